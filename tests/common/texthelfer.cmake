@@ -1,0 +1,1 @@
+zanvo_test(test_common_texthelfer SOURCES texthelfer_test.cpp LIBS zanvo_common)
