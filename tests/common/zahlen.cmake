@@ -1,0 +1,1 @@
+zanvo_test(test_common_zahlformat SOURCES zahlformat_test.cpp LIBS zanvo_common)
