@@ -1,1 +1,2 @@
 zanvo_test(test_common_zahlformat SOURCES zahlformat_test.cpp LIBS zanvo_common)
+zanvo_test(test_common_zahltexte SOURCES zahltexte_test.cpp LIBS zanvo_common)
