@@ -1,0 +1,11 @@
+#pragma once
+// The size of the screen the windows are placed on.
+#include <QSize>
+
+#include <optional>
+
+// The primary screen's size in logical pixels (QScreen::geometry); 1024 x 768 when there
+// is no screen at all. Tests set a size of their own.
+QSize bildschirm_groesse();
+// Test seam: every later call answers this size; std::nullopt brings back the screen.
+void bildschirm_groesse_setzen(std::optional<QSize> groesse);

@@ -1,0 +1,111 @@
+#include "platform/datei_sicher.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+datei_fehler eingespielt = datei_fehler::keiner;
+int eingespielt_anzahl = 0;
+
+// The failure this write is to suffer, counting it off.
+datei_fehler fehler_fuer_diesen_lauf() {
+  if (eingespielt == datei_fehler::keiner || eingespielt_anzahl == 0) return datei_fehler::keiner;
+  const datei_fehler f = eingespielt;
+  if (eingespielt_anzahl > 0 && --eingespielt_anzahl == 0) eingespielt = datei_fehler::keiner;
+  return f;
+}
+
+// The file that is really replaced: the target of a symbolic link, not the link.
+std::string ziel_der_verknuepfung(const std::string& pfad) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(pfad, ec)) return pfad;
+  const std::filesystem::path ziel = std::filesystem::weakly_canonical(pfad, ec);
+  return ec ? pfad : ziel.string();
+}
+
+// Creates a new temporary file beside `ziel` (mode 0666 less the umask, as any new file);
+// -1 when the folder takes none.
+int temp_datei_oeffnen(const std::string& ziel, std::string& temp_pfad) {
+  const std::filesystem::path p(ziel);
+  const std::string ordner = p.has_parent_path() ? p.parent_path().string() : ".";
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    char zufall[9];
+    std::snprintf(zufall, sizeof zufall, "%08x", QRandomGenerator::global()->generate());
+    temp_pfad = ordner + "/." + p.filename().string() + "." + zufall + ".tmp";
+    const int fd = ::open(temp_pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                          0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+bool alles_schreiben(int fd, std::string_view stueck) {
+  while (!stueck.empty()) {
+    const ssize_t n = ::write(fd, stueck.data(), stueck.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    stueck.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+void datei_fehler_einspielen(datei_fehler schritt, int anzahl) {
+  eingespielt = schritt;
+  eingespielt_anzahl = schritt == datei_fehler::keiner ? 0 : anzahl;
+}
+
+bool datei_sicher_schreiben(const std::string& pfad,
+                            const std::function<bool(const stueck_ausgabe& ausgabe)>& inhalt) {
+  if (pfad.empty()) return false;
+  const datei_fehler fehler = fehler_fuer_diesen_lauf();
+  const std::string ziel = ziel_der_verknuepfung(pfad);
+
+  std::string temp_pfad;
+  int fd = temp_datei_oeffnen(ziel, temp_pfad);
+  if (fd < 0) return false;
+
+  // The new file keeps the permissions of the one it replaces.
+  struct stat alt;
+  if (::stat(ziel.c_str(), &alt) == 0 && S_ISREG(alt.st_mode)) ::fchmod(fd, alt.st_mode & 07777);
+
+  bool gut = true;
+  const stueck_ausgabe ausgabe = [&](std::string_view stueck) {
+    if (gut && (fehler == datei_fehler::schreiben || !alles_schreiben(fd, stueck))) gut = false;
+    return gut;
+  };
+  try {
+    if (!inhalt(ausgabe) || fehler == datei_fehler::schreiben) gut = false;
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temp_pfad.c_str());
+    throw;
+  }
+
+  // Flushed to the disk before the rename, so that a crash cannot leave an empty file
+  // under the old name.
+  if (gut && (::fsync(fd) != 0 || fehler == datei_fehler::schliessen)) gut = false;
+  if (::close(fd) != 0) gut = false;
+
+  if (gut && (fehler == datei_fehler::umbenennen || ::rename(temp_pfad.c_str(), ziel.c_str()) != 0))
+    gut = false;
+  if (!gut) ::unlink(temp_pfad.c_str());
+  return gut;
+}
+
+bool datei_sicher_schreiben(const std::string& pfad, std::string_view bytes) {
+  return datei_sicher_schreiben(pfad, [bytes](const stueck_ausgabe& ausgabe) {
+    return ausgabe(bytes);
+  });
+}

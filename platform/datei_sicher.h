@@ -1,0 +1,24 @@
+#pragma once
+// Writing a file so that it is never half-written: the content goes into a temporary file
+// in the same folder, which replaces the old file only after writing, flushing and
+// closing succeeded. On any failure the old file stays byte for byte as it was and the
+// temporary file is removed. A path naming a symbolic link replaces the link's target.
+// Paths are UTF-8 (see platform/ordner.h).
+#include <functional>
+#include <string>
+#include <string_view>
+
+bool datei_sicher_schreiben(const std::string& pfad, std::string_view bytes);
+
+// For content made in pieces (a picture written row by row): `inhalt` calls `ausgabe`
+// once per piece. `ausgabe` answers false once writing failed; `inhalt` may stop then
+// and must answer false when it could not make the content. Either way nothing replaces
+// the old file.
+using stueck_ausgabe = std::function<bool(std::string_view stueck)>;
+bool datei_sicher_schreiben(const std::string& pfad,
+                            const std::function<bool(const stueck_ausgabe& ausgabe)>& inhalt);
+
+// Test seam: the next `anzahl` writes (all of them for a negative count) fail at the
+// given step, through the same clean-up as a real failure. `keiner` ends it.
+enum class datei_fehler { keiner, schreiben, schliessen, umbenennen };
+void datei_fehler_einspielen(datei_fehler schritt, int anzahl = 1);

@@ -1,0 +1,30 @@
+#include "platform/klang.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace klang {
+namespace {
+
+senke* aktuelle = nullptr;
+
+}  // namespace
+
+void senke_setzen(senke* s) { aktuelle = s; }
+senke* aktuelle_senke() { return aktuelle; }
+
+void meldungston() {
+  if (aktuelle) aktuelle->piepen();
+}
+
+void abspielen(const std::string& name, double lautstaerke) {
+  if (!aktuelle) return;
+  const double v = std::isnan(lautstaerke) ? 0.0 : std::clamp(lautstaerke, 0.0, 1.0);
+  aktuelle->abspielen(name, v);
+}
+
+void stoppen() {
+  if (aktuelle) aktuelle->stoppen();
+}
+
+}  // namespace klang

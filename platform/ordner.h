@@ -1,0 +1,67 @@
+#pragma once
+// The folders of the four programs, one layer for all of them.
+//
+// Paths here are std::string in UTF-8, the encoding of the file system (convert with
+// QString::fromStdString / toStdString, never through the Windows-1252 table of the
+// texts). They are joined with "/" and carry no trailing separator.
+//
+// Where the programs once used fixed drive folders, they now use per-user folders:
+//   documents folder + "/Zanvo"   the data folder (the documents folder itself when the
+//                                 subfolder cannot be created)
+//   program folder                the executable's folder; read only: help files and
+//                                 sounds lie there, nothing is written to it
+//   temp-d, temp-c                <user cache folder>/Zanvo/temp-d and .../temp-c, created
+//                                 with mode 0700 (the fallbacks once on drives d: and c:)
+// Nothing is ever put under a fixed name into a shared, world-writable folder.
+#include <string>
+#include <vector>
+
+// Drive codes of the fallback folders: the character codes of "d" and "c".
+inline constexpr int laufwerk_d = 100;
+inline constexpr int laufwerk_c = 99;
+// Identifier of the common documents folder for `sonderordner_pfad`.
+inline constexpr int CSIDL_COMMON_DOCUMENTS = 0x2E;
+// The user's own documents folder; here the same folder.
+inline constexpr int CSIDL_PERSONAL = 0x05;
+
+// The folder of the running executable.
+std::string programm_ordner();
+// The user's documents folder (also the default document folder of the settings); the
+// home folder when the system names none.
+std::string standard_dokumentordner();
+// Creates the folder and any missing parent; true when it exists as a folder afterwards.
+bool ordner_anlegen(const std::string& pfad);
+// The data folder: documents + "/Zanvo", created when missing; the documents folder
+// itself when the subfolder cannot be created.
+std::string datenordner_bestimmen();
+
+// The fallback folder of drive code 100 ("d") or 99 ("c"); empty for any other code.
+std::string temp_ordner_pfad(int laufwerk_code);
+// Creates that folder (and its parent in the cache folder) with mode 0700. True only when
+// the folder was created by this call: an existing folder or another code give false.
+bool temp_ordner_anlegen(int laufwerk_code);
+
+// Sets `pfad` to the special folder `id`: CSIDL_COMMON_DOCUMENTS and CSIDL_PERSONAL give
+// the documents folder. False for an unknown id (`pfad` unchanged); a known folder that
+// the system cannot name also leaves `pfad` unchanged.
+bool sonderordner_pfad(int id, std::string& pfad);
+
+// One place the programs try for their settings and data files.
+struct datenordner_kandidat {
+  std::string pfad;
+  // 100 or 99 for the fallback folders (which `temp_ordner_anlegen` creates on demand
+  // before writing there), else 0.
+  int laufwerk_code = 0;
+  bool operator==(const datenordner_kandidat&) const = default;
+};
+
+// The folders in the order the programs try them. With a "/INI" folder (non-empty
+// `ini_ordner`) only that folder. Else for reading: the data folder (created when
+// missing), the program folder, temp-d, temp-c; for writing the same without the
+// program folder. Trying the files and any beep stay with the caller.
+std::vector<datenordner_kandidat> leseordner(const std::string& ini_ordner);
+std::vector<datenordner_kandidat> schreibordner(const std::string& ini_ordner);
+
+// Test seam: points the documents folder and the cache folder (the parent of
+// "Zanvo/temp-d") at other folders; an empty text brings back the system's folder.
+void ordner_wurzeln_setzen(const std::string& dokumente, const std::string& cache);

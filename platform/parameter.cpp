@@ -1,0 +1,47 @@
+#include "platform/parameter.h"
+
+#include "common/texthelfer.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <string_view>
+
+namespace {
+
+// True when `text` starts with `praefix` (upper case) in any case; `rest` gets the tail.
+bool beginnt_mit(const std::string& text, std::string_view praefix, std::string& rest) {
+  if (text.size() < praefix.size()) return false;
+  if (grossschreiben(std::string_view(text).substr(0, praefix.size())) != praefix) return false;
+  rest = text.substr(praefix.size());
+  return true;
+}
+
+}  // namespace
+
+programm_parameter parameter_lesen(const std::vector<std::string>& args) {
+  programm_parameter p;
+  for (const std::string& a : args) {
+    std::string rest;
+    if (beginnt_mit(a, "/INI=", rest)) {
+      backslash_entfernen(rest);
+      if (rest.empty()) continue;
+      p.ini_ordner_modus = true;
+      p.ini_ordner = rest;
+    } else if (beginnt_mit(a, "/LAUT=", rest)) {
+      p.laut_gegeben = true;
+      p.laut = rest;
+    } else {
+      p.dateien.push_back(a);
+    }
+  }
+  return p;
+}
+
+std::vector<std::string> programm_argumente() {
+  std::vector<std::string> args;
+  if (!QCoreApplication::instance()) return args;
+  const QStringList alle = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < alle.size(); ++i) args.push_back(alle[i].toLocal8Bit().toStdString());
+  return args;
+}

@@ -1,0 +1,1 @@
+zanvo_test(test_platform_datei_sicher SOURCES datei_sicher_test.cpp LIBS zanvo_platform)

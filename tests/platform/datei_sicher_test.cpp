@@ -1,0 +1,130 @@
+#include "platform/datei_sicher.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DateiSicher : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (fs::temp_directory_path() / "zanvo-datei-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    ordner = muster;
+    pfad = ordner + "/zirko.ini";
+  }
+  void TearDown() override {
+    datei_fehler_einspielen(datei_fehler::keiner);
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+  }
+  std::string lesen(const std::string& p) const {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  int eintraege() const {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner)) ++n;
+    return n;
+  }
+  std::string ordner, pfad;
+};
+
+const std::string alt_inhalt = std::string("alt\r\n\0\xFF", 7);
+
+TEST_F(DateiSicher, WritesAndReplaces) {
+  ASSERT_TRUE(datei_sicher_schreiben(pfad, alt_inhalt));
+  EXPECT_EQ(lesen(pfad), alt_inhalt);
+  ASSERT_TRUE(datei_sicher_schreiben(pfad, "neu\r\n"));
+  EXPECT_EQ(lesen(pfad), "neu\r\n");
+  ASSERT_TRUE(datei_sicher_schreiben(pfad, ""));
+  EXPECT_EQ(lesen(pfad), "");
+  EXPECT_EQ(eintraege(), 1);
+}
+
+TEST_F(DateiSicher, StreamedPiecesGiveTheSameBytes) {
+  std::string ganz;
+  for (int i = 0; i < 5000; ++i) ganz += "Zeile " + std::to_string(i) + "\r\n";
+  ASSERT_TRUE(datei_sicher_schreiben(pfad, [&](const stueck_ausgabe& aus) {
+    for (std::size_t i = 0; i < ganz.size(); i += 777)
+      if (!aus(std::string_view(ganz).substr(i, 777))) return false;
+    return aus("");
+  }));
+  EXPECT_EQ(lesen(pfad), ganz);
+}
+
+TEST_F(DateiSicher, FailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporary) {
+  for (datei_fehler schritt :
+       {datei_fehler::schreiben, datei_fehler::schliessen, datei_fehler::umbenennen}) {
+    SCOPED_TRACE(static_cast<int>(schritt));
+    ASSERT_TRUE(datei_sicher_schreiben(pfad, alt_inhalt));
+    datei_fehler_einspielen(schritt);
+    EXPECT_FALSE(datei_sicher_schreiben(pfad, "neu, aber verloren"));
+    EXPECT_EQ(lesen(pfad), alt_inhalt);
+    EXPECT_EQ(eintraege(), 1);
+    EXPECT_TRUE(datei_sicher_schreiben(pfad, "danach"));  // one failure only
+    EXPECT_EQ(lesen(pfad), "danach");
+  }
+}
+
+TEST_F(DateiSicher, FailedContentOrThrowingProducerReplacesNothing) {
+  ASSERT_TRUE(datei_sicher_schreiben(pfad, alt_inhalt));
+  EXPECT_FALSE(datei_sicher_schreiben(pfad, [](const stueck_ausgabe& aus) {
+    aus("halb");
+    return false;  // the encoder gave up
+  }));
+  EXPECT_THROW(datei_sicher_schreiben(pfad,
+                                      [](const stueck_ausgabe& aus) -> bool {
+                                        aus("halb");
+                                        throw std::runtime_error("kein Speicher");
+                                      }),
+               std::runtime_error);
+  EXPECT_EQ(lesen(pfad), alt_inhalt);
+  EXPECT_EQ(eintraege(), 1);
+}
+
+TEST_F(DateiSicher, RepeatedFailuresCountDown) {
+  datei_fehler_einspielen(datei_fehler::schreiben, 2);
+  EXPECT_FALSE(datei_sicher_schreiben(pfad, "a"));
+  EXPECT_FALSE(datei_sicher_schreiben(pfad, "b"));
+  EXPECT_TRUE(datei_sicher_schreiben(pfad, "c"));
+  datei_fehler_einspielen(datei_fehler::umbenennen, -1);
+  EXPECT_FALSE(datei_sicher_schreiben(pfad, "d"));
+  EXPECT_FALSE(datei_sicher_schreiben(pfad, "e"));
+  datei_fehler_einspielen(datei_fehler::keiner);
+  EXPECT_EQ(lesen(pfad), "c");
+  EXPECT_EQ(eintraege(), 1);
+}
+
+TEST_F(DateiSicher, UnwritablePlacesAnswerFalse) {
+  EXPECT_FALSE(datei_sicher_schreiben(ordner + "/fehlt/zirko.ini", "x"));
+  fs::create_directory(ordner + "/ordner");
+  EXPECT_FALSE(datei_sicher_schreiben(ordner + "/ordner", "x"));  // a folder is no file
+  EXPECT_FALSE(datei_sicher_schreiben("", "x"));
+  EXPECT_EQ(eintraege(), 1);
+  EXPECT_TRUE(fs::is_empty(ordner + "/ordner"));
+}
+
+TEST_F(DateiSicher, KeepsPermissionsAndWritesThroughALink) {
+  ASSERT_TRUE(datei_sicher_schreiben(pfad, alt_inhalt));
+  ASSERT_EQ(chmod(pfad.c_str(), 0640), 0);
+  const std::string verweis = ordner + "/verweis.ini";
+  fs::create_symlink("zirko.ini", verweis);
+  ASSERT_TRUE(datei_sicher_schreiben(verweis, "neu"));
+  EXPECT_TRUE(fs::is_symlink(verweis));
+  EXPECT_EQ(lesen(pfad), "neu");
+  struct stat st {};
+  stat(pfad.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+}  // namespace

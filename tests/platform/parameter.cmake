@@ -1,0 +1,1 @@
+zanvo_test(test_platform_parameter SOURCES parameter_test.cpp LIBS zanvo_platform)
