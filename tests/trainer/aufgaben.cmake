@@ -1,0 +1,1 @@
+zanvo_test(test_trainer_aufgaben SOURCES aufgaben_kfx_test.cpp LIBS zanvo_trainer)
