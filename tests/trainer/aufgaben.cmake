@@ -1,0 +1,2 @@
+zanvo_test(test_trainer_aufgaben SOURCES aufgaben_kfx_test.cpp LIBS zanvo_trainer)
+zanvo_test(test_trainer_antwort SOURCES antwort_test.cpp LIBS zanvo_trainer)

@@ -1,0 +1,60 @@
+#include "trainer/antwort.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/zahlformat.h"
+#include "common/zahltexte.h"
+#include "trainer/aufgaben_kfx.h"
+#include "trainer/brueche.h"
+
+namespace trainer {
+namespace {
+
+constexpr long double toleranz = 0.0001L;
+// A typed denominator 0 stands for a tiny one, so the answer is far off.
+constexpr long double nenner_klein = 0.000001L;
+constexpr long double nenner_ersatz = 0.0000001L;
+
+// Truncated like the integer fields they came from.
+int ganz_abgeschnitten(double v) { return static_cast<int>(std::trunc(v)); }
+
+}  // namespace
+
+bool antwort_pruefen(std::string_view text, const TAufgabe& aufgabe, int art,
+                     bool bruch_bereich) {
+  const long double ziel =
+      static_cast<long double>(aufgabe.wert) / static_cast<long double>(aufgabe.nenner);
+  if (!bruch_bereich) {
+    long double getippt = 0;
+    if (!zahl_umwandeln(text, getippt)) return false;
+    return std::fabs(getippt - ziel) <= toleranz;
+  }
+  const gelesener_bruch b = bruch_lesen(text);
+  if (b.fehler != 0) return false;
+  if (art == sportart::kuerzen)
+    return b.zaehler == ganz_abgeschnitten(aufgabe.wert + 0.5) &&
+           b.nenner == ganz_abgeschnitten(aufgabe.nenner + 0.5);
+  const long double unten =
+      std::fabs(static_cast<long double>(b.nenner)) < nenner_klein ? nenner_ersatz : b.nenner;
+  return std::fabs(b.zaehler / unten - ziel) <= toleranz;
+}
+
+std::string ergebnis_text(const TAufgabe& aufgabe, int art, bool bruch_bereich) {
+  if (!bruch_bereich) {
+    const long double ziel =
+        static_cast<long double>(aufgabe.wert) / static_cast<long double>(aufgabe.nenner);
+    if (art == sportart::einheit || art == sportart::flaechen)
+      return zahltext_grob(fix(ziel, 1, 10));
+    return std::to_string(std::llround(ziel));
+  }
+  int z = ganz_abgeschnitten(aufgabe.wert);
+  int n = ganz_abgeschnitten(aufgabe.nenner);
+  const std::string erst = std::to_string(z) + "/" + std::to_string(n);
+  int g = 0;
+  bruch_kuerzen(z, n, g);
+  const std::string gekuerzt = n == 1 ? std::to_string(z) : std::to_string(z) + "/" + std::to_string(n);
+  return gekuerzt == erst ? erst : erst + "  bzw.  " + gekuerzt;
+}
+
+}  // namespace trainer
