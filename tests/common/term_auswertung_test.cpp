@@ -202,7 +202,8 @@ TEST_F(TermAuswertung, NanNeverPassesAsAValidNumber) {
   }
 }
 
-// Deliberate departures from the original formulas; each row says what it fixes.
+// Where the plain formulas gave wrong results; each block says what it guards against,
+// so that nobody "simplifies" it back.
 TEST_F(TermAuswertung, MendedValues) {
   // ARCCOT(0) is pi/2, not 0 with an error.
   Ergebnis e = auswerten("ARCCOT(0)");
