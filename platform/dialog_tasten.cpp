@@ -27,7 +27,7 @@ bool knopf_druecken(QAbstractButton* knopf, std::uint32_t ms) {
 tasten_vorschau::tasten_vorschau(QWidget* form, handler h)
     : QObject(form), form_(form), handler_(std::move(h)) {
   // Application-wide, so controls added to the form later are covered as well.
-  qApp->installEventFilter(this);
+  if (qApp) qApp->installEventFilter(this);
 }
 
 tasten_vorschau::~tasten_vorschau() {

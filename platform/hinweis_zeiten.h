@@ -2,7 +2,7 @@
 // The tooltip timings of a program: how long the pointer rests before a tooltip shows,
 // and how long it then stays. Each main block sets them once, after the application
 // object exists and before it creates its windows (the geometry program: 100 ms and
-// 15 s).
+// 15 s), and after any QApplication::setStyle, which would replace the delay's style.
 
 // Installs the timings for every widget of the application: the delay through the
 // application style, the duration through an application-wide filter of the tooltip

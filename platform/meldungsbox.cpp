@@ -27,8 +27,12 @@ void meldungsbox_zeigen(const std::string& caption, const std::string& text,
     aufnahme->protokoll.push_back({caption, text, symbol});
     return;
   }
+  // Line breaks written as CR (or CR LF) break the line, as in the programs' texts.
+  QString inhalt = aus_1252(text);
+  inhalt.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   // Without an owner window: the box stands for itself and blocks the whole program.
-  QMessageBox box(qt_symbol(symbol), aus_1252(caption), aus_1252(text), QMessageBox::Ok);
+  QMessageBox box(qt_symbol(symbol), aus_1252(caption), inhalt, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);  // a "<" in a message is no markup
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.exec();

@@ -7,6 +7,7 @@ enum class meldungs_symbol { keins, information, frage, warnung, fehler };
 
 // Shows `text` under the window caption `caption` (both Windows-1252) with one OK
 // button, application-modal and on top of every window, and returns when it is closed.
+// The text is plain (no markup); a CR or CR LF in it breaks the line.
 // While a `meldungsbox_aufnahme` lives, the call is only recorded.
 void meldungsbox_zeigen(const std::string& caption, const std::string& text,
                         meldungs_symbol symbol);

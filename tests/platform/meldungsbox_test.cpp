@@ -30,6 +30,7 @@ TEST(Meldungsbox, RealBoxIsModalOnTopWithOneOkButton) {
   Qt::WindowModality modalitaet = Qt::NonModal;
   bool oben = false;
   QMessageBox::StandardButtons knoepfe;
+  Qt::TextFormat format = Qt::AutoText;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -39,16 +40,18 @@ TEST(Meldungsbox, RealBoxIsModalOnTopWithOneOkButton) {
     modalitaet = box->windowModality();
     oben = box->windowFlags() & Qt::WindowStaysOnTopHint;
     knoepfe = box->standardButtons();
+    format = box->textFormat();
     box->accept();
   });
-  meldungsbox_zeigen("Hilfe", "Fehler beim Lesen der Hilfedatei \x84gr\xFCn\x93",
+  meldungsbox_zeigen("Hilfe", "\x84gr\xFCn\x93\r/ini=<Verzeichnis>\r\n/laut=zahl\r",
                      meldungs_symbol::frage);
   EXPECT_EQ(titel, "Hilfe");
-  EXPECT_EQ(text, QString::fromUtf8("Fehler beim Lesen der Hilfedatei „grün“"));
+  EXPECT_EQ(text, QString::fromUtf8("„grün“\n/ini=<Verzeichnis>\n/laut=zahl\n"));
   EXPECT_EQ(symbol, QMessageBox::Question);
   EXPECT_EQ(modalitaet, Qt::ApplicationModal);
   EXPECT_TRUE(oben);
   EXPECT_EQ(knoepfe, QMessageBox::Ok);
+  EXPECT_EQ(format, Qt::PlainText);
 }
 
 }  // namespace
