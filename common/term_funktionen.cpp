@@ -1,0 +1,213 @@
+// The function library of the term evaluator. All floating-point exceptions stay masked
+// (the Linux default; nothing here unmasks them), so overflow and poles give infinities
+// or NaN, which the callers' magnitude tests reject.
+#include "common/term_funktionen.h"
+
+#include <cmath>
+
+namespace {
+
+bool ganzzahlig(long double y) { return truncl(y) == y; }
+
+// For a whole y; y may be far beyond any integer type (1e300), so no cast.
+bool ungerade(long double y) { return fmodl(fabsl(y), 2.0L) == 1.0L; }
+
+// Beyond this the hyperbolic quotients are +-1 to the last bit; e^a itself would
+// overflow near 11356 and turn the quotient into inf / inf.
+constexpr long double hyperbel_grenze = 40.0L;
+
+long double nenner_begrenzen(long double d) {
+  if (d >= -1e-10L && d < 0) return -1e-10L;
+  if (d >= 0 && d <= 1e-10L) return 1e-10L;
+  return d;
+}
+
+}  // namespace
+
+long double log10_wert(long double a) { return logl(a) / logl(10.0L); }
+
+long double signum(long double a) {
+  if (a < 0) return -1;
+  if (a > 0) return 1;
+  return a;  // 0, or NaN, which must not turn into a valid 0
+}
+
+long double gauss_klammer(long double a) { return floorl(a); }
+
+long double tan_wert(long double a, bool& fehler) {
+  const long double c = cosl(a);
+  fehler = fabsl(c) < 1e-6L;
+  return fehler ? 0 : sinl(a) / c;
+}
+
+long double cot_wert(long double a, bool& fehler) {
+  const long double s = sinl(a);
+  fehler = fabsl(s) < 1e-6L;
+  return fehler ? 0 : cosl(a) / s;
+}
+
+long double sec_wert(long double a) {
+  const long double c = cosl(a);
+  if (c >= -1e-10L && c < 0) return -1e10L;
+  if (c >= 0 && c <= 1e-10L) return 1e10L;
+  return 1 / c;
+}
+
+long double cosec_wert(long double a) {
+  const long double s = sinl(a);
+  if (s >= -1e-10L && s < 0) return -1e10L;
+  if (s >= 0 && s <= 1e-10L) return 1e10L;
+  return 1 / s;
+}
+
+long double arcsin_wert(long double a, bool& fehler) {
+  fehler = false;
+  if (fabsl(a) < 1) return atanl(a / sqrtl(1 - a * a));
+  if (a == 1) return kreiszahl / 2;
+  if (a == -1) return -kreiszahl / 2;
+  if (std::isnan(a)) return a;
+  fehler = true;
+  return kreiszahl / 2;
+}
+
+long double arccos_wert(long double a, bool& fehler) {
+  const long double s = arcsin_wert(a, fehler);
+  return fehler ? 0 : kreiszahl / 2 - s;
+}
+
+long double arccot_wert(long double a) { return kreiszahl / 2 - atanl(a); }
+
+long double potenz_wert(long double x, long double y, bool& fehler) {
+  fehler = false;
+  if (y == 0) return 1;
+  if (x == 0) return 0;
+  if (y == 1) return x;
+  if (ganzzahlig(y)) {
+    // powl is exact for whole exponents as far as the result is representable, so 10^20
+    // prints as 100000000000000000000 (e^(y ln x) was off in the last digits).
+    const long double betrag = powl(fabsl(x), fabsl(y));
+    const long double p = (x < 0 && ungerade(y)) ? -betrag : betrag;
+    return y > 0 ? p : 1 / p;
+  }
+  if (x < 0) {
+    fehler = true;
+    return 0;
+  }
+  return expl(y * logl(x));
+}
+
+long double sinh_wert(long double a) { return (expl(a) - expl(-a)) / 2; }
+
+long double cosh_wert(long double a) { return (expl(a) + expl(-a)) / 2; }
+
+long double tanh_wert(long double a) {
+  if (fabsl(a) > hyperbel_grenze) return a > 0 ? 1 : -1;
+  const long double p = expl(a), m = expl(-a);
+  return (p - m) / nenner_begrenzen(p + m);
+}
+
+long double coth_wert(long double a) {
+  if (fabsl(a) > hyperbel_grenze) return a > 0 ? 1 : -1;
+  const long double p = expl(a), m = expl(-a);
+  return (p + m) / nenner_begrenzen(p - m);
+}
+
+long double sech_wert(long double a) {
+  return 2 / nenner_begrenzen(expl(a) + expl(-a));
+}
+
+long double cosech_wert(long double a) {
+  return 2 / nenner_begrenzen(expl(a) - expl(-a));
+}
+
+long double theta_wert(long double a) {
+  if (a < 0) return 0;
+  if (a == 0) return 0.5L;
+  if (a > 0) return 1;
+  return a;  // NaN
+}
+
+long double fakultaet_wert(long double a, bool& fehler) {
+  fehler = false;
+  if (a < 0) {
+    fehler = true;
+    return 1;
+  }
+  if (a < 2) return 1;
+  if (a <= 500) {
+    long double p = 1;
+    const long double m = truncl(a);
+    for (long double i = 2; i <= m; ++i) p *= i;
+    return p;
+  }
+  if (a <= 1000) {
+    // Gosper's approximation, applied to a itself (not to its integer part).
+    return powl(a / zahl_e, a) * sqrtl((6 * a + 1) * kreiszahl / 3);
+  }
+  fehler = true;  // beyond 1000, and NaN
+  return 1;
+}
+
+long double fakultaet_ganz(long double v) {
+  const long double m = fabsl(truncl(v));
+  if (!(m >= 2 && m <= 500)) return 1;
+  long double p = 1;
+  for (long double i = 2; i <= m; ++i) p *= i;
+  return p;
+}
+
+long double binomial(long double n, long double k) {
+  // Choosing more elements than there are gives no way at all; the plain quotient of
+  // factorials would give 3 over 5 = 0.025.
+  if (ganzzahlig(n) && ganzzahlig(k) && n >= 0 && n < k) return 0;
+  return fakultaet_ganz(n) / (fakultaet_ganz(k) * fakultaet_ganz(n - k));
+}
+
+long double arsinh_wert(long double a) {
+  // asinhl works on |a| and restores the sign: ln(a + sqrt(a^2 + 1)) itself cancels to 0
+  // for large negative a.
+  return asinhl(a);
+}
+
+long double arcosh_wert(long double a, bool& fehler) {
+  fehler = false;
+  const long double q = a * a - 1;
+  if (q < 0) {
+    fehler = true;
+    return 0;
+  }
+  const long double arg = a + sqrtl(q);
+  if (arg <= 0) {
+    fehler = true;
+    return 0;
+  }
+  return logl(arg);
+}
+
+long double artanh_wert(long double a, bool& fehler) {
+  fehler = false;
+  if (fabsl(1 - a) <= 1e-10L) {
+    fehler = true;
+    return 0;
+  }
+  const long double q = (1 + a) / (1 - a);
+  if (q <= 0) {
+    fehler = true;
+    return 0;
+  }
+  return 0.5L * logl(q);
+}
+
+long double arcoth_wert(long double a, bool& fehler) {
+  fehler = false;
+  if (fabsl(a - 1) <= 1e-10L) {
+    fehler = true;
+    return 0;
+  }
+  const long double q = (a + 1) / (a - 1);
+  if (q <= 0) {
+    fehler = true;
+    return 0;
+  }
+  return 0.5L * logl(q);
+}

@@ -1,0 +1,4 @@
+zanvo_test(test_common_term
+  SOURCES term_normierung_test.cpp term_vorstufen_test.cpp term_uebersetzer_test.cpp
+          term_auswertung_test.cpp term_speicher_test.cpp
+  LIBS zanvo_common)
