@@ -8,60 +8,75 @@ bool bogenmass = true;
 
 namespace {
 
-long double argument_winkel(long double a) {
-  return bogenmass ? a : a / 180 * kreiszahl;
+// One evaluation's state, passed by reference so that x is not copied into every call
+// (an 80-bit value goes through memory on each copy). The angle mode is read once.
+struct Lauf {
+  long double x;
+  int summe;
+  bool grad;
+};
+
+long double argument_winkel(long double a, const Lauf& l) {
+  return l.grad ? a / 180 * kreiszahl : a;
 }
 
-long double ergebnis_winkel(long double r) {
-  return bogenmass ? r : r / kreiszahl * 180;
+long double ergebnis_winkel(long double r, const Lauf& l) {
+  return l.grad ? r / kreiszahl * 180 : r;
 }
 
 // Adds `gewicht` when the routine reported a domain failure; returns the value either way.
-long double gewichtet(long double wert, bool fehler, int gewicht, int& summe) {
-  if (fehler) summe += gewicht;
+long double gewichtet(long double wert, bool fehler, int gewicht, Lauf& l) {
+  if (fehler) l.summe += gewicht;
   return wert;
 }
 
-long double knoten_auswerten(const TKnoten* k, long double x, int& summe);
+long double knoten_auswerten(const TKnoten* k, Lauf& l);
 
-long double funktion_auswerten(unsigned char art, long double a, int& summe) {
+// Leaves are answered without a call: half of every tree are numbers and X.
+inline long double operand(const TKnoten* k, Lauf& l) {
+  if (k && k->art == art_zahl) return k->wert;
+  if (k && k->art == art_x) return l.x;
+  return knoten_auswerten(k, l);
+}
+
+long double funktion_auswerten(unsigned char art, long double a, Lauf& l) {
   bool f = false;
   switch (art) {
     case art_ln:
-      if (a <= 0) return gewichtet(-1e12L, true, gewicht_logarithmus, summe);
+      if (a <= 0) return gewichtet(-1e12L, true, gewicht_logarithmus, l);
       return logl(a);
     case art_log:
-      if (a <= 0) return gewichtet(-1e12L, true, gewicht_logarithmus, summe);
+      if (a <= 0) return gewichtet(-1e12L, true, gewicht_logarithmus, l);
       return log10_wert(a);
     case art_exp:
       // No cap: a huge argument overflows to inf, which every caller's limit rejects.
       return expl(a);
-    case art_sin: return sinl(argument_winkel(a));
-    case art_cos: return cosl(argument_winkel(a));
+    case art_sin: return sinl(argument_winkel(a, l));
+    case art_cos: return cosl(argument_winkel(a, l));
     case art_tan: {
-      const long double v = tan_wert(argument_winkel(a), f);
-      return gewichtet(v, f, gewicht_tangens, summe);
+      const long double v = tan_wert(argument_winkel(a, l), f);
+      return gewichtet(v, f, gewicht_tangens, l);
     }
     case art_cot: {
-      const long double v = cot_wert(argument_winkel(a), f);
-      return gewichtet(v, f, gewicht_kotangens, summe);
+      const long double v = cot_wert(argument_winkel(a, l), f);
+      return gewichtet(v, f, gewicht_kotangens, l);
     }
-    case art_sec: return sec_wert(argument_winkel(a));
-    case art_cosec: return cosec_wert(argument_winkel(a));
+    case art_sec: return sec_wert(argument_winkel(a, l));
+    case art_cosec: return cosec_wert(argument_winkel(a, l));
     case art_arcsin: {
       const long double v = arcsin_wert(a, f);
-      if (f) return gewichtet(kreiszahl / 2, true, gewicht_arkus, summe);
-      return ergebnis_winkel(v);
+      if (f) return gewichtet(kreiszahl / 2, true, gewicht_arkus, l);
+      return ergebnis_winkel(v, l);
     }
     case art_arccos: {
       const long double v = arccos_wert(a, f);
-      if (f) return gewichtet(0, true, gewicht_arkus, summe);
-      return ergebnis_winkel(v);
+      if (f) return gewichtet(0, true, gewicht_arkus, l);
+      return ergebnis_winkel(v, l);
     }
-    case art_arctan: return ergebnis_winkel(atanl(a));
-    case art_arccot: return ergebnis_winkel(arccot_wert(a));
+    case art_arctan: return ergebnis_winkel(atanl(a), l);
+    case art_arccot: return ergebnis_winkel(arccot_wert(a), l);
     case art_sqrt:
-      if (a < 0) return gewichtet(0, true, gewicht_wurzel, summe);
+      if (a < 0) return gewichtet(0, true, gewicht_wurzel, l);
       return sqrtl(a);
     case art_frac: return a - truncl(a);
     case art_abs: return fabsl(a);
@@ -76,65 +91,64 @@ long double funktion_auswerten(unsigned char art, long double a, int& summe) {
     case art_theta: return theta_wert(a);
     case art_fak: {
       const long double v = fakultaet_wert(a, f);
-      return gewichtet(v, f, gewicht_potenz, summe);
+      return gewichtet(v, f, gewicht_potenz, l);
     }
     // The area functions give plain numbers: they are no angles.
     case art_arsinh: return arsinh_wert(a);
     case art_arcosh: {
       const long double v = arcosh_wert(a, f);
-      return gewichtet(v, f, gewicht_arkus, summe);
+      return gewichtet(v, f, gewicht_arkus, l);
     }
     case art_artanh: {
       const long double v = artanh_wert(a, f);
-      return gewichtet(v, f, gewicht_arkus, summe);
+      return gewichtet(v, f, gewicht_arkus, l);
     }
     case art_arcoth: {
       const long double v = arcoth_wert(a, f);
-      return gewichtet(v, f, gewicht_arkus, summe);
+      return gewichtet(v, f, gewicht_arkus, l);
     }
     default: return NAN;  // no parser makes such a node
   }
 }
 
-long double knoten_auswerten(const TKnoten* k, long double x, int& summe) {
+long double knoten_auswerten(const TKnoten* k, Lauf& l) {
   if (!k) return NAN;
   switch (k->art) {
     case art_zahl: return k->wert;
-    case art_x: return x;
+    case art_x: return l.x;
     case art_plus: {
-      const long double a = knoten_auswerten(k->links, x, summe);
-      return a + knoten_auswerten(k->rechts, x, summe);
+      const long double a = operand(k->links, l);
+      return a + operand(k->rechts, l);
     }
     case art_minus: {
-      const long double a = knoten_auswerten(k->links, x, summe);
-      return a - knoten_auswerten(k->rechts, x, summe);
+      const long double a = operand(k->links, l);
+      return a - operand(k->rechts, l);
     }
     case art_mal: {
-      const long double a = knoten_auswerten(k->links, x, summe);
-      return a * knoten_auswerten(k->rechts, x, summe);
+      const long double a = operand(k->links, l);
+      return a * operand(k->rechts, l);
     }
     case art_durch: {
       // The divisor first; a zero divisor gives inf or NaN and no weight.
-      const long double b = knoten_auswerten(k->rechts, x, summe);
-      return knoten_auswerten(k->links, x, summe) / b;
+      const long double b = operand(k->rechts, l);
+      return operand(k->links, l) / b;
     }
     case art_hoch: {
-      const long double a = knoten_auswerten(k->links, x, summe);
-      const long double b = knoten_auswerten(k->rechts, x, summe);
+      const long double a = operand(k->links, l);
+      const long double b = operand(k->rechts, l);
       bool f = false;
       const long double v = potenz_wert(a, b, f);
-      return gewichtet(v, f, gewicht_potenz, summe);
+      return gewichtet(v, f, gewicht_potenz, l);
     }
     case art_binomial: {
-      const long double n = knoten_auswerten(k->links, x, summe);
-      const long double m = knoten_auswerten(k->rechts, x, summe);
+      const long double n = operand(k->links, l);
+      const long double m = operand(k->rechts, l);
       // Written so that NaN fails the range test too: it would pass as 1 otherwise.
-      if (!(fabsl(n) <= 500 && fabsl(m) <= 500))
-        return gewichtet(1, true, gewicht_potenz, summe);
+      if (!(fabsl(n) <= 500 && fabsl(m) <= 500)) return gewichtet(1, true, gewicht_potenz, l);
       return binomial(n, m);
     }
-    case art_vorzeichen: return -knoten_auswerten(k->links, x, summe);
-    default: return funktion_auswerten(k->art, knoten_auswerten(k->links, x, summe), summe);
+    case art_vorzeichen: return -operand(k->links, l);
+    default: return funktion_auswerten(k->art, operand(k->links, l), l);
   }
 }
 
@@ -142,11 +156,12 @@ long double knoten_auswerten(const TKnoten* k, long double x, int& summe) {
 
 void baum_auswerten(const TKnoten* baum, long double& ergebnis, int& fehlersumme,
                     long double x) {
-  fehlersumme = 0;
   if (!baum) {
     ergebnis = NAN;
     fehlersumme = gewicht_kein_baum;
     return;
   }
-  ergebnis = knoten_auswerten(baum, x, fehlersumme);
+  Lauf lauf{x, 0, !bogenmass};
+  ergebnis = knoten_auswerten(baum, lauf);
+  fehlersumme = lauf.summe;
 }

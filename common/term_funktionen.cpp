@@ -16,6 +16,22 @@ bool ungerade(long double y) { return fmodl(fabsl(y), 2.0L) == 1.0L; }
 // overflow near 11356 and turn the quotient into inf / inf.
 constexpr long double hyperbel_grenze = 40.0L;
 
+// b^n for a whole n >= 0. Small exponents, the usual case in curve terms, by repeated
+// squaring: every product of whole numbers below 2^64 is exact, so integer results are
+// exact as with powl, and other results lie within a few units of the 64th bit; powl
+// costs some 20 times as much here. Larger exponents go to powl.
+long double ganze_potenz(long double b, long double n) {
+  if (n > 64) return powl(b, n);
+  unsigned rest = static_cast<unsigned>(n);
+  long double ergebnis = 1;
+  while (rest != 0) {
+    if (rest & 1u) ergebnis *= b;
+    rest >>= 1;
+    if (rest != 0) b *= b;
+  }
+  return ergebnis;
+}
+
 long double nenner_begrenzen(long double d) {
   if (d >= -1e-10L && d < 0) return -1e-10L;
   if (d >= 0 && d <= 1e-10L) return 1e-10L;
@@ -35,15 +51,17 @@ long double signum(long double a) {
 long double gauss_klammer(long double a) { return floorl(a); }
 
 long double tan_wert(long double a, bool& fehler) {
-  const long double c = cosl(a);
+  long double s = 0, c = 0;
+  sincosl(a, &s, &c);
   fehler = fabsl(c) < 1e-6L;
-  return fehler ? 0 : sinl(a) / c;
+  return fehler ? 0 : s / c;
 }
 
 long double cot_wert(long double a, bool& fehler) {
-  const long double s = sinl(a);
+  long double s = 0, c = 0;
+  sincosl(a, &s, &c);
   fehler = fabsl(s) < 1e-6L;
-  return fehler ? 0 : cosl(a) / s;
+  return fehler ? 0 : c / s;
 }
 
 long double sec_wert(long double a) {
@@ -83,9 +101,9 @@ long double potenz_wert(long double x, long double y, bool& fehler) {
   if (x == 0) return 0;
   if (y == 1) return x;
   if (ganzzahlig(y)) {
-    // powl is exact for whole exponents as far as the result is representable, so 10^20
-    // prints as 100000000000000000000 (e^(y ln x) was off in the last digits).
-    const long double betrag = powl(fabsl(x), fabsl(y));
+    // Whole exponents are computed exactly as far as the result is representable, so
+    // 10^20 prints as 100000000000000000000 (e^(y ln x) was off in the last digits).
+    const long double betrag = ganze_potenz(fabsl(x), fabsl(y));
     const long double p = (x < 0 && ungerade(y)) ? -betrag : betrag;
     return y > 0 ? p : 1 / p;
   }

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # The one list of packages the suite needs to build, run and test.
 # Exits at once when everything is present; otherwise installs what is missing.
+#
+# usage: scripts/deps.sh          everything for building, running and testing
+#        scripts/deps.sh fuzz     the same plus clang and its libFuzzer runtime, which
+#                                 only scripts/fuzz.sh needs (CI stays without them)
 set -euo pipefail
 
 pakete=(
@@ -17,6 +21,12 @@ pakete=(
   # benchmark only: reference evaluator for bench/
   libmuparser-dev
 )
+
+case "${1:-}" in
+  "") ;;
+  fuzz) pakete+=(clang libclang-rt-14-dev) ;;
+  *) echo "usage: scripts/deps.sh [fuzz]" >&2; exit 2 ;;
+esac
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -202,7 +202,8 @@ TEST_F(TermAuswertung, NanNeverPassesAsAValidNumber) {
   }
 }
 
-// Deliberate departures from the original formulas; each row says what it fixes.
+// Where the plain formulas gave wrong results; each block says what it guards against,
+// so that nobody "simplifies" it back.
 TEST_F(TermAuswertung, MendedValues) {
   // ARCCOT(0) is pi/2, not 0 with an error.
   Ergebnis e = auswerten("ARCCOT(0)");
@@ -266,6 +267,30 @@ TEST_F(TermAuswertung, MendedValues) {
   e = auswerten("ARSINH(-1E5)");
   EXPECT_NEAR(static_cast<double>(e.wert), -12.206072645555174, 1e-15);
   EXPECT_EQ(auswerten("ARSINH(-1E5)").wert, -auswerten("ARSINH(1E5)").wert);
+}
+
+TEST(PotenzWert, WholeExponentsExactWhereRepresentableAndCloseToPowlElsewhere) {
+  bool fehler = true;
+  // integer results below 2^64 come out exact
+  EXPECT_EQ(potenz_wert(3, 40, fehler), 12157665459056928801.0L);
+  EXPECT_FALSE(fehler);
+  EXPECT_EQ(potenz_wert(10, 19, fehler), 1e19L);
+  EXPECT_EQ(potenz_wert(2, -64, fehler), 0x1p-64L);
+  EXPECT_EQ(potenz_wert(-3, 3, fehler), -27);
+  EXPECT_EQ(potenz_wert(-2, -2, fehler), 0.25L);
+  EXPECT_EQ(potenz_wert(10, 300, fehler), powl(10, 300));  // large exponents: powl
+  // other bases stay within a few units of the last bit of powl
+  for (long double basis : {1.1L, 0.37L, -2.718L, 123.456L, 1e-3L}) {
+    for (int n = -64; n <= 64; ++n) {
+      const long double p = potenz_wert(basis, n, fehler);
+      const long double q = powl(fabsl(basis), std::abs(n));
+      const long double erwartet = (basis < 0 && n % 2 != 0 ? -1 : 1) * (n < 0 ? 1 / q : q);
+      EXPECT_LE(fabsl(p - erwartet), 1e-17L * fabsl(erwartet)) << basis << "^" << n;
+    }
+  }
+  // a broken exponent of a negative base is refused
+  EXPECT_EQ(potenz_wert(-8, 1.0L / 3, fehler), 0);
+  EXPECT_TRUE(fehler);
 }
 
 TEST(ArccosWert, RadiansWithFlag) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "common/term.h"
 #include "common/term_intern.h"
@@ -228,6 +230,28 @@ TEST(TermUebersetzen, SameTextGivesEqualTrees) {
   EXPECT_TRUE(gleich(gleich, a, b));
   baum_freigeben(a);
   baum_freigeben(b);
+}
+
+// The parser keeps its scanner on the stack: parses in several threads at once do not
+// disturb each other (a shared scanner would mix positions and codes).
+TEST(TermUebersetzen, ReEntrantAcrossThreads) {
+  const std::pair<const char*, int> faelle[] = {
+      {"3x^2-sin(2pi*x)/[x+1]", -1}, {"(2SIN(X))", 3}, {"2#3", 2}, {"SINX", 4}, {"(2+3", 4}};
+  std::vector<std::thread> faeden;
+  std::vector<int> fehler(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    faeden.emplace_back([&, t] {
+      for (int i = 0; i < 2000; ++i) {
+        const auto& [term, position] = faelle[(i + t) % 5];
+        int pos = 0, code = 0;
+        TKnoten* baum = term_uebersetzen(term, pos, code);
+        if (pos != position || (baum == nullptr) != (position != -1)) ++fehler[t];
+        baum_freigeben(baum);
+      }
+    });
+  }
+  for (auto& f : faeden) f.join();
+  EXPECT_EQ(fehler, std::vector<int>(4, 0));
 }
 
 TEST(BaumFreigeben, NullsTheReferenceAndAcceptsNull) {

@@ -1,0 +1,181 @@
+// Term evaluation against muparser, measured in the same run.
+//
+// Each term is written once in our notation and once in muparser's; both are parsed
+// outside the timer and only the evaluation is timed, with x changing on every
+// iteration. Ours computes in 80-bit long double, muparser in double. Before any timing
+// the two must agree to a relative 1e-12 at many points, so that both compute the same
+// thing. The run ends with a table: ns per evaluation, the ratio ours / muparser, and
+// the allocations counted inside baum_auswerten (there must be none).
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "common/term.h"
+
+namespace {
+std::atomic<long> anforderungen{0};
+}
+
+void* operator new(std::size_t n) {
+  anforderungen.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Term {
+  const char* name;
+  const char* unser;     // our notation
+  const char* muparser;  // the same in muparser's
+};
+
+// Typical of curves and calculators.
+const Term terme[] = {
+    {"polynom", "3X^4-2X^3+X^2-5X+7", "3*x^4-2*x^3+x^2-5*x+7"},
+    {"trigonometrie", "SIN(X)*COS(2X)+TAN(X/3)", "sin(x)*cos(2*x)+tan(x/3)"},
+    {"exp_ln_wurzel", "EXP(0-X^2/2)+LN(X^2+1)+SQRT(ABS(X)+1)",
+     "exp(-(x^2)/2)+ln(x^2+1)+sqrt(abs(x)+1)"},
+    {"klammern", "((X+1)*((X-2)*(X+3))+((X-4)/((X+5)*(X+6))))*((X-1)/(X+7))",
+     "((x+1)*((x-2)*(x+3))+((x-4)/((x+5)*(x+6))))*((x-1)/(x+7))"},
+    {"gebrochene_potenzen", "X^2.5/(1+X^0.5)+2^X", "x^2.5/(1+x^0.5)+2^x"},
+};
+
+// x runs over [0.1, 2.0) in 1024 steps: no pole of any term lies there.
+long double x_wert(std::size_t i) { return 0.1L + static_cast<long double>(i & 1023) * (1.9L / 1024); }
+
+TKnoten* unser_baum(const Term& t) {
+  int position = 0, code = 0;
+  TKnoten* baum = term_uebersetzen(t.unser, position, code);
+  if (!baum) {
+    std::fprintf(stderr, "%s: parse error %d at %d\n", t.name, code, position);
+    std::exit(1);
+  }
+  return baum;
+}
+
+// Both evaluators must agree before their times mean anything.
+void vergleichen(const Term& t) {
+  TKnoten* baum = unser_baum(t);
+  double x = 0;
+  mu::Parser p;
+  p.DefineVar("x", &x);
+  p.SetExpr(t.muparser);
+  for (std::size_t i = 0; i < 1024; i += 7) {
+    x = static_cast<double>(x_wert(i));
+    long double unser = 0;
+    int summe = 0;
+    baum_auswerten(baum, unser, summe, x);
+    const double fremd = p.Eval();
+    const double abstand = std::fabs(static_cast<double>(unser) - fremd);
+    if (summe != 0 || !(abstand <= 1e-12 * std::fmax(1.0, std::fabs(fremd)))) {
+      std::fprintf(stderr, "%s: values differ at x=%g: ours %.17Lg (sum %d), muparser %.17g\n",
+                   t.name, x, unser, summe, fremd);
+      std::exit(1);
+    }
+  }
+  baum_freigeben(baum);
+}
+
+void unser_auswerten(benchmark::State& state, const Term* t) {
+  TKnoten* baum = unser_baum(*t);
+  long double v = 0;
+  int summe = 0;
+  std::size_t i = 0;
+  const long vorher = anforderungen.load();
+  for (auto _ : state) {
+    baum_auswerten(baum, v, summe, x_wert(i++));
+    benchmark::DoNotOptimize(v);
+    benchmark::DoNotOptimize(summe);
+  }
+  const long zusaetzlich = anforderungen.load() - vorher;
+  state.counters["allocs"] = static_cast<double>(zusaetzlich);
+  baum_freigeben(baum);
+}
+
+void muparser_auswerten(benchmark::State& state, const Term* t) {
+  double x = 0;
+  mu::Parser p;
+  p.DefineVar("x", &x);
+  p.SetExpr(t->muparser);
+  p.Eval();  // muparser builds its bytecode on the first evaluation
+  std::size_t i = 0;
+  for (auto _ : state) {
+    x = static_cast<double>(x_wert(i++));
+    benchmark::DoNotOptimize(p.Eval());
+  }
+}
+
+// The largest sum a user may type: a million and one evaluations of one tree.
+void summe_million(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string text = "summe(k^2;k;0;1000000)";
+    const int status = summe_aufloesen(text);
+    if (status != 0) state.SkipWithError("summe_aufloesen failed");
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+// Keeps the console output and notes each run's time for the closing table.
+class Tabellenreporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& laeufe) override {
+    ConsoleReporter::ReportRuns(laeufe);
+    for (const Run& lauf : laeufe) {
+      if (lauf.run_type != Run::RT_Iteration || lauf.error_occurred) continue;
+      zeiten_[lauf.benchmark_name()] = lauf.GetAdjustedRealTime();
+      const auto allocs = lauf.counters.find("allocs");
+      if (allocs != lauf.counters.end()) allocs_[lauf.benchmark_name()] = allocs->second.value;
+    }
+  }
+  void tabelle_drucken() const {
+    std::printf("\n%-22s %14s %14s %8s %8s\n", "term", "ours ns/eval", "muparser ns", "ratio",
+                "allocs");
+    for (const Term& t : terme) {
+      const auto u = zeiten_.find(std::string("ours/") + t.name);
+      const auto m = zeiten_.find(std::string("muparser/") + t.name);
+      if (u == zeiten_.end() || m == zeiten_.end()) continue;
+      const auto a = allocs_.find(u->first);
+      std::printf("%-22s %14.1f %14.1f %8.2f %8.0f\n", t.name, u->second, m->second,
+                  u->second / m->second, a == allocs_.end() ? -1.0 : a->second);
+    }
+    const auto s = zeiten_.find("summe_k2_0_bis_1000000");
+    if (s != zeiten_.end())
+      std::printf("summe(k^2;k;0;1000000): %.1f ms\n", s->second);
+    std::printf("(ours in 80-bit long double, muparser in double)\n");
+  }
+
+ private:
+  std::map<std::string, double> zeiten_;
+  std::map<std::string, double> allocs_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Term& t : terme) vergleichen(t);
+  for (const Term& t : terme) {
+    benchmark::RegisterBenchmark((std::string("ours/") + t.name).c_str(), unser_auswerten, &t);
+    benchmark::RegisterBenchmark((std::string("muparser/") + t.name).c_str(), muparser_auswerten,
+                                 &t);
+  }
+  benchmark::RegisterBenchmark("summe_k2_0_bis_1000000", summe_million)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Tabellenreporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.tabelle_drucken();
+  benchmark::Shutdown();
+  return 0;
+}
