@@ -1,0 +1,72 @@
+#include "geometry/files/einstellungen.h"
+
+#include <variant>
+
+#include "geometry/files/einstellungs_tabelle.h"
+
+namespace zirko {
+
+einstellungen_zustand& einstellungen() {
+  static einstellungen_zustand zustand;
+  return zustand;
+}
+
+void startwerte_setzen(einstellungen_zustand& z) {
+  z = einstellungen_zustand{};
+  const bildschirm_mass schirm;  // no start value depends on the screen
+  for (const auto& zeile : einstellungs_tabelle()) {
+    std::visit(
+        [&](const auto& e) {
+          if (!e.start.vorhanden()) return;
+          const auto wert = e.start.wert(z, schirm);
+          e.zugriff(z) = wert;
+          // A current colour starts like its saved one.
+          if (e.zwilling) e.zwilling(z) = wert;
+        },
+        zeile);
+  }
+}
+
+void startwerte_setzen() { startwerte_setzen(einstellungen()); }
+
+void standardwerte(einstellungen_zustand& z, bildschirm_mass schirm) {
+  for (const auto& zeile : einstellungs_tabelle()) {
+    std::visit(
+        [&](const auto& e) {
+          if (!e.eingebaut.vorhanden()) return;
+          const auto wert = e.eingebaut.wert(z, schirm);
+          switch (e.sonder) {
+            case sonderzeile::schraffur_farbe:
+              // Only the current hatch colour has a built-in; the saved one keeps its value.
+              e.zwilling(z) = wert;
+              return;
+            case sonderzeile::keine:
+            case sonderzeile::fenster_hoehe:
+            case sonderzeile::fenster_breite:
+            case sonderzeile::szenenordner:
+            case sonderzeile::szenenname:
+            case sonderzeile::bildname:
+            case sonderzeile::punkt_text:
+              break;
+          }
+          e.zugriff(z) = wert;
+          if (e.zwilling) e.zwilling(z) = wert;
+        },
+        zeile);
+  }
+}
+
+void standardwerte(bildschirm_mass schirm) { standardwerte(einstellungen(), schirm); }
+
+std::string nutzer_hinweistext(const einstellungen_zustand& z) {
+  const std::string& a = z.nutzerhinweis1;
+  const std::string& b = z.nutzerhinweis2;
+  if (!a.empty() && !b.empty()) return " (" + a + ", " + b + ")";
+  if (!a.empty()) return " (" + a + ")";
+  if (!b.empty()) return " (" + b + ")";
+  return {};
+}
+
+std::string nutzer_hinweistext() { return nutzer_hinweistext(einstellungen()); }
+
+}  // namespace zirko

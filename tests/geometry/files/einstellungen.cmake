@@ -1,0 +1,1 @@
+zanvo_test(test_geometry_einstellungen SOURCES einstellungen_test.cpp LIBS zirko_einstellungen)
