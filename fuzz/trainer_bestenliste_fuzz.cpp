@@ -44,13 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   trainer::TBestenliste zurueck;
   lesen(zurueck, trainer::bestenliste_text(liste));
-  int erwartet = 0;
-  for (int i = 0; i < anzahl; ++i) {
-    const std::string e = ohne_umbrueche(liste.eintraege[i]);
-    if (e.empty() || e[0] == ' ') continue;  // an entry of only CRs vanishes
-    pruefen(zurueck.eintraege[erwartet++] == e);
-  }
-  pruefen(zurueck.bestenzahl == erwartet);
+  // An entry's first byte is neither blank nor CR, so none vanishes on the way.
+  pruefen(zurueck.bestenzahl == anzahl);
+  for (int i = 0; i < anzahl; ++i)
+    pruefen(zurueck.eintraege[i] == ohne_umbrueche(liste.eintraege[i]));
 
   // The input's first bytes also make the winner's name and time.
   std::array<trainer::besten_sportler, 4> sportler;

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "trainer/aufgaben_kfx.h"
+#include "trainer/bestenliste.h"
 #include "trainer/lauf_tempo.h"
 
 namespace kfx {
@@ -98,12 +99,13 @@ inline constexpr std::array<const char*, 5> tadeltexte = {
     "Dein Ergebnis stimmt leider nicht.",
 };
 
-// The trainer's state besides the run: the settings, the run's tempo and the memory
-// text of the calculator window. Its start values are those of the program's start; the
-// tempo is replaced before every run.
+// The trainer's state besides the run: the settings, the run's tempo, the best list and
+// the memory text of the calculator window. Its start values are those of the program's
+// start; the tempo is replaced before every run.
 struct kfx_einheit {
   TTrainervorgaben vorgaben = vorgaben_start();
   trainer::lauf_tempo tempo;
+  trainer::TBestenliste bestenliste;
   std::string rechner_speicher = "0,0";
 };
 
