@@ -1,0 +1,2 @@
+zanvo_test(test_kfxminis_vorgaben SOURCES vorgaben_minis_test.cpp LIBS zanvo_trainer)
+zanvo_test(test_kfxminis_aufgaben SOURCES aufgaben_minis_test.cpp LIBS zanvo_trainer)
