@@ -23,6 +23,11 @@ void abspielen(const std::string& name, double lautstaerke) {
   aktuelle->abspielen(name, v);
 }
 
+void abspielen_stufe(const std::string& name, int stufe) {
+  abspielen(name, static_cast<double>(std::clamp(stufe, 0, lautstaerke_stufen)) /
+                      lautstaerke_stufen);
+}
+
 void stoppen() {
   if (aktuelle) aktuelle->stoppen();
 }

@@ -29,6 +29,13 @@ void meldungston();
 void abspielen(const std::string& name, double lautstaerke);
 void stoppen();
 
+// Volume steps as the programs count them: 0 (silent) to 65535 (full).
+inline constexpr int lautstaerke_stufen = 65535;
+// Plays a sound at volume step `stufe` (values outside 0..65535 are clamped): the same as
+// abspielen(name, stufe / 65535). The volume belongs to this sound alone, never to the
+// whole output, and a new sound stops the one still playing.
+void abspielen_stufe(const std::string& name, int stufe);
+
 // Puts in a sink; nullptr drops every sound. The caller keeps ownership and must reset
 // before the sink dies.
 void senke_setzen(senke* s);

@@ -30,6 +30,21 @@ TEST(Klang, RecorderLogsInOrderWithClampedVolume) {
   EXPECT_EQ(rec.protokoll, erwartet);
 }
 
+TEST(Klang, VolumeStepsMapOntoTheSoundsOwnVolume) {
+  klang::aufnahme rec;
+  klang::senke_setzen(&rec);
+  for (int stufe : {0, 13106, 65535, -5, 70000}) klang::abspielen_stufe("fanfare01.wav", stufe);
+  klang::senke_setzen(nullptr);
+  const std::vector<eintrag> erwartet = {
+      {art::abspielen, "fanfare01.wav", 0.0},
+      {art::abspielen, "fanfare01.wav", 13106.0 / 65535.0},
+      {art::abspielen, "fanfare01.wav", 1.0},
+      {art::abspielen, "fanfare01.wav", 0.0},  // outside 0..65535: the nearest end
+      {art::abspielen, "fanfare01.wav", 1.0},
+  };
+  EXPECT_EQ(rec.protokoll, erwartet);
+}
+
 TEST(Klang, SystemSinkIsInstalledAndBeepsWithoutADevice) {
   klang::systemklang_einrichten();
   EXPECT_EQ(klang::aktuelle_senke(), &klang::systemklang());
