@@ -5,8 +5,10 @@
 #include "common/zahlformat.h"
 #include "common/zahltexte.h"
 #include "platform/dialog_tasten.h"
+#include "platform/form_aktivierung.h"
 #include "platform/klang.h"
 #include "platform/meldungsbox.h"
+#include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
 
 #include <QApplication>
@@ -73,8 +75,17 @@ void breite_einpassen(QLabel* l, int breite) {
   l->adjustSize();
 }
 
-QPushButton* knopf(QWidget* eltern, const QRect& platz, const std::string& text) {
-  auto* k = new QPushButton(aus_1252(text), eltern);
+QPushButton* knopf(QWidget* eltern, const QRect& platz, const std::string& text,
+                   bool flach = false) {
+  QPushButton* k = nullptr;
+  if (flach) {
+    // A speed button: flat, and never takes the focus.
+    k = new modern_knopf(aus_1252(text), eltern);
+    k->setFlat(true);
+    k->setFocusPolicy(Qt::NoFocus);
+  } else {
+    k = new QPushButton(aus_1252(text), eltern);
+  }
   // The form answers Enter itself: no button is QDialog's default for it.
   k->setAutoDefault(false);
   k->setGeometry(platz);
@@ -279,9 +290,10 @@ TKalkulo::TKalkulo(QWidget* hauptfenster, kalkulo_variante variante, kalkulo_wir
   minus_knopf = knopf(this, {404, 24, 40, 18}, "M-");
   rcl_knopf = knopf(this, {404, 43, 40, 18}, "RCL");
   clr_knopf = knopf(this, {404, 62, 40, 18}, "CLR");
-  abbruch_knopf = knopf(this, {287, 86, 79, 25}, "schli&e\xDF" "en");
+  const bool flach = variante_.knopfstil != kalkulo_knopfstil::keiner;
+  abbruch_knopf = knopf(this, {287, 86, 79, 25}, "schli&e\xDF" "en", flach);
   abbruch_knopf->setToolTip(aus_1252("Fenster schlie\xDF" "en"));
-  ok_knopf = knopf(this, {366, 86, 79, 25}, variante_.rechnen_text);
+  ok_knopf = knopf(this, {366, 86, 79, 25}, variante_.rechnen_text, flach);
   ok_knopf->setToolTip(aus_1252("Eingabe-Ausdruck berechnen"));
   ok_knopf->setDefault(true);
 
@@ -309,6 +321,7 @@ TKalkulo::TKalkulo(QWidget* hauptfenster, kalkulo_variante variante, kalkulo_wir
   connect(s_name, &klick_label::geklickt, this, &TKalkulo::s_nameClick);
 
   new tasten_vorschau(this, [this](QKeyEvent& taste) { return FormKeyDown(taste); });
+  aktivierung_ = new form_aktivierung(this, [this] { aktiv(); }, [this] { inaktiv(); });
 
   resize(client_breite, client_hoehe);
   setMinimumSize(client_breite, client_hoehe);
@@ -356,7 +369,19 @@ void TKalkulo::FormShow() {
   knopfstil_anwenden();
 }
 
-void TKalkulo::knopfstil_anwenden() {}
+void TKalkulo::knopfstil_anwenden() {
+  switch (variante_.knopfstil) {
+    case kalkulo_knopfstil::keiner:
+      break;
+    case kalkulo_knopfstil::kfx:
+      for (QPushButton* k : {abbruch_knopf, ok_knopf})
+        if (auto* m = qobject_cast<modern_knopf*>(k)) aussehen_kfx(*m);
+      break;
+    case kalkulo_knopfstil::kfxminis:
+      aussehen_kfxminis(*this);
+      break;
+  }
+}
 
 void TKalkulo::aktiv() {
   term_setzen(wirt_.term_lesen ? wirt_.term_lesen() : std::string());
@@ -451,6 +476,8 @@ void TKalkulo::berechnen() {
   TKnoten* baum = term_uebersetzen(text, fehlerposition, fehlercode);
   if (!baum) {
     klang::meldungston();
+    // The window's own box: going to it and back is no deactivation.
+    form_aktivierung::modal_bereich bereich(*aktivierung_);
     meldungsbox_zeigen("Termfehler", "Eingabe-Ausdruck kann nicht bewertet werden",
                        meldungs_symbol::fehler);
   } else {

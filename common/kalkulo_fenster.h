@@ -18,15 +18,17 @@
 #include <functional>
 #include <string>
 
-class QAbstractButton;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
+class form_aktivierung;
 
 namespace common {
 
-// Which button look the window gives its two flat buttons (close and evaluate) on show.
+// The close and evaluate buttons: plain buttons in the geometry program; in the trainers
+// flat modern-style buttons (platform/modern_knopf.h) that take no focus and get their
+// program's look on every show.
 enum class kalkulo_knopfstil {
   // The geometry program's plain buttons.
   keiner,
@@ -140,11 +142,11 @@ class TKalkulo : public QDialog {
   // Event handlers, for the Qt events below and for tests.
   // Show: empties the result, writes the memory hints, gives the buttons the look.
   void FormShow();
-  // Activation from another window of the program: the field takes the host's term and
-  // the focus; the angle label shows the current mode.
+  // Activation from another window of the program (counted by `aktivierung()`): the
+  // field takes the host's term and the focus; the angle label shows the current mode.
   void aktiv();
   // Deactivation to another window of the program: releases the host's button and
-  // keeps the term.
+  // keeps the term. The window's own "Termfehler" box does not count.
   void inaktiv();
   // Close: keeps the term and releases the host's button.
   void schliessen();
@@ -194,6 +196,8 @@ class TKalkulo : public QDialog {
 
   // The line the user edits (the combo box's own line in the geometry program).
   QLineEdit* term_eingabe() const;
+  // The helper that runs `aktiv` and `inaktiv`.
+  form_aktivierung& aktivierung() const { return *aktivierung_; }
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
@@ -208,6 +212,7 @@ class TKalkulo : public QDialog {
 
   kalkulo_variante variante_;
   kalkulo_wirt wirt_;
+  form_aktivierung* aktivierung_ = nullptr;
   std::string rechner_speicher_ = "0,0";
 };
 

@@ -1,19 +1,24 @@
 #include "common/kalkulo_fenster.h"
 #include "common/term.h"
+#include "platform/form_aktivierung.h"
 #include "platform/klang.h"
 #include "platform/meldungsbox.h"
+#include "platform/modern_knopf.h"
 #include "platform/warten.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +48,15 @@ struct test_wirt {
   }
 };
 
+// Shows the window and waits until it has the focus. (A tool window counts as active
+// already while its parent is, so QTest::qWaitForWindowActive would not wait.)
+void aktivieren(QWidget& w) {
+  if (!w.isVisible()) w.show();
+  w.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }));
+  QTest::qWait(0);
+}
+
 class Kalkulo : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,9 +74,7 @@ class Kalkulo : public ::testing::Test {
   std::unique_ptr<TKalkulo> fenster(common::kalkulo_variante v = common::kalkulo_geometrie(),
                                     bool mit_hilfe = true) {
     auto k = std::make_unique<TKalkulo>(&haupt, std::move(v), wirt.hooks(mit_hilfe));
-    k->show();
-    k->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(k.get()));
+    aktivieren(*k);
     return k;
   }
 
@@ -82,8 +94,15 @@ class Kalkulo : public ::testing::Test {
   QWidget haupt;
   test_wirt wirt;
   klang::aufnahme toene;
-  meldungsbox_aufnahme boxen;
+  // Every message box is recorded; a test that needs the real one resets it.
+  std::optional<meldungsbox_aufnahme> boxen{std::in_place};
 };
+
+
+// Another application takes the focus, or gives it back. The offscreen platform has no
+// other applications; this is the signal Qt sends on X11.
+void fremde_anwendung_nimmt_fokus() { emit qGuiApp->focusWindowChanged(nullptr); }
+void fokus_kommt_zurueck(QWidget& w) { emit qGuiApp->focusWindowChanged(w.windowHandle()); }
 
 QString q(const char* cp1252) { return QString::fromLatin1(cp1252); }
 
@@ -207,7 +226,7 @@ TEST_F(Kalkulo, EvaluatesToADisplayNumber) {
     EXPECT_EQ(k->term(), term);
   }
   EXPECT_EQ(pieptoene(), 0u);
-  EXPECT_TRUE(boxen.protokoll.empty());
+  EXPECT_TRUE(boxen->protokoll.empty());
   EXPECT_EQ(term_knoten_lebend(), 0);
   EXPECT_TRUE(k->s_term->hasFocus());
 }
@@ -225,7 +244,7 @@ TEST_F(Kalkulo, EvaluationErrorsShowErrorWithOneBeep) {
   }
   // Still inside the limit.
   EXPECT_EQ(rechnen(*k, "10^1200"), " 1,0E+1200");
-  EXPECT_TRUE(boxen.protokoll.empty());
+  EXPECT_TRUE(boxen->protokoll.empty());
   EXPECT_EQ(term_knoten_lebend(), 0);
 }
 
@@ -237,8 +256,8 @@ TEST_F(Kalkulo, ParseErrorBeepsAndShowsTheBoxOnce) {
   QTest::keyClick(k->s_term, Qt::Key_Return);
   // One evaluation per Enter: the press's click.
   EXPECT_EQ(pieptoene(), 1u);
-  ASSERT_EQ(boxen.protokoll.size(), 1u);
-  EXPECT_EQ(boxen.protokoll[0],
+  ASSERT_EQ(boxen->protokoll.size(), 1u);
+  EXPECT_EQ(boxen->protokoll[0],
             (meldungsbox_aufnahme::meldung{"Termfehler",
                                            "Eingabe-Ausdruck kann nicht bewertet werden",
                                            meldungs_symbol::fehler}));
@@ -254,7 +273,7 @@ TEST_F(Kalkulo, EmptyTermDoesNothing) {
   rechnen(*k, "7");
   EXPECT_EQ(rechnen(*k, ""), "7");
   EXPECT_EQ(pieptoene(), 0u);
-  EXPECT_TRUE(boxen.protokoll.empty());
+  EXPECT_TRUE(boxen->protokoll.empty());
 }
 
 TEST_F(Kalkulo, MemoryAddsAndSubtractsWholeValues) {
@@ -596,6 +615,135 @@ TEST_F(Kalkulo, EmptyHooksAreAllowed) {
   QTest::keyClick(k.s_term, Qt::Key_F1);
   k.close();
   EXPECT_FALSE(k.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The activation rule of the suite: only changes between the program's own windows count.
+TEST_F(Kalkulo, ActivationBetweenTheProgramsWindows) {
+  haupt.resize(300, 200);
+  aktivieren(haupt);
+  auto k = fenster();  // the first activation counts: the field shows the host's term
+  EXPECT_EQ(k->term(), "(1/4)\xB2");
+  EXPECT_TRUE(k->aktivierung().ist_aktiv());
+  EXPECT_EQ(wirt.freigegeben, 0);
+
+  k->term_setzen("2+2");
+  aktivieren(haupt);
+  EXPECT_EQ(wirt.freigegeben, 1);
+  EXPECT_EQ(wirt.gespeichert, (std::vector<std::string>{"2+2"}));
+
+  wirt.rechner_term = "3*3";
+  aktivieren(*k);
+  EXPECT_EQ(k->term(), "3*3");
+  EXPECT_TRUE(k->s_term->hasFocus());
+  EXPECT_EQ(wirt.freigegeben, 1);
+
+  // Another application and back: nothing.
+  k->term_setzen("4*4");
+  fremde_anwendung_nimmt_fokus();
+  fokus_kommt_zurueck(*k);
+  EXPECT_EQ(k->term(), "4*4");
+  EXPECT_EQ(wirt.freigegeben, 1);
+  EXPECT_EQ(wirt.gespeichert.size(), 1u);
+}
+
+// The window's own "Termfehler" box takes the activation and gives it back: that is no
+// deactivation, and the late activation after the box has gone is none either.
+TEST_F(Kalkulo, OwnErrorBoxIsNoDeactivation) {
+  haupt.resize(300, 200);
+  aktivieren(haupt);
+  auto k = fenster();
+  aktivieren(*k);
+  const int freigegeben = wirt.freigegeben;
+  const std::size_t gespeichert = wirt.gespeichert.size();
+
+  bool box_war_aktiv = false;
+  std::function<void(int)> schliessen_wenn_aktiv = [&](int versuche) {
+    QTimer::singleShot(5, [&, versuche] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box && QGuiApplication::focusWindow() == box->windowHandle()) {
+        box_war_aktiv = qobject_cast<QMessageBox*>(box) != nullptr;
+        box->close();
+      } else if (versuche > 0) {
+        schliessen_wenn_aktiv(versuche - 1);
+      } else if (box) {
+        box->close();
+      }
+    });
+  };
+  boxen.reset();  // the real box
+  schliessen_wenn_aktiv(200);
+  rechnen(*k, "2)");
+  ASSERT_TRUE(box_war_aktiv);
+  // The offscreen platform does not hand the activation back by itself.
+  fremde_anwendung_nimmt_fokus();
+  aktivieren(*k);
+  EXPECT_EQ(wirt.freigegeben, freigegeben);
+  EXPECT_EQ(wirt.gespeichert.size(), gespeichert);
+  EXPECT_EQ(k->term(), "2)");  // an `aktiv` would have brought the host's term
+  EXPECT_EQ(pieptoene(), 1u);
+}
+
+TEST_F(Kalkulo, TrainersFlatButtonsTakeTheirLookOnShow) {
+  {
+    TKalkulo k(&haupt, common::kalkulo_geometrie());
+    EXPECT_EQ(qobject_cast<modern_knopf*>(k.ok_knopf), nullptr);
+    EXPECT_EQ(qobject_cast<modern_knopf*>(k.abbruch_knopf), nullptr);
+    EXPECT_TRUE(k.ok_knopf->isDefault());
+  }
+  {
+    TKalkulo k(&haupt, common::kalkulo_kfx());
+    for (QPushButton* b : {k.abbruch_knopf, k.ok_knopf}) {
+      auto* m = qobject_cast<modern_knopf*>(b);
+      ASSERT_NE(m, nullptr);
+      EXPECT_TRUE(m->isFlat());
+      EXPECT_EQ(m->focusPolicy(), Qt::NoFocus);
+      EXPECT_FALSE(m->hotschrift());  // the look comes with the show
+    }
+    k.show();
+    for (QPushButton* b : {k.abbruch_knopf, k.ok_knopf}) {
+      auto* m = qobject_cast<modern_knopf*>(b);
+      EXPECT_EQ(m->hotfarbe(), QColor(0xC0, 0xC0, 0xC0));
+      EXPECT_EQ(m->farbe_gedrueckt(), QColor(0x9B, 0x9B, 0x9B));
+      EXPECT_TRUE(m->hotschrift());
+      EXPECT_EQ(m->hotschriftfarbe(), QColor(Qt::black));
+    }
+  }
+  {
+    TKalkulo k(&haupt, common::kalkulo_kfxminis());
+    k.show();
+    for (QPushButton* b : {k.abbruch_knopf, k.ok_knopf}) {
+      auto* m = qobject_cast<modern_knopf*>(b);
+      ASSERT_NE(m, nullptr);
+      EXPECT_EQ(m->farbe(), QColor(230, 230, 230));
+      EXPECT_EQ(m->farbe_gedrueckt(), QColor(149, 149, 149));
+      EXPECT_EQ(m->schattenfarbe(), QColor(128, 128, 128));
+      EXPECT_EQ(m->lichtfarbe(), QColor(230, 230, 230));
+      EXPECT_EQ(m->hotfarbe(), QColor(186, 207, 220));
+      EXPECT_EQ(m->hotschriftfarbe(), QColor(Qt::black));
+    }
+  }
+}
+
+// The trainers' flat buttons take no focus; their keys work all the same.
+TEST_F(Kalkulo, TrainerKeys) {
+  auto k = fenster(common::kalkulo_kfxminis());
+  QWidget* const folge[] = {k->plus_knopf, k->minus_knopf, k->rcl_knopf, k->clr_knopf,
+                            k->s_term, k->plus_knopf};
+  k->plus_knopf->setFocus();
+  for (std::size_t i = 1; i < std::size(folge); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), folge[i]) << i;
+  }
+  k->term_setzen("6*7");
+  QTest::keyClick(k->s_term, Qt::Key_Return);
+  EXPECT_EQ(k->ergebnis(), "42");
+  QTest::keyClick(k->s_term, Qt::Key_Escape);
+  EXPECT_FALSE(k->isVisible());
+  EXPECT_EQ(wirt.rechner_term, "6*7");
 }
 
 }  // namespace
