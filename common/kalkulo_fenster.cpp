@@ -295,7 +295,8 @@ TKalkulo::TKalkulo(QWidget* hauptfenster, kalkulo_variante variante, kalkulo_wir
   abbruch_knopf->setToolTip(aus_1252("Fenster schlie\xDF" "en"));
   ok_knopf = knopf(this, {366, 86, 79, 25}, variante_.rechnen_text, flach);
   ok_knopf->setToolTip(aus_1252("Eingabe-Ausdruck berechnen"));
-  ok_knopf->setDefault(true);
+  // The geometry program's evaluate button is the default one; a speed button is none.
+  ok_knopf->setDefault(!flach);
 
   s_name = new klick_label(this);
   s_name->setTextFormat(Qt::PlainText);

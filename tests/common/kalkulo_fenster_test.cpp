@@ -701,6 +701,7 @@ TEST_F(Kalkulo, TrainersFlatButtonsTakeTheirLookOnShow) {
       ASSERT_NE(m, nullptr);
       EXPECT_TRUE(m->isFlat());
       EXPECT_EQ(m->focusPolicy(), Qt::NoFocus);
+      EXPECT_FALSE(m->isDefault());
       EXPECT_FALSE(m->hotschrift());  // the look comes with the show
     }
     k.show();
