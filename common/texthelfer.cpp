@@ -57,3 +57,35 @@ void backslash_entfernen(std::string& pfad) {
   if (pfad.empty() || pfad == "/") return;
   if (pfad.back() == '\\' || pfad.back() == '/') pfad.pop_back();
 }
+
+namespace {
+
+constexpr int feste_breite_hoechstens = 200;
+
+std::size_t feste_breite(int breite) {
+  if (breite < 0) return 0;
+  return static_cast<std::size_t>(breite < feste_breite_hoechstens ? breite
+                                                                   : feste_breite_hoechstens);
+}
+
+}  // namespace
+
+std::string ohne_leerzeichen(std::string_view text) {
+  return leerzeichen_entfernen(text.substr(0, feste_breite_hoechstens));
+}
+
+std::string auffuellen(std::string_view text, char zeichen, int breite, int modus) {
+  const std::size_t b = feste_breite(breite);
+  const std::string_view kern = text.substr(0, b);
+  const std::string fuellung(b - kern.size(), zeichen);
+  if (modus == 1) return fuellung + std::string(kern);
+  return std::string(kern) + fuellung;
+}
+
+std::string zentrieren(std::string_view text, char zeichen, int breite) {
+  const std::size_t b = feste_breite(breite);
+  const std::string_view kern = text.substr(0, b);
+  const std::size_t fehlend = b - kern.size();
+  return std::string(fehlend / 2, zeichen) + std::string(kern) +
+         std::string(fehlend - fehlend / 2, zeichen);
+}

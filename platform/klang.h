@@ -4,8 +4,8 @@
 //
 // The sink installed by `klang::systemklang_einrichten()` (platform/klang_system.h, in
 // zanvo_platform_gui; every main block calls it once) gives the system beep for
-// `meldungston` and does not play WAV sounds yet: the playing sink replaces it when the
-// programs get their sounds. Until a sink is installed, sounds are dropped silently.
+// `meldungston` and plays the WAV files of the program folder. Until a sink is
+// installed, sounds are dropped silently.
 #include <string>
 #include <vector>
 

@@ -26,3 +26,47 @@ TEST(Texthelfer, TrailingSeparatorRemovedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Texthelfer, OhneLeerzeichenReadsTheFirst200Characters) {
+  EXPECT_EQ(ohne_leerzeichen(" a b\tc "), "ab\tc");  // only blanks go
+  // 199 blanks and "xy": the x is character 200, the y lies beyond and is dropped.
+  EXPECT_EQ(ohne_leerzeichen(std::string(199, ' ') + "xy"), "x");
+}
+
+TEST(Texthelfer, FixedWidths) {
+  struct fall {
+    const char* text;
+    int breite;
+    int modus;  // -1: zentrieren
+    const char* erwartet;
+  };
+  const fall faelle[] = {
+      {"abc", 5, 0, "abc.."},    {"abc", 5, 1, "..abc"},
+      {"abc", 5, 7, "abc.."},    // unknown modes fill on the right
+      {"abc", 2, 0, "ab"},       {"abc", 2, 1, "ab"},  // cut first, always from the right
+      {"abc", 0, 0, ""},         {"abc", -4, 1, ""},   // negative counts as 0
+      {"abc", 8, -1, "..abc..."},  // two left, three right
+      {"abcd", 8, -1, "..abcd.."}, {"abc", 2, -1, "ab"},
+      {"", 3, -1, "..."},        {"abc", -1, -1, ""},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.text) + " / " + std::to_string(f.breite) + " / " +
+                 std::to_string(f.modus));
+    if (f.modus == -1)
+      EXPECT_EQ(zentrieren(f.text, '.', f.breite), f.erwartet);
+    else
+      EXPECT_EQ(auffuellen(f.text, '.', f.breite, f.modus), f.erwartet);
+  }
+  EXPECT_EQ(zentrieren("abc", '-', 8), "--abc---");
+}
+
+TEST(Texthelfer, FixedWidthsHoldAtMost200Characters) {
+  const std::string lang(300, 'x');
+  EXPECT_EQ(auffuellen(lang, '.', 250, 0), std::string(200, 'x'));
+  EXPECT_EQ(auffuellen("ab", '.', 1000, 1), std::string(198, '.') + "ab");
+  EXPECT_EQ(zentrieren("ab", '.', 201).size(), 200u);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "platform/dialog_antworten.h"
+
+#include "platform/text_1252.h"
+
+#include <QFileDialog>
+
+namespace dialog_antworten {
+namespace {
+
+skript* aktuell = nullptr;
+
+// The scripted answer, or std::nullopt when the real dialog is to be shown.
+std::optional<datei_dialog_antwort> aus_skript(art was, const datei_dialog_vorgaben& v) {
+  if (!aktuell) return std::nullopt;
+  aktuell->fragen.push_back({was, v});
+  if (aktuell->antworten.empty()) return datei_dialog_antwort{};
+  datei_dialog_antwort a = aktuell->antworten.front();
+  aktuell->antworten.pop_front();
+  if (a.gewaehlt && a.filterindex == 0) a.filterindex = v.filterindex;
+  return a;
+}
+
+}  // namespace
+
+skript::skript() : vorher_(aktuell) { aktuell = this; }
+skript::~skript() { aktuell = vorher_; }
+
+skript& skript::waehlen(std::string pfad, int filterindex) {
+  antworten.push_back({true, std::move(pfad), filterindex});
+  return *this;
+}
+
+skript& skript::abbrechen() {
+  antworten.push_back({});
+  return *this;
+}
+
+}  // namespace dialog_antworten
+
+namespace {
+
+QString pfad_text(const std::string& pfad) { return QString::fromStdString(pfad); }
+
+datei_dialog_antwort datei_dialog(bool speichern, const datei_dialog_vorgaben& v,
+                                  QWidget* eltern) {
+  using dialog_antworten::art;
+  if (auto a = dialog_antworten::aus_skript(speichern ? art::speichern : art::oeffnen, v))
+    return *a;
+
+  QFileDialog dialog(eltern, aus_1252(v.titel), pfad_text(v.ordner));
+  dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(speichern && v.ueberschreiben_fragen));
+  const QStringList filter = filter_nach_qt(v.filter);
+  if (!filter.isEmpty()) {
+    dialog.setNameFilters(filter);
+    if (v.filterindex >= 1 && v.filterindex <= filter.size())
+      dialog.selectNameFilter(filter[v.filterindex - 1]);
+  }
+  if (!v.endung.empty()) dialog.setDefaultSuffix(aus_1252(v.endung));
+  if (!v.dateiname.empty()) dialog.selectFile(pfad_text(v.dateiname));
+
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  datei_dialog_antwort a;
+  a.gewaehlt = true;
+  a.pfad = dialog.selectedFiles().first().toStdString();
+  const qsizetype index = filter.indexOf(dialog.selectedNameFilter());
+  a.filterindex = index >= 0 ? static_cast<int>(index) + 1 : v.filterindex;
+  return a;
+}
+
+}  // namespace
+
+datei_dialog_antwort oeffnen_dialog(const datei_dialog_vorgaben& vorgaben, QWidget* eltern) {
+  return datei_dialog(false, vorgaben, eltern);
+}
+
+datei_dialog_antwort speichern_dialog(const datei_dialog_vorgaben& vorgaben, QWidget* eltern) {
+  return datei_dialog(true, vorgaben, eltern);
+}
+
+std::optional<std::string> ordner_dialog(const std::string& titel, const std::string& start,
+                                         QWidget* eltern) {
+  datei_dialog_vorgaben v;
+  v.titel = titel;
+  v.ordner = start;
+  if (auto a = dialog_antworten::aus_skript(dialog_antworten::art::ordner, v)) {
+    if (!a->gewaehlt) return std::nullopt;
+    return a->pfad;
+  }
+  const QString ordner =
+      QFileDialog::getExistingDirectory(eltern, aus_1252(titel), pfad_text(start));
+  if (ordner.isEmpty()) return std::nullopt;
+  return ordner.toStdString();
+}
+
+QStringList filter_nach_qt(const std::string& filter) {
+  const QStringList teile = aus_1252(filter).split(u'|');
+  QStringList aus;
+  for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+    const QString beschreibung = teile[i].trimmed();
+    QStringList masken = teile[i + 1].split(u';', Qt::SkipEmptyParts);
+    for (QString& m : masken) m = m.trimmed();
+    const QString klammer = u'(' + masken.join(u' ') + u')';
+    // Qt reads the masks from the last bracket of the entry.
+    aus << (beschreibung.endsWith(klammer) ? beschreibung : beschreibung + u' ' + klammer);
+  }
+  return aus;
+}

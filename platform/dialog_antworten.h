@@ -1,0 +1,87 @@
+#pragma once
+// The suite's one seam for the answers of the system's modal dialogs: file open, file
+// save and folder choice. Production shows QFileDialog; while a
+// `dialog_antworten::skript` lives, each call records its question and takes the next
+// scripted answer instead, so no window blocks a test.
+//
+// Texts the user reads (title, filter) are Windows-1252; paths are UTF-8, as everywhere
+// in platform/ordner.h.
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+struct datei_dialog_vorgaben {
+  std::string titel;
+  std::string ordner;     // start folder
+  std::string dateiname;  // file name offered, with or without folder
+  // Entries as "description|pattern|description|pattern", a pattern being one or more
+  // masks separated by ";": "ZanvoGeo-Szene (*.psd)|*.psd|alle Dateien (*.*)|*.*".
+  std::string filter;
+  int filterindex = 1;  // entry selected at first, counted from 1
+  std::string endung;   // added when the user types a name without one ("psd"); may be empty
+  bool ueberschreiben_fragen = false;  // save: ask before an existing file is replaced
+  bool operator==(const datei_dialog_vorgaben&) const = default;
+};
+
+struct datei_dialog_antwort {
+  bool gewaehlt = false;  // false: cancelled, the other fields say nothing
+  std::string pfad;       // the chosen file with its folder
+  int filterindex = 1;    // the entry selected when the dialog closed, from 1
+  bool operator==(const datei_dialog_antwort&) const = default;
+};
+
+// Asks for a file to read; only an existing file can be chosen.
+datei_dialog_antwort oeffnen_dialog(const datei_dialog_vorgaben& vorgaben,
+                                    QWidget* eltern = nullptr);
+// Asks for a file to write.
+datei_dialog_antwort speichern_dialog(const datei_dialog_vorgaben& vorgaben,
+                                      QWidget* eltern = nullptr);
+// Asks for a folder; std::nullopt when cancelled.
+std::optional<std::string> ordner_dialog(const std::string& titel, const std::string& start,
+                                         QWidget* eltern = nullptr);
+
+// The filter entries as QFileDialog takes them: "Bitmaps|*.bmp" becomes
+// "Bitmaps (*.bmp)"; a description that already ends in its masks stays as it is. A
+// trailing description without masks is dropped.
+QStringList filter_nach_qt(const std::string& filter);
+
+namespace dialog_antworten {
+
+enum class art { oeffnen, speichern, ordner };
+
+struct frage {
+  art was = art::oeffnen;
+  // For a folder only `titel` and `ordner` are set.
+  datei_dialog_vorgaben vorgaben;
+  bool operator==(const frage&) const = default;
+};
+
+// Scripted answers for tests. While it lives every dialog call of this seam appends its
+// question to `fragen` and takes the front answer; with none left it is cancelled. It
+// puts back the seam before it (or the real dialogs) when it ends.
+class skript {
+ public:
+  skript();
+  ~skript();
+  skript(const skript&) = delete;
+  skript& operator=(const skript&) = delete;
+
+  // The next dialog answers this path; a file dialog with this filter entry (0: the
+  // entry it was opened with).
+  skript& waehlen(std::string pfad, int filterindex = 0);
+  // The next dialog is cancelled.
+  skript& abbrechen();
+
+  std::vector<frage> fragen;
+  std::deque<datei_dialog_antwort> antworten;
+
+ private:
+  skript* vorher_;
+};
+
+}  // namespace dialog_antworten

@@ -1,0 +1,143 @@
+#include "platform/dialog_tasten.h"
+#include "platform/warten.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class DialogTasten : public ::testing::Test {
+ protected:
+  void SetUp() override { warten_zeitfaktor_setzen(0.05); }
+  void TearDown() override { warten_zeitfaktor_setzen(1.0); }
+};
+
+// A window that logs the keys reaching its own key handler.
+class fenster : public QWidget {
+ public:
+  std::vector<int> tasten;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override { tasten.push_back(e->key()); }
+};
+
+TEST_F(DialogTasten, PressShowsTheButtonDownThenClicksIt) {
+  QWidget w;
+  QPushButton knopf("&Ja", &w);
+  int klicks = 0;
+  bool unten_waehrenddessen = false;
+  QObject::connect(&knopf, &QPushButton::clicked, [&] { ++klicks; });
+  QTimer::singleShot(0, [&] { unten_waehrenddessen = knopf.isDown() && klicks == 0; });
+  EXPECT_TRUE(knopf_druecken(&knopf, 200));
+  EXPECT_TRUE(unten_waehrenddessen);
+  EXPECT_FALSE(knopf.isDown());
+  EXPECT_EQ(klicks, 1);
+
+  knopf.setEnabled(false);
+  EXPECT_FALSE(knopf_druecken(&knopf, 200));
+  EXPECT_FALSE(knopf_druecken(nullptr, 200));
+  EXPECT_EQ(klicks, 1);
+}
+
+TEST_F(DialogTasten, OnePressPerWindowWhileAButtonIsDown) {
+  QWidget w, anderes;
+  QPushButton a("a", &w), b("b", &w), c("c", &anderes);
+  int ka = 0, kb = 0, kc = 0;
+  QObject::connect(&a, &QPushButton::clicked, [&] { ++ka; });
+  QObject::connect(&b, &QPushButton::clicked, [&] { ++kb; });
+  QObject::connect(&c, &QPushButton::clicked, [&] { ++kc; });
+  bool wiederholung = true, zweiter = true, fremd = false;
+  QTimer::singleShot(0, [&] {
+    wiederholung = knopf_druecken(&a, 200);  // a key repeat
+    zweiter = knopf_druecken(&b, 200);       // another key of the same window
+    fremd = knopf_druecken(&c, 200);         // another window is not held up
+  });
+  EXPECT_TRUE(knopf_druecken(&a, 200));
+  EXPECT_FALSE(wiederholung);
+  EXPECT_FALSE(zweiter);
+  EXPECT_TRUE(fremd);
+  EXPECT_EQ(ka, 1);
+  EXPECT_EQ(kb, 0);
+  EXPECT_EQ(kc, 1);
+}
+
+TEST_F(DialogTasten, ClickRunsOutsideTheGuard) {
+  // A command started by the click (a run loop that waits) must not block later presses.
+  QWidget w;
+  QPushButton start("start", &w), stopp("stopp", &w);
+  bool stopp_gedrueckt = false;
+  QObject::connect(&start, &QPushButton::clicked, [&] {
+    QTimer::singleShot(0, [&] { stopp_gedrueckt = knopf_druecken(&stopp, 200); });
+    warten(400);
+  });
+  EXPECT_TRUE(knopf_druecken(&start, 200));
+  EXPECT_TRUE(stopp_gedrueckt);
+}
+
+TEST_F(DialogTasten, PreviewSeesKeysFirstAndMaySwallowThem) {
+  fenster form;
+  auto* feld = new QLineEdit(&form);
+  std::vector<int> gesehen;
+  new tasten_vorschau(&form, [&](QKeyEvent& e) {
+    gesehen.push_back(e.key());
+    return e.key() == Qt::Key_X;
+  });
+
+  QTest::keyClick(feld, Qt::Key_X);  // swallowed: the field never gets it
+  QTest::keyClick(feld, Qt::Key_A);  // passed on: typed
+  EXPECT_EQ(feld->text(), "a");
+  // The field ignores Enter and Qt offers it to the form: previewed once all the same.
+  QTest::keyClick(feld, Qt::Key_Return);
+  EXPECT_EQ(gesehen, (std::vector<int>{Qt::Key_X, Qt::Key_A, Qt::Key_Return}));
+  EXPECT_EQ(form.tasten, (std::vector<int>{Qt::Key_Return}));
+
+  // The same key sent twice in a row to the form itself is previewed twice.
+  QTest::keyClick(&form, Qt::Key_B);
+  QTest::keyClick(&form, Qt::Key_B);
+  EXPECT_EQ(gesehen.size(), 5u);
+
+  // Keys of another window are not the form's business.
+  fenster anderes;
+  QTest::keyClick(&anderes, Qt::Key_X);
+  EXPECT_EQ(gesehen.size(), 5u);
+  EXPECT_EQ(anderes.tasten, (std::vector<int>{Qt::Key_X}));
+}
+
+TEST_F(DialogTasten, SwallowedEscNeverRejectsTheDialog) {
+  QDialog dialog;
+  auto* knopf = new QPushButton("OK", &dialog);
+  knopf->setDefault(true);
+  int klicks = 0;
+  QObject::connect(knopf, &QPushButton::clicked, [&] { ++klicks; });
+  new tasten_vorschau(&dialog, [](QKeyEvent& e) {
+    return e.key() == Qt::Key_Escape || e.key() == Qt::Key_Return;
+  });
+  dialog.show();
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(klicks, 0);
+  EXPECT_EQ(dialog.result(), 0);
+}
+
+TEST_F(DialogTasten, HandlerMayDeleteItsForm) {
+  auto* form = new QWidget;
+  bool gesehen = false;
+  new tasten_vorschau(form, [&](QKeyEvent&) {
+    gesehen = true;
+    delete form;
+    return true;
+  });
+  QTest::keyClick(form, Qt::Key_Escape);
+  EXPECT_TRUE(gesehen);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+zanvo_test(test_platform_hinweis_zeiten SOURCES hinweis_zeiten_test.cpp LIBS zanvo_platform_gui GUI)

@@ -1,0 +1,1 @@
+zanvo_test(test_platform_meldungsbox SOURCES meldungsbox_test.cpp LIBS zanvo_platform_gui GUI)

@@ -1,0 +1,1 @@
+zanvo_test(test_platform_qt_hilfen SOURCES qt_hilfen_test.cpp LIBS zanvo_platform_gui GUI)

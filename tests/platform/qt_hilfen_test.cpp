@@ -1,0 +1,55 @@
+#include "platform/qt_hilfen.h"
+
+#include <QCursor>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+namespace {
+
+TEST(QtHilfen, PointerPositionCanBeSetByTests) {
+  zeiger_position_setzen(QPoint(640, 480));
+  EXPECT_EQ(zeiger_position(), QPoint(640, 480));
+  zeiger_position_setzen(std::nullopt);
+  EXPECT_EQ(zeiger_position(), QCursor::pos());
+}
+
+TEST(QtHilfen, ProgressIsClampedToTheBar) {
+  QProgressBar balken;
+  balken.setRange(0, 82);
+  fortschritt_setzen(balken, 40);
+  EXPECT_EQ(balken.value(), 40);
+  fortschritt_setzen(balken, 96);  // QProgressBar alone would keep 40
+  EXPECT_EQ(balken.value(), 82);
+  fortschritt_setzen(balken, -8);
+  EXPECT_EQ(balken.value(), 0);
+}
+
+TEST(QtHilfen, WheelDeltasBecomeWholeSteps) {
+  struct fall {
+    std::vector<int> deltas;
+    std::vector<int> schritte;
+    int rest;
+  };
+  const fall faelle[] = {
+      {{120}, {1}, 0},
+      {{40, 40, 40}, {0, 0, 1}, 0},  // a fine wheel: three parts make one notch
+      {{240}, {2}, 0},
+      {{100, 100}, {0, 1}, 80},  // the rest is kept
+      {{-120, -50}, {-1, 0}, -50},
+      {{80, -100}, {0, 0}, -20},  // directions cancel
+      // INT_MAX is 17895697 notches and 7: the second sum does not overflow.
+      {{INT_MAX, INT_MAX}, {17895697, 17895697}, 14},
+  };
+  for (const fall& f : faelle) {
+    rad_schritte rad;
+    std::vector<int> schritte;
+    for (int d : f.deltas) schritte.push_back(rad.hinzu(d));
+    EXPECT_EQ(schritte, f.schritte);
+    EXPECT_EQ(rad.rest(), f.rest);
+  }
+}
+
+}  // namespace
