@@ -1,0 +1,1 @@
+zanvo_test(test_platform_form_aktivierung SOURCES form_aktivierung_test.cpp LIBS zanvo_platform_gui GUI)

@@ -1,0 +1,1 @@
+zanvo_test(test_platform_modern_knopf SOURCES modern_knopf_test.cpp LIBS zanvo_platform_gui GUI)
