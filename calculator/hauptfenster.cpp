@@ -196,7 +196,9 @@ void Tform1::steuerelemente_anlegen() {
   }
 
   bogenmass_schalter = new QCheckBox(q("Winkel im Bogenma\xDF angeben"), this);
-  bogenmass_schalter->setGeometry(8, 188, 173, 17);
+  // The stand-in font runs wider than the original one: the caption must not be cut.
+  bogenmass_schalter->setGeometry(8, 188, std::max(173, bogenmass_schalter->sizeHint().width()),
+                                  17);
   bogenmass_schalter->setToolTip(q("Winkel im Bogenma\xDF oder im Gradma\xDF"));
 
   auto grosser_knopf = [this](const char* text, const char* bild, const char* hinweis,
@@ -258,6 +260,7 @@ void Tform1::resizeEvent(QResizeEvent* e) {
 }
 
 void Tform1::FormResize() {
+  if (!rahmen[0]) return;  // not built yet
   const int w = rahmen[0]->width();
   const int term_links = term[0]->x();
   const int term_breite = static_cast<int>(std::trunc(w * 0.6 + 0.5 - 18));
