@@ -19,18 +19,8 @@
 #include <vector>
 
 #include "common/term.h"
+#include "tests/support/anforderungen_zaehlen.h"
 
-namespace {
-std::atomic<long> anforderungen{0};
-}
-
-void* operator new(std::size_t n) {
-  anforderungen.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -92,13 +82,13 @@ void unser_auswerten(benchmark::State& state, const Term* t) {
   long double v = 0;
   int summe = 0;
   std::size_t i = 0;
-  const long vorher = anforderungen.load();
+  const long vorher = anforderungen_bisher();
   for (auto _ : state) {
     baum_auswerten(baum, v, summe, x_wert(i++));
     benchmark::DoNotOptimize(v);
     benchmark::DoNotOptimize(summe);
   }
-  const long zusaetzlich = anforderungen.load() - vorher;
+  const long zusaetzlich = anforderungen_bisher() - vorher;
   state.counters["allocs"] = static_cast<double>(zusaetzlich);
   baum_freigeben(baum);
 }

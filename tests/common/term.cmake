@@ -1,4 +1,5 @@
 zanvo_test(test_common_term
   SOURCES term_normierung_test.cpp term_vorstufen_test.cpp term_uebersetzer_test.cpp
           term_auswertung_test.cpp term_speicher_test.cpp
+          ${CMAKE_SOURCE_DIR}/tests/support/anforderungen_zaehlen.cpp
   LIBS zanvo_common)

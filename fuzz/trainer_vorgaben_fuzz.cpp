@@ -1,0 +1,42 @@
+// Fuzz target for the trainer's settings file "kfx.ini". Besides the sanitizers it checks
+// what the program relies on after a read, and aborts when one breaks:
+//   - a read from memory never fails;
+//   - every number lies in its range, names keep 20 bytes, the term 1 to 100;
+//   - what is written reads back as the same settings once the line breaks inside the
+//     values are gone (write, read, write again gives the same state).
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "trainer/vorgaben_kfx.h"
+
+namespace {
+
+void pruefen(bool bedingung) {
+  if (!bedingung) std::abort();
+}
+
+kfx::TTrainervorgaben lesen(const std::string& text) {
+  std::istringstream ein(text);
+  kfx::TTrainervorgaben v = kfx::vorgaben_start();
+  pruefen(kfx::vorgaben_lesen(ein, v));
+  return v;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  const std::string text(reinterpret_cast<const char*>(daten), groesse);
+  const kfx::TTrainervorgaben v = lesen(text);
+
+  pruefen(v.sportplatz >= 1 && v.sportplatz <= 8);
+  pruefen(v.schwierigkeit >= 1 && v.schwierigkeit <= 10);
+  pruefen(v.runden >= 5 && v.runden <= 99);
+  for (const std::string& name : v.spielernamen) pruefen(name.size() <= 20);
+  pruefen(!v.rechner_term.empty() && v.rechner_term.size() <= 100);
+
+  const kfx::TTrainervorgaben einmal = lesen(kfx::vorgaben_text(v));
+  pruefen(lesen(kfx::vorgaben_text(einmal)) == einmal);
+  return 0;
+}

@@ -1,0 +1,295 @@
+#include "trainer/hinweis_dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "platform/modern_knopf.h"
+#include "platform/warten.h"
+#include "trainer/bestenliste_sanduhr.h"
+
+namespace {
+
+using trainer::dialog_art;
+using trainer::hinweis_dialog;
+
+class HinweisDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    warten_zeitfaktor_setzen(0.02);
+    meldung = std::make_unique<kfx::TForm91>(dialog_art::meldung);
+    frage = std::make_unique<kfx::TForm92>(dialog_art::frage);
+    trainer::dialoge_einsetzen(*meldung, *frage);
+  }
+  void TearDown() override {
+    trainer::meldung_ziel_setzen({});
+    warten_zeitfaktor_setzen(1.0);
+  }
+
+  // Runs `aufruf` (a call through the port); `aktion` starts once dialog `d` is open. A
+  // dialog still open after 10 s is ended so that a fault fails instead of hanging.
+  static int mit_aktion(hinweis_dialog& d, const std::function<void()>& aktion,
+                        const std::function<int()>& aufruf) {
+    QTimer::singleShot(0, &d, [&d, aktion] {
+      EXPECT_TRUE(d.isVisible());
+      aktion();
+    });
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, &d, [&d] {
+      ADD_FAILURE() << "dialog did not close";
+      d.done(0);
+    });
+    notbremse.start(10000);
+    return aufruf();
+  }
+
+  std::unique_ptr<hinweis_dialog> meldung, frage;
+};
+
+TEST_F(HinweisDialog, LayoutOfBothDialogs) {
+  for (hinweis_dialog* d : {meldung.get(), frage.get()}) {
+    SCOPED_TRACE(d->art() == dialog_art::meldung ? "notice" : "question");
+    EXPECT_EQ(d->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(d->font().family(), "Tahoma");  // the font table stands in for it
+    EXPECT_EQ(d->size(), QSize(372, 90));
+    EXPECT_EQ(d->windowTitle(), "Hinweis");
+    EXPECT_EQ(d->Image1->pos(), QPoint(12, 12));
+    EXPECT_FALSE(d->Image1->pixmap().isNull());
+    EXPECT_EQ(d->zeile_1->geometry(), QRect(60, 20, 292, 13));
+    EXPECT_EQ(d->zeile_2->geometry(), QRect(60, 36, 292, 13));
+    EXPECT_TRUE(d->zeile_1->alignment() & Qt::AlignHCenter);
+    const int y = d->art() == dialog_art::meldung ? 61 : 58;
+    EXPECT_EQ(d->ja_knopf->geometry(), QRect(60, y, 82, 25));
+    EXPECT_EQ(d->nein_knopf->geometry(), QRect(142, y, 82, 25));
+    EXPECT_EQ(d->abbruch_knopf->geometry(), QRect(224, y, 82, 25));
+    for (QPushButton* k : {static_cast<QPushButton*>(d->ja_knopf),
+                           static_cast<QPushButton*>(d->nein_knopf),
+                           static_cast<QPushButton*>(d->abbruch_knopf)}) {
+      EXPECT_FALSE(k->autoDefault());
+      EXPECT_FALSE(k->isDefault());
+    }
+    EXPECT_EQ(d->ja_knopf->text(), "&Ja");
+    EXPECT_EQ(d->abbruch_knopf->toolTip(), QString::fromUtf8("weiß nicht so genau"));
+    EXPECT_EQ(d->nein_knopf->toolTip(), "Frage wird mit Nein beantwortet");
+  }
+  // Two different icons.
+  EXPECT_NE(meldung->Image1->pixmap().toImage(), frage->Image1->pixmap().toImage());
+}
+
+TEST_F(HinweisDialog, ButtonsPlacedByKindInBothEditions) {
+  trainer::dialog_ausgabe kinder;
+  kinder.caption = "HINWEIS";
+  kinder.ja_text = "&JA";
+  kinder.nein_text = "&NEIN";
+  kinder.abbruch_text = "&ABBRUCH";
+  kinder.aussehen_einmal = true;
+  kinder.lage = trainer::ja_lage::kinder;
+  kinder.client = {600, 120};
+  hinweis_dialog klein(dialog_art::frage, kinder);
+  EXPECT_EQ(klein.size(), QSize(600, 120));
+  EXPECT_EQ(klein.windowTitle(), "HINWEIS");
+
+  struct fall {
+    hinweis_dialog* d;
+    int knopf_art;
+    int ja, nein, abbruch;  // left edges; -1 hidden
+    const char* ja_text;
+  };
+  const fall faelle[] = {
+      {meldung.get(), 1, 145, -1, -1, "O&K"},  // (372 - 82) div 2
+      {meldung.get(), 2, 103, 187, -1, "&Ja"},  // 372 div 2 - 82 - 1
+      {meldung.get(), 3, 62, 146, 230, "&Ja"},  // (372 - 82) div 2 - 82 - 1
+      {&klein, 1, 259, -1, -1, "O&K"},
+      {&klein, 2, 216, 300, -1, "&JA"},         // 600 div 2 - 82 - 2
+      {&klein, 3, 173, 257, 341, "&JA"},        // 600 div 2 - 41 - 82 - 4
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.d->width() << " kind " << f.knopf_art);
+    f.d->fuellen("a", "b", "c", f.knopf_art, 1);
+    EXPECT_EQ(f.d->ja_knopf->x(), f.ja);
+    EXPECT_EQ(f.d->ja_knopf->text(), f.ja_text);
+    EXPECT_FALSE(f.d->ja_knopf->isHidden());
+    EXPECT_EQ(f.d->nein_knopf->isHidden(), f.nein < 0);
+    if (f.nein >= 0) {
+      EXPECT_EQ(f.d->nein_knopf->x(), f.nein);
+    }
+    EXPECT_EQ(f.d->abbruch_knopf->isHidden(), f.abbruch < 0);
+    if (f.abbruch >= 0) {
+      EXPECT_EQ(f.d->abbruch_knopf->x(), f.abbruch);
+    }
+  }
+  // Any other kind leaves the buttons as they are, captions included.
+  meldung->fuellen("a", "b", "c", 1, 1);
+  meldung->fuellen("a", "b", "c", 0, 1);
+  EXPECT_EQ(meldung->ja_knopf->text(), "O&K");
+  EXPECT_EQ(meldung->ja_knopf->x(), 145);
+  EXPECT_TRUE(meldung->nein_knopf->isHidden());
+}
+
+TEST_F(HinweisDialog, TextsCaptionAndColours) {
+  meldung->fuellen(std::string(70, 'x'), "zwei \xFC", "Runde f\xFCr Anna", 3, 1);
+  EXPECT_EQ(meldung->zeile_1->text(), QString(60, 'x'));
+  EXPECT_EQ(meldung->zeile_2->text(), QString::fromUtf8("zwei ü"));
+  EXPECT_EQ(meldung->windowTitle(), QString::fromUtf8("Runde für Anna"));
+  EXPECT_EQ(meldung->toolTip(), meldung->windowTitle());
+
+  const QColor schwarz(0, 0, 0), grau(0x80, 0x80, 0x80);
+  struct fall {
+    int vorwahl;
+    QColor ja, nein, abbruch;
+  };
+  const fall faelle[] = {
+      {1, schwarz, grau, grau},
+      {2, grau, schwarz, grau},
+      {3, schwarz, schwarz, schwarz},
+      {0, schwarz, schwarz, schwarz},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.vorwahl);
+    meldung->fuellen("a", "", "c", 3, f.vorwahl);
+    EXPECT_EQ(meldung->vorwahl, f.vorwahl);
+    EXPECT_EQ(meldung->ja_knopf->schriftfarbe(), f.ja);
+    EXPECT_EQ(meldung->nein_knopf->schriftfarbe(), f.nein);
+    EXPECT_EQ(meldung->abbruch_knopf->schriftfarbe(), f.abbruch);
+  }
+}
+
+TEST_F(HinweisDialog, KeysAndClicksAnswer) {
+  struct fall {
+    const char* name;
+    dialog_art art;
+    int knopf_art, vorwahl;
+    std::function<void(hinweis_dialog&)> aktion;
+    int antwort;
+  };
+  const auto taste = [](Qt::Key k) {
+    return [k](hinweis_dialog& d) { QTest::keyClick(&d, k); };
+  };
+  const fall faelle[] = {
+      {"(1,1) Enter", dialog_art::meldung, 1, 1, taste(Qt::Key_Return), 6},
+      {"(1,1) keypad Enter", dialog_art::meldung, 1, 1, taste(Qt::Key_Enter), 6},
+      {"(1,1) Esc", dialog_art::meldung, 1, 1, taste(Qt::Key_Escape), 2},
+      {"(1,1) click O&K", dialog_art::meldung, 1, 1,
+       [](hinweis_dialog& d) { QTest::mouseClick(d.ja_knopf, Qt::LeftButton); }, 6},
+      {"(2,2) Enter", dialog_art::frage, 2, 2, taste(Qt::Key_Return), 7},
+      {"(2,2) Esc with Abbruch hidden", dialog_art::frage, 2, 2, taste(Qt::Key_Escape), 2},
+      {"(2,1) Enter", dialog_art::frage, 2, 1, taste(Qt::Key_Return), 6},
+      {"(3,3) Enter answers Nein", dialog_art::frage, 3, 3, taste(Qt::Key_Return), 7},
+      {"(3,1) click Abbruch", dialog_art::frage, 3, 1,
+       [](hinweis_dialog& d) { QTest::mouseClick(d.abbruch_knopf, Qt::LeftButton); }, 2},
+      {"(3,1) click Nein", dialog_art::frage, 3, 1,
+       [](hinweis_dialog& d) { QTest::mouseClick(d.nein_knopf, Qt::LeftButton); }, 7},
+      {"(1,2) Enter presses the hidden Nein", dialog_art::meldung, 1, 2,
+       taste(Qt::Key_Return), 7},
+      {"Enter at a button follows vorwahl", dialog_art::frage, 3, 1,
+       [](hinweis_dialog& d) { QTest::keyClick(d.nein_knopf, Qt::Key_Return); }, 6},
+      {"other keys do nothing", dialog_art::frage, 3, 1,
+       [](hinweis_dialog& d) {
+         for (Qt::Key k : {Qt::Key_Space, Qt::Key_J, Qt::Key_N, Qt::Key_Tab, Qt::Key_Right})
+           QTest::keyClick(&d, k);
+         EXPECT_TRUE(d.isVisible());
+         QTest::keyClick(&d, Qt::Key_Escape);
+       },
+       2},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    hinweis_dialog& d = f.art == dialog_art::meldung ? *meldung : *frage;
+    const int antwort = mit_aktion(
+        d, [&] { f.aktion(d); },
+        [&] {
+          return f.art == dialog_art::meldung
+                     ? trainer::meldung_zeigen("z1", "z2", "Titel", f.knopf_art, f.vorwahl)
+                     : trainer::frage_stellen("z1", "z2", "Titel", f.knopf_art, f.vorwahl);
+        });
+    EXPECT_EQ(antwort, f.antwort);
+    EXPECT_FALSE(d.isVisible());
+  }
+}
+
+TEST_F(HinweisDialog, CloseBoxAndRejectDoNothing) {
+  bool noch_offen = false;
+  int zweite = -1;
+  const int antwort = mit_aktion(
+      *frage,
+      [&] {
+        EXPECT_FALSE(frage->close());
+        frage->reject();
+        QCoreApplication::processEvents();
+        noch_offen = frage->isVisible();
+        // A second call while it is open shows nothing and answers Abbruch.
+        zweite = trainer::frage_stellen("noch", "einmal", "x", 2, 1);
+        QTest::keyClick(frage.get(), Qt::Key_Return);
+      },
+      [] { return trainer::frage_stellen("z1", "", "Ende", 2, 1); });
+  EXPECT_TRUE(noch_offen);
+  EXPECT_EQ(zweite, 2);
+  EXPECT_EQ(antwort, 6);
+  EXPECT_EQ(frage->zeile_1->text(), "z1");  // the second call changed nothing
+}
+
+TEST_F(HinweisDialog, ButtonLookAtShowOrOnceAtCreation) {
+  const QColor flaeche(230, 230, 230), hot(186, 207, 220);
+  EXPECT_NE(meldung->ja_knopf->hotfarbe(), hot);  // not before the first show
+  meldung->show();
+  for (modern_knopf* k : {meldung->ja_knopf, meldung->nein_knopf, meldung->abbruch_knopf}) {
+    EXPECT_EQ(k->farbe(), flaeche);
+    EXPECT_EQ(k->farbe_gedrueckt(), QColor(149, 149, 149));
+    EXPECT_EQ(k->schattenfarbe(), QColor(128, 128, 128));
+    EXPECT_EQ(k->hotfarbe(), hot);
+  }
+  meldung->hide();
+  // Shown again, the look comes back even when something changed it.
+  meldung->ja_knopf->hotfarbe_setzen(QColor(Qt::red));
+  meldung->show();
+  EXPECT_EQ(meldung->ja_knopf->hotfarbe(), hot);
+  meldung->hide();
+
+  trainer::dialog_ausgabe einmal;
+  einmal.aussehen_einmal = true;
+  hinweis_dialog d(dialog_art::meldung, einmal);
+  EXPECT_EQ(d.ja_knopf->hotfarbe(), hot);  // at creation
+  d.ja_knopf->hotfarbe_setzen(QColor(Qt::red));
+  d.show();
+  EXPECT_EQ(d.ja_knopf->hotfarbe(), QColor(Qt::red));  // not again at show
+}
+
+TEST_F(HinweisDialog, PortRoutesByKindAndSurvivesAGoneDialog) {
+  const int a = mit_aktion(
+      *meldung, [&] { QTest::keyClick(meldung.get(), Qt::Key_Return); },
+      [] { return trainer::meldung_zeigen("m", "", "M", 1, 1); });
+  EXPECT_EQ(a, 6);
+  EXPECT_EQ(meldung->zeile_1->text(), "m");
+  EXPECT_EQ(frage->zeile_1->text(), "");
+
+  frage.reset();
+  EXPECT_EQ(trainer::frage_stellen("f", "", "F", 2, 1), 2);
+  EXPECT_EQ(trainer::dialog_antwort(0), 2);
+  EXPECT_EQ(trainer::dialog_antwort(3), 2);
+}
+
+TEST(BestenlisteSanduhr, ReadsAndWritesAndPutsTheCursorBack) {
+  std::string muster = (std::filesystem::temp_directory_path() / "zanvo-sand-XXXXXX").string();
+  ASSERT_NE(mkdtemp(muster.data()), nullptr);
+  trainer::TBestenliste l;
+  l.eintraege[0] = "A (P=1/S=1/A=5): 00:01,0";
+  l.bestenzahl = 1;
+  EXPECT_TRUE(trainer::bestenliste_schreiben_mit_sanduhr(l, muster, "besten.dat"));
+  trainer::TBestenliste zurueck;
+  EXPECT_EQ(trainer::bestenliste_lesen_mit_sanduhr(zurueck, muster, "besten.dat"), 1);
+  EXPECT_EQ(zurueck.eintraege[0], l.eintraege[0]);
+  EXPECT_EQ(trainer::bestenliste_lesen_mit_sanduhr(zurueck, muster, "fehlt.dat"), -1);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  std::filesystem::remove_all(muster);
+}
+
+}  // namespace

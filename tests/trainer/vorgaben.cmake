@@ -1,0 +1,3 @@
+zanvo_test(test_trainer_vorgaben SOURCES vorgaben_test.cpp LIBS zanvo_trainer)
+zanvo_test(test_trainer_bestenliste SOURCES bestenliste_test.cpp LIBS zanvo_trainer)
+zanvo_test(test_trainer_meldung SOURCES meldung_test.cpp LIBS zanvo_trainer)

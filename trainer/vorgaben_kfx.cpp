@@ -1,0 +1,126 @@
+#include "trainer/vorgaben_kfx.h"
+
+#include <cmath>
+
+#include "common/zahlformat.h"
+#include "platform/datei_sicher.h"
+#include "trainer/ordnerfolge.h"
+#include "trainer/zeilen_datei.h"
+
+namespace kfx {
+namespace {
+
+constexpr std::size_t zeile_behalten = 40;
+constexpr std::size_t term_behalten = 100;
+constexpr std::size_t name_laenge = 20;
+// Lines 6 to 14 hold the first nine toggles, line 18 the last one.
+constexpr int erste_schalterzeile = 6;
+constexpr int lingleich_zeile = 18;
+constexpr int lingleich_index = trainer::sportart_anzahl - 1;
+
+// The first two bytes as a whole number within [unten, oben]; else `wert` stays.
+void zahl_lesen(const std::string& zeile, int unten, int oben, int& wert) {
+  long double z = 0;
+  if (!zahl_umwandeln(std::string_view(zeile).substr(0, 2), z)) return;
+  if (z != std::floor(z) || z < unten || z > oben) return;
+  wert = static_cast<int>(z);
+}
+
+bool schalter_lesen(const std::string& zeile) { return zeile.compare(0, 3, "EIN") == 0; }
+
+const char* schalter_text(bool an) { return an ? "EIN" : "AUS"; }
+
+// Applies line `nr` (1..19) to `v`; an empty text is what a missing line reads as.
+void zeile_anwenden(int nr, const std::string& zeile, TTrainervorgaben& v) {
+  if (nr >= 1 && nr <= 4) {
+    v.spielernamen[nr - 1] = zeile.substr(0, name_laenge);
+  } else if (nr == 5) {
+    zahl_lesen(zeile, 1, trainer::sportplatz_anzahl, v.sportplatz);
+  } else if (nr >= erste_schalterzeile && nr < erste_schalterzeile + lingleich_index) {
+    v.schalter[nr - erste_schalterzeile] = schalter_lesen(zeile);
+  } else if (nr == 15) {
+    v.training = schalter_lesen(zeile);
+  } else if (nr == 16) {
+    zahl_lesen(zeile, 1, 10, v.schwierigkeit);
+  } else if (nr == 17) {
+    if (!zeile.empty()) v.rechner_term = zeile;
+  } else if (nr == lingleich_zeile) {
+    v.schalter[lingleich_index] = schalter_lesen(zeile);
+  } else if (nr == 19) {
+    zahl_lesen(zeile, 5, 99, v.runden);
+  }
+}
+
+}  // namespace
+
+TTrainervorgaben vorgaben_start() {
+  TTrainervorgaben v;
+  v.spielernamen[0] = standard_vorname;
+  return v;
+}
+
+bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
+  // A fresh state: what the file does not set keeps its default, never an old value.
+  TTrainervorgaben neu;
+  trainer::zeilen_leser leser(ein);
+  std::string zeile;
+  for (int nr = 1; nr <= vorgabe_zeilen; ++nr) {
+    leser.naechste(zeile, nr == 17 ? term_behalten : zeile_behalten);
+    zeile_anwenden(nr, zeile, neu);
+  }
+  if (leser.fehler()) {
+    vorgaben = TTrainervorgaben{};
+    return false;
+  }
+  vorgaben = std::move(neu);
+  return true;
+}
+
+bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben) {
+  const bool gelesen = trainer::datei_lesen(
+      pfad, [&vorgaben](std::istream& ein) { return vorgaben_lesen(ein, vorgaben); });
+  if (!gelesen) vorgaben = TTrainervorgaben{};
+  return gelesen;
+}
+
+std::string vorgaben_text(const TTrainervorgaben& v) {
+  std::string text;
+  for (const std::string& name : v.spielernamen) trainer::zeile_anhaengen(text, name);
+  trainer::zeile_anhaengen(text, std::to_string(v.sportplatz));
+  for (int i = 0; i < lingleich_index; ++i)
+    trainer::zeile_anhaengen(text, schalter_text(v.schalter[i]));
+  trainer::zeile_anhaengen(text, schalter_text(v.training));
+  trainer::zeile_anhaengen(text, std::to_string(v.schwierigkeit));
+  trainer::zeile_anhaengen(text, v.rechner_term);
+  trainer::zeile_anhaengen(text, schalter_text(v.schalter[lingleich_index]));
+  trainer::zeile_anhaengen(text, std::to_string(v.runden));
+  return text;
+}
+
+bool vorgaben_schreiben(const std::string& pfad, const TTrainervorgaben& vorgaben) {
+  return datei_sicher_schreiben(pfad, vorgaben_text(vorgaben));
+}
+
+bool vorgaben_laden(const std::string& ini_ordner, TTrainervorgaben& vorgaben) {
+  return trainer::ordnerfolge_lesen(ini_ordner, vorgabe_datei,
+                                    [&vorgaben](const std::string& pfad) {
+                                      return vorgaben_lesen(pfad, vorgaben);
+                                    })
+      .erfolg;
+}
+
+bool vorgaben_sichern(const std::string& ini_ordner, const TTrainervorgaben& vorgaben) {
+  const std::string text = vorgaben_text(vorgaben);
+  return trainer::ordnerfolge_schreiben(ini_ordner, vorgabe_datei,
+                                        [&text](const std::string& pfad) {
+                                          return datei_sicher_schreiben(pfad, text);
+                                        })
+      .erfolg;
+}
+
+void schwierigkeit_uebernehmen(kfx_einheit& einheit, int schwierigkeit) {
+  einheit.vorgaben.schwierigkeit = trainer::schwierigkeit_begrenzt(schwierigkeit);
+  einheit.tempo = trainer::tempo_fuer(schwierigkeit);
+}
+
+}  // namespace kfx
