@@ -69,7 +69,7 @@ struct ablage_aufnahme : zwischenablage {
 
 // A first start in folders of the test's own: the window is shown and active, the beeps
 // and messages of the start are forgotten.
-class Fenster : public ::testing::Test {
+class KalkulixoFenster : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string muster = (fs::temp_directory_path() / "kalkulixo-fenster-XXXXXX").string();
@@ -127,7 +127,7 @@ class Fenster : public ::testing::Test {
 
 // --- Show ------------------------------------------------------------------------------
 
-TEST_F(Fenster, FirstStartShowsFallbacksCentred) {
+TEST_F(KalkulixoFenster, FirstStartShowsFallbacksCentred) {
   EXPECT_EQ(form->windowTitle(), "Kalkulo II/XL2");
   EXPECT_EQ(form->toolTip(), "algebraischer Termbewerter II/XL2");
   EXPECT_EQ(form->pos(), QPoint(270, 277));  // 484 x 213 centred on 1024 x 768
@@ -154,7 +154,7 @@ TEST_F(Fenster, FirstStartShowsFallbacksCentred) {
   EXPECT_EQ(form->fokus_zeile, 1);
 }
 
-TEST_F(Fenster, LargeKeysHaveTheirLook) {
+TEST_F(KalkulixoFenster, LargeKeysHaveTheirLook) {
   for (modern_knopf* k : {form->abbruch_knopf, form->ok_knopf}) {
     EXPECT_TRUE(k->isFlat());
     EXPECT_EQ(k->hotfarbe(), QColor(0xCA, 0xCA, 0xCA));
@@ -171,7 +171,7 @@ TEST_F(Fenster, LargeKeysHaveTheirLook) {
             aus_1252("Eingabeausdr\xFC""cke berechnen / [Alt][Bild runter] "));
 }
 
-TEST_F(Fenster, LayoutFollowsTheWidth) {
+TEST_F(KalkulixoFenster, LayoutFollowsTheWidth) {
   struct fall {
     int breite, term_breite, loesch_x, erg_x, erg_breite;
   };
@@ -205,7 +205,7 @@ TEST_F(Fenster, LayoutFollowsTheWidth) {
 
 // --- Calculation ---------------------------------------------------------------------------
 
-TEST_F(Fenster, RowsShowTheirResults) {
+TEST_F(KalkulixoFenster, RowsShowTheirResults) {
   zeilen({"", "1234567.5", "10^40", "1/0"});
   form->berechnen();
   EXPECT_EQ(feld(1).currentText(), "0");  // an empty field counts as 0 and shows it
@@ -224,7 +224,7 @@ TEST_F(Fenster, RowsShowTheirResults) {
   EXPECT_EQ(feld(4).count(), 1);
 }
 
-TEST_F(Fenster, ParseErrorsAreReportedRowByRow) {
+TEST_F(KalkulixoFenster, ParseErrorsAreReportedRowByRow) {
   zeilen({"1+1", "2", "(1+2", "2"});
   form->berechnen();
   ASSERT_EQ(meldungen.protokoll.size(), 1u);
@@ -249,7 +249,7 @@ TEST_F(Fenster, ParseErrorsAreReportedRowByRow) {
   EXPECT_TRUE(feld(4).hasFocus());
 }
 
-TEST_F(Fenster, AngleModeComesFromTheSwitch) {
+TEST_F(KalkulixoFenster, AngleModeComesFromTheSwitch) {
   zeilen({"sin(90)", "sin(x)"});
   form->bogenmass_schalter->setChecked(false);
   form->berechnen();
@@ -263,7 +263,7 @@ TEST_F(Fenster, AngleModeComesFromTheSwitch) {
 
 // --- Memory keys -------------------------------------------------------------------------
 
-TEST_F(Fenster, MemoryKeys) {
+TEST_F(KalkulixoFenster, MemoryKeys) {
   form->ergebnis[0]->setText("1.234,5");
   QTest::mouseClick(form->plus_knopf[0], Qt::LeftButton);
   EXPECT_EQ(speicher(1), "1.234,5");
@@ -299,7 +299,7 @@ TEST_F(Fenster, MemoryKeys) {
 
 // Kept on purpose: leaving the window for another window of the program stores what the
 // panel shows as the row's memory, overwriting what M+ made of it.
-TEST_F(Fenster, LeavingForAnotherWindowOfTheProgramStoresThePanel) {
+TEST_F(KalkulixoFenster, LeavingForAnotherWindowOfTheProgramStoresThePanel) {
   form->ergebnis[0]->setText("2");
   form->plus(1);
   form->plus(1);
@@ -319,7 +319,7 @@ TEST_F(Fenster, LeavingForAnotherWindowOfTheProgramStoresThePanel) {
   EXPECT_EQ(panel(1), "2");
 }
 
-TEST_F(Fenster, AnotherApplicationDoesNotCount) {
+TEST_F(KalkulixoFenster, AnotherApplicationDoesNotCount) {
   form->ergebnis[0]->setText("2");
   form->plus(1);
   form->plus(1);
@@ -329,7 +329,7 @@ TEST_F(Fenster, AnotherApplicationDoesNotCount) {
   EXPECT_EQ(panel(1), "2");
 }
 
-TEST_F(Fenster, OwnQuestionDialogDoesNotCount) {
+TEST_F(KalkulixoFenster, OwnQuestionDialogDoesNotCount) {
   TForm91 dialog(form.get(), common::frage_variante::rechner);
   hinweis_einsetzen(*form, dialog);
   form->ergebnis[0]->setText("2");
@@ -357,7 +357,7 @@ TEST_F(Fenster, OwnQuestionDialogDoesNotCount) {
 
 // --- Keys ----------------------------------------------------------------------------------
 
-TEST_F(Fenster, EnterPressesRechnenOnce) {
+TEST_F(KalkulixoFenster, EnterPressesRechnenOnce) {
   feld(1).setEditText("(");  // every calculation gives one message
   bool zweites = false;
   QTimer::singleShot(0, [&] {
@@ -376,14 +376,14 @@ TEST_F(Fenster, EnterPressesRechnenOnce) {
   EXPECT_EQ(meldungen.protokoll.size(), 2u);
 }
 
-TEST_F(Fenster, TypedPointBecomesComma) {
+TEST_F(KalkulixoFenster, TypedPointBecomesComma) {
   feld(1).setEditText("");
   feld(1).setFocus();
   QTest::keyClicks(&feld(1), "2.5");
   EXPECT_EQ(feld(1).currentText(), "2,5");
 }
 
-TEST_F(Fenster, ArrowsMoveTheFocusAndPassTheKeyOn) {
+TEST_F(KalkulixoFenster, ArrowsMoveTheFocusAndPassTheKeyOn) {
   feld(1).setFocus();
   QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
   EXPECT_FALSE(form->FormKeyDown(runter));
@@ -393,7 +393,7 @@ TEST_F(Fenster, ArrowsMoveTheFocusAndPassTheKeyOn) {
   EXPECT_TRUE(feld(1).hasFocus());
 }
 
-TEST_F(Fenster, F1AndTheBackgroundReachTheOtherWindows) {
+TEST_F(KalkulixoFenster, F1AndTheBackgroundReachTheOtherWindows) {
   QTest::keyClick(&feld(1), Qt::Key_F1);
   EXPECT_EQ(zusatz.hilfe, 1);
   QTest::mouseClick(form->hilfe_knopf, Qt::LeftButton);
@@ -408,7 +408,7 @@ TEST_F(Fenster, F1AndTheBackgroundReachTheOtherWindows) {
   EXPECT_EQ(zusatz.info, 1);
 }
 
-TEST_F(Fenster, FocusColourAndHistoryEntry) {
+TEST_F(KalkulixoFenster, FocusColourAndHistoryEntry) {
   feld(1).setFocus();
   EXPECT_EQ(feld(1).palette().color(QPalette::Base), QColor(0xDC, 0xE6, 0xE7));
   feld(1).setEditText("7*7");
@@ -421,7 +421,7 @@ TEST_F(Fenster, FocusColourAndHistoryEntry) {
   EXPECT_EQ(feld(1).currentText(), "7*7");
 }
 
-TEST_F(Fenster, AltDelRemovesThePickedEntry) {
+TEST_F(KalkulixoFenster, AltDelRemovesThePickedEntry) {
   zustand().listen[0] = {"a", "b", "c"};
   form->liste_anzeigen(1);
   feld(1).setCurrentIndex(1);
@@ -436,7 +436,7 @@ TEST_F(Fenster, AltDelRemovesThePickedEntry) {
   EXPECT_EQ(zustand().listen[0].size(), 2u);
 }
 
-TEST_F(Fenster, EscEndsTheProgramAndWritesBothFiles) {
+TEST_F(KalkulixoFenster, EscEndsTheProgramAndWritesBothFiles) {
   feld(2).setEditText("3*3");
   form->ergebnis[3]->setText("9");
   QTest::keyClick(&feld(1), Qt::Key_Escape);
@@ -450,7 +450,7 @@ TEST_F(Fenster, EscEndsTheProgramAndWritesBothFiles) {
 
 // --- History commands ----------------------------------------------------------------------
 
-TEST_F(Fenster, DeleteKeyAsksFirst) {
+TEST_F(KalkulixoFenster, DeleteKeyAsksFirst) {
   zustand().listen[1] = {"a", "b"};
   form->liste_anzeigen(2);
   feld(2).setEditText("bleibt");
@@ -466,7 +466,7 @@ TEST_F(Fenster, DeleteKeyAsksFirst) {
   EXPECT_EQ(meldungen.protokoll.back(), erwartet);
 }
 
-TEST_F(Fenster, SavingEmptyListsIsPointless) {
+TEST_F(KalkulixoFenster, SavingEmptyListsIsPointless) {
   dialog_antworten::skript skript;
   QTest::keyClick(&feld(1), Qt::Key_F2, Qt::AltModifier);
   EXPECT_TRUE(skript.fragen.empty());
@@ -477,7 +477,7 @@ TEST_F(Fenster, SavingEmptyListsIsPointless) {
   EXPECT_EQ(meldungen.protokoll[0], erwartet);
 }
 
-TEST_F(Fenster, SavingTheLists) {
+TEST_F(KalkulixoFenster, SavingTheLists) {
   zustand().listen[2] = {"x^2"};
   const std::string ziel = wurzel + "/meine.hke";
   dialog_antworten::skript skript;
@@ -507,7 +507,7 @@ TEST_F(Fenster, SavingTheLists) {
   EXPECT_EQ(skript.fragen[2].vorgaben.dateiname, "meine.hke");
 }
 
-TEST_F(Fenster, FailedSaveIsReported) {
+TEST_F(KalkulixoFenster, FailedSaveIsReported) {
   zustand().listen[0] = {"1"};
   const std::string ziel = wurzel + "/alt.hke";
   schreiben(ziel, "alt");
@@ -522,7 +522,7 @@ TEST_F(Fenster, FailedSaveIsReported) {
   EXPECT_EQ(zustand().history_dateiname, ziel);  // the chosen name stays
 }
 
-TEST_F(Fenster, LoadingLists) {
+TEST_F(KalkulixoFenster, LoadingLists) {
   const std::string gut = wurzel + "/gut.hke";
   const std::string fremd = wurzel + "/fremd.hke";
   schreiben(gut, "KALKULIXO_XL\r\n[term_1]\r\nneu\r\nalt\r\n[term_4]\r\nvier\r\n");
@@ -589,7 +589,7 @@ TEST_F(Fenster, LoadingLists) {
 
 // --- Clipboard and drop ----------------------------------------------------------------------
 
-TEST_F(Fenster, CopyAndPaste) {
+TEST_F(KalkulixoFenster, CopyAndPaste) {
   form->ergebnis[1]->setText("1.234,5");
   form->ergebnisMouseDown(2, QPoint(3, 4));
   EXPECT_EQ(form->menu_zeile, 2);
@@ -618,7 +618,7 @@ TEST_F(Fenster, CopyAndPaste) {
   EXPECT_EQ(panel(1), "0.0");
 }
 
-TEST_F(Fenster, DroppingAResult) {
+TEST_F(KalkulixoFenster, DroppingAResult) {
   form->ergebnis[0]->setText("1.234,5");
   feld(3).setEditText("2*");
   QMimeData unsere;
@@ -642,14 +642,14 @@ TEST_F(Fenster, DroppingAResult) {
   EXPECT_FALSE(feld(3).lineEdit()->acceptDrops());
 }
 
-TEST_F(Fenster, PastedLineBreaksAreTakenOut) {
+TEST_F(KalkulixoFenster, PastedLineBreaksAreTakenOut) {
   feld(1).lineEdit()->setText("1+\n2\r\n*3");
   EXPECT_EQ(feld(1).currentText(), "1+2*3");
 }
 
 // --- Settings at start ---------------------------------------------------------------------
 
-class FensterMitEinstellungen : public Fenster {
+class KalkulixoFensterMitIni : public KalkulixoFenster {
  protected:
   void vorbereiten() override {
     const std::string ordner = wurzel + "/ini";
@@ -661,7 +661,7 @@ class FensterMitEinstellungen : public Fenster {
   }
 };
 
-TEST_F(FensterMitEinstellungen, RowsAndPlaceComeFromTheFiles) {
+TEST_F(KalkulixoFensterMitIni, RowsAndPlaceComeFromTheFiles) {
   EXPECT_EQ(form->pos(), QPoint(10, 20));
   EXPECT_EQ(form->size(), QSize(600, 250));
   EXPECT_EQ(feld(1).currentText(), "1+1");

@@ -41,7 +41,7 @@ std::string ini(std::vector<std::pair<int, std::string>> aendern = {}) {
 }
 
 // Documents and cache folders of the test's own, a recording sound sink, a fresh state.
-class Dateien : public ::testing::Test {
+class KalkulixoDateien : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string muster = (fs::temp_directory_path() / "kalkulixo-XXXXXX").string();
@@ -74,7 +74,7 @@ class Dateien : public ::testing::Test {
   const bildschirm_mass schirm{1024, 768};
 };
 
-TEST_F(Dateien, SettingsLinesAreRead) {
+TEST_F(KalkulixoDateien, SettingsLinesAreRead) {
   const std::string pfad = wurzel + "/k.ini";
   schreiben(pfad, ini());
   bogenmass = false;
@@ -93,7 +93,7 @@ TEST_F(Dateien, SettingsLinesAreRead) {
 }
 
 // Each bad line takes its own fallback; the lines around it still count.
-TEST_F(Dateien, SettingsLinesFallBackOneByOne) {
+TEST_F(KalkulixoDateien, SettingsLinesFallBackOneByOne) {
   const std::string pfad = wurzel + "/k.ini";
   struct fall {
     int zeile;
@@ -146,7 +146,7 @@ TEST_F(Dateien, SettingsLinesFallBackOneByOne) {
   EXPECT_EQ(zustand().fenster_links, 311);  // (1024 - 401) / 2, toward zero
 }
 
-TEST_F(Dateien, SettingsTextsAreCutAndEmptyOnesFallBack) {
+TEST_F(KalkulixoDateien, SettingsTextsAreCutAndEmptyOnesFallBack) {
   const std::string pfad = wurzel + "/k.ini";
   const std::string lang(100, 'a');
   schreiben(pfad, ini({{0, lang}, {1, ""}, {13, ""}}));
@@ -163,7 +163,7 @@ TEST_F(Dateien, SettingsTextsAreCutAndEmptyOnesFallBack) {
   EXPECT_EQ(zustand().termtext[1], "0.0");  // the short file still counts as read
 }
 
-TEST_F(Dateien, MissingSettingsFileSetsEveryFallback) {
+TEST_F(KalkulixoDateien, MissingSettingsFileSetsEveryFallback) {
   const std::string pfad = wurzel + "/k.ini";
   schreiben(pfad, ini({{8, "AUS"}}));
   einstellungen_laden(pfad, schirm);
@@ -190,7 +190,7 @@ TEST_F(Dateien, MissingSettingsFileSetsEveryFallback) {
   EXPECT_EQ(zustand().termtext[0], "0.0");
 }
 
-TEST_F(Dateien, SettingsRoundTripIsByteExact) {
+TEST_F(KalkulixoDateien, SettingsRoundTripIsByteExact) {
   programmzustand& z = zustand();
   z.termtext = {"\xE4 + 1", "2", "3*\x80", "4"};
   z.speichertext = {"1.234,5", "0.0", "\x80", " 1,0E+0040"};
@@ -225,7 +225,7 @@ TEST_F(Dateien, SettingsRoundTripIsByteExact) {
   EXPECT_EQ(z.speichertext[0], "1.234,5");
 }
 
-TEST_F(Dateien, IniParameterPicksTheOnlyFolder) {
+TEST_F(KalkulixoDateien, IniParameterPicksTheOnlyFolder) {
   const std::string x1 = wurzel + "/x1";
   const std::string x2 = wurzel + "/x2";
   init({"/ini=" + x1 + "/", "datei.txt", "/INI=" + x2 + "/"});
@@ -259,7 +259,7 @@ TEST_F(Dateien, IniParameterPicksTheOnlyFolder) {
   EXPECT_EQ(pieptoene(), 2u);  // again only the history file
 }
 
-TEST_F(Dateien, BareIniParameterIsIgnored) {
+TEST_F(KalkulixoDateien, BareIniParameterIsIgnored) {
   init({"/INI", "/ini", "/INI="});
   EXPECT_FALSE(zustand().ini_ordner_modus);
   EXPECT_EQ(zustand().ini_ordner, daten);
@@ -267,7 +267,7 @@ TEST_F(Dateien, BareIniParameterIsIgnored) {
   EXPECT_FALSE(zustand().programmordner.empty());
 }
 
-TEST_F(Dateien, FirstStartBeepsTwiceAndTakesFallbacks) {
+TEST_F(KalkulixoDateien, FirstStartBeepsTwiceAndTakesFallbacks) {
   init({});
   zustand().termtext[0] = "alt";
   start_laden(schirm);
@@ -278,7 +278,7 @@ TEST_F(Dateien, FirstStartBeepsTwiceAndTakesFallbacks) {
   EXPECT_TRUE(listen_leer());
 }
 
-TEST_F(Dateien, StartReadsTheFirstFolderThatReads) {
+TEST_F(KalkulixoDateien, StartReadsTheFirstFolderThatReads) {
   init({});
   schreiben(temp_d + "/kalkulixo.ini", ini({{0, "aus d"}}));
   schreiben(temp_d + "/kalkulixo.pti", "KALKULIXO_XL\r\n[term_2]\r\nd-term\r\n");
@@ -299,7 +299,7 @@ TEST_F(Dateien, StartReadsTheFirstFolderThatReads) {
   EXPECT_EQ(pieptoene(), 1u);
 }
 
-TEST_F(Dateien, CloseWritesTheFirstFolderThatTakesIt) {
+TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {
   init({});
   schreiben(daten + "/kalkulixo.ini", "alt\r\n");
   zustand().termtext[0] = "neu";
@@ -332,7 +332,7 @@ TEST_F(Dateien, CloseWritesTheFirstFolderThatTakesIt) {
   EXPECT_TRUE(fs::exists(daten + "/kalkulixo.pti"));
 }
 
-TEST_F(Dateien, HistoryMagicComparesTwelveCharacters) {
+TEST_F(KalkulixoDateien, HistoryMagicComparesTwelveCharacters) {
   const std::pair<std::string, bool> faelle[] = {
       {"KALKULIXO_XL", true},  {"KALKULIXO_XL2", true}, {"KALKULIXO_XL \x80", true},
       {"kalkulixo_xl", false}, {"KALKULIXO_X", false},  {"", false},
@@ -341,7 +341,7 @@ TEST_F(Dateien, HistoryMagicComparesTwelveCharacters) {
   for (const auto& [zeile, gut] : faelle) EXPECT_EQ(history_kennung_pruefen(zeile), gut) << zeile;
 }
 
-TEST_F(Dateien, HistoryReaderSkipsWhatTheListsMustNotHold) {
+TEST_F(KalkulixoDateien, HistoryReaderSkipsWhatTheListsMustNotHold) {
   const std::string pfad = wurzel + "/t.hke";
   schreiben(pfad,
             "KALKULIXO_XL2\r\n"
@@ -361,7 +361,7 @@ TEST_F(Dateien, HistoryReaderSkipsWhatTheListsMustNotHold) {
   EXPECT_EQ(pieptoene(), 0u);
 }
 
-TEST_F(Dateien, ForeignHistoryBeepsAndChangesNothing) {
+TEST_F(KalkulixoDateien, ForeignHistoryBeepsAndChangesNothing) {
   zustand().listen[0] = {"bleibt"};
   const std::string pfad = wurzel + "/t.hke";
   const std::string faelle[] = {"kalkulixo_xl\r\n[term_1]\r\nneu\r\n", "", "\r\n",
@@ -387,7 +387,7 @@ TEST_F(Dateien, ForeignHistoryBeepsAndChangesNothing) {
   EXPECT_EQ(neu[0].size(), 1u);
 }
 
-TEST_F(Dateien, HistoryRoundTrip) {
+TEST_F(KalkulixoDateien, HistoryRoundTrip) {
   termlisten& l = zustand().listen;
   l[0] = {"1+1", "\xE4\x80"};
   l[2] = {"sin(x)"};
@@ -414,7 +414,7 @@ TEST_F(Dateien, HistoryRoundTrip) {
   EXPECT_EQ(l, vorher);
 }
 
-TEST_F(Dateien, TermInListe) {
+TEST_F(KalkulixoDateien, TermInListe) {
   termliste l;
   EXPECT_TRUE(term_in_liste("1+1", l));
   EXPECT_FALSE(term_in_liste("1+1", l));
@@ -426,7 +426,7 @@ TEST_F(Dateien, TermInListe) {
   EXPECT_EQ(l, (termliste{"1+1", "00", "SIN(X)", "sin(x)"}));
 }
 
-TEST_F(Dateien, DialogFolderFallsBackToDocuments) {
+TEST_F(KalkulixoDateien, DialogFolderFallsBackToDocuments) {
   fs::create_directories(wurzel + "/da");
   EXPECT_EQ(dialog_ordner(wurzel + "/da/t.hke"), wurzel + "/da");
   EXPECT_EQ(dialog_ordner(wurzel + "/fehlt/t.hke"), dokumente);
@@ -434,7 +434,7 @@ TEST_F(Dateien, DialogFolderFallsBackToDocuments) {
   EXPECT_EQ(dialog_ordner(""), dokumente);
 }
 
-TEST(Zeilenleser, LineEndsAndLimits) {
+TEST(KalkulixoZeilenleser, LineEndsAndLimits) {
   zeilenleser q(std::string_view("a\r\nb\n\nc\r\r\nd"));
   std::string z;
   std::vector<std::string> zeilen;

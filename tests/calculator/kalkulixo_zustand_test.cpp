@@ -13,7 +13,7 @@ namespace {
 
 using art = zeilen_ergebnis::art;
 
-TEST(TermBerechnen, ValuesShowWithCommaAndGroupDots) {
+TEST(KalkulixoTerm, ValuesShowWithCommaAndGroupDots) {
   bogenmass_sicherung winkel(true);
   struct fall {
     std::string term, roh, anzeige;
@@ -40,7 +40,7 @@ TEST(TermBerechnen, ValuesShowWithCommaAndGroupDots) {
   }
 }
 
-TEST(TermBerechnen, XIsOneInTheCurrentAngleMode) {
+TEST(KalkulixoTerm, XIsOneInTheCurrentAngleMode) {
   {
     bogenmass_sicherung winkel(true);
     EXPECT_EQ(term_berechnen("sin(x)").anzeige, "0,8414709848079");
@@ -50,7 +50,7 @@ TEST(TermBerechnen, XIsOneInTheCurrentAngleMode) {
   EXPECT_EQ(term_berechnen("sin(90)").anzeige, "1");
 }
 
-TEST(TermBerechnen, FailuresAreParseOrEvaluationErrors) {
+TEST(KalkulixoTerm, FailuresAreParseOrEvaluationErrors) {
   const zeilen_ergebnis klammer = term_berechnen("(1+2");
   EXPECT_EQ(klammer.was, art::termfehler);
   EXPECT_EQ(klammer.fehlercode, klammern_ungleich);
@@ -68,13 +68,13 @@ TEST(TermBerechnen, FailuresAreParseOrEvaluationErrors) {
   EXPECT_EQ(term_berechnen(lang.substr(1, 248)).was, art::wert);
 }
 
-TEST(TermBerechnen, MessagesNameTheRow) {
+TEST(KalkulixoTerm, MessagesNameTheRow) {
   EXPECT_EQ(termfehler_text(3, klammern_ungleich), "Klammerfehler im 3. Ausdruck");
   EXPECT_EQ(termfehler_text(1, zeichen_unerwartet), "1. Ausdruck kann nicht bewertet werden");
   EXPECT_EQ(termfehler_text(4, klammer_zu_fehlt), "4. Ausdruck kann nicht bewertet werden");
 }
 
-TEST(Speicher, PlusAndMinusStoreTheDisplayForm) {
+TEST(KalkulixoSpeicher, PlusAndMinusStoreTheDisplayForm) {
   struct fall {
     std::string speicher, anzeige;
     bool plus;
@@ -98,7 +98,7 @@ TEST(Speicher, PlusAndMinusStoreTheDisplayForm) {
   }
 }
 
-TEST(Speicher, NoNumberChangesNothing) {
+TEST(KalkulixoSpeicher, NoNumberChangesNothing) {
   const std::pair<std::string, std::string> faelle[] = {
       {"0.0", "ERROR"}, {"ERROR", "1"}, {"abc", "1"}, {"0.0", ""}, {"0.0", "1,2,3"},
       // Both at the top of the range: the sum would overflow.
@@ -111,7 +111,7 @@ TEST(Speicher, NoNumberChangesNothing) {
   }
 }
 
-TEST(Speicher, RecallAndHints) {
+TEST(KalkulixoSpeicher, RecallAndHints) {
   // RCL of the start memory gives "00", which still evaluates to 0.
   EXPECT_EQ(speicher_als_term("0.0"), "00");
   EXPECT_EQ(speicher_als_term("1.234,5"), "1234,5");
@@ -126,7 +126,7 @@ TEST(Speicher, RecallAndHints) {
   EXPECT_EQ(h.loeschen, "aktuellen Speicherinhalt (1.234,5) l\xF6schen");
 }
 
-TEST(Zwischenablage, CopyPasteAndDrop) {
+TEST(KalkulixoAblage, CopyPasteAndDrop) {
   EXPECT_EQ(kopier_text("1.234,5"), "1234,5");
   EXPECT_EQ(kopier_text("-1.234.567"), "-1234567");
   EXPECT_EQ(kopier_text(" 1,0E+0040"), " 1,0E+0040");
@@ -170,7 +170,7 @@ TEST(Zwischenablage, CopyPasteAndDrop) {
   EXPECT_EQ(ablege_text("ERROR"), "*10^RROR");
 }
 
-TEST(Texte, LineBreaksLeaveTerms) {
+TEST(KalkulixoTexte, LineBreaksLeaveTerms) {
   EXPECT_EQ(ohne_zeilenumbruch("1+\r\n2\n*3\r"), "1+2*3");
   EXPECT_EQ(ohne_zeilenumbruch("sin(x)"), "sin(x)");
 }
