@@ -18,6 +18,8 @@ pakete=(
   xvfb xauth
   # metric stand-ins for the Windows fonts
   fonts-dejavu-core fonts-liberation2
+  # a German locale, so the tests can prove that numbers ignore the process locale
+  locales
   # benchmark only: reference evaluator for bench/
   libmuparser-dev
 )
@@ -34,11 +36,21 @@ for p in "${pakete[@]}"; do
     fehlend+=("$p")
   fi
 done
-[ ${#fehlend[@]} -eq 0 ] && exit 0
-
-echo "deps.sh: installing ${fehlend[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+deutsches_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  echo "deps.sh: generating the locale de_DE.UTF-8"
+  "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+}
+
+if [ ${#fehlend[@]} -eq 0 ]; then
+  deutsches_locale
+  exit 0
+fi
+
+echo "deps.sh: installing ${fehlend[*]}"
 
 installieren() {
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
@@ -50,3 +62,4 @@ if ! installieren; then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 update
   installieren
 fi
+deutsches_locale

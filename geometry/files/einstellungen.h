@@ -57,8 +57,8 @@ struct TLotfusspunktVorgaben {
 // The mirror point's record continues with the defaults of its connecting line.
 struct TSpiegelpunktVorgaben : TPunktVorgaben {
   bool verbindungslinie_sichtbar = false;
-  std::int32_t verbindungslinie_stil = 0;   // pen style code
-  std::int32_t verbindungslinie_breite = 0; // 1 to 5
+  std::int32_t verbindungslinie_stil = 0;    // pen style code
+  std::int32_t verbindungslinie_breite = 0;  // 1 to 5
   std::int32_t verbindungslinie_stil_gemerkt = 0;
   std::int32_t verbindungslinie_breite_gemerkt = 0;
   farbwert verbindungslinie_farbe = 0;
@@ -68,7 +68,7 @@ struct TSpiegelpunktVorgaben : TPunktVorgaben {
 struct TLinienVorgaben {
   std::int32_t breite = 0;  // pen width 1 to 5
   std::int32_t breite_gemerkt = 0;
-  std::int32_t stil = 0;    // line style code 1 to 127
+  std::int32_t stil = 0;  // line style code 1 to 127
   std::int32_t stil_gemerkt = 0;
   farbwert farbe_standard = 0;
   farbwert farbe = 0;
@@ -108,12 +108,12 @@ struct TWinkellinienVorgaben {
 struct TTextVorgaben {
   std::int32_t rahmenstrichbreite = 0;  // frame pen width 1 to 5
   std::int32_t rahmenstrichbreite_gemerkt = 0;
-  std::int32_t rahmenstil = 0;          // frame pen style 1 to 127
+  std::int32_t rahmenstil = 0;  // frame pen style 1 to 127
   std::int32_t rahmenstil_gemerkt = 0;
-  std::int32_t schriftgroesse = 0;      // 8 to 40
-  std::int32_t rahmenbreite = 0;        // 10 to 400
-  std::int32_t rahmenhoehe = 0;         // 10 to 400
-  std::int32_t lage = 0;                // placement code 1 to 8 against the anchor
+  std::int32_t schriftgroesse = 0;  // 8 to 40
+  std::int32_t rahmenbreite = 0;    // 10 to 400
+  std::int32_t rahmenhoehe = 0;     // 10 to 400
+  std::int32_t lage = 0;            // placement code 1 to 8 against the anchor
   farbwert rahmenfarbe_standard = 0;
   farbwert rahmenfarbe = 0;
   farbwert hintergrundfarbe_standard = 0;
@@ -125,9 +125,9 @@ struct TTextVorgaben {
   bool unterstrichen = false;
   bool werkzeug_aktiv = false;
   bool beschriftung_sichtbar = false;
-  bool transparent = false;               // no background fill
-  bool rahmenlinie_sichtbar = false;      // the frame line is drawn
-  bool verbindungslinie_sichtbar = false; // the line to the anchor is drawn
+  bool transparent = false;                // no background fill
+  bool rahmenlinie_sichtbar = false;       // the frame line is drawn
+  bool verbindungslinie_sichtbar = false;  // the line to the anchor is drawn
 };
 
 // The two shapes of the display records (TAnzeigeVorgaben): the same fields, with the
@@ -141,7 +141,7 @@ struct TWinkelanzeigeVorgaben {
   std::int32_t rahmenradius = 0;  // 10 to 400
   std::int32_t lage = 0;          // 1 to 8
   double abstand = 0;
-  double richtung = 0;            // radians
+  double richtung = 0;  // radians
   farbwert rahmenfarbe_standard = 0;
   farbwert rahmenfarbe = 0;
   farbwert hintergrundfarbe_standard = 0;
@@ -165,9 +165,9 @@ struct TLaengenanzeigeVorgaben {
   std::int32_t rahmenstil_gemerkt = 0;
   std::int32_t schriftgroesse = 0;
   std::int32_t rahmenradius = 0;
-  std::int32_t lage1 = 0;         // placement codes of the two ends, 1 to 8
+  std::int32_t lage1 = 0;  // placement codes of the two ends, 1 to 8
   std::int32_t lage2 = 0;
-  double zahl_ungenutzt = 0;      // kept in the settings file, read by nothing else
+  double zahl_ungenutzt = 0;  // kept in the settings file, read by nothing else
   double anteil = 0;
   farbwert rahmenfarbe_standard = 0;
   farbwert rahmenfarbe = 0;
@@ -247,8 +247,8 @@ struct einstellungen_zustand {
   double welt_xmax = 0;
   double welt_ymin = 0;
   double welt_ymax = 0;
-  std::int32_t achsenbeschriftung = 0;         // 1 none, 2 minimal, 3 normal
-  std::int32_t achsenbeschriftung_groesse = 0; // size class 1 to 3
+  std::int32_t achsenbeschriftung = 0;          // 1 none, 2 minimal, 3 normal
+  std::int32_t achsenbeschriftung_groesse = 0;  // size class 1 to 3
   double rasterabstand_x = 0;
   double rasterabstand_y = 0;
   bool raster_sichtbar = false;
@@ -284,7 +284,7 @@ struct einstellungen_zustand {
   bool beschriftung_fett = false;
   bool beschriftung_kursiv = false;
   bool beschriftung_unterstrichen = false;
-  bool punktbuchstaben = false;  // new points are labelled A, B, C, ...
+  bool punktbuchstaben = false;     // new points are labelled A, B, C, ...
   std::int32_t punktbuchstabe = 0;  // next letter label, 1 = A; not saved
 
   // Printing and picture export.
@@ -301,20 +301,19 @@ struct einstellungen_zustand {
   // Folders and file names.
   std::string szenenordner;  // without a trailing separator
   std::string szenenname;
-  std::string bildname;      // with extension, without folder
-  std::string bildendung;    // at most 4 characters
+  std::string bildname;    // with extension, without folder
+  std::string bildendung;  // at most 4 characters
   std::int32_t bild_filterindex = 0;
 
   // Values the dialogs remember.
   std::string kurventerm;  // at most 100 characters
   double kurve_von_x = 0;
   double kurve_bis_x = 0;
-  std::string rechner_term;      // at most 100 characters
-  std::string rechner_speicher;  // at most 20 characters; not saved
+  std::string rechner_term;                                // at most 100 characters
+  std::string rechner_speicher;                            // at most 20 characters; not saved
   std::string dyn_term1, dyn_term2, dyn_term3, dyn_term4;  // at most 200 characters
   std::string dyn_ziel1, dyn_ziel2, dyn_ziel3, dyn_ziel4;  // object names
-  std::string dyn_punkt1, dyn_punkt2, dyn_x_punkt, dyn_y_punkt, dyn_strecke, dyn_winkel,
-      dyn_kreis;
+  std::string dyn_punkt1, dyn_punkt2, dyn_x_punkt, dyn_y_punkt, dyn_strecke, dyn_winkel, dyn_kreis;
   bool dyn_aktiv1 = false, dyn_aktiv2 = false, dyn_aktiv3 = false, dyn_aktiv4 = false;
   TAnimationskanal animation1;
   TAnimationskanal animation2;
@@ -332,9 +331,9 @@ struct einstellungen_zustand {
 
   // Colours of the user interface.
   farbwert blinkfarbe = 0;
-  farbwert fokusfarbe = 0;       // edit field with the focus
-  farbwert feldfarbe = 0;        // edit fields without the focus
-  farbwert farbe_ungenutzt = 0;  // kept in the settings file, read by nothing else
+  farbwert fokusfarbe = 0;                        // edit field with the focus
+  farbwert feldfarbe = 0;                         // edit fields without the focus
+  farbwert farbe_ungenutzt = 0;                   // kept in the settings file, read by nothing else
   std::array<farbwert, 2> listenzeilen_farben{};  // row colours of the list editors
 
   // Hatching (kept in the settings file).
@@ -363,7 +362,7 @@ struct einstellungen_zustand {
   bool startszene_vorhanden = false;
   std::string startszene;
   std::string kommandozeile;
-  std::string eingabehinweis;  // prompt of the current construction step
+  std::string eingabehinweis;         // prompt of the current construction step
   std::int32_t dialog_objektart = 0;  // kind code the shared style dialogs edit
 };
 

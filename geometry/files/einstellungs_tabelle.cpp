@@ -19,9 +19,9 @@ constexpr int ganze_zeile = 0;
 
 // The accessor of a value; a captureless lambda, so the table holds plain function
 // pointers.
-#define FELD(pfad) (+[](einstellungen_zustand& z) -> auto& { return z.pfad; })
+#define FELD(pfad) (+[](einstellungen_zustand & z) -> auto& { return z.pfad; })
 // The accessor of a field of the record `satz` (a template parameter).
-#define SATZFELD(feld) (+[](einstellungen_zustand& z) -> auto& { return (z.*satz).feld; })
+#define SATZFELD(feld) (+[](einstellungen_zustand & z) -> auto& { return (z.*satz).feld; })
 
 template <class T>
 class bau {
@@ -79,7 +79,9 @@ class bau {
   bau& text(int zeile, int breite, vorgabe<T> v = {}) {
     return linie(zeile, zeilenform::text, breite, std::move(v));
   }
-  bau& name(int zeile, vorgabe<T> v = {}) { return linie(zeile, zeilenform::name, 5, std::move(v)); }
+  bau& name(int zeile, vorgabe<T> v = {}) {
+    return linie(zeile, zeilenform::name, 5, std::move(v));
+  }
   bau& vektor(int zeile, vorgabe<T> v) {
     return linie(zeile, zeilenform::vektor, ganze_zeile, std::move(v));
   }
@@ -97,8 +99,7 @@ class bau {
 
 class tabelle_bau {
  public:
-  tabelle_bau() { zeilen.reserve(400); }
-
+  // A builder refers into `zeilen`; it is used up before the next row is added.
   template <class T>
   bau<T> feld(einstellungs_zugriff<T> zugriff) {
     zeilen.emplace_back(einstellung<T>{});
@@ -125,7 +126,10 @@ void punkt_satz(tabelle_bau& t, int zeile, std::int32_t stil_start, std::int32_t
       .zwilling(SATZFELD(farbe));
   // Style codes run to 127; 128 (filled, size 3, shape 8) is the largest a dialog can
   // give, so it is accepted as well.
-  t.feld(SATZFELD(stil)).start(stil_start).eingebaut(stil_eingebaut).ganzzahl(zeile + 1, 3, 1, 128, 5);
+  t.feld(SATZFELD(stil))
+      .start(stil_start)
+      .eingebaut(stil_eingebaut)
+      .ganzzahl(zeile + 1, 3, 1, 128, 5);
   t.feld(SATZFELD(koordinaten_sichtbar)).eingebaut(false).flag(zeile + 2, false);
   t.feld(SATZFELD(hilfslinien_sichtbar)).eingebaut(false).flag(zeile + 3, false);
   t.feld(SATZFELD(beschriftung_sichtbar)).eingebaut(true).flag(zeile + 4, false);
@@ -169,14 +173,20 @@ void linien_satz(tabelle_bau& t, int zeile, linien_farben f, bool autofarbe_eing
 // font style, frame pen, font size and the four switches.
 template <auto satz>
 void anzeige_kern(tabelle_bau& t, int zeile, bool mit_startfarben) {
-  auto hintergrund = t.feld(SATZFELD(hintergrundfarbe_standard));
-  hintergrund.eingebaut(0xFFFFFFu).farbe(zeile, 0xFFFFFFu).zwilling(SATZFELD(hintergrundfarbe));
-  auto rahmen = t.feld(SATZFELD(rahmenfarbe_standard));
-  rahmen.eingebaut(0xC0C0C0u).farbe(zeile + 1, 0xC0C0C0u).zwilling(SATZFELD(rahmenfarbe));
-  if (mit_startfarben) {
-    hintergrund.start(0xFFFFFFu);
-    rahmen.start(0xC0C0C0u);
-  }
+  // Only the text element's record has start values for its frame and background.
+  const auto start = [&](farbwert f) {
+    return mit_startfarben ? vorgabe<farbwert>(f) : vorgabe<farbwert>();
+  };
+  t.feld(SATZFELD(hintergrundfarbe_standard))
+      .start(start(0xFFFFFFu))
+      .eingebaut(0xFFFFFFu)
+      .farbe(zeile, 0xFFFFFFu)
+      .zwilling(SATZFELD(hintergrundfarbe));
+  t.feld(SATZFELD(rahmenfarbe_standard))
+      .start(start(0xC0C0C0u))
+      .eingebaut(0xC0C0C0u)
+      .farbe(zeile + 1, 0xC0C0C0u)
+      .zwilling(SATZFELD(rahmenfarbe));
   t.feld(SATZFELD(schriftfarbe_standard))
       .eingebaut(0x000000u)
       .farbe(zeile + 2, 0x000000u)
@@ -228,10 +238,18 @@ std::int32_t hoehe_standard(const einstellungen_zustand& z, const bildschirm_mas
 std::int32_t breite_standard(const einstellungen_zustand& z, const bildschirm_mass&) {
   return z.fenster_breite_standard;
 }
-double xmin_standard(const einstellungen_zustand& z, const bildschirm_mass&) { return z.welt_xmin_standard; }
-double xmax_standard(const einstellungen_zustand& z, const bildschirm_mass&) { return z.welt_xmax_standard; }
-double ymin_standard(const einstellungen_zustand& z, const bildschirm_mass&) { return z.welt_ymin_standard; }
-double ymax_standard(const einstellungen_zustand& z, const bildschirm_mass&) { return z.welt_ymax_standard; }
+double xmin_standard(const einstellungen_zustand& z, const bildschirm_mass&) {
+  return z.welt_xmin_standard;
+}
+double xmax_standard(const einstellungen_zustand& z, const bildschirm_mass&) {
+  return z.welt_xmax_standard;
+}
+double ymin_standard(const einstellungen_zustand& z, const bildschirm_mass&) {
+  return z.welt_ymin_standard;
+}
+double ymax_standard(const einstellungen_zustand& z, const bildschirm_mass&) {
+  return z.welt_ymax_standard;
+}
 std::string dokumentordner(const einstellungen_zustand&, const bildschirm_mass&) {
   return standard_dokumentordner();
 }
@@ -266,7 +284,11 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
 
   // World window, grid and axes.
   t.feld(FELD(welt_xmin_standard)).eingebaut(-8.2).reell(6, 6, -1500, 1500, 3, -8.2);
-  t.feld(FELD(welt_xmax_standard)).eingebaut(8.2).reell(7, 6, -1500, 1500, 3, 8.2).oben_offen().paar(6);
+  t.feld(FELD(welt_xmax_standard))
+      .eingebaut(8.2)
+      .reell(7, 6, -1500, 1500, 3, 8.2)
+      .oben_offen()
+      .paar(6);
   t.feld(FELD(welt_ymin_standard)).eingebaut(-5.0).reell(8, 6, -1500, 1500, 3, -5.0);
   t.feld(FELD(welt_ymax_standard)).eingebaut(5.0).reell(9, 6, -1500, 1500, 3, 5.0).paar(8);
   t.feld(FELD(welt_xmin)).eingebaut(&xmin_standard).reell(10, 6, -1500, 1500, 3, &xmin_standard);
@@ -276,7 +298,10 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
       .oben_offen()
       .paar(10);
   t.feld(FELD(welt_ymin)).eingebaut(&ymin_standard).reell(12, 6, -1500, 1500, 3, &ymin_standard);
-  t.feld(FELD(welt_ymax)).eingebaut(&ymax_standard).reell(13, 6, -1500, 1500, 3, &ymax_standard).paar(12);
+  t.feld(FELD(welt_ymax))
+      .eingebaut(&ymax_standard)
+      .reell(13, 6, -1500, 1500, 3, &ymax_standard)
+      .paar(12);
   t.feld(FELD(achsenbeschriftung)).eingebaut(3).ganzzahl(14, 3, 1, 3, 3);
   t.feld(FELD(achsenbeschriftung_groesse)).start(2).eingebaut(2).ganzzahl(15, 1, 1, 3, 2);
   t.feld(FELD(rasterabstand_x)).eingebaut(1.0).reell(16, 5, 0.01, 1500, 3, 1.0);
@@ -292,16 +317,23 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   linien_satz<&einstellungen_zustand::strecken_vorgaben>(t, 28, {0x800000u, 0x800000u, 0x800000u});
   linien_satz<&einstellungen_zustand::strahl_vorgaben>(t, 33, {0xFF0000u, 0x808000u, 0xFF0000u});
   linien_satz<&einstellungen_zustand::geraden_vorgaben>(t, 38, {0x0000FFu, 0x0000FFu, 0x0000FFu});
-  linien_satz<&einstellungen_zustand::mittelsenkrechten_vorgaben>(t, 43, {0x000000u, 0xFF0000u, 0xFF0000u});
+  linien_satz<&einstellungen_zustand::mittelsenkrechten_vorgaben>(
+      t, 43, {0x000000u, 0xFF0000u, 0xFF0000u});
   punkt_satz<&einstellungen_zustand::mittelpunkt_vorgaben>(t, 48, 0, 114, 0x808080u, false);
-  linien_satz<&einstellungen_zustand::lotstrecken_vorgaben>(t, 54, {0x800000u, 0x800000u, 0x800000u});
-  linien_satz<&einstellungen_zustand::lotgeraden_vorgaben>(t, 59, {0x800000u, 0x000080u, 0x800000u});
+  linien_satz<&einstellungen_zustand::lotstrecken_vorgaben>(t, 54,
+                                                            {0x800000u, 0x800000u, 0x800000u});
+  linien_satz<&einstellungen_zustand::lotgeraden_vorgaben>(t, 59,
+                                                           {0x800000u, 0x000080u, 0x800000u});
   punkt_satz<&einstellungen_zustand::lotfusspunkt_vorgaben>(t, 64, 0, 116, 0x808080u, false);
   punkt_satz<&einstellungen_zustand::schnittpunkt_vorgaben>(t, 70, 0, 5, 0x808080u, false);
-  linien_satz<&einstellungen_zustand::winkelhalbierende1_vorgaben>(t, 76, {0x000000u, 0x008000u, 0x800000u});
-  linien_satz<&einstellungen_zustand::winkelhalbierende2_vorgaben>(t, 81, {0x000000u, 0x808000u, 0x800000u});
-  linien_satz<&einstellungen_zustand::senkrechten_vorgaben>(t, 86, {0x000000u, 0xFF0000u, 0xFF0000u});
-  linien_satz<&einstellungen_zustand::parallelen_vorgaben>(t, 91, {0x000000u, 0x008000u, 0xFF0000u});
+  linien_satz<&einstellungen_zustand::winkelhalbierende1_vorgaben>(
+      t, 76, {0x000000u, 0x008000u, 0x800000u});
+  linien_satz<&einstellungen_zustand::winkelhalbierende2_vorgaben>(
+      t, 81, {0x000000u, 0x808000u, 0x800000u});
+  linien_satz<&einstellungen_zustand::senkrechten_vorgaben>(t, 86,
+                                                            {0x000000u, 0xFF0000u, 0xFF0000u});
+  linien_satz<&einstellungen_zustand::parallelen_vorgaben>(t, 91,
+                                                           {0x000000u, 0x008000u, 0xFF0000u});
   linien_satz<&einstellungen_zustand::kreis_vorgaben>(t, 96, {0x800000u, 0x000000u, 0x800000u});
 
   // Text elements.
@@ -348,7 +380,10 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   t.feld(FELD(punktbuchstabe)).start(1);
   t.feld(FELD(beschriftung_schriftname)).start("Arial");
   t.feld(FELD(beschriftung_schriftgroesse)).start(8).ganzzahl(137, 2, 6, 80, 8);
-  t.feld(FELD(beschriftung_schriftfarbe)).start(0x000000u).eingebaut(0x000000u).farbe(138, 0x000000u);
+  t.feld(FELD(beschriftung_schriftfarbe))
+      .start(0x000000u)
+      .eingebaut(0x000000u)
+      .farbe(138, 0x000000u);
   t.feld(FELD(beschriftung_fett)).start(false).eingebaut(false).flag(139, false);
   t.feld(FELD(beschriftung_kursiv)).start(false).eingebaut(false).flag(140, false);
   t.feld(FELD(beschriftung_unterstrichen)).start(false).eingebaut(false).flag(141, false);
@@ -369,7 +404,8 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   t.feld(FELD(bild_filterindex)).start(4);
 
   // Curves and the implicit-curve dialog.
-  linien_satz<&einstellungen_zustand::kurven_vorgaben>(t, 148, {0x000000u, 0x000000u, 0x0000FFu}, true);
+  linien_satz<&einstellungen_zustand::kurven_vorgaben>(t, 148, {0x000000u, 0x000000u, 0x0000FFu},
+                                                       true);
   t.feld(FELD(kurventerm)).start("").eingebaut("0.5*x^2-2*x-1-y").text(153, 100, "0.2*x^2-2*x-1-y");
   t.feld(FELD(kurve_von_x)).eingebaut(-10.0).reell(154, 8, -1500, 1500, 3, -10.0);
   t.feld(FELD(kurve_bis_x)).eingebaut(10.0).reell(155, 8, -1500, 1500, 3, 10.0);
@@ -400,10 +436,11 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
 
   // Rays and lines at a given angle, each after its default angle.
   t.feld(FELD(winkelstrahl_winkel)).eingebaut(pi / 4).reell(190, 8, 0, 2 * pi, 6, pi / 4);
-  linien_satz<&einstellungen_zustand::winkelstrahl_vorgaben>(t, 191, {0x000000u, 0x808000u, 0x808000u},
-                                                             false, true);
+  linien_satz<&einstellungen_zustand::winkelstrahl_vorgaben>(
+      t, 191, {0x000000u, 0x808000u, 0x808000u}, false, true);
   t.feld(FELD(winkelgeraden_winkel)).eingebaut(pi / 4).reell(197, 8, 0, 2 * pi, 6, pi / 4);
-  linien_satz<&einstellungen_zustand::winkelgeraden_vorgaben>(t, 198, {0x000000u, 0x000080u, 0x808000u});
+  linien_satz<&einstellungen_zustand::winkelgeraden_vorgaben>(t, 198,
+                                                              {0x000000u, 0x000080u, 0x808000u});
 
   animation_satz<&einstellungen_zustand::animation1>(t, 204, {true, 0.0, 40, true});
   animation_satz<&einstellungen_zustand::animation2>(t, 210, {true, 1.0, 60, false});

@@ -52,8 +52,7 @@ class vorgabe {
  public:
   vorgabe() = default;
   vorgabe(T wert) : v_(std::in_place_index<1>, std::move(wert)) {}
-  vorgabe(const char* text)
-    requires std::is_same_v<T, std::string>
+  vorgabe(const char* text) requires std::is_same_v<T, std::string>
       : v_(std::in_place_index<1>, std::string(text)) {}
   vorgabe(wert_rechnung<T> rechnung) : v_(std::in_place_index<2>, rechnung) {}
 
@@ -80,9 +79,9 @@ struct einstellung {
   double min = 0;  // accepted range of integers and reals, both ends included
   double max = 0;
   bool max_ausgeschlossen = false;  // the upper end is not accepted
-  vorgabe<T> zeilenvorgabe;  // for a missing, empty or rejected line; none: empty is taken
-  int stellen = 0;        // decimals a real is written with
-  int mindestbreite = 0;  // a real is padded with blanks to this width
+  vorgabe<T> zeilenvorgabe;         // for a missing, empty or rejected line; none: empty is taken
+  int stellen = 0;                  // decimals a real is written with
+  int mindestbreite = 0;            // a real is padded with blanks to this width
 
   einstellungs_zugriff<T> zwilling = nullptr;  // current twin of a saved colour
   sonderzeile sonder = sonderzeile::keine;

@@ -1,1 +1,2 @@
 zanvo_test(test_geometry_einstellungen SOURCES einstellungen_test.cpp LIBS zirko_einstellungen)
+zanvo_test(test_geometry_einstellungsdatei SOURCES einstellungsdatei_test.cpp LIBS zirko_files)

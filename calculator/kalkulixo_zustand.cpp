@@ -1,0 +1,390 @@
+#include "calculator/kalkulixo_zustand.h"
+
+#include "calculator/zeilenleser.h"
+#include "common/term.h"
+#include "common/zahlformat.h"
+#include "common/zahltexte.h"
+#include "platform/datei_sicher.h"
+#include "platform/klang.h"
+#include "platform/ordner.h"
+#include "platform/parameter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <unordered_set>
+
+namespace kalkulixo {
+namespace {
+
+constexpr int ini_zeilen = 14;
+constexpr std::string_view zeilenende = "\r\n";
+constexpr const char* abschnitte[zeilen_anzahl] = {"[term_1]", "[term_2]", "[term_3]",
+                                                   "[term_4]"};
+
+std::string gekuerzt(std::string text, std::size_t laenge) {
+  if (text.size() > laenge) text.resize(laenge);
+  return text;
+}
+
+// A whole decimal integer in the 32-bit range: optional leading blanks, an optional
+// sign and digits only (the suite's converter does the reading).
+bool ganzzahl_lesen(const std::string& text, int& wert) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i == text.size()) return false;
+  for (; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  long double v = 0;
+  if (!zahl_umwandeln(text, v)) return false;
+  if (v < -2147483648.0L || v > 2147483647.0L) return false;
+  wert = static_cast<int>(v);
+  return true;
+}
+
+std::string pfad_in(const std::string& ordner, const char* datei) {
+  return ordner + "/" + datei;
+}
+
+void zeile_anfuegen(std::string& ziel, std::string_view zeile) {
+  ziel.append(zeile);
+  ziel.append(zeilenende);
+}
+
+}  // namespace
+
+programmzustand& zustand() {
+  static programmzustand z;
+  return z;
+}
+
+// --- Folders and files ----------------------------------------------------------------
+
+void init(const std::vector<std::string>& parameter) {
+  programmzustand& z = zustand();
+  z.programmordner = programm_ordner();
+  z.datenordner = datenordner_bestimmen();
+  z.ini_ordner = z.datenordner;
+  z.arbeitsordner = z.ini_ordner;
+  z.ini_ordner_modus = false;
+  const programm_parameter p = parameter_lesen(parameter);
+  if (p.ini_ordner_modus) {
+    z.ini_ordner_modus = true;
+    z.ini_ordner = p.ini_ordner;
+    z.arbeitsordner = z.ini_ordner;
+  }
+}
+
+std::string standard_history_dateiname() { return standard_dokumentordner() + "/terme01.hke"; }
+
+bool einstellungen_lesen(zeilenleser& quelle, bildschirm_mass schirm) {
+  std::array<std::string, ini_zeilen> zeile;
+  for (std::string& z : zeile)
+    if (!quelle.naechste(z)) z.clear();
+
+  programmzustand& z = zustand();
+  for (int r = 0; r < zeilen_anzahl; ++r) {
+    const std::string& term = zeile[static_cast<std::size_t>(2 * r)];
+    const std::string& speicher = zeile[static_cast<std::size_t>(2 * r + 1)];
+    z.termtext[static_cast<std::size_t>(r)] =
+        term.empty() ? leerer_text : gekuerzt(term, text_hoechstlaenge);
+    z.speichertext[static_cast<std::size_t>(r)] =
+        speicher.empty() ? leerer_text : gekuerzt(speicher, text_hoechstlaenge);
+  }
+
+  const std::string_view modus = std::string_view(zeile[8]).substr(0, 3);
+  bogenmass = modus != "AUS";  // "EIN" and every bad line give radians
+
+  int v = 0;
+  z.fenster_breite = ganzzahl_lesen(zeile[9], v) && v > 400 && v < schirm.breite - 40
+                         ? v
+                         : standard_breite;
+  z.fenster_hoehe = ganzzahl_lesen(zeile[10], v) && v > 200 && v < 300 ? v : standard_hoehe;
+  // The place is checked against the size just taken.
+  z.fenster_links = ganzzahl_lesen(zeile[11], v) && v >= 0 && v <= schirm.breite - z.fenster_breite
+                        ? v
+                        : (schirm.breite - z.fenster_breite) / 2;
+  z.fenster_oben = ganzzahl_lesen(zeile[12], v) && v >= 0 && v <= schirm.hoehe - z.fenster_hoehe
+                       ? v
+                       : (schirm.hoehe - z.fenster_hoehe) / 2;
+  z.history_dateiname = zeile[13].empty() ? standard_history_dateiname() : zeile[13];
+  return quelle.in_ordnung();
+}
+
+bool einstellungen_laden(const std::string& pfad, bildschirm_mass schirm) {
+  zeilenleser quelle(pfad, ohne_grenze);
+  return einstellungen_lesen(quelle, schirm);
+}
+
+std::string einstellungen_text() {
+  const programmzustand& z = zustand();
+  std::string aus;
+  for (int r = 0; r < zeilen_anzahl; ++r) {
+    zeile_anfuegen(aus, ohne_zeilenumbruch(z.termtext[static_cast<std::size_t>(r)]));
+    zeile_anfuegen(aus, ohne_zeilenumbruch(z.speichertext[static_cast<std::size_t>(r)]));
+  }
+  zeile_anfuegen(aus, bogenmass ? "EIN" : "AUS");
+  zeile_anfuegen(aus, std::to_string(z.fenster_breite));
+  zeile_anfuegen(aus, std::to_string(z.fenster_hoehe));
+  zeile_anfuegen(aus, std::to_string(z.fenster_links));
+  zeile_anfuegen(aus, std::to_string(z.fenster_oben));
+  zeile_anfuegen(aus, ohne_zeilenumbruch(z.history_dateiname));
+  return aus;
+}
+
+bool einstellungen_speichern(const std::string& pfad) {
+  return datei_sicher_schreiben(pfad, einstellungen_text());
+}
+
+bool history_kennung_pruefen(std::string_view zeile) {
+  return zeile.substr(0, 12) == std::string_view(history_kennung).substr(0, 12);
+}
+
+bool term_in_liste(const std::string& text, termliste& liste) {
+  if (text.empty() || text == "0") return false;
+  if (std::find(liste.begin(), liste.end(), text) != liste.end()) return false;
+  liste.push_back(text);
+  return true;
+}
+
+namespace {
+
+// `term_in_liste` for many texts: a set of what the list holds keeps a long file from
+// taking quadratic time.
+class listen_fueller {
+ public:
+  explicit listen_fueller(termliste& liste) : liste_(liste), bekannt_(liste.begin(), liste.end()) {}
+  void hinzu(const std::string& text) {
+    if (text.empty() || text == "0") return;
+    if (bekannt_.insert(text).second) liste_.push_back(text);
+  }
+
+ private:
+  termliste& liste_;
+  std::unordered_set<std::string> bekannt_;
+};
+
+}  // namespace
+
+bool history_datei_lesen(zeilenleser& quelle, termlisten& neu) {
+  neu = termlisten{};
+  std::string zeile;
+  if (!quelle.naechste(zeile) || !quelle.in_ordnung() || !history_kennung_pruefen(zeile)) {
+    klang::meldungston();
+    return false;
+  }
+  std::array<listen_fueller, zeilen_anzahl> fueller{listen_fueller(neu[0]), listen_fueller(neu[1]),
+                                                    listen_fueller(neu[2]), listen_fueller(neu[3])};
+  int abschnitt = -1;  // lines before the first section line go nowhere
+  while (quelle.naechste(zeile)) {
+    const auto* treffer = std::find(std::begin(abschnitte), std::end(abschnitte), zeile);
+    if (treffer != std::end(abschnitte)) {
+      abschnitt = static_cast<int>(treffer - std::begin(abschnitte));
+    } else if (abschnitt >= 0) {
+      fueller[static_cast<std::size_t>(abschnitt)].hinzu(zeile);
+    }
+  }
+  if (!quelle.in_ordnung()) {
+    neu = termlisten{};
+    klang::meldungston();
+    return false;
+  }
+  return true;
+}
+
+bool history_datei_lesen(const std::string& pfad, termlisten& neu) {
+  zeilenleser quelle(pfad, history_hoechstgroesse);
+  return history_datei_lesen(quelle, neu);
+}
+
+void listen_anhaengen(const termlisten& neu) {
+  programmzustand& z = zustand();
+  for (std::size_t r = 0; r < neu.size(); ++r) {
+    listen_fueller fueller(z.listen[r]);
+    for (const std::string& t : neu[r]) fueller.hinzu(t);
+  }
+}
+
+bool history_lesen(const std::string& pfad) {
+  termlisten neu;
+  if (!history_datei_lesen(pfad, neu)) return false;
+  listen_anhaengen(neu);
+  return true;
+}
+
+std::string history_text() {
+  const programmzustand& z = zustand();
+  std::string aus;
+  zeile_anfuegen(aus, history_kennung);
+  for (std::size_t r = 0; r < z.listen.size(); ++r) {
+    zeile_anfuegen(aus, abschnitte[r]);
+    for (const std::string& t : z.listen[r]) zeile_anfuegen(aus, t);
+  }
+  return aus;
+}
+
+bool history_schreiben(const std::string& pfad) {
+  return datei_sicher_schreiben(pfad, history_text());
+}
+
+bool listen_leer() {
+  const programmzustand& z = zustand();
+  return std::all_of(z.listen.begin(), z.listen.end(),
+                     [](const termliste& l) { return l.empty(); });
+}
+
+void start_laden(bildschirm_mass schirm) {
+  programmzustand& z = zustand();
+  if (z.ini_ordner_modus) {
+    z.arbeitsordner = z.ini_ordner;
+    einstellungen_laden(pfad_in(z.ini_ordner, ini_dateiname), schirm);
+  } else {
+    bool gelesen = false;
+    for (const datenordner_kandidat& k : leseordner("")) {
+      z.arbeitsordner = k.pfad;
+      if (einstellungen_laden(pfad_in(k.pfad, ini_dateiname), schirm)) {
+        gelesen = true;
+        break;
+      }
+    }
+    if (!gelesen) klang::meldungston();
+  }
+  history_lesen(pfad_in(z.arbeitsordner, pti_dateiname));
+}
+
+void dateien_schreiben() {
+  const programmzustand& z = zustand();
+  std::string history_ordner;
+  if (z.ini_ordner_modus) {
+    einstellungen_speichern(pfad_in(z.ini_ordner, ini_dateiname));
+    history_ordner = z.ini_ordner;
+  } else {
+    bool geschrieben = false;
+    for (const datenordner_kandidat& k : schreibordner("")) {
+      history_ordner = k.pfad;
+      std::error_code ec;
+      if (k.laufwerk_code != 0 && !std::filesystem::is_directory(k.pfad, ec))
+        temp_ordner_anlegen(k.laufwerk_code);
+      if (einstellungen_speichern(pfad_in(k.pfad, ini_dateiname))) {
+        geschrieben = true;
+        break;
+      }
+    }
+    if (!geschrieben) klang::meldungston();
+  }
+  history_schreiben(pfad_in(history_ordner, pti_dateiname));
+}
+
+std::string dialog_ordner(const std::string& dateiname) {
+  const std::size_t schnitt = dateiname.find_last_of('/');
+  if (schnitt != std::string::npos && schnitt > 0) {
+    const std::string ordner = dateiname.substr(0, schnitt);
+    std::error_code ec;
+    if (std::filesystem::is_directory(ordner, ec)) return ordner;
+  }
+  return standard_dokumentordner();
+}
+
+// --- Calculations of the window ---------------------------------------------------------
+
+std::string zahl_als_text(long double wert, int stellen) { return fix(wert, 1, stellen); }
+
+zeilen_ergebnis term_berechnen(const std::string& term) {
+  std::string text = term.empty() ? "0" : term;
+  summe_aufloesen(text);
+  log_aufloesen(text);
+  fakultaet_aufloesen(text);
+  if (text.size() > term_hoechstlaenge) text.resize(term_hoechstlaenge);
+
+  zeilen_ergebnis e;
+  int position = 0, code = 0;
+  TKnoten* baum = term_uebersetzen(text, position, code);
+  if (position != kein_fehler) {
+    baum_freigeben(baum);
+    e.was = zeilen_ergebnis::art::termfehler;
+    e.fehlercode = code;
+    return e;
+  }
+  long double wert = 0;
+  int fehlersumme = 0;
+  baum_auswerten(baum, wert, fehlersumme, 1.0L);
+  baum_freigeben(baum);
+  // Written so that NaN fails.
+  if (!(fehlersumme == 0 && std::fabs(wert) <= 1e2000L)) {
+    e.was = zeilen_ergebnis::art::rechenfehler;
+    return e;
+  }
+  e.roh = zahl_als_text(wert, 14);
+  std::string t = e.roh;
+  zahltext_grob_ersetzen(t);
+  e.anzeige = tausenderpunkte_setzen(t);
+  return e;
+}
+
+std::string termfehler_text(int zeile, int fehlercode) {
+  const std::string nr = std::to_string(zeile);
+  if (fehlercode == klammern_ungleich) return "Klammerfehler im " + nr + ". Ausdruck";
+  return nr + ". Ausdruck kann nicht bewertet werden";
+}
+
+bool speicher_rechnen(const std::string& speicher, const std::string& anzeige, bool plus,
+                      std::string& neu) {
+  auto vorbereitet = [](const std::string& text) {
+    std::string t = gekuerzt(tausenderpunkte_entfernen(text, true), term_hoechstlaenge);
+    std::replace(t.begin(), t.end(), ',', '.');
+    return t;
+  };
+  long double m = 0, p = 0;
+  if (!zahl_umwandeln(vorbereitet(speicher), m) || !zahl_umwandeln(vorbereitet(anzeige), p))
+    return false;
+  const long double s = plus ? m + p : m - p;
+  // Two huge memories could overflow; an infinity would come back as "0".
+  if (!std::isfinite(s)) return false;
+  std::string t = zahl_als_text(s, 12);
+  zahltext_grob_ersetzen(t);
+  neu = tausenderpunkte_setzen(t);
+  return true;
+}
+
+std::string speicher_als_term(const std::string& speicher) {
+  return exponent_als_potenz(tausenderpunkte_entfernen(speicher, true));
+}
+
+speicher_hinweise speicher_hinweise_bilden(const std::string& m) {
+  return {"Rechenergebnis zum Speicherinhalt (" + m + ") addieren",
+          "Rechenergebnis vom Speicherinhalt (" + m + ") subtrahieren",
+          "Speicherinhalt (" + m + ") als Eingabe-Ausdruck anzeigen",
+          "aktuellen Speicherinhalt (" + m + ") l\xF6schen"};
+}
+
+std::string kopier_text(const std::string& anzeige) {
+  return tausenderpunkte_entfernen(anzeige, true);
+}
+
+bool einfuege_text(const std::string& text, std::string& anzeige) {
+  if (text.find_first_not_of("+-.0123456789e") != std::string::npos) return false;
+  const std::string t = tausenderpunkte_setzen(text);
+  // The formatter stops at 80 characters; a cut form would not give the text back.
+  std::string zurueck = t;
+  zurueck.erase(std::remove(zurueck.begin(), zurueck.end(), '.'), zurueck.end());
+  std::replace(zurueck.begin(), zurueck.end(), ',', '.');
+  if (zurueck != text) return false;
+  anzeige = t;
+  return true;
+}
+
+std::string ablege_text(const std::string& anzeige) {
+  return exponent_als_potenz(gekuerzt(tausenderpunkte_entfernen(anzeige, true), 255));
+}
+
+std::string ohne_zeilenumbruch(std::string_view text) {
+  std::string t(text);
+  t.erase(std::remove_if(t.begin(), t.end(), [](char c) { return c == '\r' || c == '\n'; }),
+          t.end());
+  return t;
+}
+
+}  // namespace kalkulixo

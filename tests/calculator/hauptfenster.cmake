@@ -1,0 +1,1 @@
+zanvo_test(test_kalkulixo_fenster SOURCES hauptfenster_test.cpp LIBS kalkulixo_fenster GUI)

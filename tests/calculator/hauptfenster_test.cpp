@@ -1,0 +1,678 @@
+// The calculator's main window under the offscreen platform: layout, the calculation,
+// memory keys, keys, history commands, clipboard, drop and the activation rule.
+#include "calculator/hauptfenster.h"
+
+#include "calculator/kalkulixo_zustand.h"
+#include "common/hinweis.h"
+#include "common/term.h"
+#include "platform/bildschirm.h"
+#include "platform/datei_sicher.h"
+#include "platform/dialog_antworten.h"
+#include "platform/form_aktivierung.h"
+#include "platform/klang.h"
+#include "platform/modern_knopf.h"
+#include "platform/ordner.h"
+#include "platform/text_1252.h"
+#include "platform/warten.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace kalkulixo {
+namespace {
+
+std::string lesen(const std::string& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void schreiben(const std::string& pfad, const std::string& inhalt) {
+  fs::create_directories(fs::path(pfad).parent_path());
+  std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+void aktivieren(QWidget& w) {
+  if (!w.isVisible()) w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+struct info_aufnahme : zusatzfenster {
+  int info = 0;
+  int hilfe = 0;
+  void programm_info() override { ++info; }
+  void hilfe_anzeigen() override { ++hilfe; }
+};
+
+struct ablage_aufnahme : zwischenablage {
+  std::optional<QString> inhalt;
+  std::optional<QString> text_lesen() override { return inhalt; }
+  void text_setzen(const QString& t) override { inhalt = t; }
+};
+
+// A first start in folders of the test's own: the window is shown and active, the beeps
+// and messages of the start are forgotten.
+class KalkulixoFenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (fs::temp_directory_path() / "kalkulixo-fenster-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    wurzel = muster;
+    dokumente = wurzel + "/Dokumente";
+    ordner_wurzeln_setzen(dokumente, wurzel + "/cache");
+    daten = dokumente + "/Zanvo";
+    bildschirm_groesse_setzen(QSize(1024, 768));
+    warten_zeitfaktor_setzen(0.05);
+    klang::senke_setzen(&ton);
+    zustand() = programmzustand{};
+    bogenmass_vorher = bogenmass;
+    vorbereiten();
+    form = std::make_unique<Tform1>(parameter);
+    form->zusatzfenster_setzen(&zusatz);
+    form->zwischenablage_setzen(&ablage);
+    aktivieren(*form);
+    ton.protokoll.clear();
+    meldungen.protokoll.clear();
+  }
+  void TearDown() override {
+    form.reset();
+    klang::senke_setzen(nullptr);
+    datei_fehler_einspielen(datei_fehler::keiner);
+    warten_zeitfaktor_setzen(1.0);
+    bildschirm_groesse_setzen(std::nullopt);
+    ordner_wurzeln_setzen("", "");
+    zustand() = programmzustand{};
+    bogenmass = bogenmass_vorher;
+    std::error_code ec;
+    fs::remove_all(wurzel, ec);
+  }
+  // For fixtures that put files in place before the window starts.
+  virtual void vorbereiten() {}
+
+  QComboBox& feld(int r) { return *form->term[static_cast<std::size_t>(r - 1)]; }
+  QString panel(int r) { return form->ergebnis[static_cast<std::size_t>(r - 1)]->text(); }
+  void zeilen(std::initializer_list<const char*> texte) {
+    int r = 1;
+    for (const char* t : texte) feld(r++).setEditText(aus_1252(t));
+  }
+  std::size_t pieptoene() const { return ton.protokoll.size(); }
+  std::string speicher(int r) { return zustand().speichertext[static_cast<std::size_t>(r - 1)]; }
+
+  std::string wurzel, dokumente, daten;
+  std::vector<std::string> parameter;
+  klang::aufnahme ton;
+  hinweis_aufnahme meldungen;
+  info_aufnahme zusatz;
+  ablage_aufnahme ablage;
+  bool bogenmass_vorher = true;
+  std::unique_ptr<Tform1> form;
+};
+
+// --- Show ------------------------------------------------------------------------------
+
+TEST_F(KalkulixoFenster, FirstStartShowsFallbacksCentred) {
+  EXPECT_EQ(form->windowTitle(), "Kalkulo II/XL2");
+  EXPECT_EQ(form->toolTip(), "algebraischer Termbewerter II/XL2");
+  EXPECT_EQ(form->pos(), QPoint(270, 277));  // 484 x 213 centred on 1024 x 768
+  EXPECT_EQ(form->height(), 213);
+  EXPECT_EQ(form->minimumHeight(), 213);
+  EXPECT_EQ(form->maximumHeight(), 213);
+  EXPECT_EQ(form->minimumWidth(), 494);
+  EXPECT_EQ(form->maximumWidth(), 984);
+  EXPECT_EQ(form->width(), 494);  // the minimum wins over the stored 484
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_EQ(feld(r).currentText(), "0.0");
+    EXPECT_EQ(panel(r), "0.0");
+    EXPECT_EQ(form->plus_knopf[static_cast<std::size_t>(r - 1)]->toolTip(),
+              "Rechenergebnis zum Speicherinhalt (0.0) addieren");
+    EXPECT_EQ(form->ergebnis[static_cast<std::size_t>(r - 1)]->toolTip(),
+              aus_1252("Rechenergebnis aus " + std::to_string(r) + ". Eingabe-Ausdruck"));
+  }
+  EXPECT_TRUE(form->bogenmass_schalter->isChecked());
+  EXPECT_EQ(feld(2).toolTip(),
+            aus_1252("[Alt][Entf] l\xF6scht den markierten Term aus der History-Liste\n"
+                     "[Alt][F2] speichert alle Terme aus der History-Liste in eine Datei\n"
+                     "[Alt][F3] liest Terme aus einer Datei in die History-Liste ein"));
+  EXPECT_TRUE(feld(1).hasFocus());
+  EXPECT_EQ(form->fokus_zeile, 1);
+}
+
+TEST_F(KalkulixoFenster, LargeKeysHaveTheirLook) {
+  for (modern_knopf* k : {form->abbruch_knopf, form->ok_knopf}) {
+    EXPECT_TRUE(k->isFlat());
+    EXPECT_EQ(k->hotfarbe(), QColor(0xCA, 0xCA, 0xCA));
+    EXPECT_EQ(k->farbe_gedrueckt(), QColor(0xDB, 0xDB, 0xDB));
+    EXPECT_TRUE(k->hotschrift());
+    EXPECT_EQ(k->hotschriftfarbe(), QColor(0x00, 0x7C, 0xB9));
+    EXPECT_EQ(k->farbe(), QColor(192, 192, 192));
+    EXPECT_EQ(k->schattenfarbe(), QColor(128, 128, 128));
+  }
+  EXPECT_FALSE(form->hilfe_knopf->isFlat());
+  EXPECT_EQ(form->abbruch_knopf->text(), "&Ende");
+  EXPECT_EQ(form->ok_knopf->text(), "&rechnen");
+  EXPECT_EQ(form->ok_knopf->toolTip(),
+            aus_1252("Eingabeausdr\xFC""cke berechnen / [Alt][Bild runter] "));
+}
+
+TEST_F(KalkulixoFenster, LayoutFollowsTheWidth) {
+  struct fall {
+    int breite, term_breite, loesch_x, erg_x, erg_breite;
+  };
+  // Width of the frames w = client width - 73; term width Trunc(0.6 w + 0.5 - 18).
+  const fall faelle[] = {
+      {502, 239, 249, 272, 153},
+      {700, 358, 368, 391, 232},
+  };
+  for (const fall& f : faelle) {
+    form->resize(f.breite, form->height());
+    for (int r = 1; r <= 4; ++r) {
+      const std::size_t i = static_cast<std::size_t>(r - 1);
+      const int dy = 44 * (r - 1);
+      const int dw = f.breite - 502;
+      EXPECT_EQ(form->rahmen[i]->geometry(), QRect(4, 4 + dy, 429 + dw, 42));
+      EXPECT_EQ(feld(r).geometry(), QRect(8, 20 + dy, f.term_breite, 21));
+      EXPECT_EQ(form->loesch_knopf[i]->geometry(), QRect(f.loesch_x, 20 + dy, 21, 21));
+      EXPECT_EQ(form->ergebnis[i]->geometry(), QRect(f.erg_x, 20 + dy, f.erg_breite, 22));
+      EXPECT_EQ(form->erg_label[i]->pos(), QPoint(f.erg_x, 6 + dy));
+      EXPECT_EQ(form->term_label[i]->pos(), QPoint(8, 6 + dy));
+      EXPECT_EQ(form->plus_knopf[i]->geometry(), QRect(437 + dw, 6 + dy, 30, 18));
+      EXPECT_EQ(form->clr_knopf[i]->geometry(), QRect(468 + dw, 25 + dy, 30, 18));
+    }
+    const int dw = f.breite - 502;
+    EXPECT_EQ(form->ok_knopf->geometry(), QRect(418 + dw, 182, 79, 28));  // ends at 498
+    EXPECT_EQ(form->abbruch_knopf->geometry(), QRect(338 + dw, 182, 79, 28));
+    EXPECT_EQ(form->hilfe_knopf->geometry(), QRect(309 + dw, 182, 28, 28));
+    EXPECT_EQ(form->bogenmass_schalter->pos(), QPoint(8, 188));
+  }
+}
+
+// --- Calculation ---------------------------------------------------------------------------
+
+TEST_F(KalkulixoFenster, RowsShowTheirResults) {
+  zeilen({"", "1234567.5", "10^40", "1/0"});
+  form->berechnen();
+  EXPECT_EQ(feld(1).currentText(), "0");  // an empty field counts as 0 and shows it
+  EXPECT_EQ(panel(1), "0");
+  EXPECT_EQ(panel(2), "1.234.567,5");
+  EXPECT_EQ(form->ergebnis[1]->toolTip(), "1234567.50000000000000");
+  EXPECT_EQ(panel(3), " 1,0E+0040");
+  // An evaluation error: a beep, "ERROR", no message, the focus where it was.
+  EXPECT_EQ(panel(4), "ERROR");
+  EXPECT_EQ(pieptoene(), 1u);
+  EXPECT_TRUE(meldungen.protokoll.empty());
+  EXPECT_TRUE(feld(1).hasFocus());
+  // Every term went into its history list ("0" does not).
+  EXPECT_TRUE(zustand().listen[0].empty());
+  EXPECT_EQ(zustand().listen[1], termliste{"1234567.5"});
+  EXPECT_EQ(feld(4).count(), 1);
+}
+
+TEST_F(KalkulixoFenster, ParseErrorsAreReportedRowByRow) {
+  zeilen({"1+1", "2", "(1+2", "2"});
+  form->berechnen();
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  const hinweis_anfrage erwartet{1, "", "Klammerfehler im 3. Ausdruck", "", "Termfehler", 1, 1,
+                                 false};
+  EXPECT_EQ(meldungen.protokoll[0], erwartet);
+  EXPECT_EQ(panel(3), "ERROR");
+  EXPECT_EQ(panel(4), "2");
+  EXPECT_TRUE(feld(3).hasFocus());
+  EXPECT_EQ(pieptoene(), 0u);
+
+  // Four bad rows: four messages in row order, the focus on the last.
+  meldungen.protokoll.clear();
+  zeilen({"2+", "(", "2#", "sin"});
+  form->berechnen();
+  ASSERT_EQ(meldungen.protokoll.size(), 4u);
+  EXPECT_EQ(meldungen.protokoll[0].zeile_2, "1. Ausdruck kann nicht bewertet werden");
+  EXPECT_EQ(meldungen.protokoll[1].zeile_2, "Klammerfehler im 2. Ausdruck");
+  EXPECT_EQ(meldungen.protokoll[2].zeile_2, "3. Ausdruck kann nicht bewertet werden");
+  EXPECT_EQ(meldungen.protokoll[3].zeile_2, "4. Ausdruck kann nicht bewertet werden");
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(panel(r), "ERROR");
+  EXPECT_TRUE(feld(4).hasFocus());
+}
+
+TEST_F(KalkulixoFenster, AngleModeComesFromTheSwitch) {
+  zeilen({"sin(90)", "sin(x)"});
+  form->bogenmass_schalter->setChecked(false);
+  form->berechnen();
+  EXPECT_FALSE(bogenmass);
+  EXPECT_EQ(panel(1), "1");
+  EXPECT_EQ(panel(2), "0,01745240643728");
+  form->bogenmass_schalter->setChecked(true);
+  form->berechnen();
+  EXPECT_EQ(panel(2), "0,8414709848079");
+}
+
+// --- Memory keys -------------------------------------------------------------------------
+
+TEST_F(KalkulixoFenster, MemoryKeys) {
+  form->ergebnis[0]->setText("1.234,5");
+  QTest::mouseClick(form->plus_knopf[0], Qt::LeftButton);
+  EXPECT_EQ(speicher(1), "1.234,5");
+  EXPECT_EQ(form->rcl_knopf[0]->toolTip(),
+            "Speicherinhalt (1.234,5) als Eingabe-Ausdruck anzeigen");
+  QTest::mouseClick(form->minus_knopf[0], Qt::LeftButton);
+  EXPECT_EQ(speicher(1), "0");
+  EXPECT_EQ(form->minus_knopf[0]->toolTip(),
+            "Rechenergebnis vom Speicherinhalt (0) subtrahieren");
+  QTest::mouseClick(form->clr_knopf[0], Qt::LeftButton);
+  EXPECT_EQ(speicher(1), "0.0");
+  EXPECT_EQ(form->clr_knopf[0]->toolTip(), aus_1252("aktuellen Speicherinhalt (0.0) l\xF6schen"));
+  // RCL of the start memory: "00" in the term field, the panel untouched.
+  QTest::mouseClick(form->rcl_knopf[0], Qt::LeftButton);
+  EXPECT_EQ(feld(1).currentText(), "00");
+  EXPECT_EQ(panel(1), "1.234,5");
+  // Each key works on its own row.
+  form->ergebnis[2]->setText("5");
+  QTest::mouseClick(form->plus_knopf[2], Qt::LeftButton);
+  EXPECT_EQ(speicher(3), "5");
+  EXPECT_EQ(speicher(1), "0.0");
+  EXPECT_EQ(pieptoene(), 0u);
+
+  // M+ on "ERROR": a beep, memory and hint unchanged.
+  form->ergebnis[2]->setText("ERROR");
+  QTest::mouseClick(form->plus_knopf[2], Qt::LeftButton);
+  EXPECT_EQ(pieptoene(), 1u);
+  EXPECT_EQ(speicher(3), "5");
+  EXPECT_EQ(form->plus_knopf[2]->toolTip(), "Rechenergebnis zum Speicherinhalt (5) addieren");
+}
+
+// --- Activation ---------------------------------------------------------------------------
+
+// Kept on purpose: leaving the window for another window of the program stores what the
+// panel shows as the row's memory, overwriting what M+ made of it.
+TEST_F(KalkulixoFenster, LeavingForAnotherWindowOfTheProgramStoresThePanel) {
+  form->ergebnis[0]->setText("2");
+  form->plus(1);
+  form->plus(1);
+  ASSERT_EQ(speicher(1), "4");
+  feld(1).setEditText(QString(90, 'x'));
+  form->bogenmass_schalter->setChecked(false);
+
+  QWidget hilfefenster;  // stands for the program's help window
+  aktivieren(hilfefenster);
+  EXPECT_EQ(speicher(1), "2");
+  EXPECT_EQ(zustand().termtext[0], std::string(80, 'x'));
+  EXPECT_FALSE(bogenmass);
+
+  feld(1).setEditText("anders");
+  aktivieren(*form);
+  EXPECT_EQ(feld(1).currentText(), QString(80, 'x'));  // the tail is gone
+  EXPECT_EQ(panel(1), "2");
+}
+
+TEST_F(KalkulixoFenster, AnotherApplicationDoesNotCount) {
+  form->ergebnis[0]->setText("2");
+  form->plus(1);
+  form->plus(1);
+  emit qGuiApp->focusWindowChanged(nullptr);
+  emit qGuiApp->focusWindowChanged(form->windowHandle());
+  EXPECT_EQ(speicher(1), "4");
+  EXPECT_EQ(panel(1), "2");
+}
+
+TEST_F(KalkulixoFenster, OwnQuestionDialogDoesNotCount) {
+  TForm91 dialog(form.get(), common::frage_variante::rechner);
+  hinweis_einsetzen(*form, dialog);
+  form->ergebnis[0]->setText("2");
+  form->plus(1);
+  form->plus(1);
+
+  int antwort = -1;
+  QTimer::singleShot(0, [&] {
+    // The activation really goes to the dialog.
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
+    // The calculator's rules: texts cut to 80 characters.
+    EXPECT_EQ(dialog.zeile_2.size(), 80u);
+    EXPECT_EQ(dialog.windowTitle(), "Termfehler");
+    EXPECT_FALSE(dialog.okzeichen->isVisible());
+    dialog.nein_click();
+  });
+  antwort = hinweis_zeigen(3, "", std::string(100, 'a'), "", "Termfehler", 2, 1, false);
+  EXPECT_EQ(antwort, hinweis_nein);
+  aktivieren(*form);
+  EXPECT_EQ(speicher(1), "4");
+  hinweis_ziel_setzen({});
+}
+
+// --- Keys ----------------------------------------------------------------------------------
+
+TEST_F(KalkulixoFenster, EnterPressesRechnenOnce) {
+  feld(1).setEditText("(");  // every calculation gives one message
+  bool zweites = false;
+  QTimer::singleShot(0, [&] {
+    // Still inside the 200 ms the key is shown down.
+    zweites = form->ok_knopf->isDown();
+    QTest::keyClick(&feld(1), Qt::Key_Return);
+  });
+  QTest::keyClick(&feld(1), Qt::Key_Return);
+  EXPECT_TRUE(zweites);
+  EXPECT_EQ(meldungen.protokoll.size(), 1u);
+
+  QTest::keyClick(&feld(2), Qt::Key_PageDown, Qt::AltModifier);
+  EXPECT_EQ(meldungen.protokoll.size(), 2u);
+  QTest::keyClick(&feld(2), Qt::Key_PageDown);  // without Alt: nothing
+  QTest::keyClick(&feld(2), Qt::Key_PageDown, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(meldungen.protokoll.size(), 2u);
+}
+
+TEST_F(KalkulixoFenster, TypedPointBecomesComma) {
+  feld(1).setEditText("");
+  feld(1).setFocus();
+  QTest::keyClicks(&feld(1), "2.5");
+  EXPECT_EQ(feld(1).currentText(), "2,5");
+}
+
+TEST_F(KalkulixoFenster, ArrowsMoveTheFocusAndPassTheKeyOn) {
+  feld(1).setFocus();
+  QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  EXPECT_FALSE(form->FormKeyDown(runter));
+  EXPECT_TRUE(feld(2).hasFocus());
+  QKeyEvent hoch(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  EXPECT_FALSE(form->FormKeyDown(hoch));
+  EXPECT_TRUE(feld(1).hasFocus());
+}
+
+TEST_F(KalkulixoFenster, F1AndTheBackgroundReachTheOtherWindows) {
+  QTest::keyClick(&feld(1), Qt::Key_F1);
+  EXPECT_EQ(zusatz.hilfe, 1);
+  QTest::mouseClick(form->hilfe_knopf, Qt::LeftButton);
+  EXPECT_EQ(zusatz.hilfe, 2);
+
+  const QPoint frei(250, 195);
+  ASSERT_EQ(form->childAt(frei), nullptr);
+  QTest::mouseClick(form.get(), Qt::LeftButton, {}, frei);
+  EXPECT_EQ(zusatz.info, 1);
+  // A label lies on the form but is not its background.
+  QTest::mouseClick(form->term_label[0], Qt::LeftButton);
+  EXPECT_EQ(zusatz.info, 1);
+}
+
+TEST_F(KalkulixoFenster, FocusColourAndHistoryEntry) {
+  feld(1).setFocus();
+  EXPECT_EQ(feld(1).palette().color(QPalette::Base), QColor(0xDC, 0xE6, 0xE7));
+  feld(1).setEditText("7*7");
+  feld(3).setFocus();
+  EXPECT_EQ(form->fokus_zeile, 3);
+  EXPECT_EQ(feld(3).palette().color(QPalette::Base), QColor(0xDC, 0xE6, 0xE7));
+  EXPECT_NE(feld(1).palette().color(QPalette::Base), QColor(0xDC, 0xE6, 0xE7));
+  EXPECT_EQ(zustand().listen[0], termliste{"7*7"});
+  EXPECT_EQ(feld(1).count(), 1);
+  EXPECT_EQ(feld(1).currentText(), "7*7");
+}
+
+TEST_F(KalkulixoFenster, AltDelRemovesThePickedEntry) {
+  zustand().listen[0] = {"a", "b", "c"};
+  form->liste_anzeigen(1);
+  feld(1).setCurrentIndex(1);
+  ASSERT_EQ(feld(1).currentText(), "b");
+  QTest::keyClick(&feld(1), Qt::Key_Delete, Qt::AltModifier);
+  EXPECT_EQ(zustand().listen[0], (termliste{"a", "c"}));
+  EXPECT_EQ(feld(1).count(), 2);
+  EXPECT_EQ(feld(1).currentText(), "b");  // the text stays
+  // Typed text is no entry picked from the list.
+  feld(1).setEditText("a");
+  QTest::keyClick(&feld(1), Qt::Key_Delete, Qt::AltModifier);
+  EXPECT_EQ(zustand().listen[0].size(), 2u);
+}
+
+TEST_F(KalkulixoFenster, EscEndsTheProgramAndWritesBothFiles) {
+  feld(2).setEditText("3*3");
+  form->ergebnis[3]->setText("9");
+  QTest::keyClick(&feld(1), Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
+  const std::string ini = lesen(daten + "/kalkulixo.ini");
+  EXPECT_EQ(ini.substr(0, 20), "0.0\r\n0.0\r\n3*3\r\n0.0\r\n");
+  EXPECT_NE(ini.find("\r\n9\r\nEIN\r\n494\r\n213\r\n270\r\n277\r\n"), std::string::npos) << ini;
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"),
+            "KALKULIXO_XL\r\n[term_1]\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n");
+}
+
+// --- History commands ----------------------------------------------------------------------
+
+TEST_F(KalkulixoFenster, DeleteKeyAsksFirst) {
+  zustand().listen[1] = {"a", "b"};
+  form->liste_anzeigen(2);
+  feld(2).setEditText("bleibt");
+  meldungen.antworten = {hinweis_nein, hinweis_abbruch, hinweis_keine, hinweis_ja};
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(form->loesch_knopf[1], Qt::LeftButton);
+  EXPECT_EQ(zustand().listen[1].size(), 2u);
+  QTest::mouseClick(form->loesch_knopf[1], Qt::LeftButton);
+  EXPECT_TRUE(zustand().listen[1].empty());
+  EXPECT_EQ(feld(2).count(), 0);
+  EXPECT_EQ(feld(2).currentText(), "bleibt");
+  const hinweis_anfrage erwartet{1, "", "willst du wirklich alle History-Eintr\xE4ge l\xF6schen?",
+                                 "", "alle Rechenterme #2 l\xF6schen", 3, 2, false};
+  EXPECT_EQ(meldungen.protokoll.back(), erwartet);
+}
+
+TEST_F(KalkulixoFenster, SavingEmptyListsIsPointless) {
+  dialog_antworten::skript skript;
+  QTest::keyClick(&feld(1), Qt::Key_F2, Qt::AltModifier);
+  EXPECT_TRUE(skript.fragen.empty());
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  const hinweis_anfrage erwartet{1,  "", "die History-Listen der Rechenterme sind leer -",
+                                 "es gibt nichts zum Speichern.", "Speichern sinnlos ...",
+                                 1,  1,  false};
+  EXPECT_EQ(meldungen.protokoll[0], erwartet);
+}
+
+TEST_F(KalkulixoFenster, SavingTheLists) {
+  zustand().listen[2] = {"x^2"};
+  const std::string ziel = wurzel + "/meine.hke";
+  dialog_antworten::skript skript;
+  skript.abbrechen().waehlen(ziel);
+  QTest::keyClick(&feld(1), Qt::Key_F2, Qt::AltModifier);  // cancelled: nothing
+  EXPECT_EQ(zustand().history_dateiname, dokumente + "/terme01.hke");
+  QTest::keyClick(&feld(1), Qt::Key_F2, Qt::AltModifier);
+  ASSERT_EQ(skript.fragen.size(), 2u);
+  const datei_dialog_vorgaben& v = skript.fragen[1].vorgaben;
+  EXPECT_EQ(skript.fragen[1].was, dialog_antworten::art::speichern);
+  EXPECT_EQ(v.titel, "Rechenterme aus History-Liste abspeichern");
+  EXPECT_EQ(v.ordner, dokumente);
+  EXPECT_EQ(v.dateiname, "terme01.hke");
+  EXPECT_EQ(v.endung, "hke");
+  EXPECT_TRUE(v.ueberschreiben_fragen);
+  EXPECT_EQ(filter_nach_qt(v.filter),
+            (QStringList{"Termhistorydateien (*.hke)", "alle Dateien (*)"}));
+  EXPECT_EQ(zustand().history_dateiname, ziel);
+  EXPECT_EQ(lesen(ziel),
+            "KALKULIXO_XL\r\n[term_1]\r\n[term_2]\r\n[term_3]\r\nx^2\r\n[term_4]\r\n");
+  EXPECT_TRUE(meldungen.protokoll.empty());
+
+  // The next dialog opens at the chosen file.
+  skript.abbrechen();
+  QTest::keyClick(&feld(1), Qt::Key_F2, Qt::AltModifier);
+  EXPECT_EQ(skript.fragen[2].vorgaben.ordner, wurzel);
+  EXPECT_EQ(skript.fragen[2].vorgaben.dateiname, "meine.hke");
+}
+
+TEST_F(KalkulixoFenster, FailedSaveIsReported) {
+  zustand().listen[0] = {"1"};
+  const std::string ziel = wurzel + "/alt.hke";
+  schreiben(ziel, "alt");
+  dialog_antworten::skript skript;
+  skript.waehlen(ziel);
+  datei_fehler_einspielen(datei_fehler::umbenennen, 1);
+  form->history_speichern(zustand().history_dateiname);
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0].zeile_2, "Die Datei konnte nicht gespeichert werden.");
+  EXPECT_EQ(meldungen.protokoll[0].caption, "Speicherfehler");
+  EXPECT_EQ(lesen(ziel), "alt");
+  EXPECT_EQ(zustand().history_dateiname, ziel);  // the chosen name stays
+}
+
+TEST_F(KalkulixoFenster, LoadingLists) {
+  const std::string gut = wurzel + "/gut.hke";
+  const std::string fremd = wurzel + "/fremd.hke";
+  schreiben(gut, "KALKULIXO_XL\r\n[term_1]\r\nneu\r\nalt\r\n[term_4]\r\nvier\r\n");
+  schreiben(fremd, "kalkulixo_xl\r\n[term_1]\r\nfremd\r\n");
+  const auto ausgangslage = [this] {
+    zustand().listen = termlisten{};
+    zustand().listen[0] = {"alt"};
+    for (int r = 1; r <= 4; ++r) form->liste_anzeigen(r);
+    feld(1).setEditText("im Feld");
+  };
+  struct fall {
+    const char* name;
+    std::string datei;
+    int antwort;
+    termliste zeile1, zeile4;
+    std::size_t piep;
+  };
+  const fall faelle[] = {
+      // Kept whole when the file is foreign, whatever the answer.
+      {"Nein, foreign file", fremd, hinweis_nein, {"alt"}, {}, 1},
+      {"Ja, foreign file", fremd, hinweis_ja, {"alt"}, {}, 1},
+      {"Ja adds", gut, hinweis_ja, {"alt", "neu"}, {"vier"}, 0},
+      {"Nein replaces", gut, hinweis_nein, {"neu", "alt"}, {"vier"}, 0},
+      {"Abbruch", gut, hinweis_abbruch, {"alt"}, {}, 0},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ausgangslage();
+    zustand().history_dateiname = "vorher";
+    ton.protokoll.clear();
+    meldungen.protokoll.clear();
+    meldungen.antworten = {f.antwort};
+    dialog_antworten::skript skript;
+    skript.waehlen(f.datei);
+    QTest::keyClick(&feld(2), Qt::Key_F3, Qt::AltModifier);
+    ASSERT_EQ(skript.fragen.size(), 1u);
+    EXPECT_EQ(skript.fragen[0].was, dialog_antworten::art::oeffnen);
+    EXPECT_EQ(skript.fragen[0].vorgaben.titel, "Rechenterme in History-Liste einlesen");
+    ASSERT_EQ(meldungen.protokoll.size(), 1u);
+    const hinweis_anfrage frage{1,
+                                "sollen die eingelesenen Terme zu den",
+                                "bereits in der History-Liste vorhandenen",
+                                "hinzugef\xFCgt werden?",
+                                "weitere Terme einlesen",
+                                3,
+                                2,
+                                false};
+    EXPECT_EQ(meldungen.protokoll[0], frage);
+    EXPECT_EQ(zustand().listen[0], f.zeile1);
+    EXPECT_EQ(zustand().listen[3], f.zeile4);
+    EXPECT_EQ(feld(1).count(), static_cast<int>(f.zeile1.size()));
+    EXPECT_EQ(feld(1).currentText(), "im Feld");
+    EXPECT_EQ(pieptoene(), f.piep);
+    EXPECT_EQ(zustand().history_dateiname, f.antwort == hinweis_abbruch ? "vorher" : f.datei);
+  }
+
+  // A cancelled dialog asks nothing.
+  meldungen.protokoll.clear();
+  dialog_antworten::skript skript;
+  skript.abbrechen();
+  QTest::keyClick(&feld(2), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_TRUE(meldungen.protokoll.empty());
+}
+
+// --- Clipboard and drop ----------------------------------------------------------------------
+
+TEST_F(KalkulixoFenster, CopyAndPaste) {
+  form->ergebnis[1]->setText("1.234,5");
+  form->ergebnisMouseDown(2, QPoint(3, 4));
+  EXPECT_EQ(form->menu_zeile, 2);
+  EXPECT_TRUE(form->rm_menu->isVisible());
+  form->kopieren1->trigger();
+  form->rm_menu->close();
+  EXPECT_EQ(ablage.inhalt, QString("1234,5"));
+
+  struct fall {
+    std::optional<QString> text;
+    QString panel;
+  };
+  const fall faelle[] = {
+      {QString("1,5"), "1.234,5"},  // refused silently
+      {std::nullopt, "1.234,5"},
+      {QString("-2.5e3"), "-2,5e3"},
+      {QString("1234567"), "1.234.567"},
+      {QString(""), ""},
+  };
+  for (const fall& f : faelle) {
+    ablage.inhalt = f.text;
+    form->einfuegen1->trigger();
+    EXPECT_EQ(panel(2), f.panel);
+  }
+  EXPECT_EQ(pieptoene(), 0u);
+  EXPECT_EQ(panel(1), "0.0");
+}
+
+TEST_F(KalkulixoFenster, DroppingAResult) {
+  form->ergebnis[0]->setText("1.234,5");
+  feld(3).setEditText("2*");
+  QMimeData unsere;
+  unsere.setData(ergebnis_mime, "1");
+  EXPECT_TRUE(form->termDragDrop(3, &unsere, form->ergebnis[0]));
+  EXPECT_EQ(feld(3).currentText(), "2*1234,5");
+  EXPECT_TRUE(feld(3).hasFocus());
+  EXPECT_EQ(feld(3).lineEdit()->cursorPosition(), 8);
+
+  // Foreign drops: our format from elsewhere, text from elsewhere.
+  QMimeData text;
+  text.setText("99");
+  EXPECT_FALSE(form->termDragDrop(3, &unsere, nullptr));
+  EXPECT_FALSE(form->termDragDrop(3, &text, form->ergebnis[0]));
+  QDropEvent fremd(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&feld(3), &fremd);
+  EXPECT_FALSE(fremd.isAccepted());
+  QDropEvent ohne_quelle(QPointF(5, 5), Qt::CopyAction, &unsere, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&feld(3), &ohne_quelle);
+  EXPECT_EQ(feld(3).currentText(), "2*1234,5");
+  EXPECT_FALSE(feld(3).lineEdit()->acceptDrops());
+}
+
+TEST_F(KalkulixoFenster, PastedLineBreaksAreTakenOut) {
+  feld(1).lineEdit()->setText("1+\n2\r\n*3");
+  EXPECT_EQ(feld(1).currentText(), "1+2*3");
+}
+
+// --- Settings at start ---------------------------------------------------------------------
+
+class KalkulixoFensterMitIni : public KalkulixoFenster {
+ protected:
+  void vorbereiten() override {
+    const std::string ordner = wurzel + "/ini";
+    parameter = {"/INI=" + ordner};
+    schreiben(ordner + "/kalkulixo.ini",
+              "1+1\r\n1.234,5\r\nb\r\n0.0\r\nc\r\n0.0\r\nd\r\n7\r\nAUS\r\n600\r\n250\r\n10\r\n20\r\n"
+              "/x/t.hke\r\n");
+    schreiben(ordner + "/kalkulixo.pti", "KALKULIXO_XL\r\n[term_1]\r\n1+1\r\n2+2\r\n");
+  }
+};
+
+TEST_F(KalkulixoFensterMitIni, RowsAndPlaceComeFromTheFiles) {
+  EXPECT_EQ(form->pos(), QPoint(10, 20));
+  EXPECT_EQ(form->size(), QSize(600, 250));
+  EXPECT_EQ(feld(1).currentText(), "1+1");
+  EXPECT_EQ(panel(1), "1.234,5");
+  EXPECT_EQ(panel(4), "7");
+  EXPECT_FALSE(form->bogenmass_schalter->isChecked());
+  EXPECT_EQ(feld(1).count(), 2);
+  EXPECT_EQ(feld(1).itemText(1), "2+2");
+  EXPECT_EQ(form->plus_knopf[0]->toolTip(), "Rechenergebnis zum Speicherinhalt (1.234,5) addieren");
+  EXPECT_EQ(zustand().history_dateiname, "/x/t.hke");
+}
+
+}  // namespace
+}  // namespace kalkulixo

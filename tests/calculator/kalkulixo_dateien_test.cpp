@@ -1,0 +1,455 @@
+// The calculator's folders, its settings file and its term-history files.
+#include "calculator/kalkulixo_zustand.h"
+#include "calculator/zeilenleser.h"
+
+#include "common/term.h"
+#include "platform/datei_sicher.h"
+#include "platform/klang.h"
+#include "platform/ordner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace kalkulixo {
+namespace {
+
+std::string lesen(const std::string& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+void schreiben(const std::string& pfad, const std::string& inhalt) {
+  fs::create_directories(fs::path(pfad).parent_path());
+  std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+// 14 lines, LF only; `aendern` replaces single lines (index 0 is line 1).
+std::string ini(std::vector<std::pair<int, std::string>> aendern = {}) {
+  std::vector<std::string> z = {"1+1", "0.0", "2*3", "1.234,5", "sin(x)", "0.0", "4", "0.0",
+                                "EIN", "600", "250", "10", "20", "/irgendwo/terme.hke"};
+  for (auto& [i, t] : aendern) z[static_cast<std::size_t>(i)] = t;
+  std::string s;
+  for (auto& t : z) s += t + "\n";
+  return s;
+}
+
+// Documents and cache folders of the test's own, a recording sound sink, a fresh state.
+class KalkulixoDateien : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (fs::temp_directory_path() / "kalkulixo-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    wurzel = muster;
+    dokumente = wurzel + "/Dokumente";
+    cache = wurzel + "/cache";
+    ordner_wurzeln_setzen(dokumente, cache);
+    klang::senke_setzen(&ton);
+    zustand() = programmzustand{};
+    bogenmass_vorher = bogenmass;
+    daten = dokumente + "/Zanvo";
+    temp_d = temp_ordner_pfad(laufwerk_d);
+    temp_c = temp_ordner_pfad(laufwerk_c);
+  }
+  void TearDown() override {
+    datei_fehler_einspielen(datei_fehler::keiner);
+    klang::senke_setzen(nullptr);
+    ordner_wurzeln_setzen("", "");
+    bogenmass = bogenmass_vorher;
+    zustand() = programmzustand{};
+    std::error_code ec;
+    fs::remove_all(wurzel, ec);
+  }
+  std::size_t pieptoene() const { return ton.protokoll.size(); }
+
+  std::string wurzel, dokumente, cache, daten, temp_d, temp_c;
+  klang::aufnahme ton;
+  bool bogenmass_vorher = true;
+  const bildschirm_mass schirm{1024, 768};
+};
+
+TEST_F(KalkulixoDateien, SettingsLinesAreRead) {
+  const std::string pfad = wurzel + "/k.ini";
+  schreiben(pfad, ini());
+  bogenmass = false;
+  EXPECT_TRUE(einstellungen_laden(pfad, schirm));
+  const programmzustand& z = zustand();
+  EXPECT_EQ(z.termtext[0], "1+1");
+  EXPECT_EQ(z.speichertext[1], "1.234,5");
+  EXPECT_EQ(z.termtext[2], "sin(x)");
+  EXPECT_EQ(z.termtext[3], "4");
+  EXPECT_TRUE(bogenmass);
+  EXPECT_EQ(z.fenster_breite, 600);
+  EXPECT_EQ(z.fenster_hoehe, 250);
+  EXPECT_EQ(z.fenster_links, 10);
+  EXPECT_EQ(z.fenster_oben, 20);
+  EXPECT_EQ(z.history_dateiname, "/irgendwo/terme.hke");
+}
+
+// Each bad line takes its own fallback; the lines around it still count.
+TEST_F(KalkulixoDateien, SettingsLinesFallBackOneByOne) {
+  const std::string pfad = wurzel + "/k.ini";
+  struct fall {
+    int zeile;
+    std::string text;
+    bool bogen;
+    int breite, hoehe, links, oben;
+  };
+  const fall faelle[] = {
+      {8, "AUS", false, 600, 250, 10, 20},
+      {8, "AUSGABE", false, 600, 250, 10, 20},  // only the first three characters count
+      {8, "ein", true, 600, 250, 10, 20},       // lower case is no "EIN": the fallback
+      {8, "AU", true, 600, 250, 10, 20},
+      {9, "400", true, 484, 250, 10, 20},
+      {9, "401", true, 401, 250, 10, 20},
+      {9, "983", true, 983, 250, 10, 20},  // below screen width - 40
+      {9, "984", true, 484, 250, 10, 20},
+      {9, "600.0", true, 484, 250, 10, 20},
+      {9, "600 ", true, 484, 250, 10, 20},
+      {9, " 600", true, 600, 250, 10, 20},
+      {9, "6e2", true, 484, 250, 10, 20},
+      {9, "99999999999", true, 484, 250, 10, 20},
+      {10, "200", true, 600, 213, 10, 20},
+      {10, "299", true, 600, 299, 10, 20},
+      {10, "300", true, 600, 213, 10, 20},
+      {11, "-1", true, 600, 250, 212, 20},  // centred: (1024 - 600) / 2
+      {11, "424", true, 600, 250, 424, 20},
+      {11, "425", true, 600, 250, 212, 20},
+      {12, "518", true, 600, 250, 10, 518},
+      {12, "519", true, 600, 250, 10, 259},
+      {12, "x", true, 600, 250, 10, 259},
+  };
+  for (const fall& f : faelle) {
+    schreiben(pfad, ini({{f.zeile, f.text}}));
+    EXPECT_TRUE(einstellungen_laden(pfad, schirm)) << f.text;
+    const programmzustand& z = zustand();
+    EXPECT_EQ(bogenmass, f.bogen) << f.text;
+    EXPECT_EQ(z.fenster_breite, f.breite) << f.text;
+    EXPECT_EQ(z.fenster_hoehe, f.hoehe) << f.text;
+    EXPECT_EQ(z.fenster_links, f.links) << f.text;
+    EXPECT_EQ(z.fenster_oben, f.oben) << f.text;
+  }
+
+  // The place is checked against the size just taken, not the one before.
+  schreiben(pfad, ini({{9, "401"}, {11, "623"}, {10, "201"}, {12, "567"}}));
+  einstellungen_laden(pfad, schirm);
+  EXPECT_EQ(zustand().fenster_links, 623);
+  EXPECT_EQ(zustand().fenster_oben, 567);
+  schreiben(pfad, ini({{9, "401"}, {11, "624"}}));
+  einstellungen_laden(pfad, schirm);
+  EXPECT_EQ(zustand().fenster_links, 311);  // (1024 - 401) / 2, toward zero
+}
+
+TEST_F(KalkulixoDateien, SettingsTextsAreCutAndEmptyOnesFallBack) {
+  const std::string pfad = wurzel + "/k.ini";
+  const std::string lang(100, 'a');
+  schreiben(pfad, ini({{0, lang}, {1, ""}, {13, ""}}));
+  EXPECT_TRUE(einstellungen_laden(pfad, schirm));
+  EXPECT_EQ(zustand().termtext[0], std::string(80, 'a'));
+  EXPECT_EQ(zustand().speichertext[0], "0.0");
+  EXPECT_EQ(zustand().history_dateiname, dokumente + "/terme01.hke");
+
+  // A line of any length is skipped past its first 64 KiB; the next line stays line 2.
+  schreiben(pfad, std::string(200000, 'b') + "\r\n5\r\n");
+  EXPECT_TRUE(einstellungen_laden(pfad, schirm));
+  EXPECT_EQ(zustand().termtext[0], std::string(80, 'b'));
+  EXPECT_EQ(zustand().speichertext[0], "5");
+  EXPECT_EQ(zustand().termtext[1], "0.0");  // the short file still counts as read
+}
+
+TEST_F(KalkulixoDateien, MissingSettingsFileSetsEveryFallback) {
+  const std::string pfad = wurzel + "/k.ini";
+  schreiben(pfad, ini({{8, "AUS"}}));
+  einstellungen_laden(pfad, schirm);
+  ASSERT_FALSE(bogenmass);
+
+  EXPECT_FALSE(einstellungen_laden(wurzel + "/fehlt.ini", schirm));
+  const programmzustand& z = zustand();
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_EQ(z.termtext[static_cast<std::size_t>(r)], "0.0");
+    EXPECT_EQ(z.speichertext[static_cast<std::size_t>(r)], "0.0");
+  }
+  EXPECT_TRUE(bogenmass);
+  EXPECT_EQ(z.fenster_breite, 484);
+  EXPECT_EQ(z.fenster_hoehe, 213);
+  EXPECT_EQ(z.fenster_links, 270);
+  EXPECT_EQ(z.fenster_oben, 277);
+  EXPECT_EQ(z.history_dateiname, dokumente + "/terme01.hke");
+
+  // A folder is no settings file; an empty file is one (every line missing).
+  fs::create_directories(wurzel + "/ordner.ini");
+  EXPECT_FALSE(einstellungen_laden(wurzel + "/ordner.ini", schirm));
+  schreiben(pfad, "");
+  EXPECT_TRUE(einstellungen_laden(pfad, schirm));
+  EXPECT_EQ(zustand().termtext[0], "0.0");
+}
+
+TEST_F(KalkulixoDateien, SettingsRoundTripIsByteExact) {
+  programmzustand& z = zustand();
+  z.termtext = {"\xE4 + 1", "2", "3*\x80", "4"};
+  z.speichertext = {"1.234,5", "0.0", "\x80", " 1,0E+0040"};
+  z.fenster_breite = 500;
+  z.fenster_hoehe = 213;
+  z.fenster_links = 0;
+  z.fenster_oben = 7;
+  z.history_dateiname = "/home/x/terme\xC3\xA4.hke";  // a path stays UTF-8
+  bogenmass = false;
+  const std::string pfad = wurzel + "/kalkulixo.ini";
+  ASSERT_TRUE(einstellungen_speichern(pfad));
+  const std::string erwartet =
+      "\xE4 + 1\r\n1.234,5\r\n2\r\n0.0\r\n3*\x80\r\n\x80\r\n4\r\n 1,0E+0040\r\n"
+      "AUS\r\n500\r\n213\r\n0\r\n7\r\n/home/x/terme\xC3\xA4.hke\r\n";
+  EXPECT_EQ(lesen(pfad), erwartet);
+
+  const programmzustand vorher = z;
+  z = programmzustand{};
+  bogenmass = true;
+  ASSERT_TRUE(einstellungen_laden(pfad, schirm));
+  EXPECT_EQ(z.termtext, vorher.termtext);
+  EXPECT_EQ(z.speichertext, vorher.speichertext);
+  EXPECT_FALSE(bogenmass);
+  ASSERT_TRUE(einstellungen_speichern(pfad));
+  EXPECT_EQ(lesen(pfad), erwartet);
+
+  // A line break in a term would shift every later line: it is left out.
+  z.termtext[0] = "1+\r\n2";
+  ASSERT_TRUE(einstellungen_speichern(pfad));
+  ASSERT_TRUE(einstellungen_laden(pfad, schirm));
+  EXPECT_EQ(z.termtext[0], "1+2");
+  EXPECT_EQ(z.speichertext[0], "1.234,5");
+}
+
+TEST_F(KalkulixoDateien, IniParameterPicksTheOnlyFolder) {
+  const std::string x1 = wurzel + "/x1";
+  const std::string x2 = wurzel + "/x2";
+  init({"/ini=" + x1 + "/", "datei.txt", "/INI=" + x2 + "/"});
+  EXPECT_TRUE(zustand().ini_ordner_modus);
+  EXPECT_EQ(zustand().ini_ordner, x2);
+  EXPECT_EQ(zustand().arbeitsordner, x2);
+  EXPECT_EQ(zustand().datenordner, daten);
+
+  // Settings in the data folder and in x1 are never looked at.
+  schreiben(daten + "/kalkulixo.ini", ini({{0, "daten"}}));
+  schreiben(x1 + "/kalkulixo.ini", ini({{0, "x1"}}));
+  schreiben(x2 + "/kalkulixo.ini", ini({{0, "x2"}}));
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "x2");
+  EXPECT_EQ(pieptoene(), 1u);  // only for the missing history file
+
+  // Writing goes there too, and nowhere else.
+  zustand().listen[0] = {"7*7"};
+  dateien_schreiben();
+  EXPECT_TRUE(fs::exists(x2 + "/kalkulixo.pti"));
+  EXPECT_FALSE(fs::exists(daten + "/kalkulixo.pti"));
+  EXPECT_FALSE(fs::exists(x1 + "/kalkulixo.pti"));
+  EXPECT_FALSE(fs::exists(temp_d));
+  EXPECT_EQ(lesen(daten + "/kalkulixo.ini"), ini({{0, "daten"}}));
+
+  // An "/INI" folder that cannot be read leaves every fallback, without a beep of its own.
+  init({"/INI=" + wurzel + "/fehlt"});
+  zustand().termtext[0] = "alt";
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "0.0");
+  EXPECT_EQ(pieptoene(), 2u);  // again only the history file
+}
+
+TEST_F(KalkulixoDateien, BareIniParameterIsIgnored) {
+  init({"/INI", "/ini", "/INI="});
+  EXPECT_FALSE(zustand().ini_ordner_modus);
+  EXPECT_EQ(zustand().ini_ordner, daten);
+  EXPECT_EQ(zustand().arbeitsordner, daten);
+  EXPECT_FALSE(zustand().programmordner.empty());
+}
+
+TEST_F(KalkulixoDateien, FirstStartBeepsTwiceAndTakesFallbacks) {
+  init({});
+  zustand().termtext[0] = "alt";
+  start_laden(schirm);
+  EXPECT_EQ(pieptoene(), 2u);
+  EXPECT_EQ(zustand().termtext[0], "0.0");
+  EXPECT_EQ(zustand().fenster_breite, 484);
+  EXPECT_EQ(zustand().arbeitsordner, temp_c);  // the last folder tried
+  EXPECT_TRUE(listen_leer());
+}
+
+TEST_F(KalkulixoDateien, StartReadsTheFirstFolderThatReads) {
+  init({});
+  schreiben(temp_d + "/kalkulixo.ini", ini({{0, "aus d"}}));
+  schreiben(temp_d + "/kalkulixo.pti", "KALKULIXO_XL\r\n[term_2]\r\nd-term\r\n");
+  schreiben(temp_c + "/kalkulixo.ini", ini({{0, "aus c"}}));
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "aus d");
+  EXPECT_EQ(zustand().arbeitsordner, temp_d);
+  EXPECT_EQ(zustand().listen[1], termliste{"d-term"});
+  EXPECT_EQ(pieptoene(), 0u);
+
+  // The data folder comes first; its history file is read from there alone.
+  zustand() = programmzustand{};
+  init({});
+  schreiben(daten + "/kalkulixo.ini", ini({{0, "aus daten"}}));
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "aus daten");
+  EXPECT_TRUE(listen_leer());
+  EXPECT_EQ(pieptoene(), 1u);
+}
+
+TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {
+  init({});
+  schreiben(daten + "/kalkulixo.ini", "alt\r\n");
+  zustand().termtext[0] = "neu";
+  zustand().listen[3] = {"x^2"};
+
+  // The data folder fails: its old file stays, temp-d is made and written.
+  datei_fehler_einspielen(datei_fehler::umbenennen, 1);
+  dateien_schreiben();
+  EXPECT_EQ(lesen(daten + "/kalkulixo.ini"), "alt\r\n");
+  EXPECT_EQ(lesen(temp_d + "/kalkulixo.ini").substr(0, 5), "neu\r\n");
+  EXPECT_EQ(lesen(temp_d + "/kalkulixo.pti"),
+            "KALKULIXO_XL\r\n[term_1]\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\nx^2\r\n");
+  EXPECT_FALSE(fs::exists(daten + "/kalkulixo.pti"));
+  EXPECT_FALSE(fs::exists(temp_c));
+  EXPECT_EQ(pieptoene(), 0u);
+
+  // Nothing takes it: a beep, every old file intact, the history in the last folder.
+  schreiben(temp_c + "/kalkulixo.pti", "alt c");
+  datei_fehler_einspielen(datei_fehler::schreiben, -1);
+  dateien_schreiben();
+  datei_fehler_einspielen(datei_fehler::keiner);
+  EXPECT_EQ(pieptoene(), 1u);
+  EXPECT_EQ(lesen(daten + "/kalkulixo.ini"), "alt\r\n");
+  EXPECT_EQ(lesen(temp_c + "/kalkulixo.pti"), "alt c");
+
+  // The program folder is read but never written.
+  dateien_schreiben();
+  EXPECT_FALSE(fs::exists(zustand().programmordner + "/kalkulixo.ini"));
+  EXPECT_EQ(lesen(daten + "/kalkulixo.ini").substr(0, 5), "neu\r\n");
+  EXPECT_TRUE(fs::exists(daten + "/kalkulixo.pti"));
+}
+
+TEST_F(KalkulixoDateien, HistoryMagicComparesTwelveCharacters) {
+  const std::pair<std::string, bool> faelle[] = {
+      {"KALKULIXO_XL", true},  {"KALKULIXO_XL2", true}, {"KALKULIXO_XL \x80", true},
+      {"kalkulixo_xl", false}, {"KALKULIXO_X", false},  {"", false},
+      {" KALKULIXO_XL", false},
+  };
+  for (const auto& [zeile, gut] : faelle) EXPECT_EQ(history_kennung_pruefen(zeile), gut) << zeile;
+}
+
+TEST_F(KalkulixoDateien, HistoryReaderSkipsWhatTheListsMustNotHold) {
+  const std::string pfad = wurzel + "/t.hke";
+  schreiben(pfad,
+            "KALKULIXO_XL2\r\n"
+            "vor dem ersten Abschnitt\r\n"
+            "[term_1]\r\n1+1\r\n\r\n0\r\n1+1\r\nA\r\na\r\n"
+            "[term_3]\n2*2\n[term_1]\n3\n"
+            "[term_2] \r\n"  // not a section line: an entry of row 1
+            "[TERM_4]\r\n"
+            "[term_4]\r\n" + std::string(70000, 'z') + "\r\nende");
+  zustand().listen[0] = {"3"};
+  EXPECT_TRUE(history_lesen(pfad));
+  const termlisten& l = zustand().listen;
+  EXPECT_EQ(l[0], (termliste{"3", "1+1", "A", "a", "[term_2] ", "[TERM_4]"}));
+  EXPECT_TRUE(l[1].empty());
+  EXPECT_EQ(l[2], termliste{"2*2"});
+  EXPECT_EQ(l[3], (termliste{std::string(64 * 1024, 'z'), "ende"}));
+  EXPECT_EQ(pieptoene(), 0u);
+}
+
+TEST_F(KalkulixoDateien, ForeignHistoryBeepsAndChangesNothing) {
+  zustand().listen[0] = {"bleibt"};
+  const std::string pfad = wurzel + "/t.hke";
+  const std::string faelle[] = {"kalkulixo_xl\r\n[term_1]\r\nneu\r\n", "", "\r\n",
+                                "ZIRKO_V1.2\r\n[term_1]\r\nneu\r\n"};
+  for (const std::string& inhalt : faelle) {
+    schreiben(pfad, inhalt);
+    EXPECT_FALSE(history_lesen(pfad));
+  }
+  EXPECT_FALSE(history_lesen(wurzel + "/fehlt.hke"));
+  EXPECT_EQ(pieptoene(), 5u);
+  EXPECT_EQ(zustand().listen[0], termliste{"bleibt"});
+
+  // Above 16 MiB a file counts as unreadable, even with the right first line.
+  std::string gross = "KALKULIXO_XL\n[term_1]\n";
+  gross.resize(history_hoechstgroesse + 1, 'x');
+  schreiben(pfad, gross);
+  termlisten neu;
+  EXPECT_FALSE(history_datei_lesen(pfad, neu));
+  EXPECT_EQ(pieptoene(), 6u);
+  gross.resize(history_hoechstgroesse);
+  schreiben(pfad, gross);
+  EXPECT_TRUE(history_datei_lesen(pfad, neu));
+  EXPECT_EQ(neu[0].size(), 1u);
+}
+
+TEST_F(KalkulixoDateien, HistoryRoundTrip) {
+  termlisten& l = zustand().listen;
+  l[0] = {"1+1", "\xE4\x80"};
+  l[2] = {"sin(x)"};
+  l[3] = {"a\rb"};  // a lone CR inside an entry comes back
+  const std::string pfad = wurzel + "/rund.hke";
+  ASSERT_TRUE(history_schreiben(pfad));
+  EXPECT_EQ(lesen(pfad),
+            "KALKULIXO_XL\r\n[term_1]\r\n1+1\r\n\xE4\x80\r\n[term_2]\r\n[term_3]\r\nsin(x)\r\n"
+            "[term_4]\r\na\rb\r\n");
+  const termlisten vorher = l;
+  l = termlisten{};
+  ASSERT_TRUE(history_lesen(pfad));
+  EXPECT_EQ(l, vorher);
+  // Reading again adds nothing twice.
+  ASSERT_TRUE(history_lesen(pfad));
+  EXPECT_EQ(l, vorher);
+
+  // A failed write keeps the old file.
+  l[1] = {"neu"};
+  datei_fehler_einspielen(datei_fehler::schliessen, 1);
+  EXPECT_FALSE(history_schreiben(pfad));
+  l = termlisten{};
+  ASSERT_TRUE(history_lesen(pfad));
+  EXPECT_EQ(l, vorher);
+}
+
+TEST_F(KalkulixoDateien, TermInListe) {
+  termliste l;
+  EXPECT_TRUE(term_in_liste("1+1", l));
+  EXPECT_FALSE(term_in_liste("1+1", l));
+  EXPECT_FALSE(term_in_liste("", l));
+  EXPECT_FALSE(term_in_liste("0", l));
+  EXPECT_TRUE(term_in_liste("00", l));
+  EXPECT_TRUE(term_in_liste("SIN(X)", l));
+  EXPECT_TRUE(term_in_liste("sin(x)", l));  // case counts
+  EXPECT_EQ(l, (termliste{"1+1", "00", "SIN(X)", "sin(x)"}));
+}
+
+TEST_F(KalkulixoDateien, DialogFolderFallsBackToDocuments) {
+  fs::create_directories(wurzel + "/da");
+  EXPECT_EQ(dialog_ordner(wurzel + "/da/t.hke"), wurzel + "/da");
+  EXPECT_EQ(dialog_ordner(wurzel + "/fehlt/t.hke"), dokumente);
+  EXPECT_EQ(dialog_ordner("c:\\temp\\terme01.hke"), dokumente);
+  EXPECT_EQ(dialog_ordner(""), dokumente);
+}
+
+TEST(KalkulixoZeilenleser, LineEndsAndLimits) {
+  zeilenleser q(std::string_view("a\r\nb\n\nc\r\r\nd"));
+  std::string z;
+  std::vector<std::string> zeilen;
+  while (q.naechste(z)) zeilen.push_back(z);
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"a", "b", "", "c\r", "d"}));
+  EXPECT_TRUE(q.in_ordnung());
+
+  zeilenleser zu_gross(std::string_view("12345"), 4);
+  EXPECT_FALSE(zu_gross.naechste(z));
+  EXPECT_FALSE(zu_gross.in_ordnung());
+
+  zeilenleser fehlt(std::string("/gibt/es/nicht"), ohne_grenze);
+  EXPECT_FALSE(fehlt.offen());
+  EXPECT_FALSE(fehlt.naechste(z));
+}
+
+}  // namespace
+}  // namespace kalkulixo

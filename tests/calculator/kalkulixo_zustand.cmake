@@ -1,0 +1,2 @@
+zanvo_test(test_kalkulixo_zustand SOURCES kalkulixo_zustand_test.cpp kalkulixo_dateien_test.cpp
+  LIBS kalkulixo_kern)
