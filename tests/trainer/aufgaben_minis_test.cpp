@@ -19,7 +19,7 @@ namespace art = trainer::sportart;
 using kfxminis::TTrainervorgaben;
 
 // Leaves the real random source behind whatever a test scripted.
-struct SkriptTest : ::testing::Test {
+struct MinisSkriptTest : ::testing::Test {
   void TearDown() override { zufall::skript_beenden(); }
 };
 
@@ -68,7 +68,7 @@ TEST(AufgabenMinis, KindsCarrySignAndColour) {
 // ---------------------------------------------------------------------------------------
 // Choosing the kind
 
-TEST_F(SkriptTest, KindChoiceHitsOnlyKindsSwitchedOn) {
+TEST_F(MinisSkriptTest, KindChoiceHitsOnlyKindsSwitchedOn) {
   TTrainervorgaben v;
   v.div = true;
   // 0..24 plus, 25..49 minus, 50..74 mal, 75..99 div.
@@ -84,7 +84,7 @@ TEST_F(SkriptTest, KindChoiceHitsOnlyKindsSwitchedOn) {
   EXPECT_FALSE(v.plus);
 }
 
-TEST_F(SkriptTest, AllKindsOffSwitchesPlusOnAfter2001Draws) {
+TEST_F(MinisSkriptTest, AllKindsOffSwitchesPlusOnAfter2001Draws) {
   TTrainervorgaben v;
   std::vector<int> zuege;
   for (int i = 0; i < 2001; ++i) zuege.push_back(i % 100);
@@ -98,7 +98,7 @@ TEST_F(SkriptTest, AllKindsOffSwitchesPlusOnAfter2001Draws) {
   EXPECT_EQ(zufall::skript_rest(), 0);
 }
 
-TEST_F(SkriptTest, TheLastAllowedDrawCountsAsAMissEvenWhenItHits) {
+TEST_F(MinisSkriptTest, TheLastAllowedDrawCountsAsAMissEvenWhenItHits) {
   // Deliberate: after 2000 misses the 2001st draw ends the search, and the kind is plus.
   TTrainervorgaben v;
   v.div = true;
@@ -144,7 +144,7 @@ struct skript_fall {
 
 void PrintTo(const skript_fall& f, std::ostream* os) { *os << f.name; }
 
-class MinisSkript : public SkriptTest, public ::testing::WithParamInterface<skript_fall> {};
+class MinisSkript : public MinisSkriptTest, public ::testing::WithParamInterface<skript_fall> {};
 
 TEST_P(MinisSkript, BuildsTheTaskFromTheValidPair) {
   const skript_fall& f = GetParam();
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
       return name + "_" + std::to_string(info.index);
     });
 
-TEST_F(SkriptTest, GapTaskGivesItsPiecesWithoutBrackets) {
+TEST_F(MinisSkriptTest, GapTaskGivesItsPiecesWithoutBrackets) {
   struct fall {
     int sportplatz, sportart;
     std::vector<int> skript;
