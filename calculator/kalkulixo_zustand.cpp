@@ -1,6 +1,5 @@
 #include "calculator/kalkulixo_zustand.h"
 
-#include "calculator/zeilenleser.h"
 #include "common/term.h"
 #include "common/zahlformat.h"
 #include "common/zahltexte.h"
@@ -8,6 +7,7 @@
 #include "platform/klang.h"
 #include "platform/ordner.h"
 #include "platform/parameter.h"
+#include "platform/zeilen_datei.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +80,7 @@ void init(const std::vector<std::string>& parameter) {
 
 std::string standard_history_dateiname() { return standard_dokumentordner() + "/terme01.hke"; }
 
-bool einstellungen_lesen(zeilenleser& quelle, bildschirm_mass schirm) {
+bool einstellungen_lesen(zeilen_leser& quelle, bildschirm_mass schirm) {
   std::array<std::string, ini_zeilen> zeile;
   for (std::string& z : zeile)
     if (!quelle.naechste(z)) z.clear();
@@ -115,7 +115,7 @@ bool einstellungen_lesen(zeilenleser& quelle, bildschirm_mass schirm) {
 }
 
 bool einstellungen_laden(const std::string& pfad, bildschirm_mass schirm) {
-  zeilenleser quelle(pfad, ohne_grenze);
+  zeilen_leser quelle = zeilen_leser::datei(pfad, zeilen_lesart);
   return einstellungen_lesen(quelle, schirm);
 }
 
@@ -169,7 +169,7 @@ class listen_fueller {
 
 }  // namespace
 
-bool history_datei_lesen(zeilenleser& quelle, termlisten& neu) {
+bool history_datei_lesen(zeilen_leser& quelle, termlisten& neu) {
   neu = termlisten{};
   std::string zeile;
   if (!quelle.naechste(zeile) || !quelle.in_ordnung() || !history_kennung_pruefen(zeile)) {
@@ -196,7 +196,9 @@ bool history_datei_lesen(zeilenleser& quelle, termlisten& neu) {
 }
 
 bool history_datei_lesen(const std::string& pfad, termlisten& neu) {
-  zeilenleser quelle(pfad, history_hoechstgroesse);
+  zeilen_optionen optionen = zeilen_lesart;
+  optionen.hoechstgroesse = history_hoechstgroesse;
+  zeilen_leser quelle = zeilen_leser::datei(pfad, optionen);
   return history_datei_lesen(quelle, neu);
 }
 

@@ -18,9 +18,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/zeilen_datei.h"
+
 namespace kalkulixo {
 
-class zeilenleser;
+// How the calculator reads its line files: lines kept to 64 KiB, and a CR that ends the
+// file without an LF after it stays with the last line.
+inline constexpr zeilen_optionen zeilen_lesart = [] {
+  zeilen_optionen optionen;
+  optionen.cr_am_ende_behalten = true;
+  return optionen;
+}();
 
 inline constexpr int zeilen_anzahl = 4;
 // Terms and memories are kept with at most this many characters.
@@ -88,7 +96,7 @@ std::string standard_history_dateiname();
 // attempt sets every value, a bad or missing line taking its fallback. True when the
 // file could be read, also when it was short.
 bool einstellungen_laden(const std::string& pfad, bildschirm_mass schirm);
-bool einstellungen_lesen(zeilenleser& quelle, bildschirm_mass schirm);
+bool einstellungen_lesen(zeilen_leser& quelle, bildschirm_mass schirm);
 // The 14 lines as the settings file holds them (CR LF, Windows-1252).
 std::string einstellungen_text();
 // Writes them so that a failure leaves the old file as it was; true on success.
@@ -102,7 +110,7 @@ bool term_in_liste(const std::string& text, termliste& liste);
 // Reads a term-history file into `neu` (which it empties first). A missing, foreign or
 // broken file beeps and gives false; `neu` is then empty.
 bool history_datei_lesen(const std::string& pfad, termlisten& neu);
-bool history_datei_lesen(zeilenleser& quelle, termlisten& neu);
+bool history_datei_lesen(zeilen_leser& quelle, termlisten& neu);
 // Adds the lists to the state's lists through `term_in_liste`.
 void listen_anhaengen(const termlisten& neu);
 // `history_datei_lesen`, then `listen_anhaengen` when it succeeded: reading adds to the

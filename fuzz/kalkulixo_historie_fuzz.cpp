@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "calculator/kalkulixo_zustand.h"
-#include "calculator/zeilenleser.h"
+#include "platform/zeilen_datei.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ void pruefen(bool bedingung) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   if (groesse > 1024 * 1024) return 0;
   using namespace kalkulixo;
-  zeilenleser quelle(std::string_view(reinterpret_cast<const char*>(daten), groesse));
+  zeilen_leser quelle = zeilen_leser::text(
+      std::string_view(reinterpret_cast<const char*>(daten), groesse), zeilen_lesart);
   termlisten neu;
   const bool gelesen = history_datei_lesen(quelle, neu);
   for (const termliste& liste : neu) {
@@ -31,13 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::set<std::string> einmal(liste.begin(), liste.end());
     pruefen(einmal.size() == liste.size());
     for (const std::string& t : liste)
-      pruefen(!t.empty() && t != "0" && t.size() <= zeile_hoechstlaenge);
+      pruefen(!t.empty() && t != "0" && t.size() <= zeile_standardlaenge);
   }
   if (!gelesen) return 0;
 
   zustand().listen = neu;
   const std::string text = history_text();
-  zeilenleser zurueck(text);
+  zeilen_leser zurueck = zeilen_leser::text(text, zeilen_lesart);
   termlisten wieder;
   pruefen(history_datei_lesen(zurueck, wieder));
   pruefen(wieder == neu);

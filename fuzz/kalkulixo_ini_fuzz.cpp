@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "calculator/kalkulixo_zustand.h"
-#include "calculator/zeilenleser.h"
+#include "platform/zeilen_datei.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void pruefen(bool bedingung) {
 const kalkulixo::bildschirm_mass schirm{1024, 768};
 
 void lesen(std::string_view text) {
-  kalkulixo::zeilenleser quelle(text);
+  zeilen_leser quelle = zeilen_leser::text(text, kalkulixo::zeilen_lesart);
   pruefen(kalkulixo::einstellungen_lesen(quelle, schirm));
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/datei_sicher.h"
-#include "trainer/zeilen_datei.h"
+#include "platform/zeilen_datei.h"
 
 namespace trainer {
 namespace {
@@ -49,17 +49,15 @@ std::string_view letzte_zeichen(std::string_view zeile) {
              : zeile.substr(zeile.size() - zeit_vergleich_laenge);
 }
 
-}  // namespace
-
-int bestenliste_lesen(TBestenliste& liste, std::istream& ein) {
+// -1, with an empty list, when the source did not open or reading failed.
+int bestenliste_lesen(TBestenliste& liste, zeilen_leser leser) {
   TBestenliste neu;
-  zeilen_leser leser(ein);
   std::string zeile;
   while (neu.bestenzahl < besten_hoechstzahl && leser.naechste(zeile, bestenzeile_max)) {
     if (zeile.empty() || zeile[0] == ' ' || zeile[0] == '\r') continue;
     neu.eintraege[neu.bestenzahl++] = zeile;
   }
-  if (leser.fehler()) {
+  if (!leser.in_ordnung()) {
     liste = TBestenliste{};
     return -1;
   }
@@ -67,18 +65,15 @@ int bestenliste_lesen(TBestenliste& liste, std::istream& ein) {
   return liste.bestenzahl;
 }
 
+}  // namespace
+
+int bestenliste_lesen(TBestenliste& liste, std::istream& ein) {
+  return bestenliste_lesen(liste, zeilen_leser::strom(ein));
+}
+
 int bestenliste_lesen(TBestenliste& liste, const std::string& ordner,
                       const std::string& dateiname) {
-  int anzahl = -1;
-  const bool gelesen = datei_lesen(pfad_von(ordner, dateiname), [&](std::istream& ein) {
-    anzahl = bestenliste_lesen(liste, ein);
-    return anzahl >= 0;
-  });
-  if (!gelesen) {
-    liste = TBestenliste{};
-    return -1;
-  }
-  return anzahl;
+  return bestenliste_lesen(liste, zeilen_leser::datei(pfad_von(ordner, dateiname)));
 }
 
 std::string bestenliste_text(const TBestenliste& liste) {

@@ -1,11 +1,8 @@
 #include "trainer/vorgaben_kfx.h"
 
-#include <cmath>
-
-#include "common/zahlformat.h"
 #include "platform/datei_sicher.h"
+#include "platform/zeilen_datei.h"
 #include "trainer/ordnerfolge.h"
-#include "trainer/zeilen_datei.h"
 
 namespace kfx {
 namespace {
@@ -18,14 +15,6 @@ constexpr int erste_schalterzeile = 6;
 constexpr int lingleich_zeile = 18;
 constexpr int lingleich_index = trainer::sportart_anzahl - 1;
 
-// The first two bytes as a whole number within [unten, oben]; else `wert` stays.
-void zahl_lesen(const std::string& zeile, int unten, int oben, int& wert) {
-  long double z = 0;
-  if (!zahl_umwandeln(std::string_view(zeile).substr(0, 2), z)) return;
-  if (z != std::floor(z) || z < unten || z > oben) return;
-  wert = static_cast<int>(z);
-}
-
 bool schalter_lesen(const std::string& zeile) { return zeile.compare(0, 3, "EIN") == 0; }
 
 const char* schalter_text(bool an) { return an ? "EIN" : "AUS"; }
@@ -35,19 +24,19 @@ void zeile_anwenden(int nr, const std::string& zeile, TTrainervorgaben& v) {
   if (nr >= 1 && nr <= 4) {
     v.spielernamen[nr - 1] = zeile.substr(0, name_laenge);
   } else if (nr == 5) {
-    zahl_lesen(zeile, 1, trainer::sportplatz_anzahl, v.sportplatz);
+    zeilenzahl_lesen(zeile, 1, trainer::sportplatz_anzahl, v.sportplatz);
   } else if (nr >= erste_schalterzeile && nr < erste_schalterzeile + lingleich_index) {
     v.schalter[nr - erste_schalterzeile] = schalter_lesen(zeile);
   } else if (nr == 15) {
     v.training = schalter_lesen(zeile);
   } else if (nr == 16) {
-    zahl_lesen(zeile, 1, 10, v.schwierigkeit);
+    zeilenzahl_lesen(zeile, 1, 10, v.schwierigkeit);
   } else if (nr == 17) {
     if (!zeile.empty()) v.rechner_term = zeile;
   } else if (nr == lingleich_zeile) {
     v.schalter[lingleich_index] = schalter_lesen(zeile);
   } else if (nr == 19) {
-    zahl_lesen(zeile, 5, 99, v.runden);
+    zeilenzahl_lesen(zeile, 5, 99, v.runden);
   }
 }
 
@@ -59,16 +48,18 @@ TTrainervorgaben vorgaben_start() {
   return v;
 }
 
-bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
+namespace {
+
+// False, with the defaults in `vorgaben`, when the source did not open or reading failed.
+bool vorgaben_lesen(zeilen_leser leser, TTrainervorgaben& vorgaben) {
   // A fresh state: what the file does not set keeps its default, never an old value.
   TTrainervorgaben neu;
-  trainer::zeilen_leser leser(ein);
   std::string zeile;
   for (int nr = 1; nr <= vorgabe_zeilen; ++nr) {
     leser.naechste(zeile, nr == 17 ? term_behalten : zeile_behalten);
     zeile_anwenden(nr, zeile, neu);
   }
-  if (leser.fehler()) {
+  if (!leser.in_ordnung()) {
     vorgaben = TTrainervorgaben{};
     return false;
   }
@@ -76,24 +67,27 @@ bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
   return true;
 }
 
+}  // namespace
+
+bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
+  return vorgaben_lesen(zeilen_leser::strom(ein), vorgaben);
+}
+
 bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben) {
-  const bool gelesen = trainer::datei_lesen(
-      pfad, [&vorgaben](std::istream& ein) { return vorgaben_lesen(ein, vorgaben); });
-  if (!gelesen) vorgaben = TTrainervorgaben{};
-  return gelesen;
+  return vorgaben_lesen(zeilen_leser::datei(pfad), vorgaben);
 }
 
 std::string vorgaben_text(const TTrainervorgaben& v) {
   std::string text;
-  for (const std::string& name : v.spielernamen) trainer::zeile_anhaengen(text, name);
-  trainer::zeile_anhaengen(text, std::to_string(v.sportplatz));
+  for (const std::string& name : v.spielernamen) zeile_anhaengen(text, name);
+  zeile_anhaengen(text, std::to_string(v.sportplatz));
   for (int i = 0; i < lingleich_index; ++i)
-    trainer::zeile_anhaengen(text, schalter_text(v.schalter[i]));
-  trainer::zeile_anhaengen(text, schalter_text(v.training));
-  trainer::zeile_anhaengen(text, std::to_string(v.schwierigkeit));
-  trainer::zeile_anhaengen(text, v.rechner_term);
-  trainer::zeile_anhaengen(text, schalter_text(v.schalter[lingleich_index]));
-  trainer::zeile_anhaengen(text, std::to_string(v.runden));
+    zeile_anhaengen(text, schalter_text(v.schalter[i]));
+  zeile_anhaengen(text, schalter_text(v.training));
+  zeile_anhaengen(text, std::to_string(v.schwierigkeit));
+  zeile_anhaengen(text, v.rechner_term);
+  zeile_anhaengen(text, schalter_text(v.schalter[lingleich_index]));
+  zeile_anhaengen(text, std::to_string(v.runden));
   return text;
 }
 

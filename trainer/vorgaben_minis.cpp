@@ -1,23 +1,19 @@
 #include "trainer/vorgaben_minis.h"
 
-#include <cmath>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
-#include "common/zahlformat.h"
 #include "platform/datei_sicher.h"
 #include "platform/ordner.h"
+#include "platform/zeilen_datei.h"
 #include "trainer/aufgaben_kfx.h"
 #include "trainer/ordnerfolge.h"
-#include "trainer/zeilen_datei.h"
 
 namespace kfxminis {
 namespace {
 
 constexpr std::size_t name_laenge = 20;
-constexpr std::size_t zahl_laenge = 2;
 constexpr std::size_t term_laenge = 100;
 constexpr std::size_t hinweis_laenge = 40;
 // The worksheet folder is read whole. A path of this length or more cannot name a
@@ -26,14 +22,6 @@ constexpr std::size_t ordner_laenge = 4096;
 
 constexpr int runden_min = 5;
 constexpr int runden_max = 99;
-
-// The first two bytes as a whole number within [unten, oben]; else `wert` stays.
-void zahl_lesen(const std::string& zeile, int unten, int oben, int& wert) {
-  long double z = 0;
-  if (!zahl_umwandeln(std::string_view(zeile).substr(0, zahl_laenge), z)) return;
-  if (z != std::floor(z) || z < unten || z > oben) return;
-  wert = static_cast<int>(z);
-}
 
 bool schalter_lesen(const std::string& zeile) { return zeile.compare(0, 3, "EIN") == 0; }
 
@@ -64,7 +52,7 @@ void zeile_anwenden(int nr, const std::string& zeile, TTrainervorgaben& v) {
     case 1: case 2: case 3: case 4:
       v.spielernamen[nr - 1] = zeile.substr(0, name_laenge);
       break;
-    case 5: zahl_lesen(zeile, 1, trainer::sportplatz_anzahl, v.sportplatz); break;
+    case 5: zeilenzahl_lesen(zeile, 1, trainer::sportplatz_anzahl, v.sportplatz); break;
     case 6: v.plus = schalter_lesen(zeile); break;
     case 7: v.minus = schalter_lesen(zeile); break;
     case 8: v.mal = schalter_lesen(zeile); break;
@@ -73,7 +61,7 @@ void zeile_anwenden(int nr, const std::string& zeile, TTrainervorgaben& v) {
     case 11:
       if (!zeile.empty()) v.rechner_term = zeile.substr(0, term_laenge);
       break;
-    case 12: zahl_lesen(zeile, runden_min, runden_max, v.runden); break;
+    case 12: zeilenzahl_lesen(zeile, runden_min, runden_max, v.runden); break;
     case 13: v.sprache = schalter_lesen(zeile); break;
     case 14: v.hinweis_1 = zeile.substr(0, hinweis_laenge); break;
     case 15: v.hinweis_2 = zeile.substr(0, hinweis_laenge); break;
@@ -119,16 +107,18 @@ TTrainervorgaben vorgaben_start() {
   return v;
 }
 
-bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
+namespace {
+
+// False, with the defaults in `vorgaben`, when the source did not open or reading failed.
+bool vorgaben_lesen(zeilen_leser leser, TTrainervorgaben& vorgaben) {
   // A fresh state: what the file does not set keeps its default, never an old value.
   TTrainervorgaben neu = vorgaben_standard();
-  trainer::zeilen_leser leser(ein);
   std::string zeile;
   for (int nr = 1; nr <= vorgabe_zeilen; ++nr) {
     leser.naechste(zeile, behalten(nr));
     zeile_anwenden(nr, zeile, neu);
   }
-  if (leser.fehler()) {
+  if (!leser.in_ordnung()) {
     vorgaben = vorgaben_standard();
     return false;
   }
@@ -136,25 +126,28 @@ bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
   return true;
 }
 
+}  // namespace
+
+bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
+  return vorgaben_lesen(zeilen_leser::strom(ein), vorgaben);
+}
+
 bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben) {
-  const bool gelesen = trainer::datei_lesen(
-      pfad, [&vorgaben](std::istream& ein) { return vorgaben_lesen(ein, vorgaben); });
-  if (!gelesen) vorgaben = vorgaben_standard();
-  return gelesen;
+  return vorgaben_lesen(zeilen_leser::datei(pfad), vorgaben);
 }
 
 std::string vorgaben_text(const TTrainervorgaben& v) {
   std::string text;
-  for (const std::string& name : v.spielernamen) trainer::zeile_anhaengen(text, name);
-  trainer::zeile_anhaengen(text, std::to_string(v.sportplatz));
+  for (const std::string& name : v.spielernamen) zeile_anhaengen(text, name);
+  zeile_anhaengen(text, std::to_string(v.sportplatz));
   for (bool an : {v.plus, v.minus, v.mal, v.div, v.training})
-    trainer::zeile_anhaengen(text, schalter_text(an));
-  trainer::zeile_anhaengen(text, v.rechner_term);
-  trainer::zeile_anhaengen(text, std::to_string(v.runden));
-  trainer::zeile_anhaengen(text, schalter_text(v.sprache));
-  trainer::zeile_anhaengen(text, v.hinweis_1);
-  trainer::zeile_anhaengen(text, v.hinweis_2);
-  trainer::zeile_anhaengen(text, v.blatt_ordner);
+    zeile_anhaengen(text, schalter_text(an));
+  zeile_anhaengen(text, v.rechner_term);
+  zeile_anhaengen(text, std::to_string(v.runden));
+  zeile_anhaengen(text, schalter_text(v.sprache));
+  zeile_anhaengen(text, v.hinweis_1);
+  zeile_anhaengen(text, v.hinweis_2);
+  zeile_anhaengen(text, v.blatt_ordner);
   return text;
 }
 

@@ -1,10 +1,6 @@
 #include "geometry/files/einstellungsdatei.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -19,6 +15,7 @@
 #include "geometry/files/programm_helfer.h"
 #include "platform/datei_sicher.h"
 #include "platform/klang.h"
+#include "platform/zeilen_datei.h"
 
 namespace zirko {
 namespace {
@@ -35,84 +32,20 @@ std::optional<std::size_t>& lesefehler_nach() {
 
 // --- Lines ---------------------------------------------------------------------------
 
-// Splits the file into at most 261 lines as the pieces arrive. A line ends at LF; one CR
-// before it is dropped. A line longer than 64 KiB keeps its first 64 KiB, the rest is
-// skipped up to its LF.
-class zeilen_sammler {
- public:
-  // False once all 261 lines are complete; nothing after them is looked at.
-  bool aufnehmen(std::string_view stueck) {
-    while (!stueck.empty() && !voll()) {
-      const std::size_t lf = stueck.find('\n');
-      const std::string_view teil = stueck.substr(0, lf);
-      if (aktuell_.size() < ini_zeile_hoechstens) {
-        aktuell_.append(teil.substr(0, ini_zeile_hoechstens - aktuell_.size()));
-      }
-      laenge_ += teil.size();
-      offen_ = true;
-      if (lf == std::string_view::npos) break;
-      zeile_abschliessen();
-      stueck.remove_prefix(lf + 1);
-    }
-    return !voll();
+// At most 261 lines; nothing after them is looked at. False on any error (missing,
+// unreadable, a failing close), with the lines read before it in `zeilen`.
+bool zeilen_lesen(zeilen_leser& leser, std::vector<std::string>& zeilen) {
+  std::string zeile;
+  while (zeilen.size() < static_cast<std::size_t>(ini_zeilenzahl) && leser.naechste(zeile)) {
+    zeilen.push_back(std::move(zeile));
   }
-  // The end of the file: a last line without LF counts as a line.
-  void ende() {
-    if (offen_ && !voll()) zeile_abschliessen();
-  }
-  bool voll() const { return zeilen.size() >= static_cast<std::size_t>(ini_zeilenzahl); }
+  return leser.schliessen();
+}
 
-  std::vector<std::string> zeilen;
-
- private:
-  void zeile_abschliessen() {
-    // Only a line kept whole still holds its CR.
-    if (laenge_ <= ini_zeile_hoechstens && !aktuell_.empty() && aktuell_.back() == '\r') {
-      aktuell_.pop_back();
-    }
-    zeilen.push_back(std::move(aktuell_));
-    aktuell_.clear();
-    laenge_ = 0;
-    offen_ = false;
-  }
-
-  std::string aktuell_;
-  std::size_t laenge_ = 0;  // the whole length of the current line, cut or not
-  bool offen_ = false;      // a line has begun since the last LF
-};
-
-// Reads the file into the collector. False on any error (missing, unreadable).
-bool datei_lesen(const std::string& pfad, zeilen_sammler& sammler) {
-  std::optional<std::size_t> fehler_nach = std::exchange(lesefehler_nach(), std::nullopt);
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::array<char, 64 * 1024> puffer;
-  std::size_t gelesen = 0;
-  bool gut = true;
-  while (true) {
-    std::size_t wunsch = puffer.size();
-    if (fehler_nach) {
-      if (gelesen >= *fehler_nach) {
-        gut = false;
-        break;
-      }
-      wunsch = std::min(wunsch, *fehler_nach - gelesen);
-    }
-    const ssize_t n = ::read(fd, puffer.data(), wunsch);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      gut = false;
-      break;
-    }
-    if (n == 0) {
-      sammler.ende();
-      break;
-    }
-    gelesen += static_cast<std::size_t>(n);
-    if (!sammler.aufnehmen(std::string_view(puffer.data(), static_cast<std::size_t>(n)))) break;
-  }
-  if (::close(fd) != 0) gut = false;
-  return gut;
+zeilen_optionen ini_zeilen_optionen() {
+  zeilen_optionen optionen;
+  optionen.hoechstlaenge = ini_zeile_hoechstens;
+  return optionen;
 }
 
 // --- Reading one line ----------------------------------------------------------------
@@ -308,27 +241,32 @@ std::string zeile_schreiben(const einstellung<T>& e, const einstellungen_zustand
 
 bool ini_aus_text(std::string_view text, einstellungen_zustand& z, bildschirm_mass schirm) {
   standardwerte(z, schirm);
-  zeilen_sammler sammler;
-  sammler.aufnehmen(text);
-  sammler.ende();
-  if (!kennung_passt(sammler.zeilen)) return false;
-  zeilen_anwenden(sammler.zeilen, z, schirm);
+  zeilen_leser leser = zeilen_leser::text(text, ini_zeilen_optionen());
+  std::vector<std::string> zeilen;
+  zeilen_lesen(leser, zeilen);
+  if (!kennung_passt(zeilen)) return false;
+  zeilen_anwenden(zeilen, z, schirm);
   return true;
 }
 
 bool ini_laden(const std::string& dateiname, einstellungen_zustand& z, bildschirm_mass schirm) {
   standardwerte(z, schirm);
-  zeilen_sammler sammler;
-  const bool gelesen = datei_lesen(dateiname, sammler);
+  zeilen_optionen optionen = ini_zeilen_optionen();
+  if (const std::optional<std::size_t> nach = std::exchange(lesefehler_nach(), std::nullopt)) {
+    optionen.lesefehler_nach = *nach;
+  }
+  zeilen_leser leser = zeilen_leser::datei(dateiname, optionen);
+  std::vector<std::string> zeilen;
+  const bool gelesen = zeilen_lesen(leser, zeilen);
   // An error before line 1 was complete leaves no line, so it is refused like a wrong
   // first line.
-  if (!kennung_passt(sammler.zeilen)) {
+  if (!kennung_passt(zeilen)) {
     klang::meldungston();
     return false;
   }
   // An error later: nothing of the file is applied.
   if (!gelesen) return false;
-  zeilen_anwenden(sammler.zeilen, z, schirm);
+  zeilen_anwenden(zeilen, z, schirm);
   return true;
 }
 

@@ -1,6 +1,5 @@
 // The calculator's folders, its settings file and its term-history files.
 #include "calculator/kalkulixo_zustand.h"
-#include "calculator/zeilenleser.h"
 
 #include "common/term.h"
 #include "platform/datei_sicher.h"
@@ -432,23 +431,6 @@ TEST_F(KalkulixoDateien, DialogFolderFallsBackToDocuments) {
   EXPECT_EQ(dialog_ordner(wurzel + "/fehlt/t.hke"), dokumente);
   EXPECT_EQ(dialog_ordner("c:\\temp\\terme01.hke"), dokumente);
   EXPECT_EQ(dialog_ordner(""), dokumente);
-}
-
-TEST(KalkulixoZeilenleser, LineEndsAndLimits) {
-  zeilenleser q(std::string_view("a\r\nb\n\nc\r\r\nd"));
-  std::string z;
-  std::vector<std::string> zeilen;
-  while (q.naechste(z)) zeilen.push_back(z);
-  EXPECT_EQ(zeilen, (std::vector<std::string>{"a", "b", "", "c\r", "d"}));
-  EXPECT_TRUE(q.in_ordnung());
-
-  zeilenleser zu_gross(std::string_view("12345"), 4);
-  EXPECT_FALSE(zu_gross.naechste(z));
-  EXPECT_FALSE(zu_gross.in_ordnung());
-
-  zeilenleser fehlt(std::string("/gibt/es/nicht"), ohne_grenze);
-  EXPECT_FALSE(fehlt.offen());
-  EXPECT_FALSE(fehlt.naechste(z));
 }
 
 }  // namespace

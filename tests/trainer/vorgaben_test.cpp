@@ -13,7 +13,6 @@
 #include "platform/klang.h"
 #include "platform/ordner.h"
 #include "trainer/ordnerfolge.h"
-#include "trainer/zeilen_datei.h"
 
 namespace fs = std::filesystem;
 
@@ -66,47 +65,6 @@ TTrainervorgaben aus_text(const std::string& text, bool* erfolg = nullptr) {
   const bool ok = kfx::vorgaben_lesen(ein, v);
   if (erfolg) *erfolg = ok;
   return v;
-}
-
-// ---------------------------------------------------------------------------------------
-// The line reader under the files
-
-TEST(ZeilenLeser, KeepsTheCapAndSkipsTheRestOfTheLine) {
-  struct fall {
-    const char* name;
-    std::string text;
-    std::vector<std::string> zeilen;  // with a cap of 4
-  };
-  const fall faelle[] = {
-      {"CR LF and LF", "ab\r\ncd\nef", {"ab", "cd", "ef"}},
-      {"long line cut, next line whole", "abcdefgh\r\nxy\r\n", {"abcd", "xy"}},
-      {"CR of the break just past the cap", "abcd\r\nxy", {"abcd", "xy"}},
-      {"CR as the fifth content byte is cut away", "abcd\rz\n", {"abcd"}},
-      {"inner CR kept", "a\rb\n", {"a\rb"}},
-      {"only the last CR belongs to the break", "a\r\r\n", {"a\r"}},
-      {"CR at the end of the input", "ab\r", {"ab"}},
-      {"empty lines", "\r\n\n", {"", ""}},
-      {"nothing", "", {}},
-      {"NUL bytes are content", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
-  };
-  for (const fall& f : faelle) {
-    SCOPED_TRACE(f.name);
-    std::istringstream ein(f.text);
-    trainer::zeilen_leser leser(ein);
-    std::vector<std::string> gelesen;
-    std::string z;
-    while (leser.naechste(z, 4)) gelesen.push_back(z);
-    EXPECT_EQ(gelesen, f.zeilen);
-    EXPECT_TRUE(z.empty());  // past the end a line reads empty
-    EXPECT_FALSE(leser.fehler());
-  }
-}
-
-TEST(ZeilenLeser, WriterDropsLineBreaksInsideValues) {
-  std::string text;
-  trainer::zeile_anhaengen(text, "a\r\nb\rc\nd");
-  trainer::zeile_anhaengen(text, "");
-  EXPECT_EQ(text, "abcd\r\n\r\n");
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,0 +1,1 @@
+zanvo_test(test_platform_zeilen_datei SOURCES zeilen_datei_test.cpp LIBS zanvo_platform)
