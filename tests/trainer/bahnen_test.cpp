@@ -1,5 +1,7 @@
 #include "trainer/bahnen.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/schriften.h"
 #include "platform/uhr.h"
@@ -110,7 +111,8 @@ TEST(Bahnsatz, BricksAreCopiedAtTheFloorAndPicturesAnded) {
   const int boden = 349;
   satz.ziegel_legen(2, bilder.Image1, bilder.Image2, boden);
   // A plain copy: the lane holds the brick row exactly, the strip the side brick.
-  EXPECT_EQ(satz.bahn(2).copy(0, boden, 286, 41), bilder.Image1.copy().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(satz.bahn(2).copy(0, boden, 286, 41),
+            bilder.Image1.copy().convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(satz.streifen(2).copy(0, boden, 65, 41), bilder.Image2);
   EXPECT_TRUE(einfarbig(satz.bahn(2), {0, 0, 286, boden}, weiss));
   EXPECT_TRUE(einfarbig(satz.bahn(1), satz.bahn(1).rect(), weiss));
@@ -144,7 +146,10 @@ TEST(Bahnsatz, TextStandsBelowAndRightOfItsPosition) {
   schriften_einrichten();
   bahnsatz satz(trainer::bahn_ausgabe_kfx());
   const QPoint ort(10, 60);
-  satz.text_zeichnen(1, ort, "8\xB7" "8", "Tahoma", 16, QColor(0, 0, 128));
+  satz.text_zeichnen(1, ort,
+                     "8\xB7"
+                     "8",
+                     "Tahoma", 16, QColor(0, 0, 128));
   const QImage& b = satz.bahn(1);
   // Nothing above or left of the text cell's corner ...
   EXPECT_TRUE(einfarbig(b, {0, 0, 286, ort.y()}, weiss));
@@ -352,9 +357,9 @@ TEST(Sportlernamen, FieldsAreSortedInPlace) {
 TEST(Bedienung, GivesEverythingBackAfterARun) {
   Hauptfenster h;
   QWidget einstellung_a, einstellung_b;
-  for (QWidget* w : std::initializer_list<QWidget*>{h.gruppe, h.training, h.stop, h.rechner,
-                                                     h.start, h.ende, &einstellung_a,
-                                                     &einstellung_b})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{h.gruppe, h.training, h.stop, h.rechner, h.start, h.ende,
+                                       &einstellung_a, &einstellung_b})
     w->setEnabled(false);
   trainer::feldfarbe_setzen(h.namen[1], Qt::green);
   trainer::lauf_zustand z;
@@ -364,9 +369,9 @@ TEST(Bedienung, GivesEverythingBackAfterARun) {
   z.bereit = false;
 
   trainer::bedienung_freigeben(z, h.bedienung(), {&einstellung_a, &einstellung_b}, false);
-  for (QWidget* w : std::initializer_list<QWidget*>{h.gruppe, h.training, h.stop, h.rechner,
-                                                     h.start, h.ende, &einstellung_a,
-                                                     &einstellung_b})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{h.gruppe, h.training, h.stop, h.rechner, h.start, h.ende,
+                                       &einstellung_a, &einstellung_b})
     EXPECT_TRUE(w->isEnabled());
   for (QLineEdit* feld : h.namen) EXPECT_EQ(feld->palette().color(QPalette::Base), Qt::white);
   EXPECT_TRUE(z.bedienung_frei);

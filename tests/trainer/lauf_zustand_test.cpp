@@ -80,12 +80,14 @@ TEST(Laufknoepfe, EachButtonRaisesItsOwnFlag) {
 
 TEST(Zeittext, TenthsAsMinutesSecondsTenth) {
   const std::vector<std::pair<std::int32_t, std::string>> faelle = {
-      {0, "00:00,0"},       {9, "00:00,9"},       {10, "00:01,0"},
-      {599, "00:59,9"},     {600, "01:00,0"},     {754, "01:15,4"},
-      {36000, "60:00,0"},   {59999, "99:59,9"},   {60000, "100:00,0"},
-      {2147483647, "3579139:24,7"},  // the largest count: 12 characters
+      {0, "00:00,0"},      {9, "00:00,9"},
+      {10, "00:01,0"},     {599, "00:59,9"},
+      {600, "01:00,0"},    {754, "01:15,4"},
+      {36000, "60:00,0"},  {59999, "99:59,9"},
+      {60000, "100:00,0"}, {2147483647, "3579139:24,7"},  // the largest count: 12 characters
   };
-  for (const auto& [zehntel, text] : faelle) EXPECT_EQ(trainer::zeit_text(zehntel), text) << zehntel;
+  for (const auto& [zehntel, text] : faelle)
+    EXPECT_EQ(trainer::zeit_text(zehntel), text) << zehntel;
 }
 
 TEST(Uhr, CountsUpAndWrapsAfterOneHour) {
@@ -107,12 +109,12 @@ TEST(Uhr, SeveralStepsFollowTheSameRule) {
     std::int32_t nachher;
   };
   for (const fall& f : std::vector<fall>{{0, 3, 3},
-                                         {35998, 3, 0},   // 35999, 36000, 0
+                                         {35998, 3, 0},  // 35999, 36000, 0
                                          {35998, 4, 1},
                                          {36000, 1, 0},
-                                         {40000, 2, 1},   // out of range: the first step resets
+                                         {40000, 2, 1},  // out of range: the first step resets
                                          {5, 0, 5},
-                                         {0, 36001, 0},   // one whole cycle
+                                         {0, 36001, 0},  // one whole cycle
                                          {-2, 3, 1}}) {
     lauf_zustand z;
     z.aufgabenzeit = f.vorher;
@@ -176,9 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
         namensfall{"none", {"", "", "", ""}, {"", "", "", ""}, 0},
         namensfall{"prefix first", {"Alix", "Ali", "", ""}, {"Ali", "Alix", "", ""}, 2},
         namensfall{"reverse order needs all three passes",
-                   {"Dora", "Cem", "Bea", "Ada"}, {"Ada", "Bea", "Cem", "Dora"}, 4},
+                   {"Dora", "Cem", "Bea", "Ada"},
+                   {"Ada", "Bea", "Cem", "Dora"},
+                   4},
         namensfall{"byte order: capitals before small letters",
-                   {"anna", "Zoe", "", ""}, {"Zoe", "anna", "", ""}, 2},
+                   {"anna", "Zoe", "", ""},
+                   {"Zoe", "anna", "", ""},
+                   2},
         // Unsigned bytes: with a signed char the umlaut would sort before every letter.
         namensfall{"umlaut after Z", {"\xC4rger", "Zeta", "", ""}, {"Zeta", "\xC4rger", "", ""}, 2},
         // An empty name stays behind even a name beginning with the bytes 254 or 255.
@@ -194,8 +200,11 @@ TEST(Sportart, NoKindShowsTheNoticeAndKeepsTheSettings) {
   EXPECT_FALSE(kfx::sportart_pruefen({}, v));
   ASSERT_EQ(aufnahme.protokoll.size(), 1u);
   const trainer::meldung_anfrage erwartet{trainer::dialog_art::meldung,
-                                          "Du musst mindestens eine Sportart angeben!", "",
-                                          " Fehlende Eingabe", 1, 1};
+                                          "Du musst mindestens eine Sportart angeben!",
+                                          "",
+                                          " Fehlende Eingabe",
+                                          1,
+                                          1};
   EXPECT_EQ(aufnahme.protokoll[0], erwartet);
   EXPECT_TRUE(v.schalter[2]);
 }

@@ -1,5 +1,7 @@
 // The windows around the trainer's main window: results, feedback, settings, info and
 // picture.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -11,8 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "platform/form_aktivierung.h"
@@ -56,8 +56,8 @@ class Fenster : public ::testing::Test {
 trainer::TBestenliste liste_mit(int anzahl) {
   trainer::TBestenliste l;
   for (int i = 0; i < anzahl; ++i)
-    l.eintraege[i] = "Spieler" + std::to_string(i) + " (P=2/S=5/A=10): 0" +
-                     std::to_string(9 - i % 10) + ":00,0";
+    l.eintraege[i] =
+        "Spieler" + std::to_string(i) + " (P=2/S=5/A=10): 0" + std::to_string(9 - i % 10) + ":00,0";
   l.bestenzahl = anzahl;
   return l;
 }
@@ -94,7 +94,8 @@ TEST_F(Ergebnisse, TwoPlayersTwoTotalsAndTwoEmptyLabels) {
   ASSERT_EQ(f.liste->count(), 3);
   EXPECT_EQ(f.liste->item(0)->text(), QString::fromStdString(liste.eintraege[0]));
   EXPECT_EQ(f.liste->selectionMode(), QAbstractItemView::ExtendedSelection);
-  EXPECT_EQ(f.ende_knopf->text(), QString::fromUtf8("schli&e\xC3\x9F" "en"));
+  EXPECT_EQ(f.ende_knopf->text(), QString::fromUtf8("schli&e\xC3\x9F"
+                                                    "en"));
   EXPECT_EQ(f.ende_knopf->farbe_gedrueckt(), QColor(149, 149, 149));  // the trainer look
 }
 
@@ -180,7 +181,8 @@ TEST_F(Ergebnisse, MovingIsReportedAndEscPressesTheButton) {
   bool war_unten = false;
   QTimer::singleShot(0, &f, [&] { war_unten = f.ende_knopf->isDown(); });
   bool unten_beim_klick = true;
-  QObject::connect(f.ende_knopf, &QPushButton::clicked, [&] { unten_beim_klick = f.ende_knopf->isDown(); });
+  QObject::connect(f.ende_knopf, &QPushButton::clicked,
+                   [&] { unten_beim_klick = f.ende_knopf->isDown(); });
   QTest::keyClick(f.liste, Qt::Key_Escape);
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(war_unten);
@@ -192,8 +194,7 @@ TEST_F(Ergebnisse, MovingIsReportedAndEscPressesTheButton) {
 TEST_F(Fenster, FeedbackWindowsLookAndTexts) {
   kfx::TForm10 falsch(trainer::rueckmeldung_falsch_kfx());
   kfx::TForm11 richtig(trainer::rueckmeldung_richtig_kfx());
-  const Qt::WindowFlags rahmenlos =
-      Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+  const Qt::WindowFlags rahmenlos = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
   EXPECT_EQ(falsch.windowFlags() & rahmenlos, rahmenlos);
   EXPECT_EQ(falsch.size(), QSize(321, 85));
   EXPECT_EQ(richtig.size(), QSize(332, 68));
@@ -232,7 +233,8 @@ TEST_F(Fenster, FeedbackClosesOnKeysAndPresses) {
   EXPECT_FALSE(falsch.isVisible());
   EXPECT_FALSE(falsch.Timer1->isActive());
 
-  for (QWidget* ziel : std::initializer_list<QWidget*>{falsch.meldung[2], falsch.panel1, falsch.Image1}) {
+  for (QWidget* ziel :
+       std::initializer_list<QWidget*>{falsch.meldung[2], falsch.panel1, falsch.Image1}) {
     falsch.zeigen(30000);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&falsch));
     QTest::mousePress(ziel, Qt::RightButton, {}, QPoint(3, 3));
@@ -265,20 +267,25 @@ TEST_F(Einstellungen, ControlsInToggleOrder) {
   kfx::TForm4 f(nullptr, einheit, wirt());
   EXPECT_EQ(f.windowTitle(), "Quizzano");
   EXPECT_EQ(einheit.tempo, (trainer::lauf_tempo{100, 1500}));
-  const char* namen[] = {"plus_knopf",    "minus_knopf",   "mal_knopf",     "div_knopf",
-                         "prozent_knopf", "einheit_knopf", "flaechen_knopf", "kuerzen_knopf",
+  const char* namen[] = {"plus_knopf",    "minus_knopf",    "mal_knopf",      "div_knopf",
+                         "prozent_knopf", "einheit_knopf",  "flaechen_knopf", "kuerzen_knopf",
                          "klammer_knopf", "lingleich_knopf"};
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(f.sportart_knoepfe[i]->objectName(), namen[i]);
     EXPECT_EQ(f.sportart_knoepfe[i]->size(), QSize(36, 36));
     EXPECT_TRUE(f.sportart_knoepfe[i]->isCheckable());
   }
+  // Captions follow the kind, not the place (flaechen sits at 6, kuerzen at 7).
+  EXPECT_EQ(f.sportart_knoepfe[6]->text(), QString::fromUtf8("m\xC2\xB2"));
+  EXPECT_EQ(f.sportart_knoepfe[7]->text(), QString::fromUtf8("\xC2\xBD"));
+  EXPECT_EQ(f.sportart_knoepfe[9]->text(), "x=");
   // Four to a row.
   EXPECT_EQ(f.sportart_knoepfe[4]->x(), f.sportart_knoepfe[0]->x());
   EXPECT_GT(f.sportart_knoepfe[4]->y(), f.sportart_knoepfe[3]->y());
   EXPECT_FALSE(f.rechen_gruppe->exclusive());
   EXPECT_EQ(f.raum_knoepfe[0]->text(), QString::fromLatin1(trainer::sportplatz_daten(1).text));
-  EXPECT_EQ(f.raum_knoepfe[7]->text(), QString::fromUtf8("Br\xC3\xBC" "che"));
+  EXPECT_EQ(f.raum_knoepfe[7]->text(), QString::fromUtf8("Br\xC3\xBC"
+                                                         "che"));
   EXPECT_EQ(f.s_schwierig->minimum(), 1);
   EXPECT_EQ(f.s_schwierig->maximum(), 10);
   EXPECT_EQ(f.auf_zahl->minimum(), 5);
@@ -321,7 +328,8 @@ TEST_F(Einstellungen, ShowActivateAndDeactivate) {
   EXPECT_EQ(f.s_schwierig->value(), 3);
   EXPECT_EQ(f.s_anzeige->text(), "3");
   EXPECT_EQ(f.auf_zahl->palette().color(QPalette::Base), Qt::white);
-  for (modern_knopf* k : f.sportart_knoepfe) EXPECT_EQ(k->farbe_gedrueckt(), QColor(0xD2, 0xE0, 0xE8));
+  for (modern_knopf* k : f.sportart_knoepfe)
+    EXPECT_EQ(k->farbe_gedrueckt(), QColor(0xD2, 0xE0, 0xE8));
   EXPECT_EQ(f.findChild<QGroupBox*>("zahlen_raum")->title(), "Sportplatz");
 
   // Moving the track bar shows the value at once; the run takes it on activation.
@@ -405,12 +413,14 @@ TEST_F(Einstellungen, RoundsFieldColouredWhileFocused) {
 
 TEST_F(Einstellungen, BedienungFreigebenEnablesTheRoundsFieldToo) {
   kfx::TForm4 f(nullptr, einheit, wirt());
-  for (QWidget* w : std::initializer_list<QWidget*>{f.zahlen_raum, f.s_schwierig, f.rechen_modus, f.auf_zahl})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{f.zahlen_raum, f.s_schwierig, f.rechen_modus, f.auf_zahl})
     w->setEnabled(false);
   trainer::lauf_zustand z;
   z.lauf_aktiv = true;
   kfx::bedienung_freigeben(z, f, {}, false);
-  for (QWidget* w : std::initializer_list<QWidget*>{f.zahlen_raum, f.s_schwierig, f.rechen_modus, f.auf_zahl})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{f.zahlen_raum, f.s_schwierig, f.rechen_modus, f.auf_zahl})
     EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
   EXPECT_FALSE(z.lauf_aktiv);
 }

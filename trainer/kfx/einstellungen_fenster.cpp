@@ -34,22 +34,10 @@ constexpr int strafzeit_start = 1500;
 constexpr std::uint32_t knopf_unten = 0xE8E0D2;  // the kind buttons while down
 QColor fokusfarbe() { return farbe_als_qcolor(0xFCFDDB); }
 
-// What each kind's button shows, by kind code 1..10.
-const char* knopf_text(int sportart) {
-  switch (sportart) {
-    case trainer::sportart::plus: return "+";
-    case trainer::sportart::minus: return "-";
-    case trainer::sportart::mal: return "\xD7";
-    case trainer::sportart::div: return ":";
-    case trainer::sportart::prozent: return "%";
-    case trainer::sportart::einheit: return "kg";
-    case trainer::sportart::kuerzen: return "\xBD";
-    case trainer::sportart::klammer: return "( )";
-    case trainer::sportart::flaechen: return "m\xB2";
-    case trainer::sportart::lingleich: return "x=";
-    default: return "";
-  }
-}
+// What each kind's button shows, by kind code 1..10 (plus, minus, mal, div, prozent,
+// einheit, kuerzen, klammer, flaechen, lingleich).
+constexpr std::array<const char*, trainer::sportart_anzahl> knopf_texte = {
+    "+", "-", "\xD7", ":", "%", "kg", "\xBD", "( )", "m\xB2", "x="};
 
 QLabel* label(QWidget* eltern, const char* text, const char* hinweis, QRect ort) {
   auto* l = new QLabel(aus_1252(text), eltern);
@@ -69,9 +57,9 @@ TForm4::TForm4(QWidget* hauptfenster, kfx_einheit& einheit, einstellungen_wirt w
       wirt_(std::move(wirt)) {
   setObjectName("TForm4");
   setWindowTitle("Quizzano");
-  setToolTip(aus_1252(
-      "hier stellst du die Rechenart (Sportart), den Zahlbereich (Sportplatz), die Anzahl "
-      "der Aufgaben (Runden) und den Schwierigkeitsgrad (Gegenwind) ein"));
+  setToolTip(
+      aus_1252("hier stellst du die Rechenart (Sportart), den Zahlbereich (Sportplatz), die Anzahl "
+               "der Aufgaben (Runden) und den Schwierigkeitsgrad (Gegenwind) ein"));
   setFont(QFont("Tahoma", 8));
   setFixedSize(client);
 
@@ -84,7 +72,7 @@ TForm4::TForm4(QWidget* hauptfenster, kfx_einheit& einheit, einstellungen_wirt w
   for (int i = 0; i < trainer::sportart_anzahl; ++i) {
     const int code = trainer::schalter_zu_sportart(i);
     const trainer::sportart_eintrag& daten = trainer::sportart_daten(code);
-    auto* k = new modern_knopf(aus_1252(knopf_text(code)), rechen_modus);
+    auto* k = new modern_knopf(aus_1252(knopf_texte[code - 1]), rechen_modus);
     k->setObjectName(QString(daten.name) + "_knopf");
     k->setToolTip(aus_1252(daten.hinweis));
     k->setCheckable(true);
@@ -144,7 +132,8 @@ TForm4::TForm4(QWidget* hauptfenster, kfx_einheit& einheit, einstellungen_wirt w
   einheit_.tempo.strafzeit = strafzeit_start;
 
   new tasten_vorschau(this, [this](QKeyEvent& taste) { return FormKeyPress(taste); });
-  aktivierung_ = new form_aktivierung(this, [this] { FormActivate(); }, [this] { FormDeactivate(); });
+  aktivierung_ = new form_aktivierung(
+      this, [this] { FormActivate(); }, [this] { FormDeactivate(); });
 }
 
 TForm4::~TForm4() = default;
@@ -223,7 +212,8 @@ void TForm4::schwierigkeit_uebernehmen() {
 
 std::array<bool, trainer::sportart_anzahl> TForm4::sportarten_gedrueckt() const {
   std::array<bool, trainer::sportart_anzahl> gedrueckt{};
-  for (std::size_t i = 0; i < gedrueckt.size(); ++i) gedrueckt[i] = sportart_knoepfe[i]->isChecked();
+  for (std::size_t i = 0; i < gedrueckt.size(); ++i)
+    gedrueckt[i] = sportart_knoepfe[i]->isChecked();
   return gedrueckt;
 }
 
