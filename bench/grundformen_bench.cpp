@@ -1,0 +1,97 @@
+// One scene of the drawing primitives on the full 4x drawing bitmap: the figure the
+// redraw budget builds on. The plain fill of the same bitmap is measured beside it, so
+// the report reads as "scene = fill + drawing".
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+#include <string>
+
+#include "geometry/files/einstellungen.h"
+#include "geometry/objects/koordinaten.h"
+#include "geometry/objects/leinwand.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+
+namespace {
+
+using namespace zirko;
+
+constexpr int bild_breite = 7456;  // 4 x (1920 - 56)
+constexpr int bild_hoehe = 3832;   // 4 x (1080 - 122)
+
+struct Szene {
+  QImage bild{bild_breite, bild_hoehe, QImage::Format_RGB32};
+
+  Szene() {
+    einstellungen_zustand& e = einstellungen();
+    e = einstellungen_zustand{};
+    e.welt_xmin = -20;
+    e.welt_xmax = 20;
+    e.welt_ymin = -10;
+    e.welt_ymax = 10;
+    e.bild_hintergrundfarbe = 0xFFFFFF;
+    e.beschriftung_schriftname = "Arial";
+    ansicht() = ansicht_zustand{};
+    ansicht().zeichen_bitmap_breite = bild_breite;
+    ansicht().zeichen_bitmap_hoehe = bild_hoehe;
+    transformation_berechnen();
+    zeichen_leinwand().bitmap_setzen(&bild);
+  }
+  ~Szene() { zeichen_leinwand().bitmap_setzen(nullptr); }
+
+  // 200 labelled points, 200 segments (every second one dashed), 50 lines, 20 circles.
+  void zeichnen() {
+    for (int i = 0; i < 200; ++i) {
+      const double x = -19 + (i % 20) * 1.9;
+      const double y = -9 + (i / 20) * 1.8;
+      punkt_zeichnen(3, 0x0000FF, false, x, y, false, true, "P" + std::to_string(i + 1), 10,
+                     0x000000, false, false, false);
+    }
+    for (int i = 0; i < 200; ++i) {
+      const double x = -19 + (i % 20) * 1.9;
+      const double y = -9 + (i / 20) * 1.8;
+      strecke_zeichnen(i % 2 ? 1 : 0, 2, 0x008000, x, y, x + 1.5, y + 0.7, 0.7 / 1.5, true,
+                       "s" + std::to_string(i + 1), 10, 0x000000, false, false, false);
+    }
+    for (int i = 0; i < 50; ++i) {
+      const double m = -2.5 + i * 0.1;
+      gerade_zeichnen(0, 1, 0x800000, 0, i * 0.2 - 5, 1, i * 0.2 - 5 + m, m, i * 0.2 - 5, false,
+                      "", 10, 0, false, false, false);
+    }
+    for (int i = 0; i < 20; ++i)
+      kreis_zeichnen(0, 2, 0xFF0000, -10 + i, 0, 1 + i * 0.3, true, "k" + std::to_string(i + 1),
+                     10, 0x000000, false, false, false);
+  }
+};
+
+void BM_Flaeche(benchmark::State& state) {
+  Szene s;
+  for (auto _ : state) {
+    s.bild.fill(Qt::white);
+    benchmark::DoNotOptimize(s.bild.constBits());
+  }
+}
+BENCHMARK(BM_Flaeche)->Unit(benchmark::kMillisecond);
+
+void BM_Szene(benchmark::State& state) {
+  Szene s;
+  for (auto _ : state) {
+    s.bild.fill(Qt::white);
+    s.zeichnen();
+    benchmark::DoNotOptimize(s.bild.constBits());
+  }
+}
+BENCHMARK(BM_Szene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Text drawing needs a GUI application for its fonts; no display is needed.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

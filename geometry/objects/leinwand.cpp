@@ -1,0 +1,544 @@
+#include "geometry/objects/leinwand.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "geometry/files/einstellungen.h"
+#include "geometry/objects/koordinaten.h"
+#include "platform/farben.h"
+#include "platform/schriften.h"
+#include "platform/text_1252.h"
+
+namespace zirko {
+
+namespace {
+
+// Coordinates other than line ends are clamped to this before they reach QPainter.
+constexpr int koordinaten_grenze = 1 << 20;
+// Ellipses whose box reaches beyond this are drawn as polylines of their visible arcs.
+constexpr double ellipsen_grenze = 4194304.0;  // 2^22
+// Bitmap dots per metre for 96 dpi.
+constexpr int punkte_pro_meter = 3780;
+
+constexpr double pi = std::numbers::pi;
+
+int begrenzt(int v) { return std::clamp(v, -koordinaten_grenze, koordinaten_grenze); }
+
+QColor farbe(farbwert f) { return farbe_als_qcolor(f); }
+
+// The screen look of the patterned pens in screen pixels (dash, gap, ...), as the
+// system's cosmetic pens draw them.
+std::span<const double> muster_fuer(int stiftstil) {
+  static constexpr std::array<double, 2> strich = {18, 6};
+  static constexpr std::array<double, 2> punkt = {3, 3};
+  static constexpr std::array<double, 4> strichpunkt = {9, 6, 3, 6};
+  static constexpr std::array<double, 6> strichpunktpunkt = {9, 3, 3, 3, 3, 3};
+  switch (stiftstil) {
+    case stiftstil_strich: return strich;
+    case stiftstil_punkt: return punkt;
+    case stiftstil_strichpunkt: return strichpunkt;
+    case stiftstil_strichpunktpunkt: return strichpunktpunkt;
+    default: return {};
+  }
+}
+
+// The pattern in multiples of the pen width (what QPen wants). Each dash is shortened and
+// each gap lengthened by the width, because the round caps add half a width at both ends
+// of every dash; so the gaps stay open and the pattern keeps its bitmap-pixel length.
+QList<qreal> strichmuster(int stiftstil, int breite, double& periode) {
+  QList<qreal> muster;
+  periode = 0;
+  const auto basis = muster_fuer(stiftstil);
+  for (std::size_t i = 0; i < basis.size(); ++i) {
+    const double bildpunkte = basis[i] * ueberabtastung;
+    const double laenge = i % 2 == 0 ? std::max(bildpunkte - breite, 1.0) : bildpunkte + breite;
+    muster.append(laenge / breite);
+    periode += laenge / breite;
+  }
+  return muster;
+}
+
+bool gemustert(int stiftstil) { return !muster_fuer(stiftstil).empty(); }
+
+}  // namespace
+
+leinwand::leinwand() {
+  schrift_.name = einstellungen().beschriftung_schriftname;
+  if (schrift_.name.empty()) schrift_.name = "Arial";
+}
+
+leinwand::~leinwand() {
+  if (maler_.isActive()) maler_.end();
+}
+
+void leinwand::bitmap_setzen(QImage* bild) {
+  if (maler_.isActive()) maler_.end();
+  bild_ = nullptr;
+  if (!bild || bild->isNull()) return;
+  bild->setDotsPerMeterX(punkte_pro_meter);
+  bild->setDotsPerMeterY(punkte_pro_meter);
+  if (!maler_.begin(bild)) return;
+  bild_ = bild;
+  maler_.setRenderHint(QPainter::Antialiasing, false);
+  maler_.setRenderHint(QPainter::TextAntialiasing, false);
+  maler_stift_ = maler_stift::unbekannt;
+  pinsel_geaendert_ = true;
+  modus_geaendert_ = true;
+  schrift_geaendert_ = true;
+}
+
+// --- State -----------------------------------------------------------------------------
+
+int leinwand::bildbreite(int nutzerbreite) {
+  const std::int64_t b = std::int64_t{nutzerbreite} * ueberabtastung;
+  return static_cast<int>(std::clamp<std::int64_t>(b, 1, max_stiftbreite));
+}
+
+void leinwand::stift_setzen(farbwert farbe, int bildpunkte, int stiftstil, stiftmodus modus) {
+  stift_farbe_setzen(farbe);
+  stift_breite_setzen(bildpunkte);
+  stift_stil_setzen(stiftstil);
+  stift_modus_setzen(modus);
+}
+
+void leinwand::nutzerstift_setzen(farbwert farbe, int breite, int stiftstil, stiftmodus modus) {
+  stift_setzen(farbe, bildbreite(breite), stiftstil, modus);
+}
+
+void leinwand::stift_farbe_setzen(farbwert farbe) {
+  if (farbe == stift_farbe_) return;
+  stift_farbe_ = farbe;
+  maler_stift_ = maler_stift::unbekannt;
+}
+
+void leinwand::stift_breite_setzen(int bildpunkte) {
+  const int b = std::clamp(bildpunkte, 1, max_stiftbreite);
+  if (b == stift_breite_) return;
+  stift_breite_ = b;
+  maler_stift_ = maler_stift::unbekannt;
+}
+
+void leinwand::stift_stil_setzen(int stiftstil) {
+  if (!gemustert(stiftstil)) stiftstil = stiftstil_durchgezogen;
+  if (stiftstil == stift_stil_) return;
+  stift_stil_ = stiftstil;
+  maler_stift_ = maler_stift::unbekannt;
+}
+
+void leinwand::stift_modus_setzen(stiftmodus modus) {
+  if (modus == stift_modus_) return;
+  stift_modus_ = modus;
+  modus_geaendert_ = true;
+}
+
+void leinwand::pinsel_setzen(farbwert farbe) {
+  if (pinsel_voll_ && farbe == pinsel_farbe_) return;
+  pinsel_voll_ = true;
+  pinsel_farbe_ = farbe;
+  pinsel_geaendert_ = true;
+}
+
+void leinwand::pinsel_leeren() {
+  if (!pinsel_voll_) return;
+  pinsel_voll_ = false;
+  pinsel_geaendert_ = true;
+}
+
+void leinwand::schrift_name_setzen(std::string_view name) {
+  if (name == schrift_.name) return;
+  schrift_.name = std::string(name);
+  schrift_geaendert_ = true;
+}
+
+void leinwand::schrift_groesse_setzen(int punkte) {
+  if (punkte == schrift_.groesse) return;
+  schrift_.groesse = punkte;
+  schrift_geaendert_ = true;
+}
+
+void leinwand::schrift_nutzergroesse_setzen(int punkte) {
+  const std::int64_t p = std::int64_t{punkte} * ueberabtastung;
+  schrift_groesse_setzen(static_cast<int>(std::clamp<std::int64_t>(p, -1000000, 1000000)));
+}
+
+void leinwand::schrift_farbe_setzen(farbwert farbe) {
+  if (farbe == schrift_.farbe) return;
+  schrift_.farbe = farbe;
+  if (maler_stift_ == maler_stift::text) maler_stift_ = maler_stift::unbekannt;
+}
+
+void leinwand::schrift_stil_setzen(bool fett, bool kursiv, bool unterstrichen) {
+  if (fett == schrift_.fett && kursiv == schrift_.kursiv && unterstrichen == schrift_.unterstrichen)
+    return;
+  schrift_.fett = fett;
+  schrift_.kursiv = kursiv;
+  schrift_.unterstrichen = unterstrichen;
+  schrift_geaendert_ = true;
+}
+
+void leinwand::schrift_setzen(const schrift_angaben& s) {
+  schrift_name_setzen(s.name);
+  schrift_groesse_setzen(s.groesse);
+  schrift_farbe_setzen(s.farbe);
+  schrift_stil_setzen(s.fett, s.kursiv, s.unterstrichen);
+}
+
+int leinwand::pixelgroesse(int punkte) {
+  const double px = std::round(static_cast<double>(punkte) * 96.0 / 72.0);
+  return static_cast<int>(std::clamp(px, 1.0, 1000.0));
+}
+
+// --- Applying the state to the painter ----------------------------------------------
+
+void leinwand::stift_anwenden(double strichversatz) {
+  if (modus_geaendert_) {
+    maler_.setCompositionMode(stift_modus_ == stiftmodus::nicht_xor
+                                  ? QPainter::RasterOp_NotSourceXorDestination
+                                  : QPainter::CompositionMode_SourceOver);
+    modus_geaendert_ = false;
+  }
+  if (maler_stift_ == maler_stift::linie && strichversatz == maler_versatz_) return;
+  QPen stift(farbe(stift_farbe_));
+  stift.setWidth(stift_breite_);
+  stift.setCapStyle(Qt::RoundCap);
+  stift.setJoinStyle(Qt::RoundJoin);
+  if (gemustert(stift_stil_)) {
+    double periode = 0;
+    stift.setDashPattern(strichmuster(stift_stil_, stift_breite_, periode));
+    if (strichversatz != 0 && periode > 0)
+      stift.setDashOffset(std::fmod(strichversatz / stift_breite_, periode));
+  } else {
+    stift.setStyle(Qt::SolidLine);
+  }
+  maler_.setPen(stift);
+  maler_stift_ = maler_stift::linie;
+  maler_versatz_ = strichversatz;
+}
+
+void leinwand::pinsel_anwenden() {
+  if (modus_geaendert_) stift_anwenden(maler_versatz_);
+  if (!pinsel_geaendert_) return;
+  if (pinsel_voll_)
+    maler_.setBrush(QBrush(farbe(pinsel_farbe_)));
+  else
+    maler_.setBrush(Qt::NoBrush);
+  pinsel_geaendert_ = false;
+}
+
+void leinwand::schrift_anwenden() {
+  if (!schrift_geaendert_ && schrift_qt_) return;
+  schriften_einrichten();
+  QFont f(aus_1252(schrift_.name));
+  f.setPixelSize(pixelgroesse(schrift_.groesse));
+  f.setBold(schrift_.fett);
+  f.setItalic(schrift_.kursiv);
+  f.setUnderline(schrift_.unterstrichen);
+  f.setStyleStrategy(QFont::NoAntialias);
+  schrift_qt_ = f;
+  metrik_.reset();
+  schrift_geaendert_ = false;
+  if (bild_) maler_.setFont(f);
+}
+
+const QFontMetrics* leinwand::metrik() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
+  schrift_anwenden();
+  if (!metrik_) metrik_.emplace(*schrift_qt_, bild_);
+  return &*metrik_;
+}
+
+// --- Lines -----------------------------------------------------------------------------
+
+// Clips the segment to the bitmap plus the margin. Works from the end nearer the bitmap
+// so that a far end loses no precision where the line is visible; `versatz` is how far
+// the drawn start lies from the given start (for the dash phase).
+bool leinwand::beschneiden(double& x1, double& y1, double& x2, double& y2, double& versatz) const {
+  if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return false;
+  const long double links = -rand, oben = -rand;
+  const long double rechts = static_cast<long double>(bild_->width()) + rand;
+  const long double unten = static_cast<long double>(bild_->height()) + rand;
+
+  const auto ferne = [&](long double x, long double y) {
+    return std::max({links - x, x - rechts, oben - y, y - unten, 0.0L});
+  };
+  const bool getauscht = ferne(x2, y2) < ferne(x1, y1);
+  long double px = getauscht ? x2 : x1, py = getauscht ? y2 : y1;
+  const long double dx = (getauscht ? x1 : x2) - px;
+  const long double dy = (getauscht ? y1 : y2) - py;
+
+  long double t0 = 0, t1 = 1;
+  const auto grenze = [&](long double p, long double q) {
+    // p * t <= q must hold on the drawn part.
+    if (p == 0) return q >= 0;
+    const long double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  if (!grenze(-dx, px - links) || !grenze(dx, rechts - px) || !grenze(-dy, py - oben) ||
+      !grenze(dy, unten - py))
+    return false;
+  if (t0 > t1) return false;
+
+  const long double ax = px + t0 * dx, ay = py + t0 * dy;
+  const long double bx = px + t1 * dx, by = py + t1 * dy;
+  const long double laenge = std::sqrt(dx * dx + dy * dy);
+  if (getauscht) {
+    // Drawn from the given start (the far end): it lies at t = 1.
+    x1 = static_cast<double>(bx);
+    y1 = static_cast<double>(by);
+    x2 = static_cast<double>(ax);
+    y2 = static_cast<double>(ay);
+    versatz = static_cast<double>((1 - t1) * laenge);
+  } else {
+    x1 = static_cast<double>(ax);
+    y1 = static_cast<double>(ay);
+    x2 = static_cast<double>(bx);
+    y2 = static_cast<double>(by);
+    versatz = static_cast<double>(t0 * laenge);
+  }
+  if (!std::isfinite(versatz)) versatz = 0;
+  return true;
+}
+
+void leinwand::linie(double x1, double y1, double x2, double y2) {
+  if (!bild_) return;
+  double versatz = 0;
+  if (!beschneiden(x1, y1, x2, y2, versatz)) return;
+  stift_anwenden(gemustert(stift_stil_) ? versatz : 0);
+  maler_.drawLine(QLineF(x1, y1, x2, y2));
+}
+
+void leinwand::linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
+                                     std::span<const QPointF> punkte) {
+  if (ende - anfang < 1) return;
+  stift_anwenden();
+  maler_.drawPolyline(punkte.data() + anfang, static_cast<int>(ende - anfang + 1));
+}
+
+void leinwand::linienzug(std::span<const QPointF> punkte) {
+  if (!bild_ || punkte.size() < 2) return;
+  const double links = -rand, oben = -rand;
+  const double rechts = bild_->width() + rand, unten = bild_->height() + rand;
+  const auto innen = [&](const QPointF& p) {
+    return p.x() >= links && p.x() <= rechts && p.y() >= oben && p.y() <= unten;
+  };
+  // Runs of points inside the clip area are drawn as one path; a piece with an end
+  // outside is clipped on its own.
+  std::size_t anfang = 0;
+  for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
+    if (innen(punkte[i]) && innen(punkte[i + 1])) continue;
+    linienstueck_zeichnen(anfang, i, punkte);
+    linie(punkte[i].x(), punkte[i].y(), punkte[i + 1].x(), punkte[i + 1].y());
+    anfang = i + 1;
+  }
+  linienstueck_zeichnen(anfang, punkte.size() - 1, punkte);
+}
+
+// --- Shapes ----------------------------------------------------------------------------
+
+void leinwand::rechteck(int x1, int y1, int x2, int y2) {
+  if (!bild_) return;
+  x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
+  stift_anwenden();
+  pinsel_anwenden();
+  maler_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+void leinwand::rechteck_fuellen(int x1, int y1, int x2, int y2) {
+  if (!bild_ || !pinsel_voll_) return;
+  x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
+  stift_anwenden();  // applies the pen mode
+  maler_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), farbe(pinsel_farbe_));
+}
+
+void leinwand::ellipse(double x1, double y1, double x2, double y2) {
+  if (!bild_) return;
+  if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
+  const double l = std::min(x1, x2), r = std::max(x1, x2);
+  const double o = std::min(y1, y2), u = std::max(y1, y2);
+  if (r < -rand || o > bild_->height() + rand || l > bild_->width() + rand || u < -rand) return;
+  if (std::max({-l, r, -o, u}) > ellipsen_grenze) {
+    grosse_ellipse(l, o, r, u);
+    return;
+  }
+  stift_anwenden();
+  pinsel_anwenden();
+  maler_.drawEllipse(QRectF(QPointF(l, o), QPointF(r, u)));
+}
+
+// An ellipse too large for the painter: its visible arcs as polylines (chord error below
+// a pixel) and, with a solid brush, its visible area row by row. The box may be up to
+// any finite size; halves are taken before sums so nothing overflows.
+void leinwand::grosse_ellipse(double l, double o, double r, double u) {
+  if (!std::isfinite(l) || !std::isfinite(o) || !std::isfinite(r) || !std::isfinite(u)) return;
+  const double mx = l / 2 + r / 2, my = o / 2 + u / 2;
+  const double a = r / 2 - l / 2, b = u / 2 - o / 2;
+  if (!(a > 0) || !(b > 0)) return;
+  const double links = -rand, oben = -rand;
+  const double rechts = bild_->width() + rand, unten = bild_->height() + rand;
+  const auto innen = [&](double x, double y) {
+    return x >= links && x <= rechts && y >= oben && y <= unten;
+  };
+
+  if (pinsel_voll_) {
+    // Left edge top to bottom, right edge bottom to top, one row per pixel.
+    punkte_.clear();
+    const double y_von = std::ceil(std::max(o, oben)), y_bis = std::floor(std::min(u, unten));
+    for (double y = y_von; y <= y_bis; y += 1) {
+      const double w = a * (std::sqrt(u - y) * std::sqrt(y - o)) / b;
+      punkte_.emplace_back(std::clamp(mx - w, links, rechts), y);
+    }
+    const std::size_t n = punkte_.size();
+    for (std::size_t i = n; i-- > 0;) {
+      const double y = punkte_[i].y();
+      const double w = a * (std::sqrt(u - y) * std::sqrt(y - o)) / b;
+      punkte_.emplace_back(std::clamp(mx + w, links, rechts), y);
+    }
+    if (punkte_.size() >= 3) {
+      stift_anwenden();
+      pinsel_anwenden();
+      maler_.save();
+      maler_.setPen(Qt::NoPen);
+      maler_.drawPolygon(punkte_.data(), static_cast<int>(punkte_.size()));
+      maler_.restore();
+    }
+  }
+
+  // Parameters t of the points (mx + a cos t, my + b sin t) where the ellipse crosses an
+  // edge of the clip area; between two of them it is wholly inside or wholly outside.
+  winkel_.clear();
+  winkel_.push_back(0);
+  winkel_.push_back(2 * pi);
+  const auto aufnehmen = [&](double t) { winkel_.push_back(t < 0 ? t + 2 * pi : t); };
+  for (const double xe : {links, rechts}) {
+    if (!(l < xe && xe < r)) continue;
+    const double c = (xe - mx) / a;
+    const double s = std::sqrt(r - xe) * std::sqrt(xe - l) / a;
+    aufnehmen(std::atan2(s, c));
+    aufnehmen(std::atan2(-s, c));
+  }
+  for (const double ye : {oben, unten}) {
+    if (!(o < ye && ye < u)) continue;
+    const double s = (ye - my) / b;
+    const double c = std::sqrt(u - ye) * std::sqrt(ye - o) / b;
+    aufnehmen(std::atan2(s, c));
+    aufnehmen(std::atan2(s, -c));
+  }
+  std::sort(winkel_.begin(), winkel_.end());
+
+  // Step for a chord error below half a pixel at the flattest part of the curve.
+  const double kruemmungsradius = std::max(a, b) / std::min(a, b) * std::max(a, b);
+  const double schritt = 2 / std::sqrt(kruemmungsradius);
+  constexpr double max_stuecke = 65536;
+  stift_anwenden();
+  for (std::size_t i = 0; i + 1 < winkel_.size(); ++i) {
+    const double t0 = winkel_[i], t1 = winkel_[i + 1];
+    if (!(t1 > t0)) continue;
+    const double tm = t0 / 2 + t1 / 2;
+    if (!innen(mx + a * std::cos(tm), my + b * std::sin(tm))) continue;
+    const double stuecke = std::clamp(std::ceil((t1 - t0) / schritt), 1.0, max_stuecke);
+    punkte_.clear();
+    for (int k = 0; k <= static_cast<int>(stuecke); ++k) {
+      const double t = t0 + (t1 - t0) * (k / stuecke);
+      punkte_.emplace_back(std::clamp(mx + a * std::cos(t), links, rechts),
+                           std::clamp(my + b * std::sin(t), oben, unten));
+    }
+    maler_.drawPolyline(punkte_.data(), static_cast<int>(punkte_.size()));
+  }
+}
+
+void leinwand::vieleck(std::span<const QPoint> punkte) {
+  if (!bild_ || punkte.size() < 2) return;
+  std::array<QPoint, 16> kurz;
+  std::vector<QPoint> lang;
+  QPoint* p = kurz.data();
+  if (punkte.size() > kurz.size()) {
+    lang.resize(punkte.size());
+    p = lang.data();
+  }
+  for (std::size_t i = 0; i < punkte.size(); ++i)
+    p[i] = QPoint(begrenzt(punkte[i].x()), begrenzt(punkte[i].y()));
+  stift_anwenden();
+  pinsel_anwenden();
+  maler_.drawPolygon(p, static_cast<int>(punkte.size()));
+}
+
+void leinwand::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (!bild_) return;
+  const QRectF kasten = QRectF(QPointF(begrenzt(x1), begrenzt(y1)),
+                               QPointF(begrenzt(x2), begrenzt(y2))).normalized();
+  if (kasten.width() <= 0 || kasten.height() <= 0) return;
+  const QPointF m = kasten.center();
+  const double a = kasten.width() / 2, b = kasten.height() / 2;
+  // The painter's angles are those of the circle the ellipse is stretched from, counted
+  // counter-clockwise with y up; a radial through a point maps onto that circle first.
+  const auto winkel = [&](int x, int y) {
+    const double dx = begrenzt(x) - m.x(), dy = m.y() - begrenzt(y);
+    return std::atan2(dy / b, dx / a) * 180 / pi;
+  };
+  const double anfang = winkel(x3, y3);
+  double spanne = winkel(x4, y4) - anfang;
+  while (spanne <= 0) spanne += 360;
+  stift_anwenden();
+  maler_.drawArc(kasten, static_cast<int>(std::lround(anfang * 16)),
+                 static_cast<int>(std::lround(spanne * 16)));
+}
+
+void leinwand::pixel_setzen(int x, int y, farbwert f) {
+  if (!bild_ || x < 0 || y < 0 || x >= bild_->width() || y >= bild_->height()) return;
+  bild_->setPixel(x, y, farbe(f).rgb());
+}
+
+// --- Text ------------------------------------------------------------------------------
+
+void leinwand::text_ausgeben(int x, int y, std::string_view text) {
+  if (!bild_ || text.empty()) return;
+  const QFontMetrics* fm = metrik();
+  if (!fm) return;
+  const QString t = aus_1252(text);
+  const int breite = fm->horizontalAdvance(t);
+  const int hoehe = fm->height();
+  x = begrenzt(x);
+  y = begrenzt(y);
+  if (x > bild_->width() || y > bild_->height() || x + breite < 0 || y + hoehe < 0) return;
+  stift_anwenden();  // pen mode
+  if (pinsel_voll_) maler_.fillRect(QRect(x, y, breite, hoehe), farbe(pinsel_farbe_));
+  if (maler_stift_ != maler_stift::text) {
+    maler_.setPen(QPen(farbe(schrift_.farbe)));
+    maler_stift_ = maler_stift::text;
+  }
+  maler_.drawText(QPoint(x, y + fm->ascent()), t);
+}
+
+int leinwand::text_breite(std::string_view text) {
+  const QFontMetrics* fm = metrik();
+  return fm ? fm->horizontalAdvance(aus_1252(text)) : 0;
+}
+
+int leinwand::text_hoehe(std::string_view text) {
+  (void)text;
+  const QFontMetrics* fm = metrik();
+  return fm ? fm->height() : 0;
+}
+
+leinwand& zeichen_leinwand() {
+  // Never destroyed: the fonts it holds must not outlive the application object.
+  static leinwand* l = new leinwand;
+  return *l;
+}
+
+}  // namespace zirko

@@ -1,0 +1,190 @@
+#pragma once
+// The canvas of the drawing bitmap. Every drawing of the geometry program (objects, grid
+// and axes, the blinking point, rubber lines and frames, print markings) goes through one
+// `leinwand`, which fixes the picture's look:
+//
+// - the bitmap is a QImage in Format_RGB32 at 96 dpi; antialiasing is off for lines and
+//   text;
+// - pens have round caps and joins; widths are bitmap pixels, clamped to 1..100 (never 0,
+//   which Qt would draw as a hairline); `nutzerstift_setzen` takes a user width and
+//   multiplies it by 4 (`ueberabtastung`);
+// - pen styles 2..5 are dash, dot, dash-dot and dash-dot-dot with patterns in bitmap
+//   pixels (the screen look of those pens, times 4), so they do not grow with the width;
+//   every other style is solid;
+// - font sizes are points on the bitmap (a user size times 4 through
+//   `schrift_nutzergroesse_setzen`), drawn at 96 dpi, pixel size clamped to 1..1000;
+// - colours are 0x00BBGGRR or system colours (platform/farben.h);
+// - text is placed by its top-left corner; with a solid brush its cell is filled in the
+//   brush colour first, with a clear brush it is not;
+// - nothing unclamped reaches QPainter: lines are clipped in double against the bitmap
+//   plus a margin wider than any pen (far ends keep the line's direction), ellipses whose
+//   box lies beyond +-2^22 are drawn as polylines of their visible arcs, every other
+//   coordinate is clamped to +-2^20.
+//
+// The canvas keeps pen, brush and font between calls, as a painter's state. Without a
+// bitmap every drawing call does nothing and the state setters still record, so code
+// that draws can run in tests without images (and without a QGuiApplication).
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QPointF>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zirko {
+
+using farbwert = std::uint32_t;
+
+enum class stiftmodus {
+  kopieren,   // the pen's colour replaces the pixel
+  nicht_xor,  // not (pen xor pixel): drawing twice restores the picture
+};
+
+// `stiftstil` codes: 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot; anything else is solid.
+inline constexpr int stiftstil_durchgezogen = 1;
+inline constexpr int stiftstil_strich = 2;
+inline constexpr int stiftstil_punkt = 3;
+inline constexpr int stiftstil_strichpunkt = 4;
+inline constexpr int stiftstil_strichpunktpunkt = 5;
+
+class leinwand {
+ public:
+  // Widest pen in bitmap pixels; the clip margin around the bitmap exceeds it.
+  static constexpr int max_stiftbreite = 100;
+  static constexpr int rand = 128;
+
+  // Starts with a black pen of 4 pixels, a white solid brush and the label face of the
+  // settings (`beschriftung_schriftname`, "Arial" when empty), size 8, black, plain.
+  leinwand();
+  ~leinwand();
+  leinwand(const leinwand&) = delete;
+  leinwand& operator=(const leinwand&) = delete;
+
+  // Attaches the bitmap (expected in Format_RGB32; the canvas sets 96 dpi on it) and
+  // starts painting on it; nullptr ends painting. The image must outlive its attachment:
+  // detach before resizing, replacing or destroying it. Pixels may be read while attached.
+  void bitmap_setzen(QImage* bild);
+  QImage* bitmap() const { return bild_; }
+
+  // --- Pen ---
+  void stift_setzen(farbwert farbe, int bildpunkte, int stiftstil = stiftstil_durchgezogen,
+                    stiftmodus modus = stiftmodus::kopieren);
+  // The same with a user width (1..5), drawn 4 times as wide.
+  void nutzerstift_setzen(farbwert farbe, int breite, int stiftstil = stiftstil_durchgezogen,
+                          stiftmodus modus = stiftmodus::kopieren);
+  void stift_farbe_setzen(farbwert farbe);
+  void stift_breite_setzen(int bildpunkte);
+  void stift_stil_setzen(int stiftstil);
+  void stift_modus_setzen(stiftmodus modus);
+  farbwert stift_farbe() const { return stift_farbe_; }
+  int stift_breite() const { return stift_breite_; }
+  int stift_stil() const { return stift_stil_; }
+  stiftmodus stift_modus() const { return stift_modus_; }
+
+  // A user width in bitmap pixels (x 4, clamped to 1..100).
+  static int bildbreite(int nutzerbreite);
+
+  // --- Brush ---
+  void pinsel_setzen(farbwert farbe);  // solid
+  void pinsel_leeren();                // clear: shapes are not filled, text not backed
+  farbwert pinsel_farbe() const { return pinsel_farbe_; }
+  bool pinsel_voll() const { return pinsel_voll_; }
+
+  // --- Font ---
+  struct schrift_angaben {
+    std::string name;  // Windows-1252
+    int groesse = 8;   // points on the bitmap
+    farbwert farbe = 0;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    bool operator==(const schrift_angaben&) const = default;
+  };
+  void schrift_name_setzen(std::string_view name);
+  void schrift_groesse_setzen(int punkte);
+  // A user size in points, drawn 4 times as large.
+  void schrift_nutzergroesse_setzen(int punkte);
+  void schrift_farbe_setzen(farbwert farbe);
+  // Clears the style, then sets what is flagged.
+  void schrift_stil_setzen(bool fett, bool kursiv, bool unterstrichen);
+  const schrift_angaben& schrift() const { return schrift_; }
+  void schrift_setzen(const schrift_angaben& s);
+
+  // Pixel size of a font of `punkte` points at 96 dpi, clamped to 1..1000.
+  static int pixelgroesse(int punkte);
+
+  // --- Drawing, in bitmap pixels ---
+  void linie(double x1, double y1, double x2, double y2);
+  // A connected line through the points (one path, so joins are round and a not-xor
+  // line does not cancel itself at its corners).
+  void linienzug(std::span<const QPointF> punkte);
+  // Outline with the pen, filled with the brush.
+  void rechteck(int x1, int y1, int x2, int y2);
+  // Filled with the brush, no outline.
+  void rechteck_fuellen(int x1, int y1, int x2, int y2);
+  // The ellipse in the box (corners in any order; a reversed box draws the same
+  // ellipse), outline with the pen, filled with the brush.
+  void ellipse(double x1, double y1, double x2, double y2);
+  // Closed polygon, outline with the pen, filled with the brush.
+  void vieleck(std::span<const QPoint> punkte);
+  // Arc of the ellipse in the box (x1, y1)-(x2, y2), counter-clockwise on the screen from
+  // the radial through (x3, y3) to the radial through (x4, y4); equal radials give the
+  // whole ellipse.
+  void bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  // Sets one pixel, whatever the pen mode; outside the bitmap nothing happens.
+  void pixel_setzen(int x, int y, farbwert farbe);
+  // Text (Windows-1252) with its top-left corner at (x, y), in the font colour.
+  void text_ausgeben(int x, int y, std::string_view text);
+  // Size of the text cell in the current font (0 without a QGuiApplication).
+  int text_breite(std::string_view text);
+  int text_hoehe(std::string_view text);
+
+ private:
+  void stift_anwenden(double strichversatz = 0);
+  void pinsel_anwenden();
+  void schrift_anwenden();
+  const QFontMetrics* metrik();
+  bool beschneiden(double& x1, double& y1, double& x2, double& y2, double& versatz) const;
+  void grosse_ellipse(double l, double o, double r, double u);
+  void linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
+                             std::span<const QPointF> punkte);
+
+  QImage* bild_ = nullptr;
+  QPainter maler_;
+
+  farbwert stift_farbe_ = 0;
+  int stift_breite_ = 4;
+  int stift_stil_ = stiftstil_durchgezogen;
+  stiftmodus stift_modus_ = stiftmodus::kopieren;
+  farbwert pinsel_farbe_ = 0xFFFFFF;
+  bool pinsel_voll_ = true;
+  schrift_angaben schrift_;
+
+  // What the painter holds: the line pen, the text pen or nothing known.
+  enum class maler_stift { unbekannt, linie, text };
+  maler_stift maler_stift_ = maler_stift::unbekannt;
+  double maler_versatz_ = 0;
+  bool pinsel_geaendert_ = true;
+  bool modus_geaendert_ = true;
+  bool schrift_geaendert_ = true;
+  std::optional<QFont> schrift_qt_;
+  std::optional<QFontMetrics> metrik_;
+
+  // Scratch of the huge-ellipse path, reused between calls.
+  std::vector<double> winkel_;
+  std::vector<QPointF> punkte_;
+};
+
+// The canvas of `zeichen_bitmap` that all primitives draw on. Made on first use; the
+// redraw attaches the bitmap.
+leinwand& zeichen_leinwand();
+
+}  // namespace zirko

@@ -1,0 +1,103 @@
+#pragma once
+// Drawing primitives for points, segments, rays, lines and circles. Each construction
+// class's `zeichnen` recomputes its object and calls exactly one of these with plain
+// values: world coordinates, style codes, colours and the label settings. They draw on
+// `zeichen_leinwand()` (geometry/objects/leinwand.h) in bitmap pixels of the 4x drawing
+// bitmap; user pen widths and font sizes are drawn four times as large, the fixed symbol
+// sizes and label offsets are bitmap pixels already.
+//
+// Style codes: `stil` of points is a `punktform` (grundformen_regeln.h:
+// punktstil_zerlegen), of segments, rays and lines a `linienstil` (1 solid, 2 dashed,
+// 3 fine dashed, anything else only the label), of circles a `stiftstil` (leinwand.h).
+// Labels are cut to 25 characters; an empty label shows the kind's default ("P01",
+// "s01", "h01", "g01", "ms01", "k01"). Line and circle labels are written in the face the
+// canvas has at that moment (the point labels and the axes set it); point labels set the
+// face `beschriftung_schriftname` of the settings.
+//
+// Every routine sets the pen, brush and font attributes it relies on and leaves them so.
+// Without a bitmap attached nothing is drawn, but a point of shape 0 still becomes the
+// blinking point.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zirko {
+
+using farbwert = std::uint32_t;
+
+// The blinking picked point: written when a point of shape 0 is drawn; the main window's
+// 400 ms timer marks it and flips the phase (true at start).
+extern double blinkpunkt_x;
+extern double blinkpunkt_y;
+extern bool blinkphase;
+// Set by the main window: starts its blink timer. Called when a point of shape 0 is drawn;
+// empty means no timer.
+extern std::function<void()> punkt_timer_starten;
+
+void punkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar, double x,
+                    double y, bool hilfslinien_sichtbar, bool beschriftung_sichtbar,
+                    const std::string& beschriftung, std::int32_t schriftgroesse,
+                    farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+
+void mittelpunkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar, double x,
+                          double y, bool hilfslinien_sichtbar, bool beschriftung_sichtbar,
+                          const std::string& beschriftung, std::int32_t schriftgroesse,
+                          farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+
+// The point at (x, y) and, when `verbindungslinie_sichtbar`, the line to the point it
+// mirrors, (punkt_x, punkt_y), drawn over the symbol in the `stiftstil`
+// `verbindungslinie_stil`.
+void spiegelpunkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar,
+                           double x, double y, double punkt_x, double punkt_y,
+                           bool hilfslinien_sichtbar, bool beschriftung_sichtbar,
+                           bool verbindungslinie_sichtbar, std::int32_t verbindungslinie_stil,
+                           std::int32_t verbindungslinie_breite, farbwert verbindungslinie_farbe,
+                           const std::string& beschriftung, std::int32_t schriftgroesse,
+                           farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+
+// `steigung` only places the label (by its sign).
+void strecke_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
+                      double x2, double y2, double steigung, bool beschriftung_sichtbar,
+                      const std::string& beschriftung, std::int32_t schriftgroesse,
+                      farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+
+void lotstrecke_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
+                         double y1, double x2, double y2, double steigung,
+                         bool beschriftung_sichtbar, const std::string& beschriftung,
+                         std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett,
+                         bool kursiv, bool unterstrichen);
+
+// From (x1, y1) through (x2, y2) to the edge of the world window; the label sits by the
+// midpoint of the two given points.
+void strahl_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
+                     double x2, double y2, double steigung, double achsenabschnitt,
+                     bool beschriftung_sichtbar, const std::string& beschriftung,
+                     std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,
+                     bool unterstrichen);
+
+// Through both points from window edge to window edge.
+void gerade_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
+                     double x2, double y2, double steigung, double achsenabschnitt,
+                     bool beschriftung_sichtbar, const std::string& beschriftung,
+                     std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,
+                     bool unterstrichen);
+
+void lotgerade_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
+                        double y1, double x2, double y2, double steigung, double achsenabschnitt,
+                        bool beschriftung_sichtbar, const std::string& beschriftung,
+                        std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett,
+                        bool kursiv, bool unterstrichen);
+
+void mittelsenkrechte_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
+                               double y1, double x2, double y2, double steigung,
+                               double achsenabschnitt, bool beschriftung_sichtbar,
+                               const std::string& beschriftung, std::int32_t schriftgroesse,
+                               farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+
+// Circle around (x, y); not filled. A negative radius draws the circle of radius |r|.
+void kreis_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x, double y,
+                    double radius, bool beschriftung_sichtbar, const std::string& beschriftung,
+                    std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,
+                    bool unterstrichen);
+
+}  // namespace zirko

@@ -1,0 +1,3 @@
+# The canvas and the drawing primitives, checked on small RGB32 images.
+zanvo_test(test_zirko_grundformen SOURCES leinwand_test.cpp zeichnen_grundformen_test.cpp
+  LIBS zirko_objects GUI)

@@ -1,0 +1,2 @@
+zanvo_test(test_trainer_fenster SOURCES trainer_fenster_test.cpp
+  LIBS zanvo_kfx_fenster Qt6::Test GUI)

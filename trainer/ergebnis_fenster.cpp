@@ -1,0 +1,197 @@
+#include "trainer/ergebnis_fenster.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+
+#include "platform/dialog_tasten.h"
+#include "platform/modern_knopf.h"
+#include "platform/text_1252.h"
+
+namespace trainer {
+namespace {
+
+constexpr int zeile_breit = 800;  // a row is filled this wide, whatever the list's width
+constexpr int text_einzug = 2;
+constexpr int rand = 4;
+constexpr QRect bevel_ort{4, 4, 180, 121};
+constexpr int liste_links = 188;
+constexpr QSize knopf_groesse{82, 25};
+constexpr int knopf_abstand = 4;  // from the right and the bottom edge
+constexpr int namen_links = 8;
+constexpr int namen_oben = 10;
+constexpr int namen_schritt = 27;
+constexpr int druckzeit_ms = 200;
+
+}  // namespace
+
+ergebnis_ausgabe ergebnis_ausgabe_kfx() { return {}; }
+
+ergebnis_ausgabe ergebnis_ausgabe_kfxminis() {
+  ergebnis_ausgabe a;
+  a.caption = "WETTKAMPF-ERGEBNISSE";
+  a.liste_hinweis = "Bestenliste (P=Sportplatz, A=Aufgabenanzahl)";
+  a.auswahlfarbe = QColor(249, 123, 70);
+  a.client = {500, 180};
+  return a;
+}
+
+// --- the list ---------------------------------------------------------------------------
+
+ergebnis_liste::ergebnis_liste(QWidget* eltern, QColor auswahlfarbe)
+    : QListWidget(eltern), auswahlfarbe_(auswahlfarbe) {
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setUniformItemSizes(true);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setItemDelegate(new ergebnis_zeile(this));
+}
+
+void ergebnis_liste::paintEvent(QPaintEvent* ereignis) {
+  {
+    QPainter p(viewport());
+    const int h = ergebnis_zeilenhoehe;
+    int zeile = 0;
+    int y = 0;
+    const QModelIndex oben = indexAt(QPoint(0, 0));
+    if (oben.isValid()) {
+      zeile = oben.row();
+      y = visualRect(oben).top();
+    }
+    // Rows partly above the top edge (a pixel-wise scroll) keep their parity.
+    while (y > 0) {
+      y -= h;
+      --zeile;
+    }
+    for (; y < viewport()->height(); y += h, ++zeile)
+      p.fillRect(QRect(0, y, viewport()->width(), h), zeilenfarbe(std::abs(zeile)));
+  }
+  QListWidget::paintEvent(ereignis);
+}
+
+ergebnis_zeile::ergebnis_zeile(ergebnis_liste* liste)
+    : QStyledItemDelegate(liste), liste_(liste) {}
+
+void ergebnis_zeile::paint(QPainter* maler, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const {
+  QRect r = option.rect;
+  r.setWidth(std::max(r.width(), zeile_breit));
+  const bool gewaehlt = option.state & QStyle::State_Selected;
+  maler->save();
+  maler->fillRect(r, gewaehlt ? liste_->auswahlfarbe()
+                              : ergebnis_liste::zeilenfarbe(index.row()));
+  maler->setPen(Qt::black);
+  maler->setFont(option.font);
+  maler->drawText(option.rect.adjusted(text_einzug, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                  index.data(Qt::DisplayRole).toString());
+  maler->restore();
+}
+
+QSize ergebnis_zeile::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+  return {option.rect.width(), ergebnis_zeilenhoehe};
+}
+
+// --- the window -------------------------------------------------------------------------
+
+ergebnis_fenster::ergebnis_fenster(QWidget* hauptfenster, ergebnis_ausgabe ausgabe,
+                                   ergebnis_wirt wirt)
+    : QWidget(hauptfenster, Qt::Window | Qt::WindowStaysOnTopHint),
+      ausgabe_(std::move(ausgabe)),
+      wirt_(std::move(wirt)) {
+  setObjectName("TForm2");
+  setWindowTitle(aus_1252(ausgabe_.caption));
+  setToolTip(aus_1252(ausgabe_.hinweis));
+  setFont(QFont("Tahoma", 8));
+
+  Bevel1 = new QFrame(this);
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Bevel1->setGeometry(bevel_ort);
+  for (int i = 0; i < 4; ++i) {
+    auto* l = new QLabel(aus_1252("Sportler_" + std::to_string(i + 1) + ":"), this);
+    l->setObjectName(QString("name_%1").arg(i + 1));
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(bevel_ort.left() + namen_links, bevel_ort.top() + namen_oben + i * namen_schritt,
+                   bevel_ort.width() - 2 * namen_links, 16);
+    namen[i] = l;
+  }
+
+  liste = new ergebnis_liste(this, ausgabe_.auswahlfarbe);
+  liste->setObjectName("liste");
+  liste->setToolTip(aus_1252(ausgabe_.liste_hinweis));
+
+  ende_knopf = new modern_knopf(aus_1252("schli&e\xDF" "en"), this);
+  ende_knopf->setObjectName("ende_knopf");
+  ende_knopf->setToolTip(aus_1252("Fenster schlie\xDF" "en"));
+  ende_knopf->resize(knopf_groesse);
+  connect(ende_knopf, &QPushButton::clicked, this, &ergebnis_fenster::beenden);
+
+  new tasten_vorschau(this, [this](QKeyEvent& taste) { return FormKeyDown(taste); });
+  resize(ausgabe_.client);
+}
+
+ergebnis_fenster::~ergebnis_fenster() = default;
+
+void ergebnis_fenster::resizeEvent(QResizeEvent* ereignis) {
+  // The list follows all four edges, the button the right and the bottom one.
+  const int w = width();
+  const int h = height();
+  const int knopf_oben = h - knopf_abstand - knopf_groesse.height();
+  liste->setGeometry(liste_links, rand, std::max(0, w - liste_links - rand),
+                     std::max(0, knopf_oben - rand - rand));
+  ende_knopf->move(w - knopf_abstand - knopf_groesse.width(), knopf_oben);
+  QWidget::resizeEvent(ereignis);
+}
+
+void ergebnis_fenster::moveEvent(QMoveEvent* ereignis) {
+  QWidget::moveEvent(ereignis);
+  if (wirt_.verschoben) wirt_.verschoben();
+}
+
+void ergebnis_fenster::showEvent(QShowEvent* ereignis) {
+  // Only Qt's own show, not the window system's notice that the window got mapped.
+  if (!ereignis->spontaneous()) FormShow();
+  QWidget::showEvent(ereignis);
+}
+
+void ergebnis_fenster::FormShow() {
+  aussehen_kfxminis(*this);
+  if (wirt_.rueckmeldungen_schliessen) wirt_.rueckmeldungen_schliessen();
+  std::array<besten_sportler, 4> sportler{};
+  if (wirt_.sportler) sportler = wirt_.sportler();
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    const besten_sportler& s = sportler[i];
+    namen[i]->setText(i == 0 || !s.name.empty()
+                          ? aus_1252(s.name + ":  " + s.gesamtzeit_text)
+                          : QString());
+  }
+  liste_fuellen();
+}
+
+void ergebnis_fenster::liste_fuellen() {
+  liste->clear();
+  const TBestenliste* bestenliste = wirt_.bestenliste ? wirt_.bestenliste() : nullptr;
+  if (!bestenliste) return;
+  const int anzahl = std::clamp(bestenliste->bestenzahl, 0, besten_hoechstzahl);
+  for (int i = 0; i < anzahl; ++i) liste->addItem(aus_1252(bestenliste->eintraege[i]));
+}
+
+void ergebnis_fenster::bestenliste_auffrischen() {
+  if (!isVisible()) return;
+  liste_fuellen();
+  liste->viewport()->repaint();
+}
+
+bool ergebnis_fenster::FormKeyDown(QKeyEvent& taste) {
+  if (taste.key() != Qt::Key_Escape) return false;
+  knopf_druecken(ende_knopf, druckzeit_ms);
+  return true;
+}
+
+void ergebnis_fenster::beenden() { close(); }
+
+}  // namespace trainer
