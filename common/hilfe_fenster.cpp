@@ -126,12 +126,10 @@ bool hilfe_fenster::FormKeyDown(QKeyEvent& taste) {
 void hilfe_fenster::beenden() { close(); }
 
 void hilfe_fenster::umschalten() {
-  if (isVisible()) {
+  if (isVisible())
     close();
-  } else {
+  else
     show();
-    raise();
-  }
 }
 
 }  // namespace common
