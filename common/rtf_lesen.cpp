@@ -357,13 +357,19 @@ rtf_ergebnis rtf_datei_lesen(const std::string& pfad) {
     e.fehler = rtf_fehler::nicht_lesbar;
     return e;
   }
-  // One byte more than allowed tells a file that is too large, without reading it whole.
-  std::string daten(rtf_hoechstgroesse + 1, '\0');
-  ein.read(daten.data(), static_cast<std::streamsize>(daten.size()));
+  // Read in pieces up to one byte more than allowed: that byte tells a file that is too
+  // large, without reading it whole.
+  std::string daten;
+  std::array<char, 64 * 1024> stueck;
+  while (daten.size() <= rtf_hoechstgroesse) {
+    ein.read(stueck.data(), static_cast<std::streamsize>(stueck.size()));
+    const auto gelesen = static_cast<std::size_t>(ein.gcount());
+    daten.append(stueck.data(), std::min(gelesen, rtf_hoechstgroesse + 1 - daten.size()));
+    if (!ein) break;
+  }
   if (ein.bad()) {
     e.fehler = rtf_fehler::nicht_lesbar;
     return e;
   }
-  daten.resize(static_cast<std::size_t>(ein.gcount()));
   return rtf_lesen(daten);
 }
