@@ -1,0 +1,216 @@
+// The calculator program as its main block builds it: title, tooltip time, the windows in
+// their order, the information and help windows reached from the main window, the
+// shipped help text, and the end of the program.
+#include "calculator/programm.h"
+
+#include "calculator/kalkulixo_zustand.h"
+#include "common/hinweis.h"
+#include "common/rtf_lesen.h"
+#include "common/term.h"
+#include "platform/bildschirm.h"
+#include "platform/hinweis_zeiten.h"
+#include "platform/klang.h"
+#include "platform/meldungsbox.h"
+#include "platform/modern_knopf.h"
+#include "platform/ordner.h"
+#include "platform/warten.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace kalkulixo {
+namespace {
+
+// The program folder of the build, where kalkulixo_help.rtf is copied.
+const std::string bauordner = ZANVO_PROGRAMMORDNER;
+
+class KalkulixoProgramm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (fs::temp_directory_path() / "kalkulixo-programm-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    wurzel = muster;
+    ordner_wurzeln_setzen(wurzel + "/Dokumente", wurzel + "/cache");
+    daten = wurzel + "/Dokumente/Zanvo";
+    bildschirm_groesse_setzen(QSize(1024, 768));
+    warten_zeitfaktor_setzen(0.05);
+    klang::senke_setzen(&ton);
+    zustand() = programmzustand{};
+    bogenmass_vorher = bogenmass;
+    anwendung_einrichten();
+    p = std::make_unique<programm>(std::vector<std::string>{});
+    p->bei_ende = [this] {
+      ++enden;
+      dateien_beim_ende = fs::exists(daten + "/kalkulixo.ini") &&
+                          fs::exists(daten + "/kalkulixo.pti");
+    };
+    // The help text of the build.
+    zustand().programmordner = bauordner;
+    p->form1->show();
+    p->form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p->form1.get()));
+  }
+  void TearDown() override {
+    p.reset();
+    klang::senke_setzen(nullptr);
+    warten_zeitfaktor_setzen(1.0);
+    bildschirm_groesse_setzen(std::nullopt);
+    ordner_wurzeln_setzen("", "");
+    zustand() = programmzustand{};
+    bogenmass = bogenmass_vorher;
+    std::error_code ec;
+    fs::remove_all(wurzel, ec);
+  }
+
+  // A point of the main window's background, where no control lies.
+  QPoint freie_stelle() const {
+    const Tform1& f = *p->form1;
+    for (int y = f.height() - 2; y > 0; --y)
+      for (int x = 2; x < f.width() - 2; ++x)
+        if (!f.childAt(x, y)) return {x, y};
+    return {};
+  }
+  QString hilfepanel() const { return p->Form90->fuss_panel[0]->text(); }
+
+  std::string wurzel, daten;
+  klang::aufnahme ton;
+  hinweis_aufnahme hinweise;
+  meldungsbox_aufnahme meldungen;
+  bool bogenmass_vorher = true;
+  int enden = 0;
+  bool dateien_beim_ende = false;
+  std::unique_ptr<programm> p;
+};
+
+TEST_F(KalkulixoProgramm, StartSetsTitleTooltipTimeAndWindowOrder) {
+  EXPECT_EQ(QCoreApplication::applicationName(), "Kalkulo II (XL)");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Kalkulo II (XL)");
+  EXPECT_EQ(hinweis_dauer(), 10000);
+  EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+  EXPECT_EQ(p->reihenfolge,
+            (std::vector<std::string>{"form1", "Form9", "Form4", "Form90", "Form91"}));
+  EXPECT_EQ(p->Form9->windowTitle(), "Informationen");
+  EXPECT_EQ(p->Form90->windowTitle(), "Hilfe");
+  EXPECT_EQ(p->Form91->variante(), common::frage_variante::rechner);
+  EXPECT_FALSE(p->Form9->isVisible());
+  EXPECT_FALSE(p->Form90->isVisible());
+}
+
+TEST_F(KalkulixoProgramm, HelpKeysToggleTheHelpWindow) {
+  // F1 in the main window: shown, not modal, with its path and the shipped text.
+  QTest::keyClick(p->form1->term[0], Qt::Key_F1);
+  ASSERT_TRUE(p->Form90->isVisible());
+  EXPECT_FALSE(p->Form90->isModal());
+  EXPECT_EQ(hilfepanel(), QString::fromStdString(bauordner + "/kalkulixo_help.rtf"));
+  EXPECT_TRUE(p->Form90->textfenster->toPlainText().contains("Bogenma"));
+  EXPECT_TRUE(meldungen.protokoll.empty());
+
+  // F1 in the help window closes it.
+  QTest::keyClick(p->Form90->textfenster, Qt::Key_F1);
+  EXPECT_FALSE(p->Form90->isVisible());
+
+  // The main window's help key while it is open closes it again.
+  QTest::keyClick(p->form1->term[0], Qt::Key_F1);
+  ASSERT_TRUE(p->Form90->isVisible());
+  QTest::mouseClick(p->form1->hilfe_knopf, Qt::LeftButton);
+  EXPECT_FALSE(p->Form90->isVisible());
+}
+
+TEST_F(KalkulixoProgramm, MissingHelpFileLeavesTheWindowOpenWithItsPath) {
+  zustand().programmordner = wurzel;
+  p->form1->hilfe_anzeigen();
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0].text, "Fehler beim Lesen der Hilfedatei");
+  EXPECT_EQ(meldungen.protokoll[0].caption, "Kalkulo II (XL)");
+  EXPECT_TRUE(p->Form90->isVisible());
+  EXPECT_TRUE(p->Form90->textfenster->toPlainText().isEmpty());
+  EXPECT_EQ(hilfepanel(), QString::fromStdString(wurzel + "/kalkulixo_help.rtf"));
+}
+
+TEST_F(KalkulixoProgramm, BackgroundClickShowsTheInformationModally) {
+  bool offen = false;
+  bool modal = false;
+  QTimer::singleShot(0, p->Form9, [&] {
+    offen = p->Form9->isVisible();
+    modal = QApplication::activeModalWidget() == p->Form9;
+    QTest::keyClick(p->Form9, Qt::Key_X);
+  });
+  const QPoint stelle = freie_stelle();
+  ASSERT_FALSE(stelle.isNull());
+  QTest::mouseClick(p->form1.get(), Qt::LeftButton, {}, stelle);
+  EXPECT_TRUE(offen);
+  EXPECT_TRUE(modal);
+  EXPECT_FALSE(p->Form9->isVisible());
+}
+
+TEST_F(KalkulixoProgramm, MakersNameShowsThePictureModally) {
+  QSize groesse;
+  bool modal = false;
+  QTimer::singleShot(0, p->Form4, [&] {
+    groesse = p->Form4->size();
+    modal = QApplication::activeModalWidget() == p->Form4;
+    QTest::keyClick(p->Form4, Qt::Key_Space);
+  });
+  p->Form9->s_mein_NameClick();
+  EXPECT_EQ(groesse, QSize(1030, 502));
+  EXPECT_TRUE(modal);
+  EXPECT_FALSE(p->Form4->isVisible());
+}
+
+TEST_F(KalkulixoProgramm, ClosingTheMainWindowEndsTheProgramAfterItsFiles) {
+  // An open tool window on top neither keeps the program alive nor ends it.
+  p->form1->hilfe_anzeigen();
+  ASSERT_TRUE(p->Form90->isVisible());
+  p->Form90->close();
+  p->form1->hilfe_anzeigen();
+  EXPECT_EQ(enden, 0);
+
+  p->form1->close();
+  EXPECT_EQ(enden, 1);
+  EXPECT_TRUE(dateien_beim_ende);
+  p.reset();  // taking the windows down is no second end
+  EXPECT_EQ(enden, 1);
+}
+
+TEST(KalkulixoHilfetext, ShippedFileReadsAsGermanText) {
+  const rtf_ergebnis e = rtf_datei_lesen(bauordner + "/kalkulixo_help.rtf");
+  ASSERT_TRUE(e.ok());
+  EXPECT_GE(e.dokument.absaetze.size(), 30u);
+  const std::string text = e.dokument.text();
+  // Umlauts and quotation marks decoded to UTF-8.
+  for (const char* wort : {"f\xC3\xBCr", "Bogenma\xC3\x9F", "K\xC3\xA4stchen",
+                           "\xE2\x80\x9E" "Zanvo\xE2\x80\x9C"})
+    EXPECT_NE(text.find(wort), std::string::npos) << wort;
+  // No control word, group or escape is left in the text.
+  EXPECT_EQ(text.find('\\'), std::string::npos);
+  EXPECT_EQ(text.find('{'), std::string::npos);
+  EXPECT_EQ(text.find('}'), std::string::npos);
+  EXPECT_EQ(text.find("Arial"), std::string::npos);
+  // The topics a user looks for.
+  for (const char* wort : {"SUMME", "LOG(8;2)", "5!", "ERROR", "M+", "RCL", "Alt+Entf",
+                           "Alt+F2", "Alt+F3", ".hke", "kalkulixo.ini", "kalkulixo.pti",
+                           "/INI=Ordner", "F1", "Esc", "Alt+Bild runter", "kopieren",
+                           "einf\xC3\xBCgen", "ziehen"})
+    EXPECT_NE(text.find(wort), std::string::npos) << wort;
+  // Headings are bold and coloured.
+  bool fette_farbige_ueberschrift = false;
+  for (const rtf_absatz& a : e.dokument.absaetze)
+    if (a.text() == "Speicher" && a.laeufe.size() == 1 && a.laeufe[0].fett && a.laeufe[0].farbe)
+      fette_farbige_ueberschrift = true;
+  EXPECT_TRUE(fette_farbige_ueberschrift);
+}
+
+}  // namespace
+}  // namespace kalkulixo

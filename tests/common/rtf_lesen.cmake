@@ -1,0 +1,1 @@
+zanvo_test(test_common_rtf_lesen SOURCES rtf_lesen_test.cpp LIBS zanvo_common)
