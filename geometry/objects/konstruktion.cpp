@@ -1,0 +1,77 @@
+#include "geometry/objects/konstruktion.h"
+
+#include <array>
+
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/laengenelement.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/parallele.h"
+#include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/senkrechte.h"
+#include "geometry/objects/spiegelpunkt.h"
+#include "geometry/objects/strecke.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelhalbierende2.h"
+#include "geometry/objects/winkelstrahl.h"
+
+namespace zirko {
+
+konstruktion_zustand::konstruktion_zustand() = default;
+konstruktion_zustand::~konstruktion_zustand() = default;
+
+void konstruktion_zustand::listen_leeren() {
+  einstellungen().punktbuchstabe = 1;
+  aktionsliste.clear();
+#define ZIRKO_LEEREN(klasse, liste, buchstabe, erste, letzte) liste.clear();
+  ZIRKO_OBJEKTARTEN(ZIRKO_LEEREN)
+#undef ZIRKO_LEEREN
+}
+
+void konstruktion_zustand::zuruecksetzen() {
+  listen_leeren();
+  zieh_tiefe = 0;
+  spur_schrittweite = 0.2;
+  traeger_kurve = TKurvenkopie{};
+  gezogener_punktname.clear();
+}
+
+konstruktion_zustand& konstruktion() {
+  static konstruktion_zustand k;
+  return k;
+}
+
+namespace {
+
+template <class T>
+constexpr objektart_beschreibung zeile() {
+  using a = objektart_angaben<T>;
+  return {a::klasse, a::listenname, a::kennbuchstabe, a::erste_art, a::letzte_art,
+          [] { return (konstruktion().*(a::liste)).size(); }};
+}
+
+constexpr std::array beschreibungen = {
+#define ZIRKO_ZEILE(klasse, liste, buchstabe, erste, letzte) zeile<klasse>(),
+    ZIRKO_OBJEKTARTEN(ZIRKO_ZEILE)
+#undef ZIRKO_ZEILE
+};
+
+}  // namespace
+
+std::span<const objektart_beschreibung> objektarten() { return beschreibungen; }
+
+const objektart_beschreibung* objektart_zu_code(std::int32_t art) {
+  for (const objektart_beschreibung& b : beschreibungen)
+    if (art >= b.erste_art && art <= b.letzte_art) return &b;
+  return nullptr;
+}
+
+}  // namespace zirko

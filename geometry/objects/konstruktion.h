@@ -1,0 +1,298 @@
+#pragma once
+// The construction: one list per object class, the creation history, the kind codes and
+// name letters, and the registration every class uses.
+//
+// Objects never point at each other; each names its parents and looks them up again on
+// every recompute (objekt_suche.h). Only the lists own objects. Code that outlives one
+// handler keeps names or list indices, never pointers: undo and clearing the scene free
+// objects, and removing one shifts the indices of the later ones.
+//
+// The k-th history entry of a kind belongs to the k-th object of that kind's list. Undo,
+// cancelling a half-built object and the scene writer rely on it, so whoever drops an
+// object it has just registered removes its list entry and its history entry together.
+//
+// The next letter label of new points (`punktbuchstabe`) belongs to the settings state
+// (geometry/files/einstellungen.h); clearing the lists sets it back to 1.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/files/einstellungen.h"
+#include "geometry/objects/grundformen_regeln.h"
+#include "geometry/objects/kurvenpunkte.h"
+#include "platform/klang.h"
+
+namespace zirko {
+
+// --- Kind codes (`objektart`) ------------------------------------------------------------
+// A segment, ray or line is registered with the first code of its group when both end
+// points were made with it, the second when only `punkt2` was, the third when only
+// `punkt1` was, the fourth when neither was (undo removes the end points made with it).
+inline constexpr std::int32_t objektart_punkt = 1;
+inline constexpr std::int32_t objektart_strecke = 2;
+inline constexpr std::int32_t objektart_strecke_neuer_punkt2 = 3;
+inline constexpr std::int32_t objektart_strecke_neuer_punkt1 = 4;
+inline constexpr std::int32_t objektart_strecke_ohne_neue_punkte = 5;
+inline constexpr std::int32_t objektart_strahl = 6;
+inline constexpr std::int32_t objektart_strahl_neuer_punkt2 = 7;
+inline constexpr std::int32_t objektart_strahl_neuer_punkt1 = 8;
+inline constexpr std::int32_t objektart_strahl_ohne_neue_punkte = 9;
+inline constexpr std::int32_t objektart_gerade = 10;
+inline constexpr std::int32_t objektart_gerade_neuer_punkt2 = 11;
+inline constexpr std::int32_t objektart_gerade_neuer_punkt1 = 12;
+inline constexpr std::int32_t objektart_gerade_ohne_neue_punkte = 13;
+inline constexpr std::int32_t objektart_mittelsenkrechte = 14;
+inline constexpr std::int32_t objektart_mittelpunkt = 15;
+inline constexpr std::int32_t objektart_lotstrecke = 16;
+inline constexpr std::int32_t objektart_lotfusspunkt = 17;
+inline constexpr std::int32_t objektart_lotgerade = 18;
+inline constexpr std::int32_t objektart_schnittpunkt = 19;
+inline constexpr std::int32_t objektart_winkelhalbierende1 = 20;
+inline constexpr std::int32_t objektart_winkelhalbierende2 = 21;
+// 22 is not used.
+inline constexpr std::int32_t objektart_senkrechte = 23;
+inline constexpr std::int32_t objektart_parallele = 24;
+inline constexpr std::int32_t objektart_kreis = 25;
+inline constexpr std::int32_t objektart_textelement = 26;
+inline constexpr std::int32_t objektart_spiegelpunkt = 27;
+// The connecting line of a mirror point: only the style dialogs use it; never registered.
+inline constexpr std::int32_t objektart_spiegel_verbindungslinie = 28;
+inline constexpr std::int32_t objektart_spurkurve = 29;
+inline constexpr std::int32_t objektart_implizite_kurve = 30;
+inline constexpr std::int32_t objektart_winkelanzeige = 31;
+inline constexpr std::int32_t objektart_laengenanzeige = 32;
+inline constexpr std::int32_t objektart_winkelstrahl = 33;
+inline constexpr std::int32_t objektart_winkelgerade = 34;
+// The style dialogs: all point kinds, or all line kinds. Never registered.
+inline constexpr std::int32_t objektart_alle = 999;
+
+// --- Name letters (`kennbuchstabe`): the first character of every object's name --------
+inline constexpr char kennbuchstabe_punkt = 'P';
+inline constexpr char kennbuchstabe_strecke = 's';
+inline constexpr char kennbuchstabe_strahl = 'h';
+inline constexpr char kennbuchstabe_gerade = 'g';
+inline constexpr char kennbuchstabe_mittelsenkrechte = 'm';
+inline constexpr char kennbuchstabe_mittelpunkt = 'M';
+inline constexpr char kennbuchstabe_lotstrecke = 'l';
+inline constexpr char kennbuchstabe_lotfusspunkt = 'L';
+inline constexpr char kennbuchstabe_lotgerade = 'o';
+inline constexpr char kennbuchstabe_schnittpunkt = 'S';
+inline constexpr char kennbuchstabe_winkelhalbierende1 = 'v';
+inline constexpr char kennbuchstabe_winkelhalbierende2 = 'w';
+inline constexpr char kennbuchstabe_senkrechte = 'n';
+inline constexpr char kennbuchstabe_parallele = 'p';
+inline constexpr char kennbuchstabe_kreis = 'k';
+inline constexpr char kennbuchstabe_textelement = 'T';
+inline constexpr char kennbuchstabe_spiegelpunkt = 'Q';
+inline constexpr char kennbuchstabe_kurve = 'K';
+inline constexpr char kennbuchstabe_winkelanzeige = 'W';
+inline constexpr char kennbuchstabe_laengenanzeige = 'D';
+inline constexpr char kennbuchstabe_winkelstrahl = 'e';
+inline constexpr char kennbuchstabe_winkelgerade = 'f';
+
+// --- The table of object kinds --------------------------------------------------------
+// One row per class: class, list, name letter, first and last kind code. Everything that
+// goes per kind (the lists of the construction, the list a class registers into, the
+// descriptor rows below) is expanded from this one table, in this order.
+#define ZIRKO_OBJEKTARTEN(X)                                                                  \
+  X(TPunkt, punkt_liste, kennbuchstabe_punkt, objektart_punkt, objektart_punkt)               \
+  X(TStrecke, strecken_liste, kennbuchstabe_strecke, objektart_strecke,                       \
+    objektart_strecke_ohne_neue_punkte)                                                       \
+  X(TStrahl, strahl_liste, kennbuchstabe_strahl, objektart_strahl,                            \
+    objektart_strahl_ohne_neue_punkte)                                                        \
+  X(TGerade, geraden_liste, kennbuchstabe_gerade, objektart_gerade,                           \
+    objektart_gerade_ohne_neue_punkte)                                                        \
+  X(TMittelsenkrechte, mittelsenkrechten_liste, kennbuchstabe_mittelsenkrechte,               \
+    objektart_mittelsenkrechte, objektart_mittelsenkrechte)                                   \
+  X(TMittelpunkt, mittelpunkt_liste, kennbuchstabe_mittelpunkt, objektart_mittelpunkt,        \
+    objektart_mittelpunkt)                                                                    \
+  X(TLotStrecke, lotstrecken_liste, kennbuchstabe_lotstrecke, objektart_lotstrecke,           \
+    objektart_lotstrecke)                                                                     \
+  X(TLotfusspunkt, lotfusspunkt_liste, kennbuchstabe_lotfusspunkt, objektart_lotfusspunkt,    \
+    objektart_lotfusspunkt)                                                                   \
+  X(TLotgerade, lotgeraden_liste, kennbuchstabe_lotgerade, objektart_lotgerade,               \
+    objektart_lotgerade)                                                                      \
+  X(TSchnittpunkt, schnittpunkt_liste, kennbuchstabe_schnittpunkt, objektart_schnittpunkt,    \
+    objektart_schnittpunkt)                                                                   \
+  X(TWinkelhalbierende1, winkelhalbierende1_liste, kennbuchstabe_winkelhalbierende1,          \
+    objektart_winkelhalbierende1, objektart_winkelhalbierende1)                               \
+  X(TWinkelhalbierende2, winkelhalbierende2_liste, kennbuchstabe_winkelhalbierende2,          \
+    objektart_winkelhalbierende2, objektart_winkelhalbierende2)                               \
+  X(TSenkrechte, senkrechten_liste, kennbuchstabe_senkrechte, objektart_senkrechte,           \
+    objektart_senkrechte)                                                                     \
+  X(TParallele, parallelen_liste, kennbuchstabe_parallele, objektart_parallele,               \
+    objektart_parallele)                                                                      \
+  X(TKreis, kreis_liste, kennbuchstabe_kreis, objektart_kreis, objektart_kreis)               \
+  X(TTextelement, textelement_liste, kennbuchstabe_textelement, objektart_textelement,        \
+    objektart_textelement)                                                                    \
+  X(TSpiegelpunkt, spiegelpunkt_liste, kennbuchstabe_spiegelpunkt, objektart_spiegelpunkt,    \
+    objektart_spiegelpunkt)                                                                   \
+  X(TKurve, kurven_liste, kennbuchstabe_kurve, objektart_spurkurve,                           \
+    objektart_implizite_kurve)                                                                \
+  X(TWinkelelement, winkelanzeige_liste, kennbuchstabe_winkelanzeige,                         \
+    objektart_winkelanzeige, objektart_winkelanzeige)                                         \
+  X(TLaengenelement, laengenanzeige_liste, kennbuchstabe_laengenanzeige,                      \
+    objektart_laengenanzeige, objektart_laengenanzeige)                                       \
+  X(TWinkelstrahl, winkelstrahl_liste, kennbuchstabe_winkelstrahl, objektart_winkelstrahl,    \
+    objektart_winkelstrahl)                                                                   \
+  X(TWinkelgerade, winkelgeraden_liste, kennbuchstabe_winkelgerade, objektart_winkelgerade,   \
+    objektart_winkelgerade)
+
+#define ZIRKO_KLASSE_VORAUS(klasse, liste, buchstabe, erste, letzte) class klasse;
+ZIRKO_OBJEKTARTEN(ZIRKO_KLASSE_VORAUS)
+#undef ZIRKO_KLASSE_VORAUS
+
+// --- Text capacities (bytes) -----------------------------------------------------------
+inline constexpr std::size_t name_laenge = 5;
+// Labels: `beschriftung_laenge` (25) of grundformen_regeln.h.
+inline constexpr std::size_t gleichung_laenge = 100;
+inline constexpr std::size_t kurventerm_laenge = 150;
+inline constexpr std::size_t textzeile_laenge = 60;
+inline constexpr std::size_t gezogener_punktname_laenge = 10;
+
+// The first `laenge` bytes of a text (Windows-1252: one byte per character).
+inline std::string text_kuerzen(std::string_view text, std::size_t laenge) {
+  return std::string(text.substr(0, laenge));
+}
+
+// The label font of new objects, from the settings state.
+struct beschriftungsschrift {
+  std::int32_t groesse = 0;
+  farbwert farbe = 0;
+  bool fett = false;
+  bool kursiv = false;
+  bool unterstrichen = false;
+};
+inline beschriftungsschrift beschriftungsschrift_vorgabe() {
+  const einstellungen_zustand& e = einstellungen();
+  return {e.beschriftung_schriftgroesse, e.beschriftung_schriftfarbe, e.beschriftung_fett,
+          e.beschriftung_kursiv, e.beschriftung_unterstrichen};
+}
+
+// An object takes part in lookups when it is active and its last recompute succeeded.
+template <class T>
+bool brauchbar(const T& objekt) {
+  return objekt.aktiv() && objekt.definiert();
+}
+
+// --- The construction ------------------------------------------------------------------
+
+struct konstruktion_zustand {
+  konstruktion_zustand();
+  ~konstruktion_zustand();
+  konstruktion_zustand(const konstruktion_zustand&) = delete;
+  konstruktion_zustand& operator=(const konstruktion_zustand&) = delete;
+
+  // One list per class, in registration order. A derived class has its own list: a
+  // TSchnittpunkt is in `schnittpunkt_liste` only, never in `punkt_liste`.
+#define ZIRKO_LISTE(klasse, liste, buchstabe, erste, letzte) \
+  std::vector<std::unique_ptr<klasse>> liste;
+  ZIRKO_OBJEKTARTEN(ZIRKO_LISTE)
+#undef ZIRKO_LISTE
+
+  // One kind code per registered object, in registration order.
+  std::vector<std::int32_t> aktionsliste;
+
+  // Pulls along fixed-length segments made in the current move (at most 21).
+  std::int32_t zieh_tiefe = 0;
+  // Least distance between two recorded trace vertices.
+  double spur_schrittweite = 0.2;
+  // The carrier curve copied by the last `traeger_suchen` of a curve name.
+  TKurvenkopie traeger_kurve;
+  // Name of the point being dragged, at most 10 characters.
+  std::string gezogener_punktname;
+
+  // Frees every object, empties the lists and the history; the next letter label is A
+  // again. For clearing the scene.
+  void listen_leeren();
+  // Every start value: empty lists and history, no pulls, trace step 0.2, no carrier
+  // curve, no dragged point, letter label A.
+  void zuruecksetzen();
+};
+
+// The program's one construction.
+konstruktion_zustand& konstruktion();
+
+// --- Per-class facts, for templates ----------------------------------------------------
+// objektart_angaben<T>: the row of T in the table. A class without a row has no list and
+// cannot be registered (no primary definition).
+template <class T>
+struct objektart_angaben;
+
+#define ZIRKO_ANGABEN(klasse_, liste_, buchstabe, erste, letzte)  \
+  template <>                                                     \
+  struct objektart_angaben<klasse_> {                             \
+    static constexpr std::string_view klasse = #klasse_;          \
+    static constexpr std::string_view listenname = #liste_;       \
+    static constexpr char kennbuchstabe = buchstabe;              \
+    static constexpr std::int32_t erste_art = erste;              \
+    static constexpr std::int32_t letzte_art = letzte;            \
+    static constexpr auto liste = &konstruktion_zustand::liste_;  \
+  };
+ZIRKO_OBJEKTARTEN(ZIRKO_ANGABEN)
+#undef ZIRKO_ANGABEN
+
+// --- The descriptor rows, for code that walks all kinds ----------------------------------
+struct objektart_beschreibung {
+  std::string_view klasse;      // "TPunkt"
+  std::string_view listenname;  // "punkt_liste"
+  char kennbuchstabe;
+  std::int32_t erste_art;  // the kind codes of the class run from erste_art to letzte_art
+  std::int32_t letzte_art;
+  std::size_t (*anzahl)();  // objects now in the class's list
+};
+
+// The 22 rows in the order of the table.
+std::span<const objektart_beschreibung> objektarten();
+// The row of a registered kind code; nullptr for 22, 28, 999 and every other code.
+const objektart_beschreibung* objektart_zu_code(std::int32_t art);
+
+// --- Registration ------------------------------------------------------------------------
+
+namespace detail {
+// Test seam: the next registration fails as if memory ran out while reserving the list.
+inline bool eintragen_scheitert = false;
+
+template <class V>
+void platz_schaffen(V& v) {
+  if (v.size() == v.capacity()) v.reserve(v.empty() ? 16 : 2 * v.capacity());
+}
+}  // namespace detail
+
+// The next `eintragen` fails with the memory-failure behaviour (for tests).
+inline void eintragen_fehler_einspielen() { detail::eintragen_scheitert = true; }
+
+// Registers the object under the kind code `art`: the code goes to the end of the
+// history, the object (taken from the caller) to the end of its class's list. Room in
+// both is reserved first, so the two appends cannot fail: when memory runs out the beep
+// sounds, nothing is registered and the caller keeps the object. A code outside the
+// class's codes, or an empty pointer, registers nothing either (silently: a caller's
+// mistake, not the user's). Each class's static `eintragen` calls this.
+template <class T>
+bool objekt_eintragen(std::unique_ptr<T>& objekt, std::int32_t art) {
+  using angaben = objektart_angaben<T>;
+  if (!objekt || art < angaben::erste_art || art > angaben::letzte_art) return false;
+  konstruktion_zustand& k = konstruktion();
+  auto& liste = k.*(angaben::liste);
+  try {
+    detail::platz_schaffen(k.aktionsliste);
+    if (detail::eintragen_scheitert) {
+      detail::eintragen_scheitert = false;
+      throw std::bad_alloc();
+    }
+    detail::platz_schaffen(liste);
+  } catch (const std::bad_alloc&) {
+    klang::meldungston();
+    return false;
+  }
+  k.aktionsliste.push_back(art);
+  liste.push_back(std::move(objekt));
+  return true;
+}
+
+}  // namespace zirko

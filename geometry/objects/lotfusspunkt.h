@@ -1,0 +1,32 @@
+#pragma once
+// TLotfusspunkt: the foot point of a perpendicular, a TPunkt that takes its position from
+// the stored foot of the TLotStrecke or TLotgerade named in `lot`.
+//
+// Kind code 17, letter "L", `lotfusspunkt_liste`.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/punkt.h"
+
+namespace zirko {
+
+class TLotfusspunkt : public TPunkt {
+ public:
+  // A filled medium square at (0, 0), black, coordinates and projection lines hidden,
+  // named "P00" until the tool names it.
+  TLotfusspunkt() : TPunkt(115, 0, 0, 0, false, false, "P00") {}
+
+  static bool eintragen(std::unique_ptr<TLotfusspunkt>& objekt) {
+    return objekt_eintragen(objekt, objektart_lotfusspunkt);
+  }
+
+  void setze_lot(std::string_view name) { lot_ = text_kuerzen(name, name_laenge); }
+  const std::string& lot() const { return lot_; }
+
+ protected:
+  std::string lot_ = "l00";  // its perpendicular
+};
+
+}  // namespace zirko

@@ -1,0 +1,26 @@
+#pragma once
+// TLotgerade: the perpendicular of TLotStrecke drawn as an unbounded line. Same fields and
+// computation; its own list, kind code and drawing.
+//
+// Kind code 18, letter "o", `lotgeraden_liste`.
+#include <cstdint>
+#include <memory>
+
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/lotstrecke.h"
+
+namespace zirko {
+
+class TLotgerade : public TLotStrecke {
+ public:
+  using TLotStrecke::TLotStrecke;
+
+  static bool eintragen(std::unique_ptr<TLotgerade>& objekt) {
+    return objekt_eintragen(objekt, objektart_lotgerade);
+  }
+
+ protected:
+  std::int32_t feld_ungenutzt_ = 0;  // kept with the class; nothing reads it
+};
+
+}  // namespace zirko

@@ -1,0 +1,46 @@
+#pragma once
+// TSchnittpunkt: the intersection of two named line objects or circles, a TPunkt whose
+// position is computed from its parents. A line and a circle, or two circles, get two
+// intersection points with the same parents, side by side in the list. `schnittart` is
+// 10 x k1 + k2 of the parents' line classes (1 segment, 2 ray, 3 line, 4 circle).
+//
+// Kind code 19, letter "S", `schnittpunkt_liste`.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/punkt.h"
+
+namespace zirko {
+
+class TSchnittpunkt : public TPunkt {
+ public:
+  // A new point that becomes a grey filled medium circle named "S00" with its label shown.
+  TSchnittpunkt() : TPunkt(115, 0, 0, 0, false, false, "P00") {
+    stil_ = 114;
+    farbe_ = 0x808080;
+    name_ = "S00";
+    beschriftung_ = "S00";
+    beschriftung_sichtbar_ = true;
+  }
+
+  static bool eintragen(std::unique_ptr<TSchnittpunkt>& objekt) {
+    return objekt_eintragen(objekt, objektart_schnittpunkt);
+  }
+
+  void setze_linie1(std::string_view name) { linie1_ = text_kuerzen(name, name_laenge); }
+  void setze_linie2(std::string_view name) { linie2_ = text_kuerzen(name, name_laenge); }
+  void setze_schnittart(std::int32_t v) { schnittart_ = v; }
+  const std::string& linie1() const { return linie1_; }
+  const std::string& linie2() const { return linie2_; }
+  std::int32_t schnittart() const { return schnittart_; }
+
+ protected:
+  std::string linie1_ = "s0";
+  std::string linie2_ = "s0";
+  std::int32_t schnittart_ = 11;
+};
+
+}  // namespace zirko

@@ -1,0 +1,103 @@
+#include "geometry/objects/strecke.h"
+
+#include <cmath>
+
+#include "geometry/objects/kern.h"
+#include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/punkt.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+
+namespace zirko {
+
+void TStrecke::berechnen() {
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  if (!punkt_aufloesen(punkt1_, ax, ay) || !punkt_aufloesen(punkt2_, bx, by)) {
+    definiert_ = false;
+    return;
+  }
+  definiert_ = true;
+  x1_ = ax;
+  y1_ = ay;
+  x2_ = bx;
+  y2_ = by;
+  laenge_ = punktabstand(x1_, y1_, x2_, y2_);
+  steigung_ = steigung_berechnen(x1_, y1_, x2_, y2_);
+  achsenabschnitt_ = achsenabschnitt_berechnen(x1_, y1_, x2_, y2_);
+  neigung_ = std::fabs(steigung_) <= 1e-8 ? 0 : arctan_begrenzt(steigung_);
+  gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
+  gebundene_punkte_nachfuehren();
+}
+
+void TStrecke::gebundene_punkte_nachfuehren() const {
+  for (const std::unique_ptr<TPunkt>& p : konstruktion().punkt_liste)
+    if (p->gebunden() && p->gebunden_an() == name_) p->nachfuehren(p->x(), p->y());
+}
+
+void TStrecke::zeichnen() {
+  berechnen();
+  if (!definiert_ || !sichtbar_) return;
+  strecke_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, beschriftung_sichtbar_,
+                   beschriftung_, schriftgroesse_, schriftfarbe_, fett_, kursiv_, unterstrichen_);
+}
+
+void TStrahl::zeichnen() {
+  berechnen();
+  if (!definiert_ || !sichtbar_) return;
+  strahl_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
+                  beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
+                  kursiv_, unterstrichen_);
+}
+
+void TGerade::zeichnen() {
+  berechnen();
+  if (!definiert_ || !sichtbar_) return;
+  gerade_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
+                  beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
+                  kursiv_, unterstrichen_);
+}
+
+void TStrecke::feste_laenge_anwenden() {
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  if (!punkt_aufloesen(punkt1_, ax, ay) || !punkt_aufloesen(punkt2_, bx, by)) {
+    definiert_ = false;
+    return;
+  }
+  if (feste_laenge_) {
+    definiert_ = true;
+    // Only a free or bound point (name letter "P") can be moved; the far end of the
+    // first such end, counted from punkt2, keeps its direction from the other end.
+    auto alle_verschieben = [](const std::string& name, double x, double y) {
+      for (const std::unique_ptr<TPunkt>& p : konstruktion().punkt_liste)
+        if (p->name() == name) p->verschieben(x, y);
+    };
+    if (punkt2_.starts_with(kennbuchstabe_punkt)) {
+      x1_ = ax;
+      y1_ = ay;
+      polarpunkt(x1_, y1_, laenge_, richtungswinkel(ax, ay, bx, by), x2_, y2_);
+      alle_verschieben(punkt2_, x2_, y2_);
+    } else if (punkt1_.starts_with(kennbuchstabe_punkt)) {
+      x2_ = bx;
+      y2_ = by;
+      polarpunkt(x2_, y2_, laenge_, richtungswinkel(bx, by, ax, ay), x1_, y1_);
+      alle_verschieben(punkt1_, x1_, y1_);
+    }
+  }
+  gebundene_punkte_nachfuehren();
+}
+
+void TStrecke::setze_punkt1(std::string_view name) {
+  punkt1_ = text_kuerzen(name, name_laenge);
+  berechnen();
+}
+
+void TStrecke::setze_punkt2(std::string_view name) {
+  punkt2_ = text_kuerzen(name, name_laenge);
+  berechnen();
+}
+
+void TStrecke::setze_laenge(double laenge) {
+  laenge_ = laenge;
+  feste_laenge_anwenden();
+}
+
+}  // namespace zirko
