@@ -186,15 +186,9 @@ void sim_umgebung::raum_waehlen(int index) {
 void sim_umgebung::bedienung_freigeben(bool training) {
   ++freigegeben;
   gesperrt.clear();
-  if (training) {
-    status(0, "");
-    status(1, "");
-    status(2, "Training");
-  } else {
-    status(0, "Zeit:  ");
-    status(1, "Gesamtzeit:  ");
-    status(2, "");
-  }
+  const auto& texte = training ? freigabe_training : freigabe_wettkampf;
+  for (std::size_t i = 0; i < texte.size(); ++i)
+    if (texte[i]) status(static_cast<int>(i), *texte[i]);
   namensfarbe = 0;
   zustand_.bedienung_frei = true;
   zustand_.uhr_laeuft = false;

@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -83,6 +84,11 @@ class sim_umgebung : public lauf_umgebung {
   std::vector<bool> gedrueckt;  // the kind buttons in the toggle order
   int raum = 1;                 // range item, 0-based
   int runden = 10;
+
+  // What `bedienung_freigeben` writes into status panels 0..2 for each mode; a panel
+  // without a text keeps what it shows (the children's edition keeps the training score).
+  std::array<std::optional<std::string>, 3> freigabe_wettkampf{"Zeit:  ", "Gesamtzeit:  ", ""};
+  std::array<std::optional<std::string>, 3> freigabe_training{"", "", "Training"};
 
   // Lane operations also act on these pictures from now on (both must outlive the
   // simulation).

@@ -244,7 +244,7 @@ TEST_F(Quizzano, TheIniParameter) {
       {{"/Ini=x", "/INI=y"}, true, "y"},
       {{"x/INI=a"}, false, ""},
       {{"/INI="}, false, ""},
-      {{"liste.txt", "/iNi=/tmp/quizzano/"}, true, "/tmp/quizzano"},
+      {{"liste.txt", "/iNi=ordner/unter/"}, true, "ordner/unter"},
       {{}, false, ""},
   };
   for (const fall& f : faelle) {
