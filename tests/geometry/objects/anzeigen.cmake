@@ -12,8 +12,11 @@ zanvo_test(test_zirko_anzeigen_zeichnen SOURCES zeichnen_anzeigen_test.cpp LIBS 
 file(GLOB zirko_ubsan_quellen CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/geometry/objects/*.cpp)
 add_library(zirko_objects_ubsan STATIC EXCLUDE_FROM_ALL ${zirko_ubsan_quellen})
 target_include_directories(zirko_objects_ubsan PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(zirko_objects_ubsan PUBLIC zirko_einstellungen zanvo_common zanvo_platform
-  zanvo_platform_gui Qt6::Gui)
+# The same dependencies as the two libraries it stands in for.
+get_target_property(zirko_ubsan_abh zirko_objects LINK_LIBRARIES)
+get_target_property(zirko_ubsan_kern_abh zirko_kern LINK_LIBRARIES)
+list(REMOVE_ITEM zirko_ubsan_abh zirko_kern)
+target_link_libraries(zirko_objects_ubsan PUBLIC ${zirko_ubsan_abh} ${zirko_ubsan_kern_abh})
 set(zirko_ubsan_optionen -fsanitize=undefined -fno-sanitize-recover=undefined
   -fno-omit-frame-pointer)
 target_compile_options(zirko_objects_ubsan PRIVATE ${zirko_ubsan_optionen})
