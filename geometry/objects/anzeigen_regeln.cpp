@@ -120,8 +120,8 @@ std::int64_t textrand(std::int32_t schriftgroesse) {
 }
 
 bildpunkt textzeile_ort(bildpunkt kasten, int zeile, std::int32_t schriftgroesse) {
-  const double y = static_cast<double>(kasten.y) +
-                   static_cast<double>(zeile - 1) * static_cast<double>(zeilenabstand(schriftgroesse)) +
+  const double abstand = static_cast<double>(zeilenabstand(schriftgroesse));
+  const double y = static_cast<double>(kasten.y) + static_cast<double>(zeile - 1) * abstand +
                    static_cast<double>(textrand(schriftgroesse));
   return {bild_versetzt(kasten.x, 16), bildpunkt_runden(y)};
 }
@@ -137,9 +137,8 @@ std::int32_t bild_versetzt(std::int32_t b, std::int64_t bildpunkte) {
 
 bildpunkt anzeige_wertort(bildpunkt kasten, std::int32_t rahmenradius,
                           std::int32_t schriftgroesse) {
-  const double versatz = std::trunc(1.25 * rahmenradius +
-                                    static_cast<double>(std::int64_t{ueberabtastung} * schriftgroesse) +
-                                    0.5);
+  const double schrift = static_cast<double>(std::int64_t{ueberabtastung} * schriftgroesse);
+  const double versatz = std::trunc(1.25 * rahmenradius + schrift + 0.5);
   return {bild_versetzt(kasten.x, 16), bildpunkt_runden(static_cast<double>(kasten.y) + versatz)};
 }
 

@@ -82,7 +82,8 @@ void TTextelement::zeichnen() {
 }
 
 void TTextelement::setze_text(const TTextzeilen& zeilen) {
-  for (std::size_t i = 0; i < text_.size(); ++i) text_[i] = text_kuerzen(zeilen[i], textzeile_laenge);
+  for (std::size_t i = 0; i < text_.size(); ++i)
+    text_[i] = text_kuerzen(zeilen[i], textzeile_laenge);
   const rahmenmass m = rahmen_fuer_text(text_, schriftgroesse_, rahmenbreite_, rahmenhoehe_);
   rahmenbreite_ = m.breite;
   rahmenhoehe_ = m.hoehe;

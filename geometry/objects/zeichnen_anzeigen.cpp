@@ -114,8 +114,8 @@ void anzeige_zeichnen(std::int32_t rahmenradius, std::int32_t rahmenstil,
   gemerkt.alles_zurueck(l);
 
   if (beschriftung_sichtbar)
-    beschriftung_ausgeben(l, anzeige_beschriftungsort(x, y), beschriftung_oder(beschriftung, ersatz),
-                          schriftfarbe, schriftgroesse);
+    beschriftung_ausgeben(l, anzeige_beschriftungsort(x, y),
+                          beschriftung_oder(beschriftung, ersatz), schriftfarbe, schriftgroesse);
 }
 
 // A point on the radial from the vertex through (zx, zy), at a fixed distance from the
