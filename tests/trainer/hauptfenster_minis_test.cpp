@@ -27,6 +27,8 @@
 #include "platform/text_1252.h"
 #include "platform/warten.h"
 #include "trainer/kfxminis/programm.h"
+#include "trainer/antwort.h"
+#include "trainer/antwort_eingabe.h"
 #include "trainer/meldung.h"
 
 namespace fs = std::filesystem;
@@ -238,6 +240,56 @@ TEST_F(Minis, PictureWindowOpensAtItsPlace) {
   });
   p->form9.FormClick();
   EXPECT_EQ(gesehen, ort);
+}
+
+// A whole competition through the real controls: five rounds answered right; at the
+// end the praise window is closed (its sound stopped), the best list has its entry and
+// the results window is open. The close box does nothing during the run.
+TEST_F(Minis, CompetitionRunsThroughTheWindows) {
+  starten();
+  trainer::meldung_aufnahme dialoge;
+  dialoge.standardantwort = trainer::antwort_ja;
+  kfxminis::TForm1& f = p->form1;
+  f.namen[0]->setText("ANNA");
+  f.namen[1]->clear();
+  p->form4.sportart_knoepfe[0]->setChecked(true);
+  p->form4.raum_waehlen(0);
+  p->form4.auf_zahl->setValue(5);
+  trainer::lauf_zustand& z = f.daten().zustand;
+  bool esc_gedrueckt = false;
+  QTimer spieler;
+  QObject::connect(&spieler, &QTimer::timeout, [&] {
+    if (!z.uhr_laeuft || z.antwort_abgegeben || f.daten().aufgabe_y < 30) return;
+    if (!esc_gedrueckt) {
+      esc_gedrueckt = true;
+      // During the run the controls are taken and the close box does nothing.
+      EXPECT_FALSE(z.bedienung_frei);
+      f.close();
+      EXPECT_TRUE(f.isVisible());
+    }
+    for (char c : trainer::ergebnis_text(f.daten().aufgabe, f.daten().sportart, false))
+      trainer::antwort_taste(z, c);
+    trainer::antwort_taste(z, '\r');
+  });
+  spieler.start(5);
+  QTimer notbremse;
+  notbremse.setSingleShot(true);
+  QObject::connect(&notbremse, &QTimer::timeout, [&] {
+    ADD_FAILURE() << "the run did not end";
+    trainer::abbruch(z);
+  });
+  notbremse.start(20000);
+  klaenge.protokoll.clear();
+  f.rechnen_knopf->click();
+  EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
+  EXPECT_FALSE(p->form11.isVisible());
+  ASSERT_FALSE(klaenge.protokoll.empty());
+  EXPECT_EQ(klaenge.protokoll.back().was, klang::aufnahme::art::stoppen);
+  EXPECT_EQ(f.einheit().bestenliste.bestenzahl, 1);
+  EXPECT_TRUE(p->form2.isVisible());
+  EXPECT_TRUE(p->form4.auf_zahl->isEnabled());
+  EXPECT_TRUE(f.rechnen_knopf->isEnabled());
+  EXPECT_TRUE(z.bedienung_frei);
 }
 
 }  // namespace
