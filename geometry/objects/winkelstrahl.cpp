@@ -7,56 +7,18 @@
 #include "geometry/objects/schnitt_regeln.h"
 #include "geometry/objects/winkelgerade.h"
 #include "geometry/objects/winkelstrahl.h"
+#include "geometry/objects/zeichnen_anzeigen.h"
 
 namespace zirko {
-namespace {
-
-// The point named `name` in the one list its first letter names.
-bool punkt_nach_buchstabe(std::string_view name, double& x, double& y) {
-  if (name.empty()) return false;
-  switch (name.front()) {
-    case 'P': return punkt_suchen(name, x, y);
-    case 'M': return mittelpunkt_suchen(name, x, y);
-    case 'L': return lotfusspunkt_suchen(name, x, y);
-    case 'S': return schnittpunkt_suchen(name, x, y);
-    case 'Q': return spiegelpunkt_suchen(name, x, y);
-    default: return false;
-  }
-}
-
-// The line named `name` in the one list its first letter names; circles and curves are
-// never found.
-bool linie_nach_buchstabe(std::string_view name, double& ax, double& ay, double& bx,
-                          double& by) {
-  if (name.empty()) return false;
-  double steigung = 0;
-  switch (name.front()) {
-    case 's': return strecke_suchen(name, ax, ay, bx, by);
-    case 'h': return strahl_suchen(name, ax, ay, bx, by);
-    case 'g': return gerade_suchen(name, ax, ay, bx, by);
-    case 'm': return mittelsenkrechte_suchen(name, ax, ay, bx, by, steigung);
-    case 'l': return lotstrecke_suchen(name, ax, ay, bx, by);
-    case 'o': return lotgerade_suchen(name, ax, ay, bx, by);
-    case 'v': return winkelhalbierende1_suchen(name, ax, ay, bx, by);
-    case 'w': return winkelhalbierende2_suchen(name, ax, ay, bx, by);
-    case 'n': return senkrechte_suchen(name, ax, ay, bx, by);
-    case 'p': return parallele_suchen(name, ax, ay, bx, by);
-    case 'e': return winkelstrahl_suchen(name, ax, ay, bx, by);
-    case 'f': return winkelgerade_suchen(name, ax, ay, bx, by);
-    default: return false;
-  }
-}
-
-}  // namespace
 
 void TWinkelstrahl::berechnen() {
   double px = 0, py = 0;
-  if (!punkt_nach_buchstabe(punkt_, px, py)) {
+  if (!punkt_nach_kennbuchstabe(punkt_, px, py)) {
     definiert_ = false;
     return;
   }
   double ax = 0, ay = 0, bx = 0, by = 0;
-  if (!linie_nach_buchstabe(linie_, ax, ay, bx, by)) {
+  if (!linie_nach_kennbuchstabe(linie_, ax, ay, bx, by)) {
     definiert_ = false;
     return;
   }
@@ -77,6 +39,24 @@ void TWinkelstrahl::berechnen() {
   gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
   achsenabschnitt_ = achsenabschnitt_berechnen(x1_, y1_, x2_, y2_);
   gebundene_punkte_nachfuehren(name_);
+}
+
+void TWinkelstrahl::zeichnen() {
+  berechnen();
+  if (!definiert_ || !sichtbar_) return;
+  winkelstrahl_zeichnen(richtungsumkehr_, merker_, stil_, x1_, y1_, x2_, y2_, linienmitte_x_,
+                        linienmitte_y_, steigung_, achsenabschnitt_, winkel_, breite_, farbe_,
+                        beschriftung_sichtbar_, winkel_sichtbar_, beschriftung_, schriftgroesse_,
+                        schriftfarbe_, fett_, kursiv_, unterstrichen_);
+}
+
+void TWinkelgerade::zeichnen() {
+  berechnen();
+  if (!definiert_ || !sichtbar_) return;
+  winkelgerade_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, linienmitte_x_,
+                        linienmitte_y_, steigung_, achsenabschnitt_, winkel_,
+                        beschriftung_sichtbar_, winkel_sichtbar_, beschriftung_, schriftgroesse_,
+                        schriftfarbe_, fett_, kursiv_, unterstrichen_);
 }
 
 void TWinkelstrahl::setze_linie(std::string_view name) {

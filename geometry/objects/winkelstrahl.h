@@ -38,6 +38,8 @@ class TWinkelstrahl {
   // [0, 2 pi), `winkel` kept as typed), slope, intercept and equation; undefined with
   // everything kept when a parent is not usable. Then re-places the points bound to it.
   void berechnen();
+  // Recomputes, then draws the ray with its angle arc when defined and visible.
+  void zeichnen();
 
   // --- Setters with an effect ---
   void setze_linie(std::string_view name);  // then recomputes
