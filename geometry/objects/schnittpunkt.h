@@ -30,6 +30,14 @@ class TSchnittpunkt : public TPunkt {
     return objekt_eintragen(objekt, objektart_schnittpunkt);
   }
 
+  // Resolves both parents (lines first, then circles) and computes the position; undefined
+  // when a parent is not usable, the lines are parallel (position (0, 0)), there is no
+  // common point, or the point lies off a bounded parent. With two solutions the partner
+  // next to it in the list gets the second one.
+  void berechnen();
+  // Recomputes, then draws the point when defined and visible.
+  void zeichnen();
+
   void setze_linie1(std::string_view name) { linie1_ = text_kuerzen(name, name_laenge); }
   void setze_linie2(std::string_view name) { linie2_ = text_kuerzen(name, name_laenge); }
   void setze_schnittart(std::int32_t v) { schnittart_ = v; }
@@ -38,6 +46,15 @@ class TSchnittpunkt : public TPunkt {
   std::int32_t schnittart() const { return schnittart_; }
 
  protected:
+  // Hands the second solution (sx, sy) to the partner: from the first entry with this
+  // object's parent names and exactly its position, the entry after it (else the one
+  // before it) with the same names in either order. The partner is moved there, shown
+  // and defined; codes 41 and 42 then test it against `zweite` (parent 2's points).
+  // Returns the partner, or nullptr.
+  TSchnittpunkt* zweiten_schnittpunkt_setzen(double sx, double sy, double zweite_x1,
+                                             double zweite_y1, double zweite_x2,
+                                             double zweite_y2);
+
   std::string linie1_ = "s0";
   std::string linie2_ = "s0";
   std::int32_t schnittart_ = 11;

@@ -23,6 +23,15 @@ class TSpiegelpunkt : public TPunkt {
     return objekt_eintragen(objekt, objektart_spiegelpunkt);
   }
 
+  // Mirrors the source in the point, line object or curve named `spiegelzentrum`; its first
+  // letter P, M, L, S or Q means a point, anything else a line or a curve (segments and
+  // rays count as unbounded). Undefined, position kept and no trace, when a parent is not
+  // usable or a curve has no vertex where the way from the source meets it at right
+  // angles.
+  void berechnen();
+  // Recomputes, then draws the point (and the connecting line) when defined and visible.
+  void zeichnen();
+
   void setze_punkt(std::string_view name) { punkt_ = text_kuerzen(name, name_laenge); }
   void setze_spiegelzentrum(std::string_view name) {
     spiegelzentrum_ = text_kuerzen(name, name_laenge);

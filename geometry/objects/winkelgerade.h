@@ -24,6 +24,10 @@ class TWinkelgerade : public TWinkelstrahl {
     return objekt_eintragen(objekt, objektart_winkelgerade);
   }
 
+  // Recomputes (TWinkelstrahl::berechnen), then draws the unbounded line with its angle
+  // arc when defined and visible.
+  void zeichnen();
+
  protected:
   std::int32_t feld_ungenutzt_ = 0;  // kept with the class; nothing reads it
 };

@@ -34,6 +34,14 @@ class TWinkelhalbierende1 : public TStrahl {
     return objekt_eintragen(objekt, objektart_winkelhalbierende1);
   }
 
+  // Resolves both parent lines, puts the vertex at their intersection and the second point
+  // one unit along the bisector; undefined when a parent is not usable or the lines are
+  // parallel (geometry kept), or when the vertex lies more than 0.02 off a bounded parent
+  // (geometry updated). Then re-places the points bound to it, unless a parent failed.
+  void berechnen();
+  // Recomputes, then draws the ray from the vertex when defined and visible.
+  void zeichnen();
+
   void setze_linie1(std::string_view name) { linie1_ = text_kuerzen(name, name_laenge); }
   void setze_linie2(std::string_view name) { linie2_ = text_kuerzen(name, name_laenge); }
   void setze_schnittart(std::int32_t v) { schnittart_ = v; }

@@ -19,6 +19,10 @@ class TWinkelhalbierende2 : public TWinkelhalbierende1 {
     return objekt_eintragen(objekt, objektart_winkelhalbierende2);
   }
 
+  // Recomputes (TWinkelhalbierende1::berechnen), then draws the unbounded line when
+  // defined and visible.
+  void zeichnen();
+
  protected:
   std::int32_t feld_ungenutzt_ = 0;  // kept with the class; nothing reads it
 };

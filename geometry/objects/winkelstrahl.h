@@ -33,6 +33,18 @@ class TWinkelstrahl {
     return objekt_eintragen(objekt, objektart_winkelstrahl);
   }
 
+  // Looks the point and the line up, each only in the list its first letter names, and
+  // computes the start, the point one unit along the ray, the direction (reduced fully into
+  // [0, 2 pi), `winkel` kept as typed), slope, intercept and equation; undefined with
+  // everything kept when a parent is not usable. Then re-places the points bound to it.
+  void berechnen();
+  // Recomputes, then draws the ray with its angle arc when defined and visible.
+  void zeichnen();
+
+  // --- Setters with an effect ---
+  void setze_linie(std::string_view name);  // then recomputes
+  void setze_winkel(double wert);           // radians; then recomputes
+
   // Name and label become the same text.
   void setze_name(std::string_view text) {
     name_ = text_kuerzen(text, name_laenge);
