@@ -29,6 +29,16 @@ class TKreis {
     return objekt_eintragen(objekt, objektart_kreis);
   }
 
+  // Looks the centre up and stores it, then (unless the radius is fixed) the point on the
+  // circle and takes the radius from their distance; then re-places the points bound to
+  // the circle. A missing or unusable point makes it undefined; a centre found before a
+  // missing second point is stored all the same. With `fester_radius` the second point is
+  // not looked up and `x2`, `y2` and `radius` keep their values.
+  void berechnen();
+  // Recomputes, then draws the circle when defined and visible.
+  void zeichnen();
+
+  // --- Setters (none recomputes) ---
   // Name and label become the same text.
   void setze_name(std::string_view text) {
     name_ = text_kuerzen(text, name_laenge);

@@ -22,7 +22,17 @@ class TLotfusspunkt : public TPunkt {
     return objekt_eintragen(objekt, objektart_lotfusspunkt);
   }
 
-  void setze_lot(std::string_view name) { lot_ = text_kuerzen(name, name_laenge); }
+  // Takes position and `definiert` from the foot stored by the first perpendicular named
+  // `lot`, in `lotstrecken_liste`, else in `lotgeraden_liste`, whether that one is active
+  // or not; it never recomputes the perpendicular (the redraw's sweeps do). Undefined,
+  // position kept, when neither list has the name. Then the trace step.
+  void berechnen();
+  // Recomputes, then draws the point symbol when defined and visible.
+  void zeichnen();
+
+  void setze_lot(std::string_view name) {  // no recompute
+    lot_ = text_kuerzen(name, name_laenge);
+  }
   const std::string& lot() const { return lot_; }
 
  protected:

@@ -19,6 +19,10 @@ class TLotgerade : public TLotStrecke {
     return objekt_eintragen(objekt, objektart_lotgerade);
   }
 
+  // Recomputes (the perpendicular's own recompute), then draws the unbounded line through
+  // the point and its foot when defined and visible.
+  void zeichnen();
+
  protected:
   std::int32_t feld_ungenutzt_ = 0;  // kept with the class; nothing reads it
 };

@@ -31,14 +31,31 @@ class TLotStrecke {
     return objekt_eintragen(objekt, objektart_lotstrecke);
   }
 
+  // Looks the point and the line up and drops the perpendicular: foot, slope, length,
+  // direction, intercept and equation. A missing or unusable parent leaves everything as
+  // it was, undefined, and touches no bound point. Otherwise the points bound to it are
+  // re-placed, even when the foot lies outside a segment (`basisart` 1) or behind a ray's
+  // start (`basisart` 2), which makes it undefined with the computed values kept. Shared
+  // by TLotgerade.
+  void berechnen();
+  // Recomputes, then draws the segment from the point to its foot when defined and
+  // visible.
+  void zeichnen();
+
+  // --- Setters with an effect ---
+  void setze_linie(std::string_view name);  // then recomputes
+
+  // --- Plain setters ---
   // Name and label become the same text.
   void setze_name(std::string_view text) {
     name_ = text_kuerzen(text, name_laenge);
     beschriftung_ = text_kuerzen(text, beschriftung_laenge);
   }
-  void setze_punkt(std::string_view name) { punkt_ = text_kuerzen(name, name_laenge); }
+  void setze_punkt(std::string_view name) {  // no recompute
+    punkt_ = text_kuerzen(name, name_laenge);
+  }
   void setze_fusspunkt(std::string_view name) { fusspunkt_ = text_kuerzen(name, name_laenge); }
-  void setze_basisart(std::int32_t v) { basisart_ = v; }
+  void setze_basisart(std::int32_t v) { basisart_ = v; }  // no recompute
   void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
                        bool beschriftung_sichtbar) {
     stil_ = stil;

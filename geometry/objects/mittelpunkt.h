@@ -37,11 +37,25 @@ class TMittelpunkt {
     return objekt_eintragen(objekt, objektart_mittelpunkt);
   }
 
+  // Looks both points up and takes the middle between them; a missing or unusable point
+  // leaves the position as it was, undefined. Then the trace step, also while undefined
+  // (with the kept position).
+  void berechnen();
+  // Recomputes, then draws the point symbol when defined and visible.
+  void zeichnen();
+
+  // --- Setters with an effect ---
+  void setze_punkt2(std::string_view name);  // then recomputes
+  void setze_aktiv(bool an);                 // false also hides the midpoint
+
+  // --- Plain setters ---
   void setze_name(std::string_view name, std::string_view beschriftung) {
     name_ = text_kuerzen(name, name_laenge);
     beschriftung_ = text_kuerzen(beschriftung, beschriftung_laenge);
   }
-  void setze_punkt1(std::string_view name) { punkt1_ = text_kuerzen(name, name_laenge); }
+  void setze_punkt1(std::string_view name) {  // no recompute
+    punkt1_ = text_kuerzen(name, name_laenge);
+  }
   void setze_x(double v) { x_ = v; }
   void setze_y(double v) { y_ = v; }
   void setze_sichtbar(bool an) { sichtbar_ = an; }

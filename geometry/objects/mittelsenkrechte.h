@@ -30,6 +30,18 @@ class TMittelsenkrechte {
     return objekt_eintragen(objekt, objektart_mittelsenkrechte);
   }
 
+  // Looks both points up and recomputes the midpoint, the second point one unit along the
+  // bisector, slope, intercept, direction and equation; then re-places the points bound
+  // to it. A missing or unusable point leaves everything as it was, undefined.
+  void berechnen();
+  // Recomputes, then draws the unbounded line when defined and visible.
+  void zeichnen();
+
+  // --- Setters with an effect ---
+  void setze_punkt2(std::string_view name);                              // then recomputes
+  void setze_punkte(std::string_view punkt1, std::string_view punkt2);  // then recomputes
+
+  // --- Plain setters ---
   // Name and label become the same text.
   void setze_name(std::string_view text) {
     name_ = text_kuerzen(text, name_laenge);
@@ -42,7 +54,9 @@ class TMittelsenkrechte {
     farbe_ = farbe;
     beschriftung_sichtbar_ = beschriftung_sichtbar;
   }
-  void setze_punkt1(std::string_view name) { punkt1_ = text_kuerzen(name, name_laenge); }
+  void setze_punkt1(std::string_view name) {  // no recompute
+    punkt1_ = text_kuerzen(name, name_laenge);
+  }
   void setze_mittelpunkt(std::string_view name) { mittelpunkt_ = text_kuerzen(name, name_laenge); }
   void setze_stil(std::int32_t v) { stil_ = v; }
   void setze_breite(std::int32_t v) { breite_ = v; }

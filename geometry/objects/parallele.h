@@ -30,13 +30,28 @@ class TParallele {
     return objekt_eintragen(objekt, objektart_parallele);
   }
 
+  // Looks the line up (and, unless `fester_abstand`, the point) and recomputes the two
+  // defining points, direction, slope, intercept and equation; in the normal mode also
+  // `abstand`, signed by the side of the point. Then re-places the points bound to it. A
+  // missing or unusable parent leaves everything as it was, undefined.
+  void berechnen();
+  // Recomputes, then draws the unbounded line when defined and visible.
+  void zeichnen();
+
+  // --- Setters with an effect ---
+  void setze_linie(std::string_view name);  // then recomputes
+  void setze_abstand(double wert);          // then recomputes
+
+  // --- Plain setters ---
   // Name and label become the same text.
   void setze_name(std::string_view text) {
     name_ = text_kuerzen(text, name_laenge);
     beschriftung_ = text_kuerzen(text, beschriftung_laenge);
   }
-  void setze_punkt(std::string_view name) { punkt_ = text_kuerzen(name, name_laenge); }
-  void setze_fester_abstand(bool an) { fester_abstand_ = an; }
+  void setze_punkt(std::string_view name) {  // no recompute
+    punkt_ = text_kuerzen(name, name_laenge);
+  }
+  void setze_fester_abstand(bool an) { fester_abstand_ = an; }  // no recompute
   void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
                        bool beschriftung_sichtbar) {
     stil_ = stil;
@@ -94,6 +109,8 @@ class TParallele {
   double y2_ = 0;
   double steigung_ = 0;  // of the parent line; 1e25 when vertical
   double richtung_ = 0;  // of the parent line, in [0, 2 pi)
+  // Distance from the parent line: positive on the left of its direction A -> B, negative
+  // on the right, 0 on the line.
   double abstand_ = 1.0;
   double achsenabschnitt_ = 0;  // 1e25 when vertical
   std::int32_t stil_ = 1;       // linienstil

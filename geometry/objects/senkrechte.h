@@ -29,12 +29,25 @@ class TSenkrechte {
     return objekt_eintragen(objekt, objektart_senkrechte);
   }
 
+  // Looks the point and the line up and recomputes the second point one unit along the
+  // perpendicular, slope, direction, intercept and equation; then re-places the points
+  // bound to it. A missing or unusable parent leaves everything as it was, undefined.
+  void berechnen();
+  // Recomputes, then draws the unbounded line when defined and visible.
+  void zeichnen();
+
+  // --- Setters with an effect ---
+  void setze_linie(std::string_view name);  // then recomputes
+
+  // --- Plain setters ---
   // Name and label become the same text.
   void setze_name(std::string_view text) {
     name_ = text_kuerzen(text, name_laenge);
     beschriftung_ = text_kuerzen(text, beschriftung_laenge);
   }
-  void setze_punkt(std::string_view name) { punkt_ = text_kuerzen(name, name_laenge); }
+  void setze_punkt(std::string_view name) {  // no recompute
+    punkt_ = text_kuerzen(name, name_laenge);
+  }
   void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
                        bool beschriftung_sichtbar) {
     stil_ = stil;

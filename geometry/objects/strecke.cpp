@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/objects/kern.h"
+#include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/zeichnen_grundformen.h"
@@ -29,8 +30,7 @@ void TStrecke::berechnen() {
 }
 
 void TStrecke::gebundene_punkte_nachfuehren() const {
-  for (const std::unique_ptr<TPunkt>& p : konstruktion().punkt_liste)
-    if (p->gebunden() && p->gebunden_an() == name_) p->nachfuehren(p->x(), p->y());
+  zirko::gebundene_punkte_nachfuehren(name_);
 }
 
 void TStrecke::zeichnen() {

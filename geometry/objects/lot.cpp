@@ -1,0 +1,128 @@
+// The perpendicular from a point onto a line (TLotStrecke, drawn as a segment, and
+// TLotgerade, drawn as a line) and its foot point (TLotfusspunkt).
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/objects/kern.h"
+#include "geometry/objects/linie_aufloesen.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+
+namespace zirko {
+namespace {
+
+using ld = long double;
+
+// Whether the foot (fx, fy) lies on the bounded parent A -> B: within the box spanned by
+// A and B for a segment, not behind A (compared on x) for a ray, anywhere otherwise.
+// The foot of a point straight above a segment's end is computed a few units in the last
+// place off the end; a tolerance relative to |AB| keeps that foot on the segment instead
+// of letting the perpendicular flicker while it is dragged.
+bool fuss_im_bereich(std::int32_t basisart, ld ax, ld ay, ld bx, ld by, ld fx, ld fy) {
+  const ld toleranz = 1e-9L * std::sqrt((bx - ax) * (bx - ax) + (by - ay) * (by - ay));
+  switch (basisart) {
+    case 1:
+      return !(std::fabs(fx - (ax + bx) / 2) - std::fabs(bx - ax) / 2 > toleranz ||
+               std::fabs(fy - (ay + by) / 2) - std::fabs(by - ay) / 2 > toleranz);
+    case 2:
+      return ax < bx ? fx >= ax - toleranz : fx <= ax + toleranz;
+    default:
+      return true;
+  }
+}
+
+// The first perpendicular of that name in the list, usable or not.
+template <class T>
+const T* erster_namensgleicher(const std::vector<std::unique_ptr<T>>& liste,
+                               const std::string& name) {
+  for (const std::unique_ptr<T>& lot : liste)
+    if (lot->name() == name) return lot.get();
+  return nullptr;
+}
+
+}  // namespace
+
+// --- TLotStrecke, TLotgerade ---------------------------------------------------------------
+
+void TLotStrecke::berechnen() {
+  double px = 0, py = 0;
+  if (!punkt_aufloesen(punkt_, px, py)) {
+    definiert_ = false;
+    return;
+  }
+  const linie_fund l = linie_aufloesen(linie_);
+  if (!l.gefunden) {
+    definiert_ = false;
+    return;
+  }
+  definiert_ = true;
+  double ax = l.ax, ay = l.ay, bx = l.bx, by = l.by;
+  if (l.gefunden_von == objektart_mittelsenkrechte) {
+    // A bisector is taken as the line through its midpoint with its stored slope. For a
+    // vertical one (slope 1e25) the second point lies 1e24 above the first, which long
+    // double carries without loss of the first point's x.
+    const ld b_x = static_cast<ld>(ax) + 0.1L;
+    const ld b_y = static_cast<ld>(ay) + (b_x - ax) * static_cast<ld>(l.steigung_mittelsenkrechte);
+    bx = static_cast<double>(b_x);
+    by = static_cast<double>(b_y);
+  }
+  // A base whose two points coincide gives the foot on its first point and slope 0.
+  fusspunkt_berechnen(px, py, ax, ay, bx, by, x2_, y2_, steigung_);
+  x1_ = px;
+  y1_ = py;
+  laenge_ = punktabstand(x1_, y1_, x2_, y2_);
+  richtung_ = richtungswinkel(x1_, y1_, x2_, y2_);
+  gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
+  achsenabschnitt_ = achsenabschnitt_berechnen(x1_, y1_, x2_, y2_);
+  if (!fuss_im_bereich(basisart_, ax, ay, bx, by, x2_, y2_)) definiert_ = false;
+  gebundene_punkte_nachfuehren(name_);
+}
+
+void TLotStrecke::zeichnen() {
+  berechnen();
+  if (!definiert_ || !sichtbar_) return;
+  lotstrecke_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_,
+                      beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
+                      kursiv_, unterstrichen_);
+}
+
+void TLotStrecke::setze_linie(std::string_view name) {
+  linie_ = text_kuerzen(name, name_laenge);
+  berechnen();
+}
+
+void TLotgerade::zeichnen() {
+  berechnen();
+  if (!definiert_ || !sichtbar_) return;
+  lotgerade_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
+                     beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
+                     kursiv_, unterstrichen_);
+}
+
+// --- TLotfusspunkt -------------------------------------------------------------------------
+
+void TLotfusspunkt::berechnen() {
+  const konstruktion_zustand& k = konstruktion();
+  const TLotStrecke* lot = erster_namensgleicher(k.lotstrecken_liste, lot_);
+  if (!lot) lot = erster_namensgleicher(k.lotgeraden_liste, lot_);
+  if (lot) {
+    x_ = lot->x2();
+    y_ = lot->y2();
+    definiert_ = lot->definiert();
+  } else {
+    definiert_ = false;
+  }
+  spur_schritt(name_, spur_, spur_x_, spur_y_, spurkurve_, x_, y_, false);
+}
+
+void TLotfusspunkt::zeichnen() {
+  berechnen();
+  TPunkt::zeichnen();
+}
+
+}  // namespace zirko

@@ -1,0 +1,40 @@
+#include "geometry/objects/mittelpunkt.h"
+
+#include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/punkt.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+
+namespace zirko {
+
+void TMittelpunkt::berechnen() {
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  if (punkt_aufloesen(punkt1_, ax, ay) && punkt_aufloesen(punkt2_, bx, by)) {
+    definiert_ = true;
+    x_ = static_cast<double>((static_cast<long double>(ax) + bx) / 2);
+    y_ = static_cast<double>((static_cast<long double>(ay) + by) / 2);
+  } else {
+    definiert_ = false;
+  }
+  // A computed point records only while tracing; its last vertex is kept otherwise.
+  spur_schritt(name_, spur_, spur_x_, spur_y_, spurkurve_, x_, y_, false);
+}
+
+void TMittelpunkt::zeichnen() {
+  berechnen();
+  if (!definiert_ || !sichtbar_) return;
+  mittelpunkt_zeichnen(stil_, farbe_, koordinaten_sichtbar_, x_, y_, hilfslinien_sichtbar_,
+                       beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_,
+                       fett_, kursiv_, unterstrichen_);
+}
+
+void TMittelpunkt::setze_punkt2(std::string_view name) {
+  punkt2_ = text_kuerzen(name, name_laenge);
+  berechnen();
+}
+
+void TMittelpunkt::setze_aktiv(bool an) {
+  aktiv_ = an;
+  if (!an) sichtbar_ = false;
+}
+
+}  // namespace zirko

@@ -1,0 +1,85 @@
+#include "geometry/objects/parallele.h"
+
+#include <numbers>
+
+#include "geometry/objects/kern.h"
+#include "geometry/objects/linie_aufloesen.h"
+#include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+
+namespace zirko {
+namespace {
+
+using ld = long double;
+constexpr double pi = std::numbers::pi;
+constexpr double zwei_pi = 2 * pi;
+
+double reduziert(double w) { return w >= zwei_pi ? w - zwei_pi : w; }
+
+}  // namespace
+
+void TParallele::berechnen() {
+  double px = 0, py = 0;
+  if (!fester_abstand_ && !punkt_aufloesen(punkt_, px, py)) {
+    definiert_ = false;
+    return;
+  }
+  const linie_fund l = linie_aufloesen(linie_);
+  if (!l.gefunden) {
+    definiert_ = false;
+    return;
+  }
+  definiert_ = true;
+  richtung_ = richtungswinkel(l.ax, l.ay, l.bx, l.by);
+  if (fester_abstand_) {
+    const double mx = static_cast<double>((static_cast<ld>(l.ax) + l.bx) / 2);
+    const double my = static_cast<double>((static_cast<ld>(l.ay) + l.by) / 2);
+    // Positive distances lie to the left of the parent's direction, negative ones to the
+    // right. polarpunkt takes only the size of a distance off the axes, so the side goes
+    // into the direction instead.
+    double w = reduziert(richtung_ + pi / 2);
+    double r = abstand_;
+    if (r < 0) {
+      w = reduziert(w + pi);
+      r = -r;
+    }
+    polarpunkt(mx, my, r, w, x1_, y1_);
+    polarpunkt(x1_, y1_, 1, richtung_, x2_, y2_);
+  } else {
+    x1_ = px;
+    y1_ = py;
+    polarpunkt(px, py, 1, richtung_, x2_, y2_);
+    double fx = px, fy = py, lotsteigung = 0;
+    fusspunkt_berechnen(px, py, l.ax, l.ay, l.bx, l.by, fx, fy, lotsteigung);
+    const double d = punktabstand(fx, fy, px, py);
+    // The side of the point as the sign, the same rule the fixed mode places by, so that
+    // switching to the fixed mode keeps the parallel where it is.
+    const ld kreuz = (static_cast<ld>(l.bx) - l.ax) * (static_cast<ld>(py) - l.ay) -
+                     (static_cast<ld>(l.by) - l.ay) * (static_cast<ld>(px) - l.ax);
+    abstand_ = kreuz > 0 ? d : kreuz < 0 ? -d : 0;
+  }
+  steigung_ = steigung_berechnen(l.ax, l.ay, l.bx, l.by);
+  gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
+  achsenabschnitt_ = achsenabschnitt_berechnen(x1_, y1_, x2_, y2_);
+  gebundene_punkte_nachfuehren(name_);
+}
+
+void TParallele::zeichnen() {
+  berechnen();
+  if (!definiert_ || !sichtbar_) return;
+  gerade_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
+                  beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
+                  kursiv_, unterstrichen_);
+}
+
+void TParallele::setze_linie(std::string_view name) {
+  linie_ = text_kuerzen(name, name_laenge);
+  berechnen();
+}
+
+void TParallele::setze_abstand(double wert) {
+  abstand_ = wert;
+  berechnen();
+}
+
+}  // namespace zirko

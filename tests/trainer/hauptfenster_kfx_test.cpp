@@ -1,0 +1,597 @@
+// The trainer's main window under the offscreen platform, with all the program's
+// windows as the main block makes them: start, placement and following, keys, the end
+// question, the settings and best-list files, and runs driven through the real controls.
+#include "trainer/kfx/hauptfenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "common/term.h"
+#include "platform/bildschirm.h"
+#include "platform/klang.h"
+#include "platform/modern_knopf.h"
+#include "platform/ordner.h"
+#include "platform/text_1252.h"
+#include "platform/warten.h"
+#include "trainer/antwort.h"
+#include "trainer/hauptfenster_hilfen.h"
+#include "trainer/kfx/programm.h"
+#include "trainer/meldung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using trainer::antwort_ja;
+using trainer::antwort_nein;
+
+const QSize bildschirm{1920, 1080};
+
+void schreiben(const std::string& pfad, const std::string& inhalt) {
+  fs::create_directories(fs::path(pfad).parent_path());
+  std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+// --- placement, keys and hints (no windows) ---------------------------------------------------
+
+// The placement's table on a 1920 x 1080 screen.
+TEST(Fensteranordnung, TheTableOnAFullHdScreen) {
+  const kfx::fenster_anordnung a = kfx::fenster_anordnen(bildschirm);
+  EXPECT_EQ(a.haupt, QRect(822, 288, 476, 504));
+  EXPECT_EQ(a.ergebnis, QRect(408, 515, 402, 129));
+  EXPECT_EQ(a.ergebnis_min, QSize(402, 129));
+  EXPECT_EQ(a.ergebnis_max, QSize(602, 529));
+  EXPECT_EQ(a.rechner, QRect(517, 528, 297, 130));
+  EXPECT_EQ(a.rechner_max, QSize(297, 130));
+  EXPECT_EQ(a.einstellungen, QRect(546, 288, 268, 198));
+  EXPECT_EQ(a.info, QRect(943, 422, 234, 235));
+  EXPECT_EQ(a.falsch, QRect(1109, 697, 321, 85));
+  EXPECT_EQ(a.richtig, QRect(1104, 706, 332, 68));
+  EXPECT_EQ(a.bild, QRect(1002, 469, 115, 142));
+  EXPECT_EQ(a.meldung, QRect(874, 495, 372, 90));
+  EXPECT_EQ(a.frage, a.meldung);
+}
+
+// On a small screen the windows left of the main window stop at the screen's edge; a
+// window of another size is placed by its own size.
+TEST(Fensteranordnung, SmallScreenAndOtherSizes) {
+  kfx::fenster_groessen g;
+  g.rechner = {450, 115};
+  const kfx::fenster_anordnung a = kfx::fenster_anordnen({800, 600}, g);
+  EXPECT_EQ(a.haupt.topLeft(), QPoint(262, 48));
+  EXPECT_EQ(a.ergebnis.x(), 0);
+  EXPECT_EQ(a.rechner.x(), 0);
+  EXPECT_EQ(a.einstellungen.x(), 0);
+  EXPECT_EQ(kfx::fenster_anordnen(bildschirm, g).rechner, QRect(822 - 458, 528, 450, 115));
+}
+
+TEST(Fensteranordnung, PositionsAreKeptOnTheScreen) {
+  struct fall {
+    QPoint ein, aus;
+  };
+  for (const fall& f : {fall{{-5, 50}, {10, 50}}, fall{{50, -1}, {50, 10}},
+                        fall{{1800, 2000}, {1720, 880}}, fall{{1720, 880}, {1720, 880}},
+                        fall{{0, 0}, {0, 0}}})
+    EXPECT_EQ(trainer::position_begrenzen(f.ein, bildschirm), f.aus) << f.ein.x() << "," << f.ein.y();
+}
+
+TEST(Hauptfenstertasten, WhatEachKeyAsksFor) {
+  using trainer::haupttaste;
+  struct fall {
+    int taste;
+    Qt::KeyboardModifiers mod;
+    haupttaste erwartet;
+  };
+  const std::vector<fall> faelle = {
+      {Qt::Key_Return, Qt::NoModifier, haupttaste::naechstes},
+      {Qt::Key_Enter, Qt::KeypadModifier, haupttaste::naechstes},
+      {Qt::Key_Down, Qt::NoModifier, haupttaste::naechstes},
+      {Qt::Key_Up, Qt::NoModifier, haupttaste::voriges},
+      {Qt::Key_Escape, Qt::NoModifier, haupttaste::escape},
+      {Qt::Key_T, Qt::AltModifier, haupttaste::training_umschalten},
+      {Qt::Key_T, Qt::ControlModifier, haupttaste::training_umschalten},
+      // Exactly one of the two: not both, not with Shift, not alone.
+      {Qt::Key_T, Qt::AltModifier | Qt::ControlModifier, haupttaste::keine},
+      {Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier, haupttaste::keine},
+      {Qt::Key_T, Qt::NoModifier, haupttaste::keine},
+      {Qt::Key_5, Qt::NoModifier, haupttaste::keine},
+  };
+  for (const fall& f : faelle) {
+    QKeyEvent e(QEvent::KeyPress, f.taste, f.mod);
+    EXPECT_EQ(trainer::taste_deuten(e), f.erwartet) << f.taste;
+  }
+}
+
+TEST(Fusshinweis, ByModeAndPlace) {
+  const std::string zweite = "linke Maustaste \xF6" "ffnet Fenster der aktuellen Wettkampfergebnisse";
+  struct fall {
+    int x;
+    bool training;
+    std::string erste;
+  };
+  const std::vector<fall> faelle = {
+      {400, true, "Trainingsmodus"},
+      {321, true, "Trainingsmodus"},
+      {320, true, "Anzahl der richtigen Ergebnisse bezogen auf die Anzahl der Aufgaben"},
+      {121, true, "Anzahl der richtigen Ergebnisse bezogen auf die Anzahl der Aufgaben"},
+      {120, true, ""},
+      {321, false, "Wettkampfmodus"},
+      {200, false, "bisher ben\xF6tigte Gesamtzeit"},
+      {0, false, "Zeit f\xFCr diese Aufgabe"},
+  };
+  for (const fall& f : faelle)
+    EXPECT_EQ(trainer::fuss_hinweis(f.x, f.training), f.erste.empty() ? zweite : f.erste + "\n" + zweite)
+        << f.x << (f.training ? " training" : " competition");
+}
+
+// --- the program ------------------------------------------------------------------------------
+
+// The program in folders of the test's own, on a known screen, with the beeps recorded.
+class Quizzano : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    warten_zeitfaktor_setzen(0.02);
+    std::string muster = (fs::temp_directory_path() / "quizzano-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    wurzel = muster;
+    dokumente = wurzel + "/Dokumente";
+    ordner_wurzeln_setzen(dokumente, wurzel + "/cache");
+    daten = dokumente + "/Zanvo";
+    bildschirm_groesse_setzen(bildschirm);
+    klang::senke_setzen(&klaenge);
+  }
+  void TearDown() override {
+    p.reset();
+    klang::senke_setzen(nullptr);
+    bildschirm_groesse_setzen(std::nullopt);
+    ordner_wurzeln_setzen("", "");
+    warten_zeitfaktor_setzen(1.0);
+    std::error_code ec;
+    fs::remove_all(wurzel, ec);
+  }
+
+  void starten(const std::vector<std::string>& argumente = {}) {
+    p = std::make_unique<kfx::programm>(argumente);
+    p->form1.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p->form1));
+  }
+  // A competition of one player with plus on range 1 (what the run needs to start).
+  void bereit_zum_lauf() {
+    p->form1.namen[0]->setText("Ali");
+    std::array<bool, 10> plus{};
+    plus[0] = true;
+    p->form4.sportarten_setzen(plus);
+    p->form4.raum_waehlen(0);
+    p->form4.auf_zahl->setValue(5);
+  }
+  // Runs `aktion` once the run's first wait has begun, then presses Start; a run still
+  // going after 10 s is aborted so that a fault fails instead of hanging.
+  void im_lauf(const std::function<void()>& aktion) {
+    QTimer::singleShot(0, aktion);
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [this] {
+      ADD_FAILURE() << "the run did not end";
+      trainer::abbruch(p->form1.daten().zustand);
+    });
+    notbremse.start(10000);
+    p->form1.rechnen_knopf->click();
+  }
+  bool gibt(const std::string& name) const { return fs::exists(daten + "/" + name); }
+
+  std::string wurzel, dokumente, daten;
+  klang::aufnahme klaenge;
+  std::unique_ptr<kfx::programm> p;
+};
+
+TEST_F(Quizzano, TheWindowItsControlsAndTheirPlaces) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  EXPECT_EQ(f.windowTitle(), "Quizzano");
+  EXPECT_EQ(f.size(), QSize(476, 504));
+  EXPECT_EQ(f.minimumSize(), f.maximumSize());  // no resizing
+  EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(f.windowIcon().isNull());
+  EXPECT_EQ(f.sportler_namen->geometry(), QRect(4, 6, 112, 128));
+  EXPECT_EQ(f.namen[3]->geometry(), QRect(6, 96, 100, 21));
+  EXPECT_EQ(f.namen[1]->toolTip(), "2. Sportler (unten in der Fusszeile seine Gesamtzeit)");
+  struct knopf_ort {
+    modern_knopf* k;
+    int y, hoehe;
+    const char* text;
+  };
+  for (const knopf_ort& k : {knopf_ort{f.trainings_knopf, 172, 32, "&Training"},
+                             knopf_ort{f.rechnen_knopf, 205, 32, "&Start"},
+                             knopf_ort{f.stop_knopf, 238, 32, "Sto&p"},
+                             knopf_ort{f.abbruch_knopf, 271, 32, "A&bbruch"},
+                             knopf_ort{f.ende_knopf, 304, 32, "&Ende"},
+                             knopf_ort{f.rechner_knopf, 337, 32, "&Kalkulo"},
+                             knopf_ort{f.ok_knopf, 370, 64, "&Antwort"}}) {
+    EXPECT_EQ(k.k->geometry(), QRect(4, k.y, 112, k.hoehe)) << k.text;
+    EXPECT_EQ(k.k->text(), k.text);
+    // The trainer button look, given at the show.
+    EXPECT_EQ(k.k->farbe_gedrueckt(), QColor(149, 149, 149)) << k.text;
+  }
+  EXPECT_EQ(f.anzeige->PaintBox1->geometry(), QRect(120, 8, 286, 469));
+  EXPECT_EQ(f.anzeige->PaintBox2->geometry(), QRect(405, 8, 65, 469));
+  EXPECT_EQ(f.fuss->geometry(), QRect(0, 485, 476, 19));
+}
+
+// /INI counts only as the start of a parameter, in any case; the last one wins; one
+// trailing separator goes.
+TEST_F(Quizzano, TheIniParameter) {
+  struct fall {
+    std::vector<std::string> argumente;
+    bool gegeben;
+    std::string ordner;
+  };
+  const std::vector<fall> faelle = {
+      {{"/ini=D:\\daten\\"}, true, "D:\\daten"},
+      {{"/Ini=x", "/INI=y"}, true, "y"},
+      {{"x/INI=a"}, false, ""},
+      {{"/INI="}, false, ""},
+      {{"liste.txt", "/iNi=ordner/unter/"}, true, "ordner/unter"},
+      {{}, false, ""},
+  };
+  for (const fall& f : faelle) {
+    kfx::TForm1 form(f.argumente);
+    EXPECT_EQ(form.ini_vorgegeben(), f.gegeben);
+    EXPECT_EQ(form.ini_ordner(), f.ordner);
+    EXPECT_EQ(form.besten_ordner(), f.gegeben ? f.ordner : form.datenordner());
+  }
+}
+
+// Without a settings file: the defaults, a beep, the default first name, the windows in
+// their places and the settings window shown beside.
+TEST_F(Quizzano, AFirstStartWithoutSettings) {
+  bogenmass = false;
+  starten();
+  kfx::TForm1& f = p->form1;
+  EXPECT_EQ(f.datenordner(), daten);
+  ASSERT_EQ(klaenge.protokoll.size(), 1u);
+  EXPECT_EQ(klaenge.protokoll[0].was, klang::aufnahme::art::piep);
+  EXPECT_TRUE(bogenmass);
+  EXPECT_EQ(f.namen[0]->text(), "Anna");
+  EXPECT_EQ(f.namen[1]->text(), "");
+  EXPECT_TRUE(p->form4.isVisible());
+  EXPECT_EQ(p->form4.raum_index(), 1);  // the default range 2
+  EXPECT_EQ(p->form4.auf_zahl->value(), 10);
+  EXPECT_FALSE(f.trainings_knopf->isChecked());
+  EXPECT_EQ(f.fuss->panel_text(0), "Zeit:  ");
+  // The focus goes to the first name field last, which shows that player's total (none
+  // yet) over the mode's text.
+  EXPECT_EQ(f.fuss->panel_text(1), "Gesamtzeit f\xFCr :  ");
+  EXPECT_EQ(f.fuss->panel_text(2), "");
+  EXPECT_TRUE(f.daten().zustand.bereit);
+  EXPECT_TRUE(f.daten().zustand.bedienung_frei);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(f.daten().sportler[n - 1].boden, 469);
+
+  EXPECT_EQ(f.pos(), QPoint(822, 288));
+  EXPECT_EQ(p->form2.pos(), QPoint(408, 515));
+  EXPECT_EQ(p->form2.maximumSize(), QSize(602, 529));
+  EXPECT_EQ(p->form3.pos(), QPoint(822 - p->form3.width() - 8, 528));
+  EXPECT_EQ(p->form4.pos(), QPoint(546, 288));
+  EXPECT_EQ(p->form9.pos(), QPoint(943, 422));
+  EXPECT_EQ(p->form10.pos(), QPoint(1109, 697));
+  EXPECT_EQ(p->form11.pos(), QPoint(1104, 706));
+  EXPECT_EQ(p->form87.pos(), QPoint(1002, 469));
+  EXPECT_EQ(p->form91.pos(), QPoint(874, 495));
+  EXPECT_EQ(p->form92.pos(), QPoint(874, 495));
+}
+
+// The settings come from the data folder at the first show and go back there, taken
+// from the controls, when the end is confirmed; the best list is written beside them.
+TEST_F(Quizzano, SettingsAreReadAtTheShowAndWrittenAtTheEnd) {
+  kfx::TTrainervorgaben v;
+  v.spielernamen = {"Udo", "Ali", "", ""};
+  v.sportplatz = 3;
+  v.schalter[0] = v.schalter[2] = true;
+  v.training = true;
+  v.schwierigkeit = 7;
+  v.runden = 12;
+  schreiben(daten + "/kfx.ini", kfx::vorgaben_text(v));
+  starten();
+  kfx::TForm1& f = p->form1;
+  EXPECT_TRUE(klaenge.protokoll.empty());
+  EXPECT_EQ(f.namen[0]->text(), "Udo");
+  EXPECT_EQ(f.namen[1]->text(), "Ali");
+  EXPECT_EQ(p->form4.raum_index(), 2);
+  EXPECT_EQ(p->form4.sportarten_gedrueckt(), v.schalter);
+  EXPECT_EQ(p->form4.s_schwierig->value(), 7);
+  EXPECT_EQ(p->form4.auf_zahl->value(), 12);
+  EXPECT_TRUE(f.trainings_knopf->isChecked());
+  EXPECT_TRUE(f.trainings_knopf->font().bold());
+  EXPECT_EQ(f.trainings_knopf->schriftfarbe(), QColor(10, 186, 120));
+  EXPECT_TRUE(f.trainings_knopf->toolTip().startsWith("Trainings-Modus ist EIN"));
+  EXPECT_EQ(f.fuss->panel_text(2), "Training");
+
+  p->form4.raum_waehlen(0);
+  p->form4.s_schwierig->setValue(3);
+  f.namen[2]->setText(aus_1252("J\xF6rg"));
+  trainer::meldung_aufnahme antworten({antwort_ja});
+  f.ende_knopf->click();
+  ASSERT_EQ(antworten.protokoll.size(), 1u);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(p->form4.isVisible());
+  EXPECT_TRUE(gibt("besten.dat"));
+  kfx::TTrainervorgaben gelesen;
+  ASSERT_TRUE(kfx::vorgaben_lesen(daten + "/kfx.ini", gelesen));
+  EXPECT_EQ(gelesen.spielernamen, (std::array<std::string, 4>{"Udo", "Ali", "J\xF6rg", ""}));
+  EXPECT_EQ(gelesen.sportplatz, 1);
+  EXPECT_EQ(gelesen.schwierigkeit, 3);
+  EXPECT_EQ(gelesen.schalter, v.schalter);
+  EXPECT_TRUE(gelesen.training);
+}
+
+// With /INI the settings and the best list live only in that folder.
+TEST_F(Quizzano, TheIniFolderHoldsSettingsAndBestList) {
+  const std::string ini = wurzel + "/eigen";
+  kfx::TTrainervorgaben v;
+  v.spielernamen = {"Ida", "", "", ""};
+  schreiben(ini + "/kfx.ini", kfx::vorgaben_text(v));
+  schreiben(ini + "/besten.dat", "Ida (P=2/S=5/A=10): 01:00,0\r\n");
+  starten({"/ini=" + ini + "/"});
+  EXPECT_EQ(p->form1.namen[0]->text(), "Ida");
+  EXPECT_EQ(p->form1.einheit().bestenliste.bestenzahl, 1);
+  trainer::meldung_aufnahme antworten({antwort_ja});
+  p->form1.ende();
+  EXPECT_TRUE(fs::exists(ini + "/besten.dat"));
+  EXPECT_FALSE(gibt("kfx.ini"));
+  EXPECT_FALSE(gibt("besten.dat"));
+}
+
+// Esc while no run is going on presses Ende: the end question; Nein keeps the window
+// open and writes nothing. The close box asks the same.
+TEST_F(Quizzano, EscIdleAsksAndNeinKeepsTheWindowAndWritesNothing) {
+  starten();
+  trainer::meldung_aufnahme antworten({antwort_nein, antwort_nein});
+  QTest::keyClick(&p->form1, Qt::Key_Escape);
+  ASSERT_EQ(antworten.protokoll.size(), 1u);
+  EXPECT_EQ(antworten.protokoll[0],
+            (trainer::meldung_anfrage{trainer::dialog_art::frage,
+                                      "Willst du den Wettkampf mit Quizzano beenden?", "",
+                                      "Programmende Quizzano", 2, 1}));
+  EXPECT_TRUE(p->form1.isVisible());
+  EXPECT_TRUE(p->form4.isVisible());
+  EXPECT_FALSE(gibt("besten.dat"));
+  EXPECT_FALSE(gibt("kfx.ini"));
+
+  p->form1.close();
+  EXPECT_EQ(antworten.protokoll.size(), 2u);
+  EXPECT_TRUE(p->form1.isVisible());
+  EXPECT_FALSE(gibt("kfx.ini"));
+}
+
+// The end question closes the results, calculator and info windows first.
+TEST_F(Quizzano, TheEndQuestionClosesTheWindowsAround) {
+  starten();
+  p->form1.fussClick();
+  p->form1.rechner_knopfClick();
+  EXPECT_TRUE(p->form2.isVisible());
+  EXPECT_TRUE(p->form3.isVisible());
+  trainer::meldung_aufnahme antworten({antwort_nein});
+  p->form1.ende();
+  EXPECT_FALSE(p->form2.isVisible());
+  EXPECT_FALSE(p->form3.isVisible());
+  EXPECT_TRUE(p->form1.isVisible());
+}
+
+// During a run every control that could change it is disabled (the rounds field too),
+// the close box and Alt/Ctrl+T do nothing, and Esc presses Abbruch.
+TEST_F(Quizzano, DuringARunTheCloseBoxAndTheTrainingKeysDoNothingAndEscAborts) {
+  starten();
+  bereit_zum_lauf();
+  kfx::TForm1& f = p->form1;
+  trainer::meldung_aufnahme antworten({antwort_ja});
+  bool gesehen = false;
+  im_lauf([&] {
+    gesehen = true;
+    EXPECT_TRUE(f.daten().zustand.lauf_aktiv);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.rechnen_knopf, f.trainings_knopf, f.ende_knopf, f.rechner_knopf, f.sportler_namen,
+             p->form4.auf_zahl, p->form4.s_schwierig, p->form4.zahlen_raum, p->form4.rechen_modus})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.stop_knopf->isEnabled());
+    EXPECT_TRUE(f.abbruch_knopf->isEnabled());
+
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(antworten.protokoll.size(), 1u);  // only the round notice
+
+    QKeyEvent alt_t(QEvent::KeyPress, Qt::Key_T, Qt::AltModifier, "t");
+    f.FormKeyDown(alt_t);
+    QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(f.trainings_knopf->isChecked());
+    EXPECT_FALSE(f.einheit().vorgaben.training);
+
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.daten().zustand.abbruch_verlangt);
+  });
+  EXPECT_TRUE(gesehen);
+  EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::abgebrochen);
+  ASSERT_FALSE(antworten.protokoll.empty());
+  EXPECT_EQ(antworten.protokoll[0].caption, "   1. Runde f\xFCr Ali");
+  EXPECT_FALSE(f.daten().zustand.lauf_aktiv);
+  for (QWidget* w : std::initializer_list<QWidget*>{f.rechnen_knopf, f.trainings_knopf,
+                                                    f.ende_knopf, f.rechner_knopf, f.stop_knopf,
+                                                    p->form4.auf_zahl, p->form4.zahlen_raum})
+    EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_FALSE(p->form2.isVisible());  // no results after an abort
+}
+
+// A Quit reaching the application during a run (the desktop's session end) is refused by
+// the busy main window, and the run leaves at its next wait instead of running on.
+TEST_F(Quizzano, AQuitRequestDuringARunEndsTheRun) {
+  starten();
+  bereit_zum_lauf();
+  trainer::meldung_aufnahme antworten({antwort_ja});
+  im_lauf([&] {
+    QEvent ende(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &ende);
+  });
+  EXPECT_EQ(p->form1.letzter_lauf(), trainer::lauf_ende::abgebrochen);
+  EXPECT_TRUE(p->form1.isVisible());
+  EXPECT_EQ(antworten.protokoll.size(), 1u);
+}
+
+// A whole competition through the real windows: the answers typed as keys into the main
+// window, the winner in the best list, the results window open at the end.
+TEST_F(Quizzano, ACompetitionAnsweredWithTheKeys) {
+  starten();
+  bereit_zum_lauf();
+  kfx::TForm1& f = p->form1;
+  trainer::meldung_aufnahme antworten;
+  antworten.standardantwort = antwort_ja;
+  int getippt = 0;
+  QTimer spieler;
+  QObject::connect(&spieler, &QTimer::timeout, [&] {
+    const trainer::lauf_daten& d = f.daten();
+    if (!d.zustand.uhr_laeuft || d.aufgabe_y < 27 || getippt == d.runde) return;
+    getippt = d.runde;
+    QTest::keyClicks(&f, aus_1252(trainer::ergebnis_text(d.aufgabe, d.sportart, false)));
+    QTest::keyClick(&f, Qt::Key_Return);
+  });
+  spieler.start(0);
+  im_lauf([] {});
+  spieler.stop();
+  EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
+  EXPECT_EQ(antworten.protokoll.size(), 5u);
+  ASSERT_EQ(f.einheit().bestenliste.bestenzahl, 1);
+  const trainer::TSportler& ali = f.daten().sportler[0];
+  EXPECT_EQ(f.einheit().bestenliste.eintraege[0], "Ali (P=1/S=5/A=5): " + ali.gesamtzeit_text);
+  EXPECT_TRUE(p->form2.isVisible());
+  EXPECT_EQ(p->form2.namen[0]->text().toStdString(), "Ali:  " + ali.gesamtzeit_text);
+  EXPECT_FALSE(p->form11.isVisible());
+  EXPECT_EQ(f.fuss->panel_text(1), "Gesamtzeit:  ");
+  EXPECT_EQ(f.bahnen().bahn(1).pixel(100, 100), qRgb(255, 255, 255));
+}
+
+// The results, calculator and settings windows follow the main window by their offsets;
+// one the user moves keeps its new offset; a place off the screen is corrected, and the
+// correction does not become the offset.
+TEST_F(Quizzano, TheWindowsAroundFollowTheMainWindow) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  kfx::TForm2& e = p->form2;
+  e.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+  EXPECT_EQ(f.folge().versatz(&e), QPoint(408 - 822, 515 - 288));
+
+  e.move(e.pos() + QPoint(-30, 20));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.folge().versatz(&e) == QPoint(-444, 247); }));
+
+  f.move(900, 300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return e.pos() == QPoint(456, 547); }));
+  EXPECT_EQ(p->form4.pos(), QPoint(900 - 276, 300));
+
+  f.move(100, 300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return e.pos() == QPoint(10, 547); }));
+  f.move(900, 300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return e.pos() == QPoint(456, 547); }));
+  EXPECT_EQ(f.folge().versatz(&e), QPoint(-444, 247));
+}
+
+// Names: at most 20 characters, line breaks dropped also from pasted text; entering a
+// field shows that player's total in a competition and colours the field.
+TEST_F(Quizzano, NameFields) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  QLineEdit* feld = f.namen[1];
+  EXPECT_EQ(feld->maxLength(), 20);
+  feld->clear();
+  feld->insert("Ali\r\nBaba");
+  EXPECT_EQ(feld->text(), "AliBaba");
+  feld->setText("Udo\nX");
+  EXPECT_EQ(feld->text(), "UdoX");
+
+  f.daten().sportler[1] = {"Udo", 123, "00:12,3", 469};
+  f.name_Enter(2);
+  EXPECT_EQ(f.fuss->panel_text(1), "Gesamtzeit f\xFCr Udo:  00:12,3");
+  EXPECT_EQ(feld->palette().color(QPalette::Base), QColor(0xDB, 0xFD, 0xFC));
+  f.Farbe_aus(2);
+  EXPECT_EQ(feld->palette().color(QPalette::Base), QColor(Qt::white));
+
+  f.trainings_knopf->click();  // training: the score stays in the status bar
+  f.fuss->panel_setzen(1, "3/4  (75%)");
+  f.name_Enter(2);
+  EXPECT_EQ(f.fuss->panel_text(1), "3/4  (75%)");
+}
+
+// The training button, by click or Ctrl+T: the mode, the status bar, hint and font.
+TEST_F(Quizzano, TheTrainingButtonAndItsKeys) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  f.trainings_knopf->click();
+  EXPECT_TRUE(f.einheit().vorgaben.training);
+  EXPECT_EQ(f.fuss->panel_text(0), "");
+  EXPECT_EQ(f.fuss->panel_text(2), "Training");
+  EXPECT_TRUE(f.trainings_knopf->font().bold());
+  QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_FALSE(f.trainings_knopf->isChecked());
+  EXPECT_FALSE(f.einheit().vorgaben.training);
+  EXPECT_EQ(f.fuss->panel_text(0), "Zeit:  ");
+  EXPECT_FALSE(f.trainings_knopf->font().bold());
+  EXPECT_TRUE(f.trainings_knopf->toolTip().startsWith("Trainings-Modus ist AUS"));
+  QKeyEvent alt_t(QEvent::KeyPress, Qt::Key_T, Qt::AltModifier, "t");
+  EXPECT_TRUE(f.FormKeyDown(alt_t));
+  EXPECT_TRUE(f.einheit().vorgaben.training);
+}
+
+// Enter and the cursor keys move between the name fields.
+TEST_F(Quizzano, EnterAndTheCursorKeysMoveTheFocus) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.namen[0]->setFocus();
+  QTest::keyClick(f.namen[0], Qt::Key_Return);
+  EXPECT_TRUE(f.namen[1]->hasFocus());
+  QTest::keyClick(f.namen[1], Qt::Key_Down);
+  EXPECT_TRUE(f.namen[2]->hasFocus());
+  QTest::keyClick(f.namen[2], Qt::Key_Up);
+  EXPECT_TRUE(f.namen[1]->hasFocus());
+}
+
+// The status bar: a click opens the results, the hint follows the pointer.
+TEST_F(Quizzano, TheStatusBar) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  QTest::mouseClick(f.fuss, Qt::LeftButton, {}, QPoint(10, 5));
+  EXPECT_TRUE(p->form2.isVisible());
+  f.fussMouseMove(400);
+  EXPECT_EQ(nach_1252(f.fuss->toolTip()), trainer::fuss_hinweis(400, false));
+}
+
+// A click on the window opens the info window, only while no run is going on.
+TEST_F(Quizzano, AClickOnTheWindowOpensTheInfoWhenIdle) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  f.daten().zustand.bereit = false;
+  f.FormClick();
+  EXPECT_FALSE(p->form9.isVisible());
+  f.daten().zustand.bereit = true;
+  bool offen = false;
+  QTimer::singleShot(0, [&] {
+    offen = p->form9.isVisible();
+    p->form9.ende();
+  });
+  // Between the name group and the buttons: the bare window.
+  QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(60, 150));
+  EXPECT_TRUE(offen);
+}
+
+}  // namespace

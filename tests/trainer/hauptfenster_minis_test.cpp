@@ -1,0 +1,295 @@
+// The children's edition under the offscreen platform: the command line, the caption,
+// the name filter, the placement, the secondary windows and the announcements of the
+// main window's buttons, with all the program's windows as the main block makes them.
+#include "trainer/kfxminis/hauptfenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/bildschirm.h"
+#include "platform/klang.h"
+#include "platform/meldungsbox.h"
+#include "platform/modern_knopf.h"
+#include "platform/ordner.h"
+#include "platform/sprache.h"
+#include "platform/text_1252.h"
+#include "platform/warten.h"
+#include "trainer/kfxminis/programm.h"
+#include "trainer/antwort.h"
+#include "trainer/antwort_eingabe.h"
+#include "trainer/meldung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QSize bildschirm{1920, 1080};
+
+// --- pure parts -----------------------------------------------------------------------------
+
+TEST(MinisKommandozeile, VolumeAndIniFolder) {
+  struct fall {
+    std::vector<std::string> argumente;
+    int laut;
+  };
+  const std::vector<fall> faelle = {
+      {{"/LAUT=12"}, 5}, {{"/laut=x"}, 5}, {{"/LAUT=0"}, 0}, {{}, 2},
+      {{"/Laut=10"}, 10}, {{"/LAUT=-1"}, 5}, {{"/LAUT="}, 5}, {{"x/LAUT=3"}, 2},
+  };
+  for (const fall& f : faelle)
+    EXPECT_EQ(kfxminis::laut_lesen(parameter_lesen(f.argumente)), f.laut)
+        << (f.argumente.empty() ? "" : f.argumente[0]);
+  EXPECT_EQ(parameter_lesen({"/ini=C:\\Daten\\"}).ini_ordner, "C:\\Daten");
+  EXPECT_EQ(parameter_lesen({"/INI=C:\\Daten"}).ini_ordner, "C:\\Daten");
+  EXPECT_EQ(kfxminis::laut_faktor(2), 13106);
+}
+
+TEST(MinisTitel, PersonalLines) {
+  EXPECT_EQ(kfxminis::titel_mit_hinweisen("KLASSE 2B", ""), "QUIZZANO FOR KIDS / KLASSE 2B");
+  EXPECT_EQ(kfxminis::titel_mit_hinweisen("", "SCHULE"), "QUIZZANO FOR KIDS / SCHULE");
+  EXPECT_EQ(kfxminis::titel_mit_hinweisen("KLASSE 2B", "SCHULE"),
+            "QUIZZANO FOR KIDS / KLASSE 2B / SCHULE");
+  EXPECT_EQ(kfxminis::titel_mit_hinweisen("", ""), "QUIZZANO FOR KIDS");
+}
+
+TEST(MinisAnordnung, TheTableOnAFullHdScreen) {
+  const kfxminis::fenster_anordnung a = kfxminis::fenster_anordnen(bildschirm);
+  EXPECT_EQ(a.haupt, QRect(741, 190, 638, 700));
+  EXPECT_EQ(a.ergebnis, QRect(229, 190 + 260 + 40, 500, 180));
+  EXPECT_EQ(a.ergebnis_max, QSize(900, 980));
+  EXPECT_EQ(a.rechner, QRect(405, 430, 328, 155));
+  EXPECT_EQ(a.einstellungen, QRect(463, 190, 270, 210));
+  EXPECT_EQ(a.info, QRect(741 + 202, 190 + 263, 233, 173));
+  EXPECT_EQ(a.falsch, QRect(741 + 69 + 210, 190 + 268 + 200, 500, 164));
+  EXPECT_EQ(a.richtig, QRect(741 + 59 + 210, 190 + 294 + 200, 520, 112));
+  EXPECT_EQ(a.bild, QRect(741 - 76, 190 + 34, 791, 632));
+  EXPECT_EQ(a.meldung, QRect(741 + 19, 190 + 290, 600, 120));
+  EXPECT_EQ(a.personalisierung.topLeft(), a.info.topLeft() + QPoint(-40, 60));
+  // A small screen: the left windows never go past its left edge.
+  const kfxminis::fenster_anordnung k = kfxminis::fenster_anordnen({800, 600});
+  EXPECT_EQ(k.ergebnis.x(), 0);
+  EXPECT_EQ(k.einstellungen.x(), 0);
+}
+
+// --- the program ------------------------------------------------------------------------------
+
+class Minis : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    warten_zeitfaktor_setzen(0.02);
+    std::string muster = (fs::temp_directory_path() / "minis-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    wurzel = muster;
+    ordner_wurzeln_setzen(wurzel + "/Dokumente", wurzel + "/cache");
+    bildschirm_groesse_setzen(bildschirm);
+    klang::senke_setzen(&klaenge);
+    sprache::sprecher_setzen(&sprecher);
+  }
+  void TearDown() override {
+    p.reset();
+    sprache::sprecher_setzen(nullptr);
+    klang::senke_setzen(nullptr);
+    bildschirm_groesse_setzen(std::nullopt);
+    ordner_wurzeln_setzen("", "");
+    warten_zeitfaktor_setzen(1.0);
+    std::error_code ec;
+    fs::remove_all(wurzel, ec);
+  }
+  void starten() {
+    p = std::make_unique<kfxminis::programm>(std::vector<std::string>{"/INI=" + wurzel + "/ini"});
+    fs::create_directories(wurzel + "/ini");
+    p->form1.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p->form1));
+    p->form1.einheit().vorgaben.sprache = true;
+  }
+
+  std::string wurzel;
+  klang::aufnahme klaenge;
+  sprache::aufnahme sprecher;
+  std::unique_ptr<kfxminis::programm> p;
+};
+
+TEST_F(Minis, StartLayoutAndCaption) {
+  starten();
+  EXPECT_EQ(p->form1.size(), QSize(638, 700));
+  EXPECT_EQ(p->form1.ok_knopf->geometry(), QRect(4, 611, 112, 66));
+  EXPECT_EQ(p->form1.rechnen_knopf->geometry(), QRect(4, 341, 112, 52));
+  EXPECT_EQ(p->form1.daten().bahnhoehe, 669);
+  EXPECT_EQ(p->form1.laut(), 2);
+  EXPECT_EQ(p->form1.windowTitle(), "QUIZZANO FOR KIDS");
+  EXPECT_TRUE(p->form4.isVisible());
+  EXPECT_EQ(p->form1.namen[0]->text(), "ANNA");
+  EXPECT_EQ(p->form1.fuss->panel_text(0), "ZEIT:  ");
+}
+
+TEST_F(Minis, NameFilter) {
+  starten();
+  QLineEdit* feld = p->form1.namen[1];
+  feld->setFocus();
+  feld->clear();
+  QTest::keyClicks(feld, "anna 1");
+  EXPECT_EQ(feld->text(), "ANNA 1");
+  for (const auto& [taste, text] : {std::pair{Qt::Key_Adiaeresis, QString(QChar(0xE4))},
+                                    std::pair{Qt::Key_5, QString("5")}}) {
+    QKeyEvent ereignis(QEvent::KeyPress, taste, Qt::NoModifier, text);
+    QApplication::sendEvent(feld, &ereignis);
+  }
+  EXPECT_EQ(feld->text(), "ANNA 1");
+}
+
+TEST_F(Minis, PersonalisationKeepsOrTakesTheLines) {
+  starten();
+  kfxminis::TTrainervorgaben& v = p->form1.einheit().vorgaben;
+  v.hinweis_1 = "KLASSE 2B";
+  v.hinweis_2 = "";
+  QTimer::singleShot(0, [this] {
+    p->form97.name_1->setText("ANDERS");
+    p->form97.abbruch_knopf->click();
+  });
+  p->form97.exec();
+  EXPECT_EQ(v.hinweis_1, "KLASSE 2B");
+
+  p->form4.zahlen_raum->setEnabled(false);
+  QTimer::singleShot(0, [this] {
+    p->form97.name_2->setText("SCHULE");
+    p->form97.ok_knopf->click();
+  });
+  p->form97.exec();
+  EXPECT_EQ(v.hinweis_2, "SCHULE");
+  EXPECT_EQ(p->form1.windowTitle(), "QUIZZANO FOR KIDS / KLASSE 2B / SCHULE");
+  EXPECT_TRUE(p->form4.zahlen_raum->isEnabled());
+}
+
+TEST_F(Minis, SettingsWindowSpeechAndCloseBox) {
+  starten();
+  p->form4.close();
+  EXPECT_TRUE(p->form4.isVisible());
+
+  // Within the lock the rounds and the range are silent; the kinds speak at once.
+  p->form1.einheit().sprachsperre = true;
+  sprecher.protokoll.clear();
+  p->form4.auf_zahl->setValue(12);
+  p->form4.raum_knoepfe[2]->setChecked(true);
+  p->form4.sportart_knoepfe[1]->click();
+  ASSERT_EQ(sprecher.texte().size(), 1u);
+  // The timer's tick lifts the lock.
+  p->form4.Triggern();
+  EXPECT_FALSE(p->form1.einheit().sprachsperre);
+  EXPECT_FALSE(p->form4.Timer->isActive());
+  p->form4.auf_zahl->setValue(13);
+  p->form4.raum_knoepfe[3]->setChecked(true);
+  const auto texte = sprecher.texte();
+  ASSERT_EQ(texte.size(), 3u);
+  EXPECT_EQ(texte[1], "es werden 13 Runden gelaufen");
+}
+
+TEST_F(Minis, ButtonsSpeakBeforeTheyAct) {
+  starten();
+  sprecher.protokoll.clear();
+  p->form1.abbruch_knopf->click();
+  p->form1.stop_knopf->click();
+  EXPECT_TRUE(p->form1.daten().zustand.abbruch_verlangt);
+  EXPECT_TRUE(p->form1.daten().zustand.pause_verlangt);
+  p->form1.trainings_knopf->click();
+  EXPECT_EQ(p->form1.fuss->panel_text(2), "TRAINING");
+  p->form1.trainings_knopf->click();
+  EXPECT_EQ(sprecher.texte(),
+            (std::vector<std::string>{"abbruch", "stop", "Training", "wettkampf"}));
+
+  // The end: spoken before the question; Nein stays.
+  trainer::meldung_aufnahme fragen({trainer::antwort_nein});
+  sprecher.protokoll.clear();
+  p->form1.ende_knopf->click();
+  EXPECT_EQ(sprecher.texte(), std::vector<std::string>{"Programm beenden"});
+  ASSERT_EQ(fragen.protokoll.size(), 1u);
+  EXPECT_EQ(fragen.protokoll[0].caption, "PROGRAMMENDE QUIZZANO FOR KIDS");
+  EXPECT_EQ(fragen.protokoll[0].zeile_1, "PROGRAMM BEENDEN?");
+  EXPECT_TRUE(p->form1.isVisible());
+}
+
+TEST_F(Minis, F1ShowsTheStartParameters) {
+  starten();
+  meldungsbox_aufnahme boxen;
+  QTest::keyClick(&p->form1, Qt::Key_F1);
+  ASSERT_EQ(boxen.protokoll.size(), 1u);
+  EXPECT_EQ(boxen.protokoll[0].caption, "benutzbare Startparameter");
+  EXPECT_EQ(boxen.protokoll[0].symbol, meldungs_symbol::frage);
+  EXPECT_NE(boxen.protokoll[0].text.find("(z.B. /ini=c:\\temp)"), std::string::npos);
+}
+
+TEST_F(Minis, PictureWindowOpensAtItsPlace) {
+  starten();
+  const QPoint ort = kfxminis::fenster_anordnen(bildschirm).bild.topLeft();
+  p->form9.move(p->form9.pos() + QPoint(-70, -60));
+  QPoint gesehen;
+  QTimer::singleShot(0, [&] {
+    gesehen = p->form87.pos();
+    p->form87.ende();
+  });
+  p->form9.FormClick();
+  EXPECT_EQ(gesehen, ort);
+}
+
+// A whole competition through the real controls: five rounds answered right; at the
+// end the praise window is closed (its sound stopped), the best list has its entry and
+// the results window is open. The close box does nothing during the run.
+TEST_F(Minis, CompetitionRunsThroughTheWindows) {
+  starten();
+  trainer::meldung_aufnahme dialoge;
+  dialoge.standardantwort = trainer::antwort_ja;
+  kfxminis::TForm1& f = p->form1;
+  f.namen[0]->setText("ANNA");
+  f.namen[1]->clear();
+  p->form4.sportart_knoepfe[0]->setChecked(true);
+  p->form4.raum_waehlen(0);
+  p->form4.auf_zahl->setValue(5);
+  trainer::lauf_zustand& z = f.daten().zustand;
+  bool esc_gedrueckt = false;
+  QTimer spieler;
+  QObject::connect(&spieler, &QTimer::timeout, [&] {
+    if (!z.uhr_laeuft || z.antwort_abgegeben || f.daten().aufgabe_y < 30) return;
+    if (!esc_gedrueckt) {
+      esc_gedrueckt = true;
+      // During the run the controls are taken and the close box does nothing.
+      EXPECT_FALSE(z.bedienung_frei);
+      f.close();
+      EXPECT_TRUE(f.isVisible());
+    }
+    for (char c : trainer::ergebnis_text(f.daten().aufgabe, f.daten().sportart, false))
+      trainer::antwort_taste(z, c);
+    trainer::antwort_taste(z, '\r');
+  });
+  spieler.start(5);
+  QTimer notbremse;
+  notbremse.setSingleShot(true);
+  QObject::connect(&notbremse, &QTimer::timeout, [&] {
+    ADD_FAILURE() << "the run did not end";
+    trainer::abbruch(z);
+  });
+  notbremse.start(20000);
+  klaenge.protokoll.clear();
+  f.rechnen_knopf->click();
+  EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
+  EXPECT_FALSE(p->form11.isVisible());
+  ASSERT_FALSE(klaenge.protokoll.empty());
+  EXPECT_EQ(klaenge.protokoll.back().was, klang::aufnahme::art::stoppen);
+  EXPECT_EQ(f.einheit().bestenliste.bestenzahl, 1);
+  EXPECT_TRUE(p->form2.isVisible());
+  EXPECT_TRUE(p->form4.auf_zahl->isEnabled());
+  EXPECT_TRUE(f.rechnen_knopf->isEnabled());
+  EXPECT_TRUE(z.bedienung_frei);
+}
+
+}  // namespace

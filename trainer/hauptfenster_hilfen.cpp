@@ -1,0 +1,120 @@
+#include "trainer/hauptfenster_hilfen.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace trainer {
+namespace {
+
+constexpr int rand_klein = 10;   // a negative coordinate becomes this
+constexpr int rand_gross = 200;  // a window keeps at least this much on the screen
+
+int begrenzt(int wert, int ausdehnung) {
+  if (wert < 0) return rand_klein;
+  if (wert > ausdehnung - rand_gross) return ausdehnung - rand_gross;
+  return wert;
+}
+
+}  // namespace
+
+QPoint position_begrenzen(QPoint p, QSize bildschirm) {
+  return {begrenzt(p.x(), bildschirm.width()), begrenzt(p.y(), bildschirm.height())};
+}
+
+fenster_folge::folger* fenster_folge::finden(const QWidget* fenster) {
+  for (folger& f : folger_)
+    if (f.fenster == fenster) return &f;
+  return nullptr;
+}
+
+void fenster_folge::folgen_lassen(QWidget* fenster) {
+  if (!fenster || !haupt_) return;
+  folger* f = finden(fenster);
+  if (!f) {
+    folger_.push_back({fenster, {}, {}, false});
+    f = &folger_.back();
+  }
+  f->versatz = fenster->pos() - haupt_->pos();
+  f->gesetzt_gueltig = false;
+}
+
+void fenster_folge::verschoben(QWidget* fenster) {
+  folger* f = finden(fenster);
+  if (!f || !haupt_) return;
+  if (f->gesetzt_gueltig && fenster->pos() == f->gesetzt) return;
+  f->gesetzt_gueltig = false;
+  f->versatz = fenster->pos() - haupt_->pos();
+}
+
+void fenster_folge::nachfuehren(QSize bildschirm) {
+  if (!haupt_) return;
+  for (folger& f : folger_) {
+    if (!f.fenster) continue;
+    const QPoint ziel = position_begrenzen(haupt_->pos() + f.versatz, bildschirm);
+    f.gesetzt = ziel;
+    f.gesetzt_gueltig = true;
+    f.fenster->move(ziel);
+    if (f.fenster && f.fenster->isVisible()) f.fenster->update();
+  }
+}
+
+QPoint fenster_folge::versatz(const QWidget* fenster) const {
+  for (const folger& f : folger_)
+    if (f.fenster == fenster) return f.versatz;
+  return {};
+}
+
+haupttaste taste_deuten(const QKeyEvent& taste) {
+  const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
+  switch (taste.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+      return haupttaste::naechstes;
+    case Qt::Key_Up:
+      return haupttaste::voriges;
+    case Qt::Key_Escape:
+      return haupttaste::escape;
+    case Qt::Key_T:
+      if (mod == Qt::AltModifier || mod == Qt::ControlModifier)
+        return haupttaste::training_umschalten;
+      return haupttaste::keine;
+    default:
+      return haupttaste::keine;
+  }
+}
+
+std::string fuss_hinweis(int x, bool training) {
+  std::string erste;
+  if (x >= 321)
+    erste = training ? "Trainingsmodus" : "Wettkampfmodus";
+  else if (x >= 121)
+    erste = training ? "Anzahl der richtigen Ergebnisse bezogen auf die Anzahl der Aufgaben"
+                     : "bisher ben\xF6tigte Gesamtzeit";
+  else if (!training)
+    erste = "Zeit f\xFCr diese Aufgabe";
+  const std::string zweite = "linke Maustaste \xF6" "ffnet Fenster der aktuellen Wettkampfergebnisse";
+  return erste.empty() ? zweite : erste + "\n" + zweite;
+}
+
+void namensfeld_einrichten(QLineEdit* feld) {
+  if (!feld) return;
+  feld->setMaxLength(name_feld_max);
+  QObject::connect(feld, &QLineEdit::textChanged, feld, [feld](const QString& text) {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return;
+    int cursor = feld->cursorPosition();
+    QString ohne;
+    for (int i = 0; i < text.size(); ++i) {
+      if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
+        if (i < cursor) --cursor;
+      } else {
+        ohne += text[i];
+      }
+    }
+    feld->setText(ohne);
+    feld->setCursorPosition(cursor);
+  });
+}
+
+}  // namespace trainer

@@ -1,0 +1,78 @@
+#pragma once
+// What both trainers' main windows do alike: the windows that follow the main window
+// when it moves, the keys of the main window, the hints of the status bar and the player
+// name fields.
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+
+#include <string>
+#include <vector>
+
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+namespace trainer {
+
+// A window position kept on the screen: x < 0 becomes 10, x > width - 200 becomes
+// width - 200; y alike with the height.
+QPoint position_begrenzen(QPoint p, QSize bildschirm);
+
+// The results, calculator and settings windows keep their offset from the main window:
+// a window moved by the user stores its new offset, and moving the main window puts
+// each of them at the main window's position plus its offset, kept on the screen.
+class fenster_folge {
+ public:
+  explicit fenster_folge(QWidget* hauptfenster) : haupt_(hauptfenster) {}
+
+  // Adds a window with its present offset.
+  void folgen_lassen(QWidget* fenster);
+  // The window was moved: it stores its new offset, unless it stands where
+  // `nachfuehren` has just put it (the window system reports those moves late, and a
+  // position kept on the screen must not become the offset).
+  void verschoben(QWidget* fenster);
+  // `nebenfenster_nachfuehren`: every window to the main window's position plus its
+  // offset, corrected by `position_begrenzen` with the screen's size; visible ones are
+  // repainted. Windows already gone are skipped.
+  void nachfuehren(QSize bildschirm);
+
+  // The stored offset of a window (0, 0 for one not following).
+  QPoint versatz(const QWidget* fenster) const;
+
+ private:
+  struct folger {
+    QPointer<QWidget> fenster;
+    QPoint versatz;
+    QPoint gesetzt;  // where nachfuehren put it last
+    bool gesetzt_gueltig = false;
+  };
+  folger* finden(const QWidget* fenster);
+
+  QPointer<QWidget> haupt_;
+  std::vector<folger> folger_;
+};
+
+// What a key pressed in a trainer's main window asks for.
+enum class haupttaste {
+  keine,
+  naechstes,            // Enter, cursor down: the focus to the next control
+  voriges,              // cursor up: the focus to the previous one
+  escape,               // Ende while the controls are free, else Abbruch
+  training_umschalten,  // T with exactly Alt or exactly Ctrl held
+};
+haupttaste taste_deuten(const QKeyEvent& taste);
+
+// The status bar's hint for the pointer at x (Windows-1252, lines split by "\n"):
+// training: x >= 321 "Trainingsmodus", 121..320 the score's meaning, below 121 nothing;
+// competition: "Wettkampfmodus", "bisher ben\xF6tigte Gesamtzeit", "Zeit f\xFCr diese
+// Aufgabe"; then the line "linke Maustaste \xF6" "ffnet Fenster der aktuellen
+// Wettkampfergebnisse". Without a first line only the second remains.
+std::string fuss_hinweis(int x, bool training);
+
+// A player name field: at most 20 characters, and line breaks never get in, also not
+// when a text with several lines is pasted (they are removed).
+inline constexpr int name_feld_max = 20;
+void namensfeld_einrichten(QLineEdit* feld);
+
+}  // namespace trainer

@@ -1,0 +1,30 @@
+#pragma once
+// The trainer's run environment: the shared one of the trainers, with the difficulty,
+// kinds, range and rounds read from the settings window `TForm4`.
+#include "trainer/lauf_umgebung_qt.h"
+#include "trainer/laufsteuerung.h"
+
+namespace kfx {
+
+class TForm4;
+
+class lauf_umgebung_kfx : public trainer::lauf_umgebung_qt {
+ public:
+  // `bedienung` holds the main window's controls for giving them back after a run.
+  lauf_umgebung_kfx(trainer::lauf_zustand& zustand, trainer::lauf_fenster fenster,
+                    TForm4& einstellungen, trainer::hauptfenster_bedienung bedienung);
+
+  // The track bar's position, taken over (settings, tempo and its label).
+  int schwierigkeit_lesen() override;
+  std::vector<bool> sportarten_gedrueckt() override;
+  int raum_index() override;
+  void raum_waehlen(int index) override;
+  int runden_lesen() override;
+  void bedienung_freigeben(bool training) override;
+
+ private:
+  TForm4& einstellungen_;
+  trainer::hauptfenster_bedienung bedienung_;
+};
+
+}  // namespace kfx

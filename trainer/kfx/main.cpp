@@ -1,0 +1,24 @@
+// The mental-arithmetic trainer "Quizzano".
+#include <QApplication>
+
+#include "platform/hinweis_zeiten.h"
+#include "platform/klang_system.h"
+#include "platform/parameter.h"
+#include "platform/schriften.h"
+#include "trainer/kfx/programm.h"
+
+int main(int argc, char** argv) {
+  // X11 unless told otherwise, so that the windows' places and following work.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  // The application title (the window class the desktop groups the windows by).
+  QApplication::setApplicationName("Quizzano");
+  schriften_einrichten();
+  hinweis_zeiten_setzen(200, 8000);
+  klang::systemklang_einrichten();
+
+  kfx::programm programm(programm_argumente());
+  programm.form1.show();
+  // Closing the main window (after its question) ends the program.
+  return app.exec();
+}

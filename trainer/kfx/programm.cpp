@@ -1,0 +1,29 @@
+#include "trainer/kfx/programm.h"
+
+#include "trainer/meldung.h"
+
+namespace kfx {
+
+programm::programm(const std::vector<std::string>& argumente)
+    : form1(argumente),
+      form2(&form1, trainer::ergebnis_ausgabe_kfx(), form1.wirt_ergebnis()),
+      form3(&form1, common::kalkulo_kfx(), form1.wirt_rechner()),
+      form4(&form1, form1.einheit(), form1.wirt_einstellungen()),
+      form87(&form1),
+      form9(&form1, &form87),
+      form10(trainer::rueckmeldung_falsch_kfx(), &form1),
+      form11(trainer::rueckmeldung_richtig_kfx(), &form1),
+      form12(trainer::bildsatz_kfx()),
+      form91(trainer::dialog_art::meldung, {}, &form1),
+      form92(trainer::dialog_art::frage, {}, &form1) {
+  form1.nebenfenster_setzen(
+      {&form2, &form3, &form4, &form9, &form10, &form11, &form12, &form87, &form91, &form92});
+  trainer::dialoge_einsetzen(form91, form92);
+}
+
+programm::~programm() {
+  // The dialogs go before the main window; nothing may answer through them afterwards.
+  trainer::meldung_ziel_setzen({});
+}
+
+}  // namespace kfx

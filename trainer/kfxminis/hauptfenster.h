@@ -1,0 +1,185 @@
+#pragma once
+// The main window of the children's edition (`TForm1`, "QUIZZANO FOR KIDS"): the
+// player names, the speech switch, the command buttons, the current player's lane and
+// the status bar. Everything a run does happens in `trainer::minis_lauf`; the window
+// only forwards buttons, keys and the clock to its flags and paints.
+#include <QCheckBox>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/kalkulo_fenster.h"
+#include "platform/parameter.h"
+#include "trainer/bahnen.h"
+#include "trainer/bildspeicher.h"
+#include "trainer/ergebnis_fenster.h"
+#include "trainer/hauptfenster_hilfen.h"
+#include "trainer/hinweis_dialog.h"
+#include "trainer/kfxminis/einstellungen_fenster.h"
+#include "trainer/kfxminis/info_fenster.h"
+#include "trainer/kfxminis/personalisierung_fenster.h"
+#include "trainer/kfxminis/rueckmeldung_fenster.h"
+#include "trainer/lauf_daten.h"
+#include "trainer/lauf_minis.h"
+#include "trainer/lauf_umgebung_qt.h"
+#include "trainer/laufsteuerung.h"
+#include "trainer/vorgaben_minis.h"
+
+class QGroupBox;
+class QLineEdit;
+class modern_knopf;
+
+namespace kfxminis {
+
+inline constexpr QSize haupt_client{638, 700};
+
+// Lanes 397 x 669 at (120, 8), strips 117 x 669 at (516, 8).
+trainer::bahn_ausgabe bahn_ausgabe_kfxminis();
+// The trainer's pictures with the children's 397 x 61 and 117 x 61 bricks.
+trainer::bildsatz bildsatz_kfxminis();
+// The notice and question dialogs in capitals, 600 x 120, colours once at creation.
+trainer::dialog_ausgabe dialog_ausgabe_kfxminis();
+
+// The volume step of the command line: /LAUT=n for a whole n in 0..10, any other value
+// 5, no /LAUT 2.
+int laut_lesen(const programm_parameter& parameter);
+inline int laut_faktor(int laut) { return laut * 6553; }
+
+// The name filter: a-z become capitals; kept are A-Z, blank, 0, 1, Backspace (8),
+// Ctrl+C (3) and Ctrl+V (22); std::nullopt drops the character.
+std::optional<char> namen_filter(char zeichen);
+
+// The F1 text, CR between the parts.
+std::string startparameter_text();
+
+// Every window's place (top-left) and client size on a screen of the given size.
+struct fenster_anordnung {
+  QRect haupt, ergebnis, rechner, einstellungen, info, falsch, richtig, bild, meldung, frage,
+      personalisierung;
+  QSize ergebnis_max;  // 400 wider and 800 higher
+};
+fenster_anordnung fenster_anordnen(QSize bildschirm);
+
+struct nebenfenster {
+  TForm2* form2 = nullptr;
+  TForm3* form3 = nullptr;
+  TForm4* form4 = nullptr;
+  TForm9* form9 = nullptr;
+  TForm10* form10 = nullptr;
+  TForm11* form11 = nullptr;
+  const trainer::bildspeicher* form12 = nullptr;
+  TForm87* form87 = nullptr;
+  TForm97* form97 = nullptr;
+  trainer::hinweis_dialog* form91 = nullptr;
+  trainer::hinweis_dialog* form92 = nullptr;
+};
+
+// The run's world in the program: the shared one, with the kinds, range and rounds read
+// from the settings window.
+class lauf_umgebung_minis : public trainer::lauf_umgebung_qt {
+ public:
+  lauf_umgebung_minis(trainer::lauf_zustand& zustand, trainer::lauf_fenster fenster,
+                      TForm4& einstellungen, trainer::hauptfenster_bedienung bedienung);
+  int schwierigkeit_lesen() override { return feste_schwierigkeit; }
+  std::vector<bool> sportarten_gedrueckt() override;
+  int raum_index() override;
+  void raum_waehlen(int index) override;
+  int runden_lesen() override;
+  void bedienung_freigeben(bool training) override;
+
+ private:
+  TForm4& einstellungen_;
+  trainer::hauptfenster_bedienung bedienung_;
+};
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(const std::vector<std::string>& argumente);
+  ~TForm1() override;
+
+  void nebenfenster_setzen(const nebenfenster& fenster);
+  trainer::ergebnis_wirt wirt_ergebnis();
+  common::kalkulo_wirt wirt_rechner();
+  einstellungen_wirt wirt_einstellungen();
+  // What O&K of the personalisation window does besides taking the lines.
+  void personalisierung_uebernommen();
+
+  kfxminis_einheit& einheit() { return einheit_; }
+  trainer::lauf_daten& daten() { return daten_; }
+  int laut() const { return laut_; }
+  const std::string& ini_ordner() const { return ini_ordner_; }
+  bool ini_vorgegeben() const { return ini_vorgegeben_; }
+  const std::string& vorgabe_ordner() const { return vorgabe_ordner_; }
+  trainer::lauf_ende letzter_lauf() const { return letzter_lauf_; }
+
+  void FormShow();
+  void FormClose();
+  void beenden();
+  bool FormKeyDown(QKeyEvent& taste);
+  void FormClick();
+  void rechnen();
+  void trainings_knopfClick();
+  void rechner_knopfClick();
+  void abbruch();
+  void stop();
+  void name_Enter(int i);
+  void Farbe_aus(int i);
+  void fussClick();
+  void titel_setzen();
+  void fenster_anordnen();
+
+  QGroupBox* sportler_namen = nullptr;
+  std::array<QLineEdit*, 4> namen{};
+  QCheckBox* sprache_schalter = nullptr;
+  modern_knopf* drucken_knopf = nullptr;
+  modern_knopf* trainings_knopf = nullptr;
+  modern_knopf* rechnen_knopf = nullptr;
+  modern_knopf* stop_knopf = nullptr;
+  modern_knopf* abbruch_knopf = nullptr;
+  modern_knopf* ende_knopf = nullptr;
+  modern_knopf* rechner_knopf = nullptr;
+  modern_knopf* ok_knopf = nullptr;
+  trainer::fuss_leiste* fuss = nullptr;
+  trainer::aufgaben_uhr* uhr = nullptr;
+  std::unique_ptr<trainer::bahn_anzeige> anzeige;
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+  void moveEvent(QMoveEvent* ereignis) override;
+  void mousePressEvent(QMouseEvent* ereignis) override;
+  void mouseReleaseEvent(QMouseEvent* ereignis) override;
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+ private:
+  bool ende_bestaetigt();
+  void training_anzeigen();
+  void knopf_aussehen();
+  trainer::hauptfenster_bedienung bedienung() const;
+
+  kfxminis_einheit einheit_;
+  trainer::lauf_daten daten_;
+  trainer::bahnsatz bahnen_;
+  std::string programmordner_;
+  std::string datenordner_;
+  std::string ini_ordner_;
+  bool ini_vorgegeben_ = false;
+  std::string vorgabe_ordner_;
+  int laut_ = 2;
+  nebenfenster n_;
+  std::unique_ptr<lauf_umgebung_minis> umgebung_;
+  trainer::fenster_folge folge_;
+  bool gezeigt_ = false;
+  bool angeordnet_ = false;
+  bool schliessen_erlaubt_ = false;
+  trainer::lauf_ende letzter_lauf_ = trainer::lauf_ende::nicht_begonnen;
+};
+
+}  // namespace kfxminis

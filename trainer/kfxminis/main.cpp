@@ -1,0 +1,24 @@
+// The children's arithmetic trainer "Quizzano for Kids".
+#include <QApplication>
+
+#include "platform/hinweis_zeiten.h"
+#include "platform/klang_system.h"
+#include "platform/parameter.h"
+#include "platform/schriften.h"
+#include "platform/sprecher_espeak.h"
+#include "trainer/kfxminis/programm.h"
+
+int main(int argc, char** argv) {
+  // X11 unless told otherwise, so that the windows' places and following work.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Quizzano for Kids");
+  schriften_einrichten();
+  hinweis_zeiten_setzen(200, 8000);
+  klang::systemklang_einrichten();
+  sprache::espeak_einrichten();
+
+  kfxminis::programm programm(programm_argumente());
+  programm.form1.show();
+  return app.exec();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The run loops' world in the program: the suite's wait, the random source, the notice
+// and question dialogs, the feedback windows, the main window's status bar, controls and
+// lanes. What the editions read from their own settings windows (names aside) stays
+// abstract; each edition derives its environment and fills that in.
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <map>
+
+#include "trainer/lauf_umgebung.h"
+#include "trainer/lauf_zustand.h"
+
+class QImage;
+class QLineEdit;
+class QWidget;
+
+namespace trainer {
+
+class bahn_anzeige;
+class bahnsatz;
+class bildspeicher;
+class fuss_leiste;
+class rueckmeldung_fenster;
+
+// The lanes' pictures by the number the run loops give them: 1, 2, 3 the first, second
+// and third picture on the pile; nullptr for any other number.
+const QImage* bahnbild(const bildspeicher& bilder, int bild);
+
+// Watches for the application being asked to quit (a Quit event reaching it, as the
+// window system's close request and QCoreApplication::quit send one). A run that sees it
+// ends like an abort, so none of its waits outlives the program.
+class programmende_waechter : public QObject {
+  Q_OBJECT
+
+ public:
+  // The one watcher, installed on the application at its first use.
+  static programmende_waechter& instanz();
+  bool angefordert() const;
+  // A new run starts with a clean slate.
+  void zuruecksetzen() { angefordert_ = false; }
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+ private:
+  programmende_waechter();
+  bool angefordert_ = false;
+};
+
+// The windows and controls a run works with. A pointer left null is skipped.
+struct lauf_fenster {
+  QWidget* hauptfenster = nullptr;
+  bahnsatz* bahnen = nullptr;
+  bahn_anzeige* anzeige = nullptr;
+  const bildspeicher* bilder = nullptr;
+  fuss_leiste* fuss = nullptr;
+  rueckmeldung_fenster* richtig = nullptr;
+  rueckmeldung_fenster* falsch = nullptr;
+  std::array<QLineEdit*, 4> namen{};
+  QWidget* rechner = nullptr;
+  std::map<bedienelement, QWidget*> elemente;
+  std::function<void()> ergebnisse_zeigen;
+  std::function<void()> bestenliste_geaendert;
+};
+
+class lauf_umgebung_qt : public lauf_umgebung {
+ public:
+  lauf_umgebung_qt(lauf_zustand& zustand, lauf_fenster fenster);
+
+  // Each tick is the suite's `warten`; `pumpen` one short pass of it (10 ms), so that
+  // waiting for a feedback window to close does not spin.
+  void warten(int ms) override;
+  void pumpen() override;
+  int zufall(int n) override;
+  bool beenden_angefordert() override;
+
+  // The trainers' dialogs (`meldung_zeigen`, `frage_stellen`).
+  int meldung(const std::string& zeile_1, const std::string& zeile_2, const std::string& caption,
+              int knopf_art, int vorwahl) override;
+  int frage(const std::string& zeile_1, const std::string& zeile_2, const std::string& caption,
+            int knopf_art, int vorwahl) override;
+
+  void rueckmeldung_zeigen(rueckmeldung_art art, const std::vector<std::string>& zeilen,
+                           int intervall_ms) override;
+  bool rueckmeldung_sichtbar() override;
+  void rueckmeldung_schliessen(rueckmeldung_art art) override;
+
+  void status(int panel, const std::string& text) override;
+  void sperren(bedienelement element, bool gesperrt) override;
+  void fokus() override;
+  void namensfarben(int r) override;
+  void rechner_schliessen() override;
+  void ergebnisse_zeigen() override;
+  void bestenliste_geaendert() override;
+
+  std::array<std::string, 4> namen_lesen() override;
+  void namen_schreiben(const std::array<std::string, 4>& namen) override;
+
+  void bahn_loeschen(int n, int y) override;
+  void text_zeichnen(int n, int x, int y, const std::string& text, const std::string& schrift,
+                     int punkte, farbwert farbe) override;
+  void ziegel_legen(int n, int boden) override;
+  void bild_verknuepfen(int n, int bild, int x, int y) override;
+  void bahn_zeigen(int n) override;
+
+ protected:
+  lauf_zustand& zustand_;
+  lauf_fenster f_;
+
+ private:
+  rueckmeldung_fenster* rueckmeldung(rueckmeldung_art art) const;
+};
+
+}  // namespace trainer
