@@ -8,8 +8,8 @@
 // Counters: ms per redraw and per stage (sweeps, erase, objects, reduction), redraws per
 // second, the ratio to the copy, threads of the reduction, cores, peak memory (MB).
 //
-// The scene has the kinds that can be drawn so far: free points, segments, rays and
-// lines. Each further kind joins the scene as it gains its drawing.
+// The scene has every kind that can be drawn so far; intersection points, bisectors,
+// mirror points, curves, angle rays and angle lines join it as they gain their drawing.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -28,8 +28,26 @@
 #include "geometry/mainwindow/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/laengenelement.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/senkrechte.h"
+#include "geometry/objects/spiegelpunkt.h"
 #include "geometry/objects/strecke.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelhalbierende2.h"
+#include "geometry/objects/winkelstrahl.h"
 #include "platform/bildschirm.h"
 
 namespace {
@@ -43,32 +61,107 @@ std::string nummer(char buchstabe, int i) {
   return text;
 }
 
-// 40 points, 30 segments, 15 rays, 15 lines; labels shown on points and segments.
+// Registers an object made by the caller; the scene is built once, before timing.
+template <class T, class... Art>
+T& dazu(std::unique_ptr<T> objekt, Art... art) {
+  T& r = *objekt;
+  T::eintragen(objekt, art...);
+  return r;
+}
+
+// 30 points, 12 segments, 6 rays, 6 lines, 6 midpoints, 6 circles, 5 perpendicular
+// bisectors, 5 perpendicular segments with their 5 foot points, 4 perpendicular lines,
+// 4 perpendiculars, 4 parallels, 3 text boxes, 2 angle displays, 2 length displays.
 void szene_bauen() {
   startwerte_setzen();
   standardwerte(bildschirm_mass{1920, 1080});
   konstruktion().zuruecksetzen();
-  for (int i = 1; i <= 40; ++i) {
-    const double x = -7.5 + (i % 10) * 1.6, y = -4 + (i / 10) * 2.1 + (i % 3) * 0.3;
-    auto p = std::make_unique<TPunkt>(3, x, y, 0x0000C0, false, false, nummer('P', i));
-    p->setze_beschriftung_sichtbar(true);
-    TPunkt::eintragen(p);
+  const auto p = [](int i) { return nummer('P', i); };
+  for (int i = 1; i <= 30; ++i) {
+    const int k = i - 1;
+    const double x = -7 + (k % 10) * 1.55, y = -4 + (k / 10) * 3 + (k % 3) * 0.4;
+    TPunkt& pt = dazu(std::make_unique<TPunkt>(3, x, y, 0x0000C0, false, false, p(i)));
+    pt.setze_beschriftung_sichtbar(i % 2 == 0);
   }
-  const auto linie = [](auto objekt, char buchstabe, int n, int art, bool beschriftet) {
+  const auto linie = [](auto objekt, char buchstabe, int n, auto... art) {
     objekt->setze_name(nummer(buchstabe, n));
-    objekt->setze_attribute(1 + n % 2, 1 + n % 3, 0x804000, beschriftet);
-    using T = typename decltype(objekt)::element_type;
-    T::eintragen(objekt, art);
+    objekt->setze_attribute(1 + n % 2, 1 + n % 3, 0x804000, n % 2 == 0);
+    objekt->setze_sichtbar(true);
+    return &dazu(std::move(objekt), art...);
   };
-  for (int i = 1; i <= 30; ++i)
-    linie(std::make_unique<TStrecke>(nummer('P', i), nummer('P', i % 40 + 1)), 's', i,
-          objektart_strecke_ohne_neue_punkte, true);
-  for (int i = 1; i <= 15; ++i)
-    linie(std::make_unique<TStrahl>(nummer('P', i + 5), nummer('P', (i * 7) % 40 + 1)), 'h', i,
-          objektart_strahl_ohne_neue_punkte, false);
-  for (int i = 1; i <= 15; ++i)
-    linie(std::make_unique<TGerade>(nummer('P', i + 20), nummer('P', (i * 11) % 40 + 1)), 'g', i,
-          objektart_gerade_ohne_neue_punkte, false);
+  for (int i = 1; i <= 12; ++i)
+    linie(std::make_unique<TStrecke>(p(i), p(i + 1)), 's', i, objektart_strecke_ohne_neue_punkte);
+  for (int i = 1; i <= 6; ++i)
+    linie(std::make_unique<TStrahl>(p(i + 12), p(i + 20)), 'h', i,
+          objektart_strahl_ohne_neue_punkte);
+  for (int i = 1; i <= 6; ++i)
+    linie(std::make_unique<TGerade>(p(i + 2), p(i + 23)), 'g', i,
+          objektart_gerade_ohne_neue_punkte);
+  for (int i = 1; i <= 6; ++i) {
+    TMittelpunkt& m = dazu(
+        std::make_unique<TMittelpunkt>(p(i), p(i + 10), 5, 0x008000, false, false, nummer('M', i)));
+    m.setze_sichtbar(true);
+  }
+  for (int i = 1; i <= 6; ++i) {
+    TKreis* k = linie(std::make_unique<TKreis>(p(i + 20), p(i + 21)), 'k', i);
+    if (i % 2) {
+      k->setze_fester_radius(true);
+      k->setze_radius(0.5 + 0.2 * i);
+    }
+  }
+  for (int i = 1; i <= 5; ++i)
+    linie(std::make_unique<TMittelsenkrechte>(p(i + 4), p(i + 15)), 'm', i);
+  for (int i = 1; i <= 5; ++i) {
+    auto lot = std::make_unique<TLotStrecke>(p(i + 24), nummer('g', i));
+    lot->setze_basisart(3);
+    lot->setze_fusspunkt(nummer('L', i));
+    linie(std::move(lot), 'l', i);
+    auto fuss = std::make_unique<TLotfusspunkt>();
+    fuss->setze_lot(nummer('l', i));
+    fuss->setze_name(nummer('L', i), nummer('L', i));
+    dazu(std::move(fuss));
+  }
+  for (int i = 1; i <= 4; ++i) {
+    auto lot = std::make_unique<TLotgerade>(p(i + 14), nummer('g', i + 1));
+    lot->setze_basisart(3);
+    linie(std::move(lot), 'o', i);
+  }
+  for (int i = 1; i <= 4; ++i)
+    linie(std::make_unique<TSenkrechte>(p(i + 8), nummer('s', i)), 'n', i);
+  for (int i = 1; i <= 4; ++i)
+    linie(std::make_unique<TParallele>(p(i + 16), nummer('h', i)), 'p', i);
+  for (int i = 1; i <= 3; ++i) {
+    TTextelement& t = dazu(std::make_unique<TTextelement>(p(3 * i)));
+    t.setze_name(nummer('T', i));
+    t.setze_text({"Punkt " + p(3 * i), "Zeile zwei", "", ""});
+    t.setze_sichtbar(true);
+    t.berechnen();
+    t.verschieben(-6 + 4 * i, 4.2);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    TWinkelelement& w = dazu(std::make_unique<TWinkelelement>());
+    w.setze_name(nummer('W', i));
+    w.setze_linie1(nummer('s', i));
+    w.setze_linie2(nummer('g', i + 2));
+    w.setze_sichtbar(true);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    TLaengenelement& d = dazu(std::make_unique<TLaengenelement>());
+    d.setze_name(nummer('D', i));
+    d.setze_punkt1(p(i + 5));
+    d.setze_punkt2(p(i + 16));
+    d.setze_sichtbar(true);
+  }
+}
+
+// Every object of the scene is defined after a redraw, so every one is drawn.
+bool alle_definiert() {
+  bool ok = true;
+#define ZIRKO_PRUEFEN(klasse, liste, buchstabe, erste, letzte) \
+  for (const auto& o : konstruktion().liste) ok = ok && o->definiert();
+  ZIRKO_OBJEKTARTEN(ZIRKO_PRUEFEN)
+#undef ZIRKO_PRUEFEN
+  return ok;
 }
 
 std::size_t objektzahl() {
@@ -108,9 +201,8 @@ bool einrichten() {
   if (zeichenflaeche().zeichen_bitmap.size() != QSize(7456, 3832)) return false;
   // One redraw before timing: every object of the scene must be defined by then.
   neuzeichnen();
-  for (const auto& s : konstruktion().strecken_liste)
-    if (!s->definiert()) return false;
-  return objektzahl() == 100;
+  if (!alle_definiert()) std::fprintf(stderr, "neuzeichnen_bench: an object is undefined\n");
+  return alle_definiert() && objektzahl() == 100;
 }
 
 void BM_Speicherkopie(benchmark::State& state) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "geometry/mainwindow/koordinatensystem.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotstrecke.h"
 #include "tests/geometry/mainwindow/zeichenflaeche_hilfen.h"
 
 namespace zirko {
@@ -217,8 +219,16 @@ TEST(Zeichenfolge, OrdnungUndBeteiligteArten) {
   // Update these two lists whenever a class gains its own berechnen/zeichnen. A derived
   // class with no method of its own (an intersection point still drawing as a TPunkt, a
   // bisector still recomputing as a segment) is not counted.
-  EXPECT_EQ(rechnen_jetzt, (std::vector<std::string>{"TStrecke", "TStrahl", "TGerade"}));
-  EXPECT_EQ(zeichnen_jetzt, (std::vector<std::string>{"TPunkt", "TStrecke", "TStrahl", "TGerade"}));
+  EXPECT_EQ(rechnen_jetzt,
+            (std::vector<std::string>{"TMittelpunkt", "TStrecke", "TStrahl", "TGerade",
+                                      "TMittelsenkrechte", "TLotStrecke", "TLotfusspunkt",
+                                      "TLotgerade", "TSenkrechte", "TParallele", "TKreis",
+                                      "TWinkelelement", "TLaengenelement"}));
+  EXPECT_EQ(zeichnen_jetzt,
+            (std::vector<std::string>{"TPunkt", "TMittelpunkt", "TStrecke", "TStrahl", "TGerade",
+                                      "TMittelsenkrechte", "TLotStrecke", "TLotfusspunkt",
+                                      "TLotgerade", "TSenkrechte", "TParallele", "TKreis",
+                                      "TTextelement", "TWinkelelement", "TLaengenelement"}));
 }
 
 // --- Whole redraws -----------------------------------------------------------------------
@@ -355,6 +365,34 @@ TEST_F(Neuzeichnen, AbhaengigkeitGegenDieSweepOrdnung) {
   neuzeichnen();
   EXPECT_TRUE(angeglichen(1));
   EXPECT_NE(q[0]->y(), q1_vorher);
+}
+
+// The midpoint of a foot point: midpoints come first in the sweep, foot points after
+// their perpendicular; one redraw settles the midpoint where the moved line puts it.
+TEST_F(Neuzeichnen, MittelpunktEinesFusspunkts) {
+  punkt("P01", 0, 0);
+  TPunkt& ende = punkt("P02", 4, 0);
+  punkt("P03", 1, 3);
+  linie<TGerade>("g01", "P01", "P02");
+  auto lot = std::make_unique<TLotStrecke>("P03", "g01");
+  lot->setze_name("l01");
+  lot->setze_basisart(3);
+  eintragen(std::move(lot));
+  auto fuss = std::make_unique<TLotfusspunkt>();
+  fuss->setze_lot("l01");
+  fuss->setze_name("L01", "L01");
+  eintragen(std::move(fuss));
+  TMittelpunkt& m =
+      eintragen(std::make_unique<TMittelpunkt>("L01", "P03", 3, 0, false, false, "M01"));
+  neuzeichnen();
+  EXPECT_NEAR(m.x(), 1, 1e-12);
+  EXPECT_NEAR(m.y(), 1.5, 1e-12);
+
+  ende.setze_y(4);  // the line becomes y = x; the foot of (1, 3) is (2, 2)
+  neuzeichnen();
+  EXPECT_TRUE(m.definiert());
+  EXPECT_NEAR(m.x(), 1.5, 1e-12);
+  EXPECT_NEAR(m.y(), 2.5, 1e-12);
 }
 
 // A parent removed: the dependant is undefined, not drawn, and the redraw goes on.
