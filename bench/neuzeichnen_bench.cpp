@@ -1,0 +1,298 @@
+// The full redraw of a 100-object construction on a 1920 x 1080 screen (drawing bitmap
+// 7456 x 3832, about 114 MB), as it runs on every pointer move of a drag: three recompute
+// sweeps, the sheet with grid and axes at the default window and spacing, every object,
+// the 4:1 reduction. The reference is a plain memcpy of the drawing bitmap's bytes into a
+// second buffer, measured in the same run: the ratio says how many bitmap copies one
+// redraw costs.
+//
+// Counters: ms per redraw and per stage (sweeps, erase, objects, reduction), redraws per
+// second, the ratio to the copy, threads of the reduction, cores, peak memory (MB).
+//
+// The scene has every kind that can be drawn so far; intersection points, bisectors,
+// mirror points, curves, angle rays and angle lines join it as they gain their drawing.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/zeichenflaeche.h"
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/koordinaten.h"
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/laengenelement.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/parallele.h"
+#include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/senkrechte.h"
+#include "geometry/objects/spiegelpunkt.h"
+#include "geometry/objects/strecke.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelhalbierende2.h"
+#include "geometry/objects/winkelstrahl.h"
+#include "platform/bildschirm.h"
+
+namespace {
+
+using namespace zirko;
+using uhr = std::chrono::steady_clock;
+
+std::string nummer(char buchstabe, int i) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%c%02d", buchstabe, i);
+  return text;
+}
+
+// Registers an object made by the caller; the scene is built once, before timing.
+template <class T, class... Art>
+T& dazu(std::unique_ptr<T> objekt, Art... art) {
+  T& r = *objekt;
+  T::eintragen(objekt, art...);
+  return r;
+}
+
+// 30 points, 12 segments, 6 rays, 6 lines, 6 midpoints, 6 circles, 5 perpendicular
+// bisectors, 5 perpendicular segments with their 5 foot points, 4 perpendicular lines,
+// 4 perpendiculars, 4 parallels, 3 text boxes, 2 angle displays, 2 length displays.
+void szene_bauen() {
+  startwerte_setzen();
+  standardwerte(bildschirm_mass{1920, 1080});
+  konstruktion().zuruecksetzen();
+  const auto p = [](int i) { return nummer('P', i); };
+  for (int i = 1; i <= 30; ++i) {
+    const int k = i - 1;
+    const double x = -7 + (k % 10) * 1.55, y = -4 + (k / 10) * 3 + (k % 3) * 0.4;
+    TPunkt& pt = dazu(std::make_unique<TPunkt>(3, x, y, 0x0000C0, false, false, p(i)));
+    pt.setze_beschriftung_sichtbar(i % 2 == 0);
+  }
+  const auto linie = [](auto objekt, char buchstabe, int n, auto... art) {
+    objekt->setze_name(nummer(buchstabe, n));
+    objekt->setze_attribute(1 + n % 2, 1 + n % 3, 0x804000, n % 2 == 0);
+    objekt->setze_sichtbar(true);
+    return &dazu(std::move(objekt), art...);
+  };
+  for (int i = 1; i <= 12; ++i)
+    linie(std::make_unique<TStrecke>(p(i), p(i + 1)), 's', i, objektart_strecke_ohne_neue_punkte);
+  for (int i = 1; i <= 6; ++i)
+    linie(std::make_unique<TStrahl>(p(i + 12), p(i + 20)), 'h', i,
+          objektart_strahl_ohne_neue_punkte);
+  for (int i = 1; i <= 6; ++i)
+    linie(std::make_unique<TGerade>(p(i + 2), p(i + 23)), 'g', i,
+          objektart_gerade_ohne_neue_punkte);
+  for (int i = 1; i <= 6; ++i) {
+    TMittelpunkt& m = dazu(
+        std::make_unique<TMittelpunkt>(p(i), p(i + 10), 5, 0x008000, false, false, nummer('M', i)));
+    m.setze_sichtbar(true);
+  }
+  for (int i = 1; i <= 6; ++i) {
+    TKreis* k = linie(std::make_unique<TKreis>(p(i + 20), p(i + 21)), 'k', i);
+    if (i % 2) {
+      k->setze_fester_radius(true);
+      k->setze_radius(0.5 + 0.2 * i);
+    }
+  }
+  for (int i = 1; i <= 5; ++i)
+    linie(std::make_unique<TMittelsenkrechte>(p(i + 4), p(i + 15)), 'm', i);
+  for (int i = 1; i <= 5; ++i) {
+    auto lot = std::make_unique<TLotStrecke>(p(i + 24), nummer('g', i));
+    lot->setze_basisart(3);
+    lot->setze_fusspunkt(nummer('L', i));
+    linie(std::move(lot), 'l', i);
+    auto fuss = std::make_unique<TLotfusspunkt>();
+    fuss->setze_lot(nummer('l', i));
+    fuss->setze_name(nummer('L', i), nummer('L', i));
+    dazu(std::move(fuss));
+  }
+  for (int i = 1; i <= 4; ++i) {
+    auto lot = std::make_unique<TLotgerade>(p(i + 14), nummer('g', i + 1));
+    lot->setze_basisart(3);
+    linie(std::move(lot), 'o', i);
+  }
+  for (int i = 1; i <= 4; ++i)
+    linie(std::make_unique<TSenkrechte>(p(i + 8), nummer('s', i)), 'n', i);
+  for (int i = 1; i <= 4; ++i)
+    linie(std::make_unique<TParallele>(p(i + 16), nummer('h', i)), 'p', i);
+  for (int i = 1; i <= 3; ++i) {
+    TTextelement& t = dazu(std::make_unique<TTextelement>(p(3 * i)));
+    t.setze_name(nummer('T', i));
+    t.setze_text({"Punkt " + p(3 * i), "Zeile zwei", "", ""});
+    t.setze_sichtbar(true);
+    t.berechnen();
+    t.verschieben(-6 + 4 * i, 4.2);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    TWinkelelement& w = dazu(std::make_unique<TWinkelelement>());
+    w.setze_name(nummer('W', i));
+    w.setze_linie1(nummer('s', i));
+    w.setze_linie2(nummer('g', i + 2));
+    w.setze_sichtbar(true);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    TLaengenelement& d = dazu(std::make_unique<TLaengenelement>());
+    d.setze_name(nummer('D', i));
+    d.setze_punkt1(p(i + 5));
+    d.setze_punkt2(p(i + 16));
+    d.setze_sichtbar(true);
+  }
+}
+
+// Every object of the scene is defined after a redraw, so every one is drawn.
+bool alle_definiert() {
+  bool ok = true;
+#define ZIRKO_PRUEFEN(klasse, liste, buchstabe, erste, letzte) \
+  for (const auto& o : konstruktion().liste) ok = ok && o->definiert();
+  ZIRKO_OBJEKTARTEN(ZIRKO_PRUEFEN)
+#undef ZIRKO_PRUEFEN
+  return ok;
+}
+
+std::size_t objektzahl() {
+  std::size_t n = 0;
+  for (const objektart_beschreibung& art : objektarten()) n += art.anzahl();
+  return n;
+}
+
+double spitzenspeicher_mb() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+double ms(uhr::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The reference: one copy of the drawing bitmap's bytes, best of a few.
+double kopie_ms() {
+  const QImage& bild = zeichenflaeche().zeichen_bitmap;
+  const std::size_t n = static_cast<std::size_t>(bild.sizeInBytes());
+  static std::vector<unsigned char> ziel(n, 1);
+  double best = 1e30;
+  for (int i = 0; i < 5; ++i) {
+    const auto t0 = uhr::now();
+    std::memcpy(ziel.data(), bild.constBits(), n);
+    benchmark::DoNotOptimize(ziel.data());
+    benchmark::ClobberMemory();
+    best = std::min(best, ms(uhr::now() - t0));
+  }
+  return best;
+}
+
+bool einrichten() {
+  bildschirm_groesse_setzen(QSize(1920, 1080));
+  szene_bauen();
+  if (!zeichenflaeche_anlegen()) return false;
+  if (zeichenflaeche().zeichen_bitmap.size() != QSize(7456, 3832)) return false;
+  // One redraw before timing: every object of the scene must be defined by then.
+  neuzeichnen();
+  if (!alle_definiert()) std::fprintf(stderr, "neuzeichnen_bench: an object is undefined\n");
+  return alle_definiert() && objektzahl() == 100;
+}
+
+void BM_Speicherkopie(benchmark::State& state) {
+  const QImage& bild = zeichenflaeche().zeichen_bitmap;
+  const std::size_t n = static_cast<std::size_t>(bild.sizeInBytes());
+  std::vector<unsigned char> ziel(n, 1);
+  for (auto _ : state) {
+    std::memcpy(ziel.data(), bild.constBits(), n);
+    benchmark::DoNotOptimize(ziel.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(n));
+}
+BENCHMARK(BM_Speicherkopie)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Argument: threads of the reduction (0: the redraw's own choice).
+void BM_Neuzeichnen(benchmark::State& state) {
+  zeichenflaeche().faeden = static_cast<unsigned>(state.range(0));
+  const double kopie = kopie_ms();
+  double sweeps = 0, loeschen = 0, objekte = 0, reduktion = 0;
+  for (auto _ : state) {
+    // The stages of `neuzeichnen`, in its order, timed one by one.
+    const auto t0 = uhr::now();
+    alle_neu_berechnen();
+    const auto t1 = uhr::now();
+    bitmap_loeschen(0);
+    const auto t2 = uhr::now();
+    alle_zeichnen();
+    const auto t3 = uhr::now();
+    bild_verkleinern();
+    const auto t4 = uhr::now();
+    sweeps += ms(t1 - t0);
+    loeschen += ms(t2 - t1);
+    objekte += ms(t3 - t2);
+    reduktion += ms(t4 - t3);
+  }
+  const double n = static_cast<double>(state.iterations());
+  const double gesamt = (sweeps + loeschen + objekte + reduktion) / n;
+  state.counters["ms_redraw"] = gesamt;
+  state.counters["redraws_per_s"] = 1000.0 / gesamt;
+  state.counters["ms_memcpy"] = kopie;
+  state.counters["ratio_memcpy"] = gesamt / kopie;
+  state.counters["ms_sweeps"] = sweeps / n;
+  state.counters["ms_erase"] = loeschen / n;
+  state.counters["ms_objects"] = objekte / n;
+  state.counters["ms_reduction"] = reduktion / n;
+  state.counters["objects"] = static_cast<double>(objektzahl());
+  state.counters["threads"] = verkleinern_faeden(zeichenflaeche().schirm_bitmap.height());
+  state.counters["cores"] = std::thread::hardware_concurrency();
+  state.counters["peak_mb"] = spitzenspeicher_mb();
+  zeichenflaeche().faeden = 0;
+}
+BENCHMARK(BM_Neuzeichnen)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reduction alone, by thread count (0: the redraw's choice).
+void BM_BildVerkleinern(benchmark::State& state) {
+  zeichenflaeche().faeden = static_cast<unsigned>(state.range(0));
+  const double kopie = kopie_ms();
+  for (auto _ : state) {
+    verkleinern(zeichenflaeche().zeichen_bitmap, zeichenflaeche().schirm_bitmap,
+                verkleinern_faeden(zeichenflaeche().schirm_bitmap.height()));
+    benchmark::ClobberMemory();
+  }
+  state.counters["threads"] = verkleinern_faeden(zeichenflaeche().schirm_bitmap.height());
+  state.counters["ms_memcpy"] = kopie;
+  zeichenflaeche().faeden = 0;
+}
+BENCHMARK(BM_BildVerkleinern)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Text drawing needs a GUI application for its fonts; no display is needed.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (!einrichten()) {
+    std::fprintf(stderr, "neuzeichnen_bench: the scene could not be set up\n");
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  zeichenflaeche_freigeben();
+  return 0;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The drawing surface of the main window and its redraw.
+//
+// Every change that can move an object or alter its look ends in one full redraw
+// (`neuzeichnen`): three recompute sweeps over the object lists, the empty sheet with grid
+// and axes, every object in a fixed kind order on the drawing bitmap at four times the
+// screen resolution, then the 4:1 reduction onto the screen bitmap and the copy of its
+// visible part into the paint box. Dragging repeats all of it on every pointer move; the
+// sweeps are not replaced by a dependency order and nothing is skipped, the redraw is
+// made fast instead.
+//
+// The bitmaps are QImages in Format_RGB32 (the fourth byte is ignored by the reduction
+// and written as 0xFF), made once at start-up from the screen size and never resized. The
+// drawing bitmap is attached to the canvas `zeichen_leinwand()`, through which the grid,
+// the axes and every object draw. No widget is used here: what the redraw needs of the
+// main window (scroll bars, paint-box size, presenting, the status bar) comes through
+// `zeichenflaeche_fenster`, which the main window implements.
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zirko {
+
+// What the redraw needs of the main window.
+class zeichenflaeche_fenster {
+ public:
+  virtual ~zeichenflaeche_fenster() = default;
+
+  // Position and maximum of the horizontal and the vertical scroll bar.
+  virtual int hor_position() const = 0;
+  virtual int hor_maximum() const = 0;
+  virtual int vert_position() const = 0;
+  virtual int vert_maximum() const = 0;
+  // Client size of the paint box.
+  virtual QSize malflaeche_groesse() const = 0;
+  // Shows `schirm_bitmap` from the source point `quelle` at (0, 0) of the paint box and
+  // returns after it was painted (PaintBox::zeigen does exactly this).
+  virtual void darstellen(const QImage& schirm_bitmap, QPoint quelle) = 0;
+  // Puts a text into a panel of the status bar, repainted at once.
+  virtual void statusfeld_setzen(int feld, std::string_view text) = 0;
+  // The main window's background becomes white (done whenever the y axis is drawn).
+  virtual void hintergrund_weiss() = 0;
+};
+
+struct zeichenflaeche_zustand {
+  // The screen bitmap's size: screen width - 56 and screen height - 122 (logical pixels).
+  std::int32_t schirm_breite = 0;
+  std::int32_t schirm_hoehe = 0;
+  // 4 x schirm_breite by 4 x schirm_hoehe; its size is also in `ansicht()`.
+  QImage zeichen_bitmap;
+  QImage schirm_bitmap;
+  // The main window; without one the redraw still draws and reduces, and presents
+  // nothing (scroll offsets as without scroll bars).
+  zeichenflaeche_fenster* fenster = nullptr;
+  // Threads of the reduction; 0 picks by the machine (at most 4).
+  unsigned faeden = 0;
+};
+
+// The program's one drawing surface.
+zeichenflaeche_zustand& zeichenflaeche();
+
+// Makes both bitmaps from `bildschirm_groesse()`, enters the drawing bitmap's size into
+// `ansicht()` and attaches it to the canvas. False when a bitmap cannot be made (too
+// little memory, or a screen too small or too large for one); then nothing is attached
+// and both bitmaps are empty. The caller shows the message and ends the program.
+bool zeichenflaeche_anlegen();
+// Detaches the canvas and frees both bitmaps.
+void zeichenflaeche_freigeben();
+
+// --- The redraw ---------------------------------------------------------------------------
+
+// The full redraw: `alle_neu_berechnen`, `bitmap_loeschen(0)`, `alle_zeichnen`,
+// `bild_verkleinern`. The main window's `neuzeichnen` handler calls this.
+void neuzeichnen();
+// Three recompute sweeps over the lists of the kinds that are recomputed, in the fixed
+// kind order. Free points, text elements and curves keep what they have.
+void alle_neu_berechnen();
+// Every object of all 22 lists draws itself, in the fixed kind order; later kinds paint
+// over earlier ones. Each list's count is taken before its loop.
+void alle_zeichnen();
+// Erases the drawing bitmap to background, grid, frame and axes (koordinaten_zeichnen
+// without presenting), attaching the canvas to it again if it was lent to another image.
+// The integer is ignored.
+void bitmap_loeschen(int);
+// Reduces the drawing bitmap onto the screen bitmap, then presents (`bild_ausgeben`).
+void bild_verkleinern();
+// Computes `scroll_x`/`scroll_y` into `ansicht()` and shows the visible part of the
+// screen bitmap at the scroll bars' positions.
+void bild_ausgeben();
+
+// --- Parts that need no window ------------------------------------------------------------
+
+// The 4:1 box filter: for every pixel of `ziel` and each byte channel blue, green, red the
+// sum of the 4 x 4 block of `quelle` shifted right by 4 (truncating); the fourth byte is
+// written as 0xFF. Both images are 32 bits per pixel; the covered area is the smaller of
+// `ziel` and a quarter of `quelle`. Rows are split over `faeden` threads (0 or 1: the
+// calling thread alone); the result does not depend on the count.
+void verkleinern(const QImage& quelle, QImage& ziel, unsigned faeden);
+// The thread count `verkleinern` gets from the redraw for `zeilen` rows of the screen
+// bitmap: `zeichenflaeche().faeden`, or by the machine when that is 0.
+unsigned verkleinern_faeden(int zeilen);
+
+// The scroll offsets of a presentation. The vertical one mixes units on purpose (bitmap
+// height minus screen pixels): the paint-box-to-world conversion relies on it.
+struct scroll_werte {
+  std::int32_t scroll_x = 0;
+  std::int32_t scroll_y = 0;
+  bool operator==(const scroll_werte&) const = default;
+};
+scroll_werte scroll_berechnen(std::int32_t schirm_breite, std::int32_t schirm_hoehe,
+                              std::int32_t bild_hoehe, std::int32_t zeichen_bitmap_hoehe,
+                              int hor_position, int hor_maximum, int vert_position,
+                              int vert_maximum, QSize malflaeche);
+
+// --- The fixed kind order, for tests and tools ------------------------------------------
+
+// One row of the kind order: the class, its list, the class whose `berechnen` the sweep
+// calls on it (empty when the sweep leaves the list alone), and whether that recompute
+// and the class's own `zeichnen` exist yet; a kind takes part as soon as its class
+// declares them.
+struct zeichenschritt_angaben {
+  std::string_view klasse;
+  std::string_view listenname;
+  std::string_view rechner;
+  bool berechnet = false;
+  bool zeichnet = false;
+};
+// The 22 rows in drawing order; the sweep visits the rows with a `rechner`, in this order.
+std::span<const zeichenschritt_angaben> zeichenfolge();
+
+}  // namespace zirko

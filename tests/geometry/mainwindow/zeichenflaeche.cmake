@@ -1,0 +1,5 @@
+# The redraw: grid, axes and ticks on the drawing bitmap, the reduction, the scroll
+# offsets, the kind order, and the paint box showing the result.
+zanvo_test(test_zirko_zeichenflaeche
+  SOURCES koordinatensystem_test.cpp zeichenflaeche_test.cpp paintbox_test.cpp
+  LIBS zirko_hauptfenster GUI)
