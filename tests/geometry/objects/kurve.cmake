@@ -1,0 +1,5 @@
+# Implicit and trace curves: the sampler with its root search, and the curve class; plain.
+zanvo_test(test_zirko_kurve
+  SOURCES kurve_abtasten_test.cpp kurve_test.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/anforderungen_zaehlen.cpp
+  LIBS zirko_objects)
