@@ -48,7 +48,9 @@ class TKurve {
   void setze_term(std::string_view term);
   // Stores the term only; for readers that restore the range afterwards and then call
   // `berechnen` once.
-  void setze_term_ohne_abtastung(std::string_view term) { term_ = text_kuerzen(term, kurventerm_laenge); }
+  void setze_term_ohne_abtastung(std::string_view term) {
+    term_ = text_kuerzen(term, kurventerm_laenge);
+  }
   // Samples an implicit curve over its x interval and the visible y window of the world.
   // Trace curves and empty terms are left alone. A term that does not parse and an
   // unusable range or step show a notice and keep the old vertices; a refused run also
