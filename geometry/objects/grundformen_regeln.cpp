@@ -111,13 +111,15 @@ std::string beschriftung_oder(std::string_view beschriftung, std::string_view er
   return std::string(beschriftung.substr(0, beschriftung_laenge));
 }
 
+std::string anzeigezahl(long double wert) { return zahltext_grob(fix(wert, 1, 2)); }
+
 std::string punkt_beschriftungstext(bool koordinaten_sichtbar, bool beschriftung_sichtbar,
                                     std::string_view beschriftung, double x, double y) {
   if (!koordinaten_sichtbar && !beschriftung_sichtbar) return {};
   std::string text;
   if (beschriftung_sichtbar) text = beschriftung_oder(beschriftung, standard_punkt);
   if (koordinaten_sichtbar) {
-    const std::string xy = zahltext_grob(fix(x, 1, 2)) + "/" + zahltext_grob(fix(y, 1, 2));
+    const std::string xy = anzeigezahl(x) + "/" + anzeigezahl(y);
     text = beschriftung_sichtbar ? text + " (" + xy + ")" : xy;
   }
   if (text.size() > punkttext_laenge) text.resize(punkttext_laenge);

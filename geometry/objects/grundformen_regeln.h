@@ -83,6 +83,11 @@ inline constexpr std::string_view standard_kreis = "k01";
 // The label cut to 25 characters, or `ersatz` when it is empty.
 std::string beschriftung_oder(std::string_view beschriftung, std::string_view ersatz);
 
+// A computed value as the drawing shows it: two decimals, tidied by zahltext_grob, so with
+// a decimal point and without group dots ("28.65", "3", "-120", "1234.5"). Takes the
+// 80-bit value, so a display never shows the noise of a double ("331.26").
+std::string anzeigezahl(long double wert);
+
 // A point's label text: "X/Y" with only the coordinates shown, the label (or "P01") with
 // only the label, "label (X/Y)" with both, "" with neither. X and Y are written with two
 // decimals and tidied by zahltext_grob (decimal point). Cut to 60 characters.

@@ -44,6 +44,24 @@ class TLaengenelement {
     return objekt_eintragen(objekt, objektart_laengenanzeige);
   }
 
+  // Looks both points up by their first letters (the five point kinds) and measures their
+  // distance; the frame's centre lies at `abstand` from the foot point P1 + anteil
+  // (P2 - P1), on the left of the direction P1 -> P2. An empty name, equal names or no
+  // usable point only make the display undefined.
+  void berechnen();
+  // After the frame was moved: the foot of its centre on the line through the two points
+  // of the last recompute gives `anteil` (from x, or from y when the points lie almost
+  // above each other) and `abstand`; then the placement codes and attachment points.
+  void laengenmarke_verschieben();
+  // Puts the frame's corner at (x, y) and takes that position over.
+  void verschieben(double x, double y);
+  // Draws the display when defined and visible; nothing is recomputed (the redraw
+  // recomputes every display before it draws).
+  void zeichnen();
+
+  // Sets the second point, then recomputes.
+  void setze_punkt2(std::string_view name);
+
   // Sets the name and copies it into the label.
   void setze_name(std::string_view name) {
     name_ = text_kuerzen(name, name_laenge);
@@ -116,6 +134,12 @@ class TLaengenelement {
   bool rahmenlinie_sichtbar() const { return rahmenlinie_sichtbar_; }
   bool verbindungslinie_sichtbar() const { return verbindungslinie_sichtbar_; }
   bool transparent() const { return transparent_; }
+
+ private:
+  // Both names set and different.
+  bool namen_brauchbar() const;
+  // Both placement codes and attachment points from the points and the frame's corner.
+  void marken_anschliessen();
 
  protected:
   std::string beschriftung_ = "D00";

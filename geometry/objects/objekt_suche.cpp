@@ -266,4 +266,35 @@ std::int32_t traeger_suchen(std::string_view name, double& x1, double& y1, doubl
   }
 }
 
+bool punkt_nach_kennbuchstabe(std::string_view name, double& x, double& y) {
+  if (name.empty()) return false;
+  double px = 0, py = 0;
+  bool gefunden = false;
+  switch (name.front()) {
+    case kennbuchstabe_punkt: gefunden = punkt_suchen(name, px, py); break;
+    case kennbuchstabe_mittelpunkt: gefunden = mittelpunkt_suchen(name, px, py); break;
+    case kennbuchstabe_lotfusspunkt: gefunden = lotfusspunkt_suchen(name, px, py); break;
+    case kennbuchstabe_schnittpunkt: gefunden = schnittpunkt_suchen(name, px, py); break;
+    case kennbuchstabe_spiegelpunkt: gefunden = spiegelpunkt_suchen(name, px, py); break;
+    default: return false;
+  }
+  if (!gefunden) return false;
+  x = px;
+  y = py;
+  return true;
+}
+
+bool linie_nach_kennbuchstabe(std::string_view name, double& x1, double& y1, double& x2,
+                              double& y2) {
+  if (name.empty() || name.front() == kennbuchstabe_kreis || name.front() == kennbuchstabe_kurve)
+    return false;
+  double ax = 0, ay = 0, bx = 0, by = 0, radius = 0;
+  if (traeger_suchen(name, ax, ay, bx, by, radius) < 0) return false;
+  x1 = ax;
+  y1 = ay;
+  x2 = bx;
+  y2 = by;
+  return true;
+}
+
 }  // namespace zirko

@@ -72,4 +72,17 @@ bool kurve_suchen(std::string_view name, TKurvenpunkte& punkte, TKurvensteigunge
 std::int32_t traeger_suchen(std::string_view name, double& x1, double& y1, double& x2,
                             double& y2, double& radius);
 
+// --- Lookup by the name's first letter ---
+// Annotations name their parents freely, so the name's first letter picks the one list to
+// look in. The outputs are written only on success; a failure leaves them as they were.
+//
+// The point of that name in the list of its letter (P, M, L, S, Q); false for an empty
+// name, any other letter or no usable point.
+bool punkt_nach_kennbuchstabe(std::string_view name, double& x, double& y);
+// The two points of the line kind of its letter (s, h, g, m, l, o, v, w, n, p, e, f);
+// false for an empty name, any other letter (circles and curves included) or no usable
+// line.
+bool linie_nach_kennbuchstabe(std::string_view name, double& x1, double& y1, double& x2,
+                              double& y2);
+
 }  // namespace zirko

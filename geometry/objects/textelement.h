@@ -27,6 +27,22 @@ class TTextelement {
     return objekt_eintragen(objekt, objektart_textelement);
   }
 
+  // Finds the anchor on the attached object (by the first letter of `element`: a point
+  // kind, a line kind or "k" for a circle) and puts the box at `abstand` in direction
+  // `richtung` from it; then `lage` and the corner the connecting line ends at. An empty
+  // name, another letter or no usable object only makes the box undefined.
+  void berechnen();
+  // After the box was moved: its corner (x, y) becomes its distance and direction from
+  // the anchor, so it follows the object from there.
+  void textlage_uebernehmen();
+  // Puts the box's corner at (x, y) and takes that position over.
+  void verschieben(double x, double y);
+  // Recomputes, then draws the box when it is defined and visible.
+  void zeichnen();
+  // Copies the four lines (each cut to 60 characters) and lets the box grow to fit them;
+  // it never shrinks (anzeigen_regeln.h: rahmen_fuer_text).
+  void setze_text(const TTextzeilen& zeilen);
+
   void setze_attribute(std::int32_t rahmenstil, std::int32_t rahmenstrichbreite,
                        farbwert rahmenfarbe, farbwert hintergrundfarbe, farbwert schriftfarbe,
                        std::int32_t schriftgroesse, bool beschriftung_sichtbar,
@@ -95,6 +111,12 @@ class TTextelement {
   bool transparent() const { return transparent_; }
   bool rahmenlinie_sichtbar() const { return rahmenlinie_sichtbar_; }
   bool verbindungslinie_sichtbar() const { return verbindungslinie_sichtbar_; }
+
+ private:
+  // The anchor and whether the object is a line kind or circle; false when not found.
+  bool anker_finden(double& x, double& y, bool& an_linie) const;
+  // Box centre, `lage` and the corner, from the anchor and (x, y).
+  void rahmen_anschliessen(double anker_x, double anker_y);
 
  protected:
   std::string beschriftung_ = "T00";

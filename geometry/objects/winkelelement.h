@@ -34,6 +34,25 @@ class TWinkelelement {
     return objekt_eintragen(objekt, objektart_winkelanzeige);
   }
 
+  // Looks both lines up by their first letters (the twelve line kinds) and measures the
+  // angle from the second line's direction to the first's, with the vertex at their
+  // intersection; with the same name twice, the line's direction with the vertex at the
+  // ratio `teilverhaeltnis` on it. Then the frame at `abstand` in direction `richtung`
+  // from the vertex. An empty name or no usable line only makes the display undefined.
+  void berechnen();
+  // After the frame was moved: its corner (x, y) becomes its distance and direction from
+  // the vertex; then `lage` and the attachment point.
+  void winkelmarke_versetzen();
+  // Puts the frame's corner at (x, y) and takes that position over.
+  void verschieben(double x, double y);
+  // Takes the frame's position over and draws the shown value (complement and supplement
+  // applied) when defined and visible. The lines are not looked up again: the redraw
+  // recomputes every display before it draws.
+  void zeichnen();
+
+  // Sets the second line, then recomputes.
+  void setze_linie2(std::string_view name);
+
   // Sets the name and copies it into the label.
   void setze_name(std::string_view name) {
     name_ = text_kuerzen(name, name_laenge);
@@ -106,6 +125,10 @@ class TWinkelelement {
   bool rahmenlinie_sichtbar() const { return rahmenlinie_sichtbar_; }
   bool verbindungslinie_sichtbar() const { return verbindungslinie_sichtbar_; }
   bool transparent() const { return transparent_; }
+
+ private:
+  // `lage` and the attachment point from the vertex and the frame's corner.
+  void marke_anschliessen();
 
  protected:
   std::string beschriftung_ = "W00";
