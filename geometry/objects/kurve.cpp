@@ -4,6 +4,7 @@
 #include "common/term.h"
 #include "geometry/files/einstellungen.h"
 #include "geometry/objects/kurve_abtasten.h"
+#include "geometry/objects/zeichnen_anzeigen.h"
 
 namespace zirko {
 
@@ -44,6 +45,13 @@ void TKurve::berechnen() {
   steigungen_ = a.steigungen;
   anzahl_ = a.anzahl;
   definiert_ = true;
+}
+
+void TKurve::zeichnen() const {
+  if (!definiert_ || !sichtbar_) return;
+  kurvenzug_zeichnen(punkte_, gueltig_, erster_punkt_, anzahl_, kurvenart_, stil_, breite_, farbe_,
+                     beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
+                     kursiv_, unterstrichen_);
 }
 
 }  // namespace zirko

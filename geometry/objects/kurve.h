@@ -58,6 +58,10 @@ class TKurve {
   // while sampling and the user's mode afterwards.
   void berechnen();
 
+  // Draws the stored vertices as a polyline when the curve is defined and shown; it never
+  // samples.
+  void zeichnen() const;
+
   // Sets the name and copies it into the label.
   void setze_name(std::string_view name) {
     name_ = text_kuerzen(name, name_laenge);
