@@ -44,6 +44,24 @@ class TKurve {
     return true;
   }
 
+  // Stores the term (at most 150 characters) and samples an implicit curve with a term.
+  void setze_term(std::string_view term);
+  // Stores the term only; for readers that restore the range afterwards and then call
+  // `berechnen` once.
+  void setze_term_ohne_abtastung(std::string_view term) {
+    term_ = text_kuerzen(term, kurventerm_laenge);
+  }
+  // Samples an implicit curve over its x interval and the visible y window of the world.
+  // Trace curves and empty terms are left alone. A term that does not parse and an
+  // unusable range or step show a notice and keep the old vertices; a refused run also
+  // marks the curve undefined until a later sampling succeeds. The angle mode is radians
+  // while sampling and the user's mode afterwards.
+  void berechnen();
+
+  // Draws the stored vertices as a polyline when the curve is defined and shown; it never
+  // samples.
+  void zeichnen() const;
+
   // Sets the name and copies it into the label.
   void setze_name(std::string_view name) {
     name_ = text_kuerzen(name, name_laenge);

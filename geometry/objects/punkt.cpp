@@ -286,6 +286,9 @@ bool spur_schritt(std::string_view name, bool spur, double& spur_x, double& spur
     if (kurve->spurpunkt() != name || kurve->anzahl() >= kurvenpunkte_max) return false;
     const std::int32_t neu = kurve->anzahl() + 1;
     if (!kurve->setze_kurvenpunkt(neu, x, y, true)) return false;
+    // Vertex 1 of a new curve is never drawn (its flag stays false), but hit tests and
+    // bound points look at it: it takes the first position instead of the origin.
+    if (neu == 2) kurve->setze_kurvenpunkt(1, x, y, false);
     kurve->setze_anzahl(neu);
     return true;
   }

@@ -269,7 +269,13 @@ TEST_F(Punkt, SpurZeichnetAbSchrittweiteAuf) {
   ASSERT_EQ(k.anzahl(), 2);
   EXPECT_EQ(k.punkte().nr(2), (TKurvenpunkt{0.3, 0}));
   EXPECT_TRUE(k.gueltig().nr(2));
-  EXPECT_FALSE(k.gueltig().nr(1));  // vertex 1 keeps its creation value
+  // Vertex 1 takes the first recorded position, so nothing finds a phantom at the origin;
+  // its flag keeps it out of the drawing.
+  EXPECT_EQ(k.punkte().nr(1), (TKurvenpunkt{0.3, 0}));
+  EXPECT_FALSE(k.gueltig().nr(1));
+  p.verschieben(0.6, 0);
+  ASSERT_EQ(k.anzahl(), 3);
+  EXPECT_EQ(k.punkte().nr(1), (TKurvenpunkt{0.3, 0}));
 
   k.setze_anzahl(600);
   p.verschieben(5, 5);

@@ -1,0 +1,57 @@
+#include "geometry/objects/kurve.h"
+
+#include "common/hinweis.h"
+#include "common/term.h"
+#include "geometry/files/einstellungen.h"
+#include "geometry/objects/kurve_abtasten.h"
+#include "geometry/objects/zeichnen_anzeigen.h"
+
+namespace zirko {
+
+namespace {
+
+constexpr int symbol_fehler = 4;
+
+void fehler_zeigen(const std::string& zeile_1, const std::string& zeile_2) {
+  hinweis_zeigen(symbol_fehler, zeile_1, zeile_2, "", "Auswertefehler", 1, 1, false);
+}
+
+}  // namespace
+
+void TKurve::setze_term(std::string_view term) {
+  setze_term_ohne_abtastung(term);
+  if (kurvenart_ == objektart_implizite_kurve && !term_.empty()) berechnen();
+}
+
+void TKurve::berechnen() {
+  if (kurvenart_ == objektart_spurkurve || term_.empty()) return;
+  const bogenmass_sicherung im_bogenmass(true);
+  if (!abtastbereich_zulaessig(von_, bis_, schrittweite_)) {
+    definiert_ = false;
+    fehler_zeigen("Die Kurve kann nicht berechnet werden:",
+                  "ung\xFCltiger x-Bereich oder ung\xFCltige Schrittweite.");
+    return;
+  }
+  const einstellungen_zustand& e = einstellungen();
+  term_kurven_auswerter auswerter;
+  const abtast_ergebnis a = kurve_abtasten(kurventerm_vorbereiten(term_), von_, bis_,
+                                           schrittweite_, e.welt_ymin, e.welt_ymax, auswerter);
+  if (a.status == abtast_status::syntaxfehler) {
+    fehler_zeigen("Fehler im Funktionsterm an Position " + std::to_string(a.fehlerposition), "");
+    return;
+  }
+  punkte_ = a.punkte;
+  gueltig_ = a.gueltig;
+  steigungen_ = a.steigungen;
+  anzahl_ = a.anzahl;
+  definiert_ = true;
+}
+
+void TKurve::zeichnen() const {
+  if (!definiert_ || !sichtbar_) return;
+  kurvenzug_zeichnen(punkte_, gueltig_, erster_punkt_, anzahl_, kurvenart_, stil_, breite_, farbe_,
+                     beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
+                     kursiv_, unterstrichen_);
+}
+
+}  // namespace zirko
