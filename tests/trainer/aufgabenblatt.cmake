@@ -1,0 +1,1 @@
+zanvo_test(test_kfxminis_aufgabenblatt SOURCES aufgabenblatt_test.cpp LIBS zanvo_trainer)
