@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t name_max = 20;
 constexpr std::size_t zeit_max = 10;
-// "00:00,0": the part of a line the order goes by when it holds no readable time.
+// "00:00,0": the piece of a line the order goes by when it holds no readable time.
 constexpr std::size_t zeit_vergleich_laenge = 7;
 // More minute digits than this would not fit the sum; such a line sorts by its text.
 constexpr std::size_t minuten_stellen_max = 9;

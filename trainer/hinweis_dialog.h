@@ -65,7 +65,7 @@ class hinweis_dialog : public QDialog {
   int zeigen(const std::string& z1, const std::string& z2, const std::string& caption,
              int knopf_art, int vorwahl);
 
-  // The parts of `zeigen` before the modal run, for callers that show it themselves.
+  // The steps of `zeigen` before the modal run, for callers that show it themselves.
   void fuellen(const std::string& z1, const std::string& z2, const std::string& caption,
                int knopf_art, int vorwahl);
 

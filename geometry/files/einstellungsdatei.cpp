@@ -309,7 +309,7 @@ std::string vektor_als_text(const TVektor& v) {
   for (const double teil : {v.x, v.y, v.z}) {
     if (!text.empty()) text += '|';
     // From 1e36 on the formatter writes an exponent form behind a sign blank; the blank
-    // would read back as a separator and shift the parts.
+    // would read back as a separator and shift the vector components.
     std::string t = fix(teil, 1, 8);
     t.erase(0, t.find_first_not_of(' '));
     text += t.substr(0, 20);

@@ -32,8 +32,8 @@ std::uint32_t zufallsfarbe(bool aufhellen);
 // 1e100 in magnitude or not a number. On a failure `zahltext` keeps its old text.
 void term_auswerten(const std::string& term, std::string& zahltext, int& status);
 
-// Splits a path at its last "/" or "\": `name` is the part after it (the whole text when
-// there is none), `endung` the part of the name from its last "." on, the "." included
+// Splits a path at its last "/" or "\": `name` is what follows it (the whole text when
+// there is none), `endung` the tail of the name from its last "." on, the "." included
 // (empty without a "."). "c:\temp\szene01.psd" gives "szene01.psd" and ".psd".
 void dateiname_zerlegen(const std::string& pfad, std::string& name, std::string& endung);
 // The name without folder and extension: "c:\temp\szene01.psd" gives "szene01".

@@ -22,7 +22,7 @@ class PaintBox : public QWidget {
   QPoint quelle() const { return quelle_; }
 
  protected:
-  // Copies the part of the image that lies under the widget; whatever lies outside the
+  // Copies the region of the image that lies under the widget; whatever lies outside the
   // image shows the widget's background colour. Nothing outside the image is read.
   void paintEvent(QPaintEvent* ereignis) override;
 

@@ -54,7 +54,7 @@ inline int laut_faktor(int laut) { return laut * 6553; }
 // Ctrl+C (3) and Ctrl+V (22); std::nullopt drops the character.
 std::optional<char> namen_filter(char zeichen);
 
-// The F1 text, CR between the parts.
+// The F1 text, CR between its lines.
 std::string startparameter_text();
 
 // Every window's place (top-left) and client size on a screen of the given size.

@@ -49,7 +49,7 @@ TEST_F(PaintBoxTest, ZeigtDenAusschnittAnDerScrollposition) {
       ASSERT_EQ(b.pixel(x, y), quelle.pixel(x + 10, y + 20)) << x << "," << y;
 }
 
-// A box larger than the bitmap, or a window reaching past its edge: the part inside is
+// A box larger than the bitmap, or a window reaching past its edge: the region inside is
 // copied, the rest shows background, nothing outside the bitmap is read.
 TEST_F(PaintBoxTest, GroesserAlsDasBild) {
   struct fall {
