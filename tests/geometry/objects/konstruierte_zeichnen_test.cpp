@@ -12,28 +12,17 @@
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 #include "platform/farben.h"
+#include "tests/geometry/objects/kleine_zeichenflaeche.h"
 #include "tests/geometry/objects/konstruierte_hilfen.h"
 
 namespace zirko {
 namespace {
 
-class KonstruierteZeichnen : public test::Konstruierte {
+class KonstruierteZeichnen : public test::Konstruierte, public test::kleine_zeichenflaeche {
  protected:
   void SetUp() override {
     Konstruierte::SetUp();
-    einstellungen_zustand& e = einstellungen();
-    e.welt_xmin = -4;
-    e.welt_xmax = 4;
-    e.welt_ymin = -3;
-    e.welt_ymax = 3;
-    ansicht() = ansicht_zustand{};
-    ansicht().zeichen_bitmap_breite = 200;
-    ansicht().zeichen_bitmap_hoehe = 150;
-    transformation_berechnen();
-    bild = QImage(200, 150, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    zeichen_leinwand().bitmap_setzen(&bild);
-    punkt_timer_starten = nullptr;
+    anlegen();
 
     // A segment along the x axis, a point above it and one on the y axis.
     punkt("P01", -2, 0);
@@ -43,28 +32,9 @@ class KonstruierteZeichnen : public test::Konstruierte {
     linie("s01", "P01", "P02");
   }
   void TearDown() override {
-    zeichen_leinwand().bitmap_setzen(nullptr);
-    ansicht() = ansicht_zustand{};
+    abbauen();
     Konstruierte::TearDown();
   }
-  // A pixel of the colour `f` within 3 pixels of world (x, y).
-  bool farbe_bei(double x, double y, farbwert f) const {
-    const QRgb gesucht = farbe_als_qcolor(f).rgb();
-    const int bx = bild_x(x), by = bild_y(y);
-    for (int dy = -3; dy <= 3; ++dy)
-      for (int dx = -3; dx <= 3; ++dx)
-        if (bild.valid(bx + dx, by + dy) && bild.pixel(bx + dx, by + dy) == gesucht) return true;
-    return false;
-  }
-  bool leer() const {
-    for (int y = 0; y < bild.height(); ++y)
-      for (int x = 0; x < bild.width(); ++x)
-        if (bild.pixel(x, y) != 0xFFFFFFFF) return false;
-    return true;
-  }
-  void leeren() { bild.fill(Qt::white); }
-
-  QImage bild;
 };
 
 // Each kind, defined and visible, in its colour where it runs.

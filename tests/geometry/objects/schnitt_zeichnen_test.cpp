@@ -10,6 +10,7 @@
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 #include "platform/farben.h"
+#include "tests/geometry/objects/kleine_zeichenflaeche.h"
 #include "tests/geometry/objects/schnitt_hilfen.h"
 
 namespace zirko {
@@ -17,23 +18,11 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-class SchnittZeichnen : public test::SchnittKonstruktion {
+class SchnittZeichnen : public test::SchnittKonstruktion, public test::kleine_zeichenflaeche {
  protected:
   void SetUp() override {
     SchnittKonstruktion::SetUp();
-    einstellungen_zustand& e = einstellungen();
-    e.welt_xmin = -4;
-    e.welt_xmax = 4;
-    e.welt_ymin = -3;
-    e.welt_ymax = 3;
-    ansicht() = ansicht_zustand{};
-    ansicht().zeichen_bitmap_breite = 200;
-    ansicht().zeichen_bitmap_hoehe = 150;
-    transformation_berechnen();
-    bild = QImage(200, 150, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    zeichen_leinwand().bitmap_setzen(&bild);
-    punkt_timer_starten = nullptr;
+    anlegen();
     // s01 along the x axis, s02 the vertical through x = 1.
     punkt("P01", -2, 0);
     punkt("P02", 2, 0);
@@ -43,27 +32,9 @@ class SchnittZeichnen : public test::SchnittKonstruktion {
     linie("s02", "P03", "P05");
   }
   void TearDown() override {
-    zeichen_leinwand().bitmap_setzen(nullptr);
-    ansicht() = ansicht_zustand{};
+    abbauen();
     SchnittKonstruktion::TearDown();
   }
-  bool farbe_bei(double x, double y, farbwert f) const {
-    const QRgb gesucht = farbe_als_qcolor(f).rgb();
-    const int bx = bild_x(x), by = bild_y(y);
-    for (int dy = -3; dy <= 3; ++dy)
-      for (int dx = -3; dx <= 3; ++dx)
-        if (bild.valid(bx + dx, by + dy) && bild.pixel(bx + dx, by + dy) == gesucht) return true;
-    return false;
-  }
-  bool leer() const {
-    for (int y = 0; y < bild.height(); ++y)
-      for (int x = 0; x < bild.width(); ++x)
-        if (bild.pixel(x, y) != 0xFFFFFFFF) return false;
-    return true;
-  }
-  void leeren() { bild.fill(Qt::white); }
-
-  QImage bild;
 };
 
 TEST_F(SchnittZeichnen, JedeArtInIhrerFarbe) {

@@ -1,0 +1,54 @@
+#pragma once
+// A 200 x 150 drawing bitmap over the world -4..4 by -3..3 (25 pixels per unit, origin at
+// (100, 75)) for tests of objects drawing themselves: set up, looked at, taken down.
+#include <QImage>
+
+#include "geometry/files/einstellungen.h"
+#include "geometry/objects/koordinaten.h"
+#include "geometry/objects/leinwand.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+#include "platform/farben.h"
+
+namespace zirko::test {
+
+struct kleine_zeichenflaeche {
+  void anlegen() {
+    einstellungen_zustand& e = einstellungen();
+    e.welt_xmin = -4;
+    e.welt_xmax = 4;
+    e.welt_ymin = -3;
+    e.welt_ymax = 3;
+    ansicht() = ansicht_zustand{};
+    ansicht().zeichen_bitmap_breite = 200;
+    ansicht().zeichen_bitmap_hoehe = 150;
+    transformation_berechnen();
+    bild = QImage(200, 150, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    zeichen_leinwand().bitmap_setzen(&bild);
+    punkt_timer_starten = nullptr;
+  }
+  void abbauen() {
+    zeichen_leinwand().bitmap_setzen(nullptr);
+    ansicht() = ansicht_zustand{};
+  }
+  // A pixel of the colour `f` within 3 pixels of world (x, y).
+  bool farbe_bei(double x, double y, farbwert f) const {
+    const QRgb gesucht = farbe_als_qcolor(f).rgb();
+    const int bx = bild_x(x), by = bild_y(y);
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx)
+        if (bild.valid(bx + dx, by + dy) && bild.pixel(bx + dx, by + dy) == gesucht) return true;
+    return false;
+  }
+  bool leer() const {
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x)
+        if (bild.pixel(x, y) != 0xFFFFFFFF) return false;
+    return true;
+  }
+  void leeren() { bild.fill(Qt::white); }
+
+  QImage bild;
+};
+
+}  // namespace zirko::test
