@@ -174,6 +174,7 @@ inline void Szene::alle_arten_aufbauen() {
   c->setze_bis(5);
   c->setze_schrittweite(10.0 / 601);
   c->setze_kurvenart(objektart_implizite_kurve);
+  c->setze_breite(2);
   eintragen(std::move(c), objektart_implizite_kurve).setze_term("x^2+y^2-4");
   auto spur = std::make_unique<TKurve>();
   spur->setze_name("K02");
@@ -192,6 +193,8 @@ inline void Szene::alle_arten_aufbauen() {
   la->setze_punkt1("P02");
   la->setze_punkt2("P03");
   la->setze_sichtbar(true);
+  la->setze_rahmenstil(1);
+  la->setze_rahmenstrichbreite(2);
   eintragen(std::move(la)).berechnen();
   auto ws = std::make_unique<TWinkelstrahl>("P01", "s01");
   ws->setze_name("e01");
