@@ -1,78 +1,68 @@
 #include "geometry/dialogs/dialog_felder.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QWidget>
 
-#include "geometry/files/einstellungen.h"
+#include "platform/dialog_tasten.h"
 #include "platform/farben.h"
 
 namespace zirko {
 
 void grundfarbe_setzen(QWidget* feld, std::uint32_t farbe) {
   QPalette p = feld->palette();
-  p.setColor(QPalette::Base, farbe_als_qcolor(farbe));
+  p.setColor(QPalette::All, QPalette::Base, farbe_als_qcolor(farbe));
   feld->setPalette(p);
-}
-
-void feldfarbe_setzen(QWidget* feld, bool fokus) {
-  const einstellungen_zustand& e = einstellungen();
-  grundfarbe_setzen(feld, fokus ? e.fokusfarbe : e.feldfarbe);
 }
 
 namespace {
 
-class laengen_grenze : public QObject {
+bool ziffer(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool kopieren(char16_t c) { return c == 0x03 || c == 0x16; }
+
+class feldregel : public QObject {
  public:
-  laengen_grenze(QLineEdit* feld, int laenge) : QObject(feld), feld_(feld), laenge_(laenge) {}
+  feldregel(QWidget* feld, zeichenregel regel) : QObject(feld), regel_(std::move(regel)) {}
 
  protected:
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* ziel, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
-    const auto& k = static_cast<const QKeyEvent&>(*e);
-    const QString text = k.text();
-    if (text.isEmpty() || !text.at(0).isPrint()) return false;
-    const qsizetype bleibt = feld_->text().size() - feld_->selectedText().size();
-    return bleibt + text.size() > laenge_;
+    const char16_t zeichen = tasten_zeichen(static_cast<const QKeyEvent&>(*e));
+    if (zeichen == 0 || zeichen == u'\r' || zeichen == 0x1B) return false;
+    const char16_t gefiltert = regel_(zeichen);
+    if (gefiltert == 0) return true;
+    if (gefiltert == zeichen) return false;
+    // Typed again as the character the rule gives, through every filter of the field.
+    QKeyEvent ersatz(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(gefiltert)));
+    QCoreApplication::sendEvent(ziel, &ersatz);
+    return true;
   }
 
  private:
-  QLineEdit* feld_;
-  int laenge_;
+  zeichenregel regel_;
 };
-
-bool ist_ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
-void eingabe_begrenzen(QLineEdit* feld, int laenge) {
-  feld->installEventFilter(new laengen_grenze(feld, laenge));
+char16_t komma_zu_punkt(char16_t zeichen) { return zeichen == u',' ? u'.' : zeichen; }
+
+char16_t intervall_zeichen(char16_t zeichen) {
+  zeichen = komma_zu_punkt(zeichen);
+  return ziffer(zeichen) || zeichen == u'\b' || zeichen == u'-' || zeichen == u'.' ? zeichen : 0;
 }
 
-bool zeichen_filtern(QObject* feld, QKeyEvent& taste, zeichenfilter filter) {
-  const QString text = taste.text();
-  if (text.size() != 1) return false;
-  const QChar c = text.at(0);
-  const bool mit_komma = filter == zeichenfilter::komma || filter == zeichenfilter::intervall ||
-                         filter == zeichenfilter::zahl;
-  if (c == u',' && mit_komma) {
-    QKeyEvent punkt(QEvent::KeyPress, Qt::Key_Period, taste.modifiers(), QStringLiteral("."));
-    QCoreApplication::sendEvent(feld, &punkt);
-    return true;
-  }
-  if (filter == zeichenfilter::komma) return false;
-  if (c == u'\b' || ist_ziffer(c)) return false;
-  if (c == u'-' && filter != zeichenfilter::ziffern) return false;
-  if (c == u'.' && (filter == zeichenfilter::intervall || filter == zeichenfilter::zahl)) {
-    return false;
-  }
-  const bool kopieren = c == QChar(3) || c == QChar(0x16);  // Ctrl+C, Ctrl+V
-  if (kopieren && filter != zeichenfilter::intervall) return false;
-  // Tab and Delete are keys rather than characters: they pass. Other control characters
-  // (Ctrl+A, Ctrl+X, ...) are dropped like any other character the filter does not name.
-  if (c == u'\t' || c == QChar(0x7F)) return false;
-  return true;
+char16_t ganzzahl_zeichen(char16_t zeichen) {
+  return ziffer(zeichen) || zeichen == u'\b' || zeichen == u'-' || kopieren(zeichen) ? zeichen
+                                                                                      : 0;
+}
+
+char16_t ziffern_zeichen(char16_t zeichen) {
+  return ziffer(zeichen) || zeichen == u'\b' || kopieren(zeichen) ? zeichen : 0;
+}
+
+void feldregel_setzen(QWidget* feld, zeichenregel regel) {
+  feld->installEventFilter(new feldregel(feld, std::move(regel)));
 }
 
 }  // namespace zirko

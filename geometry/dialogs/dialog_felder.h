@@ -1,12 +1,10 @@
 #pragma once
-// The input fields of the geometry program's tool windows: their colour with and without
-// the focus, the typed-length limit and the character filters of number fields.
-#include <QKeyEvent>
-
+// Field-by-field character rules of the tool windows, beside the dialog-wide character
+// step of `dialog_verhalten` (platform/dialog_tasten.h), and the background a field takes
+// while the window switches it on or off.
 #include <cstdint>
+#include <functional>
 
-class QLineEdit;
-class QObject;
 class QWidget;
 
 namespace zirko {
@@ -15,23 +13,25 @@ namespace zirko {
 inline constexpr std::uint32_t fenster_systemfarbe = 0xFF000005;
 inline constexpr std::uint32_t silber = 0xC0C0C0;
 
-// The field's background: `fokusfarbe` while it has the focus, `feldfarbe` otherwise.
-void feldfarbe_setzen(QWidget* feld, bool fokus);
+// The field's background in every state (enabled, disabled, with and without the focus),
+// until the focus colours change it again.
 void grundfarbe_setzen(QWidget* feld, std::uint32_t farbe);
 
-// At most `laenge` characters can be typed into the field; text the program writes may be
-// longer (a 10-character number in an 8-character field).
-void eingabe_begrenzen(QLineEdit* feld, int laenge);
+// One typed character through a field's rule: the character to type, or 0 to drop it.
+using zeichenregel = std::function<char16_t(char16_t)>;
 
-enum class zeichenfilter {
-  komma,      // a typed "," becomes "."; everything else passes
-  intervall,  // "," becomes "."; then only Backspace, "-", "." and digits
-  zahl,       // "," becomes "."; then digits, "-", ".", Backspace, Ctrl+C, Ctrl+V
-  ganzzahl,   // digits, "-", Backspace, Ctrl+C, Ctrl+V
-  ziffern,    // digits, Backspace, Ctrl+C, Ctrl+V
-};
-// A key press in `feld` under the filter: true when the character is swallowed. A comma
-// is swallowed and typed again as a point. Keys without a character always pass.
-bool zeichen_filtern(QObject* feld, QKeyEvent& taste, zeichenfilter filter);
+// A typed "," becomes "."; every other character passes.
+char16_t komma_zu_punkt(char16_t zeichen);
+// "," becomes "."; then only Backspace, "-", "." and the digits pass.
+char16_t intervall_zeichen(char16_t zeichen);
+// Digits, "-", Backspace, Ctrl+C and Ctrl+V pass.
+char16_t ganzzahl_zeichen(char16_t zeichen);
+// Digits, Backspace, Ctrl+C and Ctrl+V pass.
+char16_t ziffern_zeichen(char16_t zeichen);
+
+// Every character typed into `feld` (a line edit or a spin box) goes through `regel`
+// after the dialog's own character step: dropped, or typed as the character the rule
+// gives. Enter and Esc are left to the dialog.
+void feldregel_setzen(QWidget* feld, zeichenregel regel);
 
 }  // namespace zirko

@@ -92,7 +92,7 @@ void TForm11::anlegen() {
     f->setToolTip(t(hinweis));
     f->setFixedWidth(58);
     eingabe_begrenzen(f, laenge);
-    f->installEventFilter(this);
+    feldregel_setzen(f, [](char16_t c) { return zeichen_filtern(zeichenfilter::zahl, c); });
     return f;
   };
 
@@ -217,6 +217,7 @@ void TForm11::anlegen() {
   s_zoom_faktor = zahlfeld("100", "Zoomfaktor in %", 3);
   s_zoom_faktor->setParent(zoom_gruppe);
   s_zoom_faktor->setFixedWidth(36);
+  feldregel_setzen(s_zoom_faktor, ziffern_zeichen);
   {
     auto* l = new QHBoxLayout(zoom_gruppe);
     l->setContentsMargins(4, 2, 4, 2);
@@ -273,8 +274,7 @@ void TForm11::anlegen() {
   schluss->addWidget(ok_knopf);
   raster->addLayout(schluss, 3, 2, Qt::AlignRight);
 
-  // The spin fields take the focus colours and the character filter too.
-  for (QSpinBox* s : {achsenart, schriftgroesse, rasterform}) s->installEventFilter(this);
+  for (QSpinBox* s : {achsenart, schriftgroesse, rasterform}) feldregel_setzen(s, ganzzahl_zeichen);
 
   connect(zoom_2_knopf, &QAbstractButton::clicked, this, [this] { zoom_2(); });
   connect(zoom_1_knopf, &QAbstractButton::clicked, this, [this] { zoom_1(); });
@@ -300,6 +300,22 @@ void TForm11::anlegen() {
   connect(ok_knopf, &QAbstractButton::clicked, this, [this] { ok_knopfClick(); });
 
   setFixedSize(sizeHint());
+
+  dialog_tasten_belegung belegung;
+  belegung.haupt_knopf = ok_knopf;
+  belegung.schliessen_knopf = abbruch_knopf;
+  verhalten_ = new dialog_verhalten(this, belegung);
+  verhalten_->hilfe = [this] {
+    if (wirt_.hilfe) wirt_.hilfe();
+  };
+  verhalten_->verschoben = [this] {
+    if (wirt_.verschoben) wirt_.verschoben();
+  };
+  for (QWidget* feld : std::initializer_list<QWidget*>{xu, xo, yu, yo, horraster, vertraster,
+                                                        achsenart, schriftgroesse, rasterform,
+                                                        s_zoom_faktor}) {
+    verhalten_->fokusfarben(feld);
+  }
 }
 
 // --- Events ----------------------------------------------------------------------------------
@@ -314,52 +330,23 @@ void TForm11::closeEvent(QCloseEvent* e) {
   schliessen();
 }
 
-void TForm11::moveEvent(QMoveEvent* e) {
-  QDialog::moveEvent(e);
-  if (wirt_.verschoben) wirt_.verschoben();
-}
-
 bool TForm11::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress) {
     if (o == x_gruppe || o == y_gruppe) von_bis_eingeben();
     if (o == zoom_gruppe) zoom_faktor_eingeben();
-    return false;
-  }
-  auto* w = qobject_cast<QWidget*>(o);
-  if (!w) return false;
-  if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-    feldfarbe_setzen(w, e->type() == QEvent::FocusIn);
-    return false;
-  }
-  if (e->type() == QEvent::KeyPress) {
-    auto& k = static_cast<QKeyEvent&>(*e);
-    if (o == s_zoom_faktor) return zeichen_filtern(o, k, zeichenfilter::ziffern);
-    if (qobject_cast<QSpinBox*>(o)) return zeichen_filtern(o, k, zeichenfilter::ganzzahl);
-    return zeichen_filtern(o, k, zeichenfilter::zahl);
   }
   return false;
 }
 
-// Enter and Esc act twice, in this order: the key moves the focus (the form's key-down),
-// then the character takes over and closes, or closes (its key-press).
+// Enter and Esc act twice, in this order: the key moves the focus (the key step), then
+// the character takes over and closes, or closes (the character step). The other keys
+// are the dialogs' common ones.
 bool TForm11::tasten(QKeyEvent& taste) {
   switch (taste.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      focusNextChild();
+      verhalten_->fokus_weiter(true);
       ok_knopfClick();
-      return true;
-    case Qt::Key_Down:
-      focusNextChild();
-      return true;
-    case Qt::Key_Up:
-      focusPreviousChild();
-      return true;
-    case Qt::Key_PageDown:
-      knopf_druecken(ok_knopf, 200);
-      return true;
-    case Qt::Key_F1:
-      if (wirt_.hilfe) wirt_.hilfe();
       return true;
     case Qt::Key_Escape:
       abbruch();

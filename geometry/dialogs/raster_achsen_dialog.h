@@ -27,6 +27,7 @@ class QSpinBox;
 class QToolButton;
 class form_aktivierung;
 class modern_knopf;
+class dialog_verhalten;
 class tasten_vorschau;
 
 namespace zirko {
@@ -152,7 +153,6 @@ class TForm11 : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  void moveEvent(QMoveEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -173,14 +173,14 @@ class TForm11 : public QDialog {
   };
   gelesen eingaben_lesen();
   raster_eingaben eingaben() const;
-  // False when the take-over stopped the window's work (the error message was answered).
   void zoomfaktor_anwenden();
   void zoom_fest(bool x, bool y, double faktor);
   void neu_zeichnen();
 
   raster_fenster_wirt wirt_;
   form_aktivierung* aktivierung_ = nullptr;
-  tasten_vorschau* tasten_ = nullptr;
+  dialog_verhalten* verhalten_ = nullptr;
+  tasten_vorschau* tasten_ = nullptr;  // Enter and Esc, before the common keys
   raster_werte werte_sicherung_;
   bool zoom_modus_ = false;
   double bildverhaeltnis_ = 0;

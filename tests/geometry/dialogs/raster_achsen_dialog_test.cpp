@@ -180,7 +180,9 @@ TEST_F(Rasterfenster, Tasten) {
   EXPECT_FALSE(knopf_unten);
 
   zeigen();
-  setze(f->xu, "-6");
+  setze(f->xu, "");
+  QTest::keyClicks(f->xu, "-1234.5678");  // at most 8 typed characters
+  EXPECT_EQ(text(f->xu), "-1234.56");
   QTest::keyClick(f->xu, Qt::Key_Escape);
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(e.welt_xmin, -4.5);
