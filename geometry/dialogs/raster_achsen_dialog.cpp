@@ -20,6 +20,7 @@
 #include "geometry/dialogs/dialog_felder.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 #include "platform/bildschirm.h"
+#include "platform/dialog_antworten.h"
 #include "platform/dialog_tasten.h"
 #include "platform/form_aktivierung.h"
 #include "platform/klang.h"
@@ -730,18 +731,15 @@ void TForm11::rasterartstd_knopfClick() {
 // --- Colours -----------------------------------------------------------------------------------
 
 void TForm11::rfarbe_setzen() {
-  if (!wirt_.farbe_waehlen) return;
   form_aktivierung::modal_bereich bereich(*aktivierung_);
-  if (const std::optional<farbwert> f = wirt_.farbe_waehlen(einstellungen().rasterfarbe)) {
+  if (const std::optional<farbwert> f = farb_dialog(einstellungen().rasterfarbe, this)) {
     einstellungen().rasterfarbe = *f;
   }
 }
 
 void TForm11::hfarbe_setzen() {
-  if (!wirt_.farbe_waehlen) return;
   form_aktivierung::modal_bereich bereich(*aktivierung_);
-  if (const std::optional<farbwert> f =
-          wirt_.farbe_waehlen(einstellungen().bild_hintergrundfarbe)) {
+  if (const std::optional<farbwert> f = farb_dialog(einstellungen().bild_hintergrundfarbe, this)) {
     einstellungen().bild_hintergrundfarbe = *f;
   }
 }

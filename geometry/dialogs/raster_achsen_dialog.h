@@ -39,9 +39,6 @@ struct raster_fenster_wirt {
   std::function<void()> neuzeichnen;
   std::function<void()> hilfe;        // F1: the main window's help command
   std::function<void()> verschoben;   // the window was moved (its offset row)
-  // The main window's colour dialog preset with a colour; the chosen colour, or nothing
-  // when cancelled.
-  std::function<std::optional<farbwert>(farbwert)> farbe_waehlen;
 };
 
 class TForm11 : public QDialog {

@@ -18,6 +18,7 @@
 #include "geometry/files/einstellungen.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 #include "platform/bildschirm.h"
+#include "platform/dialog_antworten.h"
 #include "platform/klang.h"
 #include "platform/text_1252.h"
 #include "platform/warten.h"
@@ -215,6 +216,18 @@ TEST_F(Rasterfenster, StandardwerteUebernehmen) {
   setze(f->horraster, "0");
   f->xrasterstd_knopfClick();
   EXPECT_EQ(text(f->horraster), "1.0");
+}
+
+// The colours are stored at once and not drawn until the next redraw.
+TEST_F(Rasterfenster, Farben) {
+  dialog_antworten::skript antworten;
+  antworten.farbe_waehlen(0x123456).farbe_abbrechen();
+  f->rfarbe_setzen();
+  f->hfarbe_setzen();
+  EXPECT_EQ(e.rasterfarbe, 0x123456u);
+  EXPECT_EQ(e.bild_hintergrundfarbe, 0xFFFFFFu);
+  EXPECT_EQ(antworten.farb_fragen, (std::vector<std::uint32_t>{0xC0C0C0u, 0xFFFFFFu}));
+  EXPECT_EQ(neuzeichnungen, 0);
 }
 
 TEST_F(Rasterfenster, FesteZoomknoepfe) {
