@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "geometry/dialogs/koordinaten_dialog.h"
 
 namespace zirko {
 
@@ -20,11 +20,7 @@ double rasterabstand_runden(long double s) {
   return static_cast<double>((v < 0.5L ? 0.01L : 0.025L) * stufe);
 }
 
-std::string raster_zahltext(double v) {
-  std::string text = fix(v, 4, 3);
-  if (text.size() > 10) text.resize(10);
-  return zahltext_grob(text);
-}
+std::string raster_zahltext(double v) { return wert_als_feldtext(v); }
 
 std::optional<double> raster_zahl(const std::string& text) {
   long double v = 0;
