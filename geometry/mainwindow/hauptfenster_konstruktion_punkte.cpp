@@ -61,8 +61,8 @@ void linie_abschliessen(maus_umgebung& u, const linienwerkzeug& w, const std::st
     // known too.
     std::vector<std::int32_t>& h = konstruktion().aktionsliste;
     if (!h.empty() && h.back() >= w.erster_code && h.back() <= w.erster_code + 3) {
-      const bool erstes_neu = h.back() == w.erster_code || h.back() == w.erster_code + 1;
-      h.back() = w.erster_code + (erstes_neu ? 0 : 2) + (punkt2_neu ? 0 : 1);
+      const bool erstes_neu = h.back() == w.erster_code || h.back() == w.erster_code + 2;
+      h.back() = w.erster_code + (erstes_neu ? 0 : 1) + (punkt2_neu ? 0 : 2);
     }
   }
   einstellungen_zustand& e = einstellungen();
