@@ -10,6 +10,7 @@
 #include "common/frage_dialog.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_drucken.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/meldungsbox.h"
 #include "platform/qt_hilfen.h"
@@ -32,7 +33,7 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 7: TForm22, TForm23, TForm24 */ {},
     /* 8: TForm25, TForm26, TForm27 */ {},
     /* 9: TForm28, TForm29, TForm30 */ {},
-    /* 10: TForm31, TForm32, TForm33 */ {},
+    /* 10: TForm31, TForm32, TForm33 */ {{"TForm32", druckgroesse_dialog_erzeugen}},
     /* 11: TForm34, TForm35, TForm36 */ {},
     /* 12: TForm37, TForm38, TForm39 */ {},
     /* 13: Tform40, TForm41, TForm84, TForm87 */ {},
@@ -94,6 +95,7 @@ bool programm::starten(const std::vector<std::string>& argumente) {
     fortschritt_schritt();
   }
   for (const form_erzeugung& f : danach) f.erzeugen(*form1_);
+  druck_befehle_anschliessen(*form1_);
   return true;
 }
 
