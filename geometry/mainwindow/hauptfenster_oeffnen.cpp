@@ -209,6 +209,8 @@ void druck_groesse_caption_setzen(TForm1& form) {
 
 void oeffner_anschliessen(TForm1& form) {
   form.hilfe_befehl = [] { Hilfe_menuClick(); };
+  dialog_verhalten::fokusfarben_quelle([] { return einstellungen().fokusfarbe; },
+                                       [] { return einstellungen().feldfarbe; });
 
   // "&Bearbeiten": the list editors between undo and "lösc&hen".
   if (QMenu* m = form.bearbeiten_menu) {
@@ -249,7 +251,7 @@ void oeffner_anschliessen(TForm1& form) {
 
   // The calculator button; it stays down while the window is open.
   QAbstractButton* rechnen = form.knopf("rechnen_knopf");
-  if (!rechnen) rechnen = form.leistenknopf("rechnen_knopf", QStringLiteral("Kalkulo"));
+  if (!rechnen) rechnen = form.leistenknopf("rechnen_knopf", "Kalkulo");
   rechnen->setCheckable(true);
   QObject::connect(rechnen, &QAbstractButton::clicked, &form, [&form] { rechnen_knopfClick(form); });
 
