@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 
 #include "geometry/dialogs/druckgroesse_dialog.h"
 #include "geometry/mainwindow/hauptfenster.h"
