@@ -11,6 +11,8 @@
 #include "geometry/files/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/hauptfenster.h"
+#include "geometry/mainwindow/hauptfenster_maus.h"
+#include "geometry/objects/objektnamen.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen_intern.h"
 #include "geometry/mainwindow/hauptfenster_optionen.h"
 #include "geometry/mainwindow/hauptfenster_start.h"
@@ -256,6 +258,20 @@ void oeffner_anschliessen(TForm1& form) {
   QObject::connect(rechnen, &QAbstractButton::clicked, &form, [&form] { rechnen_knopfClick(form); });
 
   if (form.Panel2) form.Panel2->installEventFilter(new panel2_filter(form));
+
+  // The text tool's dialog, and the letter labels switching themselves off.
+  textdialog_einsetzen(
+      [&form](std::int32_t links, std::int32_t oben) { textdialog_zeigen(form, links, oben); });
+  punktbuchstaben_abschaltung_einsetzen([&form] {
+    if (QAction* a = form.menuepunkt("punkt_buchstaben_beschriftung")) a->setChecked(false);
+  });
+}
+
+void textdialog_zeigen(TForm1& form, int links, int oben) {
+  auto* d = dynamic_cast<Tform6*>(form.fenster("Tform6"));
+  if (!d) return;
+  d->move(links, oben);
+  d->exec();
 }
 
 // --- The creation table's makers ----------------------------------------------------------

@@ -276,11 +276,13 @@ TEST_F(Druckmenu, ButtonOpensTheMenuBesideThePointer) {
                                 QString::fromUtf8("MENÜ SCHLI&ESSEN")}));
   // The last item only closes the menu.
   dialog_antworten::skript s;
-  m->activateWindow();
-  eintrag("MEN\xDC SCHLI&ESSEN")->trigger();
-  m->close();
+  trainer::meldung_aufnahme meldungen;
+  QTest::mouseClick(m, Qt::LeftButton, {},
+                    m->actionGeometry(eintrag("MEN\xDC SCHLI&ESSEN")).center());
   EXPECT_TRUE(s.fragen.empty());
+  EXPECT_TRUE(meldungen.protokoll.empty());
   EXPECT_FALSE(m->isVisible());
+  EXPECT_TRUE(p->form1.blatt_datei().empty());
 }
 
 TEST_F(Druckmenu, FolderChoiceTakesOnlyAFolder) {

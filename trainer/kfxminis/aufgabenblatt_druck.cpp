@@ -144,7 +144,7 @@ blatt_druck aufgabenblatt_ausgeben(drucker& d, TTrainervorgaben& vorgaben, blatt
   d.text(0, 0, " ");
   const blatt_masse bm = blatt_masse_berechnen(d.seite());
   const int e = bm.e, f = bm.f, h = bm.h, m = bm.m;
-  sanduhr warten;
+  sanduhr sanduhr_zeigen;
   std::string& ordner = vorgaben.blatt_ordner;
   if (!ordner.empty() && (ordner.back() == '/' || ordner.back() == '\\')) ordner.pop_back();
 

@@ -7,6 +7,7 @@
 #include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen.h"
 #include "geometry/mainwindow/hauptfenster_optionen.h"
+#include "geometry/objects/objektnamen.h"
 #include "platform/ordner.h"
 #include "platform/qt_hilfen.h"
 #include "platform/text_1252.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -197,6 +199,31 @@ TEST_F(Oeffner, DefaultSizeIsTheOuterSize) {
   form->menuepunkt("Standard_groesse")->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(form->frameGeometry().size(), QSize(1000, 720));
+}
+
+TEST_F(Oeffner, TextToolDialogAndLetterLabels) {
+  auto* d = fenster<Tform6>("Tform6");
+  ASSERT_NE(d, nullptr);
+  bool modal_dort = false;
+  QTimer::singleShot(0, [&] {
+    modal_dort = d->isModal() && d->pos() == QPoint(230, 150);
+    d->abbruch_knopf->click();
+  });
+  textdialog_zeigen(*form, 230, 150);
+  EXPECT_TRUE(modal_dort);
+
+  // The 26th lettered point switches the letters off and clears the item's mark.
+  auto& e = einstellungen();
+  QAction* a = form->menuepunkt("punkt_buchstaben_beschriftung");
+  a->trigger();
+  ASSERT_TRUE(e.punktbuchstaben);
+  ASSERT_TRUE(a->isChecked());
+  e.punktbuchstabe = 26;
+  std::string name, beschriftung;
+  neuer_punktname(name, beschriftung);
+  EXPECT_EQ(beschriftung, name);
+  EXPECT_FALSE(e.punktbuchstaben);
+  EXPECT_FALSE(a->isChecked());
 }
 
 TEST_F(Oeffner, DataFolderItemStaysDisabled) {
