@@ -10,6 +10,7 @@
 #include "common/frage_dialog.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_animation.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/meldungsbox.h"
 #include "platform/qt_hilfen.h"
@@ -34,8 +35,8 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 9: TForm28, TForm29, TForm30 */ {},
     /* 10: TForm31, TForm32, TForm33 */ {},
     /* 11: TForm34, TForm35, TForm36 */ {},
-    /* 12: TForm37, TForm38, TForm39 */ {},
-    /* 13: Tform40, TForm41, TForm84, TForm87 */ {},
+    /* 12: TForm37, TForm38, TForm39 */ {{"TForm39", animation_fenster_erzeugen}},
+    /* 13: Tform40, TForm41, TForm84, TForm87 */ {{"Tform40", dynamische_berechnungen_erzeugen}},
     /* 14: TForm90, TForm91 */
     {
         {"TForm91",
