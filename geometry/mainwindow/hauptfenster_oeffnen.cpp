@@ -11,6 +11,8 @@
 #include "geometry/files/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/hauptfenster.h"
+#include "geometry/mainwindow/hauptfenster_maus.h"
+#include "geometry/objects/objektnamen.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen_intern.h"
 #include "geometry/mainwindow/hauptfenster_optionen.h"
 #include "geometry/mainwindow/hauptfenster_start.h"
@@ -209,6 +211,8 @@ void druck_groesse_caption_setzen(TForm1& form) {
 
 void oeffner_anschliessen(TForm1& form) {
   form.hilfe_befehl = [] { Hilfe_menuClick(); };
+  dialog_verhalten::fokusfarben_quelle([] { return einstellungen().fokusfarbe; },
+                                       [] { return einstellungen().feldfarbe; });
 
   // "&Bearbeiten": the list editors between undo and "lösc&hen".
   if (QMenu* m = form.bearbeiten_menu) {
@@ -249,11 +253,25 @@ void oeffner_anschliessen(TForm1& form) {
 
   // The calculator button; it stays down while the window is open.
   QAbstractButton* rechnen = form.knopf("rechnen_knopf");
-  if (!rechnen) rechnen = form.leistenknopf("rechnen_knopf", QStringLiteral("Kalkulo"));
+  if (!rechnen) rechnen = form.leistenknopf("rechnen_knopf", "Kalkulo");
   rechnen->setCheckable(true);
   QObject::connect(rechnen, &QAbstractButton::clicked, &form, [&form] { rechnen_knopfClick(form); });
 
   if (form.Panel2) form.Panel2->installEventFilter(new panel2_filter(form));
+
+  // The text tool's dialog, and the letter labels switching themselves off.
+  textdialog_einsetzen(
+      [&form](std::int32_t links, std::int32_t oben) { textdialog_zeigen(form, links, oben); });
+  punktbuchstaben_abschaltung_einsetzen([&form] {
+    if (QAction* a = form.menuepunkt("punkt_buchstaben_beschriftung")) a->setChecked(false);
+  });
+}
+
+void textdialog_zeigen(TForm1& form, int links, int oben) {
+  auto* d = dynamic_cast<Tform6*>(form.fenster("Tform6"));
+  if (!d) return;
+  d->move(links, oben);
+  d->exec();
 }
 
 // --- The creation table's makers ----------------------------------------------------------

@@ -50,6 +50,9 @@ void Panel2MouseDown(TForm1& form, Qt::MouseButton knopf);
 // size window call it after a change).
 void druck_groesse_caption_setzen(TForm1& form);
 
+// The text tool's dialog: `Tform6` at (links, oben), modal.
+void textdialog_zeigen(TForm1& form, int links, int oben);
+
 // The creation table's makers of the windows built here (each registers its window).
 void punktstil_dialog_erzeugen(TForm1& form);    // TForm3
 void kalkulo_erzeugen(TForm1& form);             // TForm4

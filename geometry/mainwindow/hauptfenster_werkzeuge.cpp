@@ -199,7 +199,7 @@ void werkzeugknoepfe_anlegen(TForm1& form) {
   werkzeug_symbole_laden();
   for (const werkzeugknopf& k : tabelle) {
     const std::string name(k.knopf);
-    QToolButton* b = form.werkzeugleistenknopf(name, aus_1252(k.hinweis),
+    QToolButton* b = form.werkzeugleistenknopf(name, k.hinweis,
                                                QStringLiteral(":/werkzeuge/%1.png")
                                                    .arg(QString::fromLatin1(name.c_str())));
     b->setCheckable(true);
