@@ -94,6 +94,7 @@ TForm39::TForm39(QWidget* hauptfenster) : QDialog(hauptfenster) {
     verhalten_->belegung().filter = zahlfeld ? zeichenfilter::zahl : zeichenfilter::alle;
   });
 
+  stop_knoepfe_sperren();
   aktivierung_ = new form_aktivierung(this, [this] { aktiv(); }, [this] { inaktiv(); });
 }
 

@@ -28,8 +28,11 @@ namespace {
 // A plain number within [min, max].
 bool wert_lesen(const std::string& text, double min, double max, double& wert) {
   long double v = 0;
-  if (!zahl_umwandeln(text, v) || !(v >= min && v <= max)) return false;
-  wert = static_cast<double>(v);
+  if (!zahl_umwandeln(text, v)) return false;
+  // Compared as the channel keeps it: "1e-5" is the bound itself.
+  const double d = static_cast<double>(v);
+  if (!(d >= min && d <= max)) return false;
+  wert = d;
   return true;
 }
 
