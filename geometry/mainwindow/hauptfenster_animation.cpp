@@ -14,6 +14,9 @@
 #include "platform/knopf_maustaste.h"
 #include "platform/text_1252.h"
 
+// The resources of a static library are registered by hand.
+static void animation_symbole_laden() { Q_INIT_RESOURCE(animation); }
+
 namespace zirko {
 
 namespace {
@@ -53,10 +56,11 @@ void animation_fenster_erzeugen(TForm1& form) {
   d->knopf_freigeben = [&form] { knopf_setzen(form, false); };
   form.fenster_eintragen("TForm39", d);
 
+  animation_symbole_laden();
   QAbstractButton* k = form.knopf("animations_knopf");
   if (!k) {
     QToolButton* b = form.werkzeugleistenknopf("animations_knopf", "Punkt animieren",
-                                               QStringLiteral(":/zirko/knoepfe/animations_knopf.png"));
+                                               QStringLiteral(":/animation/animations_knopf.png"));
     b->setObjectName(QStringLiteral("animations_knopf"));
     k = b;
   }
@@ -76,10 +80,11 @@ void dynamische_berechnungen_erzeugen(TForm1& form) {
   form.fenster_eintragen("Tform40", d);
 
   // The only ways to the window; both stay disabled.
+  animation_symbole_laden();
   QAbstractButton* k = form.knopf("berech_knopf");
   if (!k)
     k = form.leistenknopf("berech_knopf", "dynamische Berechnungen",
-                          QStringLiteral(":/zirko/knoepfe/berech_knopf.png"));
+                          QStringLiteral(":/animation/berech_knopf.png"));
   k->setEnabled(false);
   QAction* optionen = form.optionen_menu ? form.optionen_menu->menuAction() : nullptr;
   QMenu* berechnen = menue_sichern(form.menuBar(), "Berech&nen", optionen);

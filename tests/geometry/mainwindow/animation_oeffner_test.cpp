@@ -48,6 +48,7 @@ TEST_F(AnimationOeffner, KnopfOeffnetUndSchliesstAuchMitDerRechtenTaste) {
   ASSERT_NE(dynamic_cast<TForm39*>(fenster()), nullptr);
   ASSERT_NE(knopf(), nullptr);
   EXPECT_EQ(knopf()->toolTip(), "Punkt animieren");
+  EXPECT_FALSE(knopf()->icon().isNull());
   QTest::mouseClick(knopf(), Qt::LeftButton);
   EXPECT_TRUE(fenster()->isVisible());
   EXPECT_TRUE(knopf()->isChecked());
