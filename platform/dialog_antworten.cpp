@@ -43,16 +43,6 @@ skript& skript::abbrechen() {
   return *this;
 }
 
-skript& skript::drucken(std::string pdf_datei) {
-  antworten.push_back({true, std::move(pdf_datei), 1});
-  return *this;
-}
-
-skript& skript::seite_einrichten() {
-  antworten.push_back({true, {}, 1});
-  return *this;
-}
-
 skript& skript::farbe_waehlen(std::uint32_t farbe) {
   farb_antworten.push_back(farbe);
   return *this;
@@ -74,6 +64,16 @@ skript& skript::schrift_abbrechen() {
 }
 
 skript* laufendes_skript() { return aktuell; }
+
+skript& skript::drucken(std::string pdf_datei) {
+  antworten.push_back({true, std::move(pdf_datei), 1});
+  return *this;
+}
+
+skript& skript::seite_einrichten() {
+  antworten.push_back({true, {}, 1});
+  return *this;
+}
 
 }  // namespace dialog_antworten
 

@@ -81,7 +81,7 @@ std::optional<schrift_angaben> schrift_dialog(const schrift_angaben& vorgabe,
 
 namespace dialog_antworten {
 
-enum class art { oeffnen, speichern, ordner, drucken, seite };
+enum class art { oeffnen, speichern, ordner, drucken, seite };  // colour and font apart
 
 struct frage {
   art was = art::oeffnen;
