@@ -11,6 +11,7 @@
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/dialogs/werkzeugfenster_anschluss.h"
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_animation.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen.h"
 #include "geometry/mainwindow/hauptfenster_optionen.h"
 #include "platform/hinweis_zeiten.h"
@@ -45,8 +46,8 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 9: TForm28, TForm29, TForm30 */ {},
     /* 10: TForm31, TForm32, TForm33 */ {{"TForm33", kurven_fenster_erzeugen}},
     /* 11: TForm34, TForm35, TForm36 */ {},
-    /* 12: TForm37, TForm38, TForm39 */ {},
-    /* 13: Tform40, TForm41, TForm84, TForm87 */ {},
+    /* 12: TForm37, TForm38, TForm39 */ {{"TForm39", animation_fenster_erzeugen}},
+    /* 13: Tform40, TForm41, TForm84, TForm87 */ {{"Tform40", dynamische_berechnungen_erzeugen}},
     /* 14: TForm90, TForm91 */
     {
         {"TForm91",
