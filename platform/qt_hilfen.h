@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QLineEdit;
 class QProgressBar;
 
 // The pointer's position on the screen (QCursor::pos). Dialogs opened from a command are
@@ -15,6 +16,12 @@ void zeiger_position_setzen(std::optional<QPoint> position);
 // Sets the bar to `wert` clamped to its range. (QProgressBar::setValue ignores a value
 // outside the range and keeps the old one.)
 void fortschritt_setzen(QProgressBar& balken, int wert);
+
+// Keeps a one-line field free of line breaks: CR and LF that get in (pasted text) are
+// removed at once, and the cursor keeps its place in the remaining text. Fields whose
+// texts end up as lines of a file need this; QLineEdit takes pasted line breaks as text.
+// It is the field's validator (a field has only one).
+void zeilenumbrueche_abweisen(QLineEdit* feld);
 
 // Turns the wheel's angle deltas (120 per notch, smaller ones from fine wheels and touch
 // pads) into whole steps; what is left over is kept for the next delta.

@@ -1,6 +1,7 @@
 #include "platform/qt_hilfen.h"
 
 #include <QCursor>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,18 @@ TEST(QtHilfen, ProgressIsClampedToTheBar) {
   EXPECT_EQ(balken.value(), 82);
   fortschritt_setzen(balken, -8);
   EXPECT_EQ(balken.value(), 0);
+}
+
+TEST(QtHilfen, LineBreaksNeverStayInAOneLineField) {
+  QLineEdit feld;
+  zeilenumbrueche_abweisen(&feld);
+  feld.setText("xy");
+  feld.setCursorPosition(1);
+  feld.insert("a\r\nb\n");  // as a paste inserts it
+  EXPECT_EQ(feld.text(), "xaby");
+  EXPECT_EQ(feld.cursorPosition(), 3);  // behind the inserted text
+  feld.setText("\n");
+  EXPECT_EQ(feld.text(), "");
 }
 
 TEST(QtHilfen, WheelDeltasBecomeWholeSteps) {
