@@ -1,0 +1,97 @@
+#pragma once
+// Scene files ("*.psd", and "zirko.psi" written on exit): the whole construction as lines.
+//
+//   ZIRKO_V1.2
+//   [Punkt]
+//   P01|A|1.500000|-2.000000|114|255|AUS|...|
+//   [Strecke]
+//   ...
+//
+// Line 1 is the magic; then a tag line and a record line per object. Lines end in CR LF;
+// the reader takes CR LF or LF. A record holds the object's fields in a fixed order, each
+// followed by "|"; an empty text is written "?". The records of each kind are made and
+// parsed by the codec pairs of geometry/files/szenen_zeilen.h.
+//
+// Writing walks the creation history, so objects come back in creation order with each
+// line's own end points just before it; the history read back holds only the codes of
+// the tag table (segments 5, rays 9, lines 13, curves 30; end points 1). Trace curves are
+// not written. A file is written atomically: a failed write keeps the old file.
+//
+// Reading is staged: the records build a fresh construction, which replaces the current
+// one only when the whole file was read. A file that cannot be opened, does not begin
+// with "ZIRKO", breaks off with a read error or exceeds the bounds below leaves the
+// construction on screen exactly as it was. Malformed fields take their defaults and are
+// no error.
+//
+// Paths are UTF-8 (platform/ordner.h).
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zirko {
+
+struct konstruktion_zustand;
+
+inline constexpr std::string_view szene_kennung = "ZIRKO_V1.2";
+// The reader looks at the first five bytes only (case-sensitive).
+inline constexpr std::string_view szene_kennung_anfang = "ZIRKO";
+
+// Bounds of what the reader accepts; a file beyond any of them is refused as a whole.
+inline constexpr std::uint64_t szene_hoechstgroesse = 16u * 1024u * 1024u;  // bytes
+inline constexpr std::size_t szene_hoechstobjekte = 100000;
+inline constexpr std::size_t szene_hoechstkurven = 500;
+
+// --- The tag table ------------------------------------------------------------------------
+// One row per tag, in file-format order: the tag, the code its objects are registered
+// with when read, the number of fields of its record, and the widths: the writer cuts
+// every field text to `schreibbreite`, the reader keeps at most `lesebreite` bytes of a
+// field.
+struct szenen_etikett {
+  std::string_view etikett;  // "[Punkt]"
+  std::int32_t code;         // kind code of the objects read
+  int felder;                // fields of a record
+  std::size_t schreibbreite;
+  std::size_t lesebreite;
+};
+
+// The 22 rows.
+std::span<const szenen_etikett> szenen_etiketten();
+// The row whose tag equals the whole line; nullptr for any other line.
+const szenen_etikett* szenen_etikett_suchen(std::string_view zeile);
+
+// Position in `punkt_liste` of the first free point whose name is `name` (cut to 5
+// bytes; whole name, case-sensitive), or -1.
+int punktindex_suchen(std::string_view name);
+
+// --- Writing --------------------------------------------------------------------------------
+// The current construction as file bytes. False (and `text` untouched) while a construction
+// tool waits for its next pick (`zeichenaktion_aktiv` of the main window's services).
+bool szene_als_text(std::string& text);
+// Writes the current construction to `datei`. False while a tool waits for its next pick
+// (the file is not touched) and when the file could not be written (the old file stays).
+bool szene_schreiben(const std::string& datei);
+
+// --- Reading --------------------------------------------------------------------------------
+// Parses file bytes into `ziel` (a staging construction, usually fresh) and nothing else:
+// no redraw, no message, no main-window service. Objects are registered in `ziel` with the
+// codes of the tag table and every curve is sampled once after its record. False when the
+// magic is missing, the bytes exceed a bound or a read fails; `ziel` then holds what was
+// read so far and the caller throws it away.
+bool szene_einlesen(std::string_view bytes, konstruktion_zustand& ziel);
+
+// Reads `datei`. With `loeschen` the file's objects replace the current construction,
+// without it they are appended to it. On success: full redraw, list windows refreshed,
+// undo enabled when the history is not empty, and the next letter label set from the five
+// point lists. On failure nothing has changed.
+bool szene_lesen(const std::string& datei, bool loeschen);
+// The same from bytes in memory.
+bool szene_aus_text(std::string_view bytes, bool loeschen);
+
+// Test seam: the next read fails as a broken disk would once `nach_bytes` bytes of the
+// source have been read. std::nullopt ends it.
+void szene_lesefehler_einspielen(std::optional<std::uint64_t> nach_bytes);
+
+}  // namespace zirko

@@ -1,0 +1,55 @@
+#pragma once
+// What the main window does at start that needs no widget: the command line, the search
+// of the data files through the folders, the check marks of the "&Optionen" menu and the
+// caption of the print-size item.
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/files/einstellungen.h"
+
+namespace zirko {
+
+// --- Command line ---------------------------------------------------------------------------
+
+struct startparameter {
+  bool ini_ordner_modus = false;
+  std::string ini_ordner;  // without a trailing "/" or "\"
+  // The last parameter that is not "/INI=...", as typed, when it names a regular file.
+  bool startszene_vorhanden = false;
+  std::string startszene;
+};
+// "/INI=" counts only as a prefix (any case); every other parameter is a scene name, and
+// the last one decides: when it is no regular file, there is no start scene.
+startparameter startparameter_lesen(const std::vector<std::string>& argumente);
+
+// --- Reading along the folders -------------------------------------------------------------
+
+// Tries `leser` on `datei` in each folder the programs read from (only `ini_ordner` in
+// "/INI" mode; else the data folder, the program folder, temp-d, temp-c) and stops at the
+// first success. Returns the full path that was read, or std::nullopt; then the message
+// beep sounds, except in "/INI" mode.
+std::optional<std::string> entlang_lesen(const std::string& datei, bool ini_ordner_modus,
+                                         const std::string& ini_ordner,
+                                         const std::function<bool(const std::string&)>& leser);
+
+// --- The "&Optionen" check marks -----------------------------------------------------------
+
+struct optionen_marke {
+  std::string_view name;        // object name of the menu item
+  std::string_view untermenue;  // caption of its submenu; empty: directly in "&Optionen"
+  std::string_view caption;     // Windows-1252
+  bool& (*feld)(einstellungen_zustand&);
+};
+// The 42 toggle items and the setting each one shows.
+std::span<const optionen_marke> optionen_marken();
+
+// The caption of the item `druck_groesse` for the print mode of the settings:
+// "Druckgröße wählen (25%)", "Druckgröße wählen (1.0->2.0cm)"; std::nullopt for any
+// other mode (the item keeps its caption). Windows-1252.
+std::optional<std::string> druck_groesse_caption(const einstellungen_zustand& e);
+
+}  // namespace zirko
