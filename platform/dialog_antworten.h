@@ -1,6 +1,7 @@
 #pragma once
 // The suite's one seam for the answers of the system's modal dialogs: file open, file
-// save and folder choice. Production shows QFileDialog; while a
+// save, folder choice, colour and font. Production shows QFileDialog, QColorDialog and
+// the suite's own font dialog (platform/schrift_dialog.h); while a
 // `dialog_antworten::skript` lives, each call records its question and takes the next
 // scripted answer instead, so no window blocks a test.
 //
@@ -8,6 +9,7 @@
 // in platform/ordner.h.
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -50,9 +52,27 @@ std::optional<std::string> ordner_dialog(const std::string& titel, const std::st
 // trailing description without masks is dropped.
 QStringList filter_nach_qt(const std::string& filter);
 
+// What a font dialog presets and answers. The programs never use the font's name.
+struct schrift_angaben {
+  int groesse = 10;              // points
+  std::uint32_t farbe = 0;       // 0x00BBGGRR
+  bool fett = false;
+  bool kursiv = false;
+  bool unterstrichen = false;
+  bool durchgestrichen = false;
+  bool operator==(const schrift_angaben&) const = default;
+};
+
+// The full colour dialog preset with `vorgabe` (0x00BBGGRR); the chosen colour in the
+// same form, std::nullopt when cancelled.
+std::optional<std::uint32_t> farb_dialog(std::uint32_t vorgabe, QWidget* eltern = nullptr);
+// The font dialog preset with `vorgabe`; std::nullopt when cancelled.
+std::optional<schrift_angaben> schrift_dialog(const schrift_angaben& vorgabe,
+                                              QWidget* eltern = nullptr);
+
 namespace dialog_antworten {
 
-enum class art { oeffnen, speichern, ordner };
+enum class art { oeffnen, speichern, ordner };  // the file dialogs
 
 struct frage {
   art was = art::oeffnen;
@@ -76,9 +96,21 @@ class skript {
   skript& waehlen(std::string pfad, int filterindex = 0);
   // The next dialog is cancelled.
   skript& abbrechen();
+  // The next colour dialog answers this colour / is cancelled.
+  skript& farbe_waehlen(std::uint32_t farbe);
+  skript& farbe_abbrechen();
+  // The next font dialog answers this font / is cancelled.
+  skript& schrift_waehlen(const schrift_angaben& schrift);
+  skript& schrift_abbrechen();
 
   std::vector<frage> fragen;
   std::deque<datei_dialog_antwort> antworten;
+  // Colour and font dialogs keep their own questions (the presets) and answers; with
+  // no answer left they are cancelled.
+  std::vector<std::uint32_t> farb_fragen;
+  std::deque<std::optional<std::uint32_t>> farb_antworten;
+  std::vector<schrift_angaben> schrift_fragen;
+  std::deque<std::optional<schrift_angaben>> schrift_antworten;
 
  private:
   skript* vorher_;
