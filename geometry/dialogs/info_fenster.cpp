@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -56,79 +55,42 @@ klick_label* zeile(QWidget* eltern, int y, int hoehe = zeile_hoehe) {
   return l;
 }
 
-void bild_laden(QLabel* bild, const char* pfad) {
-  zirko_infobilder_laden();
-  bild->setPixmap(QPixmap(QString::fromLatin1(pfad)));
-  bild->setScaledContents(false);
-  bild->move(0, 0);
-  bild->resize(bild->pixmap().size());
-}
-
-bool links_geklickt(const QWidget& w, const QMouseEvent& e) {
-  return e.button() == Qt::LeftButton && w.rect().contains(e.position().toPoint());
-}
-
 }  // namespace
 
-// --- The author picture ------------------------------------------------------------------
+// --- The picture windows ------------------------------------------------------------------
 
+// A click on the window or the picture and every key close them.
 TForm87::TForm87(QWidget* hauptfenster)
-    : QDialog(hauptfenster, Qt::Dialog | Qt::FramelessWindowHint) {
+    : bild_fenster(hauptfenster, Qt::Dialog | Qt::FramelessWindowHint,
+                   (zirko_infobilder_laden(), QStringLiteral(":/zirko/autor.png"))) {
   setObjectName("TForm87");
   setWindowTitle(q("Autor"));
   setToolTip(q("Informationen zum Programmautor"));
-  Image1 = new QLabel(this);
+  Image1 = bild_label();
   Image1->setObjectName("Image1");
-  bild_laden(Image1, ":/zirko/autor.png");
   setFixedSize(bildbreite, bildhoehe);
 }
 
-void TForm87::ende() { done(0); }
-
-// The picture hands its clicks on to the window.
-void TForm87::mouseReleaseEvent(QMouseEvent* e) {
-  if (links_geklickt(*this, *e)) {
-    ende();
-    return;
-  }
-  QDialog::mouseReleaseEvent(e);
-}
-
-void TForm87::keyPressEvent(QKeyEvent*) { ende(); }
-
-// --- The dedication picture ----------------------------------------------------------------
-
-TForm84::TForm84(QWidget* hauptfenster) : QDialog(hauptfenster, Qt::Tool) {
+TForm84::TForm84(QWidget* hauptfenster)
+    : bild_fenster(hauptfenster, Qt::Tool,
+                   (zirko_infobilder_laden(), QStringLiteral(":/zirko/widmung.png"))) {
   setObjectName("TForm84");
   setWindowTitle(q(info_widmung));
   setToolTip(q("Informationen zum Programmautor"));
-  bild = new QLabel(this);
+  bild = bild_label();
   bild->setObjectName("bild");
-  bild_laden(bild, ":/zirko/widmung.png");
   setFixedSize(breite, 398);
 }
 
 void TForm84::showEvent(QShowEvent* e) {
   if (!e->spontaneous()) FormShow();
-  QDialog::showEvent(e);
+  bild_fenster::showEvent(e);
 }
 
 void TForm84::FormShow() {
   setFixedSize(breite, bild->height());
   bild->setToolTip(q(info_widmung));
 }
-
-void TForm84::ende() { done(0); }
-
-void TForm84::mouseReleaseEvent(QMouseEvent* e) {
-  if (links_geklickt(*this, *e)) {
-    ende();
-    return;
-  }
-  QDialog::mouseReleaseEvent(e);
-}
-
-void TForm84::keyPressEvent(QKeyEvent*) { ende(); }
 
 // --- The information window ------------------------------------------------------------------
 
@@ -213,7 +175,7 @@ void TForm9::ende() { done(0); }
 
 // Only the free area and the frame get here: the labels keep their clicks.
 void TForm9::mouseReleaseEvent(QMouseEvent* e) {
-  if (links_geklickt(*this, *e)) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
     FormClick();
     return;
   }

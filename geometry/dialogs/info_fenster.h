@@ -8,6 +8,8 @@
 // name the project and an example address, never a person.
 #include <QDialog>
 
+#include "platform/bild_fenster.h"
+
 #include <functional>
 #include <string>
 
@@ -33,25 +35,18 @@ inline constexpr const char* info_autor_hinweis =
 inline constexpr const char* info_widmung = "F\xFCr alle, die gern konstruieren";
 
 // The author picture: an emblem of compass and set square, 120 x 142, without a title bar.
-class TForm87 : public QDialog {
+class TForm87 : public bild_fenster {
  public:
   static constexpr int bildbreite = 120;
   static constexpr int bildhoehe = 142;
 
   explicit TForm87(QWidget* hauptfenster = nullptr);
 
-  // A click on the window or the picture, and every key.
-  void ende();
-
   QLabel* Image1 = nullptr;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The dedication picture: a tool window 445 wide whose height follows the picture.
-class TForm84 : public QDialog {
+class TForm84 : public bild_fenster {
  public:
   static constexpr int breite = 445;
 
@@ -60,15 +55,11 @@ class TForm84 : public QDialog {
   // Show handler: client height := the picture's height; the picture's hint := the
   // dedication.
   void FormShow();
-  // A click on the window or on `bild`, and every key.
-  void ende();
 
   QLabel* bild = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 class TForm9 : public QDialog {
