@@ -42,6 +42,7 @@ class QTimer;
 class QToolButton;
 class tasten_vorschau;
 class rad_schritte;
+class sanduhr;
 
 namespace zirko {
 
@@ -95,6 +96,9 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   // The close handler: writes settings, term histories and construction (once).
   void schliessen();
   bool dateien_geschrieben() const { return dateien_geschrieben_; }
+  // The desktop session ends: a running tool is ended and the three files are written,
+  // without a question; the construction stays (the session may still go on).
+  void sitzung_endet();
 
   // --- Tool state ----------------------------------------------------------------------------
   // Ends the active tool (first matching row); true when nothing was on ("nichts_aktiv").
@@ -147,11 +151,12 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   QAbstractButton* werkzeugknopf(werkzeug w) const;
   // The menu item of this object name in any menu of the window, or nullptr.
   QAction* menuepunkt(std::string_view name) const;
-  // A tool-bar button of `Panel2` (appended on the right) or of `Panel1` (appended below),
-  // registered under `name`.
-  QToolButton* leistenknopf(const std::string& name, const QString& hinweis,
+  // A new button of the tool bar `Panel2` (appended on the right) or of the tool panel
+  // `Panel1` (appended below), with its hint (Windows-1252) and glyph (a resource path),
+  // registered under `name`, which is also its object name.
+  QToolButton* leistenknopf(const std::string& name, std::string_view hinweis,
                             const QString& bild = {});
-  QToolButton* werkzeugleistenknopf(const std::string& name, const QString& hinweis,
+  QToolButton* werkzeugleistenknopf(const std::string& name, std::string_view hinweis,
                                     const QString& bild = {});
 
   // --- zeichenflaeche_fenster -----------------------------------------------------------------
@@ -206,23 +211,29 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   void changeEvent(QEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void widgets_anlegen();
   void menues_anlegen();
   bool FormKeyDown(QKeyEvent& taste);
-  void dateien_lesen_beim_start();
+  void terme_beim_start_lesen();
   void szene_beim_start_lesen();
+  void loeschfolge();
+  void cursor_zuruecksetzen();
+  void fuss_hinweis_setzen(const std::string& text);
+  void dateien_schreiben();
   void startszene_oeffnen();
   void hor_scrollBarChange();
   void vert_scrollBarChange();
-  void sitzung_endet();
+  void rad_drehen(QWheelEvent& e);
 
   std::map<std::string, fenster_eintrag, std::less<>> fenster_;
   std::map<std::string, QPointer<QAbstractButton>, std::less<>> knoepfe_;
   tasten_vorschau* tasten_ = nullptr;
   std::unique_ptr<rad_schritte> rad_;
+  std::unique_ptr<sanduhr> sanduhr_;
   bool erstes_zeigen_ = true;
   bool formshow_gelaufen_ = false;
   bool schliessen_erlaubt_ = false;

@@ -44,10 +44,21 @@ void konstruktion_zustand::zuruecksetzen() {
   gezogener_punktname.clear();
 }
 
+namespace {
+konstruktion_zustand* umgeschaltet = nullptr;
+}  // namespace
+
 konstruktion_zustand& konstruktion() {
   static konstruktion_zustand k;
-  return k;
+  return umgeschaltet != nullptr ? *umgeschaltet : k;
 }
+
+konstruktion_umschaltung::konstruktion_umschaltung(konstruktion_zustand& ersatz)
+    : vorher_(umgeschaltet) {
+  umgeschaltet = &ersatz;
+}
+
+konstruktion_umschaltung::~konstruktion_umschaltung() { umgeschaltet = vorher_; }
 
 namespace {
 

@@ -14,6 +14,9 @@
 namespace zirko {
 
 class TKreis {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TKreis(std::string_view punkt1, std::string_view punkt2)
       : punkt1_(text_kuerzen(punkt1, name_laenge)), punkt2_(text_kuerzen(punkt2, name_laenge)) {

@@ -16,6 +16,9 @@
 namespace zirko {
 
 class TKurve {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TKurve() {
     const einstellungen_zustand& e = einstellungen();

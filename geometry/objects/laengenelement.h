@@ -17,6 +17,9 @@
 namespace zirko {
 
 class TLaengenelement {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TLaengenelement() {
     const einstellungen_zustand& e = einstellungen();

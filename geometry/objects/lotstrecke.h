@@ -16,6 +16,9 @@
 namespace zirko {
 
 class TLotStrecke {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TLotStrecke(std::string_view punkt, std::string_view linie)
       : punkt_(text_kuerzen(punkt, name_laenge)), linie_(text_kuerzen(linie, name_laenge)) {

@@ -14,6 +14,9 @@
 namespace zirko {
 
 class TMittelpunkt {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TMittelpunkt(std::string_view punkt1, std::string_view punkt2, std::int32_t stil, farbwert farbe,
                bool koordinaten_sichtbar, bool hilfslinien_sichtbar, std::string_view name)

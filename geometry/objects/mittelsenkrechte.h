@@ -15,6 +15,9 @@
 namespace zirko {
 
 class TMittelsenkrechte {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TMittelsenkrechte(std::string_view punkt1, std::string_view punkt2)
       : punkt1_(text_kuerzen(punkt1, name_laenge)), punkt2_(text_kuerzen(punkt2, name_laenge)) {

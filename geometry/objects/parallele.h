@@ -15,6 +15,9 @@
 namespace zirko {
 
 class TParallele {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TParallele(std::string_view punkt, std::string_view linie)
       : punkt_(text_kuerzen(punkt, name_laenge)), linie_(text_kuerzen(linie, name_laenge)) {

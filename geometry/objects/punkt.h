@@ -22,6 +22,9 @@
 namespace zirko {
 
 class TPunkt {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TPunkt(std::int32_t stil, double x, double y, farbwert farbe, bool koordinaten_sichtbar,
          bool hilfslinien_sichtbar, std::string_view name);

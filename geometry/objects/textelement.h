@@ -15,6 +15,9 @@
 namespace zirko {
 
 class TTextelement {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   explicit TTextelement(std::string_view element) : element_(text_kuerzen(element, name_laenge)) {
     const TTextVorgaben& v = einstellungen().textelement_vorgaben;

@@ -16,6 +16,9 @@
 namespace zirko {
 
 class TWinkelelement {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TWinkelelement() {
     const TWinkelanzeigeVorgaben& v = einstellungen().winkelanzeige_vorgaben;

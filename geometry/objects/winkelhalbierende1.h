@@ -20,6 +20,9 @@
 namespace zirko {
 
 class TWinkelhalbierende1 : public TStrahl {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TWinkelhalbierende1(std::string_view linie1, std::string_view linie2)
       : TStrahl("P00", "P00"),

@@ -16,6 +16,9 @@
 namespace zirko {
 
 class TWinkelstrahl {
+  // The scene records store cached geometry and flags directly.
+  friend struct szenen_feldzugriff;
+
  public:
   TWinkelstrahl(std::string_view punkt, std::string_view linie)
       : punkt_(text_kuerzen(punkt, name_laenge)),

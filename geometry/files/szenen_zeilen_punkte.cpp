@@ -1,0 +1,191 @@
+// Record lines of the five point kinds.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/files/szenen_felder.h"
+#include "geometry/files/szenen_zeilen.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/spiegelpunkt.h"
+
+namespace zirko {
+
+namespace {
+// Point styles: the settings file's range, filled size-3 shape-8 (128) included.
+constexpr std::int64_t punktstil_max = 128;
+constexpr std::int64_t punktstil_vorgabe = 3;
+constexpr std::int64_t schrift_min = 8;
+constexpr std::int64_t schrift_max = 60;
+constexpr std::int64_t schrift_vorgabe = 8;
+}  // namespace
+
+// The rows every point kind shares, from `stil` on: style, colour, the eight switches,
+// carrier, ratio and distance. `traeger` is the carrier row, which differs between the
+// free point and the computed ones.
+#define SZ_PUNKT_KERN(traeger)                                                        \
+  f_ganz<K>(SZ_HOL(stil), SZ_SETZ(stil), 1, punktstil_max, punktstil_vorgabe),        \
+      f_farbe<K>(SZ_HOL(farbe), SZ_SETZ(farbe), 0),                                   \
+      f_flag<K>(SZ_HOL(koordinaten_sichtbar), SZ_SETZ(koordinaten_sichtbar)),         \
+      f_flag<K>(SZ_HOL(hilfslinien_sichtbar), SZ_SETZ(hilfslinien_sichtbar)),         \
+      f_flag<K>(SZ_HOL(beschriftung_sichtbar), SZ_SETZ(beschriftung_sichtbar)),       \
+      f_flag<K>(SZ_HOL(definiert), SZ_SETZ(definiert)),                               \
+      f_flag<K>(SZ_HOL(sichtbar), SZ_SETZ(sichtbar)),                                 \
+      f_flag<K>(SZ_HOL(aktiv), SZ_SETZ(aktiv)),                                       \
+      f_flag<K>(SZ_HOL(gebunden), SZ_SETZ(gebunden)),                                 \
+      f_flag<K>(SZ_HOL(fixiert), SZ_SETZ(fixiert)),                                   \
+      f_text<K>(SZ_HOL(gebunden_an), traeger),                                        \
+      f_real<K>(SZ_HOL(teilverhaeltnis), SZ_SETZ(teilverhaeltnis), 1.0),              \
+      f_real<K>(SZ_HOL(abstand), SZ_SETZ(abstand), 1.0)
+
+// Name and label: the name setter sets both, then the label comes from its own token.
+#define SZ_PUNKT_NAME                                                                 \
+  f_text<K>(SZ_HOL(name), [](K& o, std::string_view v) { o.setze_name(v, v); }),      \
+      f_text<K>(SZ_HOL(beschriftung),                                                 \
+                [](K& o, std::string_view v) { o.setze_name(o.name(), v); })
+
+#define SZ_SCHRIFT                                                                    \
+  f_ganz<K>(SZ_HOL(schriftgroesse), SZ_SETZ(schriftgroesse), schrift_min, schrift_max, \
+            schrift_vorgabe),                                                         \
+      f_farbe<K>(SZ_HOL(schriftfarbe), SZ_SETZ(schriftfarbe), 0),                     \
+      f_flag<K>(SZ_HOL(fett), SZ_SETZ(fett)), f_flag<K>(SZ_HOL(kursiv), SZ_SETZ(kursiv)), \
+      f_flag<K>(SZ_HOL(unterstrichen), SZ_SETZ(unterstrichen))
+
+// The computed points keep the carrier token as it stands, "?" included, and leave
+// `gebunden` alone.
+#define SZ_TRAEGER_UNVERAENDERT \
+  [](K& o, std::string_view v) { o.gebunden_an_ = text_kuerzen(v, name_laenge); }
+
+std::span<const feld<TPunkt>> szenen_feldzugriff::punkt() {
+  using K = TPunkt;
+  static const std::vector<feld<K>> t = {
+      SZ_PUNKT_NAME,
+      f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
+      f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
+      // Only a free point maps the carrier "?" to none and unbinds itself; any other
+      // carrier snaps a bound point onto it.
+      SZ_PUNKT_KERN(([](K& o, std::string_view v) {
+        if (v == "?") {
+          o.gebunden_an_.clear();
+          o.gebunden_ = false;
+        } else {
+          o.setze_gebunden_an(v);
+        }
+      })),
+      f_aus<K>(SZ_SETZ(spur)),
+      f_text<K>(SZ_HOL(spurkurve), SZ_SETZ(spurkurve)),
+      SZ_SCHRIFT,
+  };
+  return t;
+}
+
+std::span<const feld<TMittelpunkt>> szenen_feldzugriff::mittelpunkt() {
+  using K = TMittelpunkt;
+  static const std::vector<feld<K>> t = {
+      SZ_PUNKT_NAME,
+      f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
+      f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
+      f_text<K>(SZ_HOL(punkt1), SZ_SETZ(punkt1)),
+      // Stored without the setter's recompute: the position was read already.
+      f_text<K>(SZ_HOL(punkt2), SZ_TEXT_DIREKT(punkt2, name_laenge)),
+      f_ganz<K>(SZ_HOL(stil), SZ_SETZ(stil), 1, punktstil_max, punktstil_vorgabe),
+      f_farbe<K>(SZ_HOL(farbe), SZ_SETZ(farbe), 0),
+      f_flag<K>(SZ_HOL(koordinaten_sichtbar), SZ_SETZ(koordinaten_sichtbar)),
+      f_flag<K>(SZ_HOL(hilfslinien_sichtbar), SZ_SETZ(hilfslinien_sichtbar)),
+      f_flag<K>(SZ_HOL(beschriftung_sichtbar), SZ_SETZ(beschriftung_sichtbar)),
+      f_flag<K>(SZ_HOL(definiert), SZ_SETZ(definiert)),
+      f_flag<K>(SZ_HOL(sichtbar), SZ_SETZ(sichtbar)),
+      f_flag<K>(SZ_HOL(aktiv), SZ_SETZ(aktiv)),
+      f_aus<K>(SZ_SETZ(spur)),
+      SZ_SCHRIFT,
+  };
+  return t;
+}
+
+std::span<const feld<TLotfusspunkt>> szenen_feldzugriff::lotfusspunkt() {
+  using K = TLotfusspunkt;
+  static const std::vector<feld<K>> t = {
+      SZ_PUNKT_NAME,
+      f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
+      f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
+      f_text<K>(SZ_HOL(lot), SZ_SETZ(lot)),
+      SZ_PUNKT_KERN(SZ_TRAEGER_UNVERAENDERT),
+      f_aus<K>(SZ_SETZ(spur)),
+      SZ_SCHRIFT,
+  };
+  return t;
+}
+
+std::span<const feld<TSchnittpunkt>> szenen_feldzugriff::schnittpunkt() {
+  using K = TSchnittpunkt;
+  static const std::vector<feld<K>> t = {
+      SZ_PUNKT_NAME,
+      f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
+      f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
+      f_text<K>(SZ_HOL(linie1), SZ_SETZ(linie1)),
+      f_text<K>(SZ_HOL(linie2), SZ_SETZ(linie2)),
+      SZ_PUNKT_KERN(SZ_TRAEGER_UNVERAENDERT),
+      // Any value is kept; a token that is no number gives 33 (two line-like parents).
+      f_ganz<K>(SZ_HOL(schnittart), SZ_SETZ(schnittart), ohne_grenze_min, ohne_grenze_max, 33),
+      f_aus<K>(SZ_SETZ(spur)),
+      SZ_SCHRIFT,
+  };
+  return t;
+}
+
+std::span<const feld<TSpiegelpunkt>> szenen_feldzugriff::spiegelpunkt() {
+  using K = TSpiegelpunkt;
+  static const std::vector<feld<K>> t = {
+      SZ_PUNKT_NAME,
+      f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
+      f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
+      f_text<K>(SZ_HOL(punkt), SZ_SETZ(punkt)),
+      f_text<K>(SZ_HOL(spiegelzentrum), SZ_SETZ(spiegelzentrum)),
+      SZ_PUNKT_KERN(SZ_TRAEGER_UNVERAENDERT),
+      f_ganz<K>(SZ_HOL(verbindungslinie_stil), SZ_SETZ(verbindungslinie_stil), ohne_grenze_min,
+                ohne_grenze_max, 1),
+      f_farbe<K>(SZ_HOL(verbindungslinie_farbe), SZ_SETZ(verbindungslinie_farbe), 0xC0C0C0),
+      f_ganz<K>(SZ_HOL(verbindungslinie_breite), SZ_SETZ(verbindungslinie_breite),
+                ohne_grenze_min, ohne_grenze_max, 1),
+      f_flag<K>(SZ_HOL(verbindungslinie_sichtbar), SZ_SETZ(verbindungslinie_sichtbar)),
+      f_aus<K>(SZ_SETZ(spur)),
+      SZ_SCHRIFT,
+  };
+  return t;
+}
+
+std::string punkt_als_zeile(const TPunkt& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::punkt(), schreibbreite_schmal);
+}
+bool punkt_aus_zeile(std::string_view zeile, TPunkt& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::punkt(), lesebreite_schmal);
+}
+std::string mittelpunkt_als_zeile(const TMittelpunkt& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::mittelpunkt(), schreibbreite_schmal);
+}
+bool mittelpunkt_aus_zeile(std::string_view zeile, TMittelpunkt& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::mittelpunkt(), lesebreite_schmal);
+}
+std::string lotfusspunkt_als_zeile(const TLotfusspunkt& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::lotfusspunkt(), schreibbreite_schmal);
+}
+bool lotfusspunkt_aus_zeile(std::string_view zeile, TLotfusspunkt& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::lotfusspunkt(), lesebreite_schmal);
+}
+std::string schnittpunkt_als_zeile(const TSchnittpunkt& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::schnittpunkt(), schreibbreite_schmal);
+}
+bool schnittpunkt_aus_zeile(std::string_view zeile, TSchnittpunkt& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::schnittpunkt(), lesebreite_schmal);
+}
+std::string spiegelpunkt_als_zeile(const TSpiegelpunkt& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::spiegelpunkt(), schreibbreite_schmal);
+}
+bool spiegelpunkt_aus_zeile(std::string_view zeile, TSpiegelpunkt& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::spiegelpunkt(), lesebreite_schmal);
+}
+
+}  // namespace zirko

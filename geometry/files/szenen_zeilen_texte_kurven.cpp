@@ -1,0 +1,252 @@
+// Record lines of text boxes, curves, angle and length displays, and the rays and lines at
+// a given angle.
+#include <numbers>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/files/szenen_felder.h"
+#include "geometry/files/szenen_zeilen.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/laengenelement.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelstrahl.h"
+
+namespace zirko {
+
+namespace {
+constexpr double pi = std::numbers::pi;
+constexpr farbwert weiss = 0xFFFFFF;
+}  // namespace
+
+#define SZ_NAME                                  \
+  f_text<K>(SZ_HOL(name), SZ_SETZ(name)),        \
+      f_text<K>(SZ_HOL(beschriftung), SZ_TEXT_DIREKT(beschriftung, beschriftung_laenge))
+
+#define SZ_ZEILE(i)                                                              \
+  f_zeile<K>([](const K& o) { return o.text_[i]; },                              \
+             [](K& o, std::string_view v) { o.text_[i] = text_kuerzen(v, textzeile_laenge); })
+
+// Frame style, colours and font of the boxes. The angle display and the text box share
+// this order; the length display has its own.
+#define SZ_RAHMEN_UND_SCHRIFT                                                         \
+  f_ganz<K>(SZ_HOL(rahmenstil), SZ_SETZ(rahmenstil), 1, 127, 1),                      \
+      f_farbe<K>(SZ_HOL(rahmenfarbe), SZ_SETZ(rahmenfarbe), 0),                       \
+      f_ganz<K>(SZ_HOL(rahmenstrichbreite), SZ_SETZ(rahmenstrichbreite), 1, 5, 1),    \
+      f_farbe<K>(SZ_HOL(hintergrundfarbe), SZ_SETZ(hintergrundfarbe), weiss),         \
+      f_farbe<K>(SZ_HOL(schriftfarbe), SZ_SETZ(schriftfarbe), 0),                     \
+      f_ganz<K>(SZ_HOL(schriftgroesse), SZ_DIREKT(schriftgroesse), ohne_grenze_min,   \
+                ohne_grenze_max, 8),                                                  \
+      f_flag<K>(SZ_HOL(fett), SZ_SETZ(fett)), f_flag<K>(SZ_HOL(kursiv), SZ_SETZ(kursiv)), \
+      f_flag<K>(SZ_HOL(unterstrichen), SZ_SETZ(unterstrichen)),                       \
+      f_flag<K>(SZ_HOL(beschriftung_sichtbar), SZ_SETZ(beschriftung_sichtbar))
+
+#define SZ_SCHRIFT                                                             \
+  f_ganz<K>(SZ_HOL(schriftgroesse), SZ_SETZ(schriftgroesse), 8, 60, 8),        \
+      f_farbe<K>(SZ_HOL(schriftfarbe), SZ_SETZ(schriftfarbe), 0),              \
+      f_flag<K>(SZ_HOL(fett), SZ_SETZ(fett)), f_flag<K>(SZ_HOL(kursiv), SZ_SETZ(kursiv)), \
+      f_flag<K>(SZ_HOL(unterstrichen), SZ_SETZ(unterstrichen))
+
+#define SZ_FELD(name) [](const K& o) { return o.name##_; }
+
+std::span<const feld<TTextelement>> szenen_feldzugriff::text() {
+  using K = TTextelement;
+  static const std::vector<feld<K>> t = {
+      SZ_NAME,
+      f_text<K>(SZ_HOL(element), SZ_SETZ(element)),
+      SZ_ZEILE(0),
+      SZ_ZEILE(1),
+      SZ_ZEILE(2),
+      SZ_ZEILE(3),
+      f_real<K>(SZ_HOL(x), SZ_DIREKT(x), 1.0),
+      f_real<K>(SZ_HOL(y), SZ_DIREKT(y), 1.0),
+      f_real<K>(SZ_HOL(element_x), SZ_DIREKT(element_x), 1.0),
+      f_real<K>(SZ_HOL(element_y), SZ_DIREKT(element_y), 1.0),
+      f_ganz<K>(SZ_HOL(rahmenbreite), SZ_SETZ(rahmenbreite), ohne_grenze_min, ohne_grenze_max,
+                60),
+      f_ganz<K>(SZ_HOL(rahmenhoehe), SZ_SETZ(rahmenhoehe), ohne_grenze_min, ohne_grenze_max, 20),
+      f_ganz<K>(SZ_HOL(lage), SZ_SETZ(lage), ohne_grenze_min, ohne_grenze_max, 4),
+      f_real<K>(SZ_FELD(ecke_x), SZ_DIREKT(ecke_x), 1.0),
+      f_real<K>(SZ_FELD(ecke_y), SZ_DIREKT(ecke_y), 1.0),
+      f_real<K>(SZ_FELD(teilverhaeltnis), SZ_DIREKT(teilverhaeltnis), 1.0),
+      SZ_RAHMEN_UND_SCHRIFT,
+      f_real<K>(SZ_HOL(abstand), SZ_DIREKT(abstand), 1.0),
+      f_real<K>(SZ_HOL(richtung), SZ_DIREKT(richtung), pi / 2),
+      f_flag<K>(SZ_HOL(definiert), SZ_DIREKT(definiert)),
+      f_flag<K>(SZ_HOL(sichtbar), SZ_SETZ(sichtbar)),
+      f_flag<K>(SZ_FELD(an_linie), SZ_DIREKT(an_linie)),
+      f_flag<K>(SZ_HOL(transparent), SZ_SETZ(transparent)),
+      f_flag<K>(SZ_HOL(rahmenlinie_sichtbar), SZ_SETZ(rahmenlinie_sichtbar)),
+      f_flag<K>(SZ_HOL(verbindungslinie_sichtbar), SZ_SETZ(verbindungslinie_sichtbar)),
+  };
+  return t;
+}
+
+std::span<const feld<TKurve>> szenen_feldzugriff::kurve() {
+  using K = TKurve;
+  static const std::vector<feld<K>> t = {
+      SZ_NAME,
+      f_ganz<K>(SZ_HOL(kurvenart), SZ_SETZ(kurvenart), objektart_spurkurve,
+                objektart_implizite_kurve, objektart_spurkurve),
+      // Without sampling: the reader samples every curve once, after its whole record.
+      f_text<K>(SZ_HOL(term), SZ_SETZ(term_ohne_abtastung)),
+      f_text<K>(SZ_HOL(spurpunkt), SZ_SETZ(spurpunkt)),
+      f_ganz<K>(SZ_HOL(max_punkte), SZ_SETZ(max_punkte), 1, 600, 600),
+      f_real<K>(SZ_HOL(von), SZ_SETZ(von), -5.0),
+      f_real<K>(SZ_HOL(bis), SZ_SETZ(bis), 5.0),
+      f_real<K>(SZ_HOL(schrittweite), SZ_SETZ(schrittweite), 0.01),
+      f_ganz<K>(SZ_HOL(erster_punkt), SZ_SETZ(erster_punkt), 1, 600, 1),
+      f_ganz<K>(SZ_HOL(anzahl), SZ_SETZ(anzahl), 1, 600, 600),
+      f_ganz<K>(SZ_HOL(stil), SZ_SETZ(stil), 1, 127, 3),
+      f_farbe<K>(SZ_HOL(farbe), SZ_SETZ(farbe), 0),
+      f_ganz<K>(SZ_HOL(breite), SZ_SETZ(breite), 1, 5, 1),
+      f_flag<K>(SZ_HOL(beschriftung_sichtbar), SZ_SETZ(beschriftung_sichtbar)),
+      f_flag<K>(SZ_HOL(definiert), SZ_DIREKT(definiert)),
+      f_flag<K>(SZ_HOL(sichtbar), SZ_SETZ(sichtbar)),
+      f_flag<K>(SZ_HOL(aktiv), SZ_SETZ(aktiv)),
+      SZ_SCHRIFT,
+  };
+  return t;
+}
+
+std::span<const feld<TWinkelelement>> szenen_feldzugriff::winkelanzeige() {
+  using K = TWinkelelement;
+  static const std::vector<feld<K>> t = {
+      SZ_NAME,
+      f_text<K>(SZ_HOL(punkt), SZ_SETZ(punkt)),
+      f_text<K>(SZ_HOL(linie1), SZ_SETZ(linie1)),
+      f_text<K>(SZ_HOL(linie2), SZ_SETZ(linie2)),  // recomputes
+      f_real<K>(SZ_HOL(x), SZ_DIREKT(x), 1.0),
+      f_real<K>(SZ_HOL(y), SZ_DIREKT(y), 1.0),
+      f_real<K>(SZ_HOL(scheitel_x), SZ_DIREKT(scheitel_x), 1.0),
+      f_real<K>(SZ_HOL(scheitel_y), SZ_DIREKT(scheitel_y), 1.0),
+      f_ganz<K>(SZ_HOL(rahmenradius), SZ_SETZ(rahmenradius), ohne_grenze_min, ohne_grenze_max,
+                25),
+      f_ganz<K>(SZ_HOL(lage), SZ_SETZ(lage), ohne_grenze_min, ohne_grenze_max, 4),
+      f_real<K>(SZ_FELD(anschluss_x), SZ_DIREKT(anschluss_x), 1.0),
+      f_real<K>(SZ_FELD(anschluss_y), SZ_DIREKT(anschluss_y), 1.0),
+      f_real_voll<K>(SZ_HOL(winkel), SZ_DIREKT(winkel), pi),
+      f_real<K>(SZ_FELD(teilverhaeltnis), SZ_DIREKT(teilverhaeltnis), 1.0),
+      f_flag<K>(SZ_HOL(komplementwinkel), SZ_SETZ(komplementwinkel)),
+      f_flag<K>(SZ_HOL(nebenwinkel), SZ_SETZ(nebenwinkel)),
+      SZ_RAHMEN_UND_SCHRIFT,
+      f_real<K>(SZ_HOL(abstand), SZ_DIREKT(abstand), 1.0),
+      f_real<K>(SZ_HOL(richtung), SZ_DIREKT(richtung), pi / 2),
+      f_flag<K>(SZ_HOL(definiert), SZ_DIREKT(definiert)),
+      f_flag<K>(SZ_HOL(sichtbar), SZ_SETZ(sichtbar)),
+      f_flag<K>(SZ_FELD(gleiche_linie), SZ_DIREKT(gleiche_linie)),
+      f_flag<K>(SZ_HOL(transparent), SZ_SETZ(transparent)),
+      f_flag<K>(SZ_HOL(rahmenlinie_sichtbar), SZ_SETZ(rahmenlinie_sichtbar)),
+      f_flag<K>(SZ_HOL(verbindungslinie_sichtbar), SZ_SETZ(verbindungslinie_sichtbar)),
+  };
+  return t;
+}
+
+std::span<const feld<TLaengenelement>> szenen_feldzugriff::laengenanzeige() {
+  using K = TLaengenelement;
+  static const std::vector<feld<K>> t = {
+      SZ_NAME,
+      f_text<K>(SZ_HOL(punkt1), SZ_SETZ(punkt1)),
+      f_text<K>(SZ_HOL(punkt2), SZ_SETZ(punkt2)),  // recomputes
+      f_real<K>(SZ_HOL(x), SZ_DIREKT(x), 1.0),
+      f_real<K>(SZ_HOL(y), SZ_DIREKT(y), 1.0),
+      f_real<K>(SZ_HOL(x1), SZ_DIREKT(x1), 1.0),
+      f_real<K>(SZ_HOL(y1), SZ_DIREKT(y1), 1.0),
+      f_real<K>(SZ_HOL(x2), SZ_DIREKT(x2), 1.0),
+      f_real<K>(SZ_HOL(y2), SZ_DIREKT(y2), 1.0),
+      f_ganz<K>(SZ_HOL(rahmenradius), SZ_SETZ(rahmenradius), ohne_grenze_min, ohne_grenze_max,
+                25),
+      f_real_voll<K>(SZ_HOL(abstand), SZ_SETZ(abstand), 1.0),
+      f_real_voll<K>(SZ_HOL(anteil), SZ_SETZ(anteil), 0.5),
+      f_ganz<K>(SZ_HOL(lage1), SZ_SETZ(lage1), ohne_grenze_min, ohne_grenze_max, 3),
+      f_ganz<K>(SZ_HOL(lage2), SZ_SETZ(lage2), ohne_grenze_min, ohne_grenze_max, 5),
+      f_real_voll<K>(SZ_HOL(laenge), SZ_DIREKT(laenge), 2.0),
+      f_ganz<K>(SZ_HOL(rahmenstil), SZ_SETZ(rahmenstil), 1, 127, 1),
+      f_ganz<K>(SZ_HOL(rahmenstrichbreite), SZ_SETZ(rahmenstrichbreite), 1, 5, 1),
+      f_farbe<K>(SZ_HOL(rahmenfarbe), SZ_SETZ(rahmenfarbe), 0),
+      f_farbe<K>(SZ_HOL(hintergrundfarbe), SZ_SETZ(hintergrundfarbe), weiss),
+      f_farbe<K>(SZ_HOL(schriftfarbe), SZ_SETZ(schriftfarbe), 0),
+      f_ganz<K>(SZ_HOL(schriftgroesse), SZ_DIREKT(schriftgroesse), ohne_grenze_min,
+                ohne_grenze_max, 8),
+      f_flag<K>(SZ_HOL(fett), SZ_SETZ(fett)),
+      f_flag<K>(SZ_HOL(kursiv), SZ_SETZ(kursiv)),
+      f_flag<K>(SZ_HOL(unterstrichen), SZ_SETZ(unterstrichen)),
+      f_flag<K>(SZ_HOL(beschriftung_sichtbar), SZ_SETZ(beschriftung_sichtbar)),
+      f_flag<K>(SZ_HOL(rahmenlinie_sichtbar), SZ_SETZ(rahmenlinie_sichtbar)),
+      f_flag<K>(SZ_HOL(verbindungslinie_sichtbar), SZ_SETZ(verbindungslinie_sichtbar)),
+      f_flag<K>(SZ_HOL(transparent), SZ_SETZ(transparent)),
+      f_flag<K>(SZ_HOL(definiert), SZ_DIREKT(definiert)),
+      f_flag<K>(SZ_HOL(sichtbar), SZ_SETZ(sichtbar)),
+  };
+  return t;
+}
+
+std::span<const feld<TWinkelstrahl>> szenen_feldzugriff::winkelstrahl() {
+  using K = TWinkelstrahl;
+  static const std::vector<feld<K>> t = {
+      SZ_NAME,
+      f_text<K>(SZ_HOL(punkt), SZ_SETZ(punkt)),
+      f_text<K>(SZ_HOL(linie), SZ_SETZ(linie)),  // recomputes
+      f_real<K>(SZ_HOL(x1), SZ_DIREKT(x1), 1.0),
+      f_real<K>(SZ_HOL(y1), SZ_DIREKT(y1), 1.0),
+      f_real<K>(SZ_HOL(x2), SZ_DIREKT(x2), 1.0),
+      f_real<K>(SZ_HOL(y2), SZ_DIREKT(y2), 1.0),
+      // Stored without the setter's recompute.
+      f_real<K>(SZ_HOL(winkel), SZ_DIREKT(winkel), pi),
+      f_flag<K>(SZ_HOL(richtungsumkehr), SZ_SETZ(richtungsumkehr)),
+      f_flag<K>(SZ_FELD(merker), SZ_SETZ(merker)),
+      f_ganz<K>(SZ_HOL(stil), SZ_SETZ(stil), 1, 127, 3),
+      f_farbe<K>(SZ_HOL(farbe), SZ_SETZ(farbe), 0),
+      f_ganz<K>(SZ_HOL(breite), SZ_SETZ(breite), 1, 5, 1),
+      f_flag<K>(SZ_HOL(beschriftung_sichtbar), SZ_SETZ(beschriftung_sichtbar)),
+      f_flag<K>(SZ_HOL(winkel_sichtbar), SZ_SETZ(winkel_sichtbar)),
+      f_real<K>(SZ_HOL(steigung), SZ_DIREKT(steigung), 1.0),
+      f_real<K>(SZ_HOL(richtung), SZ_DIREKT(richtung), pi),
+      f_flag<K>(SZ_HOL(definiert), SZ_DIREKT(definiert)),
+      f_flag<K>(SZ_HOL(sichtbar), SZ_SETZ(sichtbar)),
+      f_flag<K>(SZ_HOL(aktiv), SZ_SETZ(aktiv)),
+      SZ_SCHRIFT,
+  };
+  return t;
+}
+
+std::string text_als_zeile(const TTextelement& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::text(), breite_anzeige);
+}
+bool text_aus_zeile(std::string_view zeile, TTextelement& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::text(), breite_anzeige);
+}
+std::string kurve_als_zeile(const TKurve& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::kurve(), breite_kurve);
+}
+bool kurve_aus_zeile(std::string_view zeile, TKurve& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::kurve(), breite_kurve);
+}
+std::string winkelanzeige_als_zeile(const TWinkelelement& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::winkelanzeige(), breite_anzeige);
+}
+bool winkelanzeige_aus_zeile(std::string_view zeile, TWinkelelement& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::winkelanzeige(), breite_anzeige);
+}
+std::string laengenanzeige_als_zeile(const TLaengenelement& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::laengenanzeige(), breite_anzeige);
+}
+bool laengenanzeige_aus_zeile(std::string_view zeile, TLaengenelement& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::laengenanzeige(), breite_anzeige);
+}
+std::string winkelstrahl_als_zeile(const TWinkelstrahl& o) {
+  return zeile_schreiben(o, szenen_feldzugriff::winkelstrahl(), schreibbreite_schmal);
+}
+bool winkelstrahl_aus_zeile(std::string_view zeile, TWinkelstrahl& o) {
+  return zeile_lesen(zeile, o, szenen_feldzugriff::winkelstrahl(), lesebreite_schmal);
+}
+// The same record as the ray's; the tag decides the class.
+std::string winkelgerade_als_zeile(const TWinkelgerade& o) { return winkelstrahl_als_zeile(o); }
+bool winkelgerade_aus_zeile(std::string_view zeile, TWinkelgerade& o) {
+  return winkelstrahl_aus_zeile(zeile, o);
+}
+
+}  // namespace zirko

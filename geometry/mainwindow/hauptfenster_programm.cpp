@@ -1,0 +1,110 @@
+// The start of the geometry program and the table of its windows.
+#include "geometry/mainwindow/hauptfenster_programm.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProgressBar>
+
+#include <algorithm>
+
+#include "common/frage_dialog.h"
+#include "geometry/dialogs/startfenster.h"
+#include "geometry/files/einstellungen.h"
+#include "platform/hinweis_zeiten.h"
+#include "platform/meldungsbox.h"
+#include "platform/qt_hilfen.h"
+#include "platform/warten.h"
+
+namespace zirko {
+
+namespace {
+
+// Every window joins its group here: a function that makes it (the main window as its
+// parent) and registers it under its class name; list windows register their refresh
+// with it.
+const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
+    /* 1: TForm2, TForm3, TForm4 */ {},
+    /* 2: Tform6, TForm7, TForm8 */ {},
+    /* 3: TForm9, TForm10, TForm11 */ {},
+    /* 4: TForm12, TForm13, TForm15 */ {},
+    /* 5: TForm16, TForm17, TForm18 */ {},
+    /* 6: TForm19, TForm20, TForm21 */ {},
+    /* 7: TForm22, TForm23, TForm24 */ {},
+    /* 8: TForm25, TForm26, TForm27 */ {},
+    /* 9: TForm28, TForm29, TForm30 */ {},
+    /* 10: TForm31, TForm32, TForm33 */ {},
+    /* 11: TForm34, TForm35, TForm36 */ {},
+    /* 12: TForm37, TForm38, TForm39 */ {},
+    /* 13: Tform40, TForm41, TForm84, TForm87 */ {},
+    /* 14: TForm90, TForm91 */
+    {
+        {"TForm91",
+         [](TForm1& f) {
+           auto* d = new TForm91(&f);
+           d->setObjectName("Form91");
+           f.fenster_eintragen("TForm91", d);
+           // From now on the program's messages use this dialog.
+           common::hinweis_dialog_einsetzen(*d);
+         }},
+    },
+    /* 15: TForm95 */ {},
+}};
+
+// TForm97 (personalisation) comes here.
+const std::vector<form_erzeugung> danach{};
+
+QPointer<TForm99> splash;
+
+}  // namespace
+
+std::span<const std::vector<form_erzeugung>, formgruppen_anzahl> formgruppen() { return gruppen; }
+std::span<const form_erzeugung> formen_danach() { return danach; }
+
+programm::programm() {
+  QApplication::setApplicationName("Zanvo Geometrie");
+  hinweis_zeiten_setzen(100, 15000);
+}
+
+programm::~programm() {
+  delete splash.data();
+  // The message routine must not reach the dialog once the windows are gone.
+  hinweis_ziel_setzen({});
+}
+
+TForm99* programm::startfenster() const { return splash.data(); }
+
+bool programm::starten(const std::vector<std::string>& argumente) {
+  startwerte_setzen();
+  form1_ = std::make_unique<TForm1>();
+  if (!form1_->bild_init(argumente)) {
+    meldungsbox_zeigen("Zanvo Geometrie", speicher_fehlt_text, meldungs_symbol::fehler);
+    return false;
+  }
+
+  delete splash.data();
+  splash = new TForm99();
+  form1_->fenster_eintragen("TForm99", splash);
+  fortschritt_setzen(*splash->ProgressBar, fortschritt_);
+  splash->show();
+  splash->repaint();
+  fortschritt_schritt();
+
+  for (const std::vector<form_erzeugung>& gruppe : gruppen) {
+    for (const form_erzeugung& f : gruppe) f.erzeugen(*form1_);
+    fortschritt_schritt();
+  }
+  for (const form_erzeugung& f : danach) f.erzeugen(*form1_);
+  return true;
+}
+
+void programm::fortschritt_schritt() {
+  fortschritt_ = std::min(100, fortschritt_ + 8);
+  if (splash) {
+    fortschritt_setzen(*splash->ProgressBar, fortschritt_);
+    splash->ProgressBar->repaint();
+  }
+  if (nach_schritt) nach_schritt(fortschritt_);
+  warten(150);
+}
+
+}  // namespace zirko

@@ -1,0 +1,22 @@
+// The geometry program "Zanvo Geometrie".
+#include <QApplication>
+
+#include "geometry/mainwindow/hauptfenster_programm.h"
+#include "platform/klang_system.h"
+#include "platform/parameter.h"
+#include "platform/schriften.h"
+
+int main(int argc, char** argv) {
+  // X11 unless told otherwise, so that the windows' places and following work.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  schriften_einrichten();
+  klang::systemklang_einrichten();
+
+  zirko::programm programm;
+  if (!programm.starten(programm_argumente())) return 1;
+  programm.hauptfenster().show();
+  // The main window closes only after the last stage of "Programmende"; then the
+  // program ends.
+  return app.exec();
+}
