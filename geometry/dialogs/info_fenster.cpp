@@ -1,6 +1,7 @@
 // The information window and its two picture windows.
 #include "geometry/dialogs/info_fenster.h"
 
+#include "geometry/mainwindow/hauptfenster.h"
 #include "platform/cursor_tabelle.h"
 #include "platform/dialog_tasten.h"
 #include "platform/klick_label.h"
@@ -68,7 +69,7 @@ TForm87::TForm87(QWidget* hauptfenster)
   setToolTip(q("Informationen zum Programmautor"));
   Image1 = bild_label();
   Image1->setObjectName("Image1");
-  setFixedSize(bildbreite, bildhoehe);
+  resize(bildbreite, bildhoehe);
 }
 
 TForm84::TForm84(QWidget* hauptfenster)
@@ -79,7 +80,7 @@ TForm84::TForm84(QWidget* hauptfenster)
   setToolTip(q("Informationen zum Programmautor"));
   bild = bild_label();
   bild->setObjectName("bild");
-  setFixedSize(breite, 398);
+  resize(breite, 398);
 }
 
 void TForm84::showEvent(QShowEvent* e) {
@@ -88,7 +89,7 @@ void TForm84::showEvent(QShowEvent* e) {
 }
 
 void TForm84::FormShow() {
-  setFixedSize(breite, bild->height());
+  resize(width(), bild->height());
   bild->setToolTip(q(info_widmung));
 }
 
@@ -180,6 +181,27 @@ void TForm9::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   QDialog::mouseReleaseEvent(e);
+}
+
+// --- Made at start ------------------------------------------------------------------------
+
+void info_fenster_anlegen(TForm1& hauptfenster) {
+  auto* f = new TForm9(&hauptfenster);
+  hauptfenster.fenster_eintragen("TForm9", f);
+  f->autorbild = dynamic_cast<TForm87*>(hauptfenster.fenster("TForm87"));
+  f->widmungsbild = dynamic_cast<TForm84*>(hauptfenster.fenster("TForm84"));
+}
+
+void autorbild_anlegen(TForm1& hauptfenster) {
+  auto* f = new TForm87(&hauptfenster);
+  hauptfenster.fenster_eintragen("TForm87", f);
+  if (auto* info = dynamic_cast<TForm9*>(hauptfenster.fenster("TForm9"))) info->autorbild = f;
+}
+
+void widmungsbild_anlegen(TForm1& hauptfenster) {
+  auto* f = new TForm84(&hauptfenster);
+  hauptfenster.fenster_eintragen("TForm84", f);
+  if (auto* info = dynamic_cast<TForm9*>(hauptfenster.fenster("TForm9"))) info->widmungsbild = f;
 }
 
 }  // namespace zirko

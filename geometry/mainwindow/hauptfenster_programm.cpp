@@ -8,6 +8,9 @@
 #include <algorithm>
 
 #include "common/frage_dialog.h"
+#include "geometry/dialogs/hilfe_vorgaben.h"
+#include "geometry/dialogs/info_fenster.h"
+#include "geometry/dialogs/personalisierung_dialog.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungen.h"
 #include "platform/hinweis_zeiten.h"
@@ -25,7 +28,7 @@ namespace {
 const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 1: TForm2, TForm3, TForm4 */ {},
     /* 2: Tform6, TForm7, TForm8 */ {},
-    /* 3: TForm9, TForm10, TForm11 */ {},
+    /* 3: TForm9, TForm10, TForm11 */ {{"TForm9", info_fenster_anlegen}},
     /* 4: TForm12, TForm13, TForm15 */ {},
     /* 5: TForm16, TForm17, TForm18 */ {},
     /* 6: TForm19, TForm20, TForm21 */ {},
@@ -35,9 +38,11 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 10: TForm31, TForm32, TForm33 */ {},
     /* 11: TForm34, TForm35, TForm36 */ {},
     /* 12: TForm37, TForm38, TForm39 */ {},
-    /* 13: Tform40, TForm41, TForm84, TForm87 */ {},
+    /* 13: Tform40, TForm41, TForm84, TForm87 */
+    {{"TForm84", widmungsbild_anlegen}, {"TForm87", autorbild_anlegen}},
     /* 14: TForm90, TForm91 */
     {
+        {"TForm90", hilfe_fenster_anlegen},
         {"TForm91",
          [](TForm1& f) {
            auto* d = new TForm91(&f);
@@ -51,7 +56,7 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
 }};
 
 // TForm97 (personalisation) comes here.
-const std::vector<form_erzeugung> danach{};
+const std::vector<form_erzeugung> danach{{"TForm97", personalisierung_anlegen}};
 
 QPointer<TForm99> splash;
 

@@ -1,0 +1,61 @@
+// The five windows as the program's start makes them: registered under their class names,
+// the picture windows joined to the information window, which the main window's opener
+// shows modally.
+#include "geometry/dialogs/hilfe_vorgaben.h"
+#include "geometry/dialogs/info_fenster.h"
+#include "geometry/dialogs/personalisierung_dialog.h"
+#include "geometry/mainwindow/hauptfenster.h"
+#include "geometry/mainwindow/hauptfenster_programm.h"
+#include "platform/bildschirm.h"
+#include "platform/klang.h"
+#include "platform/warten.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(InfoFensterStart, TheStartMakesAndJoinsTheWindows) {
+  std::string ordner = (fs::temp_directory_path() / "zirko-start-XXXXXX").string();
+  ASSERT_NE(mkdtemp(ordner.data()), nullptr);
+  warten_zeitfaktor_setzen(0.01);
+  bildschirm_groesse_setzen(QSize(1280, 1024));
+  klang::aufnahme klaenge;
+  klang::senke_setzen(&klaenge);
+  {
+    zirko::programm p;
+    ASSERT_TRUE(p.starten({"/INI=" + ordner}));
+    zirko::TForm1& h = p.hauptfenster();
+
+    auto* info = dynamic_cast<zirko::TForm9*>(h.fenster("TForm9"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->autorbild, h.fenster("TForm87"));
+    EXPECT_EQ(info->widmungsbild, h.fenster("TForm84"));
+    EXPECT_NE(info->autorbild, nullptr);
+    EXPECT_NE(info->widmungsbild, nullptr);
+    EXPECT_NE(dynamic_cast<zirko::TForm90*>(h.fenster("TForm90")), nullptr);
+    EXPECT_NE(dynamic_cast<zirko::TForm97*>(h.fenster("TForm97")), nullptr);
+
+    bool modal = false;
+    QTimer::singleShot(0, info, [&] {
+      modal = info->isVisible() && info->isModal();
+      QTest::keyClick(info, Qt::Key_Space);
+    });
+    h.info_anzeigen();
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(info->isVisible());
+  }
+  klang::senke_setzen(nullptr);
+  bildschirm_groesse_setzen(std::nullopt);
+  warten_zeitfaktor_setzen(1.0);
+  std::error_code ec;
+  fs::remove_all(ordner, ec);
+}
+
+}  // namespace
