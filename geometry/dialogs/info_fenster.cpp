@@ -8,7 +8,9 @@
 #include "platform/text_1252.h"
 
 #include <QFrame>
+#include <QAction>
 #include <QIcon>
+#include <QMenuBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -190,6 +192,18 @@ void info_fenster_anlegen(TForm1& hauptfenster) {
   hauptfenster.fenster_eintragen("TForm9", f);
   f->autorbild = dynamic_cast<TForm87*>(hauptfenster.fenster("TForm87"));
   f->widmungsbild = dynamic_cast<TForm84*>(hauptfenster.fenster("TForm84"));
+
+  // "&Info", a top-level item of the menu bar, before "&Hilfe" when that is there.
+  if (hauptfenster.menuepunkt("Info1")) return;
+  QMenuBar* leiste = hauptfenster.menuBar();
+  QAction* hilfe = nullptr;
+  for (QAction* a : leiste->actions())
+    if (a->objectName() == QLatin1String("Hilfe_menu")) hilfe = a;
+  auto* info = new QAction(QStringLiteral("&Info"), leiste);
+  info->setObjectName(QStringLiteral("Info1"));
+  leiste->insertAction(hilfe, info);
+  QObject::connect(info, &QAction::triggered, &hauptfenster,
+                   [&hauptfenster] { hauptfenster.info_anzeigen(); });
 }
 
 void autorbild_anlegen(TForm1& hauptfenster) {

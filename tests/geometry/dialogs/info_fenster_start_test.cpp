@@ -1,6 +1,6 @@
 // The five windows as the program's start makes them: registered under their class names,
 // the picture windows joined to the information window, which the main window's opener
-// shows modally.
+// shows modally from its "&Info" item.
 #include "geometry/dialogs/hilfe_vorgaben.h"
 #include "geometry/dialogs/info_fenster.h"
 #include "geometry/dialogs/personalisierung_dialog.h"
@@ -10,6 +10,7 @@
 #include "platform/klang.h"
 #include "platform/warten.h"
 
+#include <QAction>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -47,7 +48,10 @@ TEST(InfoFensterStart, TheStartMakesAndJoinsTheWindows) {
       modal = info->isVisible() && info->isModal();
       QTest::keyClick(info, Qt::Key_Space);
     });
-    h.info_anzeigen();
+    QAction* menuepunkt = h.menuepunkt("Info1");  // "&Info"
+    ASSERT_NE(menuepunkt, nullptr);
+    EXPECT_EQ(menuepunkt->text(), "&Info");
+    menuepunkt->trigger();
     EXPECT_TRUE(modal);
     EXPECT_FALSE(info->isVisible());
   }
