@@ -1,7 +1,8 @@
 #pragma once
 // The suite's one seam for the answers of the system's modal dialogs: file open, file
-// save, folder choice, colour and font. Production shows QFileDialog, QColorDialog and
-// the suite's own font dialog (platform/schrift_dialog.h); while a
+// save, folder choice, print and page set-up, colour and font. Production shows
+// QFileDialog, QPrintDialog, QPageSetupDialog, QColorDialog and the suite's own font
+// dialog (platform/schrift_dialog.h); while a
 // `dialog_antworten::skript` lives, each call records its question and takes the next
 // scripted answer instead, so no window blocks a test.
 //
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 struct datei_dialog_vorgaben {
@@ -47,6 +49,13 @@ datei_dialog_antwort speichern_dialog(const datei_dialog_vorgaben& vorgaben,
 std::optional<std::string> ordner_dialog(const std::string& titel, const std::string& start,
                                          QWidget* eltern = nullptr);
 
+// Asks where and how to print on `drucker` (printer, pages, copies, or a file). True
+// when the user accepted: the printer then carries the choices. False when cancelled.
+bool druck_dialog(QPrinter& drucker, QWidget* eltern = nullptr);
+// The page set-up of `drucker` (paper, orientation, margins); true when accepted. The
+// choices stay with the printer for its later jobs.
+bool seiten_dialog(QPrinter& drucker, QWidget* eltern = nullptr);
+
 // The filter entries as QFileDialog takes them: "Bitmaps|*.bmp" becomes
 // "Bitmaps (*.bmp)"; a description that already ends in its masks stays as it is. A
 // trailing description without masks is dropped.
@@ -72,11 +81,12 @@ std::optional<schrift_angaben> schrift_dialog(const schrift_angaben& vorgabe,
 
 namespace dialog_antworten {
 
-enum class art { oeffnen, speichern, ordner };  // the file dialogs
+enum class art { oeffnen, speichern, ordner, drucken, seite };  // colour and font apart
 
 struct frage {
   art was = art::oeffnen;
-  // For a folder only `titel` and `ordner` are set.
+  // For a folder only `titel` and `ordner` are set; for the print and page set-up
+  // dialogs nothing.
   datei_dialog_vorgaben vorgaben;
   bool operator==(const frage&) const = default;
 };
@@ -96,6 +106,11 @@ class skript {
   skript& waehlen(std::string pfad, int filterindex = 0);
   // The next dialog is cancelled.
   skript& abbrechen();
+  // The next print dialog is accepted. With a path the printer writes a PDF file there;
+  // without one it keeps the output it had.
+  skript& drucken(std::string pdf_datei = {});
+  // The next page set-up dialog is accepted, the printer's page unchanged.
+  skript& seite_einrichten();
   // The next colour dialog answers this colour / is cancelled.
   skript& farbe_waehlen(std::uint32_t farbe);
   skript& farbe_abbrechen();

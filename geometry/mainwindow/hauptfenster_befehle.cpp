@@ -297,7 +297,8 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
     einstellungen().zeichnen_unterdruecken = false;
     return true;
   }
-  if ((o == hor_scrollBar || o == vert_scrollBar) && e->type() == QEvent::Wheel) {
+  if ((o == hor_scrollBar || o == vert_scrollBar || o == PaintBox) &&
+      e->type() == QEvent::Wheel) {
     rad_drehen(*static_cast<QWheelEvent*>(e));
     return true;
   }
