@@ -23,7 +23,9 @@
 #include "geometry/files/einstellungsdatei.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/mainwindow/hauptfenster_layout.h"
+#include "geometry/mainwindow/hauptfenster_maus.h"
 #include "geometry/mainwindow/hauptfenster_start.h"
+#include "geometry/mainwindow/hauptfenster_werkzeuge.h"
 #include "geometry/mainwindow/koordinatensystem.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
@@ -139,6 +141,8 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), rad_(std::make_unique<rad
   setWindowIcon(QIcon(":/zirko/zirko_symbol.png"));
   widgets_anlegen();
   menues_anlegen();
+  werkzeugknoepfe_anlegen(*this);
+  maus_anschliessen(*this);
 
   Timer1 = new QTimer(this);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_zustand.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/kreis.h"
@@ -65,15 +66,6 @@ bool winkelhalbierenden_werkzeug() {
   const einstellungen_zustand& e = einstellungen();
   return e.winkelhalbierende1_vorgaben.werkzeug_aktiv ||
          e.winkelhalbierende2_vorgaben.werkzeug_aktiv;
-}
-
-// Any tool or the region export is on (the flags the tool state counts as an action).
-bool eine_zeichenaktion() {
-  const einstellungen_zustand& e = einstellungen();
-  return e.punkt_vorgaben.werkzeug_aktiv || werkzeug_nimmt_punkte() ||
-         e.schnittpunkt_vorgaben.werkzeug_aktiv || winkelhalbierenden_werkzeug() ||
-         e.senkrechten_vorgaben.werkzeug_aktiv || e.winkelanzeige_vorgaben.werkzeug_aktiv ||
-         e.bildausschnitt_modus;
 }
 
 std::int32_t zeiger_wenn(bool nehmbar) { return nehmbar ? zeiger_nehmbar : zeiger_nicht_nehmbar; }
@@ -204,7 +196,7 @@ std::int32_t punkt_unter_maus(std::int32_t a, std::int32_t b) {
       },
       [] {
         if (werkzeug_nimmt_punkte()) return zeiger_nehmbar;
-        if (winkelhalbierenden_werkzeug() || eine_zeichenaktion()) return zeiger_nicht_nehmbar;
+        if (winkelhalbierenden_werkzeug() || zeichenaktion_aktiv()) return zeiger_nicht_nehmbar;
         return zeiger_ziehbar;
       });
 }

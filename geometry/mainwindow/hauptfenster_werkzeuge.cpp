@@ -199,11 +199,9 @@ void werkzeugknoepfe_anlegen(TForm1& form) {
   werkzeug_symbole_laden();
   for (const werkzeugknopf& k : tabelle) {
     const std::string name(k.knopf);
-    QToolButton* b = form.werkzeugleistenknopf(name, k.hinweis,
-                                               QStringLiteral(":/werkzeuge/%1.png")
-                                                   .arg(QString::fromLatin1(name.c_str())));
+    QToolButton* b = form.werkzeugleistenknopf(
+        name, k.hinweis, QStringLiteral(":/werkzeuge/%1.png").arg(QString::fromLatin1(name.c_str())));
     b->setCheckable(true);
-    b->setObjectName(QString::fromLatin1(name.c_str()));
     const werkzeug art = k.art;
     // The click sets the button's state itself; the toggle Qt made is overruled there.
     QObject::connect(b, &QAbstractButton::clicked, &form, [&form, art] { werkzeug_klick(form, art); });

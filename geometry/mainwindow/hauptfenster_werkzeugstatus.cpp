@@ -10,6 +10,7 @@
 #include "geometry/files/einstellungen.h"
 #include "geometry/mainwindow/hauptfenster.h"
 #include "geometry/mainwindow/hauptfenster_layout.h"
+#include "geometry/mainwindow/hauptfenster_maus.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/mittelpunkt.h"
@@ -64,6 +65,8 @@ bool TForm1::zeichenaktion_abbrechen() {
         e.konstruktion_begonnen = false;
       } else if (a.halb == halbes_objekt::zuruecknehmen && e.konstruktion_begonnen) {
         rueckgaengig();
+        // A circle's intersection is two points under construction: both go.
+        if (a.art == werkzeug::schnittpunkt && mauszustand().zweiter_schnittpunkt) rueckgaengig();
         e.konstruktion_begonnen = false;
       }
       getroffen = true;
