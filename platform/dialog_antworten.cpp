@@ -3,6 +3,9 @@
 #include "platform/text_1252.h"
 
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace dialog_antworten {
 namespace {
@@ -32,6 +35,16 @@ skript& skript::waehlen(std::string pfad, int filterindex) {
 
 skript& skript::abbrechen() {
   antworten.push_back({});
+  return *this;
+}
+
+skript& skript::drucken(std::string pdf_datei) {
+  antworten.push_back({true, std::move(pdf_datei), 1});
+  return *this;
+}
+
+skript& skript::seite_einrichten() {
+  antworten.push_back({true, {}, 1});
   return *this;
 }
 
@@ -92,6 +105,25 @@ std::optional<std::string> ordner_dialog(const std::string& titel, const std::st
       QFileDialog::getExistingDirectory(eltern, aus_1252(titel), pfad_text(start));
   if (ordner.isEmpty()) return std::nullopt;
   return ordner.toStdString();
+}
+
+bool druck_dialog(QPrinter& drucker, QWidget* eltern) {
+  if (auto a = dialog_antworten::aus_skript(dialog_antworten::art::drucken, {})) {
+    if (a->gewaehlt && !a->pfad.empty()) {
+      drucker.setOutputFormat(QPrinter::PdfFormat);
+      drucker.setOutputFileName(pfad_text(a->pfad));
+    }
+    return a->gewaehlt;
+  }
+  QPrintDialog dialog(&drucker, eltern);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool seiten_dialog(QPrinter& drucker, QWidget* eltern) {
+  if (auto a = dialog_antworten::aus_skript(dialog_antworten::art::seite, {}))
+    return a->gewaehlt;
+  QPageSetupDialog dialog(&drucker, eltern);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 QStringList filter_nach_qt(const std::string& filter) {

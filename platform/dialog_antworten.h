@@ -1,6 +1,7 @@
 #pragma once
 // The suite's one seam for the answers of the system's modal dialogs: file open, file
-// save and folder choice. Production shows QFileDialog; while a
+// save, folder choice, print and page set-up. Production shows QFileDialog,
+// QPrintDialog and QPageSetupDialog; while a
 // `dialog_antworten::skript` lives, each call records its question and takes the next
 // scripted answer instead, so no window blocks a test.
 //
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
 class QWidget;
 
 struct datei_dialog_vorgaben {
@@ -45,6 +47,13 @@ datei_dialog_antwort speichern_dialog(const datei_dialog_vorgaben& vorgaben,
 std::optional<std::string> ordner_dialog(const std::string& titel, const std::string& start,
                                          QWidget* eltern = nullptr);
 
+// Asks where and how to print on `drucker` (printer, pages, copies, or a file). True
+// when the user accepted: the printer then carries the choices. False when cancelled.
+bool druck_dialog(QPrinter& drucker, QWidget* eltern = nullptr);
+// The page set-up of `drucker` (paper, orientation, margins); true when accepted. The
+// choices stay with the printer for its later jobs.
+bool seiten_dialog(QPrinter& drucker, QWidget* eltern = nullptr);
+
 // The filter entries as QFileDialog takes them: "Bitmaps|*.bmp" becomes
 // "Bitmaps (*.bmp)"; a description that already ends in its masks stays as it is. A
 // trailing description without masks is dropped.
@@ -52,11 +61,12 @@ QStringList filter_nach_qt(const std::string& filter);
 
 namespace dialog_antworten {
 
-enum class art { oeffnen, speichern, ordner };
+enum class art { oeffnen, speichern, ordner, drucken, seite };
 
 struct frage {
   art was = art::oeffnen;
-  // For a folder only `titel` and `ordner` are set.
+  // For a folder only `titel` and `ordner` are set; for the print and page set-up
+  // dialogs nothing.
   datei_dialog_vorgaben vorgaben;
   bool operator==(const frage&) const = default;
 };
@@ -76,6 +86,11 @@ class skript {
   skript& waehlen(std::string pfad, int filterindex = 0);
   // The next dialog is cancelled.
   skript& abbrechen();
+  // The next print dialog is accepted. With a path the printer writes a PDF file there;
+  // without one it keeps the output it had.
+  skript& drucken(std::string pdf_datei = {});
+  // The next page set-up dialog is accepted, the printer's page unchanged.
+  skript& seite_einrichten();
 
   std::vector<frage> fragen;
   std::deque<datei_dialog_antwort> antworten;

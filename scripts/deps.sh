@@ -10,7 +10,7 @@ set -euo pipefail
 pakete=(
   # build and test
   cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
-  # Qt
+  # Qt (qt6-base-dev brings Widgets and PrintSupport with its CUPS plug-in)
   qt6-base-dev qt6-multimedia-dev
   # pictures and speech
   libjpeg62-turbo-dev libespeak-ng-dev espeak-ng-data

@@ -36,7 +36,11 @@ bool einlesen(zeilen_leser& leser, term_listen& listen) {
         break;
       }
     }
-    if (!kopf && aktuell != nullptr) aktuell->push_back(zeile);
+    if (kopf || aktuell == nullptr) continue;
+    // A lone CR inside a line would be lost on writing; a blank keeps the entry's length.
+    for (char& c : zeile)
+      if (c == '\r') c = ' ';
+    aktuell->push_back(zeile);
   }
   if (!leser.schliessen()) return false;
   for (std::size_t i = 0; i < listen.size(); ++i)

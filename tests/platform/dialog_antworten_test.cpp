@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -91,6 +94,58 @@ TEST(DialogAntworten, RealSaveDialogIsSetUpAsAsked) {
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
   });
   EXPECT_FALSE(speichern_dialog(v).gewaehlt);
+}
+
+TEST(DialogAntworten, PrintAndPageSetUpFromTheScript) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const std::string pdf = ordner.path().toStdString() + "/blatt.pdf";
+  const std::string alt = ordner.path().toStdString() + "/alt.pdf";
+  QPrinter drucker;
+  drucker.setOutputFileName(QString::fromStdString(alt));
+
+  dialog_antworten::skript s;
+  s.abbrechen().drucken(pdf).drucken().seite_einrichten().abbrechen();
+  EXPECT_FALSE(druck_dialog(drucker));
+  EXPECT_EQ(drucker.outputFileName().toStdString(), alt);  // a cancel changes nothing
+  EXPECT_TRUE(druck_dialog(drucker));
+  EXPECT_EQ(drucker.outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(drucker.outputFileName().toStdString(), pdf);
+  EXPECT_TRUE(druck_dialog(drucker));  // no path: the output stays
+  EXPECT_EQ(drucker.outputFileName().toStdString(), pdf);
+  EXPECT_TRUE(seiten_dialog(drucker));
+  EXPECT_FALSE(seiten_dialog(drucker));
+  EXPECT_FALSE(druck_dialog(drucker));  // nothing left: cancel
+
+  ASSERT_EQ(s.fragen.size(), 6u);
+  const art erwartet[] = {art::drucken, art::drucken, art::drucken,
+                          art::seite,   art::seite,   art::drucken};
+  for (std::size_t i = 0; i < s.fragen.size(); ++i) EXPECT_EQ(s.fragen[i].was, erwartet[i]) << i;
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+TEST(DialogAntworten, RealPrintDialogsAnswerForTheirPrinter) {
+  QPrinter drucker;
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  QPrinter* gesehen = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    gesehen = d->printer();
+    d->reject();
+  });
+  EXPECT_FALSE(druck_dialog(drucker));
+  EXPECT_EQ(gesehen, &drucker);
+
+  gesehen = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    gesehen = d->printer();
+    d->accept();
+  });
+  EXPECT_TRUE(seiten_dialog(drucker));
+  EXPECT_EQ(gesehen, &drucker);
 }
 
 }  // namespace

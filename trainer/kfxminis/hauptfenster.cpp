@@ -233,6 +233,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
           [this] { trainer::ok_knopfClick(daten_.zustand); });
   connect(ende_knopf, &QAbstractButton::clicked, this, &TForm1::beenden);
   connect(rechner_knopf, &QAbstractButton::clicked, this, &TForm1::rechner_knopfClick);
+  drucken_menu_anlegen();
   connect(fuss, &trainer::fuss_leiste::geklickt, this, &TForm1::fussClick);
   connect(fuss, &trainer::fuss_leiste::zeiger_bei, this, [this](int x) {
     fuss->setToolTip(aus_1252(trainer::fuss_hinweis(x, einheit_.vorgaben.training)));

@@ -20,6 +20,7 @@
 #include "trainer/ergebnis_fenster.h"
 #include "trainer/hauptfenster_hilfen.h"
 #include "trainer/hinweis_dialog.h"
+#include "trainer/kfxminis/aufgabenblatt_druck.h"
 #include "trainer/kfxminis/einstellungen_fenster.h"
 #include "trainer/kfxminis/info_fenster.h"
 #include "trainer/kfxminis/personalisierung_fenster.h"
@@ -32,6 +33,7 @@
 
 class QGroupBox;
 class QLineEdit;
+class QMenu;
 class modern_knopf;
 
 namespace kfxminis {
@@ -135,10 +137,22 @@ class TForm1 : public QWidget {
   void titel_setzen();
   void fenster_anordnen();
 
+  // Worksheets (aufgabenblatt_druck.cpp): the popup of "dr&ucken" at the pointer, the two
+  // sheets and the choice of their folder.
+  void drucken_menu_oeffnen();
+  void aufgabenblatt_drucken();
+  void lueckenaufgabenblatt_drucken();
+  void daten_verzeichnis_setzen();
+  // The path of the last worksheet text file; empty before the first sheet.
+  const std::string& blatt_datei() const { return blatt_datei_; }
+  // Tests print on another printer; nullptr gives back the program's own.
+  void drucker_setzen(drucker* ersatz);
+
   QGroupBox* sportler_namen = nullptr;
   std::array<QLineEdit*, 4> namen{};
   QCheckBox* sprache_schalter = nullptr;
   modern_knopf* drucken_knopf = nullptr;
+  QMenu* drucken_menu = nullptr;
   modern_knopf* trainings_knopf = nullptr;
   modern_knopf* rechnen_knopf = nullptr;
   modern_knopf* stop_knopf = nullptr;
@@ -163,6 +177,9 @@ class TForm1 : public QWidget {
   void training_anzeigen();
   void knopf_aussehen();
   trainer::hauptfenster_bedienung bedienung() const;
+  void drucken_menu_anlegen();
+  drucker& aktueller_drucker();
+  void blatt_drucken(blatt_art art);
 
   kfxminis_einheit einheit_;
   trainer::lauf_daten daten_;
@@ -180,6 +197,9 @@ class TForm1 : public QWidget {
   bool angeordnet_ = false;
   bool schliessen_erlaubt_ = false;
   trainer::lauf_ende letzter_lauf_ = trainer::lauf_ende::nicht_begonnen;
+  std::unique_ptr<drucker_qt> drucker_;  // made at the first sheet
+  drucker* drucker_ersatz_ = nullptr;
+  std::string blatt_datei_;
 };
 
 }  // namespace kfxminis

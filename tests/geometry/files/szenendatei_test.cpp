@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "geometry/files/szenen_zeilen.h"
 #include "platform/datei_sicher.h"
 #include "szenen_hilfen.h"
@@ -41,7 +43,7 @@ class Szenendatei : public test::Szene {
   void SetUp() override {
     Szene::SetUp();
     ordner = fs::temp_directory_path() /
-             ("zanvo-szene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ("zanvo-szene-" + std::to_string(::getpid()) +
               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(ordner);
     fs::create_directories(ordner);
