@@ -192,11 +192,15 @@ TEST_F(Export, GanzeZeichnungUndNamen) {
   ASSERT_GT(b.size(), 54u);
   EXPECT_EQ(*reinterpret_cast<const std::int32_t*>(&b[18]), gross.width());
   EXPECT_EQ(einstellungen().bildname, "x");
+  // A picture reader opens it at the bitmap's size, pixel for pixel.
+  const QImage gelesen(QString::fromStdString(dokumente + "/x.bmp"));
+  ASSERT_EQ(gelesen.size(), gross);
+  EXPECT_EQ(gelesen.pixel(123, 45), zeichenflaeche().zeichen_bitmap.pixel(123, 45));
 
   // No extension after a jpg save: the default extension of the entry chosen.
   d.waehlen(dokumente + "/y", 4);
   bild_speichern(*form);
-  EXPECT_EQ(lesen(dokumente + "/y.jpg").rfind("\xFF\xD8", 0), 0u);
+  EXPECT_EQ(QImage(QString::fromStdString(dokumente + "/y.jpg")).size(), gross);
   EXPECT_EQ(d.fragen[1].vorgaben.dateiname, "x");
 
   d.waehlen(dokumente + "/z.wmf", 2);
