@@ -1,7 +1,10 @@
 #include "platform/dialog_antworten.h"
 
+#include "platform/farben.h"
+#include "platform/schrift_dialog.h"
 #include "platform/text_1252.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -25,6 +28,8 @@ std::optional<datei_dialog_antwort> aus_skript(art was, const datei_dialog_vorga
 
 }  // namespace
 
+skript* laufendes_skript();
+
 skript::skript() : vorher_(aktuell) { aktuell = this; }
 skript::~skript() { aktuell = vorher_; }
 
@@ -37,6 +42,28 @@ skript& skript::abbrechen() {
   antworten.push_back({});
   return *this;
 }
+
+skript& skript::farbe_waehlen(std::uint32_t farbe) {
+  farb_antworten.push_back(farbe);
+  return *this;
+}
+
+skript& skript::farbe_abbrechen() {
+  farb_antworten.push_back(std::nullopt);
+  return *this;
+}
+
+skript& skript::schrift_waehlen(const schrift_angaben& schrift) {
+  schrift_antworten.push_back(schrift);
+  return *this;
+}
+
+skript& skript::schrift_abbrechen() {
+  schrift_antworten.push_back(std::nullopt);
+  return *this;
+}
+
+skript* laufendes_skript() { return aktuell; }
 
 skript& skript::drucken(std::string pdf_datei) {
   antworten.push_back({true, std::move(pdf_datei), 1});
@@ -138,4 +165,31 @@ QStringList filter_nach_qt(const std::string& filter) {
     aus << (beschreibung.endsWith(klammer) ? beschreibung : beschreibung + u' ' + klammer);
   }
   return aus;
+}
+
+std::optional<std::uint32_t> farb_dialog(std::uint32_t vorgabe, QWidget* eltern) {
+  if (auto* s = dialog_antworten::laufendes_skript()) {
+    s->farb_fragen.push_back(vorgabe);
+    if (s->farb_antworten.empty()) return std::nullopt;
+    auto a = s->farb_antworten.front();
+    s->farb_antworten.pop_front();
+    return a;
+  }
+  const QColor c = QColorDialog::getColor(farbe_als_qcolor(vorgabe), eltern);
+  if (!c.isValid()) return std::nullopt;
+  return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
+         static_cast<std::uint32_t>(c.blue()) << 16;
+}
+
+std::optional<schrift_angaben> schrift_dialog(const schrift_angaben& vorgabe, QWidget* eltern) {
+  if (auto* s = dialog_antworten::laufendes_skript()) {
+    s->schrift_fragen.push_back(vorgabe);
+    if (s->schrift_antworten.empty()) return std::nullopt;
+    auto a = s->schrift_antworten.front();
+    s->schrift_antworten.pop_front();
+    return a;
+  }
+  schrift_auswahl dialog(vorgabe, eltern);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.gewaehlt();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The suite's one seam for the answers of the system's modal dialogs: file open, file
-// save, folder choice, print and page set-up. Production shows QFileDialog,
-// QPrintDialog and QPageSetupDialog; while a
+// save, folder choice, print and page set-up, colour and font. Production shows
+// QFileDialog, QPrintDialog, QPageSetupDialog, QColorDialog and the suite's own font
+// dialog (platform/schrift_dialog.h); while a
 // `dialog_antworten::skript` lives, each call records its question and takes the next
 // scripted answer instead, so no window blocks a test.
 //
@@ -9,6 +10,7 @@
 // in platform/ordner.h.
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -59,9 +61,27 @@ bool seiten_dialog(QPrinter& drucker, QWidget* eltern = nullptr);
 // trailing description without masks is dropped.
 QStringList filter_nach_qt(const std::string& filter);
 
+// What a font dialog presets and answers. The programs never use the font's name.
+struct schrift_angaben {
+  int groesse = 10;              // points
+  std::uint32_t farbe = 0;       // 0x00BBGGRR
+  bool fett = false;
+  bool kursiv = false;
+  bool unterstrichen = false;
+  bool durchgestrichen = false;
+  bool operator==(const schrift_angaben&) const = default;
+};
+
+// The full colour dialog preset with `vorgabe` (0x00BBGGRR); the chosen colour in the
+// same form, std::nullopt when cancelled.
+std::optional<std::uint32_t> farb_dialog(std::uint32_t vorgabe, QWidget* eltern = nullptr);
+// The font dialog preset with `vorgabe`; std::nullopt when cancelled.
+std::optional<schrift_angaben> schrift_dialog(const schrift_angaben& vorgabe,
+                                              QWidget* eltern = nullptr);
+
 namespace dialog_antworten {
 
-enum class art { oeffnen, speichern, ordner, drucken, seite };
+enum class art { oeffnen, speichern, ordner, drucken, seite };  // colour and font apart
 
 struct frage {
   art was = art::oeffnen;
@@ -91,9 +111,21 @@ class skript {
   skript& drucken(std::string pdf_datei = {});
   // The next page set-up dialog is accepted, the printer's page unchanged.
   skript& seite_einrichten();
+  // The next colour dialog answers this colour / is cancelled.
+  skript& farbe_waehlen(std::uint32_t farbe);
+  skript& farbe_abbrechen();
+  // The next font dialog answers this font / is cancelled.
+  skript& schrift_waehlen(const schrift_angaben& schrift);
+  skript& schrift_abbrechen();
 
   std::vector<frage> fragen;
   std::deque<datei_dialog_antwort> antworten;
+  // Colour and font dialogs keep their own questions (the presets) and answers; with
+  // no answer left they are cancelled.
+  std::vector<std::uint32_t> farb_fragen;
+  std::deque<std::optional<std::uint32_t>> farb_antworten;
+  std::vector<schrift_angaben> schrift_fragen;
+  std::deque<std::optional<schrift_angaben>> schrift_antworten;
 
  private:
   skript* vorher_;

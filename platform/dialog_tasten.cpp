@@ -65,3 +65,248 @@ bool tasten_vorschau::eventFilter(QObject* ziel, QEvent* ereignis) {
   vorschau_bei_ = w;
   return false;
 }
+
+// --- The shared behaviour of the geometry program's dialogs ------------------------------
+
+#include "platform/cursor_tabelle.h"
+#include "platform/farben.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+
+const char* const grenze_name = "zanvo_eingabe_grenze";
+
+std::function<std::uint32_t()> fokusfarbe_lesen;
+std::function<std::uint32_t()> feldfarbe_lesen;
+
+// The cursor the screen shows while a dialog is dragged.
+constexpr int ziehzeiger = 17;
+
+// QWidget::focusNextPrevChild is protected; this names it as a member of QWidget.
+struct fokus_zugang : QWidget {
+  using QWidget::focusNextPrevChild;
+};
+
+// The field a limit or a replacement character applies to: the focus widget, or the
+// line of a spin box.
+QWidget* eingabefeld() {
+  QWidget* w = QApplication::focusWidget();
+  if (!w) return nullptr;
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) return w;
+  if (auto* p = qobject_cast<QPlainTextEdit*>(w->parentWidget())) return p;  // its viewport
+  return nullptr;
+}
+
+int grenze_von(const QWidget* feld) {
+  for (const QWidget* w = feld; w; w = w->parentWidget()) {
+    const QVariant v = w->property(grenze_name);
+    if (v.isValid()) return v.toInt();
+    if (w->isWindow()) break;
+  }
+  return -1;
+}
+
+}  // namespace
+
+char16_t tasten_zeichen(const QKeyEvent& taste) {
+  const int k = taste.key();
+  switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return u'\r';
+    case Qt::Key_Escape:
+      return 0x1B;
+    case Qt::Key_Backspace:
+      return u'\b';
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return 0;
+    default:
+      break;
+  }
+  if ((taste.modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
+    return static_cast<char16_t>(k - Qt::Key_A + 1);
+  const QString text = taste.text();
+  if (text.size() != 1) return 0;
+  const char16_t c = text.front().unicode();
+  if (c == 0x7F) return 0;  // X11 gives Delete a character
+  return c;
+}
+
+char16_t zeichen_filtern(zeichenfilter filter, char16_t zeichen) {
+  if (filter == zeichenfilter::alle) return zeichen;
+  if (zeichen == u',') zeichen = u'.';
+  const bool ziffer = zeichen >= u'0' && zeichen <= u'9';
+  if (ziffer || zeichen == u'\b') return zeichen;
+  if (filter == zeichenfilter::ziffern) return 0;
+  if (zeichen == u'-' || zeichen == u'.' || zeichen == 0x03 || zeichen == 0x16) return zeichen;
+  return 0;
+}
+
+void eingabe_begrenzen(QWidget* feld, int hoechstens) {
+  if (!feld) return;
+  feld->setProperty(grenze_name, hoechstens < 0 ? QVariant() : QVariant(hoechstens));
+}
+
+int eingabe_grenze(const QWidget* feld) {
+  if (!feld) return -1;
+  const QVariant v = feld->property(grenze_name);
+  return v.isValid() ? v.toInt() : -1;
+}
+
+dialog_verhalten::dialog_verhalten(QDialog* form, dialog_tasten_belegung belegung)
+    : QObject(form), form_(form), belegung_(belegung) {
+  // Qt's own Enter handling must not press a button behind the form's back.
+  for (auto* k : form->findChildren<QPushButton*>()) {
+    k->setAutoDefault(false);
+    k->setDefault(false);
+  }
+  new tasten_vorschau(form, [this](QKeyEvent& taste) {
+    return FormKeyDown(taste) || FormKeyPress(taste);
+  });
+  form->installEventFilter(this);
+}
+
+bool dialog_verhalten::FormKeyDown(QKeyEvent& taste) {
+  switch (taste.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (belegung_.enter_drueckt)
+        knopf_druecken(belegung_.haupt_knopf, 200);
+      else
+        fokus_weiter(true);
+      return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+      if (!belegung_.pfeile) return false;
+      fokus_weiter(taste.key() == Qt::Key_Down);
+      return true;
+    case Qt::Key_Escape:
+      knopf_druecken(belegung_.schliessen_knopf, 200);
+      return true;
+    case Qt::Key_PageDown:
+      knopf_druecken(belegung_.haupt_knopf, 200);
+      return true;
+    case Qt::Key_F1:
+      if (hilfe) hilfe();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool dialog_verhalten::FormKeyPress(QKeyEvent& taste) {
+  if (!belegung_.zeichenschritt) return false;
+  const char16_t zeichen = tasten_zeichen(taste);
+  if (zeichen == 0) return false;
+  if (zeichen == u'\r' || zeichen == 0x1B) return true;  // swallowed, no beep
+  const char16_t gefiltert = zeichen_filtern(belegung_.filter, zeichen);
+  if (gefiltert == 0) return true;
+
+  QWidget* feld = eingabefeld();
+  if (!feld) return false;
+  if (gefiltert >= 0x20) {
+    const int grenze = grenze_von(feld);
+    if (grenze >= 0) {
+      qsizetype laenge = 0;
+      if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
+        laenge = zeile->text().size() - zeile->selectedText().size();
+      } else if (auto* memo = qobject_cast<QPlainTextEdit*>(feld)) {
+        const QTextCursor c = memo->textCursor();
+        laenge = memo->document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart());
+      }
+      if (laenge >= grenze) return true;
+    }
+  }
+  if (gefiltert == zeichen) return false;  // the field types it itself
+  const QString ersatz{QChar(gefiltert)};
+  if (auto* zeile = qobject_cast<QLineEdit*>(feld))
+    zeile->insert(ersatz);
+  else if (auto* memo = qobject_cast<QPlainTextEdit*>(feld))
+    memo->insertPlainText(ersatz);
+  return true;
+}
+
+void dialog_verhalten::fokus_weiter(bool vorwaerts) {
+  (form_->*(&fokus_zugang::focusNextPrevChild))(vorwaerts);
+}
+
+void dialog_verhalten::fokusfarben_quelle(std::function<std::uint32_t()> fokus,
+                                          std::function<std::uint32_t()> feld) {
+  fokusfarbe_lesen = std::move(fokus);
+  feldfarbe_lesen = std::move(feld);
+}
+
+std::uint32_t dialog_verhalten::fokusfarbe() {
+  return fokusfarbe_lesen ? fokusfarbe_lesen() : 0x00FFFFFFu;
+}
+
+std::uint32_t dialog_verhalten::feldfarbe() {
+  return feldfarbe_lesen ? feldfarbe_lesen() : 0x00FFFFFFu;
+}
+
+void dialog_verhalten::fokusfarben(QWidget* feld) {
+  if (!feld) return;
+  farbfelder_.push_back(feld);
+  feld->installEventFilter(this);
+  farbe_anwenden(feld, feld->hasFocus());
+}
+
+void dialog_verhalten::farbe_anwenden(QWidget* feld, bool fokus) {
+  QPalette p = feld->palette();
+  const QColor c = farbe_als_qcolor(fokus ? fokusfarbe() : feldfarbe());
+  p.setColor(QPalette::Active, QPalette::Base, c);
+  p.setColor(QPalette::Inactive, QPalette::Base, c);
+  feld->setPalette(p);
+}
+
+void dialog_verhalten::ziehen_erlauben() { ziehen_ = true; }
+
+bool dialog_verhalten::eventFilter(QObject* ziel, QEvent* ereignis) {
+  const QEvent::Type typ = ereignis->type();
+  if (ziel != form_) {
+    if (typ == QEvent::FocusIn || typ == QEvent::FocusOut)
+      if (auto* feld = qobject_cast<QWidget*>(ziel)) farbe_anwenden(feld, typ == QEvent::FocusIn);
+    return false;
+  }
+  switch (typ) {
+    case QEvent::Move:
+      if (verschoben) verschoben();
+      break;
+    case QEvent::Show:
+      for (auto& feld : farbfelder_)
+        if (feld) farbe_anwenden(feld, feld->hasFocus());
+      break;
+    case QEvent::MouseButtonPress:
+      if (ziehen_) {
+        auto* m = static_cast<QMouseEvent*>(ereignis);
+        gemerkt_ = m->position().toPoint();
+        cursor_tabelle::bildschirm_setzen(ziehzeiger);
+        zieht_ = true;
+      }
+      break;
+    case QEvent::MouseMove:
+      if (ziehen_) {
+        auto* m = static_cast<QMouseEvent*>(ereignis);
+        if (m->buttons() == Qt::LeftButton) form_->move(form_->pos() + m->position().toPoint() - gemerkt_);
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (zieht_) {
+        zieht_ = false;
+        cursor_tabelle::bildschirm_setzen(cursor_tabelle::standard);
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}

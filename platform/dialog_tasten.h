@@ -2,10 +2,12 @@
 // Key handling that every form of the suite shares: the form sees each key before its
 // controls do, and a key presses a button visibly (down, a short wait, up, then the click).
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -43,4 +45,96 @@ class tasten_vorschau : public QObject {
   // previewed; cleared by the next key release.
   const QEvent* weitergereicht_ = nullptr;
   QPointer<QWidget> vorschau_bei_;
+};
+
+// --- The shared behaviour of the geometry program's dialogs ------------------------------
+//
+// Each key press is taken in two steps, as the forms expect: first the key step
+// (`FormKeyDown`: Enter, arrows, Esc, Page Down, F1), then, when the key step left the
+// key alone, the character step (`FormKeyPress`: the character the key types is
+// filtered). Only keys that type a character reach the second step, so the arrows,
+// Delete, Home and End always keep working in the fields. Pasting is not filtered.
+
+class QDialog;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The character a key types as the character step sees it: Enter '\r', Esc 0x1B,
+// Backspace '\b', Ctrl+letter its control code (Ctrl+C 0x03, Ctrl+V 0x16), a printable
+// key its character; 0 for keys that type nothing (arrows, Delete, Home, End, Tab, F1).
+char16_t tasten_zeichen(const QKeyEvent& taste);
+
+enum class zeichenfilter {
+  alle,     // every character passes
+  zahl,     // a comma becomes a point; digits, "-", ".", Backspace, Ctrl+C, Ctrl+V pass
+  ziffern,  // digits and Backspace pass (a comma becomes a point, which is dropped too)
+};
+
+// One character through a filter: the character to type, or 0 when it is dropped.
+char16_t zeichen_filtern(zeichenfilter filter, char16_t zeichen);
+
+// "At most `hoechstens` characters" for a line field or a memo: typing stops at the
+// limit, a text the program sets stays whole (unlike QLineEdit::setMaxLength, which cuts
+// it). A negative limit removes it. Enforced by `dialog_verhalten`'s character step.
+void eingabe_begrenzen(QWidget* feld, int hoechstens);
+int eingabe_grenze(const QWidget* feld);  // -1 without a limit
+
+// What a dialog's keys press and do.
+struct dialog_tasten_belegung {
+  QAbstractButton* haupt_knopf = nullptr;       // Page Down; Enter when `enter_drueckt`
+  QAbstractButton* schliessen_knopf = nullptr;  // Esc
+  bool enter_drueckt = false;  // Enter presses the main button (else: next control)
+  bool pfeile = true;          // Up and Down move the focus (off: the memo keeps them)
+  zeichenfilter filter = zeichenfilter::alle;
+  // The characters Enter and Esc are swallowed by the character step; every dialog
+  // of the program does this, the line style dialog has no character step at all.
+  bool zeichenschritt = true;
+};
+
+// Keys, character filter, typed-length limits, focus colours, the move callback and
+// dragging by the client area for one dialog. Owned by the dialog (a child of it).
+class dialog_verhalten : public QObject {
+ public:
+  dialog_verhalten(QDialog* form, dialog_tasten_belegung belegung);
+
+  dialog_tasten_belegung& belegung() { return belegung_; }
+
+  // F1 (the main window's help command); the dialog was moved (its offset row).
+  std::function<void()> hilfe;
+  std::function<void()> verschoben;
+
+  // The key step: true when the key was taken.
+  bool FormKeyDown(QKeyEvent& taste);
+  // The character step: true when the character was dropped or typed in its place.
+  bool FormKeyPress(QKeyEvent& taste);
+
+  // Moves the focus to the next (previous) control of the dialog.
+  void fokus_weiter(bool vorwaerts);
+
+  // The field takes the focus colour while it has the focus, the field colour otherwise.
+  // Both are read when applied (Windows colour values 0x00BBGGRR), so a changed setting
+  // shows at the next focus change or showing of the dialog.
+  void fokusfarben(QWidget* feld);
+  static void fokusfarben_quelle(std::function<std::uint32_t()> fokus,
+                                 std::function<std::uint32_t()> feld);
+  static std::uint32_t fokusfarbe();
+  static std::uint32_t feldfarbe();
+
+  // A press on the dialog's background and a move with exactly the left button held drag
+  // the window; from the press to the release the screen shows cursor 17 of the program's
+  // cursor table (platform/cursor_tabelle.h).
+  void ziehen_erlauben();
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+ private:
+  void farbe_anwenden(QWidget* feld, bool fokus);
+
+  QDialog* form_;
+  dialog_tasten_belegung belegung_;
+  std::vector<QPointer<QWidget>> farbfelder_;
+  bool ziehen_ = false;
+  bool zieht_ = false;
+  QPoint gemerkt_;
 };

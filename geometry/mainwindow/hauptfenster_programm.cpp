@@ -10,6 +10,8 @@
 #include "common/frage_dialog.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_oeffnen.h"
+#include "geometry/mainwindow/hauptfenster_optionen.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/meldungsbox.h"
 #include "platform/qt_hilfen.h"
@@ -23,10 +25,15 @@ namespace {
 // parent) and registers it under its class name; list windows register their refresh
 // with it.
 const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
-    /* 1: TForm2, TForm3, TForm4 */ {},
-    /* 2: Tform6, TForm7, TForm8 */ {},
-    /* 3: TForm9, TForm10, TForm11 */ {},
-    /* 4: TForm12, TForm13, TForm15 */ {},
+    /* 1: TForm2, TForm3, TForm4 */
+    {{"TForm3", punktstil_dialog_erzeugen}, {"TForm4", kalkulo_erzeugen}},
+    /* 2: Tform6, TForm7, TForm8 */
+    {{"Tform6", text_dialog_erzeugen},
+     {"TForm7", beschriftung_dialog_erzeugen},
+     {"TForm8", linienstil_dialog_erzeugen}},
+    /* 3: TForm9, TForm10, TForm11 */ {{"TForm10", koordinaten_dialog_erzeugen}},
+    /* 4: TForm12, TForm13, TForm15 */
+    {{"TForm12", wert_dialog_erzeugen}, {"TForm13", textrahmen_dialog_erzeugen}},
     /* 5: TForm16, TForm17, TForm18 */ {},
     /* 6: TForm19, TForm20, TForm21 */ {},
     /* 7: TForm22, TForm23, TForm24 */ {},
@@ -94,6 +101,9 @@ bool programm::starten(const std::vector<std::string>& argumente) {
     fortschritt_schritt();
   }
   for (const form_erzeugung& f : danach) f.erzeugen(*form1_);
+  // Menu items and buttons that open the windows, now that the windows exist.
+  oeffner_anschliessen(*form1_);
+  optionen_anschliessen(*form1_);
   return true;
 }
 

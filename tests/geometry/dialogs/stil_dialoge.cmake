@@ -1,0 +1,6 @@
+# The point and line style dialogs: codes, kinds, working copy, modal and modeless use.
+zanvo_test(test_zirko_stil_dialoge SOURCES stil_dialoge_test.cpp
+  LIBS zirko_dialoge Qt6::Test GUI)
+# The label, text, frame, coordinate and value dialogs.
+zanvo_test(test_zirko_wert_dialoge SOURCES wert_dialoge_test.cpp
+  LIBS zirko_dialoge Qt6::Test GUI)
