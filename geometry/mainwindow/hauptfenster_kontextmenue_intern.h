@@ -124,6 +124,24 @@ void modal_zeigen(QDialog& d, QPoint platz);
 // The mark Qt flipped goes back: the command does nothing.
 inline void marke_zuruecknehmen(QAction& a) { a.setChecked(!a.isChecked()); }
 
+// The first kind code of a class.
+template <class T>
+constexpr std::int32_t art_von() {
+  return objektart_angaben<T>::erste_art;
+}
+
+// A toggle: the object of the first selection `reihe` finds takes the item's new mark,
+// then the redraw. With no selection the mark goes back and nothing happens.
+template <class Reihe, class Setzen>
+void umschalten(QAction& a, Reihe reihe, Setzen setzen) {
+  const bool an = a.isChecked();
+  if (!reihe([&](auto& o, auto) { setzen(o, an); })) {
+    marke_zuruecknehmen(a);
+    return;
+  }
+  neu_zeichnen();
+}
+
 // Visible and active are coupled: becoming visible makes the object active (and marks
 // the active item), becoming inactive hides it (and unmarks the visible item).
 template <class O>

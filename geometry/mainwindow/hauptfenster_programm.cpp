@@ -10,6 +10,7 @@
 #include "common/frage_dialog.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_kontextmenue.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen.h"
 #include "geometry/mainwindow/hauptfenster_optionen.h"
 #include "platform/hinweis_zeiten.h"
@@ -104,6 +105,7 @@ bool programm::starten(const std::vector<std::string>& argumente) {
   // Menu items and buttons that open the windows, now that the windows exist.
   oeffner_anschliessen(*form1_);
   optionen_anschliessen(*form1_);
+  kontextmenues_anlegen(*form1_);
   return true;
 }
 
