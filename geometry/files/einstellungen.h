@@ -262,6 +262,8 @@ struct einstellungen_zustand {
   bool raster_sichtbar_standard = false;
   std::int32_t rasterart_standard = 0;
   bool achsen_sichtbar = false;  // not saved
+  std::int32_t bildschirm_breite = 0;  // screen size, written by the grid window; not saved
+  std::int32_t bildschirm_hoehe = 0;
 
   // Main window and user notes. `fenster_hoehe`/`fenster_breite` are the client-area
   // size, the `_geladen` copies the size as read, kept for the first showing.
