@@ -683,6 +683,43 @@ TEST_F(Kontextmenue, EveryToggleInvertsTheSelectedObjectsOwnFlag) {
   EXPECT_TRUE(s1.winkel_sichtbar());
 }
 
+// A list editor or an undo may take the object away while its dialog is open: the
+// command then leaves everything alone, and the kind record still ends as it was.
+TEST_F(Kontextmenue, ObjectGoneWhileItsDialogIsOpenIsNotTouched) {
+  const auto weg = [] {
+    konstruktion().kreis_liste.clear();
+    konstruktion().aktionsliste.clear();
+  };
+  kreis("k01", 2);
+  z.auswahl_kreis = 0;
+  auto& d7 = dialog<TForm7>("TForm7");
+  modal("kbeschriftung1", d7, [&] {
+    weg();
+    d7.spruch->setText("neu");
+    d7.ok_knopf->click();
+  });
+  EXPECT_EQ(gezeichnet, 0);
+
+  kreis("k01", 2);
+  e.kreis_vorgaben.stil = 1;
+  auto& d8 = dialog<TForm8>("TForm8");
+  modal("rm_krform", d8, [&] {
+    weg();
+    d8.linienform_waehlen(2);
+    d8.ok_knopf->click();
+  });
+  EXPECT_EQ(e.kreis_vorgaben.stil, 1);
+
+  kreis("k01", 2);
+  auto& d12 = dialog<TForm12>("TForm12");
+  modal("rmkradius_angeben", d12, [&] {
+    weg();
+    d12.s_wert->setText("3");
+    d12.ok_knopf->click();
+  });
+  EXPECT_TRUE(konstruktion().kreis_liste.empty());
+}
+
 TEST_F(Kontextmenue, BindingPickIsHeldByIndex) {
   punkt("P01", 0, 0);
   punkt("P02", 1, 0);
