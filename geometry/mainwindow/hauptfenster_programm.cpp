@@ -8,9 +8,13 @@
 #include <algorithm>
 
 #include "common/frage_dialog.h"
+#include "geometry/dialogs/hilfe_vorgaben.h"
+#include "geometry/dialogs/info_fenster.h"
+#include "geometry/dialogs/personalisierung_dialog.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/dialogs/werkzeugfenster_anschluss.h"
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_animation.h"
 #include "geometry/mainwindow/hauptfenster_drucken.h"
 #include "geometry/mainwindow/hauptfenster_kontextmenue.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen.h"
@@ -30,12 +34,15 @@ namespace {
 const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 1: TForm2, TForm3, TForm4 */
     {{"TForm2", xy_punkt_fenster_erzeugen},
-     {"TForm3", punktstil_dialog_erzeugen}, {"TForm4", kalkulo_erzeugen}},
+     {"TForm3", punktstil_dialog_erzeugen},
+     {"TForm4", kalkulo_erzeugen}},
     /* 2: Tform6, TForm7, TForm8 */
     {{"Tform6", text_dialog_erzeugen},
      {"TForm7", beschriftung_dialog_erzeugen},
      {"TForm8", linienstil_dialog_erzeugen}},
-    /* 3: TForm9, TForm10, TForm11 */ {{"TForm10", koordinaten_dialog_erzeugen},
+    /* 3: TForm9, TForm10, TForm11 */
+    {{"TForm9", info_fenster_anlegen},
+     {"TForm10", koordinaten_dialog_erzeugen},
      {"TForm11", raster_fenster_erzeugen}},
     /* 4: TForm12, TForm13, TForm15 */
     {{"TForm12", wert_dialog_erzeugen}, {"TForm13", textrahmen_dialog_erzeugen}},
@@ -47,10 +54,14 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 10: TForm31, TForm32, TForm33 */
     {{"TForm32", druckgroesse_dialog_erzeugen}, {"TForm33", kurven_fenster_erzeugen}},
     /* 11: TForm34, TForm35, TForm36 */ {},
-    /* 12: TForm37, TForm38, TForm39 */ {},
-    /* 13: Tform40, TForm41, TForm84, TForm87 */ {},
+    /* 12: TForm37, TForm38, TForm39 */ {{"TForm39", animation_fenster_erzeugen}},
+    /* 13: Tform40, TForm41, TForm84, TForm87 */
+    {{"Tform40", dynamische_berechnungen_erzeugen},
+     {"TForm84", widmungsbild_anlegen},
+     {"TForm87", autorbild_anlegen}},
     /* 14: TForm90, TForm91 */
     {
+        {"TForm90", hilfe_fenster_anlegen},
         {"TForm91",
          [](TForm1& f) {
            auto* d = new TForm91(&f);
@@ -64,7 +75,7 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
 }};
 
 // TForm97 (personalisation) comes here.
-const std::vector<form_erzeugung> danach{};
+const std::vector<form_erzeugung> danach{{"TForm97", personalisierung_anlegen}};
 
 QPointer<TForm99> splash;
 
