@@ -17,6 +17,7 @@
 #include "geometry/files/einstellungen.h"
 #include "geometry/mainwindow/hauptfenster_animation.h"
 #include "geometry/mainwindow/hauptfenster_drucken.h"
+#include "geometry/mainwindow/hauptfenster_kontextmenue.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen.h"
 #include "geometry/mainwindow/hauptfenster_optionen.h"
 #include "platform/hinweis_zeiten.h"
@@ -122,6 +123,7 @@ bool programm::starten(const std::vector<std::string>& argumente) {
   oeffner_anschliessen(*form1_);
   optionen_anschliessen(*form1_);
   druck_befehle_anschliessen(*form1_);
+  kontextmenues_anlegen(*form1_);
   return true;
 }
 
