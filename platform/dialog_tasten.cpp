@@ -68,9 +68,9 @@ bool tasten_vorschau::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 // --- The shared behaviour of the geometry program's dialogs ------------------------------
 
+#include "platform/cursor_tabelle.h"
 #include "platform/farben.h"
 
-#include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -86,10 +86,8 @@ const char* const grenze_name = "zanvo_eingabe_grenze";
 std::function<std::uint32_t()> fokusfarbe_lesen;
 std::function<std::uint32_t()> feldfarbe_lesen;
 
-QCursor& ziehzeiger() {
-  static QCursor zeiger(Qt::SizeAllCursor);
-  return zeiger;
-}
+// The cursor the screen shows while a dialog is dragged.
+constexpr int ziehzeiger = 17;
 
 // QWidget::focusNextPrevChild is protected; this names it as a member of QWidget.
 struct fokus_zugang : QWidget {
@@ -272,8 +270,6 @@ void dialog_verhalten::farbe_anwenden(QWidget* feld, bool fokus) {
 
 void dialog_verhalten::ziehen_erlauben() { ziehen_ = true; }
 
-void dialog_verhalten::ziehzeiger_setzen(const QCursor& zeiger) { ziehzeiger() = zeiger; }
-
 bool dialog_verhalten::eventFilter(QObject* ziel, QEvent* ereignis) {
   const QEvent::Type typ = ereignis->type();
   if (ziel != form_) {
@@ -293,7 +289,7 @@ bool dialog_verhalten::eventFilter(QObject* ziel, QEvent* ereignis) {
       if (ziehen_) {
         auto* m = static_cast<QMouseEvent*>(ereignis);
         gemerkt_ = m->position().toPoint();
-        if (!zieht_) QGuiApplication::setOverrideCursor(ziehzeiger());
+        cursor_tabelle::bildschirm_setzen(ziehzeiger);
         zieht_ = true;
       }
       break;
@@ -306,7 +302,7 @@ bool dialog_verhalten::eventFilter(QObject* ziel, QEvent* ereignis) {
     case QEvent::MouseButtonRelease:
       if (zieht_) {
         zieht_ = false;
-        QGuiApplication::restoreOverrideCursor();
+        cursor_tabelle::bildschirm_setzen(cursor_tabelle::standard);
       }
       break;
     default:

@@ -55,7 +55,6 @@ class tasten_vorschau : public QObject {
 // filtered). Only keys that type a character reach the second step, so the arrows,
 // Delete, Home and End always keep working in the fields. Pasting is not filtered.
 
-class QCursor;
 class QDialog;
 class QLineEdit;
 class QPlainTextEdit;
@@ -122,9 +121,9 @@ class dialog_verhalten : public QObject {
   static std::uint32_t feldfarbe();
 
   // A press on the dialog's background and a move with exactly the left button held drag
-  // the window; meanwhile the screen shows the drag cursor.
+  // the window; from the press to the release the screen shows cursor 17 of the program's
+  // cursor table (platform/cursor_tabelle.h).
   void ziehen_erlauben();
-  static void ziehzeiger_setzen(const QCursor& zeiger);
 
  protected:
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;

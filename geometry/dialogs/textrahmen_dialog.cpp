@@ -57,6 +57,14 @@ TForm13::TForm13(QWidget* hauptfenster) : wertdialog(hauptfenster) {
   verhalten_->fokusfarben(s_hoehe);
 }
 
+void TForm13::texte_setzen(const std::string& fenster_hinweis, const std::string& rahmen_hinweis,
+                           const std::string& breite_hinweis, const std::string& hoehe_hinweis) {
+  setToolTip(aus_1252(fenster_hinweis));
+  rahmen->setToolTip(aus_1252(rahmen_hinweis));
+  s_breite->setToolTip(aus_1252(breite_hinweis));
+  s_hoehe->setToolTip(aus_1252(hoehe_hinweis));
+}
+
 void TForm13::showEvent(QShowEvent* ereignis) {
   if (!ereignis->spontaneous()) FormShow();
   wertdialog::showEvent(ereignis);

@@ -21,6 +21,10 @@ class TForm13 : public wertdialog {
   std::int32_t rahmenhoehe = 0;   // 6 to 500
   std::string bezeichnung;        // Windows-1252, shown in the group caption
 
+  // The caller's hints: window, frame, width field, height field.
+  void texte_setzen(const std::string& fenster_hinweis, const std::string& rahmen_hinweis,
+                    const std::string& breite_hinweis, const std::string& hoehe_hinweis);
+
   void FormShow();
   void ok_click();
   void ende();

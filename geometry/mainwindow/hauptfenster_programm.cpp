@@ -11,6 +11,9 @@
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/dialogs/werkzeugfenster_anschluss.h"
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_drucken.h"
+#include "geometry/mainwindow/hauptfenster_oeffnen.h"
+#include "geometry/mainwindow/hauptfenster_optionen.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/meldungsbox.h"
 #include "platform/qt_hilfen.h"
@@ -24,16 +27,25 @@ namespace {
 // parent) and registers it under its class name; list windows register their refresh
 // with it.
 const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
-    /* 1: TForm2, TForm3, TForm4 */ {{"TForm2", xy_punkt_fenster_erzeugen}},
-    /* 2: Tform6, TForm7, TForm8 */ {},
-    /* 3: TForm9, TForm10, TForm11 */ {{"TForm11", raster_fenster_erzeugen}},
-    /* 4: TForm12, TForm13, TForm15 */ {},
+    /* 1: TForm2, TForm3, TForm4 */
+    {{"TForm2", xy_punkt_fenster_erzeugen},
+     {"TForm3", punktstil_dialog_erzeugen},
+     {"TForm4", kalkulo_erzeugen}},
+    /* 2: Tform6, TForm7, TForm8 */
+    {{"Tform6", text_dialog_erzeugen},
+     {"TForm7", beschriftung_dialog_erzeugen},
+     {"TForm8", linienstil_dialog_erzeugen}},
+    /* 3: TForm9, TForm10, TForm11 */
+    {{"TForm10", koordinaten_dialog_erzeugen}, {"TForm11", raster_fenster_erzeugen}},
+    /* 4: TForm12, TForm13, TForm15 */
+    {{"TForm12", wert_dialog_erzeugen}, {"TForm13", textrahmen_dialog_erzeugen}},
     /* 5: TForm16, TForm17, TForm18 */ {},
     /* 6: TForm19, TForm20, TForm21 */ {},
     /* 7: TForm22, TForm23, TForm24 */ {},
     /* 8: TForm25, TForm26, TForm27 */ {},
     /* 9: TForm28, TForm29, TForm30 */ {},
-    /* 10: TForm31, TForm32, TForm33 */ {{"TForm33", kurven_fenster_erzeugen}},
+    /* 10: TForm31, TForm32, TForm33 */
+    {{"TForm32", druckgroesse_dialog_erzeugen}, {"TForm33", kurven_fenster_erzeugen}},
     /* 11: TForm34, TForm35, TForm36 */ {},
     /* 12: TForm37, TForm38, TForm39 */ {},
     /* 13: Tform40, TForm41, TForm84, TForm87 */ {},
@@ -95,6 +107,10 @@ bool programm::starten(const std::vector<std::string>& argumente) {
     fortschritt_schritt();
   }
   for (const form_erzeugung& f : danach) f.erzeugen(*form1_);
+  // Menu items and buttons that open the windows, now that the windows exist.
+  oeffner_anschliessen(*form1_);
+  optionen_anschliessen(*form1_);
+  druck_befehle_anschliessen(*form1_);
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/cursor_tabelle.h"
 #include "platform/dialog_antworten.h"
 #include "platform/dialog_tasten.h"
 #include "platform/schrift_dialog.h"
@@ -218,13 +219,13 @@ TEST_F(DialogVerhalten, MoveCallbackAndDragging) {
 
   const QPoint vorher = d.form.pos();
   QTest::mousePress(&d.form, Qt::LeftButton, {}, QPoint(150, 90));
-  EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(cursor_tabelle::bildschirm(), 17);
   QMouseEvent bewegung(QEvent::MouseMove, QPointF(170, 95), d.form.mapToGlobal(QPointF(170, 95)),
                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&d.form, &bewegung);
   EXPECT_EQ(d.form.pos(), vorher + QPoint(20, 5));
   QTest::mouseRelease(&d.form, Qt::LeftButton, {}, QPoint(150, 90));
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(cursor_tabelle::bildschirm(), cursor_tabelle::standard);
 }
 
 TEST_F(DialogVerhalten, ColourAndFontSeams) {
