@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/frage_dialog.h"
+#include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/dialogs/werkzeugfenster_anschluss.h"
 #include "geometry/files/einstellungen.h"
@@ -48,7 +49,7 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     {{"TForm32", druckgroesse_dialog_erzeugen}, {"TForm33", kurven_fenster_erzeugen}},
     /* 11: TForm34, TForm35, TForm36 */ {},
     /* 12: TForm37, TForm38, TForm39 */ {},
-    /* 13: Tform40, TForm41, TForm84, TForm87 */ {},
+    /* 13: Tform40, TForm41, TForm84, TForm87 */ {{"TForm41", dreieck_fenster_erzeugen}},
     /* 14: TForm90, TForm91 */
     {
         {"TForm91",
