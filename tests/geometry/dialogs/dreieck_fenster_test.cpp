@@ -19,7 +19,9 @@
 #include "common/hinweis.h"
 #include "geometry/files/einstellungen.h"
 #include "geometry/files/szenendatei.h"
+#include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen.h"
+#include "geometry/mainwindow/zeichnung_drucken.h"
 #include "geometry/mainwindow/hauptfenster_zustand.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"
@@ -124,7 +126,7 @@ TEST_F(Dreieck, FelderUndFehler) {
     const char* eingabe;
     const char* verlassen;
   };
-  const fall faelle[] = {{"2*3", "6"}, {"1/4", "0,25"}, {"2*", ""}, {"1e101", ""},
+  const fall faelle[] = {{"2*3", "6"}, {"1/4", "0,25"}, {"2*", ""}, {"10^101", ""},
                          {"x+1", "2"}, {"0.1+0.2", "0,3"}};
   for (const fall& z : faelle) {
     f->s_p2y->setText(QString::fromLatin1(z.eingabe));
@@ -458,6 +460,13 @@ TEST_F(Dreieck, Drucken) {
   EXPECT_GT(QFile(QString::fromStdString(pdf)).size(), 0);
   EXPECT_TRUE(meldungen.protokoll.empty());
   EXPECT_TRUE(f->isVisible());
+
+  // A print that cannot be made says so.
+  s.drucken(ordner.filePath("fehlt/dreieck.pdf").toStdString());
+  f->Formdrucken();
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0].caption, "Druckfehler");
+  EXPECT_FALSE(druck_laeuft());
 }
 
 // --- Wired into the main window --------------------------------------------------------------
@@ -477,6 +486,13 @@ TEST_F(DreieckImHauptfenster, OeffnerUndRueckgaengig) {
   ASSERT_NE(oeffner, nullptr);
   oeffner->trigger();
   EXPECT_TRUE(d->isVisible());
+  EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(d->isModal());
+  d->move(form.x() + 11, form.y() + 13);
+  QCoreApplication::processEvents();
+  ASSERT_GE(dialog_zeile("TForm41"), 0);
+  EXPECT_EQ(dialog_versatz()[dialog_zeile("TForm41")],
+            (dialog_versatz_werte{d->x() - form.x(), d->y() - form.y()}));
   punktliste->show();
   form.rueckgaengig_freigeben(false);
   d->dreieck_zeichnen();
