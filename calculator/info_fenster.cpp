@@ -85,20 +85,6 @@ bool ist_zeichentaste(const QKeyEvent& taste) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
-// Label that keeps its clicks
-
-void klick_label::mousePressEvent(QMouseEvent* e) {
-  e->accept();
-  if (e->button() == Qt::RightButton && bei_rechtsdruck) bei_rechtsdruck();
-}
-
-void klick_label::mouseReleaseEvent(QMouseEvent* e) {
-  e->accept();
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && bei_klick)
-    bei_klick();
-}
-
-// ---------------------------------------------------------------------------------------
 // Picture window
 
 TForm4::TForm4(QWidget* eltern) : QDialog(eltern, Qt::Tool | Qt::WindowStaysOnTopHint) {

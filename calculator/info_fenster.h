@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QLabel>
 
+#include "platform/klick_label.h"
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -19,22 +21,6 @@ namespace kalkulixo {
 
 // The web page the link opens; nothing else decides it.
 inline constexpr const char* homepage_adresse = "https://zanvo.example/";
-
-// A label that keeps its clicks: a plain QLabel would hand them on to its window, whose
-// own click closes it.
-class klick_label : public QLabel {
- public:
-  using QLabel::QLabel;
-
-  // A left click (press and release on the label).
-  std::function<void()> bei_klick;
-  // A press of the right button.
-  std::function<void()> bei_rechtsdruck;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 // The picture window: a dedication picture, closed by a click or a character key.
 class TForm4 : public QDialog {

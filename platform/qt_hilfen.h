@@ -1,9 +1,12 @@
 #pragma once
 // Small gaps between what the forms expect of their controls and what Qt does.
 #include <QPoint>
+#include <QString>
+#include <QValidator>
 
 #include <optional>
 
+class QLineEdit;
 class QProgressBar;
 
 // The pointer's position on the screen (QCursor::pos). Dialogs opened from a command are
@@ -15,6 +18,30 @@ void zeiger_position_setzen(std::optional<QPoint> position);
 // Sets the bar to `wert` clamped to its range. (QProgressBar::setValue ignores a value
 // outside the range and keeps the old one.)
 void fortschritt_setzen(QProgressBar& balken, int wert);
+
+// Keeps a one-line field free of line breaks: CR and LF that get in (pasted text) are
+// removed at once, and the cursor keeps its place in the remaining text. Fields whose
+// texts end up as lines of a file need this; QLineEdit takes pasted line breaks as text.
+// With `einfuegen_hoechstens` >= 0, a change that makes the text longer than that keeps
+// only as much of what it added as fits: the dialogs' typed-length limit stops typing,
+// this cuts what a paste or a drop brings. Texts set with `ungekuerzt_setzen` stay whole.
+// The guard is the field's validator (a field has only one).
+void zeilenumbrueche_abweisen(QLineEdit* feld, int einfuegen_hoechstens = -1);
+void ungekuerzt_setzen(QLineEdit* feld, const QString& text);
+
+// The validator behind `zeilenumbrueche_abweisen`.
+class zeilen_pruefer : public QValidator {
+ public:
+  zeilen_pruefer(QObject* eltern, int grenze) : QValidator(eltern), grenze_(grenze) {}
+  State validate(QString& text, int& cursor) const override;
+
+ private:
+  friend void ungekuerzt_setzen(QLineEdit* feld, const QString& text);
+  int grenze_;
+  // The text accepted last: a change is measured against it.
+  mutable QString letzter_;
+  mutable bool ganz_lassen_ = false;
+};
 
 // Turns the wheel's angle deltas (120 per notch, smaller ones from fine wheels and touch
 // pads) into whole steps; what is left over is kept for the next delta.

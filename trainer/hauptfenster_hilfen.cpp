@@ -1,5 +1,7 @@
 #include "trainer/hauptfenster_hilfen.h"
 
+#include "platform/qt_hilfen.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -101,20 +103,7 @@ std::string fuss_hinweis(int x, bool training) {
 void namensfeld_einrichten(QLineEdit* feld) {
   if (!feld) return;
   feld->setMaxLength(name_feld_max);
-  QObject::connect(feld, &QLineEdit::textChanged, feld, [feld](const QString& text) {
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return;
-    int cursor = feld->cursorPosition();
-    QString ohne;
-    for (int i = 0; i < text.size(); ++i) {
-      if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
-        if (i < cursor) --cursor;
-      } else {
-        ohne += text[i];
-      }
-    }
-    feld->setText(ohne);
-    feld->setCursorPosition(cursor);
-  });
+  zeilenumbrueche_abweisen(feld);
 }
 
 }  // namespace trainer

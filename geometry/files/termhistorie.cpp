@@ -56,6 +56,26 @@ term_listen& term_historien() {
   return listen;
 }
 
+namespace {
+struct beobachter {
+  const void* besitzer = nullptr;
+  std::function<void()> geaendert;
+};
+beobachter& historien_beobachter() {
+  static beobachter b;
+  return b;
+}
+}  // namespace
+
+void term_historien_beobachten(const void* besitzer, std::function<void()> geaendert) {
+  beobachter& b = historien_beobachter();
+  if (geaendert) {
+    b = {besitzer, std::move(geaendert)};
+  } else if (b.besitzer == besitzer) {
+    b = {};
+  }
+}
+
 std::string terme_als_text(const term_listen& listen) {
   std::string text;
   zeile_anhaengen(text, "ZIRKO_V1.2");
@@ -84,6 +104,10 @@ bool terme_laden(const std::string& datei, term_listen& listen) {
   return einlesen(leser, listen);
 }
 
-bool terme_laden(const std::string& datei) { return terme_laden(datei, term_historien()); }
+bool terme_laden(const std::string& datei) {
+  if (!terme_laden(datei, term_historien())) return false;
+  if (const std::function<void()> f = historien_beobachter().geaendert) f();
+  return true;
+}
 
 }  // namespace zirko

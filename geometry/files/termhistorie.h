@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,12 @@ inline constexpr std::size_t term_eintrag_laenge = 200;
 // A larger file is refused (false, lists unchanged).
 inline constexpr std::uint64_t terme_hoechstgroesse = 4u * 1024u * 1024u;
 
-// The program's four lists. They live here until the dialog's term fields hold them.
+// The program's four lists. The term fields of the dynamic-calculation dialog show them
+// as their item lists (one copy: the dialog's boxes are views over these).
 term_listen& term_historien();
+// Whoever shows the lists hears here when `terme_laden(datei)` has appended to them. One
+// watcher, named by its owner; an empty function removes the owner's watch.
+void term_historien_beobachten(const void* besitzer, std::function<void()> geaendert);
 
 // Writes the four lists. True when the file replaced the old one completely; on failure
 // the old file stays.

@@ -9,9 +9,13 @@
 
 #include "common/frage_dialog.h"
 #include "geometry/dialogs/dreieck_fenster.h"
+#include "geometry/dialogs/hilfe_vorgaben.h"
+#include "geometry/dialogs/info_fenster.h"
+#include "geometry/dialogs/personalisierung_dialog.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/dialogs/werkzeugfenster_anschluss.h"
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_animation.h"
 #include "geometry/mainwindow/hauptfenster_drucken.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen.h"
 #include "geometry/mainwindow/hauptfenster_optionen.h"
@@ -37,7 +41,9 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
      {"TForm7", beschriftung_dialog_erzeugen},
      {"TForm8", linienstil_dialog_erzeugen}},
     /* 3: TForm9, TForm10, TForm11 */
-    {{"TForm10", koordinaten_dialog_erzeugen}, {"TForm11", raster_fenster_erzeugen}},
+    {{"TForm9", info_fenster_anlegen},
+     {"TForm10", koordinaten_dialog_erzeugen},
+     {"TForm11", raster_fenster_erzeugen}},
     /* 4: TForm12, TForm13, TForm15 */
     {{"TForm12", wert_dialog_erzeugen}, {"TForm13", textrahmen_dialog_erzeugen}},
     /* 5: TForm16, TForm17, TForm18 */ {},
@@ -48,10 +54,15 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 10: TForm31, TForm32, TForm33 */
     {{"TForm32", druckgroesse_dialog_erzeugen}, {"TForm33", kurven_fenster_erzeugen}},
     /* 11: TForm34, TForm35, TForm36 */ {},
-    /* 12: TForm37, TForm38, TForm39 */ {},
-    /* 13: Tform40, TForm41, TForm84, TForm87 */ {{"TForm41", dreieck_fenster_erzeugen}},
+    /* 12: TForm37, TForm38, TForm39 */ {{"TForm39", animation_fenster_erzeugen}},
+    /* 13: Tform40, TForm41, TForm84, TForm87 */
+    {{"Tform40", dynamische_berechnungen_erzeugen},
+     {"TForm41", dreieck_fenster_erzeugen},
+     {"TForm84", widmungsbild_anlegen},
+     {"TForm87", autorbild_anlegen}},
     /* 14: TForm90, TForm91 */
     {
+        {"TForm90", hilfe_fenster_anlegen},
         {"TForm91",
          [](TForm1& f) {
            auto* d = new TForm91(&f);
@@ -65,7 +76,7 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
 }};
 
 // TForm97 (personalisation) comes here.
-const std::vector<form_erzeugung> danach{};
+const std::vector<form_erzeugung> danach{{"TForm97", personalisierung_anlegen}};
 
 QPointer<TForm99> splash;
 

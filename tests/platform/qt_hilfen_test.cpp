@@ -1,6 +1,7 @@
 #include "platform/qt_hilfen.h"
 
 #include <QCursor>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,37 @@ TEST(QtHilfen, ProgressIsClampedToTheBar) {
   EXPECT_EQ(balken.value(), 82);
   fortschritt_setzen(balken, -8);
   EXPECT_EQ(balken.value(), 0);
+}
+
+TEST(QtHilfen, LineBreaksNeverStayInAOneLineField) {
+  QLineEdit feld;
+  zeilenumbrueche_abweisen(&feld);
+  feld.setText("xy");
+  feld.setCursorPosition(1);
+  feld.insert("a\r\nb\n");  // as a paste inserts it
+  EXPECT_EQ(feld.text(), "xaby");
+  EXPECT_EQ(feld.cursorPosition(), 3);  // behind the inserted text
+  feld.setText("\n");
+  EXPECT_EQ(feld.text(), "");
+}
+
+// What a paste adds beyond the limit goes; texts the program sets stay whole.
+TEST(QtHilfen, APasteKeepsOnlyWhatFits) {
+  QLineEdit feld;
+  zeilenumbrueche_abweisen(&feld, 10);
+  feld.insert(QString(15, 'a'));
+  EXPECT_EQ(feld.text(), QString(10, 'a'));
+
+  feld.setText("12345678");
+  feld.setCursorPosition(4);
+  feld.insert("ab\ncd");  // the line break goes first, then "ab" fits and "cd" does not
+  EXPECT_EQ(feld.text(), "1234ab5678");
+  EXPECT_EQ(feld.cursorPosition(), 6);
+
+  ungekuerzt_setzen(&feld, QString(12, 'x'));
+  EXPECT_EQ(feld.text().size(), 12);
+  feld.backspace();  // shorter, still over the limit: no cut
+  EXPECT_EQ(feld.text().size(), 11);
 }
 
 TEST(QtHilfen, WheelDeltasBecomeWholeSteps) {

@@ -31,7 +31,6 @@ class Fensterknoepfe : public ::testing::Test {
     konstruktion().zuruecksetzen();
     warten_zeitfaktor_setzen(0.05);
     form = std::make_unique<TForm1>();
-    werkzeugknoepfe_anlegen(*form);
     xy_punkt_fenster_erzeugen(*form);
     kurven_fenster_erzeugen(*form);
     raster_fenster_erzeugen(*form);
