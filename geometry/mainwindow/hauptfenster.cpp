@@ -23,6 +23,8 @@
 #include "geometry/files/einstellungsdatei.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/mainwindow/hauptfenster_layout.h"
+#include "geometry/mainwindow/hauptfenster_bewegen.h"
+#include "geometry/mainwindow/hauptfenster_export.h"
 #include "geometry/mainwindow/hauptfenster_maus.h"
 #include "geometry/mainwindow/hauptfenster_start.h"
 #include "geometry/mainwindow/hauptfenster_werkzeuge.h"
@@ -143,6 +145,8 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), rad_(std::make_unique<rad
   menues_anlegen();
   werkzeugknoepfe_anlegen(*this);
   maus_anschliessen(*this);
+  bewegen_anschliessen(*this);
+  export_anschliessen(*this);
 
   Timer1 = new QTimer(this);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);

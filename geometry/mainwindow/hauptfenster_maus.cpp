@@ -300,10 +300,13 @@ void ziehen_beginnen() {
     }
   } else if (z.auswahl_textelement >= 0) {
     z.ziehen_text = true;
+    z.gezogenes_textelement = z.auswahl_textelement;
   } else if (z.auswahl_winkelanzeige >= 0) {
     z.ziehen_winkelanzeige = true;
+    z.gezogene_winkelanzeige = z.auswahl_winkelanzeige;
   } else {
     z.ziehen_laengenanzeige = true;
+    z.gezogene_laengenanzeige = z.auswahl_laengenanzeige;
   }
 }
 

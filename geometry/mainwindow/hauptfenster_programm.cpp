@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/frage_dialog.h"
+#include "geometry/dialogs/bildausschnitt_dialog.h"
 #include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/hilfe_vorgaben.h"
 #include "geometry/dialogs/info_fenster.h"
@@ -72,7 +73,7 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
            common::hinweis_dialog_einsetzen(*d);
          }},
     },
-    /* 15: TForm95 */ {},
+    /* 15: TForm95 */ {{"TForm95", bildausschnitt_dialog_erzeugen}},
 }};
 
 // TForm97 (personalisation) comes here.

@@ -123,6 +123,10 @@ struct hauptfenster_zustand {
   bool ziehen_winkelanzeige = false;
   bool ziehen_laengenanzeige = false;
   std::int32_t gezogener_punkt = -1;
+  // The dragged text box, angle display and length display (indices, checked at use).
+  std::int32_t gezogenes_textelement = -1;
+  std::int32_t gezogene_winkelanzeige = -1;
+  std::int32_t gezogene_laengenanzeige = -1;
 
   // Zoom state; 12 at start.
   std::int32_t zoomschritt = 12;

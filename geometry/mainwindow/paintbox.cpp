@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 
 namespace zirko {
@@ -32,6 +33,20 @@ void PaintBox::paintEvent(QPaintEvent* ereignis) {
     }
   }
   for (const QRect& r : rest) maler.fillRect(r, palette().color(backgroundRole()));
+  if (rahmen_) {
+    QPen stift(QColor(0x80, 0x80, 0x80));
+    stift.setWidth(rahmen_art_ == rahmenart::markiert ? 2 : 1);
+    stift.setStyle(rahmen_art_ == rahmenart::markiert ? Qt::SolidLine : Qt::DotLine);
+    maler.setPen(stift);
+    maler.setBrush(Qt::NoBrush);
+    maler.drawRect(*rahmen_);
+  }
+}
+
+void PaintBox::rahmen_setzen(std::optional<QRect> rahmen, rahmenart art) {
+  rahmen_ = rahmen;
+  rahmen_art_ = art;
+  repaint();
 }
 
 }  // namespace zirko

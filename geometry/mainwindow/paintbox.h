@@ -3,7 +3,10 @@
 // synchronous: `zeigen` returns after the widget was painted.
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
+
+#include <optional>
 
 namespace zirko {
 
@@ -19,6 +22,14 @@ class PaintBox : public QWidget {
   void zeigen(const QImage* bild, QPoint quelle);
 
   const QImage* bild() const { return bild_; }
+
+  // A frame painted over the picture, never into any bitmap: dotted grey, 1 pixel, while a
+  // region is being chosen; solid grey, 2 pixels, to mark the chosen one. Corners in
+  // widget pixels; none: no frame. Repaints at once.
+  enum class rahmenart { gepunktet, markiert };
+  void rahmen_setzen(std::optional<QRect> rahmen, rahmenart art = rahmenart::gepunktet);
+  std::optional<QRect> rahmen() const { return rahmen_; }
+  rahmenart rahmen_art() const { return rahmen_art_; }
   QPoint quelle() const { return quelle_; }
 
  protected:
@@ -29,6 +40,8 @@ class PaintBox : public QWidget {
  private:
   const QImage* bild_ = nullptr;
   QPoint quelle_;
+  std::optional<QRect> rahmen_;
+  rahmenart rahmen_art_ = rahmenart::gepunktet;
 };
 
 }  // namespace zirko
