@@ -9,6 +9,7 @@
 
 #include "common/frage_dialog.h"
 #include "geometry/dialogs/bildausschnitt_dialog.h"
+#include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/hilfe_vorgaben.h"
 #include "geometry/dialogs/info_fenster.h"
 #include "geometry/dialogs/personalisierung_dialog.h"
@@ -58,6 +59,7 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 12: TForm37, TForm38, TForm39 */ {{"TForm39", animation_fenster_erzeugen}},
     /* 13: Tform40, TForm41, TForm84, TForm87 */
     {{"Tform40", dynamische_berechnungen_erzeugen},
+     {"TForm41", dreieck_fenster_erzeugen},
      {"TForm84", widmungsbild_anlegen},
      {"TForm87", autorbild_anlegen}},
     /* 14: TForm90, TForm91 */

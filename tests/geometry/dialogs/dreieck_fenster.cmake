@@ -1,0 +1,5 @@
+# The triangle window: fields, keys, lifecycle, printing, the constructions and the
+# opener of the main window.
+zanvo_test(test_zirko_dreieck_fenster
+  SOURCES dreieck_fenster_test.cpp
+  LIBS zirko_programm Qt6::Test GUI)
