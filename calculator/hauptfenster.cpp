@@ -8,6 +8,7 @@
 #include "platform/form_aktivierung.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
+#include "platform/qt_hilfen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,9 +50,7 @@ std::string nr(int zeile) { return std::to_string(zeile); }
 
 QLabel* beschriftung(QWidget* eltern, const std::string& text, int x, int y) {
   auto* l = new QLabel(q(text), eltern);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, label_farbe);
-  l->setPalette(p);
+  palettenfarbe_setzen(l, label_farbe);
   l->adjustSize();
   l->move(x, y);
   return l;

@@ -5,6 +5,7 @@
 #include "platform/sanduhr.h"
 #include "platform/text_1252.h"
 #include "platform/webseite.h"
+#include "platform/qt_hilfen.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -26,18 +27,8 @@ const QColor linkblau(0, 0, 255);
 
 QString q(const std::string& text) { return aus_1252(text); }
 
-// "Tahoma" 8 points and its larger sizes, in pixels as the window's font is set.
 QFont tahoma(int pixel, bool kursiv = false) {
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPixelSize(pixel);
-  f.setItalic(kursiv);
-  return f;
-}
-
-void faerben(QLabel* l, const QColor& farbe) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, farbe);
-  l->setPalette(p);
+  return schrift_in_pixeln(QStringLiteral("Tahoma"), pixel, kursiv);
 }
 
 // The value column as the layout gives it; the captions end before it.
@@ -64,7 +55,7 @@ QLabel* rechtsbuendig(QWidget* eltern, const std::string& text, int y) {
 template <typename L = QLabel>
 L* wert(QWidget* eltern, const std::string& text, int y, const QColor& farbe) {
   auto* l = new L(q(text), eltern);
-  faerben(l, farbe);
+  palettenfarbe_setzen(l, farbe);
   l->adjustSize();
   l->move(wertspalte, y);
   return l;
@@ -147,11 +138,11 @@ TForm9::TForm9(QWidget* hauptfenster)
   z10 = beschriftung(this, "Programmname: ", 8, 12);
   z11 = new QLabel(this);
   z11->setFont(tahoma(16));
-  faerben(z11, navy);
+  palettenfarbe_setzen(z11, navy);
   z11->move(wertspalte, 10);
   z12 = new QLabel(this);
   z12->setFont(tahoma(13, true));
-  faerben(z12, navy);
+  palettenfarbe_setzen(z12, navy);
   z12->move(wertspalte, 29);
 
   z20 = beschriftung(this, "Version:", 44, 46);

@@ -10,6 +10,7 @@
 #include "platform/meldungsbox.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
+#include "platform/qt_hilfen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,16 +50,10 @@ const QColor grau(128, 128, 128);
 const char* const text_bogenmass = "Winkel im Bogenma\xDF";
 const char* const text_grad = "Winkel in Grad";
 
-void textfarbe(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
-  QPalette p = w->palette();
-  p.setColor(rolle, farbe);
-  w->setPalette(p);
-}
-
 QLabel* beschriftung(QWidget* eltern, int x, int y, const std::string& text, const char* hinweis) {
   auto* l = new QLabel(aus_1252(text), eltern);
   l->setTextFormat(Qt::PlainText);
-  textfarbe(l, QPalette::WindowText, navy);
+  palettenfarbe_setzen(l, navy, QPalette::WindowText);
   l->setToolTip(aus_1252(hinweis));
   l->move(x, y);
   l->adjustSize();
@@ -286,7 +281,7 @@ TKalkulo::TKalkulo(QWidget* hauptfenster, kalkulo_variante variante, kalkulo_wir
   breite_einpassen(Label4, s_ergebnis->x() - Label4->x() - 2);
 
   plus_knopf = knopf(this, {404, 5, 40, 18}, "M+");
-  textfarbe(plus_knopf, QPalette::ButtonText, gruen);
+  palettenfarbe_setzen(plus_knopf, gruen, QPalette::ButtonText);
   minus_knopf = knopf(this, {404, 24, 40, 18}, "M-");
   rcl_knopf = knopf(this, {404, 43, 40, 18}, "RCL");
   clr_knopf = knopf(this, {404, 62, 40, 18}, "CLR");
@@ -300,7 +295,7 @@ TKalkulo::TKalkulo(QWidget* hauptfenster, kalkulo_variante variante, kalkulo_wir
 
   s_name = new klick_label(this);
   s_name->setTextFormat(Qt::PlainText);
-  textfarbe(s_name, QPalette::WindowText, grau);
+  palettenfarbe_setzen(s_name, grau, QPalette::WindowText);
   s_name->setToolTip(aus_1252("linke Maustaste zum Umschalten"));
   s_name->move(12, 92);
   winkel_anzeigen();

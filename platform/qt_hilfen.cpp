@@ -1,9 +1,11 @@
 #include "platform/qt_hilfen.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QValidator>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -74,4 +76,17 @@ int rad_schritte::hinzu(int delta) {
   const long long schritte = summe / rad_raste;  // toward zero
   rest_ = static_cast<int>(summe - schritte * rad_raste);
   return static_cast<int>(schritte);
+}
+
+void palettenfarbe_setzen(QWidget* w, const QColor& farbe, QPalette::ColorRole rolle) {
+  QPalette p = w->palette();
+  p.setColor(rolle, farbe);
+  w->setPalette(p);
+}
+
+QFont schrift_in_pixeln(const QString& familie, int pixel, bool kursiv) {
+  QFont f(familie);
+  f.setPixelSize(pixel);
+  f.setItalic(kursiv);
+  return f;
 }

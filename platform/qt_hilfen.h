@@ -1,13 +1,17 @@
 #pragma once
 // Small gaps between what the forms expect of their controls and what Qt does.
+#include <QFont>
+#include <QPalette>
 #include <QPoint>
 #include <QString>
 #include <QValidator>
 
 #include <optional>
 
+class QColor;
 class QLineEdit;
 class QProgressBar;
+class QWidget;
 
 // The pointer's position on the screen (QCursor::pos). Dialogs opened from a command are
 // placed near it.
@@ -18,6 +22,14 @@ void zeiger_position_setzen(std::optional<QPoint> position);
 // Sets the bar to `wert` clamped to its range. (QProgressBar::setValue ignores a value
 // outside the range and keeps the old one.)
 void fortschritt_setzen(QProgressBar& balken, int wert);
+
+// Sets one colour of a widget's own palette; by default a label's text colour. (The
+// forms colour single labels and buttons; a style sheet would also change their font.)
+void palettenfarbe_setzen(QWidget* w, const QColor& farbe,
+                          QPalette::ColorRole rolle = QPalette::WindowText);
+
+// A font of `familie` at a size in pixels, as the forms' fonts are given.
+QFont schrift_in_pixeln(const QString& familie, int pixel, bool kursiv = false);
 
 // Keeps a one-line field free of line breaks: CR and LF that get in (pasted text) are
 // removed at once, and the cursor keeps its place in the remaining text. Fields whose

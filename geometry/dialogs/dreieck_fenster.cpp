@@ -30,6 +30,7 @@
 #include "platform/form_aktivierung.h"
 #include "platform/knopf_maustaste.h"
 #include "platform/text_1252.h"
+#include "platform/qt_hilfen.h"
 
 namespace zirko {
 
@@ -97,9 +98,7 @@ QLabel* ergebnis_anlegen(QGroupBox* g, int zeile, const QString& vorsilbe, int v
   auto* l = new QLabel(g);
   l->setTextFormat(Qt::PlainText);
   l->setGeometry(6 + vorsilbe_breite, y, g->width() - 10 - vorsilbe_breite, 15);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  l->setPalette(p);
+  palettenfarbe_setzen(l, QColor(0, 0, 128));
   return l;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dialog_tasten.h"
 #include "platform/klick_label.h"
 #include "platform/text_1252.h"
+#include "platform/qt_hilfen.h"
 
 #include <QFrame>
 #include <QAction>
@@ -27,16 +28,7 @@ const QColor grau(128, 128, 128);
 QString q(const std::string& text) { return aus_1252(text); }
 
 QFont tahoma(int pixel, bool kursiv = false) {
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPixelSize(pixel);
-  f.setItalic(kursiv);
-  return f;
-}
-
-void faerben(QLabel* l, const QColor& farbe) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, farbe);
-  l->setPalette(p);
+  return schrift_in_pixeln(QStringLiteral("Tahoma"), pixel, kursiv);
 }
 
 // Inside the frame: the two centred title lines, then the author line and the four
@@ -115,16 +107,16 @@ TForm9::TForm9(QWidget* hauptfenster)
   z11 = zeile(this, 10, 22);
   z11->setFont(tahoma(16, true));
   z11->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  faerben(z11, navy);
+  palettenfarbe_setzen(z11, navy);
   z12 = zeile(this, 32);
   z12->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  faerben(z12, grau);
+  palettenfarbe_setzen(z12, grau);
   z13 = zeile(this, autor_y);
   z14 = zeile(this, autor_y + zeile_hoehe);
   z15 = zeile(this, autor_y + 2 * zeile_hoehe);
   z16 = zeile(this, autor_y + 3 * zeile_hoehe);
   z17 = zeile(this, autor_y + 4 * zeile_hoehe);
-  for (QLabel* l : {static_cast<QLabel*>(z13), z14, z15, z16, z17}) faerben(l, Qt::black);
+  for (QLabel* l : {static_cast<QLabel*>(z13), z14, z15, z16, z17}) palettenfarbe_setzen(l, Qt::black);
   z13->bei_rechtsdruck = [this] { z13MouseDown(Qt::RightButton); };
 
   ende_knopf = new QPushButton(this);

@@ -13,6 +13,7 @@
 #include "platform/modern_knopf.h"
 #include "platform/sanduhr.h"
 #include "platform/text_1252.h"
+#include "platform/qt_hilfen.h"
 #include "trainer/bildspeicher.h"
 #include "trainer/laufsteuerung.h"
 
@@ -36,12 +37,6 @@ QLabel* zeile(QWidget* eltern, const std::string& text, const char* hinweis, int
   if (hinweis) l->setToolTip(aus_1252(hinweis));
   l->setGeometry(x, y, breite, zeile_hoehe);
   return l;
-}
-
-void textfarbe(QLabel* l, const QColor& farbe) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, farbe);
-  l->setPalette(p);
 }
 
 }  // namespace
@@ -118,7 +113,7 @@ TForm9::TForm9(QWidget* hauptfenster, TForm87* bild)
   QFont link = Label5->font();
   link.setUnderline(true);
   Label5->setFont(link);
-  textfarbe(Label5, Qt::blue);
+  palettenfarbe_setzen(Label5, Qt::blue);
   Label5->setCursor(Qt::PointingHandCursor);
 
   autor_1 = zeile(this, "Idee, Programm und Bilder:", nullptr, links, 106);
@@ -159,7 +154,7 @@ void TForm9::FormShow() {
   aussehen_kfxminis(*this);
   Label6->setText(programm_version);
   Label6->setToolTip(programm_version_lang);
-  for (QLabel* l : {autor_1, autor_2, autor_3}) textfarbe(l, Qt::gray);
+  for (QLabel* l : {autor_1, autor_2, autor_3}) palettenfarbe_setzen(l, Qt::gray);
 }
 
 void TForm9::ende() { done(0); }
