@@ -8,9 +8,12 @@
 #include <algorithm>
 
 #include "common/frage_dialog.h"
+#include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/dialogs/werkzeugfenster_anschluss.h"
 #include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_drucken.h"
+#include "geometry/mainwindow/hauptfenster_kontextmenue.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen.h"
 #include "geometry/mainwindow/hauptfenster_optionen.h"
 #include "platform/hinweis_zeiten.h"
@@ -28,24 +31,48 @@ namespace {
 const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
     /* 1: TForm2, TForm3, TForm4 */
     {{"TForm2", xy_punkt_fenster_erzeugen},
-     {"TForm3", punktstil_dialog_erzeugen},
-     {"TForm4", kalkulo_erzeugen}},
+     {"TForm3", punktstil_dialog_erzeugen}, {"TForm4", kalkulo_erzeugen}},
     /* 2: Tform6, TForm7, TForm8 */
     {{"Tform6", text_dialog_erzeugen},
      {"TForm7", beschriftung_dialog_erzeugen},
      {"TForm8", linienstil_dialog_erzeugen}},
-    /* 3: TForm9, TForm10, TForm11 */
-    {{"TForm10", koordinaten_dialog_erzeugen}, {"TForm11", raster_fenster_erzeugen}},
+    /* 3: TForm9, TForm10, TForm11 */ {{"TForm10", koordinaten_dialog_erzeugen},
+     {"TForm11", raster_fenster_erzeugen}},
     /* 4: TForm12, TForm13, TForm15 */
-    {{"TForm12", wert_dialog_erzeugen}, {"TForm13", textrahmen_dialog_erzeugen}},
-    /* 5: TForm16, TForm17, TForm18 */ {},
-    /* 6: TForm19, TForm20, TForm21 */ {},
-    /* 7: TForm22, TForm23, TForm24 */ {},
-    /* 8: TForm25, TForm26, TForm27 */ {},
-    /* 9: TForm28, TForm29, TForm30 */ {},
-    /* 10: TForm31, TForm32, TForm33 */ {{"TForm33", kurven_fenster_erzeugen}},
-    /* 11: TForm34, TForm35, TForm36 */ {},
-    /* 12: TForm37, TForm38, TForm39 */ {},
+    {{"TForm12", wert_dialog_erzeugen},
+     {"TForm13", textrahmen_dialog_erzeugen},
+     {"TForm15", listen_editor_erzeugen<TForm15>}},
+    /* 5: TForm16, TForm17, TForm18 */
+    {{"TForm16", listen_editor_erzeugen<TForm16>},
+     {"TForm17", listen_editor_erzeugen<TForm17>},
+     {"TForm18", listen_editor_erzeugen<TForm18>}},
+    /* 6: TForm19, TForm20, TForm21 */
+    {{"TForm19", listen_editor_erzeugen<TForm19>},
+     {"TForm20", listen_editor_erzeugen<TForm20>},
+     {"TForm21", listen_editor_erzeugen<TForm21>}},
+    /* 7: TForm22, TForm23, TForm24 */
+    {{"TForm22", listen_editor_erzeugen<TForm22>},
+     {"TForm23", listen_editor_erzeugen<TForm23>},
+     {"TForm24", listen_editor_erzeugen<TForm24>}},
+    /* 8: TForm25, TForm26, TForm27 */
+    {{"TForm25", listen_editor_erzeugen<TForm25>},
+     {"TForm26", listen_editor_erzeugen<TForm26>},
+     {"TForm27", listen_editor_erzeugen<TForm27>}},
+    /* 9: TForm28, TForm29, TForm30 */
+    {{"TForm28", listen_editor_erzeugen<TForm28>},
+     {"TForm29", listen_editor_erzeugen<TForm29>},
+     {"TForm30", listen_editor_erzeugen<TForm30>}},
+    /* 10: TForm31, TForm32, TForm33 */
+    {{"TForm31", listen_editor_erzeugen<TForm31>},
+     {"TForm32", druckgroesse_dialog_erzeugen},
+     {"TForm33", kurven_fenster_erzeugen}},
+    /* 11: TForm34, TForm35, TForm36 */
+    {{"TForm34", listen_editor_erzeugen<TForm34>},
+     {"TForm35", listen_editor_erzeugen<TForm35>},
+     {"TForm36", listen_editor_erzeugen<TForm36>}},
+    /* 12: TForm37, TForm38, TForm39 */
+    {{"TForm37", listen_editor_erzeugen<TForm37>},
+     {"TForm38", listen_editor_erzeugen<TForm38>}},
     /* 13: Tform40, TForm41, TForm84, TForm87 */ {},
     /* 14: TForm90, TForm91 */
     {
@@ -108,6 +135,14 @@ bool programm::starten(const std::vector<std::string>& argumente) {
   // Menu items and buttons that open the windows, now that the windows exist.
   oeffner_anschliessen(*form1_);
   optionen_anschliessen(*form1_);
+  druck_befehle_anschliessen(*form1_);
+  kontextmenues_anlegen(*form1_);
+  // The list editors' double-clicks run the context menus' style and colour commands.
+  listen_editor_dienste& listen = listen_dienste();
+  listen.rm_form_setzen = rm_form_setzen;
+  listen.rm_farbe_setzen = rm_farbe_setzen;
+  listen.rmsform_setzen = rmsform_setzen;
+  listen.rmsfarbe_setzen = rmsfarbe_setzen;
   return true;
 }
 

@@ -47,6 +47,10 @@ class TKreis {
     name_ = text_kuerzen(text, name_laenge);
     beschriftung_ = text_kuerzen(text, beschriftung_laenge);
   }
+  // The label alone; the name stays.
+  void setze_beschriftung(std::string_view text) {
+    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+  }
   void setze_punkt1(std::string_view name) { punkt1_ = text_kuerzen(name, name_laenge); }
   void setze_punkt2(std::string_view name) { punkt2_ = text_kuerzen(name, name_laenge); }
   void setze_punkte(std::string_view mitte, std::string_view punkt) {

@@ -70,6 +70,10 @@ class TKurve {
     name_ = text_kuerzen(name, name_laenge);
     beschriftung_ = name_;
   }
+  // The label alone; the name stays.
+  void setze_beschriftung(std::string_view text) {
+    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+  }
   void setze_spurpunkt(std::string_view name) { spurpunkt_ = text_kuerzen(name, name_laenge); }
   void setze_von(double v) { von_ = v; }
   void setze_bis(double v) { bis_ = v; }

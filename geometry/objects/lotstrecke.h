@@ -54,6 +54,10 @@ class TLotStrecke {
     name_ = text_kuerzen(text, name_laenge);
     beschriftung_ = text_kuerzen(text, beschriftung_laenge);
   }
+  // The label alone; the name stays.
+  void setze_beschriftung(std::string_view text) {
+    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+  }
   void setze_punkt(std::string_view name) {  // no recompute
     punkt_ = text_kuerzen(name, name_laenge);
   }

@@ -50,6 +50,10 @@ class TMittelsenkrechte {
     name_ = text_kuerzen(text, name_laenge);
     beschriftung_ = text_kuerzen(text, beschriftung_laenge);
   }
+  // The label alone; the name stays.
+  void setze_beschriftung(std::string_view text) {
+    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+  }
   void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
                        bool beschriftung_sichtbar) {
     stil_ = stil;

@@ -59,6 +59,10 @@ class TStrecke {
     name_ = text_kuerzen(text, name_laenge);
     beschriftung_ = text_kuerzen(text, beschriftung_laenge);
   }
+  // The label alone; the name stays.
+  void setze_beschriftung(std::string_view text) {
+    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+  }
   void setze_feste_laenge(bool an) { feste_laenge_ = an; }
   void setze_sichtbar(bool an) { sichtbar_ = an; }
   void setze_aktiv(bool an) { aktiv_ = an; }  // leaves `sichtbar` alone

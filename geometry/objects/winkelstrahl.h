@@ -53,6 +53,10 @@ class TWinkelstrahl {
     name_ = text_kuerzen(text, name_laenge);
     beschriftung_ = text_kuerzen(text, beschriftung_laenge);
   }
+  // The label alone; the name stays.
+  void setze_beschriftung(std::string_view text) {
+    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+  }
   void setze_punkt(std::string_view name) { punkt_ = text_kuerzen(name, name_laenge); }
   void setze_richtungsumkehr(bool an) { richtungsumkehr_ = an; }
   void setze_merker(bool an) { merker_ = an; }
