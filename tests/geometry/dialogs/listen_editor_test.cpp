@@ -257,7 +257,9 @@ class Listen : public ::testing::Test {
   static void zeigen(listen_editor& e) {
     e.show();
     e.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    // A tool window counts as active with its parent; wait for the focus itself.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == e.windowHandle(); }));
   }
   static void doppelklick(QWidget* w) {
     ASSERT_NE(w, nullptr);
@@ -880,16 +882,14 @@ TEST_F(Listen, EchteAktivierungUndEigenerDialog) {
   ASSERT_TRUE(dialog_aktiv);
   // The offscreen platform gives the activation back only when asked.
   emit qGuiApp->focusWindowChanged(nullptr);
-  e.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  zeigen(e);
   EXPECT_EQ(titel(e), "Attribute von s01");
   EXPECT_EQ(hauptzustand().auswahl_strecke, 0);
 
   // Work in another window of the program, then back: reset.
   anderes.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
-  e.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+  zeigen(e);
   EXPECT_EQ(titel(e), "Attribute von");
 }
 
