@@ -12,6 +12,7 @@
 #include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/hilfe_vorgaben.h"
 #include "geometry/dialogs/info_fenster.h"
+#include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/personalisierung_dialog.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/dialogs/werkzeugfenster_anschluss.h"
@@ -47,16 +48,41 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
      {"TForm10", koordinaten_dialog_erzeugen},
      {"TForm11", raster_fenster_erzeugen}},
     /* 4: TForm12, TForm13, TForm15 */
-    {{"TForm12", wert_dialog_erzeugen}, {"TForm13", textrahmen_dialog_erzeugen}},
-    /* 5: TForm16, TForm17, TForm18 */ {},
-    /* 6: TForm19, TForm20, TForm21 */ {},
-    /* 7: TForm22, TForm23, TForm24 */ {},
-    /* 8: TForm25, TForm26, TForm27 */ {},
-    /* 9: TForm28, TForm29, TForm30 */ {},
+    {{"TForm12", wert_dialog_erzeugen},
+     {"TForm13", textrahmen_dialog_erzeugen},
+     {"TForm15", listen_editor_erzeugen<TForm15>}},
+    /* 5: TForm16, TForm17, TForm18 */
+    {{"TForm16", listen_editor_erzeugen<TForm16>},
+     {"TForm17", listen_editor_erzeugen<TForm17>},
+     {"TForm18", listen_editor_erzeugen<TForm18>}},
+    /* 6: TForm19, TForm20, TForm21 */
+    {{"TForm19", listen_editor_erzeugen<TForm19>},
+     {"TForm20", listen_editor_erzeugen<TForm20>},
+     {"TForm21", listen_editor_erzeugen<TForm21>}},
+    /* 7: TForm22, TForm23, TForm24 */
+    {{"TForm22", listen_editor_erzeugen<TForm22>},
+     {"TForm23", listen_editor_erzeugen<TForm23>},
+     {"TForm24", listen_editor_erzeugen<TForm24>}},
+    /* 8: TForm25, TForm26, TForm27 */
+    {{"TForm25", listen_editor_erzeugen<TForm25>},
+     {"TForm26", listen_editor_erzeugen<TForm26>},
+     {"TForm27", listen_editor_erzeugen<TForm27>}},
+    /* 9: TForm28, TForm29, TForm30 */
+    {{"TForm28", listen_editor_erzeugen<TForm28>},
+     {"TForm29", listen_editor_erzeugen<TForm29>},
+     {"TForm30", listen_editor_erzeugen<TForm30>}},
     /* 10: TForm31, TForm32, TForm33 */
-    {{"TForm32", druckgroesse_dialog_erzeugen}, {"TForm33", kurven_fenster_erzeugen}},
-    /* 11: TForm34, TForm35, TForm36 */ {},
-    /* 12: TForm37, TForm38, TForm39 */ {{"TForm39", animation_fenster_erzeugen}},
+    {{"TForm31", listen_editor_erzeugen<TForm31>},
+     {"TForm32", druckgroesse_dialog_erzeugen},
+     {"TForm33", kurven_fenster_erzeugen}},
+    /* 11: TForm34, TForm35, TForm36 */
+    {{"TForm34", listen_editor_erzeugen<TForm34>},
+     {"TForm35", listen_editor_erzeugen<TForm35>},
+     {"TForm36", listen_editor_erzeugen<TForm36>}},
+    /* 12: TForm37, TForm38, TForm39 */
+    {{"TForm37", listen_editor_erzeugen<TForm37>},
+     {"TForm38", listen_editor_erzeugen<TForm38>},
+     {"TForm39", animation_fenster_erzeugen}},
     /* 13: Tform40, TForm41, TForm84, TForm87 */
     {{"Tform40", dynamische_berechnungen_erzeugen},
      {"TForm41", dreieck_fenster_erzeugen},
@@ -126,6 +152,12 @@ bool programm::starten(const std::vector<std::string>& argumente) {
   optionen_anschliessen(*form1_);
   druck_befehle_anschliessen(*form1_);
   kontextmenues_anlegen(*form1_);
+  // The list editors' double-clicks run the context menus' style and colour commands.
+  listen_editor_dienste& listen = listen_dienste();
+  listen.rm_form_setzen = rm_form_setzen;
+  listen.rm_farbe_setzen = rm_farbe_setzen;
+  listen.rmsform_setzen = rmsform_setzen;
+  listen.rmsfarbe_setzen = rmsfarbe_setzen;
   return true;
 }
 

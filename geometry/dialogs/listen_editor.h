@@ -1,0 +1,325 @@
+#pragma once
+// The list editors of the 22 object kinds: small tool windows beside the drawing that
+// list the objects of one kind by name and label, show the chosen object's values, let
+// the user re-parent it by typing or choosing names, change some values by a double-click
+// and open the main window's context menu of the kind for it.
+//
+// One frame, `listen_editor`, does everything; what differs between the kinds is data:
+// an `editor_beschreibung` per kind (listen_editoren_*.cpp) with its captions, fields,
+// parent combos, menu priming and the few deviations as flags. The frame reaches the
+// objects only through `objekt_zugriff`, which `listen_zugriff<T>` (listen_tabelle.h)
+// implements over the kind's list with the kind's typed getters and setters.
+//
+// Nothing here keeps a pointer to an object: the frame keeps a row index and two names.
+// The lists may change between two handler calls (undo, clearing, loading), so every
+// handler checks its row against the list's current size first (`zeile_gueltig`); a row
+// beyond the list refreshes and resets the editor and does nothing else.
+//
+// Texts are Windows-1252 in the tables and the objects and become QString only at the
+// widgets.
+#include <QSize>
+#include <QStyledItemDelegate>
+#include <QWidget>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_zustand.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QToolButton;
+class form_aktivierung;
+class tasten_vorschau;
+
+namespace zirko {
+
+class TForm1;
+class TForm10;
+
+// --- Number texts of the panels ------------------------------------------------------------
+
+// `wert` with `nachkomma` decimals, cut to 10 characters, tidied by `zahltext_grob`, cut
+// to 10 again.
+std::string listen_zahl(double wert, int nachkomma);
+// "x / y", each as `listen_zahl(.., 4)`.
+std::string listen_paar(double x, double y);
+// An angle in radians as degrees with `nachkomma` decimals (tidied, at most 10
+// characters), followed by "\xB0" when `grad_zeichen`.
+std::string listen_grad(double bogen, int nachkomma, bool grad_zeichen);
+// "ja" / "nein".
+std::string listen_janein(bool an);
+// Row text: name, two blanks, label; at most 60 characters.
+std::string listen_zeile(std::string_view name, std::string_view beschriftung);
+
+// --- Context menu priming -------------------------------------------------------------------
+
+// The items of one popup menu by object name, for setting check marks, captions and enabled
+// states before the menu opens. Missing items are skipped.
+class menue_vorbereitung {
+ public:
+  explicit menue_vorbereitung(QMenu* menue) : menue_(menue) {}
+  QAction* punkt(std::string_view name) const;
+  void haken(std::string_view name, bool an) const;
+  bool hat_haken(std::string_view name) const;
+  void text(std::string_view name, std::string_view caption) const;  // Windows-1252
+  void frei(std::string_view name, bool an) const;
+
+ private:
+  QMenu* menue_;
+};
+
+// --- The access to one kind's objects ----------------------------------------------------
+
+// What a field shows: a text (already formatted), or a colour for a swatch.
+struct feldwert {
+  std::string text;
+  farbwert farbe = 0;
+};
+
+// Rows are indices into the kind's list; the caller has checked them against `anzahl`.
+class objekt_zugriff {
+ public:
+  virtual ~objekt_zugriff() = default;
+  virtual std::int32_t anzahl() const = 0;
+  virtual std::string name(std::int32_t zeile) const = 0;
+  virtual std::string beschriftung(std::int32_t zeile) const = 0;
+  // The value of field `feld` (index into `editor_beschreibung::felder`).
+  virtual feldwert feld(std::int32_t zeile, std::size_t feld) const = 0;
+  // The parent shown in combo `combo`, and setting it (the class setter cuts to 5).
+  virtual std::string eltern(std::int32_t zeile, std::size_t combo) const = 0;
+  virtual void eltern_setzen(std::int32_t zeile, std::size_t combo, std::string_view name) = 0;
+  // Toggles the flag of field `feld` through the class setter.
+  virtual void umschalten(std::int32_t zeile, std::size_t feld) = 0;
+  // The point style code (point kinds).
+  virtual std::int32_t stil(std::int32_t zeile) const = 0;
+  virtual void stil_setzen(std::int32_t zeile, std::int32_t stil) = 0;
+  // Position and label for the coordinate dialog, and the move (free points).
+  virtual void position(std::int32_t zeile, double& x, double& y, std::string& text) const = 0;
+  virtual void verschieben(std::int32_t zeile, double x, double y) = 0;
+  // Check marks, captions and enabled states of the kind's menu from the object.
+  virtual void menue_vorbereiten(std::int32_t zeile, const menue_vorbereitung& m) const = 0;
+};
+
+// --- The table of one kind -----------------------------------------------------------------
+
+enum class feldart {
+  text,         // a bold value label
+  farbe_form,   // a swatch drawn as a filled shape (pen and brush in the colour)
+  farbe_panel,  // a swatch drawn as a coloured panel
+};
+
+// What a double-click on a field's labels does.
+enum class doppelklick {
+  keiner,
+  umschalten,   // the field's flag through the class setter
+  voll,         // point style code -100 when filled, else +100
+  punktstil,    // `rm_form_setzen`: point style dialog
+  punktfarbe,   // `rm_farbe_setzen`: colour dialog
+  linienstil,   // `rmsform_setzen`: line style dialog
+  linienfarbe,  // `rmsfarbe_setzen`: colour dialog
+  koordinaten,  // the coordinate dialog `TForm10` (free points)
+};
+
+struct feld_beschreibung {
+  std::string caption;   // "Form:"; empty for a second line under the same caption
+  std::string wertname;  // "s_form", "farbe_bild": the value label's or swatch's name
+  std::string hinweis;
+  feldart art = feldart::text;
+  doppelklick aktion = doppelklick::keiner;
+  std::int32_t code = 0;           // `eigenschaft_aendern` code, 0 for none
+  bool behalten = false;           // the reset leaves its text
+  bool trenner_davor = false;      // a line above it
+  bool caption_nach_wert = false;  // caption enabled only for a value other than "" and "?"
+  std::string caption_name;        // object name of the caption label, when it needs one
+};
+
+// Sources of the parent combos.
+enum combo_quelle : unsigned {
+  quelle_punkte = 1,  // the five point lists
+  quelle_linien = 2,  // the twelve straight line lists
+  quelle_kurven = 4,  // `kurven_liste`
+};
+
+struct combo_beschreibung {
+  std::string caption;  // "1. Punkt: "
+  std::string name;     // "s_punkt1"
+  unsigned quellen = 0;
+};
+
+struct editor_beschreibung {
+  int nummer = 0;            // 15 for TForm15
+  std::string caption;       // "Punkte bearbeiten"
+  std::string plural;        // "Punkte": the list's hint
+  std::string form_hinweis;  // empty: "Liste der " + plural + " zum Bearbeiten"
+  QSize groesse;             // designed client size
+  std::int32_t hauptfenster_zustand::*auswahl = nullptr;
+  std::string menue;  // "pp_kontext_menu"
+  int dx = 10;        // menu offset right of the window
+  int dy = 60;
+  std::string gruppe;  // caption of `GroupBox1`; empty: no group box
+  std::vector<combo_beschreibung> combos;
+  std::vector<feld_beschreibung> felder;
+  std::string rahmen_hinweis;
+  bool zeilen_index = true;             // keeps `zeilen_index` (members with working combos)
+  bool combos_traege = false;           // combos never filled nor enabled; changes do nothing
+  bool auswahl_immer = true;            // double-clicks set the selection for every attribute
+  bool aktivierung_nur_zeilen = false;  // activation only rebuilds the rows
+  std::shared_ptr<objekt_zugriff> zugriff;
+};
+
+// --- What the editors use of the main window ---------------------------------------------
+//
+// Empty members fall back to the main window (`TForm1::instanz()`): its redraw, its help
+// command, its menus by object name, `QMenu::popup`, the registered "TForm10". The four
+// style and colour commands of the context menus are set by the start-up's wiring. Tests
+// set any of them.
+struct listen_editor_dienste {
+  std::function<void()> neuzeichnen;
+  std::function<void()> hilfe;
+  std::function<QMenu*(std::string_view)> menue;
+  std::function<void(QMenu&, QPoint)> menue_zeigen;
+  std::function<TForm10*()> koordinaten_dialog;
+  std::function<void()> rm_form_setzen;
+  std::function<void()> rm_farbe_setzen;
+  std::function<void()> rmsform_setzen;
+  std::function<void()> rmsfarbe_setzen;
+};
+listen_editor_dienste& listen_dienste();
+
+// --- The frame --------------------------------------------------------------------------------
+
+class listen_editor : public QWidget {
+  Q_OBJECT
+
+ public:
+  listen_editor(editor_beschreibung beschreibung, QWidget* eltern);
+  ~listen_editor() override;
+
+  const editor_beschreibung& beschreibung() const { return b_; }
+  std::string klasse() const;  // "TForm16"
+
+  // Rebuilds the rows and the parent combos; no row is selected afterwards.
+  void aktualisieren();
+  // The reset of the detail panel (also run on every showing).
+  void FormShow();
+  // Activation from another window of the program.
+  void aktiv();
+  void listeClick();
+  // The change of parent combo `combo` by the user, with its current text.
+  void combo_geaendert(std::size_t combo);
+  // The double-click attribute change of the field with `code` (1..13); any other code
+  // only refreshes the panel and redraws.
+  void eigenschaft_aendern(std::int32_t code);
+  // The double-click on field `feld`.
+  void feld_doppelklick(std::size_t feld);
+  // The context menu of the selected row next to the window.
+  void element_bearbeiten();
+  void abbruch();
+
+  std::int32_t zeilen_index() const { return zeilen_index_; }
+  const std::string& name1_gemerkt() const { return name1_gemerkt_; }
+  const std::string& name2_gemerkt() const { return name2_gemerkt_; }
+
+  // Components.
+  QListWidget* liste = nullptr;
+  QGroupBox* rahmen = nullptr;
+  QGroupBox* GroupBox1 = nullptr;  // nullptr without parent combos
+  QToolButton* bearbeiten_knopf = nullptr;
+  QToolButton* abbruch_knopf = nullptr;
+  std::vector<QComboBox*> combos;
+  std::vector<QLabel*> captions;  // per field (nullptr for an empty caption)
+  std::vector<QWidget*> werte;    // per field: QLabel or swatch QFrame
+  // The value label or swatch named `wertname`, or nullptr.
+  QWidget* wert(std::string_view wertname) const;
+  QLabel* wert_label(std::string_view wertname) const;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void widgets_anlegen();
+  void felder_leeren();
+  bool FormKeyDown(QKeyEvent& taste);
+  // The selected row, or −1.
+  std::int32_t gewaehlte_zeile() const;
+  // The row guard: false (after refreshing and resetting) when `zeile` is beyond the list.
+  bool zeile_gueltig(std::int32_t zeile);
+  void combos_fuellen();
+  void combos_freigeben(bool an);
+  void combo_text(QComboBox* c, const std::string& text);
+  void neu_zeichnen();
+  void befehl(const std::function<void()>& f);
+  void koordinaten_aendern(std::int32_t zeile);
+
+  editor_beschreibung b_;
+  std::int32_t zeilen_index_ = 0;
+  std::string name1_gemerkt_;
+  std::string name2_gemerkt_;
+  form_aktivierung* aktivierung_ = nullptr;
+  tasten_vorschau* tasten_ = nullptr;
+};
+
+// Draws the rows: 13 px high, the band to x = 300, orange when selected, the two row
+// colours of the settings otherwise.
+class listen_zeilen_delegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  static constexpr int zeilenhoehe = 13;
+  static constexpr int bandbreite = 300;
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+  QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+};
+
+// --- The 22 editors -------------------------------------------------------------------------
+
+#define ZIRKO_LISTEN_EDITOR(klasse)             \
+  class klasse : public listen_editor {         \
+   public:                                      \
+    explicit klasse(QWidget* eltern = nullptr); \
+  };
+ZIRKO_LISTEN_EDITOR(TForm15)
+ZIRKO_LISTEN_EDITOR(TForm16)
+ZIRKO_LISTEN_EDITOR(TForm17)
+ZIRKO_LISTEN_EDITOR(TForm18)
+ZIRKO_LISTEN_EDITOR(TForm19)
+ZIRKO_LISTEN_EDITOR(TForm20)
+ZIRKO_LISTEN_EDITOR(TForm21)
+ZIRKO_LISTEN_EDITOR(TForm22)
+ZIRKO_LISTEN_EDITOR(TForm23)
+ZIRKO_LISTEN_EDITOR(TForm24)
+ZIRKO_LISTEN_EDITOR(TForm25)
+ZIRKO_LISTEN_EDITOR(TForm26)
+ZIRKO_LISTEN_EDITOR(TForm27)
+ZIRKO_LISTEN_EDITOR(TForm28)
+ZIRKO_LISTEN_EDITOR(TForm29)
+ZIRKO_LISTEN_EDITOR(TForm30)
+ZIRKO_LISTEN_EDITOR(TForm31)
+ZIRKO_LISTEN_EDITOR(TForm34)
+ZIRKO_LISTEN_EDITOR(TForm35)
+ZIRKO_LISTEN_EDITOR(TForm36)
+ZIRKO_LISTEN_EDITOR(TForm37)
+ZIRKO_LISTEN_EDITOR(TForm38)
+#undef ZIRKO_LISTEN_EDITOR
+
+// Makes the editor (parent: the main window), registers it under its class name with its
+// refresh. For the start-up's creation table.
+template <class E>
+void listen_editor_erzeugen(TForm1& form);
+
+// All 22 in creation order (tests, and a start-up that makes them in one place).
+void listen_editoren_erzeugen(TForm1& form);
+
+}  // namespace zirko

@@ -1,0 +1,202 @@
+// The list editors of the ten straight line kinds.
+#include "geometry/dialogs/listen_tabelle.h"
+
+namespace zirko {
+
+namespace {
+
+using z = hauptfenster_zustand;
+
+constexpr const char* rahmen_hinweis = "aktuelle Werte des gew\xE4hlten Linienobjektes";
+
+// The fixed-length entries: offered only for a segment with a free end point.
+template <class T>
+void feste_laenge(const T& o, const menue_vorbereitung& m) {
+  bool frei = false;
+  if constexpr (std::is_same_v<T, TStrecke>)
+    frei = (!o.punkt1().empty() && o.punkt1()[0] == 'P') ||
+           (!o.punkt2().empty() && o.punkt2()[0] == 'P');
+  if (!frei) {
+    m.text("rm_sfest", "feste &L\xE4nge");
+    m.haken("rm_sfest", false);
+    m.frei("rm_sfest", false);
+    m.frei("rm_slaenge", false);
+    return;
+  }
+  if constexpr (std::is_same_v<T, TStrecke>) {
+    m.frei("rm_sfest", true);
+    m.haken("rm_sfest", o.feste_laenge());
+    m.text("rm_sfest", o.feste_laenge() ? "feste &L\xE4nge (" + listen_zahl(o.laenge(), 3) + ")"
+                                        : std::string("feste &L\xE4nge"));
+    m.frei("rm_slaenge", m.hat_haken("rm_sfest"));
+  }
+}
+
+// `s_kontext_menu` for the segment-like kinds, its captions naming the kind.
+template <class T>
+std::function<void(const T&, const menue_vorbereitung&)> s_menue(std::string art) {
+  return [art](const T& o, const menue_vorbereitung& m) {
+    m.haken("rm_sna_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_ssichtbar", art + " s&ichtbar");
+    m.haken("rm_ssichtbar", o.sichtbar());
+    m.text("rm_saktiv", art + " ak&tiv");
+    m.haken("rm_saktiv", o.aktiv());
+    feste_laenge(o, m);
+  };
+}
+
+template <class T>
+void punktpaar(tabelle<T>& t) {
+  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<T>(&T::punkt1), setze<T>(&T::setze_punkt1));
+  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<T>(&T::punkt2), setze<T>(&T::setze_punkt2));
+}
+template <class T>
+void punkt_linie(tabelle<T>& t) {
+  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
+  t.combo("Linie:", "s_linie", quelle_linien, lies<T>(&T::linie), setze<T>(&T::setze_linie));
+}
+
+// Every line editor's panel carries the same hint.
+editor_beschreibung linien_grundlage(int nummer, std::string caption, std::string plural,
+                                     QSize groesse, std::int32_t z::*auswahl, std::string menue,
+                                     std::string gruppe) {
+  editor_beschreibung b = grundlage(nummer, std::move(caption), std::move(plural), groesse, auswahl,
+                                    std::move(menue), 10, 60, std::move(gruppe));
+  b.rahmen_hinweis = rahmen_hinweis;
+  return b;
+}
+
+constexpr const char* punkt_1 = "Koordinaten des 1. Punktes";
+constexpr const char* punkt_2 = "Koordinaten des 2. Punktes";
+
+// Segments, rays and lines share the class `TStrecke`'s fields and setters.
+template <class T>
+editor_beschreibung strecken_art(int nummer, std::string caption, std::string plural, QSize groesse,
+                                 std::int32_t z::*auswahl, std::string art) {
+  editor_beschreibung b = linien_grundlage(nummer, std::move(caption), std::move(plural), groesse,
+                                           auswahl, "s_kontext_menu", "Punkte");
+  tabelle<T> t(b);
+  punktpaar(t);
+  const bool strecke = std::is_same_v<T, TStrecke>;
+  linien_felder(t, punkt_1, punkt_2, strecke, strecke, strecke ? "aktuelle Streckenfarbe" : "");
+  t.menue(s_menue<T>(std::move(art)));
+  return b;
+}
+
+template <class T>
+editor_beschreibung lot_art(int nummer, std::string caption, std::string plural, QSize groesse,
+                            std::int32_t z::*auswahl, std::string art) {
+  editor_beschreibung b = linien_grundlage(nummer, std::move(caption), std::move(plural), groesse,
+                                           auswahl, "s_kontext_menu", "Punkt- und Linienelement");
+  tabelle<T> t(b);
+  punkt_linie(t);
+  linien_felder(t, punkt_1, "Koordinaten des Lotfusspunktes", false);
+  t.menue(s_menue<T>(std::move(art)));
+  return b;
+}
+
+template <class T>
+editor_beschreibung winkelhalbierende(int nummer, QSize groesse, std::int32_t z::*auswahl,
+                                      std::string form_hinweis) {
+  editor_beschreibung b =
+      linien_grundlage(nummer, "Winkelhalbierende bearbeiten", "Winkelhalbierenden", groesse,
+                       auswahl, "w_kontext_menu", "Linienelemente");
+  b.form_hinweis = std::move(form_hinweis);
+  tabelle<T> t(b);
+  t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<T>(&T::linie1), setze<T>(&T::setze_linie1));
+  t.combo("2. Linie:", "s_linie2", quelle_linien, lies<T>(&T::linie2), setze<T>(&T::setze_linie2));
+  linien_felder(t, punkt_1, punkt_2, false);
+  t.menue([](const T& o, const menue_vorbereitung& m) {
+    m.haken("rm_wna_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_wsichtbar", "Winkelhalbierende s&ichtbar");
+    m.haken("rm_wsichtbar", o.sichtbar());
+    m.text("rm_waktiv", "Winkelhalbierende ak&tiv");
+    m.haken("rm_waktiv", o.aktiv());
+  });
+  return b;
+}
+
+editor_beschreibung mittelsenkrechten() {
+  editor_beschreibung b =
+      linien_grundlage(23, "Mittelsenkrechten bearbeiten", "Mittelsenkrechten", {320, 266},
+                       &z::auswahl_mittelsenkrechte, "s_kontext_menu", "Punkte");
+  tabelle<TMittelsenkrechte> t(b);
+  punktpaar(t);
+  linien_felder(t, "Koordinaten des Mittelpunktes", "Koordinaten des Hilfspunktes", false);
+  t.menue(s_menue<TMittelsenkrechte>("Mittelsenkrechte"));
+  return b;
+}
+
+editor_beschreibung senkrechten() {
+  editor_beschreibung b =
+      linien_grundlage(28, "Senkrechte bearbeiten", "Senkrechten", {272, 220},
+                       &z::auswahl_senkrechte, "s_kontext_menu", "Punkt- und Linienelement");
+  tabelle<TSenkrechte> t(b);
+  punkt_linie(t);
+  linien_felder(t, punkt_1, punkt_2, false);
+  t.menue(s_menue<TSenkrechte>("Senkrechte"));
+  return b;
+}
+
+editor_beschreibung parallelen() {
+  editor_beschreibung b =
+      linien_grundlage(29, "Parallelen bearbeiten", "Parallelen", {341, 298}, &z::auswahl_parallele,
+                       "pa_kontext_menu", "Punkt- und Linienelement");
+  tabelle<TParallele> t(b);
+  punkt_linie(t);
+  linien_felder(t, punkt_1, "Koordinaten des Hilfspunktes", false);
+  t.flag("fester Abstand:", "s_fest", "", [](const TParallele& o) { return o.fester_abstand(); });
+  t.text("Abstand:", "s_abstand", "",
+         [](const TParallele& o) { return listen_zahl(o.abstand(), 3); });
+  t.menue([](const TParallele& o, const menue_vorbereitung& m) {
+    m.haken("rm_pana_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_pasichtbar", "Parallele s&ichtbar");
+    m.haken("rm_pasichtbar", o.sichtbar());
+    m.text("rm_paaktiv", "Parallele ak&tiv");
+    m.haken("rm_paaktiv", o.aktiv());
+    m.haken("rmpafestabstand_setzen", o.fester_abstand());
+    m.text("rmpafestabstand_setzen", o.fester_abstand()
+                                         ? "fester Abstan&d (" + listen_zahl(o.abstand(), 3) + ")"
+                                         : std::string("fester Abstan&d"));
+    m.frei("paAbstand_angeben", m.hat_haken("rmpafestabstand_setzen"));
+  });
+  return b;
+}
+
+}  // namespace
+
+TForm20::TForm20(QWidget* e)
+    : listen_editor(strecken_art<TStrecke>(20, "Strecken bearbeiten", "Strecken", {272, 231},
+                                           &z::auswahl_strecke, "Strecke"),
+                    e) {}
+TForm21::TForm21(QWidget* e)
+    : listen_editor(strecken_art<TStrahl>(21, "Strahlen bearbeiten", "Strahlen", {296, 255},
+                                          &z::auswahl_strahl, "Strahl"),
+                    e) {}
+TForm22::TForm22(QWidget* e)
+    : listen_editor(strecken_art<TGerade>(22, "Geraden bearbeiten", "Geraden", {283, 242},
+                                          &z::auswahl_gerade, "Gerade"),
+                    e) {}
+TForm23::TForm23(QWidget* e) : listen_editor(mittelsenkrechten(), e) {}
+TForm24::TForm24(QWidget* e)
+    : listen_editor(lot_art<TLotStrecke>(24, "Lotstrecken bearbeiten", "Lotstrecken", {272, 220},
+                                         &z::auswahl_lotstrecke, "Lotstrecke"),
+                    e) {}
+TForm25::TForm25(QWidget* e)
+    : listen_editor(lot_art<TLotgerade>(25, "Lotgeraden bearbeiten", "Lotgeraden", {272, 218},
+                                        &z::auswahl_lotgerade, "Lotgerade"),
+                    e) {}
+TForm26::TForm26(QWidget* e)
+    : listen_editor(winkelhalbierende<TWinkelhalbierende1>(
+                        26, {298, 247}, &z::auswahl_winkelhalbierende1,
+                        "Liste der Winkelhalbierenden (Strahlen) zum Bearbeiten"),
+                    e) {}
+TForm27::TForm27(QWidget* e)
+    : listen_editor(winkelhalbierende<TWinkelhalbierende2>(
+                        27, {272, 220}, &z::auswahl_winkelhalbierende2,
+                        "Liste der Winkelhalbierenden (Geraden) zum Bearbeiten"),
+                    e) {}
+TForm28::TForm28(QWidget* e) : listen_editor(senkrechten(), e) {}
+TForm29::TForm29(QWidget* e) : listen_editor(parallelen(), e) {}
+
+}  // namespace zirko

@@ -1,0 +1,174 @@
+// The list editors of the five point kinds.
+#include "geometry/dialogs/listen_tabelle.h"
+
+namespace zirko {
+
+namespace {
+
+using z = hauptfenster_zustand;
+
+// The three display flags and the visible/active pair of the shared point menu.
+template <class T>
+void punktmenue(const T& o, const menue_vorbereitung& m) {
+  m.haken("rm_pko_ausgeben", o.koordinaten_sichtbar());
+  m.haken("rm_phi_ausgeben", o.hilfslinien_sichtbar());
+  m.haken("rm_pna_ausgeben", o.beschriftung_sichtbar());
+  m.text("rm_sichtbar", "Punkt s&ichtbar");
+  m.haken("rm_sichtbar", o.sichtbar());
+  m.text("rm_aktiv", "Punkt ak&tiv");
+  m.haken("rm_aktiv", o.aktiv());
+}
+
+editor_beschreibung punkte() {
+  editor_beschreibung b = grundlage(15, "Punkte bearbeiten", "Punkte", {300, 222},
+                                    &z::auswahl_punkt, "pp_kontext_menu", 10, 60, "");
+  b.zeilen_index = false;
+  b.auswahl_immer = false;
+  tabelle<TPunkt> t(b);
+  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild", "aktuelle Punktfarbe",
+               true, true);
+  t.flag("fixiert:", "s_fixiert", "Punkt kann nicht bewegt werden", [](const TPunkt& o) {
+     return o.fixiert();
+   }).schalter(10, &TPunkt::fixiert, &TPunkt::setze_fixiert);
+  // Switching it on snaps the point onto its carrier at once.
+  t.flag("gebunden:", "s_gebunden", "Punkt ist an ein Linienobjekt gebunden", [](const TPunkt& o) {
+     return o.gebunden();
+   }).schalter(11, &TPunkt::gebunden, &TPunkt::setze_gebunden);
+  t.text("gebunden an:", "s_gebunden_an", "gebunden an das genannte Linienobjekt",
+         [](const TPunkt& o) { return o.gebunden_an().substr(0, 10); });
+  t.menue([](const TPunkt& o, const menue_vorbereitung& m) {
+    m.haken("rm_ppko_ausgeben", o.koordinaten_sichtbar());
+    m.haken("rm_pphi_ausgeben", o.hilfslinien_sichtbar());
+    m.haken("rm_ppna_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_pp_sichtbar", "Punkt s&ichtbar");
+    m.haken("rm_pp_sichtbar", o.sichtbar());
+    m.text("rm_pp_aktiv", "Punkt ak&tiv");
+    m.haken("rm_pp_aktiv", o.aktiv());
+    m.haken("rm_pp_fixiert", o.fixiert());
+    m.haken("rm_pp_gebunden", o.gebunden());
+    m.text("rm_pp_linie", m.hat_haken("rm_pp_gebunden")
+                              ? ("binden an Linienobjekt (" + o.gebunden_an() + ")").substr(0, 30)
+                              : std::string("binden an Linienobjekt"));
+  });
+  return b;
+}
+
+editor_beschreibung mittelpunkte() {
+  editor_beschreibung b = grundlage(16, "Mittelpunkte bearbeiten", "Mittelpunkte", {289, 265},
+                                    &z::auswahl_mittelpunkt, "p_kontext_menu", 10, 60, "Punkte");
+  tabelle<TMittelpunkt> t(b);
+  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt1),
+          setze<TMittelpunkt>(&TMittelpunkt::setze_punkt1));
+  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt2),
+          setze<TMittelpunkt>(&TMittelpunkt::setze_punkt2));
+  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
+               "aktuelle Mittelpunktfarbe", true, false);
+  t.menue(punktmenue<TMittelpunkt>);
+  return b;
+}
+
+editor_beschreibung lotfusspunkte() {
+  editor_beschreibung b =
+      grundlage(17, "Lotfusspunkte bearbeiten", "Lotfusspunkte", {273, 242},
+                &z::auswahl_lotfusspunkt, "p_kontext_menu", 10, 60, "Punkt- und Linienelement");
+  // Its combos show nothing and change nothing.
+  b.zeilen_index = false;
+  b.combos_traege = true;
+  tabelle<TLotfusspunkt> t(b);
+  t.combo("Punkt: ", "s_punkt", quelle_punkte, {}, {});
+  t.combo("Linie:", "s_linie", quelle_linien, {}, {});
+  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
+               "aktuelle Lotfu\xDFpunktfarbe", true, false);
+  t.menue(punktmenue<TLotfusspunkt>);
+  return b;
+}
+
+editor_beschreibung schnittpunkte() {
+  editor_beschreibung b =
+      grundlage(18, "Schnittpunkte bearbeiten", "Schnittpunkte", {276, 251},
+                &z::auswahl_schnittpunkt, "p_kontext_menu", 10, 60, "Linienelemente");
+  tabelle<TSchnittpunkt> t(b);
+  t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie1),
+          setze<TSchnittpunkt>(&TSchnittpunkt::setze_linie1));
+  t.combo("2. Linie:", "s_linie2", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie2),
+          setze<TSchnittpunkt>(&TSchnittpunkt::setze_linie2));
+  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
+               "aktuelle Schnittpunktfarbe", true, false);
+  t.menue(punktmenue<TSchnittpunkt>);
+  return b;
+}
+
+editor_beschreibung spiegelpunkte() {
+  editor_beschreibung b =
+      grundlage(19, "Spiegelpunkte bearbeiten", "Spiegelpunkte", {313, 310},
+                &z::auswahl_spiegelpunkt, "spl_kontext_menu", 50, 40, "Punkt und Spiegelzentrum");
+  using S = TSpiegelpunkt;
+  tabelle<S> t(b);
+  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<S>(&S::punkt), setze<S>(&S::setze_punkt));
+  t.combo("Spiegelzentrum:", "s_spiegelzentrum", quelle_punkte | quelle_linien | quelle_kurven,
+          lies<S>(&S::spiegelzentrum), setze<S>(&S::setze_spiegelzentrum));
+  t.text("Koordinaten:", "s_koordinaten1", "aktuelle Koordinaten des Spiegelpunktes",
+         [](const S& o) { return listen_paar(o.x(), o.y()); });
+  t.text("Spiegelzentrum:", "s_zentrum", "", [](const S& o) { return o.spiegelzentrum(); });
+  t.text("Form:", "s_form", "", [](const S& o) {
+     return ganz(o.stil() % 10);
+   }).aktion(doppelklick::punktstil, 1);
+  t.text(
+       "Gr\xF6\xDF"
+       "e:",
+       "s_groesse", "", [](const S& o) { return ganz((o.stil() % 100) / 10 + 1); })
+      .aktion(doppelklick::punktstil, 2);
+  t.farbe("Farbe:", "pfarbe_bild", "aktuelle Spiegelpunktfarbe", true, [](const S& o) {
+     return o.farbe();
+   }).aktion(doppelklick::punktfarbe, 3);
+  t.text("voll:", "s_voll", "", [](const S& o) {
+     return listen_janein(o.stil() / 100 == 1);
+   }).aktion(doppelklick::voll, 4);
+  t.flag("sichtbar:", "s_sichtbar", "", [](const S& o) {
+     return o.sichtbar();
+   }).schalter(5, &S::sichtbar, &S::setze_sichtbar);
+  t.flag("aktiv:", "s_aktiv", "", [](const S& o) {
+     return o.aktiv();
+   }).schalter(6, &S::aktiv, &S::setze_aktiv);
+  t.flag("Koordinaten:", "s_koord", "", [](const S& o) {
+     return o.koordinaten_sichtbar();
+   }).schalter(7, &S::koordinaten_sichtbar, &S::setze_koordinaten_sichtbar);
+  t.flag("Hilfslinien:", "s_hili", "", [](const S& o) {
+     return o.hilfslinien_sichtbar();
+   }).schalter(8, &S::hilfslinien_sichtbar, &S::setze_hilfslinien_sichtbar);
+  t.flag("Beschriftung:", "s_schrift", "", [](const S& o) {
+     return o.beschriftung_sichtbar();
+   }).schalter(9, &S::beschriftung_sichtbar, &S::setze_beschriftung_sichtbar);
+  t.text("Form:", "s_vform", "Form der Verbindungslinie",
+         [](const S& o) { return ganz(o.verbindungslinie_stil()); })
+      .trenner()
+      .aktion(doppelklick::linienstil, 10);
+  t.text("Dicke:", "s_vdicke", "Breite der Verbindungslinie", [](const S& o) {
+     return ganz(o.verbindungslinie_breite());
+   }).aktion(doppelklick::linienstil, 11);
+  t.farbe("Farbe:", "vfarbe_bild", "aktuelle Farbe der Verbindungslinie", true, [](const S& o) {
+     return o.verbindungslinie_farbe();
+   }).aktion(doppelklick::linienfarbe, 12);
+  t.flag("sichtbar:", "s_vsichtbar", "Verbindungslinie wird dargestellt", [](const S& o) {
+     return o.verbindungslinie_sichtbar();
+   }).schalter(13, &S::verbindungslinie_sichtbar, &S::setze_verbindungslinie_sichtbar);
+  t.menue([](const S& o, const menue_vorbereitung& m) {
+    m.haken("rm_splko_ausgeben", o.koordinaten_sichtbar());
+    m.haken("rm_splhi_ausgeben", o.hilfslinien_sichtbar());
+    m.haken("rm_splna_ausgeben", o.beschriftung_sichtbar());
+    m.haken("rm_spl_sichtbar", o.sichtbar());
+    m.haken("rm_spl_aktiv", o.aktiv());
+    m.haken("rm_vl_sichtbar", o.verbindungslinie_sichtbar());
+  });
+  return b;
+}
+
+}  // namespace
+
+TForm15::TForm15(QWidget* eltern) : listen_editor(punkte(), eltern) {}
+TForm16::TForm16(QWidget* eltern) : listen_editor(mittelpunkte(), eltern) {}
+TForm17::TForm17(QWidget* eltern) : listen_editor(lotfusspunkte(), eltern) {}
+TForm18::TForm18(QWidget* eltern) : listen_editor(schnittpunkte(), eltern) {}
+TForm19::TForm19(QWidget* eltern) : listen_editor(spiegelpunkte(), eltern) {}
+
+}  // namespace zirko

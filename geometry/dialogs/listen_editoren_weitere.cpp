@@ -1,0 +1,180 @@
+// The list editors of circles, text elements, curves, angle and length displays and the
+// rays and lines at an angle.
+#include "geometry/dialogs/listen_tabelle.h"
+
+namespace zirko {
+
+namespace {
+
+using z = hauptfenster_zustand;
+
+editor_beschreibung kreise() {
+  editor_beschreibung b = grundlage(30, "Kreise bearbeiten", "Kreise", {272, 241},
+                                    &z::auswahl_kreis, "k_kontext_menu", 10, 60, "Punkte");
+  tabelle<TKreis> t(b);
+  t.combo("Mittelpunkt: ", "s_punkt1", quelle_punkte, lies<TKreis>(&TKreis::punkt1),
+          setze<TKreis>(&TKreis::setze_punkt1));
+  t.combo("Kreispunkt:", "s_punkt2", quelle_punkte, lies<TKreis>(&TKreis::punkt2),
+          setze<TKreis>(&TKreis::setze_punkt2));
+  t.text("Koordinaten:", "s_koordinaten1", "Koordinaten des Mittelpunktes",
+         [](const TKreis& o) { return listen_paar(o.x1(), o.y1()); });
+  t.text("", "s_koordinaten2", "Koordinaten des Punktes auf dem Kreisbogen",
+         [](const TKreis& o) { return listen_paar(o.x2(), o.y2()); });
+  // The reset leaves radius and fixed radius of the circle shown last.
+  t.text("Radius:", "s_radius", "", [](const TKreis& o) {
+     return listen_zahl(o.radius(), 4);
+   }).behalten();
+  t.text("Form:", "s_form", "", [](const TKreis& o) { return ganz(o.stil()); });
+  t.text("Dicke:", "s_dicke", "", [](const TKreis& o) { return ganz(o.breite()); });
+  t.farbe("Farbe:", "farbe_bild", "", false, [](const TKreis& o) { return o.farbe(); });
+  t.flag("sichtbar:", "s_sichtbar", "", [](const TKreis& o) { return o.sichtbar(); });
+  t.flag("aktiv:", "s_aktiv", "", [](const TKreis& o) { return o.aktiv(); });
+  t.flag("Beschriftung:", "s_schrift", "",
+         [](const TKreis& o) { return o.beschriftung_sichtbar(); });
+  t.flag("fester Radius:", "s_fest", "", [](const TKreis& o) {
+     return o.fester_radius();
+   }).behalten();
+  t.menue([](const TKreis& o, const menue_vorbereitung& m) {
+    m.haken("rm_kna_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_ksichtbar", "Kreis s&ichtbar");
+    m.haken("rm_ksichtbar", o.sichtbar());
+    m.text("rm_kaktiv", "Kreis ak&tiv");
+    m.haken("rm_kaktiv", o.aktiv());
+    m.haken("rmkfestkreis_setzen", o.fester_radius());
+    m.text("rmkfestkreis_setzen", o.fester_radius()
+                                      ? "fester Ra&dius (" + listen_zahl(o.radius(), 3) + ")"
+                                      : std::string("fester Ra&dius"));
+    m.frei("rmkradius_angeben", m.hat_haken("rmkfestkreis_setzen"));
+  });
+  return b;
+}
+
+editor_beschreibung textelemente() {
+  editor_beschreibung b =
+      grundlage(31, "Textelemente bearbeiten", "Textelemente", {272, 241}, &z::auswahl_textelement,
+                "te_kontext_menu", 50, 40, "Punkt- oder Linienelement");
+  tabelle<TTextelement> t(b);
+  t.combo("beschriftetes Element: ", "s_linie", quelle_punkte | quelle_linien,
+          lies<TTextelement>(&TTextelement::element),
+          setze<TTextelement>(&TTextelement::setze_element));
+  rahmen_felder(t, true);
+  t.menue([](const TTextelement& o, const menue_vorbereitung& m) {
+    m.haken("rm_tetransparent", o.transparent());
+    m.haken("rm_rl_anzeigen", o.rahmenlinie_sichtbar());
+    m.haken("rm_vl_anzeigen", o.verbindungslinie_sichtbar());
+    m.haken("rm_tena_anzeigen", o.beschriftung_sichtbar());
+    m.haken("rm_tesichtbar", o.sichtbar());
+  });
+  return b;
+}
+
+editor_beschreibung kurven() {
+  editor_beschreibung b = grundlage(34, "Kurven bearbeiten", "Kurven", {304, 205},
+                                    &z::auswahl_kurve, "ku_kontext_menu", 50, 40, "");
+  b.zeilen_index = false;
+  b.aktivierung_nur_zeilen = true;
+  tabelle<TKurve> t(b);
+  t.text("von:", "s_von_x", "linke Intervallgrenze f\xFCr x",
+         [](const TKurve& o) { return listen_zahl(o.von(), 4); });
+  t.text("bis:", "s_bis_x", "rechte Intervallgrenze f\xFCr x",
+         [](const TKurve& o) { return listen_zahl(o.bis(), 4); });
+  t.text("Schrittweite:", "s_sw", "",
+         [](const TKurve& o) { return listen_zahl(o.schrittweite(), 4); });
+  t.farbe("Farbe:", "farbe_bild", "Kurvenfarbe", false, [](const TKurve& o) { return o.farbe(); });
+  t.text("Dicke:", "s_dicke", "Dicke der Kurvenlinie",
+         [](const TKurve& o) { return ganz(o.breite()); });
+  t.flag("sichtbar:", "s_sichtbar", "Kurve ist sichtbar",
+         [](const TKurve& o) { return o.sichtbar(); });
+  t.flag("aktiv:", "s_aktiv", "Kurve ist aktiv", [](const TKurve& o) { return o.aktiv(); });
+  t.flag("Beschriftung:", "s_schrift", "Beschriftung anzeigen",
+         [](const TKurve& o) { return o.beschriftung_sichtbar(); });
+  t.text("gezogen von:", "s_gezogen", "Kurve wurde als Spurkurve gezogen von Punkt",
+         [](const TKurve& o) { return o.spurpunkt().substr(0, 10); });
+  b.felder.back().caption_nach_wert = true;
+  b.felder.back().caption_name = "s_gezogen_von";
+  t.menue([](const TKurve& o, const menue_vorbereitung& m) {
+    m.haken("rm_kuna_ausgeben", o.beschriftung_sichtbar());
+    m.haken("rm_kusichtbar", o.sichtbar());
+    m.haken("rm_kuaktiv", o.aktiv());
+  });
+  return b;
+}
+
+editor_beschreibung winkelanzeigen() {
+  editor_beschreibung b =
+      grundlage(35, "Winkelanzeigen bearbeiten", "Winkelanzeigen", {317, 274},
+                &z::auswahl_winkelanzeige, "wi_kontext_menu", 50, 40, "Linienelemente");
+  tabelle<TWinkelelement> t(b);
+  t.combo("1. Linie:", "s_linie1", quelle_linien, lies<TWinkelelement>(&TWinkelelement::linie1),
+          setze<TWinkelelement>(&TWinkelelement::setze_linie1));
+  t.combo("2. Linie:", "s_linie2", quelle_linien, lies<TWinkelelement>(&TWinkelelement::linie2),
+          setze<TWinkelelement>(&TWinkelelement::setze_linie2));
+  rahmen_felder(t, false);
+  t.menue([](const TWinkelelement& o, const menue_vorbereitung& m) {
+    m.haken("rm_witransparent", o.transparent());
+    m.haken("rm_rlwi_anzeigen", o.rahmenlinie_sichtbar());
+    m.haken("rm_vlwi_anzeigen", o.verbindungslinie_sichtbar());
+    m.haken("rm_wina_anzeigen", o.beschriftung_sichtbar());
+    m.haken("rm_wisichtbar", o.sichtbar());
+  });
+  return b;
+}
+
+editor_beschreibung laengenanzeigen() {
+  editor_beschreibung b =
+      grundlage(36, "L\xE4ngenanzeigen bearbeiten", "L\xE4ngenanzeigen", {306, 273},
+                &z::auswahl_laengenanzeige, "la_kontext_menu", 50, 40, "Punkte");
+  using L = TLaengenelement;
+  tabelle<L> t(b);
+  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<L>(&L::punkt1), setze<L>(&L::setze_punkt1));
+  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<L>(&L::punkt2), setze<L>(&L::setze_punkt2));
+  rahmen_felder(t, false);
+  t.menue([](const L& o, const menue_vorbereitung& m) {
+    m.text("rm_laRahmenradius", ("&Rahmenradius (" + o.name() + ")").substr(0, 21));
+    m.haken("rm_rlla_anzeigen", o.rahmenlinie_sichtbar());
+    m.haken("rm_vlla_anzeigen", o.verbindungslinie_sichtbar());
+    m.haken("rm_lana_anzeigen", o.beschriftung_sichtbar());
+    m.haken("rm_lasichtbar", o.sichtbar());
+    m.haken("rm_latransparent", o.transparent());
+  });
+  return b;
+}
+
+template <class T>
+editor_beschreibung winkel_art(int nummer, std::string caption, std::string plural,
+                               std::int32_t z::*auswahl, std::string art) {
+  editor_beschreibung b =
+      grundlage(nummer, std::move(caption), std::move(plural), {272, 235}, auswahl,
+                "wis_kontext_menu", 10, 60, "Punkt- und Linienelement");
+  tabelle<T> t(b);
+  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
+  t.combo("Linie:", "s_linie", quelle_linien, lies<T>(&T::linie), setze<T>(&T::setze_linie));
+  linien_felder(t, "Koordinaten des Anfangspunktes", "Koordinaten des Hilfspunktes", false);
+  t.text("Winkel:", "s_winkel", "", [](const T& o) { return listen_grad(o.winkel(), 2, false); });
+  t.menue([art](const T& o, const menue_vorbereitung& m) {
+    m.haken("rm_wisna_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_wissichtbar", art + " s&ichtbar");
+    m.haken("rm_wissichtbar", o.sichtbar());
+    m.text("rm_wisaktiv", art + " ak&tiv");
+    m.haken("rm_wisaktiv", o.aktiv());
+  });
+  return b;
+}
+
+}  // namespace
+
+TForm30::TForm30(QWidget* e) : listen_editor(kreise(), e) {}
+TForm31::TForm31(QWidget* e) : listen_editor(textelemente(), e) {}
+TForm34::TForm34(QWidget* e) : listen_editor(kurven(), e) {}
+TForm35::TForm35(QWidget* e) : listen_editor(winkelanzeigen(), e) {}
+TForm36::TForm36(QWidget* e) : listen_editor(laengenanzeigen(), e) {}
+TForm37::TForm37(QWidget* e)
+    : listen_editor(winkel_art<TWinkelstrahl>(37, "Winkelstrahlen bearbeiten", "Winkelstrahlen",
+                                              &z::auswahl_winkelstrahl, "Winkelstrahl"),
+                    e) {}
+TForm38::TForm38(QWidget* e)
+    : listen_editor(winkel_art<TWinkelgerade>(38, "Winkelgeraden bearbeiten", "Winkelgeraden",
+                                              &z::auswahl_winkelgerade, "Winkelgerade"),
+                    e) {}
+
+}  // namespace zirko

@@ -1,0 +1,323 @@
+#pragma once
+// How the list editors' tables are written: `tabelle<T>` fills an `editor_beschreibung`
+// and its typed access `listen_zugriff<T>` side by side, one call per field or combo, so
+// that a kind's table is a few lines and every getter and setter is the kind's own.
+// Shared field lists for the point kinds, the straight line kinds and the framed
+// annotations keep the tables short. Private to listen_editoren_*.cpp.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/dialogs/listen_editor.h"
+#include "geometry/mainwindow/hauptfenster_konstruktion.h"
+#include "geometry/objects/grundformen_regeln.h"
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/laengenelement.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/parallele.h"
+#include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/senkrechte.h"
+#include "geometry/objects/spiegelpunkt.h"
+#include "geometry/objects/strecke.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelhalbierende2.h"
+#include "geometry/objects/winkelstrahl.h"
+
+namespace zirko {
+
+template <class T>
+class listen_zugriff : public objekt_zugriff {
+ public:
+  std::vector<std::function<feldwert(const T&)>> lesen;            // per field
+  std::vector<std::function<void(T&)>> schalten;                   // per field, may be empty
+  std::vector<std::function<std::string(const T&)>> eltern_lesen;  // per combo
+  std::vector<std::function<void(T&, std::string_view)>> eltern_schreiben;
+  std::function<void(const T&, const menue_vorbereitung&)> menue;
+
+  std::int32_t anzahl() const override {
+    return static_cast<std::int32_t>((konstruktion().*(objektart_angaben<T>::liste)).size());
+  }
+  std::string name(std::int32_t z) const override { return o(z).name(); }
+  std::string beschriftung(std::int32_t z) const override { return o(z).beschriftung(); }
+  feldwert feld(std::int32_t z, std::size_t f) const override {
+    return f < lesen.size() && lesen[f] ? lesen[f](o(z)) : feldwert{};
+  }
+  std::string eltern(std::int32_t z, std::size_t c) const override {
+    return c < eltern_lesen.size() && eltern_lesen[c] ? eltern_lesen[c](o(z)) : std::string();
+  }
+  void eltern_setzen(std::int32_t z, std::size_t c, std::string_view n) override {
+    if (c < eltern_schreiben.size() && eltern_schreiben[c]) eltern_schreiben[c](o(z), n);
+  }
+  void umschalten(std::int32_t z, std::size_t f) override {
+    if (f < schalten.size() && schalten[f]) schalten[f](o(z));
+  }
+  std::int32_t stil(std::int32_t z) const override {
+    if constexpr (requires(const T& t) { t.stil(); })
+      return o(z).stil();
+    else
+      return 0;
+  }
+  void stil_setzen(std::int32_t z, std::int32_t s) override {
+    if constexpr (requires(T & t) { t.setze_stil(s); }) o(z).setze_stil(s);
+  }
+  void position(std::int32_t z, double& x, double& y, std::string& text) const override {
+    if constexpr (requires(const T& t) {
+                    t.x();
+                    t.y();
+                  }) {
+      x = o(z).x();
+      y = o(z).y();
+    }
+    text = o(z).beschriftung();
+  }
+  void verschieben(std::int32_t z, double x, double y) override {
+    if constexpr (requires(T & t) { t.verschieben(x, y); }) o(z).verschieben(x, y);
+  }
+  void menue_vorbereiten(std::int32_t z, const menue_vorbereitung& m) const override {
+    if (menue) menue(o(z), m);
+  }
+
+ private:
+  T& o(std::int32_t z) const { return *schritte::objekt_bei<T>(z); }
+};
+
+template <class T>
+class tabelle {
+ public:
+  explicit tabelle(editor_beschreibung& b) : b_(b), z_(std::make_shared<listen_zugriff<T>>()) {
+    b_.zugriff = z_;
+  }
+
+  // A text field; `lesen` gives the formatted value.
+  tabelle& text(std::string caption, std::string wertname, std::string hinweis,
+                std::function<std::string(const T&)> lesen) {
+    b_.felder.push_back(
+        feld(std::move(caption), std::move(wertname), std::move(hinweis), feldart::text));
+    z_->lesen.push_back([lesen = std::move(lesen)](const T& o) { return feldwert{lesen(o), 0}; });
+    z_->schalten.emplace_back();
+    return *this;
+  }
+  // A ja/nein field; a double-click may toggle it through `setzen`.
+  template <class G>
+  tabelle& flag(std::string caption, std::string wertname, std::string hinweis, G lesen) {
+    return text(std::move(caption), std::move(wertname), std::move(hinweis),
+                [lesen](const T& o) { return listen_janein(lesen(o)); });
+  }
+  tabelle& farbe(std::string caption, std::string wertname, std::string hinweis, bool form,
+                 std::function<farbwert(const T&)> lesen) {
+    b_.felder.push_back(feld(std::move(caption), std::move(wertname), std::move(hinweis),
+                             form ? feldart::farbe_form : feldart::farbe_panel));
+    z_->lesen.push_back([lesen = std::move(lesen)](const T& o) { return feldwert{{}, lesen(o)}; });
+    z_->schalten.emplace_back();
+    return *this;
+  }
+  // The double-click of the field added last.
+  tabelle& aktion(doppelklick a, std::int32_t code, std::function<void(T&)> schalten = {}) {
+    b_.felder.back().aktion = a;
+    b_.felder.back().code = code;
+    z_->schalten.back() = std::move(schalten);
+    return *this;
+  }
+  // The flag toggle of the field added last: `lesen` and `setzen` of the flag.
+  template <class G, class S>
+  tabelle& schalter(std::int32_t code, G lesen, S setzen, bool aktiv = true) {
+    if (!aktiv) return *this;
+    return aktion(doppelklick::umschalten, code,
+                  [lesen, setzen](T& o) { (o.*setzen)(!(o.*lesen)()); });
+  }
+  tabelle& behalten() {
+    b_.felder.back().behalten = true;
+    return *this;
+  }
+  tabelle& trenner() {
+    b_.felder.back().trenner_davor = true;
+    return *this;
+  }
+
+  tabelle& combo(std::string caption, std::string name, unsigned quellen,
+                 std::function<std::string(const T&)> lesen,
+                 std::function<void(T&, std::string_view)> setzen) {
+    b_.combos.push_back({std::move(caption), std::move(name), quellen});
+    z_->eltern_lesen.push_back(std::move(lesen));
+    z_->eltern_schreiben.push_back(std::move(setzen));
+    return *this;
+  }
+
+  tabelle& menue(std::function<void(const T&, const menue_vorbereitung&)> m) {
+    z_->menue = std::move(m);
+    return *this;
+  }
+
+  editor_beschreibung& b() { return b_; }
+
+ private:
+  static feld_beschreibung feld(std::string caption, std::string wertname, std::string hinweis,
+                                feldart art) {
+    feld_beschreibung f;
+    f.caption = std::move(caption);
+    f.wertname = std::move(wertname);
+    f.hinweis = std::move(hinweis);
+    f.art = art;
+    return f;
+  }
+
+  editor_beschreibung& b_;
+  std::shared_ptr<listen_zugriff<T>> z_;
+};
+
+// The head of a kind's table.
+inline editor_beschreibung grundlage(int nummer, std::string caption, std::string plural,
+                                     QSize groesse, std::int32_t hauptfenster_zustand::*auswahl,
+                                     std::string menue, int dx, int dy, std::string gruppe) {
+  editor_beschreibung b;
+  b.nummer = nummer;
+  b.caption = std::move(caption);
+  b.plural = std::move(plural);
+  b.groesse = groesse;
+  b.auswahl = auswahl;
+  b.menue = std::move(menue);
+  b.dx = dx;
+  b.dy = dy;
+  b.gruppe = std::move(gruppe);
+  return b;
+}
+
+// --- Shared field lists -------------------------------------------------------------------
+
+inline std::string ganz(std::int64_t v) { return std::to_string(v); }
+
+// Position, marker, colour and the five flags of a point kind, with their double-click
+// actions and codes 1..9 (`mit_aktionen`); `TForm15` puts its coordinate dialog on the
+// position.
+template <class T>
+void punkt_felder(tabelle<T>& t, std::string koordinaten_wert, std::string koordinaten_hinweis,
+                  std::string farb_name, std::string farb_hinweis, bool mit_aktionen,
+                  bool koordinaten_dialog) {
+  t.text("Koordinaten:", std::move(koordinaten_wert), std::move(koordinaten_hinweis),
+         [](const T& o) { return listen_paar(o.x(), o.y()); });
+  if (koordinaten_dialog) t.aktion(doppelklick::koordinaten, 0);
+  t.text("Form:", "s_form", "aktuelle Punktform", [](const T& o) { return ganz(o.stil() % 10); });
+  if (mit_aktionen) t.aktion(doppelklick::punktstil, 1);
+  t.text(
+      "Gr\xF6\xDF"
+      "e:",
+      "s_groesse",
+      "aktuelle Punktgr\xF6\xDF"
+      "e",
+      [](const T& o) { return ganz((o.stil() % 100) / 10 + 1); });
+  if (mit_aktionen) t.aktion(doppelklick::punktstil, 2);
+  t.farbe("Farbe:", std::move(farb_name), std::move(farb_hinweis), true,
+          [](const T& o) { return o.farbe(); });
+  if (mit_aktionen) t.aktion(doppelklick::punktfarbe, 3);
+  t.text("voll:", "s_voll", "Punktmarkierung wird ausgef\xFCllt dargestellt",
+         [](const T& o) { return listen_janein(o.stil() / 100 == 1); });
+  if (mit_aktionen) t.aktion(doppelklick::voll, 4);
+  t.flag("sichtbar:", "s_sichtbar", "Punktmarkierung wird angezeigt", [](const T& o) {
+     return o.sichtbar();
+   }).schalter(5, &T::sichtbar, &T::setze_sichtbar, mit_aktionen);
+  t.flag("aktiv:", "s_aktiv", "Punkt nimmt aktiv am Geschehen teil", [](const T& o) {
+     return o.aktiv();
+   }).schalter(6, &T::aktiv, &T::setze_aktiv, mit_aktionen);
+  t.flag("Koordinaten:", "s_koord", "Punktkoordinatenwerte werden angezeigt", [](const T& o) {
+     return o.koordinaten_sichtbar();
+   }).schalter(7, &T::koordinaten_sichtbar, &T::setze_koordinaten_sichtbar, mit_aktionen);
+  t.flag("Hilfslinien:", "s_hili", "achsenparallele Hilfslinien werden angezeigt", [](const T& o) {
+     return o.hilfslinien_sichtbar();
+   }).schalter(8, &T::hilfslinien_sichtbar, &T::setze_hilfslinien_sichtbar, mit_aktionen);
+  t.flag("Beschriftung:", "s_schrift", "der Punkt ist beschriftet", [](const T& o) {
+     return o.beschriftung_sichtbar();
+   }).schalter(9, &T::beschriftung_sichtbar, &T::setze_beschriftung_sichtbar, mit_aktionen);
+}
+
+// The two coordinate pairs, style, width, colour and the three flags of a line kind;
+// the segment editor alone has the double-click actions (codes 1..6).
+template <class T>
+void linien_felder(tabelle<T>& t, std::string hinweis1, std::string hinweis2, bool strecke,
+                   bool farbe_als_form = false, std::string farb_hinweis = {}) {
+  t.text("Koordinaten:", "s_koordinaten1", std::move(hinweis1),
+         [](const T& o) { return listen_paar(o.x1(), o.y1()); });
+  t.text("", "s_koordinaten2", std::move(hinweis2),
+         [](const T& o) { return listen_paar(o.x2(), o.y2()); });
+  if constexpr (requires(const T& o) {
+                  o.neigung();
+                  o.laenge();
+                }) {
+    if (strecke) {
+      t.text("L\xE4nge:", "s_laenge", "", [](const T& o) { return listen_zahl(o.laenge(), 4); });
+      t.text("Winkel:", "s_winkel", "",
+             [](const T& o) { return listen_grad(o.neigung(), 2, true); });
+    }
+  }
+  t.text("Form:", "s_form", "", [](const T& o) { return ganz(o.stil()); });
+  if (strecke) t.aktion(doppelklick::linienstil, 1);
+  t.text("Dicke:", "s_dicke", "", [](const T& o) { return ganz(o.breite()); });
+  if (strecke) t.aktion(doppelklick::linienstil, 2);
+  t.farbe("Farbe:", "farbe_bild", std::move(farb_hinweis), farbe_als_form,
+          [](const T& o) { return o.farbe(); });
+  if (strecke) t.aktion(doppelklick::linienfarbe, 3);
+  t.flag("sichtbar:", "s_sichtbar", "", [](const T& o) {
+     return o.sichtbar();
+   }).schalter(4, &T::sichtbar, &T::setze_sichtbar, strecke);
+  t.flag("aktiv:", "s_aktiv", "", [](const T& o) {
+     return o.aktiv();
+   }).schalter(5, &T::aktiv, &T::setze_aktiv, strecke);
+  t.flag("Beschriftung:", "s_schrift", "", [](const T& o) {
+     return o.beschriftung_sichtbar();
+   }).schalter(6, &T::beschriftung_sichtbar, &T::setze_beschriftung_sichtbar, strecke);
+}
+
+// The panel of text boxes and displays: corner, size (`TForm31`) or frame radius, frame
+// line and colours, and the five flags.
+template <class T>
+void rahmen_felder(tabelle<T>& t, bool textelement) {
+  t.text("Koordinaten:", "s_koordinaten", "Koordinaten der linken, oberen Ecke",
+         [](const T& o) { return listen_paar(o.x(), o.y()); });
+  if constexpr (requires(const T& o) { o.rahmenbreite(); }) {
+    t.text("Breite:", "s_breite", "", [](const T& o) { return ganz(o.rahmenbreite()); });
+    t.text("H\xF6he:", "s_hoehe", "", [](const T& o) { return ganz(o.rahmenhoehe()); });
+  } else {
+    t.text("Radius:", "s_radius", "", [](const T& o) { return ganz(o.rahmenradius()); });
+  }
+  t.text("Form:", "s_form", "Form der Rahmenlinie",
+         [](const T& o) { return ganz(o.rahmenstil()); });
+  t.text("Dicke:", "s_dicke", "Dicke der Rahmenlinie",
+         [](const T& o) { return ganz(o.rahmenstrichbreite()); });
+  t.farbe("R-Farbe:", "rfarbe_bild", "Rahmenfarbe", false,
+          [](const T& o) { return o.rahmenfarbe(); });
+  t.farbe("H-Farbe:", "hfarbe_bild", "Hintergrundfarbe", false,
+          [](const T& o) { return o.hintergrundfarbe(); });
+  t.flag("sichtbar:", "s_sichtbar", "", [](const T& o) { return o.sichtbar(); });
+  // The text editor's caption is spelt as its users know it.
+  t.flag(textelement ? "tarnsparent:" : "transparent:", "s_transparent", "",
+         [](const T& o) { return o.transparent(); });
+  t.flag("Beschriftung:", "s_schrift", "", [](const T& o) { return o.beschriftung_sichtbar(); });
+  t.flag("Verbindungslinie:", "s_vlinie_zeigen", "",
+         [](const T& o) { return o.verbindungslinie_sichtbar(); });
+  t.flag("Rahmenlinie:", "s_rlinie_zeigen", "",
+         [](const T& o) { return o.rahmenlinie_sichtbar(); });
+}
+
+// Combo helpers for the usual parent pairs.
+template <class T>
+std::function<std::string(const T&)> lies(const std::string& (T::*g)() const) {
+  return [g](const T& o) { return (o.*g)(); };
+}
+template <class T, class K = T>
+std::function<void(T&, std::string_view)> setze(void (K::*s)(std::string_view)) {
+  return [s](T& o, std::string_view n) { (o.*s)(n); };
+}
+
+}  // namespace zirko
