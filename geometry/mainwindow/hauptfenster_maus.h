@@ -115,7 +115,7 @@ maus_erweiterungen& mauserweiterungen();
 // Connects the paint box of `form` to the handlers (press, move with tracking, release)
 // through an adapter that implements `maus_umgebung` on the window.
 void maus_anschliessen(TForm1& form);
-// The context menu and the text dialog reached from the adapter; set by the parts that own
+// The context menu and the text dialog reached from the adapter; set by the code that owns
 // them. Without a context menu a right press does nothing more; without a dialog the box
 // is placed with the lines it had.
 void kontextmenue_einsetzen(std::function<void(std::int32_t x, std::int32_t y)> menue);
