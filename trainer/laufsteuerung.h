@@ -113,6 +113,21 @@ struct hauptfenster_bedienung {
   fuss_leiste* fuss = nullptr;
 };
 
+// The controls as both trainers' main windows name them.
+template <class Hauptfenster>
+hauptfenster_bedienung bedienung_von(const Hauptfenster& f) {
+  hauptfenster_bedienung b;
+  b.sportler_namen = f.sportler_namen;
+  b.namen = f.namen;
+  b.trainings_knopf = f.trainings_knopf;
+  b.stop_knopf = f.stop_knopf;
+  b.rechner_knopf = f.rechner_knopf;
+  b.rechnen_knopf = f.rechnen_knopf;
+  b.ende_knopf = f.ende_knopf;
+  b.fuss = f.fuss;
+  return b;
+}
+
 // `sportler_einlesen` on the name fields: reads them, sorts them, writes the sorted
 // names back and returns them in `namen` together with the number of players.
 int sportler_einlesen(const hauptfenster_bedienung& bedienung, std::array<std::string, 4>& namen);

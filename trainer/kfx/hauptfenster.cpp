@@ -202,16 +202,7 @@ const std::string& TForm1::besten_ordner() const {
 }
 
 trainer::hauptfenster_bedienung TForm1::bedienung() const {
-  trainer::hauptfenster_bedienung b;
-  b.sportler_namen = sportler_namen;
-  b.namen = namen;
-  b.trainings_knopf = trainings_knopf;
-  b.stop_knopf = stop_knopf;
-  b.rechner_knopf = rechner_knopf;
-  b.rechnen_knopf = rechnen_knopf;
-  b.ende_knopf = ende_knopf;
-  b.fuss = fuss;
-  return b;
+  return trainer::bedienung_von(*this);
 }
 
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {

@@ -276,16 +276,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
 TForm1::~TForm1() = default;
 
 trainer::hauptfenster_bedienung TForm1::bedienung() const {
-  trainer::hauptfenster_bedienung b;
-  b.sportler_namen = sportler_namen;
-  b.namen = namen;
-  b.trainings_knopf = trainings_knopf;
-  b.stop_knopf = stop_knopf;
-  b.rechner_knopf = rechner_knopf;
-  b.rechnen_knopf = rechnen_knopf;
-  b.ende_knopf = ende_knopf;
-  b.fuss = fuss;
-  return b;
+  return trainer::bedienung_von(*this);
 }
 
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {
