@@ -1,0 +1,146 @@
+#include "layout_pruefung.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <sstream>
+
+namespace layout_pruefung {
+namespace {
+
+std::string name_von(const QWidget& w) {
+  std::ostringstream s;
+  s << w.metaObject()->className();
+  if (!w.objectName().isEmpty()) s << " '" << w.objectName().toStdString() << "'";
+  QString text;
+  if (auto* l = qobject_cast<const QLabel*>(&w)) text = l->text();
+  else if (auto* b = qobject_cast<const QAbstractButton*>(&w)) text = b->text();
+  else if (auto* g = qobject_cast<const QGroupBox*>(&w)) text = g->title();
+  if (!text.isEmpty()) s << " \"" << text.toStdString() << "\"";
+  return s.str();
+}
+
+// Rectangle of `w` in the coordinates of its window.
+QRect im_fenster(const QWidget& w) {
+  return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
+}
+
+bool wirklich_sichtbar(const QWidget& w) {
+  return w.isVisibleTo(w.window()) && w.width() > 0 && w.height() > 0;
+}
+
+// Width the text of a label needs on one line, or 0 for labels that wrap, show pictures
+// or rich text (those size themselves by height).
+int textbreite_label(const QLabel& l) {
+  if (l.wordWrap() || l.text().isEmpty() || !l.pixmap().isNull()) return 0;
+  if (Qt::mightBeRichText(l.text()) && l.textFormat() != Qt::PlainText) return 0;
+  int breite = 0;
+  const QFontMetrics fm(l.font());
+  for (const QString& zeile : l.text().split('\n'))
+    breite = std::max(breite, fm.horizontalAdvance(QString(zeile).remove('&')));
+  return breite + 2 * l.margin() + l.indent() * (l.indent() > 0);
+}
+
+void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
+                 std::vector<std::string>& aus) {
+  const QRect r = im_fenster(w);
+  if (!fensterrect.contains(r)) {
+    std::ostringstream s;
+    s << name_von(w) << " lies outside its window: " << r.x() << "," << r.y() << " "
+      << r.width() << "x" << r.height() << " in " << fensterrect.width() << "x"
+      << fensterrect.height();
+    aus.push_back(s.str());
+  }
+  int noetig = 0, vorhanden = 0;
+  if (auto* l = qobject_cast<const QLabel*>(&w)) {
+    noetig = textbreite_label(*l);
+    vorhanden = l->contentsRect().width();
+  } else if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w) ||
+             qobject_cast<const QPushButton*>(&w)) {
+    noetig = w.sizeHint().width();
+    vorhanden = w.width();
+    // A push button's hint carries generous style padding; its text is what must fit.
+    if (auto* b = qobject_cast<const QPushButton*>(&w)) {
+      noetig = QFontMetrics(b->font()).horizontalAdvance(QString(b->text()).remove('&')) + 4;
+      if (!b->icon().isNull()) noetig += b->iconSize().width() + 4;
+    }
+  }
+  if (noetig > vorhanden) {
+    std::ostringstream s;
+    s << name_von(w) << " is cut: needs " << noetig << " px, has " << vorhanden << " px";
+    aus.push_back(s.str());
+  }
+  if (!o.ueberdeckung_pruefen) return;
+  auto* l = qobject_cast<const QLabel*>(&w);
+  if (!l || l->text().isEmpty() || !w.parentWidget()) return;
+  // The part of the label that holds its text, by its alignment.
+  const int tb = std::min(textbreite_label(*l) ? textbreite_label(*l) : w.width(), w.width());
+  QRect text_r = r;
+  if (l->alignment() & Qt::AlignRight) text_r.setLeft(r.right() - tb + 1);
+  else if (l->alignment() & Qt::AlignHCenter) text_r.setLeft(r.left() + (r.width() - tb) / 2);
+  text_r.setWidth(tb);
+  bool nach_mir = false;
+  for (const QObject* k : w.parentWidget()->children()) {
+    if (k == &w) { nach_mir = true; continue; }
+    auto* g = qobject_cast<const QWidget*>(k);
+    // Only a sibling stacked above the label (created later, or raised) covers it.
+    if (!g || !nach_mir || !wirklich_sichtbar(*g) || g->isWindow()) continue;
+    const QRect gr = im_fenster(*g);
+    const QRect schnitt = gr.intersected(text_r);
+    if (schnitt.width() > 2 && schnitt.height() > 2) {
+      std::ostringstream s;
+      s << name_von(w) << " is covered by " << name_von(*g) << " (" << schnitt.width() << "x"
+        << schnitt.height() << " px)";
+      aus.push_back(s.str());
+    }
+  }
+}
+
+void durchlaufen(const QWidget& w, const QRect& fensterrect, const optionen& o,
+                 std::vector<std::string>& aus) {
+  for (const QObject* k : w.children()) {
+    auto* kind = qobject_cast<const QWidget*>(k);
+    if (!kind || kind->isWindow() || !wirklich_sichtbar(*kind)) continue;
+    pruefe_kind(*kind, fensterrect, o, aus);
+    // The inside of a combo box, spin box or line edit is the control's own business.
+    if (qobject_cast<const QComboBox*>(kind) || qobject_cast<const QLineEdit*>(kind)) continue;
+    if (kind->inherits("QAbstractSpinBox") || kind->inherits("QAbstractScrollArea")) continue;
+    durchlaufen(*kind, fensterrect, o, aus);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> probleme(const QWidget& fenster, const optionen& o) {
+  std::vector<std::string> aus;
+  const QRect fensterrect(QPoint(0, 0), fenster.size());
+  durchlaufen(fenster, fensterrect, o, aus);
+  if (o.titel_pruefen && !fenster.windowTitle().isEmpty()) {
+    QFont titel = fenster.font();
+    titel.setBold(true);
+    const int noetig = QFontMetrics(titel).horizontalAdvance(fenster.windowTitle()) + o.titel_rand;
+    if (noetig > fenster.width()) {
+      std::ostringstream s;
+      s << "window title \"" << fenster.windowTitle().toStdString() << "\" is cut: needs "
+        << noetig << " px, window is " << fenster.width() << " px";
+      aus.push_back(s.str());
+    }
+  }
+  return aus;
+}
+
+std::string als_text(const std::vector<std::string>& liste) {
+  std::string t;
+  for (const auto& z : liste) t += "  " + z + "\n";
+  return t;
+}
+
+}  // namespace layout_pruefung
