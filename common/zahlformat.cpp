@@ -48,11 +48,14 @@ bool syntax_pruefen(std::string_view t, std::size_t& anfang) {
 }
 
 // Writes v with to_chars into a string; the buffer is sized for the largest text the
-// callers ask for.
+// callers ask for. A negative `genauigkeit` asks for the shortest digits that read back
+// to v.
 std::string schreiben(long double v, std::chars_format format, int genauigkeit) {
-  std::string puffer(static_cast<std::size_t>(genauigkeit) + 64, '\0');
+  std::string puffer(static_cast<std::size_t>(std::max(genauigkeit, 0)) + 64, '\0');
   auto [ende, fehler] =
-      std::to_chars(puffer.data(), puffer.data() + puffer.size(), v, format, genauigkeit);
+      genauigkeit < 0
+          ? std::to_chars(puffer.data(), puffer.data() + puffer.size(), v, format)
+          : std::to_chars(puffer.data(), puffer.data() + puffer.size(), v, format, genauigkeit);
   if (fehler != std::errc{}) return {};
   puffer.resize(static_cast<std::size_t>(ende - puffer.data()));
   return puffer;
@@ -76,6 +79,40 @@ std::string exponent_form(long double v, int stellen) {
   const std::size_t laenge = fehler == std::errc{} ? static_cast<std::size_t>(ende - ziffern.data()) : 0;
   if (laenge < 4) aus.append(4 - laenge, '0');
   aus.append(ziffern.data(), laenge);
+  return aus;
+}
+
+// Fixed notation with d decimals that invents no digits: when the places asked for reach
+// beyond the shortest digits that read back to v, those digits are written and the
+// remaining places filled with zeros; otherwise the plain correctly rounded text. The
+// exact binary expansion of a large or long value (10^30 is 1000000000000000000024696061952
+// in 80 bits) would show digits no computation produced.
+std::string fest_ohne_erfundene_ziffern(long double v, int d) {
+  const std::string kurz = schreiben(std::fabs(v), std::chars_format::scientific, -1);
+  const std::size_t e_stelle = kurz.find('e');
+  if (v == 0 || e_stelle == std::string::npos)
+    return schreiben(v, std::chars_format::fixed, d);
+  std::string ziffern;
+  for (std::size_t i = 0; i < e_stelle; ++i)
+    if (ist_ziffer(kurz[i])) ziffern += kurz[i];
+  const long exponent = std::strtol(kurz.c_str() + e_stelle + 1, nullptr, 10);
+  const long gefragt = exponent + d + 1;  // places from the leading digit down to 10^-d
+  if (gefragt <= static_cast<long>(ziffern.size()))
+    return schreiben(v, std::chars_format::fixed, d);
+  // The digit for the place 10^p, zero beyond the shortest digits.
+  auto ziffer = [&](long p) {
+    const long i = exponent - p;
+    return i >= 0 && i < static_cast<long>(ziffern.size()) ? ziffern[static_cast<std::size_t>(i)]
+                                                           : '0';
+  };
+  std::string aus;
+  if (std::signbit(v)) aus += '-';
+  if (exponent < 0) aus += '0';
+  for (long p = exponent; p >= 0; --p) aus += ziffer(p);
+  if (d > 0) {
+    aus += '.';
+    for (long p = -1; p >= -d; --p) aus += ziffer(p);
+  }
   return aus;
 }
 
@@ -120,7 +157,7 @@ std::string fix(long double v, int w, int d) {
   } else if (std::fabs(v) >= 1e36L) {
     s = exponent_form(v, w >= 10 ? std::min(w - 8, 18) : 2);
   } else {
-    s = schreiben(v, std::chars_format::fixed, d);
+    s = fest_ohne_erfundene_ziffern(v, d);
     // Negative zero, and a negative value that rounds to zero, carry no sign.
     if (!s.empty() && s[0] == '-' &&
         s.find_first_not_of("0.", 1) == std::string::npos) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,7 +27,21 @@ const FixFall fix_faelle[] = {
     {0.375L, 1, 2, "0.38"},
     {1.0L / 3.0L, 1, 14, "0.33333333333333"},
     {1e20L, 1, 0, "100000000000000000000"},  // exact in 80 bits: no double detour
-    {0x1p100L, 1, 1, "1267650600228229401496703205376.0"},  // all digits exact
+    // More places than the value carries: its shortest digits, then zeros.
+    {0x1p100L, 1, 1, "1267650600228229401500000000000.0"},
+    {0x1p70L, 1, 0, "1180591620717411303400"},
+    {0x1p70L, 25, 2, "1180591620717411303400.00"},
+    {0x1p70L, 26, 0, "    1180591620717411303400"},
+    {-0x1p70L, 1, 0, "-1180591620717411303400"},
+    {1e30L, 1, 0, "1000000000000000000000000000000"},
+    {1e30L, 1, 12, "1000000000000000000000000000000.000000000000"},
+    {12345678901234567890123.0L, 1, 0, "12345678901234567890000"},
+    {1.0L / 3.0L, 1, 30, "0.333333333333333333340000000000"},
+    {-1.0L / 3.0L, 1, 22, "-0.3333333333333333333400"},
+    {0.1L, 1, 25, "0.1000000000000000000000000"},
+    {2.5L, 1, 12, "2.500000000000"},
+    {1e-20L, 1, 12, "0.000000000000"},
+    {1e-20L, 1, 22, "0.0000000000000000000100"},
     // Negative zero and values rounding to zero carry no sign.
     {-0.0L, 1, 6, "0.000000"},
     {-0.0000001L, 1, 3, "0.000"},
@@ -53,6 +68,33 @@ TEST(Fix, Table) {
     EXPECT_EQ(fix(f.v, f.w, f.d), f.erwartet) << "v=" << static_cast<double>(f.v) << " w=" << f.w
                                              << " d=" << f.d;
   }
+}
+
+TEST(Fix, ExactWholeNumbersKeepTheirDigits) {
+  // 25! is exact in 80 bits and its shortest digits are its own digits.
+  long double fakultaet = 1;
+  for (int i = 2; i <= 25; ++i) fakultaet *= i;
+  EXPECT_EQ(fix(fakultaet, 1, 0), "15511210043330985984000000");
+  EXPECT_EQ(fix(std::pow(10.0L, 30.0L), 1, 2), "1" + std::string(30, '0') + ".00");
+}
+
+TEST(Fix, EveryTextReadsBackToTheSameValue) {
+  // Values of every size below the exponent form, with few and with many digits, at
+  // widths that do and do not reach beyond the value's digits.
+  std::vector<long double> werte = {0x1p70L, 0x1p100L, 1.0L / 3.0L, 2.0L / 3.0L, 0.1L,
+                                    std::pow(10.0L, 30.0L), 12345678901234567890123.0L};
+  for (int k = -12; k <= 35; ++k) werte.push_back(std::pow(10.0L, k) / 7.0L);
+  for (long double w : werte)
+    for (int d : {0, 14, 25, 40}) {
+      // Fewer than 21 places round the value on purpose.
+      if (std::floor(std::log10(std::fabs(w))) + d + 1 < 21) continue;
+      for (long double v : {w, -w}) {
+        const std::string text = fix(v, 1, d);
+        long double zurueck = 0;
+        ASSERT_TRUE(zahl_umwandeln(text, zurueck)) << text;
+        EXPECT_EQ(zurueck, v) << text << " d=" << d;
+      }
+    }
 }
 
 TEST(Fix, StrayArgumentsStayBounded) {
