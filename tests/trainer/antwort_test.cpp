@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -177,9 +178,32 @@ INSTANTIATE_TEST_SUITE_P(
         pruef_fall{"whole_letters", 0, 1, art::plus, false, "null", false},
         pruef_fall{"whole_huge", 7, 1, art::plus, false, "99999999999", false},
         pruef_fall{"whole_exponent_overflow", 7, 1, art::plus, false, "1e999", false},
-        // 5 mm2 in m2 is 0.000005: 0 is within the tolerance
-        pruef_fall{"unit_tiny_value_zero", 0.000005, 1, art::flaechen, false, "0", true},
-        pruef_fall{"unit_value", 0.035, 1, art::einheit, false, "0.035", true}),
+        // Below 1 the tolerance is 0.0001 of the result: 5 mm2 in m2 (0.000005) and
+        // 3 g in t (0.000003) answered 0 are wrong
+        pruef_fall{"unit_tiny_value_zero", 0.000005, 1, art::flaechen, false, "0", false},
+        pruef_fall{"unit_tiny_value_right", 0.000005, 1, art::flaechen, false, "0.000005", true},
+        pruef_fall{"unit_gram_in_tonne_zero", 0.000003, 1, art::einheit, false, "0", false},
+        pruef_fall{"unit_gram_in_tonne_close", 0.000003, 1, art::einheit, false,
+                   "0.0000030002", true},
+        pruef_fall{"unit_gram_in_tonne_off", 0.000003, 1, art::einheit, false, "0.000003001",
+                   false},
+        pruef_fall{"unit_value", 0.035, 1, art::einheit, false, "0.035", true},
+        pruef_fall{"unit_value_off_by_tolerance", 0.035, 1, art::einheit, false, "0.0351", false},
+        pruef_fall{"half_within", 0.5, 1, art::div, false, "0.50004", true},
+        pruef_fall{"half_outside", 0.5, 1, art::div, false, "0.50006", false},
+        pruef_fall{"negative_small", -0.25, 1, art::lingleich, false, "-0.25002", true},
+        pruef_fall{"negative_small_outside", -0.25, 1, art::lingleich, false, "-0.2503", false},
+        // From 1 on the absolute tolerance stays
+        pruef_fall{"one_absolute", 1, 1, art::div, false, "1.00009", true},
+        pruef_fall{"one_outside", 1, 1, art::div, false, "1.0002", false},
+        // A result of 0 must be answered 0
+        pruef_fall{"zero_exact", 0, 1, art::minus, false, "0", true},
+        pruef_fall{"zero_negative_zero", 0, 1, art::minus, false, "-0", true},
+        pruef_fall{"zero_tiny_off", 0, 1, art::minus, false, "0.00001", false},
+        // Fractions below 1: 1/10000 is not 1/9999
+        pruef_fall{"fraction_small_exact", 1, 10000, art::div, true, "2/20000", true},
+        pruef_fall{"fraction_small_neighbour", 1, 10000, art::div, true, "1/9999", false},
+        pruef_fall{"fraction_small_zero", 1, 100, art::div, true, "0", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -197,6 +221,11 @@ TEST(ErgebnisText, Table) {
       {0.035, 1, art::einheit, false, "0.035"},
       {3000, 1, art::einheit, false, "3000"},
       {0.000005, 1, art::flaechen, false, "0.000005"},
+      // Small results keep their digits (zahltext_grob would snap them to 0)
+      {0.000003, 1, art::einheit, false, "0.000003"},
+      {0.000001, 1, art::flaechen, false, "0.000001"},
+      {0.0000025, 1, art::flaechen, false, "0.0000025"},
+      {0.99999999, 1, art::einheit, false, "0.99999999"},
       {8, 1, art::flaechen, false, "8"},
       // Other whole-number tasks: rounded, no decimals
       {17, 1, art::plus, false, "17"},
@@ -231,6 +260,43 @@ TEST(ErgebnisText, GeneratedTasksAreRightByTheirOwnResultText) {
             << "range " << platz << " kind " << a << ": " << t.zeile_mitte << " -> " << text;
       }
     }
+}
+
+TEST(AntwortPruefen, SmallGeneratedResultsOfEveryKind) {
+  // Every generated task whose result lies below 1 in size: its own result is right, a
+  // slip of a fiftieth of the tolerance is right, one of twice the tolerance or a 0 for a
+  // non-zero result is wrong.
+  int gepruefte_arten = 0;
+  for (int platz = 1; platz <= 8; ++platz)
+    for (int a = 1; a <= 10; ++a) {
+      if (!trainer::kombination_erlaubt(platz, a)) continue;
+      const bool bruch = platz == trainer::bruch_platz;
+      bool klein_gesehen = false;
+      for (int i = 0; i < 300; ++i) {
+        const TAufgabe t = trainer::aufgabe_erzeugen(platz, a).aufgabe;
+        const long double ziel = static_cast<long double>(t.wert) / t.nenner;
+        if (std::fabs(ziel) >= 1) continue;
+        klein_gesehen = true;
+        const std::string wo = "range " + std::to_string(platz) + " kind " +
+                               std::to_string(a) + ": " + t.zeile_mitte;
+        if (ziel != 0) {
+          EXPECT_FALSE(trainer::antwort_pruefen("0", t, a, bruch)) << wo;
+        }
+        if (bruch) continue;  // typed decimals are rounded to whole numbers there
+        auto text = [](long double v) {
+          char puffer[64];
+          std::snprintf(puffer, sizeof puffer, "%.20Lg", v);
+          return std::string(puffer);
+        };
+        EXPECT_TRUE(trainer::antwort_pruefen(text(ziel * (1 + 0.000002L)), t, a, bruch)) << wo;
+        if (ziel != 0) {
+          EXPECT_FALSE(trainer::antwort_pruefen(text(ziel * (1 + 0.0002L)), t, a, bruch)) << wo;
+        }
+      }
+      gepruefte_arten += klein_gesehen;
+    }
+  // Units, areas and every kind of the fraction range give such results.
+  EXPECT_GE(gepruefte_arten, 5);
 }
 
 }  // namespace
