@@ -23,6 +23,13 @@ std::string zweistellig(int n) {
 
 std::string leer(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
+// Filled with blanks to `breite` (on the left for mode 1) but never cut: a cell that
+// lost characters would print a wrong task or result ("-10" for -100).
+std::string mindestens(const std::string& text, int breite, int modus) {
+  if (text.size() >= static_cast<std::size_t>(breite)) return text;
+  return auffuellen(text, ' ', breite, modus);
+}
+
 }  // namespace
 
 std::string datum_umstellen(std::string_view datum) {
@@ -30,25 +37,23 @@ std::string datum_umstellen(std::string_view datum) {
 }
 
 std::string klassische_aufgabenzelle(const std::string& zeile_mitte) {
-  return auffuellen(auffuellen(zeile_mitte, ' ', 15, 1) + "______", ' ', 24, 0);
+  // "(-100) : (-50) = " has 17 characters; the cell still fits 24.
+  return mindestens(mindestens(zeile_mitte, 15, 1) + "______", 24, 0);
 }
 
 std::string klassische_ergebniszelle(double wert) {
   const std::string zahl = std::to_string(std::llround(wert));
-  return auffuellen(auffuellen(zahl, ' ', 4, 1), ' ', 20, 0);
+  return mindestens(mindestens(zahl, 4, 1), 20, 0);
 }
 
 std::string luecken_aufgabenzelle(const lueckenaufgabe& a) {
-  return auffuellen(
-      auffuellen(a.operand_1, ' ', 4, 1) + " " + a.zeichen + " _____ = " + a.ergebnis, ' ',
-      24, 0);
+  return mindestens(
+      mindestens(a.operand_1, 4, 1) + " " + a.zeichen + " _____ = " + a.ergebnis, 24, 0);
 }
 
 std::string luecken_ergebniszelle(const lueckenaufgabe& a) {
   // Filled to 3 but never cut: -100 keeps its four characters.
-  std::string operand = a.operand_2;
-  if (operand.size() < 3) operand = auffuellen(operand, ' ', 3, 1);
-  return auffuellen(operand, ' ', 20, 0);
+  return mindestens(mindestens(a.operand_2, 3, 1), 20, 0);
 }
 
 std::string nummerierte_zelle(int n, const std::string& zelle) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "common/texthelfer.h"
 #include "common/zufall.h"
 #include "platform/datei_sicher.h"
 
@@ -59,8 +61,8 @@ TEST_F(Aufgabenblatt, KlassischeZellen) {
   const std::vector<fall> faelle = {
       {"7 + 3 = ", sp(7) + "7 + 3 = ______" + sp(3)},
       {"(-4) * 3 = ", sp(4) + "(-4) * 3 = ______" + sp(3)},
-      // Longer than 15: only its first 15 characters stay before the underscores.
-      {"(-100) : (-50) = ", "(-100) : (-50) ______" + sp(3)},
+      // Longer than 15: the whole task stays before the underscores.
+      {"(-100) : (-50) = ", "(-100) : (-50) = ______" + sp(1)},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(klassische_aufgabenzelle(f.mitte), f.zelle) << f.mitte;
@@ -81,6 +83,30 @@ TEST_F(Aufgabenblatt, LueckenZellen) {
   EXPECT_EQ(luecken_aufgabenzelle(gross), " -50 - _____ = 150" + sp(6));
   const lueckenaufgabe zwei{"4", "-8", "-2", "*", 0};
   EXPECT_EQ(luecken_ergebniszelle(zwei), " -2" + sp(17));
+}
+
+TEST_F(Aufgabenblatt, KeineZelleVerliertZeichen) {
+  // Every task of every range and kind, on both sheet kinds: each cell holds its whole
+  // task or result and keeps the column's width, so the columns stay in line.
+  for (int platz = 1; platz <= 8; ++platz)
+    for (int art = 1; art <= 4; ++art)
+      for (int i = 0; i < 400; ++i) {
+        const auto k = aufgabe_erzeugen(platz, art);
+        const std::string zelle = klassische_aufgabenzelle(k.aufgabe.zeile_mitte);
+        EXPECT_NE(zelle.find(k.aufgabe.zeile_mitte + "______"), std::string::npos) << zelle;
+        EXPECT_EQ(zelle.size(), 24u) << zelle;
+        const std::string ergebnis = klassische_ergebniszelle(k.aufgabe.wert);
+        EXPECT_EQ(leerzeichen_entfernen(ergebnis), std::to_string(std::llround(k.aufgabe.wert)));
+        EXPECT_EQ(ergebnis.size(), 20u);
+
+        const lueckenaufgabe l = lueckenaufgabe_erzeugen(platz, art);
+        const std::string aufgabe = luecken_aufgabenzelle(l);
+        EXPECT_EQ(leerzeichen_entfernen(aufgabe), l.operand_1 + l.zeichen + "_____=" + l.ergebnis);
+        EXPECT_EQ(aufgabe.size(), 24u) << aufgabe;
+        const std::string luecke = luecken_ergebniszelle(l);
+        EXPECT_EQ(leerzeichen_entfernen(luecke), l.operand_2);
+        EXPECT_EQ(luecke.size(), 20u);
+      }
 }
 
 TEST_F(Aufgabenblatt, Nummern) {
