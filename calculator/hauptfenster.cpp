@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -82,11 +83,14 @@ ergebnis_panel::ergebnis_panel(int zeile, QWidget* eltern) : QLabel(eltern), zei
   setTextFormat(Qt::PlainText);
   setAcceptDrops(true);
   setMargin(2);
+  // Marks the panel for the layout checks: an over-wide text scrolls, it is not cut.
+  setProperty("rollt_seitlich", true);
 }
 
-void ergebnis_panel::paintEvent(QPaintEvent* e) {
-  QLabel::paintEvent(e);
+void ergebnis_panel::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  p.setPen(palette().color(foregroundRole()));
+  text_zeile_.zeichnen(p, contentsRect(), text(), alignment());
   const QPalette& pal = palette();
   const QRect r = rect().adjusted(0, 0, -1, -1);
   auto kante = [&p](const QRect& k, const QColor& oben_links, const QColor& unten_rechts) {
@@ -99,6 +103,13 @@ void ergebnis_panel::paintEvent(QPaintEvent* e) {
   };
   kante(r, pal.color(QPalette::Dark), pal.color(QPalette::Light));               // lowered
   kante(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));  // raised
+}
+
+void ergebnis_panel::wheelEvent(QWheelEvent* e) {
+  if (text_zeile_.rad(*e, contentsRect(), text(), fontMetrics()))
+    update();
+  else
+    e->ignore();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // Messages go through `hinweis_zeigen` (common/hinweis.h), which the main block points
 // at the calculator's question dialog (`hinweis_einsetzen`).
 #include "common/frage_dialog.h"
+#include "platform/rollzeile.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -49,7 +50,8 @@ class zwischenablage {
   virtual void text_setzen(const QString& text);
 };
 
-// A result panel: its text centred between a lowered outer and a raised inner edge. A
+// A result panel: its text centred between a lowered outer and a raised inner edge; a
+// text wider than the panel starts at its first character and scrolls with the wheel. A
 // left-button press starts dragging it, a right-button press opens the window's menu.
 class ergebnis_panel : public QLabel {
  public:
@@ -62,9 +64,11 @@ class ergebnis_panel : public QLabel {
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   int zeile_;
+  rollzeile text_zeile_;
 };
 
 // Private format of a dragged result panel; its data is the row (1 to 4).

@@ -23,6 +23,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -180,7 +181,16 @@ void kalkulo_anzeige::paintEvent(QPaintEvent*) {
   qDrawShadePanel(&p, r, palette(), true, 1);
   qDrawShadePanel(&p, r.adjusted(1, 1, -1, -1), palette(), false, 1);
   p.setPen(palette().color(QPalette::WindowText));
-  p.drawText(r.adjusted(3, 2, -3, -2), Qt::AlignCenter, text_);
+  zeile_.zeichnen(p, textfeld(), text_);
+}
+
+QRect kalkulo_anzeige::textfeld() const { return rect().adjusted(3, 2, -3, -2); }
+
+void kalkulo_anzeige::wheelEvent(QWheelEvent* ereignis) {
+  if (zeile_.rad(*ereignis, textfeld(), text_, fontMetrics()))
+    update();
+  else
+    ereignis->ignore();
 }
 
 void kalkulo_anzeige::mousePressEvent(QMouseEvent* ereignis) {

@@ -13,10 +13,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPoint>
+#include <QRect>
 
 #include <cstddef>
 #include <functional>
 #include <string>
+
+#include "platform/rollzeile.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -100,9 +103,13 @@ class kalkulo_anzeige : public QFrame {
   void dragEnterEvent(QDragEnterEvent* ereignis) override;
   void dragMoveEvent(QDragMoveEvent* ereignis) override;
   void dropEvent(QDropEvent* ereignis) override;
+  void wheelEvent(QWheelEvent* ereignis) override;
 
  private:
+  QRect textfeld() const;
+
   QString text_;
+  rollzeile zeile_;
   QPoint druck_punkt_;
   bool gedrueckt_ = false;
 };

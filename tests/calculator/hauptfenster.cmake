@@ -1,1 +1,1 @@
-zanvo_test(test_kalkulixo_fenster SOURCES hauptfenster_test.cpp LIBS kalkulixo_fenster GUI)
+zanvo_test(test_kalkulixo_fenster SOURCES hauptfenster_test.cpp LIBS kalkulixo_fenster zanvo_layout_pruefung GUI)

@@ -3,6 +3,7 @@
 #include "calculator/hauptfenster.h"
 
 #include "calculator/kalkulixo_zustand.h"
+#include "layout_pruefung.h"
 #include "common/hinweis.h"
 #include "common/term.h"
 #include "platform/bildschirm.h"
@@ -222,6 +223,21 @@ TEST_F(KalkulixoFenster, RowsShowTheirResults) {
   EXPECT_TRUE(zustand().listen[0].empty());
   EXPECT_EQ(zustand().listen[1], termliste{"1234567.5"});
   EXPECT_EQ(feld(4).count(), 1);
+}
+
+TEST_F(KalkulixoFenster, LongResultShowsFromItsFirstCharacter) {
+  zeilen({"LOG(8;2)+fak(20)", "10^30"});
+  form->berechnen();
+  EXPECT_EQ(panel(1), "2.432.902.008.176.640.003");
+  // No digits the value does not carry.
+  EXPECT_EQ(panel(2), "1.000.000.000.000.000.000.000.000.000.000");
+  for (int r : {1, 2}) {
+    ergebnis_panel& p = *form->ergebnis[static_cast<std::size_t>(r - 1)];
+    ASSERT_GT(p.fontMetrics().horizontalAdvance(p.text()), p.width()) << r;
+    const auto probleme = layout_pruefung::ueberbreite_probleme(
+        p, [&p](const QString& t) { p.setText(t); }, p.text());
+    EXPECT_TRUE(probleme.empty()) << layout_pruefung::als_text(probleme);
+  }
 }
 
 TEST_F(KalkulixoFenster, ParseErrorsAreReportedRowByRow) {

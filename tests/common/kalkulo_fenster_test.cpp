@@ -1,5 +1,6 @@
 #include "common/kalkulo_fenster.h"
 #include "common/term.h"
+#include "layout_pruefung.h"
 #include "platform/form_aktivierung.h"
 #include "platform/klang.h"
 #include "platform/meldungsbox.h"
@@ -229,6 +230,21 @@ TEST_F(Kalkulo, EvaluatesToADisplayNumber) {
   EXPECT_TRUE(boxen->protokoll.empty());
   EXPECT_EQ(term_knoten_lebend(), 0);
   EXPECT_TRUE(k->s_term->hasFocus());
+}
+
+TEST_F(Kalkulo, LongResultShowsFromItsFirstCharacter) {
+  // A result wider than the panel: it starts with its first digit and the wheel brings
+  // its last one into view; it is never cut at both ends.
+  for (auto variante : {common::kalkulo_geometrie(), common::kalkulo_kfxminis()}) {
+    auto k = fenster(variante);
+    const std::string lang = rechnen(*k, "-2^119");
+    SCOPED_TRACE(lang);
+    ASSERT_GT(k->s_ergebnis->fontMetrics().horizontalAdvance(q(lang.c_str())),
+              k->s_ergebnis->width());
+    const auto probleme = layout_pruefung::ueberbreite_probleme(
+        *k->s_ergebnis, [&](const QString& t) { k->s_ergebnis->setText(t); }, q(lang.c_str()));
+    EXPECT_TRUE(probleme.empty()) << layout_pruefung::als_text(probleme);
+  }
 }
 
 TEST_F(Kalkulo, EvaluationErrorsShowErrorWithOneBeep) {

@@ -1,6 +1,10 @@
 #include "layout_pruefung.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QWheelEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -61,7 +65,8 @@ void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
   }
   int noetig = 0, vorhanden = 0;
   if (auto* l = qobject_cast<const QLabel*>(&w)) {
-    noetig = textbreite_label(*l);
+    // A display that scrolls its over-wide text is checked by ueberbreite_probleme.
+    if (!w.property("rollt_seitlich").toBool()) noetig = textbreite_label(*l);
     vorhanden = l->contentsRect().width();
   } else if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w) ||
              qobject_cast<const QPushButton*>(&w)) {
@@ -134,6 +139,40 @@ std::vector<std::string> probleme(const QWidget& fenster, const optionen& o) {
       aus.push_back(s.str());
     }
   }
+  return aus;
+}
+
+std::vector<std::string> ueberbreite_probleme(QWidget& anzeige,
+                                              const std::function<void(const QString&)>& setzen,
+                                              const QString& text) {
+  std::vector<std::string> aus;
+  const QString anhang(12, QLatin1Char('8'));
+  auto bild = [&](const QString& t, bool ans_ende) {
+    setzen(t);
+    if (ans_ende) {
+      for (int i = 0; i < 200; ++i) {
+        QWheelEvent rad(QPointF(anzeige.width() / 2.0, anzeige.height() / 2.0),
+                        anzeige.mapToGlobal(QPointF(anzeige.width() / 2.0, anzeige.height() / 2.0)),
+                        QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&anzeige, &rad);
+      }
+    }
+    return anzeige.grab().toImage();
+  };
+  const int breite = anzeige.width() * 2 / 5;
+  const QRect links(0, 0, breite, anzeige.height());
+  const QRect rechts(anzeige.width() - breite, 0, breite, anzeige.height());
+  // Shown from its first character, the start does not move when the text grows at its
+  // end; a centred text would shift.
+  if (bild(text, false).copy(links) != bild(text + anhang, false).copy(links))
+    aus.push_back(name_von(anzeige) + " does not show \"" + text.toStdString() +
+                  "\" from its first character");
+  // Scrolled to the end, the end does not move when the text grows at its start.
+  if (bild(text, true).copy(rechts) != bild(anhang + text, true).copy(rechts))
+    aus.push_back(name_von(anzeige) + " cannot be scrolled to the end of \"" +
+                  text.toStdString() + "\"");
+  setzen(text);
   return aus;
 }
 

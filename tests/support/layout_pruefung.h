@@ -6,9 +6,11 @@
 // The window must be shown (layouts and fonts settled) before it is checked. Each
 // finding is one readable line naming the widget (object name, class, text) and the
 // sizes, so a failing test says what to widen or move.
+#include <functional>
 #include <string>
 #include <vector>
 
+class QString;
 class QWidget;
 
 namespace layout_pruefung {
@@ -28,5 +30,15 @@ std::vector<std::string> probleme(const QWidget& fenster, const optionen& o = {}
 
 // The findings as one text, a line each (for a test's failure message).
 std::string als_text(const std::vector<std::string>& liste);
+
+// A label whose widget carries the property "rollt_seitlich" (set to true) shows a text
+// wider than itself from its first character and lets the user scroll it (see
+// platform/rollzeile.h); `probleme` does not count it as cut. This checks such a
+// one-line display, shown, with `text` wider than itself: its start must show the text's
+// first characters, and the wheel must bring its last characters into view. `setzen`
+// puts a text into the display. Empty when all is well.
+std::vector<std::string> ueberbreite_probleme(QWidget& anzeige,
+                                              const std::function<void(const QString&)>& setzen,
+                                              const QString& text);
 
 }  // namespace layout_pruefung
