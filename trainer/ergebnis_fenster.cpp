@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -19,8 +20,7 @@ namespace {
 constexpr int zeile_breit = 800;  // a row is filled this wide, whatever the list's width
 constexpr int text_einzug = 2;
 constexpr int rand = 4;
-constexpr QRect bevel_ort{4, 4, 180, 121};
-constexpr int liste_links = 188;
+constexpr QRect bevel_ort{4, 4, 180, 121};  // at least this wide; wider for long names
 constexpr QSize knopf_groesse{82, 25};
 constexpr int knopf_abstand = 4;  // from the right and the bottom edge
 constexpr int namen_links = 8;
@@ -120,6 +120,7 @@ ergebnis_fenster::ergebnis_fenster(QWidget* hauptfenster, ergebnis_ausgabe ausga
     namen[i] = l;
   }
 
+  bevel_breite_ = bevel_ort.width();
   liste = new ergebnis_liste(this, ausgabe_.auswahlfarbe);
   liste->setObjectName("liste");
   liste->setToolTip(aus_1252(ausgabe_.liste_hinweis));
@@ -137,14 +138,19 @@ ergebnis_fenster::ergebnis_fenster(QWidget* hauptfenster, ergebnis_ausgabe ausga
 ergebnis_fenster::~ergebnis_fenster() = default;
 
 void ergebnis_fenster::resizeEvent(QResizeEvent* ereignis) {
+  anordnen();
+  QWidget::resizeEvent(ereignis);
+}
+
+void ergebnis_fenster::anordnen() {
   // The list follows all four edges, the button the right and the bottom one.
   const int w = width();
   const int h = height();
   const int knopf_oben = h - knopf_abstand - knopf_groesse.height();
+  const int liste_links = bevel_ort.left() + bevel_breite_ + rand;
   liste->setGeometry(liste_links, rand, std::max(0, w - liste_links - rand),
                      std::max(0, knopf_oben - rand - rand));
   ende_knopf->move(w - knopf_abstand - knopf_groesse.width(), knopf_oben);
-  QWidget::resizeEvent(ereignis);
 }
 
 void ergebnis_fenster::moveEvent(QMoveEvent* ereignis) {
@@ -170,6 +176,38 @@ void ergebnis_fenster::FormShow() {
                           : QString());
   }
   liste_fuellen();
+  platz_fuer_texte();
+}
+
+void ergebnis_fenster::platz_fuer_texte() {
+  // The frame takes the longest total (a name may have 20 characters), the list the
+  // longest entry beside its scroll bar. The window only grows, and to the left, so that
+  // it keeps its distance to the main window on its right.
+  int namen_breite = 0;
+  for (const QLabel* l : namen)
+    namen_breite = std::max(namen_breite, l->fontMetrics().horizontalAdvance(l->text()));
+  bevel_breite_ = std::max<int>(bevel_ort.width(), namen_breite + 2 * namen_links);
+  Bevel1->setGeometry(bevel_ort.left(), bevel_ort.top(), bevel_breite_, bevel_ort.height());
+  for (QLabel* l : namen)
+    l->setGeometry(bevel_ort.left() + namen_links, l->y(), bevel_breite_ - 2 * namen_links,
+                   l->height());
+
+  int zeilen_breite = 0;
+  const QFontMetrics fm(liste->font());
+  for (int i = 0; i < liste->count(); ++i)
+    zeilen_breite = std::max(zeilen_breite, fm.horizontalAdvance(liste->item(i)->text()));
+  // Room for the scroll bar is kept whether it shows or not: the list may grow.
+  const int liste_noetig = zeilen_breite + 2 * text_einzug + 2 * liste->frameWidth() +
+                           liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
+  const int noetig = bevel_ort.left() + bevel_breite_ + rand + liste_noetig + rand;
+  if (noetig > width()) {
+    const QPoint ort = pos();
+    const int mehr = noetig - width();
+    setMaximumWidth(std::max(maximumWidth(), noetig));
+    resize(noetig, height());
+    move(std::max(0, ort.x() - mehr), ort.y());
+  }
+  anordnen();
 }
 
 void ergebnis_fenster::liste_fuellen() {
@@ -183,6 +221,7 @@ void ergebnis_fenster::liste_fuellen() {
 void ergebnis_fenster::bestenliste_auffrischen() {
   if (!isVisible()) return;
   liste_fuellen();
+  platz_fuer_texte();
   liste->viewport()->repaint();
 }
 

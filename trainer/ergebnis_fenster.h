@@ -114,6 +114,8 @@ class ergebnis_fenster : public QWidget {
   void beenden();
   // Empties the list and fills it with the best list.
   void liste_fuellen();
+  // Widens the frame for the longest total and the window for the longest list entry.
+  void platz_fuer_texte();
   // The best list changed: refills the list while the window is visible.
   void bestenliste_auffrischen();
 
@@ -128,8 +130,12 @@ class ergebnis_fenster : public QWidget {
   void moveEvent(QMoveEvent* ereignis) override;
 
  private:
+  // Places the list and the button by the window's size and the frame's width.
+  void anordnen();
+
   ergebnis_ausgabe ausgabe_;
   ergebnis_wirt wirt_;
+  int bevel_breite_ = 0;
 };
 
 }  // namespace trainer

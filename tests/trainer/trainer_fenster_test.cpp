@@ -13,8 +13,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 
+#include "layout_pruefung.h"
 #include "platform/form_aktivierung.h"
 #include "platform/meldungsbox.h"
 #include "platform/modern_knopf.h"
@@ -155,6 +157,40 @@ TEST_F(Ergebnisse, StripesFollowTheTopRowWhenScrolled) {
   const int x = bild.width() - 5;
   for (int k = 0; k < bild.height() / 13; ++k)
     EXPECT_EQ(bild.pixel(x, 13 * k + 6), trainer::ergebnis_liste::zeilenfarbe(oben + k).rgb()) << k;
+}
+
+// The longest texts the window can show: four players with 20-character names (the name
+// field's limit) and long totals, and a full best list of the longest lines. No total is
+// cut, and every row of the list shows its last digit, beside the scroll bar.
+TEST_F(Ergebnisse, LongestNamesAndRowsAreNotCut) {
+  const char* namen[] = {"\xC4ltestes-\xDC" "berlanges-", "WWWWWWWWWWWWWWWWWWWW",
+                         "Maximilian-Mustermann", "MMMMMMMMMMMMMMMMMMMM"};
+  for (int i = 0; i < 4; ++i)
+    sportler[static_cast<std::size_t>(i)] = {std::string(namen[i]).substr(0, 20), 35999,
+                                             "59:59,9"};
+  for (int i = 0; i < trainer::besten_hoechstzahl; ++i)
+    liste.eintraege[static_cast<std::size_t>(i)] = trainer::bestenzeile(
+        sportler[static_cast<std::size_t>(i % 4)], {8, 10, 99, true});
+  liste.bestenzahl = trainer::besten_hoechstzahl;
+  for (const trainer::ergebnis_ausgabe& ausgabe :
+       {trainer::ergebnis_ausgabe_kfx(), trainer::ergebnis_ausgabe_kfxminis()}) {
+    SCOPED_TRACE(ausgabe.caption);
+    kfx::TForm2 f(nullptr, ausgabe, wirt());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    if (const char* ort = std::getenv("ZANVO_BILDER"))
+      f.grab().save(QString(ort) + "/ergebnisse_" + QString::number(ausgabe.client.width()) +
+                    ".png");
+    const auto probleme = layout_pruefung::probleme(f);
+    EXPECT_TRUE(probleme.empty()) << layout_pruefung::als_text(probleme);
+    ASSERT_TRUE(f.liste->verticalScrollBar()->isVisible());
+    const QFontMetrics fm(f.liste->font());
+    for (int i = 0; i < f.liste->count(); ++i) {
+      const QString zeile = f.liste->item(i)->text();
+      EXPECT_LE(fm.horizontalAdvance(zeile) + 2, f.liste->viewport()->width())
+          << zeile.toStdString();
+    }
+  }
 }
 
 TEST_F(Ergebnisse, ListFollowsTheWindowAndTheButtonItsCorner) {
