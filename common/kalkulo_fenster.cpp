@@ -11,6 +11,7 @@
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
 #include "platform/qt_hilfen.h"
+#include "platform/text_platz.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,16 +60,6 @@ QLabel* beschriftung(QWidget* eltern, int x, int y, const std::string& text, con
   l->move(x, y);
   l->adjustSize();
   return l;
-}
-
-// The stand-in fonts run wider than the ones the layout was made for: a label that would
-// reach into the control beside it gets a smaller font.
-void breite_einpassen(QLabel* l, int breite) {
-  QFont f = l->font();
-  int px = QFontInfo(f).pixelSize();
-  while (px > 7 && QFontMetrics(f).horizontalAdvance(l->text()) > breite) f.setPixelSize(--px);
-  l->setFont(f);
-  l->adjustSize();
 }
 
 QPushButton* knopf(QWidget* eltern, const QRect& platz, const std::string& text,
@@ -288,7 +279,9 @@ TKalkulo::TKalkulo(QWidget* hauptfenster, kalkulo_variante variante, kalkulo_wir
 
   s_ergebnis = new kalkulo_anzeige(this);
   s_ergebnis->setGeometry(110, 48, 279, 25);
-  breite_einpassen(Label4, s_ergebnis->x() - Label4->x() - 2);
+  // The stand-in fonts run wider than the ones the layout was made for: a label that would
+  // reach into the result panel gets a smaller font.
+  schrift_einpassen(Label4, s_ergebnis->x() - Label4->x() - 2);
 
   plus_knopf = knopf(this, {404, 5, 40, 18}, "M+");
   palettenfarbe_setzen(plus_knopf, gruen, QPalette::ButtonText);

@@ -8,9 +8,12 @@
 #include <QPointer>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "platform/dialog_tasten.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
+#include "platform/text_platz.h"
 
 // Outside any namespace, as Qt's resource initialiser must be.
 static void symbole_laden() { Q_INIT_RESOURCE(symbole); }
@@ -22,7 +25,7 @@ constexpr std::size_t zeile_1_max = 60;
 constexpr int symbol_pos = 12;
 constexpr int zeile_links = 60;
 constexpr int zeile_oben[2] = {20, 36};
-constexpr int zeile_breite = 292;
+constexpr int zeile_rand_rechts = 20;  // the lines end 20 pixels before the right edge
 constexpr int zeile_hoehe = 13;
 constexpr int knopf_breite = 82;
 constexpr int knopf_hoehe = 25;
@@ -39,7 +42,8 @@ QLabel* zeile(QWidget* eltern, int oben) {
   auto* z = new QLabel(eltern);
   z->setTextFormat(Qt::PlainText);
   z->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  z->setGeometry(zeile_links, oben, zeile_breite, zeile_hoehe);
+  z->setGeometry(zeile_links, oben, eltern->width() - zeile_links - zeile_rand_rechts,
+                 zeile_hoehe);
   return z;
 }
 
@@ -74,6 +78,7 @@ hinweis_dialog::hinweis_dialog(dialog_art art, const dialog_ausgabe& ausgabe, QW
   Image1->move(symbol_pos, symbol_pos);
   Image1->adjustSize();
 
+  setFixedSize(ausgabe_.client);
   zeile_1 = zeile(this, zeile_oben[0]);
   zeile_2 = zeile(this, zeile_oben[1]);
 
@@ -90,7 +95,6 @@ hinweis_dialog::hinweis_dialog(dialog_art art, const dialog_ausgabe& ausgabe, QW
 
   new tasten_vorschau(this, [this](QKeyEvent& taste) { return FormKeyPress(taste); });
 
-  setFixedSize(ausgabe_.client);
   if (ausgabe_.aussehen_einmal) aussehen_geben();
 }
 
@@ -157,6 +161,15 @@ void hinweis_dialog::fuellen(const std::string& z1, const std::string& z2,
   const QString titel = aus_1252(caption);
   setWindowTitle(titel);
   setToolTip(titel);
+
+  // The lines stretch with the dialog; longer lines and titles than its design width
+  // holds widen it about its centre, so nothing is cut.
+  const int noetig = std::max({ausgabe_.client.width(), titelbreite(*this),
+                               zeile_links + textbreite(*zeile_1) + zeile_rand_rechts,
+                               zeile_links + textbreite(*zeile_2) + zeile_rand_rechts});
+  breite_um_mitte_setzen(*this, noetig);
+  for (QLabel* z : {zeile_1, zeile_2})
+    z->resize(width() - zeile_links - zeile_rand_rechts, z->height());
 
   knoepfe_anordnen(knopf_art);
 

@@ -13,6 +13,7 @@
 
 #include "platform/dialog_tasten.h"
 #include "platform/text_1252.h"
+#include "platform/text_platz.h"
 #include "trainer/bildspeicher.h"
 
 namespace trainer {
@@ -102,6 +103,14 @@ rueckmeldung_fenster::~rueckmeldung_fenster() = default;
 void rueckmeldung_fenster::zeile_setzen(int nummer, const std::string& text) {
   if (nummer < 1 || nummer > static_cast<int>(meldung.size())) return;
   meldung[nummer - 1]->setText(aus_1252(text));
+  // A line wider than the design holds widens the window about its centre; the lines
+  // stay centred between the icon and the right edge.
+  int noetig = ausgabe_.client.width();
+  for (const QLabel* z : meldung)
+    noetig = std::max(noetig, zeilen_links + textbreite(*z) + zeilen_rand);
+  breite_um_mitte_setzen(*this, noetig);
+  panel1->resize(size());
+  for (QLabel* z : meldung) z->resize(width() - zeilen_links - zeilen_rand, z->height());
 }
 
 std::string rueckmeldung_fenster::zeile(int nummer) const {

@@ -4,9 +4,12 @@
 #include "calculator/programm.h"
 
 #include "calculator/kalkulixo_zustand.h"
+#include "layout_pruefung.h"
+#include "platform/text_1252.h"
 #include "common/hinweis.h"
 #include "common/rtf_lesen.h"
 #include "common/term.h"
+#include "common/term_fehler.h"
 #include "platform/bildschirm.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/klang.h"
@@ -93,6 +96,52 @@ class KalkulixoProgramm : public ::testing::Test {
   bool dateien_beim_ende = false;
   std::unique_ptr<programm> p;
 };
+
+// Every window of the calculator with the longest texts it can show: nothing cut.
+TEST_F(KalkulixoProgramm, EveryWindowShowsItsLongestTextsWhole) {
+  std::vector<std::string> probleme;
+  auto pruefen = [&](QWidget& w, const std::string& wie) {
+    for (std::string& z : layout_pruefung::gezeigt_pruefen(w, wie)) probleme.push_back(std::move(z));
+  };
+  for (int r = 1; r <= 4; ++r) {
+    p->form1->term[static_cast<std::size_t>(r - 1)]->setEditText("-2^119");
+    p->form1->ergebnis[static_cast<std::size_t>(r - 1)]->setText(
+        "-664.613.997.892.457.936.450.000.000.000.000.000");
+  }
+  pruefen(*p->form1, "long results");
+  pruefen(*p->Form9, "info");
+  p->Form9->hide();
+  pruefen(*p->Form4, "picture");
+  p->Form4->hide();
+
+  // Every message of the program, in the program's dialog.
+  struct meldung {
+    std::string z1, z2, z3, caption;
+    int knoepfe;
+  };
+  const meldung meldungen[] = {
+      {"", termfehler_text(4, klammern_ungleich), "", "Termfehler", 1},
+      {"", termfehler_text(4, 1), "", "Termfehler", 1},
+      {"", "willst du wirklich alle History-Eintr\xE4ge l\xF6schen?", "",
+       "alle Rechenterme #4 l\xF6schen", 3},
+      {"", "die History-Listen der Rechenterme sind leer -", "es gibt nichts zum Speichern.",
+       "Speichern sinnlos ...", 1},
+      {"", "Die Datei konnte nicht gespeichert werden.", "", "Speicherfehler", 1},
+      {"sollen die eingelesenen Terme zu den", "bereits in der History-Liste vorhandenen",
+       "hinzugef\xFCgt werden?", "weitere Terme einlesen", 3},
+  };
+  for (const meldung& m : meldungen) {
+    TForm91& d = *p->Form91;
+    d.zeile_1 = m.z1;
+    d.zeile_2 = m.z2;
+    d.zeile_3 = m.z3;
+    d.setWindowTitle(aus_1252(m.caption));
+    d.knopf_art = m.knoepfe;
+    pruefen(d, m.z2);
+    d.hide();
+  }
+  EXPECT_TRUE(probleme.empty()) << layout_pruefung::als_text(probleme);
+}
 
 TEST_F(KalkulixoProgramm, StartSetsTitleTooltipTimeAndWindowOrder) {
   EXPECT_EQ(QCoreApplication::applicationName(), "Kalkulo II (XL)");

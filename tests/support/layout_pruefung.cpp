@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <QTest>
+
+#include <cstdlib>
 #include <sstream>
 
 namespace layout_pruefung {
@@ -76,6 +79,8 @@ void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
     if (auto* b = qobject_cast<const QPushButton*>(&w)) {
       noetig = QFontMetrics(b->font()).horizontalAdvance(QString(b->text()).remove('&')) + 4;
       if (!b->icon().isNull()) noetig += b->iconSize().width() + 4;
+      // A button that shows only its icon needs room for the icon alone.
+      if (b->text().isEmpty() && !b->icon().isNull()) noetig = b->iconSize().width() + 2;
     }
   }
   if (noetig > vorhanden) {
@@ -139,6 +144,23 @@ std::vector<std::string> probleme(const QWidget& fenster, const optionen& o) {
       aus.push_back(s.str());
     }
   }
+  return aus;
+}
+
+std::vector<std::string> gezeigt_pruefen(QWidget& fenster, const std::string& wie,
+                                         const optionen& o) {
+  std::vector<std::string> aus;
+  fenster.show();
+  if (!QTest::qWaitForWindowExposed(&fenster))
+    aus.push_back(std::string(fenster.metaObject()->className()) + " [" + wie +
+                  "]: not exposed");
+  QCoreApplication::processEvents();
+  static int nummer = 0;
+  if (const char* ort = std::getenv("ZANVO_BILDER"))
+    fenster.grab().save(QString::fromLocal8Bit(ort) + "/" + QString::number(++nummer) + "_" +
+                        QString(fenster.metaObject()->className()).replace("::", "_") + ".png");
+  for (const std::string& z : probleme(fenster, o))
+    aus.push_back(std::string(fenster.metaObject()->className()) + " [" + wie + "]: " + z);
   return aus;
 }
 

@@ -28,6 +28,13 @@ struct optionen {
 // Every problem found in `fenster` and its visible children; empty when all is well.
 std::vector<std::string> probleme(const QWidget& fenster, const optionen& o = {});
 
+// Shows `fenster`, waits until it is exposed and returns `probleme`, each finding led by
+// the window's class and `wie` (what it shows). With the environment variable
+// ZANVO_BILDER naming a folder, the window is also saved there as a numbered PNG
+// picture, so that its look can be inspected.
+std::vector<std::string> gezeigt_pruefen(QWidget& fenster, const std::string& wie,
+                                         const optionen& o = {});
+
 // The findings as one text, a line each (for a test's failure message).
 std::string als_text(const std::vector<std::string>& liste);
 

@@ -29,6 +29,13 @@
 #include "trainer/antwort.h"
 #include "trainer/hauptfenster_hilfen.h"
 #include "trainer/kfx/programm.h"
+#include "layout_pruefung.h"
+#include "trainer/antwort.h"
+#include "trainer/aufgaben_kfx.h"
+#include "trainer/hinweis_dialog.h"
+#include "trainer/lauf_kfx.h"
+#include "trainer/lauf_schritte.h"
+#include "trainer/vorgaben_kfx.h"
 #include "trainer/meldung.h"
 
 namespace fs = std::filesystem;
@@ -196,6 +203,91 @@ class Quizzano : public ::testing::Test {
   klang::aufnahme klaenge;
   std::unique_ptr<kfx::programm> p;
 };
+
+// Every window of the trainer with the longest texts it can show: nothing cut, the
+// notice lines centred in their dialog.
+TEST_F(Quizzano, EveryWindowShowsItsLongestTextsWhole) {
+  starten();
+  std::vector<std::string> probleme;
+  auto pruefen = [&](QWidget& w, const std::string& wie, const layout_pruefung::optionen& o) {
+    for (std::string& z : layout_pruefung::gezeigt_pruefen(w, wie, o))
+      probleme.push_back(std::move(z));
+  };
+  const layout_pruefung::optionen normal;
+  for (int i = 0; i < 4; ++i) p->form1.namen[static_cast<std::size_t>(i)]->setText(QString(20, 'W'));
+  pruefen(p->form1, "start", normal);
+  pruefen(p->form4, "settings", normal);
+  pruefen(p->form3, "calculator", normal);
+  pruefen(p->form9, "info", normal);
+  p->form9.hide();
+
+  // The widest task lines of every range and kind, as the FALSCH window shows them
+  // (linear equations without their last four characters, fractions in one line).
+  const QFontMetrics fm(p->form10.meldung[2]->font());
+  std::string aufgabe, ergebnis;
+  for (int platz = 1; platz <= 8; ++platz)
+    for (int art = 1; art <= 10; ++art) {
+      if (!trainer::kombination_erlaubt(platz, art)) continue;
+      for (int i = 0; i < 200; ++i) {
+        const trainer::TAufgabe t = trainer::aufgabe_erzeugen(platz, art).aufgabe;
+        const bool bruch = platz == trainer::bruch_platz;
+        std::string zeile = bruch ? t.zeile_einzeilig : t.zeile_mitte;
+        std::string e = trainer::ergebnis_text(t, art, bruch);
+        if (art == trainer::sportart::lingleich) {
+          zeile = zeile.substr(0, zeile.size() > 4 ? zeile.size() - 4 : 0);
+          e = "lautet  x=" + e;
+        }
+        if (fm.horizontalAdvance(aus_1252(zeile)) > fm.horizontalAdvance(aus_1252(aufgabe)))
+          aufgabe = zeile;
+        if (fm.horizontalAdvance(aus_1252(e)) > fm.horizontalAdvance(aus_1252(ergebnis)))
+          ergebnis = e;
+      }
+    }
+  layout_pruefung::optionen ohne_titel;  // the feedback windows have no title bar
+  ohne_titel.titel_pruefen = false;
+  p->form10.Timer1->setInterval(60000);
+  p->form11.Timer1->setInterval(60000);
+  for (const char* tadel : kfx::tadeltexte) {
+    p->form10.zeile_setzen(1, tadel);
+    p->form10.zeile_setzen(2, "Das richtige Ergebnis f\xFCr");
+    p->form10.zeile_setzen(3, aufgabe);
+    p->form10.zeile_setzen(4, ergebnis);
+    pruefen(p->form10, tadel, ohne_titel);
+    p->form10.hide();
+  }
+  for (const auto& lob : kfx::lobtexte) {
+    p->form11.zeile_setzen(1, lob.zeile_1);
+    p->form11.zeile_setzen(2, lob.zeile_2);
+    pruefen(p->form11, lob.zeile_1, ohne_titel);
+    p->form11.hide();
+  }
+
+  struct dialog_text {
+    trainer::hinweis_dialog* dialog;
+    std::string z1, z2, caption;
+    int knoepfe;
+  };
+  std::vector<dialog_text> dialoge = {
+      {&p->form91, "Du musst mindestens eine Sportart angeben!", "", " Fehlende Eingabe", 1},
+      {&p->form91, "mach' dich f\xFCr die Runde bereit - es geht gleich los!", "",
+       trainer::runden_caption(99, std::string(20, 'W')), 3},
+      {&p->form91, "du hast den Wettkampf unterbrochen - die Uhr", "l\xE4uft aber weiter!",
+       "Runde wurde unterbrochen", 1},
+      {&p->form91, "Du musst mindestens einen Sportlernamen", "angeben!",
+       "Wie hei\xDF" "en die Sportler?", 1},
+      {&p->form92, "Willst du tats\xE4" "chlich schon aufgeben?", "", "Wettkampf abbrechen", 2},
+      {&p->form92, "Willst du den Wettkampf mit Quizzano beenden?", "", "Programmende Quizzano",
+       2},
+  };
+  for (const auto& m : trainer::kombinations_meldungen)
+    dialoge.push_back({&p->form91, m.zeile_1, m.zeile_2, m.caption, 1});
+  for (const dialog_text& d : dialoge) {
+    d.dialog->fuellen(d.z1, d.z2, d.caption, d.knoepfe, 1);
+    pruefen(*d.dialog, d.z1, normal);
+    d.dialog->hide();
+  }
+  EXPECT_TRUE(probleme.empty()) << layout_pruefung::als_text(probleme);
+}
 
 TEST_F(Quizzano, TheWindowItsControlsAndTheirPlaces) {
   starten();

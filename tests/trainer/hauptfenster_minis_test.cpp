@@ -15,9 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "layout_pruefung.h"
 #include "platform/bildschirm.h"
 #include "platform/klang.h"
 #include "platform/meldungsbox.h"
@@ -28,8 +30,13 @@
 #include "platform/warten.h"
 #include "trainer/kfxminis/programm.h"
 #include "trainer/antwort.h"
+#include "trainer/aufgaben_minis.h"
 #include "trainer/antwort_eingabe.h"
+#include "trainer/hinweis_dialog.h"
+#include "trainer/lauf_minis.h"
+#include "trainer/lauf_schritte.h"
 #include "trainer/meldung.h"
+#include "trainer/rueckmeldung_ton.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +127,91 @@ class Minis : public ::testing::Test {
   sprache::aufnahme sprecher;
   std::unique_ptr<kfxminis::programm> p;
 };
+
+void fenster_pruefen(QWidget& w, const std::string& wie, std::vector<std::string>& aus,
+                     const layout_pruefung::optionen& o = {}) {
+  for (std::string& z : layout_pruefung::gezeigt_pruefen(w, wie, o)) aus.push_back(std::move(z));
+}
+
+// The widest of the task lines the run can show in the FALSCH window (line 3).
+std::string breiteste_aufgabe(const QFont& schrift) {
+  std::string breiteste;
+  const QFontMetrics fm(schrift);
+  for (int platz = 1; platz <= 8; ++platz)
+    for (int art = 1; art <= 4; ++art)
+      for (int i = 0; i < 300; ++i) {
+        const std::string t = kfxminis::aufgabe_erzeugen(platz, art).aufgabe.zeile_mitte;
+        if (fm.horizontalAdvance(aus_1252(t)) > fm.horizontalAdvance(aus_1252(breiteste)))
+          breiteste = t;
+      }
+  return breiteste;
+}
+
+TEST_F(Minis, EveryWindowShowsItsLongestTextsWhole) {
+  starten();
+  std::vector<std::string> probleme;
+  fenster_pruefen(p->form1, "start", probleme);
+  fenster_pruefen(p->form4, "settings", probleme);
+  fenster_pruefen(p->form3, "calculator", probleme);
+  fenster_pruefen(p->form9, "info", probleme);
+  p->form9.hide();
+  fenster_pruefen(p->form97, "personalisation", probleme);
+  p->form97.hide();
+
+  // The feedback windows have no title bar.
+  layout_pruefung::optionen ohne_titel;
+  ohne_titel.titel_pruefen = false;
+  const std::string aufgabe = breiteste_aufgabe(p->form10.meldung[2]->font());
+  // Open long enough to be looked at.
+  p->form10.Timer1->setInterval(60000);
+  p->form11.Timer1->setInterval(60000);
+  for (const char* tadel : kfxminis::tadeltexte) {
+    p->form10.zeile_setzen(1, tadel);
+    p->form10.zeile_setzen(2, kfxminis::richtiges_ergebnis_text);
+    p->form10.zeile_setzen(3, aufgabe);
+    p->form10.zeile_setzen(4, "-100");
+    fenster_pruefen(p->form10, tadel, probleme, ohne_titel);
+    p->form10.hide();
+  }
+  for (const auto& lob : kfxminis::lobtexte) {
+    p->form11.zeile_setzen(1, lob.zeile_1);
+    p->form11.zeile_setzen(2, lob.zeile_2);
+    fenster_pruefen(p->form11, lob.zeile_1, probleme, ohne_titel);
+    p->form11.hide();
+  }
+
+  // Every notice and question of the edition.
+  struct dialog_text {
+    trainer::hinweis_dialog* dialog;
+    std::string z1, z2, caption;
+    int knoepfe;
+  };
+  const std::vector<dialog_text> dialoge = {
+      {&p->form91, kfxminis::keine_sportart_zeile, "", kfxminis::keine_sportart_caption, 1},
+      {&p->form91, "MACH' DICH F\xDCR DIE RUNDE BEREIT -", "ES GEHT GLEICH LOS!",
+       trainer::runden_caption(99, "WWWWWWWWWWWWWWWWWWWW", ". RUNDE F\xDCR "), 1},
+      {&p->form91, "DU HAST DEN WETTKAMPF UNTERBROCHEN - ", "DIE UHR L\xC4UFT ABER WEITER!",
+       "RUNDE WURDE UNTERBROCHEN", 1},
+      {&p->form91, "MINDESTENS EINEN SPORTLERNAMEN ANGEBEN!", "", "NAMEN DER SPORTLER", 1},
+      {&p->form91, "DRUCKER IST NOCH BESCH\xC4" "FTIGT - BITTE WARTEN!", "",
+       "AUSDRUCK ABWARTEN ...", 1},
+      {&p->form91, "DRUCKEN IST NICHT M\xD6GLICH!", "", "DRUCKFEHLER", 1},
+      {&p->form91, "DER AUSDRUCK IST FEHLGESCHLAGEN!", "", "DRUCKFEHLER", 1},
+      {&p->form92, "WILLST DU SCHON AUFGEBEN?", "", "WETTKAMPF ABBRECHEN", 2},
+      {&p->form92, "PROGRAMM BEENDEN?", "", "PROGRAMMENDE QUIZZANO FOR KIDS", 2},
+  };
+  for (const dialog_text& d : dialoge) {
+    d.dialog->fuellen(d.z1, d.z2, d.caption, d.knoepfe, 1);
+    fenster_pruefen(*d.dialog, d.z1, probleme);
+    // The lines are centred over the buttons, in the middle of the dialog.
+    for (QLabel* z : {d.dialog->zeile_1, d.dialog->zeile_2}) {
+      const int mitte = z->x() + z->width() / 2;
+      EXPECT_NEAR(mitte, d.dialog->width() / 2, 25) << d.z1;
+    }
+    d.dialog->hide();
+  }
+  EXPECT_TRUE(probleme.empty()) << layout_pruefung::als_text(probleme);
+}
 
 TEST_F(Minis, StartLayoutAndCaption) {
   starten();

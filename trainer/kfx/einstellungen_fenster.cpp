@@ -95,7 +95,7 @@ TForm4::TForm4(QWidget* hauptfenster, kfx_einheit& einheit, einstellungen_wirt w
   raum_gruppe = new QButtonGroup(this);
   for (int i = 0; i < trainer::sportplatz_anzahl; ++i) {
     auto* r = new QRadioButton(aus_1252(trainer::sportplatz_daten(i + 1).text), zahlen_raum);
-    r->setGeometry(6, raum_oben + i * raum_schritt, raum_ort.width() - 8, raum_schritt);
+    r->setGeometry(4, raum_oben + i * raum_schritt, raum_ort.width() - 6, raum_schritt);
     raum_gruppe->addButton(r, i);
     raum_knoepfe[i] = r;
   }

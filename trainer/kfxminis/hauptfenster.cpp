@@ -23,6 +23,7 @@
 #include "platform/modern_knopf.h"
 #include "platform/ordner.h"
 #include "platform/text_1252.h"
+#include "platform/text_platz.h"
 #include "trainer/ansagen.h"
 #include "trainer/antwort_eingabe.h"
 #include "trainer/bestenliste_sanduhr.h"
@@ -198,6 +199,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   sprache_schalter->setObjectName("sprache_schalter");
   sprache_schalter->setGeometry(knopf_links, 187, knopf_breite, 20);
   sprache_schalter->setToolTip("Sprachausgabe EIN/AUS");
+  schrift_einpassen(sprache_schalter, sprache_schalter->width());
   connect(sprache_schalter, &QCheckBox::toggled, this,
           [this](bool an) { einheit_.vorgaben.sprache = an; });
 

@@ -14,6 +14,7 @@
 #include "platform/meldungsbox.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
+#include "platform/text_platz.h"
 
 namespace kfxminis {
 namespace {
@@ -110,6 +111,8 @@ void TForm9::FormShow() {
   Label6->setText(version_text);
   Label6->setToolTip(version_hinweis);
   label7->setText(aus_1252(email_zeile));
+  // The address must show whole: in the stand-in face it runs a little wider.
+  schrift_einpassen(label7, zeilen[0]->width());
 }
 
 void TForm9::FormClick() {

@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "platform/dialog_tasten.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
+#include "platform/text_platz.h"
 #include "trainer/hauptfenster_hilfen.h"
 
 namespace kfxminis {
@@ -70,6 +73,13 @@ TForm97::TForm97(QWidget* hauptfenster, TTrainervorgaben& vorgaben,
   ok_knopf->setToolTip(aus_1252("Eingaben \xFC" "bernehmen und Fenster schlie\xDF" "en"));
   knopf_farben(abbruch_knopf);
   knopf_farben(ok_knopf);
+  // The window is as wide as its title needs; the frame and the fields grow with it,
+  // the buttons keep their distance to the right edge.
+  const int mehr = std::max(0, titelbreite(*this) - width());
+  setFixedWidth(width() + mehr);
+  rahmen->resize(rahmen->width() + mehr, rahmen->height());
+  for (QLineEdit* feld : {name_1, name_2}) feld->resize(feld->width() + mehr, feld->height());
+  for (modern_knopf* k : {abbruch_knopf, ok_knopf}) k->move(k->x() + mehr, k->y());
   connect(abbruch_knopf, &QAbstractButton::clicked, this, &TForm97::schliessen);
   connect(ok_knopf, &QAbstractButton::clicked, this, &TForm97::ok_knopfClick);
   new tasten_vorschau(this, [this](QKeyEvent& taste) {
