@@ -13,6 +13,7 @@
 #include "platform/dialog_tasten.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
+#include "platform/text_platz.h"
 
 namespace trainer {
 namespace {
@@ -184,8 +185,7 @@ void ergebnis_fenster::platz_fuer_texte() {
   // longest entry beside its scroll bar. The window only grows, and to the left, so that
   // it keeps its distance to the main window on its right.
   int namen_breite = 0;
-  for (const QLabel* l : namen)
-    namen_breite = std::max(namen_breite, l->fontMetrics().horizontalAdvance(l->text()));
+  for (const QLabel* l : namen) namen_breite = std::max(namen_breite, textbreite(*l));
   bevel_breite_ = std::max<int>(bevel_ort.width(), namen_breite + 2 * namen_links);
   Bevel1->setGeometry(bevel_ort.left(), bevel_ort.top(), bevel_breite_, bevel_ort.height());
   for (QLabel* l : namen)

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int fuss_hoehe = 19;
 constexpr int text_einzug = 3;
+constexpr int panel_rand = 3;  // the gap to the next panel and the sunken edge
 constexpr int uhr_takt_ms = 100;
 
 }  // namespace
@@ -37,11 +38,18 @@ QSize fuss_leiste::sizeHint() const {
   return {breite, fuss_hoehe};
 }
 
+int fuss_leiste::panel_breite(int i) const {
+  // A text wider than the panel's design width (a long name, a long score) widens it, so
+  // that it is read whole; the last panel takes what is left.
+  const int text = fontMetrics().horizontalAdvance(aus_1252(texte_[static_cast<std::size_t>(i)]));
+  return std::max(breiten_[static_cast<std::size_t>(i)], text + text_einzug + panel_rand);
+}
+
 QRect fuss_leiste::panel_rechteck(int i) const {
   if (i < 0 || i >= panel_anzahl()) return {};
   int links = 0;
-  for (int j = 0; j < i; ++j) links += breiten_[j];
-  int breite = breiten_[i];
+  for (int j = 0; j < i; ++j) links += panel_breite(j);
+  int breite = panel_breite(i);
   if (i == panel_anzahl() - 1) breite = std::max(breite, width() - links);
   return {links, 0, breite, height()};
 }

@@ -21,8 +21,8 @@ class QTimer;
 namespace trainer {
 
 // The status bar: panels side by side, each a sunken field with one line of text. Every
-// panel but the last has its fixed width; the last one is at least as wide as given and
-// runs on to the right edge. The bar is 19 pixels high; the window places it at its
+// panel but the last has its given width, or more when its text needs it; the last one
+// is at least as wide as that and runs on to the right edge. The bar is 19 pixels high; the window places it at its
 // bottom.
 class fuss_leiste : public QWidget {
   Q_OBJECT
@@ -53,6 +53,8 @@ class fuss_leiste : public QWidget {
   void mouseMoveEvent(QMouseEvent* ereignis) override;
 
  private:
+  int panel_breite(int i) const;
+
   std::vector<int> breiten_;
   std::vector<std::string> texte_;
 };

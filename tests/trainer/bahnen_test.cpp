@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -255,6 +256,30 @@ TEST(Fussleiste, PanelsAtTheirPlacesAndTexts) {
   EXPECT_EQ(fuss.panel_text(0), "Zeit:  ");
   EXPECT_EQ(fuss.panel_text(1), "Gesamtzeit:  ");
   EXPECT_EQ(fuss.panel_text(2), "");
+}
+
+// The longest texts the runs and the name fields put into the panels: each panel is as
+// wide as its text needs, the last one takes what is left.
+TEST(Fussleiste, LongTextsWidenTheirPanels) {
+  for (const std::vector<std::string>& texte : std::vector<std::vector<std::string>>{
+           {"Zeit:  59:59,9", "Gesamtzeit f\xFCr \xC4ltestes-\xDC" "berlanges-:  59:59,9", "Runde  99"},
+           {"Zeit:  00:01,0", "9999/9999  (100%)", "Training"}}) {
+    trainer::fuss_leiste fuss(nullptr, trainer::fuss_breiten_kfx());
+    fuss.resize(476, 19);
+    for (int i = 0; i < 3; ++i) fuss.panel_setzen(i, texte[static_cast<std::size_t>(i)]);
+    const QFontMetrics fm(fuss.font());
+    int links = 0;
+    for (int i = 0; i < 3; ++i) {
+      const QRect r = fuss.panel_rechteck(i);
+      EXPECT_EQ(r.left(), links) << i;
+      EXPECT_GE(r.width(), std::max(trainer::fuss_breiten_kfx()[static_cast<std::size_t>(i)],
+                                    fm.horizontalAdvance(QString::fromLatin1(
+                                        texte[static_cast<std::size_t>(i)].c_str())) + 6))
+          << texte[static_cast<std::size_t>(i)];
+      links = r.right() + 1;
+    }
+    EXPECT_EQ(links, 476);  // the last panel ends at the edge
+  }
 }
 
 TEST(Fussleiste, ClickAndPointerAreReported) {
