@@ -88,10 +88,14 @@ std::string exponent_form(long double v, int stellen) {
 // exact binary expansion of a large or long value (10^30 is 1000000000000000000024696061952
 // in 80 bits) would show digits no computation produced.
 std::string fest_ohne_erfundene_ziffern(long double v, int d) {
+  // Up to 18 significant places the correctly rounded text already is the shortest
+  // digits filled with zeros (an 80-bit value carries more than 18 decimal digits); only
+  // longer texts need the shortest digits. The estimate may be one too high, never low.
+  if (v == 0 || std::floor(std::log10(std::fabs(v))) + 2 + d <= 18)
+    return schreiben(v, std::chars_format::fixed, d);
   const std::string kurz = schreiben(std::fabs(v), std::chars_format::scientific, -1);
   const std::size_t e_stelle = kurz.find('e');
-  if (v == 0 || e_stelle == std::string::npos)
-    return schreiben(v, std::chars_format::fixed, d);
+  if (e_stelle == std::string::npos) return schreiben(v, std::chars_format::fixed, d);
   std::string ziffern;
   for (std::size_t i = 0; i < e_stelle; ++i)
     if (ist_ziffer(kurz[i])) ziffern += kurz[i];
