@@ -366,11 +366,7 @@ void BM_Skala(benchmark::State& state) {
   state.counters["ratio_memcpy"] = gesamt / n / kopie;
   state.counters["defined"] = alle_definiert();
 }
-BENCHMARK(BM_Skala)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
+BENCHMARK(BM_Skala)->RangeMultiplier(10)->Range(10, 10000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -394,11 +390,7 @@ void BM_SzeneLaden(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(objekte);
   state.counters["kb"] = static_cast<double>(text.size()) / 1024.0;
 }
-BENCHMARK(BM_SzeneLaden)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
+BENCHMARK(BM_SzeneLaden)->RangeMultiplier(10)->Range(10, 10000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
