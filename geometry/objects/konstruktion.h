@@ -313,6 +313,7 @@ bool objekt_eintragen(std::unique_ptr<T>& objekt, std::int32_t art) {
   if (!objekt || art < angaben::erste_art || art > angaben::letzte_art) return false;
   konstruktion_zustand& k = konstruktion();
   auto& liste = k.*(angaben::liste);
+  k.verzeichnis.abgleichen(k);
   try {
     detail::platz_schaffen(k.aktionsliste);
     if (detail::eintragen_scheitert) {
@@ -324,7 +325,6 @@ bool objekt_eintragen(std::unique_ptr<T>& objekt, std::int32_t art) {
     klang::meldungston();
     return false;
   }
-  k.verzeichnis.abgleichen(k);
   k.aktionsliste.push_back(art);
   liste.push_back(std::move(objekt));
   k.verzeichnis.angehaengt(k, angaben::nummer);

@@ -121,28 +121,35 @@ bool verzeichnis_pruefung_an() { return pruefung; }
 
 namensverzeichnis::namensverzeichnis() : eintraege_(anzahl_listen), gelesen_(aenderungen().stand) {}
 
-std::span<const namensverzeichnis::ort> namensverzeichnis::fundstellen(
-    const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl,
-    std::string_view name) {
-  if (eintraege_[liste].size() != anzahl || gelesen_ != aenderungen().stand) abgleichen(k);
-  const auto it = namen_.find(schluessel(name.substr(0, name_laenge)));
-  if (it == namen_.end()) return {};
-  return it->second;
+bool namensverzeichnis::aktuell(const konstruktion_zustand& k, std::size_t liste,
+                                std::size_t anzahl) {
+  if (eintraege_[liste].size() == anzahl && gelesen_ == aenderungen().stand) return true;
+  abgleichen(k);
+  return eintraege_[liste].size() == anzahl;
 }
 
-std::span<const std::uint32_t> namensverzeichnis::gebundene(const konstruktion_zustand& k,
-                                                          std::string_view traeger) {
-  if (traeger.size() > name_laenge) return {};  // no stored carrier name is that long
-  if (eintraege_[punkte].size() != k.punkt_liste.size() || gelesen_ != aenderungen().stand)
-    abgleichen(k);
+std::optional<std::span<const namensverzeichnis::ort>> namensverzeichnis::fundstellen(
+    const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl,
+    std::string_view name) {
+  if (!aktuell(k, liste, anzahl)) return std::nullopt;
+  const auto it = namen_.find(schluessel(name.substr(0, name_laenge)));
+  if (it == namen_.end()) return std::span<const ort>{};
+  return std::span<const ort>(it->second);
+}
+
+std::optional<std::span<const std::uint32_t>> namensverzeichnis::gebundene(
+    const konstruktion_zustand& k, std::string_view traeger) {
+  if (!aktuell(k, punkte, k.punkt_liste.size())) return std::nullopt;
+  if (traeger.size() > name_laenge) return std::span<const std::uint32_t>{};
   const auto it = traeger_.find(schluessel(traeger));
-  if (it == traeger_.end()) return {};
-  return it->second;
+  if (it == traeger_.end()) return std::span<const std::uint32_t>{};
+  return std::span<const std::uint32_t>(it->second);
 }
 
 void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
   bool geaendert = false;
   try {
+    if (detail::verzeichnis_ohne_speicher) throw std::bad_alloc();
     for (std::size_t l = 0; l < anzahl_listen; ++l) {
       if (eintraege_[l].size() != listen[l].anzahl(k)) {
         liste_aufbauen(k, l);
@@ -163,9 +170,10 @@ void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
       geaendert = true;
     }
   } catch (const std::bad_alloc&) {
-    // Half filed: forget everything, so that the next use builds the index afresh.
+    // Half filed: forget everything, so that the next use builds the index afresh (and
+    // the finders scan until one succeeds).
     leeren();
-    throw;
+    return;
   }
   if (geaendert) nach_aenderung(k);
 }
@@ -173,17 +181,18 @@ void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
 void namensverzeichnis::angehaengt(const konstruktion_zustand& k, std::size_t liste) {
   const std::size_t anzahl = listen[liste].anzahl(k);
   try {
+    if (detail::verzeichnis_ohne_speicher) throw std::bad_alloc();
     if (gelesen_ == aenderungen().stand && eintraege_[liste].size() + 1 == anzahl)
       eintrag_aufnehmen(k, liste, static_cast<std::uint32_t>(anzahl - 1));
   } catch (const std::bad_alloc&) {
     leeren();
-    throw;
+    return;
   }
   abgleichen(k);
   nach_aenderung(k);
 }
 
-void namensverzeichnis::leeren() {
+void namensverzeichnis::leeren() noexcept {
   for (std::vector<eintrag>& e : eintraege_) e.clear();
   namen_.clear();
   traeger_.clear();

@@ -29,6 +29,7 @@
 // Used on the GUI thread only, like the lists.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +42,11 @@ struct konstruktion_zustand;
 // An object's name, or the carrier a point is bound to, has changed. Cheap: a fresh object
 // that is not registered yet is reported too and simply found in no list.
 void namen_geaendert(const void* objekt);
+
+namespace detail {
+// Test seam: while set, bringing an index up to date fails as if memory ran out.
+inline bool verzeichnis_ohne_speicher = false;
+}  // namespace detail
 
 // The comparison with a full scan after every change (off unless switched on).
 void verzeichnis_pruefung_setzen(bool an);
@@ -60,20 +66,26 @@ class namensverzeichnis {
   // Every object named `name` (cut to 5 bytes), of all lists, ordered by list row and
   // position; empty when there is none. `liste` and `anzahl` are the list the caller is
   // about to walk and its length: a list that changed is indexed afresh first. The span is
-  // valid until the next call on this index.
-  std::span<const ort> fundstellen(const konstruktion_zustand& k, std::size_t liste,
-                                   std::size_t anzahl, std::string_view name);
+  // valid until the next call on this index. std::nullopt when the index could not be
+  // brought up to date (memory ran out): the caller scans the list itself.
+  std::optional<std::span<const ort>> fundstellen(const konstruktion_zustand& k,
+                                                  std::size_t liste, std::size_t anzahl,
+                                                  std::string_view name);
   // Positions in `punkt_liste` of the points whose carrier is named `traeger` (bound or
-  // not; the caller tests the flag), in list order. Valid until the next call.
-  std::span<const std::uint32_t> gebundene(const konstruktion_zustand& k,
-                                           std::string_view traeger);
+  // not; the caller tests the flag), in list order. Valid until the next call; std::nullopt
+  // as above.
+  std::optional<std::span<const std::uint32_t>> gebundene(const konstruktion_zustand& k,
+                                                          std::string_view traeger);
 
   // Takes in every change not yet seen: lists whose length changed, reported renames.
+  // Never throws: when memory runs out the index forgets everything and is built afresh at
+  // its next use.
   void abgleichen(const konstruktion_zustand& k);
   // The object just appended to list `liste` (after `abgleichen` before the append).
+  // Never throws, as above.
   void angehaengt(const konstruktion_zustand& k, std::size_t liste);
   // Forgets everything (the lists were emptied).
-  void leeren();
+  void leeren() noexcept;
   // Indexes every list afresh.
   void neu_aufbauen(const konstruktion_zustand& k);
 
@@ -94,6 +106,8 @@ class namensverzeichnis {
   void eintrag_aufnehmen(const konstruktion_zustand& k, std::size_t liste, std::uint32_t pos);
   void neu_ablegen(const konstruktion_zustand& k, ort o);
   void nach_aenderung(const konstruktion_zustand& k);
+  // Up to date for walking list `liste` of length `anzahl`.
+  bool aktuell(const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl);
   bool gleich(const namensverzeichnis& andere) const;
 
   // What the index has filed, per list and position.

@@ -2,7 +2,7 @@
 // the lists: registration, undo (which also removes end points from the middle of the
 // point list), cancelling a half-built end point, renaming, rebinding, switching objects
 // off, clearing, and loading scenes (replacing through the staging construction, or
-// appending).
+// appending); and while memory for the index runs out, the finders scan instead.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -77,7 +77,9 @@ class Namensverzeichnis : public ::testing::Test {
   // Every finder asked for every name of the pools gives what the scans give.
   void wie_scan(int schritt) {
     konstruktion_zustand& k = konstruktion();
-    ASSERT_TRUE(k.verzeichnis.stimmt(k)) << "step " << schritt;
+    if (!detail::verzeichnis_ohne_speicher) {
+      ASSERT_TRUE(k.verzeichnis.stimmt(k)) << "step " << schritt;
+    }
     std::array<std::string_view, 10> namen{};
     std::size_t n = 0;
     for (std::string_view s : punktnamen) namen[n++] = s;
@@ -116,7 +118,9 @@ class Namensverzeichnis : public ::testing::Test {
       for (std::uint32_t i = 0; i < k.punkt_liste.size(); ++i)
         if (k.punkt_liste[i]->gebunden_an() == name) erwartet.push_back(i);
       const auto gebunden = k.verzeichnis.gebundene(k, name);
-      EXPECT_EQ(std::vector<std::uint32_t>(gebunden.begin(), gebunden.end()), erwartet);
+      if (detail::verzeichnis_ohne_speicher) continue;  // the finders scan meanwhile
+      ASSERT_TRUE(gebunden.has_value());
+      EXPECT_EQ(std::vector<std::uint32_t>(gebunden->begin(), gebunden->end()), erwartet);
     }
   }
 
@@ -212,9 +216,14 @@ TEST_F(Namensverzeichnis, AnswersAsAScanAfterRandomChangesOfTheLists) {
           }
           break;
       }
+      // Now and then memory runs out for the index: the finders scan until it is back.
+      if (saat == 4 && wahl(8) == 0)
+        detail::verzeichnis_ohne_speicher = !detail::verzeichnis_ohne_speicher;
       wie_scan(schritt);
-      if (HasFailure()) return;
+      if (HasFailure()) break;
     }
+    detail::verzeichnis_ohne_speicher = false;
+    if (HasFailure()) return;
   }
 }
 
