@@ -244,7 +244,8 @@ double ms(uhr::duration d) { return std::chrono::duration<double, std::milli>(d)
 double kopie_ms() {
   const QImage& bild = zeichenflaeche().zeichen_bitmap;
   const std::size_t n = static_cast<std::size_t>(bild.sizeInBytes());
-  static std::vector<unsigned char> ziel(n, 1);
+  static std::vector<unsigned char> ziel;
+  if (ziel.size() < n) ziel.assign(n, 1);  // the 4K row copies a larger bitmap
   double best = 1e30;
   for (int i = 0; i < 5; ++i) {
     const auto t0 = uhr::now();
