@@ -4,8 +4,8 @@
 //
 // Scene: 200 points, 200 segments. Segments 1 to 20 form a chain of fixed length 1 through
 // the points P001 to P021; the other 180 join pairs of the remaining points, and 20 points
-// are bound to those segments. Lookups are linear scans by design, so these times grow
-// with the square of the scene.
+// are bound to those segments. Lookups go through the name index, so these times grow
+// with the scene, not with its square.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -8,6 +8,12 @@
 // Counters: ms per redraw and per stage (sweeps, erase, objects, reduction), redraws per
 // second, the ratio to the copy, threads of the reduction, cores, peak memory (MB).
 //
+// Scale rows: a generated scene of 10, 100, 1,000 and 10,000 objects (blocks of ten: five
+// points, one of them bound to a segment, two segments, a midpoint, a circle, a line),
+// redrawn on the same screen; and the same scene written as a scene file and read back
+// into a staging construction (parse and registration, no redraw). The 4K row redraws the
+// 100-object scene on a 3840 x 2160 screen (drawing bitmap 15136 x 8152).
+//
 // The scene has every kind that can be drawn so far; intersection points, bisectors,
 // mirror points, curves, angle rays and angle lines join it as they gain their drawing.
 #include <benchmark/benchmark.h>
@@ -25,6 +31,7 @@
 #include <vector>
 
 #include "geometry/files/einstellungen.h"
+#include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
@@ -154,6 +161,61 @@ void szene_bauen() {
   }
 }
 
+std::string nummer4(char buchstabe, int i) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%04d", buchstabe, i);
+  return text;
+}
+
+// The generated scene of the scale rows: `n` objects in blocks of ten, each block in a cell
+// of a grid over the default window, so that the picture fills the window at every size.
+void szene_erzeugen(int n) {
+  startwerte_setzen();
+  standardwerte(bildschirm_mass{1920, 1080});
+  konstruktion().zuruecksetzen();
+  const int bloecke = n / 10;
+  int spalten = 1;
+  while (spalten * spalten * 9 < bloecke * 16) ++spalten;  // cells about as wide as high
+  const int zeilen = (bloecke + spalten - 1) / spalten;
+  const double breite = 14.0 / spalten, hoehe = 8.0 / zeilen;
+  for (int b = 0; b < bloecke; ++b) {
+    const double x0 = -7 + (b % spalten) * breite, y0 = -4 + (b / spalten) * hoehe;
+    const auto p = [b](int i) { return nummer4('P', 5 * b + i); };
+    const double px[] = {0.1, 0.8, 0.2, 0.9, 0.5}, py[] = {0.2, 0.3, 0.8, 0.7, 0.5};
+    for (int i = 1; i <= 5; ++i) {
+      auto pt = std::make_unique<TPunkt>(3, x0 + px[i - 1] * breite, y0 + py[i - 1] * hoehe,
+                                         0x0000C0, false, false, p(i));
+      pt->setze_beschriftung_sichtbar(i == 1);
+      dazu(std::move(pt));
+    }
+    for (int i = 1; i <= 2; ++i) {
+      auto s = std::make_unique<TStrecke>(p(2 * i - 1), p(2 * i));
+      s->setze_name(nummer4('s', 2 * b + i));
+      s->setze_attribute(i, 1 + b % 3, 0x804000, false);
+      s->setze_sichtbar(true);
+      dazu(std::move(s), objektart_strecke_ohne_neue_punkte);
+    }
+    TPunkt& gebunden = *konstruktion().punkt_liste[static_cast<std::size_t>(5 * b + 4)];
+    gebunden.setze_gebunden_an(nummer4('s', 2 * b + 1));
+    gebunden.setze_gebunden(true);
+    TMittelpunkt& m = dazu(std::make_unique<TMittelpunkt>(p(1), p(3), 5, 0x008000, false,
+                                                          false, nummer4('M', b + 1)));
+    m.setze_sichtbar(true);
+    auto k = std::make_unique<TKreis>(p(2), p(4));
+    k->setze_name(nummer4('k', b + 1));
+    k->setze_attribute(1, 1, 0x804000, false);
+    k->setze_sichtbar(true);
+    k->setze_fester_radius(true);
+    k->setze_radius(0.3 * hoehe);
+    dazu(std::move(k));
+    auto g = std::make_unique<TGerade>(p(1), p(4));
+    g->setze_name(nummer4('g', b + 1));
+    g->setze_attribute(1 + b % 2, 1, 0x804000, false);
+    g->setze_sichtbar(true);
+    dazu(std::move(g), objektart_gerade_ohne_neue_punkte);
+  }
+}
+
 // Every object of the scene is defined after a redraw, so every one is drawn.
 bool alle_definiert() {
   bool ok = true;
@@ -182,7 +244,8 @@ double ms(uhr::duration d) { return std::chrono::duration<double, std::milli>(d)
 double kopie_ms() {
   const QImage& bild = zeichenflaeche().zeichen_bitmap;
   const std::size_t n = static_cast<std::size_t>(bild.sizeInBytes());
-  static std::vector<unsigned char> ziel(n, 1);
+  static std::vector<unsigned char> ziel;
+  if (ziel.size() < n) ziel.assign(n, 1);  // the 4K row copies a larger bitmap
   double best = 1e30;
   for (int i = 0; i < 5; ++i) {
     const auto t0 = uhr::now();
@@ -279,6 +342,89 @@ BENCHMARK(BM_BildVerkleinern)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A scale row: the generated scene of `range(0)` objects, the full redraw by stages.
+void BM_Skala(benchmark::State& state) {
+  szene_erzeugen(static_cast<int>(state.range(0)));
+  neuzeichnen();
+  const double kopie = kopie_ms();
+  double sweeps = 0, gesamt = 0;
+  for (auto _ : state) {
+    const auto t0 = uhr::now();
+    alle_neu_berechnen();
+    const auto t1 = uhr::now();
+    bitmap_loeschen(0);
+    alle_zeichnen();
+    bild_verkleinern();
+    const auto t2 = uhr::now();
+    sweeps += ms(t1 - t0);
+    gesamt += ms(t2 - t0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["objects"] = static_cast<double>(objektzahl());
+  state.counters["ms_sweeps"] = sweeps / n;
+  state.counters["ms_redraw"] = gesamt / n;
+  state.counters["ratio_memcpy"] = gesamt / n / kopie;
+  state.counters["defined"] = alle_definiert();
+}
+BENCHMARK(BM_Skala)->RangeMultiplier(10)->Range(10, 10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Reading the generated scene of `range(0)` objects from its file bytes into a staging
+// construction: parse and registration, no redraw.
+void BM_SzeneLaden(benchmark::State& state) {
+  szene_erzeugen(static_cast<int>(state.range(0)));
+  std::string text;
+  if (!szene_als_text(text)) {
+    state.SkipWithError("the scene could not be written");
+    return;
+  }
+  bool ok = true;
+  std::size_t objekte = 0;
+  for (auto _ : state) {
+    konstruktion_zustand neu;
+    ok = szene_einlesen(text, neu) && ok;
+    objekte = neu.aktionsliste.size();
+  }
+  if (!ok) state.SkipWithError("the scene could not be read");
+  state.counters["objects"] = static_cast<double>(objekte);
+  state.counters["kb"] = static_cast<double>(text.size()) / 1024.0;
+}
+BENCHMARK(BM_SzeneLaden)->RangeMultiplier(10)->Range(10, 10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The 100-object scene on a 3840 x 2160 screen; the 1920 x 1080 surface comes back after.
+void BM_Neuzeichnen4K(benchmark::State& state) {
+  zeichenflaeche_freigeben();
+  bildschirm_groesse_setzen(QSize(3840, 2160));
+  szene_bauen();
+  standardwerte(bildschirm_mass{3840, 2160});
+  if (!zeichenflaeche_anlegen()) {
+    state.SkipWithError("no 4K drawing bitmap");
+  } else {
+    neuzeichnen();
+    const double kopie = kopie_ms();
+    double gesamt = 0;
+    for (auto _ : state) {
+      const auto t0 = uhr::now();
+      neuzeichnen();
+      gesamt += ms(uhr::now() - t0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms_redraw"] = gesamt / n;
+    state.counters["ms_memcpy"] = kopie;
+    state.counters["ratio_memcpy"] = gesamt / n / kopie;
+    state.counters["width"] = zeichenflaeche().zeichen_bitmap.width();
+    state.counters["defined"] = alle_definiert();
+  }
+  zeichenflaeche_freigeben();
+  bildschirm_groesse_setzen(QSize(1920, 1080));
+  szene_bauen();
+  if (zeichenflaeche_anlegen()) neuzeichnen();
+}
+BENCHMARK(BM_Neuzeichnen4K)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

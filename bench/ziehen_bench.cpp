@@ -5,7 +5,7 @@
 // of the whole drawing bitmap as BMP, JPEG and enhanced metafile.
 //
 // Counters: median and 95th percentile of the redraws per second over the 200 moves (the
-// goal is 30 per second), ms per rubber-line step, ms and MB per file.
+// goal is 60 per second), ms per rubber-line step, ms and MB per file.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -132,7 +132,7 @@ void BM_Ziehen(benchmark::State& state) {
   state.counters["redraws_per_s_median"] = raten[raten.size() / 2];
   // The 95th percentile of the move times is the 5th of the rates.
   state.counters["redraws_per_s_p95"] = raten[raten.size() * 5 / 100];
-  state.counters["goal_per_s"] = 30;
+  state.counters["goal_per_s"] = 60;
 }
 BENCHMARK(BM_Ziehen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

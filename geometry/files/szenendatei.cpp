@@ -531,21 +531,7 @@ bool einlesen(zeilen_leser& leser, konstruktion_zustand& ziel, lese_ergebnis& er
 // Hands the staged objects over: with `loeschen` they replace the current construction
 // (the old objects end up in `neu` and go with it), without it they are appended.
 void uebernehmen(konstruktion_zustand& neu, bool loeschen) {
-  konstruktion_zustand& k = konstruktion();
-  if (loeschen) {
-#define SZ_TAUSCHEN(klasse, liste, buchstabe, erste, letzte) k.liste.swap(neu.liste);
-    ZIRKO_OBJEKTARTEN(SZ_TAUSCHEN)
-#undef SZ_TAUSCHEN
-    k.aktionsliste.swap(neu.aktionsliste);
-    return;
-  }
-#define SZ_ANHAENGEN(klasse, liste, buchstabe, erste, letzte)                        \
-  k.liste.insert(k.liste.end(), std::make_move_iterator(neu.liste.begin()),         \
-                 std::make_move_iterator(neu.liste.end()));
-  ZIRKO_OBJEKTARTEN(SZ_ANHAENGEN)
-#undef SZ_ANHAENGEN
-  k.aktionsliste.insert(k.aktionsliste.end(), neu.aktionsliste.begin(),
-                        neu.aktionsliste.end());
+  konstruktion().uebernehmen(neu, loeschen);
 }
 
 std::size_t punkte_zaehlen(const konstruktion_zustand& k) {

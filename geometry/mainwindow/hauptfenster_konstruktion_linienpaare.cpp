@@ -47,6 +47,7 @@ void letzten_schnittpunkt_entfernen() {
   if (liste.empty()) return;
   eigenen_eintrag_entfernen(objektart_schnittpunkt);
   liste.pop_back();
+  konstruktion().verzeichnis.abgleichen(konstruktion());
   einstellungen_zustand& e = einstellungen();
   if (e.punktbuchstaben && e.punktbuchstabe >= 2) --e.punktbuchstabe;
 }
@@ -167,6 +168,7 @@ void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)
     if (w.linie1() == w.linie2()) {
       eigenen_eintrag_entfernen(code);
       objekte.pop_back();
+      konstruktion().verzeichnis.abgleichen(konstruktion());
     }
   }
   schritt_beenden(u, false, erster_hinweis);

@@ -183,7 +183,7 @@ bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::str
   p->setze_name(name, beschriftung);
   p->setze_position_und_attribute(v.stil, v.farbe, welt_x(x), welt_y(y), v.koordinaten_sichtbar,
                                   v.hilfslinien_sichtbar, v.beschriftung_sichtbar);
-  k.punkt_liste.push_back(std::move(p));  // room reserved above
+  ohne_eintrag_anhaengen(std::move(p));  // room reserved above
   u.listenfenster_aktualisieren("TForm15");
   return true;
 }
@@ -193,6 +193,7 @@ void endpunkt_entfernen() {
   if (liste.empty()) return;
   buchstabe_zurueckgeben(liste.back()->name(), liste.back()->beschriftung());
   liste.pop_back();
+  konstruktion().verzeichnis.abgleichen(konstruktion());
 }
 
 }  // namespace schritte

@@ -132,6 +132,7 @@ bool letzten_schritt_zuruecknehmen() {
       break;
   }
   k.aktionsliste.pop_back();
+  k.verzeichnis.abgleichen(k);
   return true;
 }
 

@@ -273,10 +273,22 @@ void koordinaten_zeichnen(int, bool praesentieren) {
   const bool x_achse_innen = 0 < uy && uy <= a.bild_hoehe;
   constexpr farbwert schwarz = 0;
 
-  // Background; the brush stays, so every label below is drawn opaque on it.
+  // Background; the brush stays, so every label below is drawn opaque on it. The sheet is
+  // filled in bands on several threads, then the painter adds the rectangle's outline: the
+  // same pixels as the painter's filled rectangle, in a fraction of its time.
   l.stift_setzen(e.rasterfarbe, 4, stiftstil_durchgezogen, stiftmodus::kopieren);
   l.pinsel_setzen(e.bild_hintergrundfarbe);
-  l.rechteck(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe);
+  // A bitmap whose pixels are shared with a copy is left to the painter: writing to it
+  // would first give it pixels of its own, away from those the painter draws on.
+  QImage* bild = l.bitmap();
+  if (bild && bild->isDetached()) {
+    bitmap_fuellen(*bild, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe,
+                   leinwand::pixelwert(e.bild_hintergrundfarbe),
+                   verkleinern_faeden(a.zeichen_bitmap_hoehe / 4));
+    l.rechteck_umriss(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe);
+  } else {
+    l.rechteck(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe);
+  }
 
   if (e.raster_sichtbar) raster_zeichnen(0, true, e.rasterabstand_x, e.rasterabstand_y);
 

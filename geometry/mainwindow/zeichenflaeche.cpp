@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
+#include <cstdint>
 #include <limits>
-#include <system_error>
 #include <thread>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "geometry/mainwindow/fadenpool.h"
 #include "geometry/mainwindow/koordinatensystem.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
@@ -215,6 +219,22 @@ void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const s
   }
 }
 
+// `anzahl` pixels from `ziel` on set to `pixel`. The bulk goes with streaming stores: the
+// bitmap is far larger than any cache, and plain stores would first read every line they
+// write.
+void pixel_fuellen(std::uint32_t* ziel, std::size_t anzahl, std::uint32_t pixel) {
+#if defined(__SSE2__)
+  std::size_t i = 0;
+  while (i < anzahl && (reinterpret_cast<std::uintptr_t>(ziel + i) & 15u) != 0) ziel[i++] = pixel;
+  const __m128i vier = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; i + 4 <= anzahl; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(ziel + i), vier);
+  for (; i < anzahl; ++i) ziel[i] = pixel;
+  _mm_sfence();  // the streamed pixels are visible before the band counts as done
+#else
+  std::fill(ziel, ziel + anzahl, pixel);
+#endif
+}
+
 void zeilen_verkleinern(const uchar* quelle, qsizetype quelle_zeile, uchar* ziel,
                         qsizetype ziel_zeile, int breite, int von, int bis) {
   for (int r = von; r < bis; ++r) {
@@ -321,34 +341,37 @@ void verkleinern(const QImage& quelle, QImage& ziel, unsigned faeden) {
   const uchar* q = quelle.constBits();
   const qsizetype zl = ziel.bytesPerLine(), ql = quelle.bytesPerLine();
 
-  const unsigned n = std::clamp(faeden, 1u, static_cast<unsigned>(hoehe));
-  if (n == 1) {
-    zeilen_verkleinern(q, ql, z, zl, breite, 0, hoehe);
-    return;
-  }
-  // The rows are handed out in small bands from a shared counter, the calling thread
-  // taking its share too: a helper that starts late or is put to sleep by a busy machine
-  // holds up one band at most, not a fixed share of the picture.
+  // Bands of 16 rows, handed out one at a time: a helper that starts late or is put to
+  // sleep by a busy machine holds up one band at most, not a fixed share of the picture.
   constexpr int band = 16;
-  std::atomic<int> naechste{0};
-  const auto arbeiten = [&] {
-    for (;;) {
-      const int von = naechste.fetch_add(band, std::memory_order_relaxed);
-      if (von >= hoehe) return;
-      zeilen_verkleinern(q, ql, z, zl, breite, von, std::min(von + band, hoehe));
+  zeichen_pool().verteilen((hoehe + band - 1) / band, faeden, [&](int b) {
+    const int von = b * band;
+    zeilen_verkleinern(q, ql, z, zl, breite, von, std::min(von + band, hoehe));
+  });
+}
+
+void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden) {
+  if (bild.isNull() || bild.depth() != 32) return;
+  breite = std::min(breite, bild.width());
+  hoehe = std::min(hoehe, bild.height());
+  if (breite <= 0 || hoehe <= 0) return;
+  uchar* anfang = bild.bits();  // detaches here, on the calling thread
+  const qsizetype zeile = bild.bytesPerLine();
+  // Whole rows form one block (a 32-bit image has no gaps between rows beyond its own
+  // width); otherwise row by row.
+  const bool ganze_zeilen = static_cast<qsizetype>(breite) * 4 == zeile;
+  constexpr int band = 32;
+  zeichen_pool().verteilen((hoehe + band - 1) / band, faeden, [&](int b) {
+    const int von = b * band, bis = std::min(von + band, hoehe);
+    if (ganze_zeilen) {
+      pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + von * zeile),
+                    static_cast<std::size_t>(bis - von) * static_cast<std::size_t>(breite), pixel);
+    } else {
+      for (int r = von; r < bis; ++r)
+        pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + r * zeile),
+                      static_cast<std::size_t>(breite), pixel);
     }
-  };
-  std::vector<std::jthread> helfer;
-  helfer.reserve(n - 1);
-  for (unsigned i = 1; i < n; ++i) {
-    try {
-      helfer.emplace_back(arbeiten);
-    } catch (const std::system_error&) {
-      break;  // no further thread to be had: the others share the rows
-    }
-  }
-  arbeiten();
-  // The jthreads join here.
+  });
 }
 
 void bild_verkleinern() {

@@ -56,7 +56,7 @@ struct zeichenflaeche_zustand {
   // The main window; without one the redraw still draws and reduces, and presents
   // nothing (scroll offsets as without scroll bars).
   zeichenflaeche_fenster* fenster = nullptr;
-  // Threads of the reduction; 0 picks by the machine (at most 4).
+  // Threads of the erase and the reduction; 0 picks by the machine (at most 4).
   unsigned faeden = 0;
 };
 
@@ -97,9 +97,13 @@ void bild_ausgeben();
 // The 4:1 box filter: for every pixel of `ziel` and each byte channel blue, green, red the
 // sum of the 4 x 4 block of `quelle` shifted right by 4 (truncating); the fourth byte is
 // written as 0xFF. Both images are 32 bits per pixel; the covered area is the smaller of
-// `ziel` and a quarter of `quelle`. Rows are split over `faeden` threads (0 or 1: the
-// calling thread alone); the result does not depend on the count.
+// `ziel` and a quarter of `quelle`. Rows are split over `faeden` threads of the redraw's
+// pool (0 or 1: the calling thread alone); the result does not depend on the count.
 void verkleinern(const QImage& quelle, QImage& ziel, unsigned faeden);
+// Fills the part of `bild` (32 bits per pixel) left of column `breite` and above row
+// `hoehe` with the pixel value `pixel`, in bands of rows on `faeden` threads of the
+// redraw's pool (0 or 1: the calling thread alone); the result does not depend on the count.
+void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden);
 // The thread count `verkleinern` gets from the redraw for `zeilen` rows of the screen
 // bitmap: `zeichenflaeche().faeden`, or by the machine when that is 0.
 unsigned verkleinern_faeden(int zeilen);

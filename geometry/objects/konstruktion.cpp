@@ -1,6 +1,8 @@
 #include "geometry/objects/konstruktion.h"
 
 #include <array>
+#include <iterator>
+#include <utility>
 
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
@@ -34,6 +36,27 @@ void konstruktion_zustand::listen_leeren() {
 #define ZIRKO_LEEREN(klasse, liste, buchstabe, erste, letzte) liste.clear();
   ZIRKO_OBJEKTARTEN(ZIRKO_LEEREN)
 #undef ZIRKO_LEEREN
+  verzeichnis.leeren();
+}
+
+void konstruktion_zustand::uebernehmen(konstruktion_zustand& neu, bool ersetzen) {
+  if (ersetzen) {
+#define ZIRKO_TAUSCHEN(klasse, liste, buchstabe, erste, letzte) liste.swap(neu.liste);
+    ZIRKO_OBJEKTARTEN(ZIRKO_TAUSCHEN)
+#undef ZIRKO_TAUSCHEN
+    aktionsliste.swap(neu.aktionsliste);
+    std::swap(verzeichnis, neu.verzeichnis);
+    verzeichnis.abgleichen(*this);
+    return;
+  }
+  // The appended lists are indexed afresh by their new length at the next use.
+#define ZIRKO_ANHAENGEN(klasse, liste, buchstabe, erste, letzte)              \
+  liste.insert(liste.end(), std::make_move_iterator(neu.liste.begin()),    \
+               std::make_move_iterator(neu.liste.end()));
+  ZIRKO_OBJEKTARTEN(ZIRKO_ANHAENGEN)
+#undef ZIRKO_ANHAENGEN
+  aktionsliste.insert(aktionsliste.end(), neu.aktionsliste.begin(), neu.aktionsliste.end());
+  verzeichnis.abgleichen(*this);
 }
 
 void konstruktion_zustand::zuruecksetzen() {

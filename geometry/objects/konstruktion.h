@@ -25,6 +25,7 @@
 #include "geometry/files/einstellungen.h"
 #include "geometry/objects/grundformen_regeln.h"
 #include "geometry/objects/kurvenpunkte.h"
+#include "geometry/objects/namensverzeichnis.h"
 #include "platform/klang.h"
 
 namespace zirko {
@@ -147,6 +148,14 @@ inline constexpr char kennbuchstabe_winkelgerade = 'f';
 ZIRKO_OBJEKTARTEN(ZIRKO_KLASSE_VORAUS)
 #undef ZIRKO_KLASSE_VORAUS
 
+// The row of each list in the table (`listennummer_punkt_liste` is 0), and their count.
+enum listennummer : std::size_t {
+#define ZIRKO_NUMMER(klasse, liste, buchstabe, erste, letzte) listennummer_##liste,
+  ZIRKO_OBJEKTARTEN(ZIRKO_NUMMER)
+#undef ZIRKO_NUMMER
+  anzahl_listen
+};
+
 // --- Text capacities (bytes) -----------------------------------------------------------
 inline constexpr std::size_t name_laenge = 5;
 // Labels: `beschriftung_laenge` (25) of grundformen_regeln.h.
@@ -198,6 +207,9 @@ struct konstruktion_zustand {
   // One kind code per registered object, in registration order.
   std::vector<std::int32_t> aktionsliste;
 
+  // Where each name stands in the lists, and which points are bound to which carrier.
+  namensverzeichnis verzeichnis;
+
   // Pulls along fixed-length segments made in the current move (at most 21).
   std::int32_t zieh_tiefe = 0;
   // Least distance between two recorded trace vertices.
@@ -213,6 +225,12 @@ struct konstruktion_zustand {
   // Every start value: empty lists and history, no pulls, trace step 0.2, no carrier
   // curve, no dragged point, letter label A.
   void zuruecksetzen();
+
+  // Takes over the lists and the history of `neu`, with its index: with `ersetzen` they
+  // replace these (which end up in `neu`), without it they are appended to these (`neu`
+  // keeps empty places). Appending may run out of memory (std::bad_alloc); the lists that
+  // were appended to by then keep what they got.
+  void uebernehmen(konstruktion_zustand& neu, bool ersetzen);
 };
 
 // The program's one construction, or the one switched in below.
@@ -248,6 +266,7 @@ struct objektart_angaben;
     static constexpr std::int32_t erste_art = erste;              \
     static constexpr std::int32_t letzte_art = letzte;            \
     static constexpr auto liste = &konstruktion_zustand::liste_;  \
+    static constexpr std::size_t nummer = listennummer_##liste_;  \
   };
 ZIRKO_OBJEKTARTEN(ZIRKO_ANGABEN)
 #undef ZIRKO_ANGABEN
@@ -294,6 +313,7 @@ bool objekt_eintragen(std::unique_ptr<T>& objekt, std::int32_t art) {
   if (!objekt || art < angaben::erste_art || art > angaben::letzte_art) return false;
   konstruktion_zustand& k = konstruktion();
   auto& liste = k.*(angaben::liste);
+  k.verzeichnis.abgleichen(k);
   try {
     detail::platz_schaffen(k.aktionsliste);
     if (detail::eintragen_scheitert) {
@@ -307,7 +327,19 @@ bool objekt_eintragen(std::unique_ptr<T>& objekt, std::int32_t art) {
   }
   k.aktionsliste.push_back(art);
   liste.push_back(std::move(objekt));
+  k.verzeichnis.angehaengt(k, angaben::nummer);
   return true;
+}
+
+// Appends an object to its class's list without a history entry (the end points a line
+// tool makes before the line itself is registered). The caller has reserved the room.
+template <class T>
+void ohne_eintrag_anhaengen(std::unique_ptr<T> objekt) {
+  using angaben = objektart_angaben<T>;
+  konstruktion_zustand& k = konstruktion();
+  k.verzeichnis.abgleichen(k);
+  (k.*(angaben::liste)).push_back(std::move(objekt));
+  k.verzeichnis.angehaengt(k, angaben::nummer);
 }
 
 }  // namespace zirko

@@ -68,6 +68,7 @@ class TKurve {
   // Sets the name and copies it into the label.
   void setze_name(std::string_view name) {
     name_ = text_kuerzen(name, name_laenge);
+    namen_geaendert(this);
     beschriftung_ = name_;
   }
   // The label alone; the name stays.

@@ -68,6 +68,7 @@ class TLaengenelement {
   // Sets the name and copies it into the label.
   void setze_name(std::string_view name) {
     name_ = text_kuerzen(name, name_laenge);
+    namen_geaendert(this);
     beschriftung_ = name_;
   }
   void setze_punkt1(std::string_view name) { punkt1_ = text_kuerzen(name, name_laenge); }

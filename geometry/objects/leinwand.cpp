@@ -358,6 +358,17 @@ void leinwand::rechteck(int x1, int y1, int x2, int y2) {
   maler_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }
 
+void leinwand::rechteck_umriss(int x1, int y1, int x2, int y2) {
+  if (!bild_) return;
+  x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
+  stift_anwenden();
+  maler_.setBrush(Qt::NoBrush);
+  pinsel_geaendert_ = true;  // the brush is set again before its next use
+  maler_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+std::uint32_t leinwand::pixelwert(farbwert f) { return farbe(f).rgb(); }
+
 void leinwand::rechteck_fuellen(int x1, int y1, int x2, int y2) {
   if (!bild_ || !pinsel_voll_) return;
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);

@@ -130,6 +130,12 @@ class leinwand {
   void rechteck(int x1, int y1, int x2, int y2);
   // Filled with the brush, no outline.
   void rechteck_fuellen(int x1, int y1, int x2, int y2);
+  // The outline of `rechteck` alone: what `rechteck` leaves when the area inside was
+  // already filled with the brush's colour (the redraw fills the sheet itself, on several
+  // threads). The brush is kept for later drawings.
+  void rechteck_umriss(int x1, int y1, int x2, int y2);
+  // The pixel value a colour has on the bitmap (Format_RGB32).
+  static std::uint32_t pixelwert(farbwert f);
   // The ellipse in the box (corners in any order; a reversed box draws the same
   // ellipse), outline with the pen, filled with the brush.
   void ellipse(double x1, double y1, double x2, double y2);

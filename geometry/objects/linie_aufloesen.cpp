@@ -1,6 +1,7 @@
 #include "geometry/objects/linie_aufloesen.h"
 
 #include <memory>
+#include <span>
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_suche.h"
@@ -43,8 +44,28 @@ linie_fund linie_aufloesen(std::string_view name) {
 }
 
 void gebundene_punkte_nachfuehren(std::string_view traeger) {
-  for (const std::unique_ptr<TPunkt>& p : konstruktion().punkt_liste)
-    if (p->gebunden() && p->gebunden_an() == traeger) p->nachfuehren(p->x(), p->y());
+  konstruktion_zustand& k = konstruktion();
+  // The positions are asked for again after each point: re-placing one may look things up,
+  // and a lookup may let the index take in a change (which invalidates what it gave).
+  for (std::size_t i = 0;; ++i) {
+    const auto gebundene = k.verzeichnis.gebundene(k, traeger);
+    if (!gebundene) {
+      // No index to be had (memory ran out): the scan, past the points already done.
+      std::size_t erledigt = i;
+      for (const std::unique_ptr<TPunkt>& p : k.punkt_liste) {
+        if (p->gebunden_an() != traeger) continue;
+        if (erledigt > 0) {
+          --erledigt;
+          continue;
+        }
+        if (p->gebunden()) p->nachfuehren(p->x(), p->y());
+      }
+      return;
+    }
+    if (i >= gebundene->size()) return;
+    TPunkt& p = *k.punkt_liste[(*gebundene)[i]];
+    if (p.gebunden()) p.nachfuehren(p.x(), p.y());
+  }
 }
 
 }  // namespace zirko

@@ -52,6 +52,7 @@ class TLotStrecke {
   // Name and label become the same text.
   void setze_name(std::string_view text) {
     name_ = text_kuerzen(text, name_laenge);
+    namen_geaendert(this);
     beschriftung_ = text_kuerzen(text, beschriftung_laenge);
   }
   // The label alone; the name stays.

@@ -54,6 +54,7 @@ class TMittelpunkt {
   // --- Plain setters ---
   void setze_name(std::string_view name, std::string_view beschriftung) {
     name_ = text_kuerzen(name, name_laenge);
+    namen_geaendert(this);
     beschriftung_ = text_kuerzen(beschriftung, beschriftung_laenge);
   }
   void setze_punkt1(std::string_view name) {  // no recompute

@@ -29,14 +29,29 @@ template <class T>
 using liste_von = std::vector<std::unique_ptr<T>>;
 
 // The first usable object of that name, or nullptr. Every namesake met on the way is
-// handed to `gesehen` first (the finders that write at once pass a writer).
+// handed to `gesehen` first (the finders that write at once pass a writer). The index
+// gives the namesakes in list order, so this is the scan of the list from its start; the
+// scan itself runs only when the index could not be brought up to date.
 template <class T, class Gesehen>
 const T* erster_brauchbarer(const liste_von<T>& liste, std::string_view name, Gesehen gesehen) {
-  const std::string_view gesucht = name.substr(0, name_laenge);
-  for (const std::unique_ptr<T>& objekt : liste) {
-    if (objekt->name() != gesucht) continue;
-    gesehen(*objekt);
-    if (brauchbar(*objekt)) return objekt.get();
+  konstruktion_zustand& k = konstruktion();
+  constexpr std::uint32_t nummer = objektart_angaben<T>::nummer;
+  const auto orte = k.verzeichnis.fundstellen(k, nummer, liste.size(), name);
+  if (!orte) {
+    const std::string_view gesucht = name.substr(0, name_laenge);
+    for (const std::unique_ptr<T>& objekt : liste) {
+      if (objekt->name() != gesucht) continue;
+      gesehen(*objekt);
+      if (brauchbar(*objekt)) return objekt.get();
+    }
+    return nullptr;
+  }
+  for (const namensverzeichnis::ort& o : *orte) {
+    if (o.liste < nummer) continue;
+    if (o.liste > nummer) break;
+    const T& objekt = *liste[o.position];
+    gesehen(objekt);
+    if (brauchbar(objekt)) return &objekt;
   }
   return nullptr;
 }
@@ -124,6 +139,23 @@ bool schnittpunkt_suchen(std::string_view name, double& x, double& y) {
 }
 bool spiegelpunkt_suchen(std::string_view name, double& x, double& y) {
   return punktliste_suchen(konstruktion().spiegelpunkt_liste, name, x, y);
+}
+
+std::int64_t punkt_position(std::string_view name, std::size_t ab) {
+  konstruktion_zustand& k = konstruktion();
+  constexpr std::uint32_t nummer = objektart_angaben<TPunkt>::nummer;
+  const auto orte = k.verzeichnis.fundstellen(k, nummer, k.punkt_liste.size(), name);
+  if (!orte) {
+    const std::string_view gesucht = name.substr(0, name_laenge);
+    for (std::size_t i = ab; i < k.punkt_liste.size(); ++i)
+      if (k.punkt_liste[i]->name() == gesucht) return static_cast<std::int64_t>(i);
+    return -1;
+  }
+  for (const namensverzeichnis::ort& o : *orte) {
+    if (o.liste != nummer) continue;
+    if (o.position >= ab) return o.position;
+  }
+  return -1;
 }
 
 bool punkt_aufloesen(std::string_view name, double& x, double& y) {

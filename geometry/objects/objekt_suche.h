@@ -2,10 +2,11 @@
 // Lookup of objects by name. Every recompute finds its parents through these.
 //
 // A name is cut to 5 characters and compared byte for byte with the objects' names,
-// case-sensitively ("s01" never finds "S01"). Each finder walks its list from the first
-// entry; the first object of that name that is usable (active and defined) wins, so an
-// unusable namesake earlier in the list does not hide a usable one later. Nothing throws
-// and nothing allocates.
+// case-sensitively ("s01" never finds "S01"). Each finder walks the namesakes in its list
+// from the first entry; the first object of that name that is usable (active and defined)
+// wins, so an unusable namesake earlier in the list does not hide a usable one later. The
+// namesakes come from the construction's name index (namensverzeichnis.h) in constant
+// time; a lookup allocates only when the index takes in a change of the lists.
 //
 // The point finders and `kurve_suchen` write the values of every namesake they meet at
 // once, so when none is usable the caller holds the last one met (or its own values when
@@ -24,6 +25,11 @@ bool mittelpunkt_suchen(std::string_view name, double& x, double& y);
 bool lotfusspunkt_suchen(std::string_view name, double& x, double& y);
 bool schnittpunkt_suchen(std::string_view name, double& x, double& y);
 bool spiegelpunkt_suchen(std::string_view name, double& x, double& y);
+
+// The position in `punkt_liste` of the first point named `name` (cut to 5 bytes) at or
+// after `ab`, usable or not; -1 when there is none. For walking all namesakes while the
+// walk itself moves points.
+std::int64_t punkt_position(std::string_view name, std::size_t ab = 0);
 
 // The first usable point of that name in the order points, midpoints, foot points,
 // intersection points, mirror points; (0, 0) and false when there is none.

@@ -176,9 +176,11 @@ bool TPunkt::segmente_ziehen() {
     zugrichtung_ = fern_ist_punkt2 ? w : w + std::numbers::pi;
 
     TPunkt* gezogen = nullptr;
-    for (const std::unique_ptr<TPunkt>& p : k.punkt_liste) {
-      if (p->name_ == fern && brauchbar(*p)) {
-        gezogen = p.get();
+    for (std::int64_t i = punkt_position(fern); i >= 0;
+         i = punkt_position(fern, static_cast<std::size_t>(i) + 1)) {
+      TPunkt* p = k.punkt_liste[static_cast<std::size_t>(i)].get();
+      if (brauchbar(*p)) {
+        gezogen = p;
         break;
       }
     }
@@ -250,6 +252,7 @@ void TPunkt::setze_gebunden(bool an) {
 
 void TPunkt::setze_gebunden_an(std::string_view name) {
   gebunden_an_ = text_kuerzen(name, name_laenge);
+  namen_geaendert(this);
   if (gebunden_) verschieben(x_, y_);
 }
 

@@ -82,6 +82,7 @@ class TPunkt {
   // Name and label are two separate texts.
   void setze_name(std::string_view name, std::string_view beschriftung) {
     name_ = text_kuerzen(name, name_laenge);
+    namen_geaendert(this);
     beschriftung_ = text_kuerzen(beschriftung, beschriftung_laenge);
   }
   void setze_attribute(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar,

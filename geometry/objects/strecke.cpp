@@ -67,8 +67,9 @@ void TStrecke::feste_laenge_anwenden() {
     // Only a free or bound point (name letter "P") can be moved; the far end of the
     // first such end, counted from punkt2, keeps its direction from the other end.
     auto alle_verschieben = [](const std::string& name, double x, double y) {
-      for (const std::unique_ptr<TPunkt>& p : konstruktion().punkt_liste)
-        if (p->name() == name) p->verschieben(x, y);
+      for (std::int64_t i = punkt_position(name); i >= 0;
+           i = punkt_position(name, static_cast<std::size_t>(i) + 1))
+        konstruktion().punkt_liste[static_cast<std::size_t>(i)]->verschieben(x, y);
     };
     if (punkt2_.starts_with(kennbuchstabe_punkt)) {
       x1_ = ax;

@@ -65,6 +65,7 @@ class TTextelement {
   // Sets the name and copies it into the label.
   void setze_name(std::string_view name) {
     name_ = text_kuerzen(name, name_laenge);
+    namen_geaendert(this);
     beschriftung_ = name_;
   }
   void setze_element(std::string_view name) { element_ = text_kuerzen(name, name_laenge); }

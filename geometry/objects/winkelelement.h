@@ -59,6 +59,7 @@ class TWinkelelement {
   // Sets the name and copies it into the label.
   void setze_name(std::string_view name) {
     name_ = text_kuerzen(name, name_laenge);
+    namen_geaendert(this);
     beschriftung_ = name_;
   }
   void setze_linie1(std::string_view name) { linie1_ = text_kuerzen(name, name_laenge); }

@@ -73,7 +73,7 @@ class Szene : public ::testing::Test {
   static TPunkt& endpunkt(std::string_view name, double x, double y) {
     auto p = std::make_unique<TPunkt>(114, x, y, 255, false, false, name);
     TPunkt& r = *p;
-    konstruktion().punkt_liste.push_back(std::move(p));
+    ohne_eintrag_anhaengen(std::move(p));
     return r;
   }
   template <class T = TStrecke>

@@ -6,14 +6,18 @@
 
 #include <QImage>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "geometry/mainwindow/fadenpool.h"
 #include "geometry/mainwindow/koordinatensystem.h"
+#include "geometry/objects/leinwand.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotstrecke.h"
 #include "tests/geometry/mainwindow/zeichenflaeche_hilfen.h"
@@ -226,6 +230,83 @@ TEST(Zeichenfolge, OrdnungUndBeteiligteArten) {
   EXPECT_EQ(zeichnen_jetzt.size(), zeichnen_erwartet.size());
 }
 
+// --- The erase -------------------------------------------------------------------------
+
+QImage rauschen(int breite, int hoehe, unsigned saat) {
+  QImage b(breite, hoehe, QImage::Format_RGB32);
+  std::mt19937 zufall(saat);
+  for (int y = 0; y < hoehe; ++y)
+    for (int x = 0; x < breite; ++x) b.setPixel(x, y, 0xFF000000u | (zufall() & 0xFFFFFFu));
+  return b;
+}
+
+// The sheet filled in bands and then outlined by the painter gives the very pixels of the
+// painter's filled rectangle with the same pen, on any thread count: on a bitmap of the
+// rectangle's size, on a larger one (the canvas lent to a print) and on a smaller one.
+TEST(BitmapFuellen, GleichDemGefuelltenRechteckDesMalers) {
+  struct fall {
+    int bild_b, bild_h, rechteck_b, rechteck_h;
+  };
+  leinwand& l = zeichen_leinwand();
+  QImage* vorher = l.bitmap();
+  for (const fall f : {fall{301, 203, 301, 203}, fall{300, 250, 180, 140},
+                       fall{120, 90, 400, 300}, fall{64, 1100, 64, 1100}}) {
+    for (const farbwert hintergrund : {farbwert{0xFFFFFF}, farbwert{0x3070A0}}) {
+      SCOPED_TRACE(::testing::Message() << f.bild_b << "x" << f.bild_h << " rect " << f.rechteck_b
+                                        << "x" << f.rechteck_h << " colour " << hintergrund);
+      const auto malen = [&](QImage& bild, bool mit_faeden, unsigned faeden) {
+        l.bitmap_setzen(&bild);
+        l.stift_setzen(0xC0C0C0, 4, stiftstil_durchgezogen, stiftmodus::kopieren);
+        l.pinsel_setzen(hintergrund);
+        if (mit_faeden) {
+          bitmap_fuellen(bild, f.rechteck_b, f.rechteck_h, leinwand::pixelwert(hintergrund),
+                         faeden);
+          l.rechteck_umriss(0, 0, f.rechteck_b, f.rechteck_h);
+        } else {
+          l.rechteck(0, 0, f.rechteck_b, f.rechteck_h);
+        }
+        l.bitmap_setzen(nullptr);
+      };
+      QImage maler = rauschen(f.bild_b, f.bild_h, 7);
+      malen(maler, false, 1);
+      for (const unsigned faeden : {1u, 2u, 4u, 8u}) {
+        QImage baender = rauschen(f.bild_b, f.bild_h, 7);
+        malen(baender, true, faeden);
+        EXPECT_TRUE(baender == maler) << faeden << " threads";
+      }
+    }
+  }
+  l.bitmap_setzen(vorher);
+}
+
+// A pool that gets no thread from the system runs every band on the calling thread; a
+// pool with helpers runs every band exactly once, job after job.
+TEST(Fadenpool, JedesBandGenauEinmalAuchOhneFaeden) {
+  for (const bool verweigert : {true, false}) {
+    SCOPED_TRACE(verweigert ? "threads refused" : "threads started");
+    detail::faeden_verweigert = verweigert;
+    fadenpool pool(3);
+    detail::faeden_verweigert = false;
+    EXPECT_EQ(pool.faeden() == 1, verweigert);
+    for (int auftrag = 0; auftrag < 200; ++auftrag) {
+      const int baender = 1 + auftrag % 37;
+      std::vector<std::atomic<int>> gezaehlt(static_cast<std::size_t>(baender));
+      std::atomic<int> fremde{0};
+      const std::thread::id rufer = std::this_thread::get_id();
+      pool.verteilen(baender, 4, [&](int b) {
+        gezaehlt[static_cast<std::size_t>(b)].fetch_add(1);
+        if (std::this_thread::get_id() != rufer) fremde.fetch_add(1);
+      });
+      for (int b = 0; b < baender; ++b) {
+        ASSERT_EQ(gezaehlt[static_cast<std::size_t>(b)].load(), 1) << "job " << auftrag;
+      }
+      if (verweigert) {
+        ASSERT_EQ(fremde.load(), 0);
+      }
+    }
+  }
+}
+
 // --- Whole redraws -----------------------------------------------------------------------
 
 class Neuzeichnen : public test::Zeichenflaeche {};
@@ -408,6 +489,27 @@ TEST_F(Neuzeichnen, ElternteilEntfernt) {
   EXPECT_FALSE(s.definiert());
   EXPECT_EQ(klein().pixel(128, bild_y(3) / 4), qRgb(255, 255, 255));
   EXPECT_EQ(fenster.darstellungen, 2);
+}
+
+// The erase (sheet, grid, frame, axes, ticks) is bit for bit the same on one thread and on
+// several, whatever the bitmap held before.
+TEST_F(Neuzeichnen, LoeschenAufMehrerenFaedenBitgleich) {
+  einstellungen().raster_sichtbar = true;
+  for (const std::int32_t rasterart : {1, 2, 4}) {
+    einstellungen().rasterart = rasterart;
+    QImage einzeln;
+    for (const unsigned faeden : {1u, 2u, 4u}) {
+      zeichenflaeche().faeden = faeden;
+      zeichenflaeche().zeichen_bitmap.fill(0x123456);
+      bitmap_loeschen(0);
+      if (faeden == 1) {
+        einzeln = gross().copy();
+      } else {
+        EXPECT_TRUE(gross() == einzeln) << "grid " << rasterart << ", " << faeden << " threads";
+      }
+    }
+  }
+  zeichenflaeche().faeden = 0;
 }
 
 // Threads or not, the redraw's picture is the same.

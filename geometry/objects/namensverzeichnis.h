@@ -1,0 +1,122 @@
+#pragma once
+// The name index of a construction: where in the object lists each name stands, and which
+// free points are bound to a carrier of a given name.
+//
+// Lookups by name used to scan a whole list, and every carrier scanned all points for
+// those bound to it, so that a recompute sweep grew with the square of the scene. The
+// index answers both in constant time and gives the same answers as the scans: it holds
+// every namesake of a name in list order (usable or not; the finders still walk them and
+// test each), so "the first usable object in list order wins" is kept exactly.
+//
+// How it stays exact. The lists are plain vectors that several places change, so the index
+// does not rely on every one of them reporting in:
+// - Appending goes through `objekt_eintragen` (or `angehaengt` for the one tool that
+//   appends itself), which brings the index up to date first and then adds the new entry.
+// - Removing (undo, cancelling a half-built object, clearing) shortens a list; a list whose
+//   length differs from what the index has seen is indexed afresh before its next use.
+//   Since every append brings the index up to date first, a removal followed by an append
+//   is never mistaken for no change.
+// - Renaming an object, or binding a point to another carrier, happens through the
+//   objects' setters, which report the object with `namen_geaendert`; the index re-files
+//   it before its next use (the objects do not know their construction, so the reports
+//   go to one log that every construction reads up to where it has seen).
+// - Swapping or appending whole constructions (scene loading) goes through
+//   `konstruktion_zustand::uebernehmen`, which takes the indices along.
+// With the check switched on (`verzeichnis_pruefung_setzen`, the tests do so) every change
+// the index takes in is followed by a comparison with an index built by a full scan; a
+// difference is a program fault and ends the program with a message.
+//
+// Used on the GUI thread only, like the lists.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zirko {
+
+struct konstruktion_zustand;
+
+// An object's name, or the carrier a point is bound to, has changed. Cheap: a fresh object
+// that is not registered yet is reported too and simply found in no list.
+void namen_geaendert(const void* objekt);
+
+namespace detail {
+// Test seam: while set, bringing an index up to date fails as if memory ran out.
+inline bool verzeichnis_ohne_speicher = false;
+}  // namespace detail
+
+// The comparison with a full scan after every change (off unless switched on).
+void verzeichnis_pruefung_setzen(bool an);
+bool verzeichnis_pruefung_an();
+
+class namensverzeichnis {
+ public:
+  // A list (its row in the kind table) and a position in it.
+  struct ort {
+    std::uint32_t liste = 0;
+    std::uint32_t position = 0;
+    bool operator==(const ort&) const = default;
+  };
+
+  namensverzeichnis();
+
+  // Every object named `name` (cut to 5 bytes), of all lists, ordered by list row and
+  // position; empty when there is none. `liste` and `anzahl` are the list the caller is
+  // about to walk and its length: a list that changed is indexed afresh first. The span is
+  // valid until the next call on this index. std::nullopt when the index could not be
+  // brought up to date (memory ran out): the caller scans the list itself.
+  std::optional<std::span<const ort>> fundstellen(const konstruktion_zustand& k,
+                                                  std::size_t liste, std::size_t anzahl,
+                                                  std::string_view name);
+  // Positions in `punkt_liste` of the points whose carrier is named `traeger` (bound or
+  // not; the caller tests the flag), in list order. Valid until the next call; std::nullopt
+  // as above.
+  std::optional<std::span<const std::uint32_t>> gebundene(const konstruktion_zustand& k,
+                                                          std::string_view traeger);
+
+  // Takes in every change not yet seen: lists whose length changed, reported renames.
+  // Never throws: when memory runs out the index forgets everything and is built afresh at
+  // its next use.
+  void abgleichen(const konstruktion_zustand& k);
+  // The object just appended to list `liste` (after `abgleichen` before the append).
+  // Never throws, as above.
+  void angehaengt(const konstruktion_zustand& k, std::size_t liste);
+  // Forgets everything (the lists were emptied).
+  void leeren() noexcept;
+  // Indexes every list afresh.
+  void neu_aufbauen(const konstruktion_zustand& k);
+
+  // True when the index equals one built by a full scan of `k`'s lists; brings it up to
+  // date first.
+  bool stimmt(const konstruktion_zustand& k);
+
+ private:
+  struct eintrag {
+    const void* objekt = nullptr;
+    std::uint64_t name = 0;
+    std::uint64_t traeger = 0;  // points of `punkt_liste` only
+    bool operator==(const eintrag&) const = default;
+  };
+
+  void liste_aufbauen(const konstruktion_zustand& k, std::size_t liste);
+  void liste_entfernen(std::size_t liste);
+  void eintrag_aufnehmen(const konstruktion_zustand& k, std::size_t liste, std::uint32_t pos);
+  void neu_ablegen(const konstruktion_zustand& k, ort o);
+  void nach_aenderung(const konstruktion_zustand& k);
+  // Up to date for walking list `liste` of length `anzahl`.
+  bool aktuell(const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl);
+  bool gleich(const namensverzeichnis& andere) const;
+
+  // What the index has filed, per list and position.
+  std::vector<std::vector<eintrag>> eintraege_;
+  std::unordered_map<std::uint64_t, std::vector<ort>> namen_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> traeger_;
+  std::unordered_map<const void*, ort> orte_;
+  // The reports of `namen_geaendert` read so far.
+  std::uint64_t gelesen_ = 0;
+};
+
+}  // namespace zirko
