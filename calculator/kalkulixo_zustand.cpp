@@ -77,6 +77,8 @@ void init(const std::vector<std::string>& parameter) {
     z.ini_ordner = p.ini_ordner;
     z.arbeitsordner = z.ini_ordner;
   }
+  alte_temp_dateien_aufraeumen(z.ini_ordner_modus ? z.ini_ordner : "",
+                               {ini_dateiname, pti_dateiname});
 }
 
 std::string standard_history_dateiname() { return standard_dokumentordner() + "/terme01.hke"; }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/datei_sicher.h"
 #include "platform/klang.h"
 #include "platform/speicher_meldung.h"
 
@@ -194,4 +195,10 @@ ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandi
   if (piepen) klang::meldungston();
   nicht_gespeichert_melden(erster_ordner.empty() ? dateiname : erster_ordner + "/" + dateiname);
   return ergebnis;
+}
+
+void alte_temp_dateien_aufraeumen(const std::string& ini_ordner,
+                                  const std::vector<std::string>& dateinamen) {
+  for (const datenordner_kandidat& k : schreibordner(ini_ordner))
+    alte_temp_dateien_entfernen(k.pfad, dateinamen);
 }

@@ -92,6 +92,12 @@ ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandi
                                   const std::function<bool(const std::string& ordner)>& schreiben,
                                   bool piepen);
 
+// At start: removes the temporary files that killed saves of `dateinamen` left behind,
+// older than an hour (`alte_temp_dateien_entfernen`, platform/datei_sicher.h), in every
+// folder the program writes them to (`schreibordner(ini_ordner)`).
+void alte_temp_dateien_aufraeumen(const std::string& ini_ordner,
+                                  const std::vector<std::string>& dateinamen);
+
 // Test seam: points the documents folder and the cache folder (the parent of
 // "Zanvo/temp-d") at other folders; an empty text brings back the system's folder.
 void ordner_wurzeln_setzen(const std::string& dokumente, const std::string& cache);

@@ -119,6 +119,8 @@ void TForm1::schliessen() {
 }
 
 void TForm1::sitzung_endet() {
+  // Before the first show has read the files, writing would replace them with defaults.
+  if (!formshow_gelaufen_) return;
   einstellungen_zustand& e = einstellungen();
   e.fenster_maximiert = isMaximized();
   const QSize k = klientgroesse();
