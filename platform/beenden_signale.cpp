@@ -48,14 +48,22 @@ void signal_bearbeiten() {
   while (::read(rohr[0], puffer, sizeof puffer) > 0) {
   }
   ablauf& a = stand();
-  // A second signal while the save runs (it may process events) is only drained.
+  // A second signal while the save waits or runs (it may process events) is only drained.
   if (a.begonnen) return;
   a.begonnen = true;
-  speicher_meldungen_auf_stderr(true);
-  if (a.sichern) a.sichern();
-  speicher_meldungen_auf_stderr(false);
-  if (a.beenden) a.beenden();
-  else QCoreApplication::exit(0);
+  // Queued behind what is already posted, such as the reading of the files after the
+  // first show: a save before it would write the defaults.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        ablauf& b = stand();
+        speicher_meldungen_auf_stderr(true);
+        if (b.sichern) b.sichern();
+        speicher_meldungen_auf_stderr(false);
+        if (b.beenden) b.beenden();
+        else QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace
