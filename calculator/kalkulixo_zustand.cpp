@@ -7,6 +7,7 @@
 #include "platform/klang.h"
 #include "platform/ordner.h"
 #include "platform/parameter.h"
+#include "platform/speicher_meldung.h"
 #include "platform/zeilen_datei.h"
 
 #include <algorithm>
@@ -76,6 +77,8 @@ void init(const std::vector<std::string>& parameter) {
     z.ini_ordner = p.ini_ordner;
     z.arbeitsordner = z.ini_ordner;
   }
+  alte_temp_dateien_aufraeumen(z.ini_ordner_modus ? z.ini_ordner : "",
+                               {ini_dateiname, pti_dateiname});
 }
 
 std::string standard_history_dateiname() { return standard_dokumentordner() + "/terme01.hke"; }
@@ -244,40 +247,27 @@ void start_laden(bildschirm_mass schirm) {
     z.arbeitsordner = z.ini_ordner;
     einstellungen_laden(pfad_in(z.ini_ordner, ini_dateiname), schirm);
   } else {
-    bool gelesen = false;
-    for (const datenordner_kandidat& k : leseordner("")) {
-      z.arbeitsordner = k.pfad;
-      if (einstellungen_laden(pfad_in(k.pfad, ini_dateiname), schirm)) {
-        gelesen = true;
-        break;
-      }
-    }
-    if (!gelesen) klang::meldungston();
+    const ordner_ergebnis r = neueste_kopie_lesen(
+        leseordner(""), ini_dateiname,
+        [schirm](const std::string& pfad) { return einstellungen_laden(pfad, schirm); });
+    z.arbeitsordner = r.ordner;
+    if (!r.erfolg) klang::meldungston();
   }
   history_lesen(pfad_in(z.arbeitsordner, pti_dateiname));
 }
 
 void dateien_schreiben() {
   const programmzustand& z = zustand();
-  std::string history_ordner;
-  if (z.ini_ordner_modus) {
-    einstellungen_speichern(pfad_in(z.ini_ordner, ini_dateiname));
-    history_ordner = z.ini_ordner;
-  } else {
-    bool geschrieben = false;
-    for (const datenordner_kandidat& k : schreibordner("")) {
-      history_ordner = k.pfad;
-      std::error_code ec;
-      if (k.laufwerk_code != 0 && !std::filesystem::is_directory(k.pfad, ec))
-        temp_ordner_anlegen(k.laufwerk_code);
-      if (einstellungen_speichern(pfad_in(k.pfad, ini_dateiname))) {
-        geschrieben = true;
-        break;
-      }
-    }
-    if (!geschrieben) klang::meldungston();
-  }
-  history_schreiben(pfad_in(history_ordner, pti_dateiname));
+  // The history goes where the settings went; a missing "/INI" folder is not created,
+  // the files then go to the fallback folders like those of a read-only data folder.
+  const ordner_ergebnis r = entlang_schreiben(
+      schreibordner(z.ini_ordner_modus ? z.ini_ordner : ""), ini_dateiname,
+      [](const std::string& ordner) {
+        return einstellungen_speichern(pfad_in(ordner, ini_dateiname));
+      },
+      !z.ini_ordner_modus);
+  if (r.erfolg && !history_schreiben(pfad_in(r.ordner, pti_dateiname)))
+    nicht_gespeichert_melden(pfad_in(r.ordner, pti_dateiname));
 }
 
 std::string dialog_ordner(const std::string& dateiname) {

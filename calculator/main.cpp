@@ -1,6 +1,7 @@
 // The calculator kalkulixo.
 #include "calculator/programm.h"
 
+#include "platform/beenden_signale.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
 
   kalkulixo::programm programm(programm_argumente());
   programm.form1->show();
+  beenden_signale_einrichten([&programm] { programm.form1->schliessen(); });
   // Ends when the main window has been closed (and has written its files).
   return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -22,6 +23,22 @@ datei_fehler fehler_fuer_diesen_lauf() {
   return f;
 }
 
+constexpr int zufall_stellen = 8;
+
+bool hex_ziffer(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// True when `name` is the temporary name this writer gives for `datei`.
+bool temp_name_von(const std::string& name, const std::string& datei) {
+  const std::string anfang = "." + datei + ".";
+  const std::string ende = ".tmp";
+  if (name.size() != anfang.size() + zufall_stellen + ende.size()) return false;
+  if (name.compare(0, anfang.size(), anfang) != 0) return false;
+  if (name.compare(name.size() - ende.size(), ende.size(), ende) != 0) return false;
+  for (std::size_t i = anfang.size(); i < anfang.size() + zufall_stellen; ++i)
+    if (!hex_ziffer(name[i])) return false;
+  return true;
+}
+
 // The file that is really replaced: the target of a symbolic link, not the link.
 std::string ziel_der_verknuepfung(const std::string& pfad) {
   std::error_code ec;
@@ -36,7 +53,7 @@ int temp_datei_oeffnen(const std::string& ziel, std::string& temp_pfad) {
   const std::filesystem::path p(ziel);
   const std::string ordner = p.has_parent_path() ? p.parent_path().string() : ".";
   for (int versuch = 0; versuch < 100; ++versuch) {
-    char zufall[9];
+    char zufall[zufall_stellen + 1];
     std::snprintf(zufall, sizeof zufall, "%08x", QRandomGenerator::global()->generate());
     temp_pfad = ordner + "/." + p.filename().string() + "." + zufall + ".tmp";
     const int fd = ::open(temp_pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
@@ -108,4 +125,28 @@ bool datei_sicher_schreiben(const std::string& pfad, std::string_view bytes) {
   return datei_sicher_schreiben(pfad, [bytes](const stueck_ausgabe& ausgabe) {
     return ausgabe(bytes);
   });
+}
+
+int alte_temp_dateien_entfernen(const std::string& ordner,
+                                const std::vector<std::string>& dateinamen,
+                                int mindestalter_s) {
+  namespace fs = std::filesystem;
+  if (ordner.empty()) return 0;
+  std::error_code ec;
+  fs::directory_iterator it(ordner, ec);
+  if (ec) return 0;
+  const auto grenze = fs::file_time_type::clock::now() - std::chrono::seconds(mindestalter_s);
+  int entfernt = 0;
+  for (const fs::directory_entry& eintrag : it) {
+    const std::string name = eintrag.path().filename().string();
+    bool unser = false;
+    for (const std::string& datei : dateinamen) unser = unser || temp_name_von(name, datei);
+    if (!unser) continue;
+    // Only plain files; a link of that name is left as it is.
+    if (!eintrag.is_regular_file(ec) || eintrag.is_symlink(ec)) continue;
+    const fs::file_time_type t = eintrag.last_write_time(ec);
+    if (ec || t > grenze) continue;
+    if (fs::remove(eintrag.path(), ec)) ++entfernt;
+  }
+  return entfernt;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 bool datei_sicher_schreiben(const std::string& pfad, std::string_view bytes);
 
@@ -22,3 +23,12 @@ bool datei_sicher_schreiben(const std::string& pfad,
 // given step, through the same clean-up as a real failure. `keiner` ends it.
 enum class datei_fehler { keiner, schreiben, schliessen, umbenennen };
 void datei_fehler_einspielen(datei_fehler schritt, int anzahl = 1);
+
+// Removes the temporary files a killed write left behind: in `ordner`, exactly the names
+// this writer gives for the files `dateinamen` (".<name>.<8 hex digits>.tmp") that were
+// last written more than `mindestalter_s` seconds ago. A younger one may belong to a
+// write still running in another instance. Nothing else is touched. Answers how many
+// were removed.
+int alte_temp_dateien_entfernen(const std::string& ordner,
+                                const std::vector<std::string>& dateinamen,
+                                int mindestalter_s = 3600);

@@ -5,7 +5,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/datei_sicher.h"
+#include "platform/klang.h"
+#include "platform/speicher_meldung.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -112,8 +118,7 @@ std::vector<datenordner_kandidat> leseordner(const std::string& ini_ordner) {
 }
 
 std::vector<datenordner_kandidat> schreibordner(const std::string& ini_ordner) {
-  if (!ini_ordner.empty()) return {{ini_ordner, 0}};
-  return {{datenordner_bestimmen(), 0},
+  return {{ini_ordner.empty() ? datenordner_bestimmen() : ini_ordner, 0},
           {temp_ordner_pfad(laufwerk_d), laufwerk_d},
           {temp_ordner_pfad(laufwerk_c), laufwerk_c}};
 }
@@ -121,4 +126,79 @@ std::vector<datenordner_kandidat> schreibordner(const std::string& ini_ordner) {
 void ordner_wurzeln_setzen(const std::string& dokumente, const std::string& cache) {
   dokumente_umgelenkt = ohne_schraegstrich(dokumente);
   cache_umgelenkt = ohne_schraegstrich(cache);
+}
+
+ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kandidaten,
+                                    const std::string& dateiname,
+                                    const std::function<bool(const std::string& pfad)>& lesen) {
+  namespace fs = std::filesystem;
+  using zeit = fs::file_time_type;
+  const zeit jetzt = zeit::clock::now();
+  const zeit spaetestens = jetzt + std::chrono::hours(24);
+
+  struct kopie {
+    std::string ordner;
+    bool vorhanden = false;
+    zeit geschrieben{};
+  };
+  std::vector<kopie> folge;
+  for (const datenordner_kandidat& k : kandidaten) {
+    if (k.pfad.empty()) continue;
+    kopie c{k.pfad};
+    std::error_code ec;
+    const fs::path pfad = fs::path(k.pfad) / dateiname;
+    if (fs::is_regular_file(pfad, ec)) {
+      const zeit t = fs::last_write_time(pfad, ec);
+      if (!ec) {
+        c.vorhanden = true;
+        c.geschrieben = t > spaetestens ? jetzt : t;
+      }
+    }
+    folge.push_back(std::move(c));
+  }
+  std::stable_sort(folge.begin(), folge.end(), [](const kopie& a, const kopie& b) {
+    if (a.vorhanden != b.vorhanden) return a.vorhanden;
+    return a.vorhanden && a.geschrieben > b.geschrieben;
+  });
+
+  ordner_ergebnis ergebnis;
+  for (const kopie& c : folge) {
+    ergebnis.ordner = c.ordner;
+    if (lesen(c.ordner + "/" + dateiname)) {
+      ergebnis.erfolg = true;
+      break;
+    }
+  }
+  return ergebnis;
+}
+
+ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandidaten,
+                                  const std::string& dateiname,
+                                  const std::function<bool(const std::string& ordner)>& schreiben,
+                                  bool piepen) {
+  ordner_ergebnis ergebnis;
+  bool erster = true;
+  std::string erster_ordner;
+  for (const datenordner_kandidat& k : kandidaten) {
+    if (erster) erster_ordner = k.pfad;
+    const bool ausweichend = !erster;
+    erster = false;
+    if (k.pfad.empty()) continue;
+    ergebnis.ordner = k.pfad;
+    if (k.laufwerk_code != 0) temp_ordner_anlegen(k.laufwerk_code);
+    if (schreiben(k.pfad)) {
+      ergebnis.erfolg = true;
+      if (ausweichend) ausweichordner_melden(k.pfad);
+      return ergebnis;
+    }
+  }
+  if (piepen) klang::meldungston();
+  nicht_gespeichert_melden(erster_ordner.empty() ? dateiname : erster_ordner + "/" + dateiname);
+  return ergebnis;
+}
+
+void alte_temp_dateien_aufraeumen(const std::string& ini_ordner,
+                                  const std::vector<std::string>& dateinamen) {
+  for (const datenordner_kandidat& k : schreibordner(ini_ordner))
+    alte_temp_dateien_entfernen(k.pfad, dateinamen);
 }

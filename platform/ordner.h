@@ -13,6 +13,7 @@
 //   temp-d, temp-c                <user cache folder>/Zanvo/temp-d and .../temp-c, created
 //                                 with mode 0700 (the fallbacks once on drives d: and c:)
 // Nothing is ever put under a fixed name into a shared, world-writable folder.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,12 +56,47 @@ struct datenordner_kandidat {
   bool operator==(const datenordner_kandidat&) const = default;
 };
 
-// The folders in the order the programs try them. With a "/INI" folder (non-empty
-// `ini_ordner`) only that folder. Else for reading: the data folder (created when
-// missing), the program folder, temp-d, temp-c; for writing the same without the
-// program folder. Trying the files and any beep stay with the caller.
+// The folders in the order the programs try them. Reading: with a "/INI" folder
+// (non-empty `ini_ordner`) only that folder; else the data folder (created when
+// missing), the program folder, temp-d, temp-c. Writing: the "/INI" folder (never
+// created) or the data folder, then temp-d and temp-c, so that a missing or read-only
+// folder loses no work. Trying the files and any beep stay with the caller.
 std::vector<datenordner_kandidat> leseordner(const std::string& ini_ordner);
 std::vector<datenordner_kandidat> schreibordner(const std::string& ini_ordner);
+
+// What a read or write along candidate folders came to.
+struct ordner_ergebnis {
+  bool erfolg = false;
+  // The folder whose copy was read or written; without success the last folder tried.
+  std::string ordner;
+};
+
+// Reads `dateiname` from the most recently written copy among `kandidaten` that reads
+// correctly: a save that had to fall back must not be shadowed at the next start by an
+// older copy in an earlier folder. The existing copies are tried newest first (a copy
+// dated more than a day ahead of the clock counts as written now, so a clock that once
+// jumped cannot pin an old copy; equal times keep the candidates' order), then the
+// folders without a copy in their order, so that a reader that sets its defaults on a
+// failed try leaves them as before. `lesen` gets folder + "/" + `dateiname` and answers
+// whether that copy read correctly. Folders the system could not name are skipped.
+ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kandidaten,
+                                    const std::string& dateiname,
+                                    const std::function<bool(const std::string& pfad)>& lesen);
+
+// Calls `schreiben` with each folder of `kandidaten` in order until it answers true,
+// creating a fallback folder (mode 0700) before its try. A folder that worked but is not
+// the first is told to the user once per session; when none worked, a beep (where
+// `piepen`) and then a message naming `dateiname` (platform/speicher_meldung.h).
+ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandidaten,
+                                  const std::string& dateiname,
+                                  const std::function<bool(const std::string& ordner)>& schreiben,
+                                  bool piepen);
+
+// At start: removes the temporary files that killed saves of `dateinamen` left behind,
+// older than an hour (`alte_temp_dateien_entfernen`, platform/datei_sicher.h), in every
+// folder the program writes them to (`schreibordner(ini_ordner)`).
+void alte_temp_dateien_aufraeumen(const std::string& ini_ordner,
+                                  const std::vector<std::string>& dateinamen);
 
 // Test seam: points the documents folder and the cache folder (the parent of
 // "Zanvo/temp-d") at other folders; an empty text brings back the system's folder.

@@ -48,9 +48,16 @@ mkdir -p "$arbeitskorpus" "$funde"
 cp -n "fuzz/corpus/$ziel"/* "$arbeitskorpus"/ 2>/dev/null || true
 woerterbuch=()
 [ -f "fuzz/$ziel.dict" ] && woerterbuch=(-dict="fuzz/$ziel.dict")
+# The longest input: 1024 bytes, or the number in fuzz/<target>.max_len for readers whose
+# real inputs are longer (a scene of a few hundred objects).
+laenge=1024
+if [ -f "fuzz/$ziel.max_len" ]; then
+  laenge=$(tr -d '[:space:]' < "fuzz/$ziel.max_len")
+  [[ "$laenge" =~ ^[1-9][0-9]{0,6}$ ]] || { echo "fuzz.sh: bad fuzz/$ziel.max_len" >&2; exit 1; }
+fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 "build-fuzz/fuzz/${ziel}_fuzz" "$arbeitskorpus" "${woerterbuch[@]}" \
-  -max_total_time="$sekunden" -max_len=1024 -timeout=30 -print_final_stats=1 \
+  -max_total_time="$sekunden" -max_len="$laenge" -timeout=30 -print_final_stats=1 \
   -artifact_prefix="$funde/"

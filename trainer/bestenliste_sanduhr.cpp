@@ -1,6 +1,7 @@
 #include "trainer/bestenliste_sanduhr.h"
 
 #include "platform/sanduhr.h"
+#include "platform/speicher_meldung.h"
 
 namespace trainer {
 
@@ -12,8 +13,13 @@ int bestenliste_lesen_mit_sanduhr(TBestenliste& liste, const std::string& ordner
 
 bool bestenliste_schreiben_mit_sanduhr(const TBestenliste& liste, const std::string& ordner,
                                        const std::string& dateiname) {
-  sanduhr s;
-  return bestenliste_schreiben(liste, ordner, dateiname);
+  bool geschrieben;
+  {
+    sanduhr s;
+    geschrieben = bestenliste_schreiben(liste, ordner, dateiname);
+  }
+  if (!geschrieben) nicht_gespeichert_melden(ordner + "/" + dateiname);
+  return geschrieben;
 }
 
 }  // namespace trainer

@@ -1,6 +1,7 @@
 #pragma once
 // The best list's file routines as the windows call them: with the hourglass cursor
-// while the file is read or written (platform/sanduhr.h, which does not stack).
+// while the file is read or written (platform/sanduhr.h, which does not stack). A
+// best list that could not be written is told to the user (platform/speicher_meldung.h).
 #include <string>
 
 #include "trainer/bestenliste.h"

@@ -12,6 +12,7 @@
 
 #include "platform/dialog_tasten.h"
 #include "platform/modern_knopf.h"
+#include "platform/speicher_meldung.h"
 #include "platform/text_1252.h"
 #include "platform/text_platz.h"
 
@@ -238,6 +239,10 @@ void dialoge_einsetzen(hinweis_dialog& meldung, hinweis_dialog& frage) {
     hinweis_dialog* d = a.art == dialog_art::meldung ? m.data() : f.data();
     return d ? d->zeigen(a.zeile_1, a.zeile_2, a.caption, a.knopf_art, a.vorwahl)
              : antwort_abbruch;
+  });
+  // Where the session's files went, or that they were lost, in the notice dialog too.
+  speicher_meldung_ziel_setzen([](const speicher_meldung_text& t) {
+    meldung_zeigen(t.zeile_1, t.zeile_2, "Speichern", 1, 1);
   });
 }
 

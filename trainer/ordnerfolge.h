@@ -1,8 +1,8 @@
 #pragma once
 // Where the trainers look for their settings file: with a "/INI" folder only there;
 // otherwise the data folder, the program folder and the two fallback places of
-// platform/ordner.h, in this order. Writing leaves out the program folder (it is read
-// only) and creates a fallback place before it writes there.
+// platform/ordner.h. Writing leaves out the program folder (it is read only), falls back
+// also from a "/INI" folder, and creates a fallback place before it writes there.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,16 +23,17 @@ struct ordnerfolge_ergebnis {
   std::string ordner;
 };
 
-// Calls `lesen` with folder + "/" + `dateiname` for each folder in order until it answers
-// true. When none does it beeps, except for a given /INI folder when
+// Calls `lesen` with folder + "/" + `dateiname` for the copies in the folders, the most
+// recently written first (platform/ordner.h), until it answers true. When none does it beeps, except for a given /INI folder when
 // `piep_bei_ini_fehler` is false (the children's edition).
 ordnerfolge_ergebnis ordnerfolge_lesen(const std::string& ini_ordner,
                                        const std::string& dateiname,
                                        const std::function<bool(const std::string& pfad)>& lesen,
                                        bool piep_bei_ini_fehler = true);
 
-// Calls `schreiben` likewise until one write succeeds, creating each fallback place
-// (mode 0700) before its try; a beep when all fail.
+// Calls `schreiben` likewise in order until one write succeeds, creating each fallback
+// place (mode 0700) before its try. A fallback place is told to the user once per
+// session; when all fail, a beep and then a message naming the file.
 ordnerfolge_ergebnis ordnerfolge_schreiben(
     const std::string& ini_ordner, const std::string& dateiname,
     const std::function<bool(const std::string& pfad)>& schreiben);

@@ -67,7 +67,7 @@ bool vorgaben_schreiben(const std::string& pfad, const TTrainervorgaben& vorgabe
 
 // Reads "kfx.ini" along the folder order (trainer/ordnerfolge.h): only `ini_ordner`
 // when one is given, else data folder, program folder and the two fallback places. The
-// first file that reads wins; when none does the defaults stand and it beeps, also for
+// newest copy that reads wins; when none does the defaults stand and it beeps, also for
 // a given /INI folder.
 bool vorgaben_laden(const std::string& ini_ordner, TTrainervorgaben& vorgaben);
 // Writes "kfx.ini" into the first folder of the order that takes it (never the program

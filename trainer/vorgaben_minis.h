@@ -84,7 +84,7 @@ bool vorgaben_schreiben(const std::string& pfad, const TTrainervorgaben& vorgabe
 
 // Reads "kfxminis.ini" along the folder order (trainer/ordnerfolge.h): only `ini_ordner`
 // when one is given, else data folder, program folder and the two fallback places. The
-// first file that reads wins. When none does the defaults stand; it beeps, but not for
+// newest copy that reads wins. When none does the defaults stand; it beeps, but not for
 // a given /INI folder.
 bool vorgaben_laden(const std::string& ini_ordner, TTrainervorgaben& vorgaben);
 // Writes "kfxminis.ini" into the first folder of the order that takes it (never the

@@ -158,7 +158,7 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), rad_(std::make_unique<rad
   connect(qApp, &QGuiApplication::commitDataRequest, this,
           [this](QSessionManager&) { sitzung_endet(); });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-    if (formshow_gelaufen_ && !dateien_geschrieben_) sitzung_endet();
+    if (!dateien_geschrieben_) sitzung_endet();
   });
 }
 
@@ -405,6 +405,8 @@ bool TForm1::bild_init(const std::vector<std::string>& argumente) {
   if (s.ini_ordner_modus) z.ini_ordner = s.ini_ordner;
   e.startszene_vorhanden = s.startszene_vorhanden;
   e.startszene = s.startszene;
+  alte_temp_dateien_aufraeumen(s.ini_ordner_modus ? z.ini_ordner : "",
+                               {"zirko.ini", "zirko.pti", "zirko.psi"});
 
   z.zoomschritt = 12;
   konstruktion().zuruecksetzen();

@@ -97,7 +97,8 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   void schliessen();
   bool dateien_geschrieben() const { return dateien_geschrieben_; }
   // The desktop session ends: a running tool is ended and the three files are written,
-  // without a question; the construction stays (the session may still go on).
+  // without a question; the construction stays (the session may still go on). Nothing
+  // happens before the first show has read the files.
   void sitzung_endet();
 
   // --- Tool state ----------------------------------------------------------------------------

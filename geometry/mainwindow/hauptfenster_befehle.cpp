@@ -27,6 +27,7 @@
 #include "platform/ordner.h"
 #include "platform/qt_hilfen.h"
 #include "platform/sanduhr.h"
+#include "platform/speicher_meldung.h"
 
 namespace zirko {
 
@@ -40,11 +41,13 @@ void hoch(QAbstractButton* k) {
 
 void maximum_setzen(QScrollBar& s, int maximum) { s.setMaximum(std::max(0, maximum)); }
 
-// The three files into one folder; only the settings file's result counts.
-bool drei_dateien_schreiben(const std::string& ordner) {
+// The three files into one folder; only the settings file's result counts for the
+// choice of the folder. The other two are told when they fail in the folder chosen.
+bool drei_dateien_schreiben(const std::string& ordner, std::vector<std::string>& misslungen) {
+  misslungen.clear();
   const bool ini = ini_speichern(ordner + "/zirko.ini");
-  terme_speichern(ordner + "/zirko.pti");
-  szene_schreiben(ordner + "/zirko.psi");
+  if (!terme_speichern(ordner + "/zirko.pti")) misslungen.push_back(ordner + "/zirko.pti");
+  if (!szene_schreiben(ordner + "/zirko.psi")) misslungen.push_back(ordner + "/zirko.psi");
   return ini;
 }
 
@@ -83,19 +86,16 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::dateien_schreiben() {
   const einstellungen_zustand& e = einstellungen();
   const hauptfenster_zustand& z = hauptzustand();
-  if (e.ini_ordner_modus) {
-    drei_dateien_schreiben(z.ini_ordner);
-    return;
-  }
-  // The data folder, then temp-d and temp-c, each created when writing there failed; the
-  // program folder never.
-  for (const datenordner_kandidat& k : schreibordner("")) {
-    if (drei_dateien_schreiben(k.pfad)) return;
-    if (k.laufwerk_code != 0 && temp_ordner_anlegen(k.laufwerk_code) &&
-        drei_dateien_schreiben(k.pfad)) {
-      return;
-    }
-  }
+  // The "/INI" folder or the data folder, then temp-d and temp-c; the program folder never.
+  std::vector<std::string> misslungen;
+  const ordner_ergebnis r = entlang_schreiben(
+      schreibordner(e.ini_ordner_modus ? z.ini_ordner : ""), "zirko.ini",
+      [&misslungen](const std::string& ordner) {
+        return drei_dateien_schreiben(ordner, misslungen);
+      },
+      false);
+  if (r.erfolg)
+    for (const std::string& datei : misslungen) nicht_gespeichert_melden(datei);
 }
 
 void TForm1::schliessen() {
@@ -119,6 +119,8 @@ void TForm1::schliessen() {
 }
 
 void TForm1::sitzung_endet() {
+  // Before the first show has read the files, writing would replace them with defaults.
+  if (!formshow_gelaufen_) return;
   einstellungen_zustand& e = einstellungen();
   e.fenster_maximiert = isMaximized();
   const QSize k = klientgroesse();

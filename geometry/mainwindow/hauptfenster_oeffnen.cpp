@@ -98,19 +98,24 @@ QAction* block_ende(QMenu* menue, QAction* danach) {
   return danach;
 }
 
-// A right press on the tool bar itself (not on one of its buttons).
+// A right press on the tool bar itself (not on one of its buttons). The bar is compared
+// with the watched widget kept here, never read from the window: the filter also sees
+// the events the bar's children send while the window is being torn down, when its
+// members are gone.
 class panel2_filter : public QObject {
  public:
-  explicit panel2_filter(TForm1& form) : QObject(form.Panel2), form_(form) {}
+  explicit panel2_filter(TForm1& form)
+      : QObject(form.Panel2), leiste_(form.Panel2), form_(form) {}
 
  protected:
   bool eventFilter(QObject* ziel, QEvent* e) override {
-    if (ziel == form_.Panel2 && e->type() == QEvent::MouseButtonPress)
+    if (ziel == leiste_ && e->type() == QEvent::MouseButtonPress)
       Panel2MouseDown(form_, static_cast<QMouseEvent*>(e)->button());
     return false;
   }
 
  private:
+  QObject* leiste_;
   TForm1& form_;
 };
 

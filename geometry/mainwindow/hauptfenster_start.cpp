@@ -159,13 +159,12 @@ startparameter startparameter_lesen(const std::vector<std::string>& argumente) {
 std::optional<std::string> entlang_lesen(
     const std::string& datei, bool ini_ordner_modus, const std::string& ini_ordner,
     const std::function<bool(const std::string&)>& leser) {
+  ordner_ergebnis gelesen;
   {
     stille_senke still;
-    for (const datenordner_kandidat& k : leseordner(ini_ordner_modus ? ini_ordner : "")) {
-      const std::string pfad = k.pfad + "/" + datei;
-      if (leser(pfad)) return pfad;
-    }
+    gelesen = neueste_kopie_lesen(leseordner(ini_ordner_modus ? ini_ordner : ""), datei, leser);
   }
+  if (gelesen.erfolg) return gelesen.ordner + "/" + datei;
   if (!ini_ordner_modus) klang::meldungston();
   return std::nullopt;
 }

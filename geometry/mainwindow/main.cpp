@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "geometry/mainwindow/hauptfenster_programm.h"
+#include "platform/beenden_signale.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
 #include "platform/schriften.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   zirko::programm programm;
   if (!programm.starten(programm_argumente())) return 1;
   programm.hauptfenster().show();
+  beenden_signale_einrichten([&programm] { programm.hauptfenster().sitzung_endet(); });
   // The main window closes only after the last stage of "Programmende"; then the
   // program ends.
   return app.exec();

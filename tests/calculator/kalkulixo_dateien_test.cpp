@@ -5,9 +5,11 @@
 #include "platform/datei_sicher.h"
 #include "platform/klang.h"
 #include "platform/ordner.h"
+#include "platform/speicher_meldung.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +68,9 @@ class KalkulixoDateien : public ::testing::Test {
     fs::remove_all(wurzel, ec);
   }
   std::size_t pieptoene() const { return ton.protokoll.size(); }
+  static void alt_machen(const std::string& pfad, int stunden) {
+    fs::last_write_time(pfad, fs::file_time_type::clock::now() - std::chrono::hours(stunden));
+  }
 
   std::string wurzel, dokumente, cache, daten, temp_d, temp_c;
   klang::aufnahme ton;
@@ -277,25 +282,74 @@ TEST_F(KalkulixoDateien, FirstStartBeepsTwiceAndTakesFallbacks) {
   EXPECT_TRUE(listen_leer());
 }
 
-TEST_F(KalkulixoDateien, StartReadsTheFirstFolderThatReads) {
+TEST_F(KalkulixoDateien, StartReadsTheNewestCopyThatReads) {
   init({});
+  schreiben(temp_c + "/kalkulixo.ini", ini({{0, "aus c"}}));
+  alt_machen(temp_c + "/kalkulixo.ini", 1);
   schreiben(temp_d + "/kalkulixo.ini", ini({{0, "aus d"}}));
   schreiben(temp_d + "/kalkulixo.pti", "KALKULIXO_XL\r\n[term_2]\r\nd-term\r\n");
-  schreiben(temp_c + "/kalkulixo.ini", ini({{0, "aus c"}}));
   start_laden(schirm);
   EXPECT_EQ(zustand().termtext[0], "aus d");
   EXPECT_EQ(zustand().arbeitsordner, temp_d);
   EXPECT_EQ(zustand().listen[1], termliste{"d-term"});
   EXPECT_EQ(pieptoene(), 0u);
 
-  // The data folder comes first; its history file is read from there alone.
+  // A newer copy in the data folder wins; its history file is read from there alone.
   zustand() = programmzustand{};
   init({});
+  alt_machen(temp_d + "/kalkulixo.ini", 1);
   schreiben(daten + "/kalkulixo.ini", ini({{0, "aus daten"}}));
   start_laden(schirm);
   EXPECT_EQ(zustand().termtext[0], "aus daten");
   EXPECT_TRUE(listen_leer());
   EXPECT_EQ(pieptoene(), 1u);
+}
+
+TEST_F(KalkulixoDateien, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
+  init({});
+  schreiben(daten + "/kalkulixo.ini", ini({{0, "alt"}}));
+  alt_machen(daten + "/kalkulixo.ini", 2);
+  std::vector<speicher_meldung_text> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  speicher_meldungen_zuruecksetzen();
+
+  zustand().termtext[0] = "neu";
+  for (int mal = 0; mal < 2; ++mal) {
+    datei_fehler_einspielen(datei_fehler::umbenennen, 1);  // the data folder refuses
+    dateien_schreiben();
+  }
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_2, temp_d);
+
+  zustand() = programmzustand{};
+  init({});
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "neu");
+
+  // Nothing writable: a beep, then the file named; the old files stay.
+  meldungen.clear();
+  datei_fehler_einspielen(datei_fehler::umbenennen, -1);
+  dateien_schreiben();
+  datei_fehler_einspielen(datei_fehler::keiner);
+  EXPECT_EQ(pieptoene(), 1u);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_2, daten + "/kalkulixo.ini");
+  EXPECT_EQ(lesen(daten + "/kalkulixo.ini"), ini({{0, "alt"}}));
+
+  // A "/INI" folder that does not exist is not made; the files go to the fallback.
+  speicher_meldungen_zuruecksetzen();
+  meldungen.clear();
+  zustand() = programmzustand{};
+  init({"/INI=" + wurzel + "/fehlt"});
+  fs::remove_all(temp_d);
+  dateien_schreiben();
+  EXPECT_FALSE(fs::exists(wurzel + "/fehlt"));
+  EXPECT_TRUE(fs::exists(temp_d + "/kalkulixo.ini"));
+  EXPECT_TRUE(fs::exists(temp_d + "/kalkulixo.pti"));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_2, temp_d);
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
 }
 
 TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {

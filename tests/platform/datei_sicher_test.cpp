@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -125,6 +126,58 @@ TEST_F(DateiSicher, KeepsPermissionsAndWritesThroughALink) {
   struct stat st {};
   stat(pfad.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DateiSicher, OnlyOwnStaleTemporaryFilesAreRemoved) {
+  struct fall {
+    const char* name;
+    double alter_stunden;
+    bool entfernt;
+  };
+  const std::vector<fall> faelle = {
+      {".zirko.ini.0a1b2c3d.tmp", 2, true},      // a killed write of ours
+      {".zirko.psi.ffffffff.tmp", 30, true},     // another of the files named
+      {".zirko.ini.0a1b2c3d.tmp.x", 2, false},   // not the pattern
+      {".zirko.ini.0a1b2c3.tmp", 2, false},      // seven digits
+      {".zirko.ini.0A1B2C3D.tmp", 2, false},     // the writer uses lower case
+      {".zirko.ini.0a1b2c3g.tmp", 2, false},     // not hex
+      {".andere.ini.0a1b2c3d.tmp", 2, false},    // not one of the files named
+      {"zirko.ini.0a1b2c3d.tmp", 2, false},      // not hidden
+      {"zirko.ini", 2, false},                   // the file itself
+      {".zirko.pti.12345678.tmp", 0.5, false},   // a write that may still run
+  };
+  const auto jetzt = fs::file_time_type::clock::now();
+  for (const fall& f : faelle) {
+    const std::string p = ordner + "/" + f.name;
+    std::ofstream(p) << "x";
+    fs::last_write_time(p, jetzt - std::chrono::duration_cast<fs::file_time_type::duration>(
+                                       std::chrono::duration<double, std::ratio<3600>>(
+                                           f.alter_stunden)));
+  }
+  EXPECT_EQ(alte_temp_dateien_entfernen(ordner, {"zirko.ini", "zirko.psi", "zirko.pti"}), 2);
+  for (const fall& f : faelle)
+    EXPECT_EQ(fs::exists(ordner + "/" + f.name), !f.entfernt) << f.name;
+
+  // A folder that is not there is no error.
+  EXPECT_EQ(alte_temp_dateien_entfernen(ordner + "/fehlt", {"zirko.ini"}), 0);
+}
+
+TEST_F(DateiSicher, TemporaryNameMatchesWhatTheCleanUpLooksFor) {
+  // A write killed before its rename leaves a name the clean-up recognises.
+  std::string temp;
+  datei_sicher_schreiben(pfad, [&](const stueck_ausgabe&) {
+    for (const auto& e : fs::directory_iterator(ordner)) temp = e.path().string();
+    return false;
+  });
+  ASSERT_FALSE(temp.empty());
+  std::ofstream(temp) << "rest";  // as if the process had died here
+  fs::last_write_time(temp, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_EQ(alte_temp_dateien_entfernen(ordner, {"zirko.ini"}), 1);
+  EXPECT_FALSE(fs::exists(temp));
 }
 
 }  // namespace

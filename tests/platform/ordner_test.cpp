@@ -1,8 +1,12 @@
 #include "platform/ordner.h"
 
+#include "platform/klang.h"
+#include "platform/speicher_meldung.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -95,14 +99,156 @@ TEST_F(Ordner, CandidatesInOrderProgramFolderNeverWritten) {
   EXPECT_EQ(schreibordner(""), schreiben);
   EXPECT_TRUE(fs::is_directory(daten));  // created on the way
 
-  // A "/INI" folder is the only one, for reading and writing.
+  // A "/INI" folder is the only one read; a write that fails there falls back.
   const std::vector<datenordner_kandidat> nur_ini = {{"/srv/klasse7", 0}};
   EXPECT_EQ(leseordner("/srv/klasse7"), nur_ini);
-  EXPECT_EQ(schreibordner("/srv/klasse7"), nur_ini);
+  const std::vector<datenordner_kandidat> ini_schreiben = {
+      {"/srv/klasse7", 0}, {cache + "/Zanvo/temp-d", 100}, {cache + "/Zanvo/temp-c", 99}};
+  EXPECT_EQ(schreibordner("/srv/klasse7"), ini_schreiben);
 }
 
 TEST_F(Ordner, ProgramFolderHoldsTheExecutable) {
   EXPECT_TRUE(fs::exists(programm_ordner() + "/test_platform_ordner"));
+}
+
+}  // namespace
+
+namespace {
+
+// Three candidate folders with copies of given ages (hours; negative: in the past) and
+// contents; "kaputt" does not read.
+class NeuesteKopie : public Ordner {
+ protected:
+  struct kopie {
+    const char* ordner;
+    double stunden;  // age relative to now; positive = in the future
+    const char* inhalt = "gut";
+  };
+  std::vector<datenordner_kandidat> anlegen(const std::vector<kopie>& kopien) {
+    std::vector<datenordner_kandidat> k;
+    for (const char* n : {"daten", "temp-d", "temp-c"}) {
+      fs::create_directories(wurzel + "/" + n);
+      k.push_back({wurzel + "/" + n, 0});
+    }
+    const auto jetzt = fs::file_time_type::clock::now();
+    for (const kopie& c : kopien) {
+      const std::string pfad = wurzel + "/" + c.ordner + "/x.ini";
+      std::ofstream(pfad) << c.inhalt;
+      fs::last_write_time(pfad, jetzt + std::chrono::duration_cast<fs::file_time_type::duration>(
+                                            std::chrono::duration<double, std::ratio<3600>>(
+                                                c.stunden)));
+    }
+    return k;
+  }
+  ordner_ergebnis lesen(const std::vector<datenordner_kandidat>& k) {
+    versucht.clear();
+    return neueste_kopie_lesen(k, "x.ini", [this](const std::string& pfad) {
+      versucht.push_back(fs::path(pfad).parent_path().filename().string());
+      std::ifstream f(pfad);
+      std::string inhalt;
+      return f && std::getline(f, inhalt) && inhalt == "gut";
+    });
+  }
+  std::vector<std::string> versucht;
+};
+
+TEST_F(NeuesteKopie, TheNewestCopyThatReadsWins) {
+  struct fall {
+    const char* was;
+    std::vector<kopie> kopien;
+    const char* erwartet;  // folder read; "" = none
+  };
+  const std::vector<fall> faelle = {
+      {"newest in a fallback folder", {{"daten", -3}, {"temp-d", -1}, {"temp-c", -2}}, "temp-d"},
+      {"newest damaged: the next newest",
+       {{"daten", -3}, {"temp-d", -1, "kaputt"}, {"temp-c", -2}}, "temp-c"},
+      {"equal times keep the order", {{"temp-c", -1}, {"daten", -1}}, "daten"},
+      {"days ahead counts as now", {{"daten", 72}, {"temp-d", -0.5}}, "daten"},
+      {"an hour ahead stays ahead", {{"daten", 72}, {"temp-d", 1}}, "temp-d"},
+      {"only one copy", {{"temp-c", -100}}, "temp-c"},
+      {"every copy damaged", {{"daten", -1, "kaputt"}}, ""},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    fs::remove_all(wurzel + "/daten");
+    fs::remove_all(wurzel + "/temp-d");
+    fs::remove_all(wurzel + "/temp-c");
+    const ordner_ergebnis r = lesen(anlegen(f.kopien));
+    EXPECT_EQ(r.erfolg, *f.erwartet != 0);
+    if (r.erfolg) {
+      EXPECT_EQ(r.ordner, wurzel + "/" + f.erwartet);
+    }
+  }
+}
+
+TEST_F(NeuesteKopie, FoldersWithoutCopyComeLastInOrder) {
+  const auto k = anlegen({{"temp-c", -5, "kaputt"}});
+  const ordner_ergebnis r = lesen(k);
+  EXPECT_FALSE(r.erfolg);
+  EXPECT_EQ(versucht, (std::vector<std::string>{"temp-c", "daten", "temp-d"}));
+  EXPECT_EQ(r.ordner, wurzel + "/temp-d");  // the last folder tried
+
+  // A folder the system could not name is no place to look.
+  versucht.clear();
+  neueste_kopie_lesen({{"", 0}}, "x.ini", [this](const std::string& p) {
+    versucht.push_back(p);
+    return true;
+  });
+  EXPECT_TRUE(versucht.empty());
+}
+
+// Writing along the folders: the fallback is told once per session, a file that could
+// not be written anywhere is named.
+class EntlangSchreiben : public Ordner {
+ protected:
+  void SetUp() override {
+    Ordner::SetUp();
+    speicher_meldungen_zuruecksetzen();
+    speicher_meldung_ziel_setzen([this](const speicher_meldung_text& t) {
+      meldungen.push_back(t.zeile_1 + "|" + t.zeile_2);
+    });
+    klang::senke_setzen(&ton);
+  }
+  void TearDown() override {
+    klang::senke_setzen(nullptr);
+    speicher_meldung_ziel_setzen({});
+    speicher_meldungen_zuruecksetzen();
+    Ordner::TearDown();
+  }
+  std::vector<std::string> meldungen;
+  klang::aufnahme ton;
+};
+
+TEST_F(EntlangSchreiben, FallbackToldOnceFailureNamesTheFile) {
+  const auto k = schreibordner("");
+  std::vector<std::string> versucht;
+  auto nur_temp_d = [&](const std::string& ordner) {
+    versucht.push_back(ordner);
+    return ordner == k[1].pfad && fs::is_directory(ordner);  // created before its try
+  };
+  for (int mal = 0; mal < 2; ++mal) {
+    const ordner_ergebnis r = entlang_schreiben(k, "a.ini", nur_temp_d, true);
+    EXPECT_TRUE(r.erfolg);
+    EXPECT_EQ(r.ordner, k[1].pfad);
+  }
+  EXPECT_EQ(versucht, (std::vector<std::string>{k[0].pfad, k[1].pfad, k[0].pfad, k[1].pfad}));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0], ausweichordner_text(k[1].pfad).zeile_1 + "|" + k[1].pfad);
+  EXPECT_NE(meldungen[0].find("Datenverzeichnis"), std::string::npos);
+
+  // The first folder works: nothing to tell.
+  meldungen.clear();
+  EXPECT_TRUE(entlang_schreiben(k, "a.ini", [](const std::string&) { return true; }, true).erfolg);
+  EXPECT_TRUE(meldungen.empty());
+
+  // Nothing works: a beep (where asked for), then the file's name; once per file.
+  for (int mal = 0; mal < 2; ++mal)
+    EXPECT_FALSE(entlang_schreiben(k, "a.ini", [](const std::string&) { return false; }, true).erfolg);
+  EXPECT_FALSE(entlang_schreiben(k, "b.pti", [](const std::string&) { return false; }, false).erfolg);
+  EXPECT_EQ(ton.protokoll.size(), 2u);
+  ASSERT_EQ(meldungen.size(), 2u);
+  EXPECT_EQ(meldungen[0], nicht_gespeichert_text("").zeile_1 + "|" + k[0].pfad + "/a.ini");
+  EXPECT_EQ(meldungen[1], nicht_gespeichert_text("").zeile_1 + "|" + k[0].pfad + "/b.pti");
 }
 
 }  // namespace

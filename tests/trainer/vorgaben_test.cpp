@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,7 +13,9 @@
 #include "platform/datei_sicher.h"
 #include "platform/klang.h"
 #include "platform/ordner.h"
+#include "platform/speicher_meldung.h"
 #include "trainer/ordnerfolge.h"
+#include "trainer/vorgaben_minis.h"
 
 namespace fs = std::filesystem;
 
@@ -352,9 +355,12 @@ TEST_F(Ordnerfolge, OrderOfTheFolders) {
   EXPECT_EQ(schreib_folge[1].pfad, temp_d);
   EXPECT_EQ(schreib_folge[2].pfad, temp_c);
 
-  for (auto zweck : {trainer::ordner_zweck::lesen, trainer::ordner_zweck::schreiben})
-    EXPECT_EQ(trainer::ordnerfolge(wurzel + "/ini", zweck),
-              (std::vector<datenordner_kandidat>{{wurzel + "/ini", 0}}));
+  // A "/INI" folder is read alone; a write that fails there falls back.
+  EXPECT_EQ(trainer::ordnerfolge(wurzel + "/ini", trainer::ordner_zweck::lesen),
+            (std::vector<datenordner_kandidat>{{wurzel + "/ini", 0}}));
+  EXPECT_EQ(trainer::ordnerfolge(wurzel + "/ini", trainer::ordner_zweck::schreiben),
+            (std::vector<datenordner_kandidat>{
+                {wurzel + "/ini", 0}, {temp_d, laufwerk_d}, {temp_c, laufwerk_c}}));
 }
 
 TEST_F(Ordnerfolge, FirstFileThatReadsWins) {
@@ -373,6 +379,57 @@ TEST_F(Ordnerfolge, FirstFileThatReadsWins) {
   EXPECT_EQ(v.spielernamen[0], "Dana");
   EXPECT_EQ(v.sportplatz, 2);  // nothing kept from the earlier read
   EXPECT_EQ(pieptoene(), 0);
+}
+
+// Both trainers: a save that had to fall back is read at the next start, not the older
+// copy in the data folder; the user is told once where the file went.
+TEST_F(Ordnerfolge, FallbackSaveIsReadAtTheNextStart) {
+  struct programm {
+    const char* datei;
+    std::function<bool(const std::string&)> sichern;   // name of the first player
+    std::function<std::string()> laden;                 // name read, "" when none
+  };
+  const std::vector<programm> programme = {
+      {"kfx.ini",
+       [](const std::string& name) {
+         TTrainervorgaben v = kfx::vorgaben_start();
+         v.spielernamen[0] = name;
+         return kfx::vorgaben_sichern("", v);
+       },
+       [] {
+         TTrainervorgaben v;
+         return kfx::vorgaben_laden("", v) ? v.spielernamen[0] : std::string();
+       }},
+      {"kfxminis.ini",
+       [](const std::string& name) {
+         kfxminis::TTrainervorgaben v = kfxminis::vorgaben_start();
+         v.spielernamen[0] = name;
+         return kfxminis::vorgaben_sichern("", v);
+       },
+       [] {
+         kfxminis::TTrainervorgaben v;
+         return kfxminis::vorgaben_laden("", v) ? v.spielernamen[0] : std::string();
+       }},
+  };
+  std::vector<speicher_meldung_text> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  speicher_meldungen_zuruecksetzen();
+  for (const programm& p : programme) {
+    SCOPED_TRACE(p.datei);
+    ASSERT_TRUE(p.sichern("Alt"));
+    fs::last_write_time(daten + "/" + p.datei,
+                        fs::file_time_type::clock::now() - std::chrono::hours(2));
+    datei_fehler_einspielen(datei_fehler::umbenennen, 1);  // the data folder refuses
+    EXPECT_TRUE(p.sichern("Neu"));
+    EXPECT_TRUE(fs::exists(temp_d + "/" + p.datei));
+    EXPECT_EQ(p.laden(), "Neu");
+  }
+  // Told once in the session, naming the folder.
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_2, temp_d);
+  EXPECT_EQ(pieptoene(), 0);
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
 }
 
 TEST_F(Ordnerfolge, NoFileBeepsOnceAndLeavesTheDefaults) {
@@ -447,7 +504,7 @@ TEST_F(Ordnerfolge, NothingWritableBeepsAndKeepsEveryOldFile) {
   EXPECT_EQ(pieptoene(), 1);
   for (const std::string& d : dateien) EXPECT_EQ(lesen(d), "alt " + d);
 
-  // With /INI only that folder is tried.
+  // With /INI that folder first, then the fallback folders.
   const std::string ini = wurzel + "/ini";
   fs::create_directories(ini);
   datei_fehler_einspielen(datei_fehler::keiner);
@@ -456,7 +513,8 @@ TEST_F(Ordnerfolge, NothingWritableBeepsAndKeepsEveryOldFile) {
     versucht.push_back(p);
     return false;
   });
-  EXPECT_EQ(versucht, std::vector<std::string>{ini + "/kfx.ini"});
+  EXPECT_EQ(versucht, (std::vector<std::string>{ini + "/kfx.ini", temp_d + "/kfx.ini",
+                                                 temp_c + "/kfx.ini"}));
   EXPECT_EQ(pieptoene(), 2);
   EXPECT_TRUE(kfx::vorgaben_sichern(ini, TTrainervorgaben{}));
   EXPECT_EQ(lesen(ini + "/kfx.ini"), kfx::vorgaben_text(TTrainervorgaben{}));

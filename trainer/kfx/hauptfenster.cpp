@@ -184,6 +184,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   const programm_parameter parameter = parameter_lesen(argumente);
   ini_vorgegeben_ = parameter.ini_ordner_modus;
   ini_ordner_ = ini_vorgegeben_ ? parameter.ini_ordner : std::string();
+  alte_temp_dateien_aufraeumen(ini_ordner_, {vorgabe_datei, bestenliste_datei});
 
   anzeige = std::make_unique<trainer::bahn_anzeige>(this, bahnen_, trainer::bahn_ausgabe_kfx());
   daten_.bahnhoehe = bahnen_.bahnhoehe();
@@ -434,6 +435,16 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
   schliessen_erlaubt_ = true;
   FormClose();
   ereignis->accept();
+}
+
+void TForm1::sitzung_endet() {
+  if (!gezeigt_ || sitzung_gesichert_) return;
+  sitzung_gesichert_ = true;
+  if (daten_.zustand.lauf_aktiv) trainer::abbruch(daten_.zustand);
+  trainer::bestenliste_schreiben_mit_sanduhr(einheit_.bestenliste, besten_ordner(),
+                                             bestenliste_datei);
+  FormClose();
+  schliessen_erlaubt_ = true;
 }
 
 void TForm1::FormClose() {

@@ -109,6 +109,10 @@ class TForm1 : public QWidget {
   void FormShow();
   // The window closes: the settings taken from the controls and written.
   void FormClose();
+  // The desktop session ends (or a termination signal came): a running run ends as by its
+  // Abbruch button, the best list and the settings are written, without a question.
+  // Nothing is written before the settings were read at the first show.
+  void sitzung_endet();
   // The Ende button and the close box: ignored during a run; otherwise asks, and on Ja
   // writes the best list and closes the program's windows.
   void ende();
@@ -171,6 +175,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<lauf_umgebung_kfx> umgebung_;
   trainer::fenster_folge folge_;
   bool gezeigt_ = false;
+  bool sitzung_gesichert_ = false;
   bool angeordnet_ = false;
   bool schliessen_erlaubt_ = false;
   trainer::lauf_ende letzter_lauf_ = trainer::lauf_ende::nicht_begonnen;

@@ -1,6 +1,7 @@
 // The mental-arithmetic trainer "Quizzano".
 #include <QApplication>
 
+#include "platform/beenden_signale.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
 
   kfx::programm programm(programm_argumente());
   programm.form1.show();
+  beenden_signale_einrichten([&programm] { programm.form1.sitzung_endet(); });
   // Closing the main window (after its question) ends the program.
   return app.exec();
 }

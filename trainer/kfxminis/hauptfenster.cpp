@@ -263,6 +263,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
     vorgabe_ordner_ = ini_ordner_;
   }
   laut_ = laut_lesen(parameter);
+  alte_temp_dateien_aufraeumen(ini_ordner_, {vorgabe_datei, bestenliste_datei});
 
   anzeige = std::make_unique<trainer::bahn_anzeige>(this, bahnen_, bahn_ausgabe_kfxminis());
   daten_.bahnhoehe = bahnen_.bahnhoehe();
@@ -516,6 +517,16 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
   schliessen_erlaubt_ = true;
   FormClose();
   ereignis->accept();
+}
+
+void TForm1::sitzung_endet() {
+  if (!gezeigt_ || sitzung_gesichert_) return;
+  sitzung_gesichert_ = true;
+  if (daten_.zustand.lauf_aktiv) trainer::abbruch(daten_.zustand);
+  trainer::bestenliste_schreiben_mit_sanduhr(einheit_.bestenliste, besten_ordner(ini_ordner_),
+                                             bestenliste_datei);
+  FormClose();
+  schliessen_erlaubt_ = true;
 }
 
 void TForm1::FormClose() {

@@ -123,6 +123,10 @@ class TForm1 : public QWidget {
 
   void FormShow();
   void FormClose();
+  // The desktop session ends (or a termination signal came): a running run ends as by its
+  // Abbruch button, the best list and the settings are written, without a question.
+  // Nothing is written before the settings were read at the first show.
+  void sitzung_endet();
   void beenden();
   bool FormKeyDown(QKeyEvent& taste);
   void FormClick();
@@ -194,6 +198,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<lauf_umgebung_minis> umgebung_;
   trainer::fenster_folge folge_;
   bool gezeigt_ = false;
+  bool sitzung_gesichert_ = false;
   bool angeordnet_ = false;
   bool schliessen_erlaubt_ = false;
   trainer::lauf_ende letzter_lauf_ = trainer::lauf_ende::nicht_begonnen;

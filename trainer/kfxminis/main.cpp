@@ -1,6 +1,7 @@
 // The children's arithmetic trainer "Quizzano for Kids".
 #include <QApplication>
 
+#include "platform/beenden_signale.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
 
   kfxminis::programm programm(programm_argumente());
   programm.form1.show();
+  beenden_signale_einrichten([&programm] { programm.form1.sitzung_endet(); });
   return app.exec();
 }

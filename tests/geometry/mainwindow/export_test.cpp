@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstring>
+
 #include "common/hinweis.h"
 #include "geometry/dialogs/bildausschnitt_dialog.h"
 #include "geometry/mainwindow/hauptfenster_bewegen.h"
@@ -23,6 +25,14 @@
 
 namespace zirko::test {
 namespace {
+
+// A little-endian 32-bit field of a file header; the bytes of a string are not aligned
+// for a direct read.
+std::int32_t int32_bei(const std::string& bytes, std::size_t stelle) {
+  std::int32_t wert = 0;
+  std::memcpy(&wert, bytes.data() + stelle, sizeof wert);
+  return wert;
+}
 
 std::string lesen(const std::string& pfad) {
   std::ifstream f(pfad, std::ios::binary);
@@ -127,8 +137,8 @@ TEST_F(Export, BereichInAllenFormatenGespeichert) {
   }
   // The BMP holds R: (300 - 100 + 1) x (200 - 100 + 1).
   const std::string b = lesen(dokumente + "/b.bmp");
-  EXPECT_EQ(*reinterpret_cast<const std::int32_t*>(&b[18]), 201);
-  EXPECT_EQ(*reinterpret_cast<const std::int32_t*>(&b[22]), 101);
+  EXPECT_EQ(int32_bei(b, 18), 201);
+  EXPECT_EQ(int32_bei(b, 22), 101);
   // The dialog keeps its own entry: the next save opens with the last one chosen.
   dialog_antworten::skript d;
   d.abbrechen();
@@ -190,7 +200,7 @@ TEST_F(Export, GanzeZeichnungUndNamen) {
   EXPECT_EQ(d.fragen[0].vorgaben.endung, "jpg");
   const std::string b = lesen(dokumente + "/x.bmp");
   ASSERT_GT(b.size(), 54u);
-  EXPECT_EQ(*reinterpret_cast<const std::int32_t*>(&b[18]), gross.width());
+  EXPECT_EQ(int32_bei(b, 18), gross.width());
   EXPECT_EQ(einstellungen().bildname, "x");
   // A picture reader opens it at the bitmap's size, pixel for pixel.
   const QImage gelesen(QString::fromStdString(dokumente + "/x.bmp"));

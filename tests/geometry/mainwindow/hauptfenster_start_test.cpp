@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungsdatei.h"
@@ -18,7 +20,9 @@
 #include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/mainwindow/hauptfenster_programm.h"
 #include "geometry/mainwindow/hauptfenster_start.h"
+#include "platform/datei_sicher.h"
 #include "platform/meldungsbox.h"
+#include "platform/speicher_meldung.h"
 #include "tests/geometry/mainwindow/hauptfenster_hilfen.h"
 
 namespace zirko::test {
@@ -237,6 +241,54 @@ TEST_F(Start, UnwritableDataFolderFallsBackToTempD) {
   for (const char* n : {"zirko.ini", "zirko.pti", "zirko.psi"}) {
     EXPECT_TRUE(vorhanden(d + "/" + n)) << n;
   }
+}
+
+// A save that had to fall back is read at the next start, not shadowed by the older
+// copies in the data folder; the user is told once where the files went. When nothing
+// can be written, the message names the file and the old files stay.
+TEST_F(Start, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
+  const std::string daten = dokumente + "/Zanvo";
+  QDir().mkpath(QString::fromStdString(daten));
+  drei_dateien(daten);
+  for (const char* n : {"zirko.ini", "zirko.pti", "zirko.psi"})
+    std::filesystem::last_write_time(daten + "/" + n, std::filesystem::file_time_type::clock::now() -
+                                                          std::chrono::hours(2));
+  speicher_meldungen_zuruecksetzen();
+  hinweis_aufnahme meldungen;
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
+  punkt("P02", 5, 6);
+  const std::string d = temp_ordner_pfad(laufwerk_d);
+  for (int mal = 0; mal < 2; ++mal) {
+    datei_fehler_einspielen(datei_fehler::umbenennen, 3);  // the data folder refuses all three
+    form->sitzung_endet();
+  }
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0].zeile_2, d);
+  for (const char* n : {"zirko.ini", "zirko.pti", "zirko.psi"}) EXPECT_TRUE(vorhanden(d + "/" + n));
+
+  form.reset();
+  konstruktion().zuruecksetzen();
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  EXPECT_EQ(konstruktion().punkt_liste.size(), 2u);
+  EXPECT_EQ(form->fuss->toolTip().toStdString(), "aktueller Szenename: " + d + "/zirko.psi");
+
+  // Nothing takes the files.
+  std::ifstream alt_datei(daten + "/zirko.psi", std::ios::binary);
+  const std::string alt((std::istreambuf_iterator<char>(alt_datei)), {});
+  meldungen.protokoll.clear();
+  datei_fehler_einspielen(datei_fehler::umbenennen, -1);
+  form->sitzung_endet();
+  datei_fehler_einspielen(datei_fehler::keiner);
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0].zeile_2, daten + "/zirko.ini");
+  std::ifstream neu_datei(daten + "/zirko.psi", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(neu_datei)), {}), alt);
+  speicher_meldungen_zuruecksetzen();
 }
 
 TEST_F(Start, SessionEndWritesWithoutQuestion) {
