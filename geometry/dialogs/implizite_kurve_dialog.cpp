@@ -21,6 +21,7 @@
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 #include "geometry/objects/kurve.h"
+#include "geometry/objects/kurve_abtasten.h"
 #include "geometry/objects/objektnamen.h"
 #include "platform/dialog_antworten.h"
 #include "platform/dialog_tasten.h"
@@ -191,6 +192,17 @@ bool TForm33::kurve_berechnen() {
   if (!bis || *bis <= *von) {
     klang::meldungston();
     s_bis->setFocus();
+    return false;
+  }
+
+  // A term that cannot be drawn makes no curve: it would stay in the scene and fail again
+  // at every load.
+  if (kurventerm_fehlerstelle(term) != 0) {
+    {
+      form_aktivierung::modal_bereich bereich(*aktivierung_);
+      kurventerm_fehler_zeigen(term);
+    }
+    s_term->setFocus();
     return false;
   }
 
