@@ -78,6 +78,18 @@ void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
     s << name_von(w) << " is cut: needs " << noetig << " px, has " << vorhanden << " px";
     aus.push_back(s.str());
   }
+  // A label squeezed below the height of its lines shows them cut off at the bottom.
+  if (auto* l = qobject_cast<const QLabel*>(&w); l && textbreite_label(*l) > 0) {
+    const QFontMetrics fm(l->font());
+    const int zeilen = static_cast<int>(l->text().count('\n')) + 1;
+    const int hoehe_noetig = fm.ascent() + fm.descent() + (zeilen - 1) * fm.lineSpacing();
+    if (hoehe_noetig > l->contentsRect().height() + 1) {
+      std::ostringstream s;
+      s << name_von(w) << " is cut in height: needs " << hoehe_noetig << " px, has "
+        << l->contentsRect().height() << " px";
+      aus.push_back(s.str());
+    }
+  }
   if (!o.ueberdeckung_pruefen) return;
   auto* l = qobject_cast<const QLabel*>(&w);
   if (!l || l->text().isEmpty() || !w.parentWidget()) return;
@@ -87,12 +99,12 @@ void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
   if (l->alignment() & Qt::AlignRight) text_r.setLeft(r.right() - tb + 1);
   else if (l->alignment() & Qt::AlignHCenter) text_r.setLeft(r.left() + (r.width() - tb) / 2);
   text_r.setWidth(tb);
-  bool nach_mir = false;
   for (const QObject* k : w.parentWidget()->children()) {
-    if (k == &w) { nach_mir = true; continue; }
+    if (k == &w) continue;
     auto* g = qobject_cast<const QWidget*>(k);
-    // Only a sibling stacked above the label (created later, or raised) covers it.
-    if (!g || !nach_mir || !wirklich_sichtbar(*g) || g->isWindow()) continue;
+    // A sibling stacked above the label hides its text; one below it (such as a colour
+    // swatch in a squeezed layout) shows through the text: unreadable either way.
+    if (!g || !wirklich_sichtbar(*g) || g->isWindow()) continue;
     const QRect gr = im_fenster(*g);
     const QRect schnitt = gr.intersected(text_r);
     if (schnitt.width() > 2 && schnitt.height() > 2) {

@@ -47,6 +47,20 @@ const fall faelle[] = {
        swatch->setGeometry(12, 8, 40, 24);
      },
      "covered"},
+    {"value lying on an earlier sibling",
+     [](QWidget& w) {
+       auto* swatch = new QWidget(&w);
+       swatch->setGeometry(12, 8, 20, 20);
+       auto* l = new QLabel("ja", &w);
+       l->setGeometry(10, 14, 150, 20);
+     },
+     "covered"},
+    {"label squeezed in height",
+     [](QWidget& w) {
+       auto* l = new QLabel("voll:", &w);
+       l->setGeometry(10, 10, 150, 6);
+     },
+     "in height"},
 };
 
 TEST(layout_pruefung, findet_jede_art_von_fehler) {
