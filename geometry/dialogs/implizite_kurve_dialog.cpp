@@ -25,6 +25,7 @@
 #include "geometry/objects/objektnamen.h"
 #include "platform/dialog_antworten.h"
 #include "platform/dialog_tasten.h"
+#include "platform/fenster_einpassen.h"
 #include "platform/form_aktivierung.h"
 #include "platform/klang.h"
 #include "platform/sanduhr.h"
@@ -129,6 +130,8 @@ TForm33::TForm33(QWidget* eltern, kurven_wirt wirt) : QDialog(eltern), wirt_(std
   }
 
   aktivierung_ = new form_aktivierung(this, [this] { aktiv(); }, [this] { inaktiv(); });
+  // The texts at the running font may need more room than the design gave them.
+  texte_einpassen(*this);
 }
 
 TForm33::~TForm33() = default;

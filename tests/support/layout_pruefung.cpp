@@ -99,13 +99,19 @@ void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
   if (l->alignment() & Qt::AlignRight) text_r.setLeft(r.right() - tb + 1);
   else if (l->alignment() & Qt::AlignHCenter) text_r.setLeft(r.left() + (r.width() - tb) / 2);
   text_r.setWidth(tb);
+  bool nach_mir = false;
   for (const QObject* k : w.parentWidget()->children()) {
-    if (k == &w) continue;
+    if (k == &w) {
+      nach_mir = true;
+      continue;
+    }
     auto* g = qobject_cast<const QWidget*>(k);
     // A sibling stacked above the label hides its text; one below it (such as a colour
-    // swatch in a squeezed layout) shows through the text: unreadable either way.
+    // swatch in a squeezed layout) shows through the text: unreadable either way. A
+    // sibling below that encloses the whole label is its background (a frame around it).
     if (!g || !wirklich_sichtbar(*g) || g->isWindow()) continue;
     const QRect gr = im_fenster(*g);
+    if (!nach_mir && gr.contains(r)) continue;
     const QRect schnitt = gr.intersected(text_r);
     if (schnitt.width() > 2 && schnitt.height() > 2) {
       std::ostringstream s;

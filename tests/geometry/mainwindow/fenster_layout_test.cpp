@@ -35,15 +35,15 @@ struct alle_arten : Szene {
   static void aufbauen() { alle_arten_aufbauen(); }
 };
 
-void pruefen(QWidget& w, const std::string& wie, std::string& befund) {
+void pruefen(QWidget& w, const std::string& klasse, const std::string& wie, std::string& befund) {
   w.show();
   QApplication::processEvents();
   const auto p = layout_pruefung::probleme(w);
   if (!p.empty()) befund += w.windowTitle().toStdString() + " (" + wie + "):\n" + layout_pruefung::als_text(p);
   // A picture for whoever looks at the windows: ZIRKO_FOTOS names a folder.
   if (const char* ordner = std::getenv("ZIRKO_FOTOS"))
-    w.grab().save(QString::fromLatin1(ordner) + "/" + w.objectName() + "_" +
-                  QString::fromStdString(wie) + ".png");
+    w.grab().save(QString::fromLatin1(ordner) + "/" + QString::fromStdString(klasse + "_" + wie) +
+                  ".png");
 }
 
 TEST_F(Hauptfenster, JedesFensterZeigtSeineTexteGanz) {
@@ -63,15 +63,14 @@ TEST_F(Hauptfenster, JedesFensterZeigtSeineTexteGanz) {
     QWidget* w = f.fenster(klasse);
     if (!w) continue;
     ++geprueft;
-    if (std::getenv("ZIRKO_FOTOS")) fprintf(stderr, "-- %s\n", klasse.c_str());
-    pruefen(*w, "leer", befund);
+    pruefen(*w, klasse, "leer", befund);
     if (auto* e = qobject_cast<listen_editor*>(w)) {
       e->aktualisieren();
       if (e->liste->count() > 0) {
         const int breite_vorher = e->liste->width();
         e->liste->setCurrentRow(0);
         e->listeClick();
-        pruefen(*e, "gewaehlt", befund);
+        pruefen(*e, klasse, "gewaehlt", befund);
         // Filling the values does not take the room of the list.
         if (e->liste->width() < breite_vorher)
           befund += klasse + ": the list shrinks from " + std::to_string(breite_vorher) +
