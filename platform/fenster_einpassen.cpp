@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,6 +28,17 @@ int textbedarf(const QWidget& w) {
   }
   if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w))
     return w.sizeHint().width();
+  // A list box shows its rows whole (its sideways scroll bar is not for reading).
+  if (auto* lw = qobject_cast<const QListWidget*>(&w)) {
+    int breite = 0;
+    for (int i = 0; i < lw->count(); ++i)
+      breite = std::max(breite, lw->fontMetrics().horizontalAdvance(lw->item(i)->text()));
+    if (breite == 0) return 0;
+    const int zeilen_hoehe = lw->count() > 0 ? lw->sizeHintForRow(0) : 0;
+    const bool rollt = zeilen_hoehe * lw->count() > lw->height() - 2 * lw->frameWidth();
+    return breite + 8 + 2 * lw->frameWidth() +
+           (rollt ? lw->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+  }
   if (auto* b = qobject_cast<const QPushButton*>(&w)) {
     int n = QFontMetrics(b->font()).horizontalAdvance(QString(b->text()).remove('&')) + 8;
     if (!b->icon().isNull()) n += b->iconSize().width() + 4;

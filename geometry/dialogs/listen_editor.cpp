@@ -309,6 +309,7 @@ void listen_editor::widgets_anlegen() {
   felder->setHorizontalSpacing(4);
   felder->setVerticalSpacing(0);
   int reihe = 0;
+  int wertspalte = 0;
   for (const feld_beschreibung& f : b_.felder) {
     if (f.trenner_davor) {
       auto* linie = new QFrame(rahmen);
@@ -329,7 +330,7 @@ void listen_editor::widgets_anlegen() {
       auto* l = label(rahmen, "", true);
       // The value column keeps room for the values a drawing usually shows, so choosing
       // a row does not shift the panel into the list.
-      l->setMinimumWidth(l->fontMetrics().horizontalAdvance(
+      wertspalte = std::max(wertspalte, l->fontMetrics().horizontalAdvance(
           f.paar ? QStringLiteral("-88.8888 / -88.8888") : QStringLiteral("-8888.8888")));
       l->installEventFilter(this);  // colour swatches take no double-click of their own
       w = l;
@@ -348,6 +349,7 @@ void listen_editor::widgets_anlegen() {
     ++reihe;
   }
   felder->setRowStretch(reihe, 1);
+  felder->setColumnMinimumWidth(1, wertspalte);
   gitter->addWidget(rahmen, 1, 1, Qt::AlignTop);
 
   auto* knoepfe = new QHBoxLayout;
@@ -512,7 +514,9 @@ void listen_editor::listeClick() {
     }
   }
   // A value wider than the room kept for it widens the window instead of squeezing the
-  // list or cutting the value.
+  // list or cutting the value. (The layouts learn of the new texts only later, by event.)
+  rahmen->layout()->invalidate();
+  layout()->invalidate();
   const QSize noetig = fenster_mindestgroesse(*this);
   if (noetig.width() > width() || noetig.height() > height()) {
     setMaximumSize(maximumSize().expandedTo(noetig));

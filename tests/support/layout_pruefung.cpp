@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -72,6 +74,14 @@ void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
       noetig = QFontMetrics(b->font()).horizontalAdvance(QString(b->text()).remove('&')) + 4;
       if (!b->icon().isNull()) noetig += b->iconSize().width() + 4;
     }
+  }
+  // A list shows its rows whole unless the user can scroll sideways to read them.
+  if (auto* lw = qobject_cast<const QListWidget*>(&w);
+      lw && !lw->horizontalScrollBar()->isVisible()) {
+    const QFontMetrics fm(lw->font());
+    for (int i = 0; i < lw->count(); ++i)
+      noetig = std::max(noetig, fm.horizontalAdvance(lw->item(i)->text()) + 6);
+    vorhanden = lw->viewport()->width();
   }
   if (noetig > vorhanden) {
     std::ostringstream s;

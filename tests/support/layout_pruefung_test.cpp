@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -55,6 +56,14 @@ const fall faelle[] = {
        l->setGeometry(10, 14, 150, 20);
      },
      "covered"},
+    {"list row wider than its list",
+     [](QWidget& w) {
+       auto* l = new QListWidget(&w);
+       l->addItem("Dreieck, Spitze oben");
+       l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+       l->setGeometry(10, 10, 60, 60);
+     },
+     "is cut"},
     {"label squeezed in height",
      [](QWidget& w) {
        auto* l = new QLabel("voll:", &w);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "geometry/dialogs/listen_editor.h"
+#include "geometry/objects/punkt.h"
 #include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/mainwindow/hauptfenster_programm.h"
 #include "hauptfenster_hilfen.h"
@@ -23,7 +25,7 @@
 namespace zirko::test {
 namespace {
 
-// The windows the start-up places.
+// The windows the start-up places (the splash is checked while it shows).
 std::vector<std::string> alle_klassen() {
   std::vector<std::string> k;
   for (const dialog_platz_zeile& z : dialog_tabelle()) k.emplace_back(z.klasse);
@@ -47,17 +49,18 @@ void pruefen(QWidget& w, const std::string& klasse, const std::string& wie, std:
 }
 
 TEST_F(Hauptfenster, JedesFensterZeigtSeineTexteGanz) {
+  std::string befund;
   // A window that finds something missing (a help file, a picture) answers in a message.
   hinweis_aufnahme hinweise;
   meldungsbox_aufnahme meldungen;
   programm p;
   ASSERT_TRUE(p.starten({"/INI=" + ini}));
   TForm1& f = p.hauptfenster();
+  if (QWidget* splash = f.fenster("TForm99")) pruefen(*splash, "TForm99", "start", befund);
   f.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
   alle_arten::aufbauen();
 
-  std::string befund;
   int geprueft = 0;
   for (const std::string& klasse : alle_klassen()) {
     QWidget* w = f.fenster(klasse);
@@ -82,6 +85,34 @@ TEST_F(Hauptfenster, JedesFensterZeigtSeineTexteGanz) {
   }
   EXPECT_GE(geprueft, 40);
   EXPECT_TRUE(befund.empty()) << befund;
+}
+
+// A value wider than the room the panel keeps (a point far out) widens the window; the
+// list keeps its width and nothing is cut.
+TEST_F(Hauptfenster, LangerWertVergroessertDenListeneditor) {
+  hinweis_aufnahme hinweise;
+  meldungsbox_aufnahme meldungen;
+  programm p;
+  ASSERT_TRUE(p.starten({"/INI=" + ini}));
+  TForm1& f = p.hauptfenster();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
+  auto* e = qobject_cast<listen_editor*>(f.fenster("TForm15"));
+  ASSERT_NE(e, nullptr);
+  auto punkt = std::make_unique<TPunkt>(114, -12345.6789, -23456.7891, 255, false, false, "P01");
+  ASSERT_TRUE(TPunkt::eintragen(punkt));
+  e->show();
+  e->aktualisieren();
+  QApplication::processEvents();
+  const int breite = e->width(), liste = e->liste->width();
+  e->liste->setCurrentRow(0);
+  e->listeClick();
+  QApplication::processEvents();
+  EXPECT_EQ(e->wert_label("s_koordinaten")->text(), "-12345.678 / -23456.789");
+  EXPECT_GT(e->width(), breite);
+  EXPECT_GE(e->liste->width(), liste);
+  const auto befund = layout_pruefung::probleme(*e);
+  EXPECT_TRUE(befund.empty()) << layout_pruefung::als_text(befund);
 }
 
 }  // namespace
