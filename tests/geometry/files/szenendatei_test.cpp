@@ -313,15 +313,7 @@ TEST_F(Szenendatei, NachDemLesen) {
 TEST_F(Szenendatei, KurvenMitFehlerhaftemTermLadenOhneMeldung) {
   std::vector<std::string> hinweistexte;
   szenen_dienste().statuszeile_hinweis = [&](const std::string& t) { hinweistexte.push_back(t); };
-  for (const char* term : {"?", "x+*y"}) {
-    auto c = std::make_unique<TKurve>();
-    c->setze_name("K01");
-    c->setze_von(-5);
-    c->setze_bis(5);
-    c->setze_schrittweite(10.0 / 601);
-    c->setze_kurvenart(objektart_implizite_kurve);
-    eintragen(std::move(c), objektart_implizite_kurve).setze_term_ohne_abtastung(term);
-  }
+  for (const char* term : {"?", "x+*y"}) implizite_kurve("K01").setze_term_ohne_abtastung(term);
   const std::string t = text();
   konstruktion().zuruecksetzen();
   ASSERT_TRUE(szene_aus_text(t, true));

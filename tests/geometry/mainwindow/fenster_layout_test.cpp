@@ -37,11 +37,13 @@ struct alle_arten : Szene {
   static void aufbauen() { alle_arten_aufbauen(); }
 };
 
-void pruefen(QWidget& w, const std::string& klasse, const std::string& wie, std::string& befund) {
+void pruefen(QWidget& w, const std::string& klasse, const std::string& wie,
+             std::string& befund) {
   w.show();
   QApplication::processEvents();
   const auto p = layout_pruefung::probleme(w);
-  if (!p.empty()) befund += w.windowTitle().toStdString() + " (" + wie + "):\n" + layout_pruefung::als_text(p);
+  if (!p.empty())
+    befund += w.windowTitle().toStdString() + " (" + wie + "):\n" + layout_pruefung::als_text(p);
   // A picture for whoever looks at the windows: ZIRKO_FOTOS names a folder.
   if (const char* ordner = std::getenv("ZIRKO_FOTOS"))
     w.grab().save(QString::fromLatin1(ordner) + "/" + QString::fromStdString(klasse + "_" + wie) +
