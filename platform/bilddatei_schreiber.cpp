@@ -206,7 +206,7 @@ std::int32_t hundertstel_mm(std::int32_t pixel) {
 }  // namespace
 
 bool emf_schreiben(const std::string& pfad, const zeilenquelle& q, const emf_geraet& geraet,
-                   std::string_view beschreibung) {
+                   std::string_view beschreibung, emf_groesse groesse) {
   if (!brauchbar(q)) return false;
   // The description in UTF-16LE with two closing NULs, padded to 4 bytes.
   const std::uint64_t zeichen = beschreibung.size() + 2;
@@ -218,12 +218,15 @@ bool emf_schreiben(const std::string& pfad, const zeilenquelle& q, const emf_ger
 
   return datei_sicher_schreiben(pfad, [&](const stueck_ausgabe& aus) {
     const std::int32_t w = q.breite, h = q.hoehe;
+    // The declared size: the destination of the one picture record.
+    const std::int32_t zw = groesse.breite_px > 0 ? groesse.breite_px : w;
+    const std::int32_t zh = groesse.hoehe_px > 0 ? groesse.hoehe_px : h;
     puffer k;
     // EMR_HEADER
     k.u32(emr_header);
     k.u32(static_cast<std::uint32_t>(kopf_laenge));
-    k.i32(0), k.i32(0), k.i32(w - 1), k.i32(h - 1);  // bounds, device pixels, inclusive
-    k.i32(0), k.i32(0), k.i32(hundertstel_mm(w) - 1), k.i32(hundertstel_mm(h) - 1);  // frame
+    k.i32(0), k.i32(0), k.i32(zw - 1), k.i32(zh - 1);  // bounds, device pixels, inclusive
+    k.i32(0), k.i32(0), k.i32(hundertstel_mm(zw) - 1), k.i32(hundertstel_mm(zh) - 1);  // frame
     k.u32(emf_signatur);
     k.u32(0x10000);
     k.u32(static_cast<std::uint32_t>(laenge));
@@ -249,15 +252,15 @@ bool emf_schreiben(const std::string& pfad, const zeilenquelle& q, const emf_ger
     // EMR_STRETCHDIBITS
     k.u32(emr_stretchdibits);
     k.u32(static_cast<std::uint32_t>(dib_laenge));
-    k.i32(0), k.i32(0), k.i32(w - 1), k.i32(h - 1);  // bounds
-    k.i32(0), k.i32(0);                              // destination
+    k.i32(0), k.i32(0), k.i32(zw - 1), k.i32(zh - 1);  // bounds
+    k.i32(0), k.i32(0);                                // destination
     k.i32(0), k.i32(0);                              // source
     k.i32(w), k.i32(h);                              // source size
     k.u32(80), k.u32(40);                            // header offset and size
     k.u32(120), k.u32(static_cast<std::uint32_t>(bild));  // bits offset and size
     k.u32(0);                                        // DIB_RGB_COLORS
     k.u32(srccopy);
-    k.i32(w), k.i32(h);  // destination size
+    k.i32(zw), k.i32(zh);  // destination size
     infokopf(k, q, static_cast<std::uint32_t>(bild));
     if (!aus(k.sicht()) || !dib_zeilen(q, aus)) return false;
 

@@ -33,8 +33,16 @@ struct emf_geraet {
   std::int32_t breite_px = 1024;
   std::int32_t hoehe_px = 768;
 };
+// The size the metafile declares (bounds in reference pixels, frame in hundredths of a
+// millimetre at 96 dpi): what a reader places. The picture's pixels are stretched into it,
+// so a picture drawn at a higher resolution keeps every pixel for printing. Zero or less:
+// the picture's own size.
+struct emf_groesse {
+  std::int32_t breite_px = 0;
+  std::int32_t hoehe_px = 0;
+};
 // The description is stored as UTF-16LE (ASCII expected), ended by two NULs.
 bool emf_schreiben(const std::string& pfad, const zeilenquelle& bild, const emf_geraet& geraet,
-                   std::string_view beschreibung = "Zanvo-Grafik");
+                   std::string_view beschreibung = "Zanvo-Grafik", emf_groesse groesse = {});
 
 }  // namespace bilddatei

@@ -20,6 +20,7 @@
 #include "geometry/files/einstellungen.h"
 #include "platform/auf_ab_knopf.h"
 #include "platform/dialog_tasten.h"
+#include "platform/fenster_einpassen.h"
 #include "platform/form_aktivierung.h"
 #include "platform/text_1252.h"
 
@@ -186,6 +187,8 @@ TForm32::TForm32(QWidget* hauptfenster) : QDialog(hauptfenster) {
   }
   aktivierung_ = new form_aktivierung(this, [this] { aktiv(); });
   absolut_modus();
+  // The texts at the running font may need more room than the design gave them.
+  texte_einpassen(*this);
 }
 
 void TForm32::aktiv() {

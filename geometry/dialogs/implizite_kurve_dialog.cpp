@@ -21,9 +21,11 @@
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 #include "geometry/objects/kurve.h"
+#include "geometry/objects/kurve_abtasten.h"
 #include "geometry/objects/objektnamen.h"
 #include "platform/dialog_antworten.h"
 #include "platform/dialog_tasten.h"
+#include "platform/fenster_einpassen.h"
 #include "platform/form_aktivierung.h"
 #include "platform/klang.h"
 #include "platform/sanduhr.h"
@@ -128,6 +130,8 @@ TForm33::TForm33(QWidget* eltern, kurven_wirt wirt) : QDialog(eltern), wirt_(std
   }
 
   aktivierung_ = new form_aktivierung(this, [this] { aktiv(); }, [this] { inaktiv(); });
+  // The texts at the running font may need more room than the design gave them.
+  texte_einpassen(*this);
 }
 
 TForm33::~TForm33() = default;
@@ -191,6 +195,17 @@ bool TForm33::kurve_berechnen() {
   if (!bis || *bis <= *von) {
     klang::meldungston();
     s_bis->setFocus();
+    return false;
+  }
+
+  // A term that cannot be drawn makes no curve: it would stay in the scene and fail again
+  // at every load.
+  if (kurventerm_fehlerstelle(term) != 0) {
+    {
+      form_aktivierung::modal_bereich bereich(*aktivierung_);
+      kurventerm_fehler_zeigen(term);
+    }
+    s_term->setFocus();
     return false;
   }
 

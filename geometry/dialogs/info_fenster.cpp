@@ -1,6 +1,8 @@
 // The information window and its two picture windows.
 #include "geometry/dialogs/info_fenster.h"
 
+#include <algorithm>
+
 #include "geometry/mainwindow/hauptfenster.h"
 #include "platform/cursor_tabelle.h"
 #include "platform/dialog_tasten.h"
@@ -83,7 +85,8 @@ void TForm84::showEvent(QShowEvent* e) {
 }
 
 void TForm84::FormShow() {
-  resize(width(), bild->height());
+  // The whole picture, also where it is wider than the window was designed.
+  resize(std::max(width(), bild->width()), bild->height());
   bild->setToolTip(q(info_widmung));
 }
 

@@ -47,6 +47,7 @@
 #include "geometry/objects/winkelstrahl.h"
 #include "platform/dialog_tasten.h"
 #include "platform/farben.h"
+#include "platform/fenster_einpassen.h"
 #include "platform/form_aktivierung.h"
 #include "platform/qt_hilfen.h"
 #include "platform/text_1252.h"
@@ -240,7 +241,8 @@ listen_editor::listen_editor(editor_beschreibung beschreibung, QWidget* eltern)
   schrift.setPixelSize(11);
   setFont(schrift);
   widgets_anlegen();
-  resize(b_.groesse);
+  // The designed size, or more where the texts need more room at the running font.
+  resize(b_.groesse.expandedTo(fenster_mindestgroesse(*this)));
 
   aktivierung_ = new form_aktivierung(this, [this] { aktiv(); });
   tasten_ = new tasten_vorschau(this, [this](QKeyEvent& k) { return FormKeyDown(k); });
@@ -288,7 +290,11 @@ void listen_editor::widgets_anlegen() {
   liste->setUniformItemSizes(true);
   liste->setSelectionMode(QAbstractItemView::SingleSelection);
   liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  liste->setMinimumSize(20, 20);
+  // Room for a row's name and the start of its label, whatever the panel needs.
+  liste->setMinimumSize(
+      liste->fontMetrics().horizontalAdvance(QStringLiteral("P001  ABCDEFGHIJ")) +
+          2 * liste->frameWidth() + 4,
+      20);
   liste->viewport()->installEventFilter(this);
   connect(liste, &QListWidget::itemSelectionChanged, this, [this] { listeClick(); });
   connect(liste, &QListWidget::clicked, this, [this] { listeClick(); });
@@ -303,6 +309,7 @@ void listen_editor::widgets_anlegen() {
   felder->setHorizontalSpacing(4);
   felder->setVerticalSpacing(0);
   int reihe = 0;
+  int wertspalte = 0;
   for (const feld_beschreibung& f : b_.felder) {
     if (f.trenner_davor) {
       auto* linie = new QFrame(rahmen);
@@ -321,7 +328,10 @@ void listen_editor::widgets_anlegen() {
     QWidget* w = nullptr;
     if (f.art == feldart::text) {
       auto* l = label(rahmen, "", true);
-      l->setMinimumWidth(40);
+      // The value column keeps room for the values a drawing usually shows, so choosing
+      // a row does not shift the panel into the list.
+      wertspalte = std::max(wertspalte, l->fontMetrics().horizontalAdvance(
+          f.paar ? QStringLiteral("-88.8888 / -88.8888") : QStringLiteral("-8888.8888")));
       l->installEventFilter(this);  // colour swatches take no double-click of their own
       w = l;
     } else {
@@ -339,6 +349,7 @@ void listen_editor::widgets_anlegen() {
     ++reihe;
   }
   felder->setRowStretch(reihe, 1);
+  felder->setColumnMinimumWidth(1, wertspalte);
   gitter->addWidget(rahmen, 1, 1, Qt::AlignTop);
 
   auto* knoepfe = new QHBoxLayout;
@@ -501,6 +512,15 @@ void listen_editor::listeClick() {
     } else {
       l->setText(aus_1252(w.text));
     }
+  }
+  // A value wider than the room kept for it widens the window instead of squeezing the
+  // list or cutting the value. (The layouts learn of the new texts only later, by event.)
+  rahmen->layout()->invalidate();
+  layout()->invalidate();
+  const QSize noetig = fenster_mindestgroesse(*this);
+  if (noetig.width() > width() || noetig.height() > height()) {
+    setMaximumSize(maximumSize().expandedTo(noetig));
+    resize(size().expandedTo(noetig));
   }
 }
 

@@ -142,6 +142,7 @@ struct feld_beschreibung {
   bool trenner_davor = false;      // a line above it
   bool caption_nach_wert = false;  // caption enabled only for a value other than "" and "?"
   std::string caption_name;        // object name of the caption label, when it needs one
+  bool paar = false;               // a coordinate pair "x / y" (its label needs more room)
 };
 
 // Sources of the parent combos.

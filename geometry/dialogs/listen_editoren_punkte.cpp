@@ -108,7 +108,7 @@ editor_beschreibung spiegelpunkte() {
   t.combo("Spiegelzentrum:", "s_spiegelzentrum", quelle_punkte | quelle_linien | quelle_kurven,
           lies<S>(&S::spiegelzentrum), setze<S>(&S::setze_spiegelzentrum));
   t.text("Koordinaten:", "s_koordinaten1", "aktuelle Koordinaten des Spiegelpunktes",
-         [](const S& o) { return listen_paar(o.x(), o.y()); });
+         [](const S& o) { return listen_paar(o.x(), o.y()); }).paar();
   t.text("Spiegelzentrum:", "s_zentrum", "", [](const S& o) { return o.spiegelzentrum(); });
   t.text("Form:", "s_form", "", [](const S& o) {
      return ganz(o.stil() % 10);

@@ -17,9 +17,9 @@ editor_beschreibung kreise() {
   t.combo("Kreispunkt:", "s_punkt2", quelle_punkte, lies<TKreis>(&TKreis::punkt2),
           setze<TKreis>(&TKreis::setze_punkt2));
   t.text("Koordinaten:", "s_koordinaten1", "Koordinaten des Mittelpunktes",
-         [](const TKreis& o) { return listen_paar(o.x1(), o.y1()); });
+         [](const TKreis& o) { return listen_paar(o.x1(), o.y1()); }).paar();
   t.text("", "s_koordinaten2", "Koordinaten des Punktes auf dem Kreisbogen",
-         [](const TKreis& o) { return listen_paar(o.x2(), o.y2()); });
+         [](const TKreis& o) { return listen_paar(o.x2(), o.y2()); }).paar();
   // The reset leaves radius and fixed radius of the circle shown last.
   t.text("Radius:", "s_radius", "", [](const TKreis& o) {
      return listen_zahl(o.radius(), 4);

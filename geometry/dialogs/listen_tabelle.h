@@ -146,6 +146,11 @@ class tabelle {
     b_.felder.back().trenner_davor = true;
     return *this;
   }
+  // The field shows a coordinate pair.
+  tabelle& paar() {
+    b_.felder.back().paar = true;
+    return *this;
+  }
 
   tabelle& combo(std::string caption, std::string name, unsigned quellen,
                  std::function<std::string(const T&)> lesen,
@@ -207,7 +212,7 @@ void punkt_felder(tabelle<T>& t, std::string koordinaten_wert, std::string koord
                   std::string farb_name, std::string farb_hinweis, bool mit_aktionen,
                   bool koordinaten_dialog) {
   t.text("Koordinaten:", std::move(koordinaten_wert), std::move(koordinaten_hinweis),
-         [](const T& o) { return listen_paar(o.x(), o.y()); });
+         [](const T& o) { return listen_paar(o.x(), o.y()); }).paar();
   if (koordinaten_dialog) t.aktion(doppelklick::koordinaten, 0);
   t.text("Form:", "s_form", "aktuelle Punktform", [](const T& o) { return ganz(o.stil() % 10); });
   if (mit_aktionen) t.aktion(doppelklick::punktstil, 1);
@@ -248,9 +253,9 @@ template <class T>
 void linien_felder(tabelle<T>& t, std::string hinweis1, std::string hinweis2, bool strecke,
                    bool farbe_als_form = false, std::string farb_hinweis = {}) {
   t.text("Koordinaten:", "s_koordinaten1", std::move(hinweis1),
-         [](const T& o) { return listen_paar(o.x1(), o.y1()); });
+         [](const T& o) { return listen_paar(o.x1(), o.y1()); }).paar();
   t.text("", "s_koordinaten2", std::move(hinweis2),
-         [](const T& o) { return listen_paar(o.x2(), o.y2()); });
+         [](const T& o) { return listen_paar(o.x2(), o.y2()); }).paar();
   if constexpr (requires(const T& o) {
                   o.neigung();
                   o.laenge();
@@ -284,7 +289,7 @@ void linien_felder(tabelle<T>& t, std::string hinweis1, std::string hinweis2, bo
 template <class T>
 void rahmen_felder(tabelle<T>& t, bool textelement) {
   t.text("Koordinaten:", "s_koordinaten", "Koordinaten der linken, oberen Ecke",
-         [](const T& o) { return listen_paar(o.x(), o.y()); });
+         [](const T& o) { return listen_paar(o.x(), o.y()); }).paar();
   if constexpr (requires(const T& o) { o.rahmenbreite(); }) {
     t.text("Breite:", "s_breite", "", [](const T& o) { return ganz(o.rahmenbreite()); });
     t.text("H\xF6he:", "s_hoehe", "", [](const T& o) { return ganz(o.rahmenhoehe()); });

@@ -5,6 +5,7 @@
 #include "geometry/dialogs/stil_ziele.h"
 #include "geometry/files/einstellungen.h"
 #include "platform/dialog_tasten.h"
+#include "platform/fenster_einpassen.h"
 #include "platform/form_aktivierung.h"
 #include "platform/text_1252.h"
 
@@ -84,6 +85,8 @@ TForm3::TForm3(QWidget* hauptfenster) : QDialog(hauptfenster) {
   verhalten_ = new dialog_verhalten(this, tasten);
   verhalten_->fokusfarben(s_pform);
   aktivierung_ = new form_aktivierung(this, [this] { aktiv(); }, [this] { inaktiv(); });
+  // The texts at the running font may need more room than the design gave them.
+  texte_einpassen(*this);
 }
 
 void TForm3::showEvent(QShowEvent* ereignis) {

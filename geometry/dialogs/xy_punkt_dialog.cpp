@@ -20,6 +20,7 @@
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 #include "platform/dialog_tasten.h"
+#include "platform/fenster_einpassen.h"
 #include "platform/form_aktivierung.h"
 #include "platform/klang.h"
 #include "platform/text_1252.h"
@@ -117,6 +118,8 @@ TForm2::TForm2(QWidget* eltern, xy_punkt_wirt wirt) : QDialog(eltern), wirt_(std
   new tasten_vorschau(this, [this](QKeyEvent& k) { return tasten(k); });
 
   aktivierung_ = new form_aktivierung(this, [this] { aktiv(); }, [this] { inaktiv(); });
+  // The texts at the running font may need more room than the design gave them.
+  texte_einpassen(*this);
 }
 
 TForm2::~TForm2() = default;

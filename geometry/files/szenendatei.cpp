@@ -384,6 +384,9 @@ bool szene_schreiben(const std::string& datei) {
 namespace {
 
 std::optional<std::uint64_t> lesefehler_seam;
+// Curves of the read whose term does not parse (or whose range is unusable): they are
+// kept as stored, undrawn, and reported once after the read instead of once each.
+std::size_t kurven_mit_fehler = 0;
 
 // What a read gathered besides the objects; applied only when the whole read succeeded.
 struct lese_ergebnis {
@@ -399,7 +402,7 @@ bool satz_lesen(std::string_view zeile, std::int32_t code,
   T* roh = o.get();
   if (!objekt_eintragen(o, code)) return false;
   lesen(zeile, *roh);
-  if constexpr (std::is_same_v<T, TKurve>) roh->berechnen();
+  if constexpr (std::is_same_v<T, TKurve>) kurven_mit_fehler += !roh->abtasten(false);
   return true;
 }
 
@@ -520,6 +523,7 @@ bool zeilen_einlesen(zeilen_leser& leser, lese_ergebnis& ergebnis) {
 
 bool einlesen(zeilen_leser& leser, konstruktion_zustand& ziel, lese_ergebnis& ergebnis) {
   const konstruktion_umschaltung umschaltung(ziel);
+  kurven_mit_fehler = 0;
   try {
     return zeilen_einlesen(leser, ergebnis);
   } catch (const std::bad_alloc&) {
@@ -566,6 +570,12 @@ bool lesen_und_uebernehmen(zeilen_leser& leser, bool loeschen) {
   if (d.neuzeichnen) d.neuzeichnen();
   if (d.listenfenster_aktualisieren) d.listenfenster_aktualisieren();
   if (d.rueckgaengig_freigeben) d.rueckgaengig_freigeben(!k.aktionsliste.empty());
+  if (kurven_mit_fehler > 0 && d.statuszeile_hinweis) {
+    d.statuszeile_hinweis(kurven_mit_fehler == 1
+                              ? " Eine Kurve mit fehlerhaftem Term wird nicht gezeichnet"
+                              : " " + std::to_string(kurven_mit_fehler) +
+                                    " Kurven mit fehlerhaftem Term werden nicht gezeichnet");
+  }
   return true;
 }
 

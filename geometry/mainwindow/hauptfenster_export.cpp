@@ -83,12 +83,13 @@ std::string bildordner() {
 }
 
 // Writes `bild` under `name` into the picture folder, reporting a failure.
-void bild_ablegen(const QImage& bild, const std::string& name, bildformat format) {
+void bild_ablegen(const QImage& bild, const std::string& name, bildformat format,
+                  QSize angezeigt = {}) {
   const std::string pfad = einstellungen().szenenordner + "/" + name;
   bool gelungen;
   {
     sanduhr warten_bitte;
-    gelungen = bild_schreiben(pfad, bild, format);
+    gelungen = bild_schreiben(pfad, bild, format, angezeigt);
   }
   if (!gelungen) schreibfehler_melden();
 }
@@ -145,7 +146,8 @@ std::string mit_standardendung(const std::string& pfad, const std::string& endun
   return pfad + "." + endung;
 }
 
-bool bild_schreiben(const std::string& pfad, const QImage& bild, bildformat format) {
+bool bild_schreiben(const std::string& pfad, const QImage& bild, bildformat format,
+                    QSize angezeigt) {
   if (format == bildformat::keines || bild.isNull()) return false;
   const QImage* quelle = &bild;
   QImage umgewandelt;
@@ -164,7 +166,8 @@ bool bild_schreiben(const std::string& pfad, const QImage& bild, bildformat form
     case bildformat::jpg: return bilddatei::jpeg_schreiben(pfad, q, 90);
     case bildformat::emf: {
       const QSize s = bildschirm_groesse();
-      return bilddatei::emf_schreiben(pfad, q, {s.width(), s.height()}, "Zanvo-Grafik");
+      return bilddatei::emf_schreiben(pfad, q, {s.width(), s.height()}, "Zanvo-Grafik",
+                                      {angezeigt.width(), angezeigt.height()});
     }
     case bildformat::keines: break;
   }
@@ -351,7 +354,10 @@ void bild_speichern(TForm1& form) {
     unbekannte_endung_melden();
   } else {
     e.bildname = bilddateiname(n, format, wort);
-    bild_ablegen(zeichenflaeche().zeichen_bitmap, e.bildname, format);
+    // A word processor places a metafile at its declared size: the drawing as large as
+    // it is on the screen, not the four-fold drawing bitmap.
+    const zeichenflaeche_zustand& z = zeichenflaeche();
+    bild_ablegen(z.zeichen_bitmap, e.bildname, format, {z.schirm_breite, z.schirm_hoehe});
   }
   e.bildname = dateiname_ohne_endung(e.bildname);
 }

@@ -38,8 +38,11 @@ std::string bilddateiname(const std::string& name, bildformat format,
 std::string mit_standardendung(const std::string& pfad, const std::string& endung);
 
 // Writes `bild` (Format_RGB32) to `pfad` in `format`; the reference device of a metafile
-// is the screen. False when nothing was written (unknown format or a failure).
-bool bild_schreiben(const std::string& pfad, const QImage& bild, bildformat format);
+// is the screen. A metafile declares the size `angezeigt` (screen pixels; empty: the
+// picture's own size) and holds all of the picture's pixels stretched into it. False when
+// nothing was written (unknown format or a failure).
+bool bild_schreiben(const std::string& pfad, const QImage& bild, bildformat format,
+                    QSize angezeigt = {});
 
 // The filters of the two dialogs.
 inline constexpr const char* bild_filter =

@@ -2,6 +2,7 @@
 // segment, ray and line tools, the perpendicular bisector, the midpoint, the circle and
 // the length display.
 #include <memory>
+#include <utility>
 
 #include "geometry/mainwindow/hauptfenster_konstruktion.h"
 #include "geometry/objects/koordinaten.h"
@@ -9,6 +10,7 @@
 #include "geometry/objects/laengenelement.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
@@ -72,6 +74,35 @@ void linie_abschliessen(maus_umgebung& u, const linienwerkzeug& w, const std::st
     u.werkzeug_beenden();
 }
 
+// The first end of the line the press began (the last of the tool's list), or "".
+std::string erstes_ende(int linienart) {
+  const konstruktion_zustand& k = konstruktion();
+  switch (linienart) {
+    case 0: return k.strecken_liste.empty() ? "" : k.strecken_liste.back()->punkt1();
+    case 1: return k.strahl_liste.empty() ? "" : k.strahl_liste.back()->punkt1();
+    default: return k.geraden_liste.empty() ? "" : k.geraden_liste.back()->punkt1();
+  }
+}
+
+// Removes the line the press began with its history entry; its name is free again.
+template <class T>
+void letzte_linie_entfernen() {
+  auto& liste = konstruktion().*(objektart_angaben<T>::liste);
+  std::vector<std::int32_t>& h = konstruktion().aktionsliste;
+  using a = objektart_angaben<T>;
+  if (liste.empty()) return;
+  liste.pop_back();
+  if (!h.empty() && h.back() >= a::erste_art && h.back() <= a::letzte_art) h.pop_back();
+}
+
+void linie_zuruecknehmen(int linienart) {
+  switch (linienart) {
+    case 0: return letzte_linie_entfernen<TStrecke>();
+    case 1: return letzte_linie_entfernen<TStrahl>();
+    default: return letzte_linie_entfernen<TGerade>();
+  }
+}
+
 }  // namespace
 
 // --- Point tool ------------------------------------------------------------------------------
@@ -99,9 +130,16 @@ void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
 void linie_beginnen(maus_umgebung& u, int linienart, std::int32_t x, std::int32_t y) {
   const linienwerkzeug& w = linienwerkzeuge[linienart];
   std::string punkt1;
+  maus_zustand& m = mauszustand();
+  std::string wartend = std::exchange(m.wartender_punkt1, {});
+  double wx = 0, wy = 0;
+  if (std::exchange(m.wartende_linienart, -1) != linienart || !punkt_aufloesen(wartend, wx, wy))
+    wartend.clear();
   const auto gewaehlt = erstes_gewaehlt(hauptzustand(), punkte);
-  const bool neu = !gewaehlt;
-  if (gewaehlt)
+  const bool neu = !gewaehlt && wartend.empty();
+  if (!wartend.empty())
+    punkt1 = wartend;
+  else if (gewaehlt)
     punkt1 = gewaehlt->name;
   else if (!endpunkt_anlegen(u, x, y, punkt1))
     return;
@@ -126,6 +164,15 @@ bool linie_beenden(maus_umgebung& u, int linienart, std::int32_t x, std::int32_t
   std::string punkt2;
   const auto gewaehlt = erstes_gewaehlt(hauptzustand(), punkte);
   const bool neu = !gewaehlt;
+  if (gewaehlt && gewaehlt->name == erstes_ende(linienart)) {
+    // A line from a point to itself has no direction: it is taken back, and its first end
+    // waits for a second, different point.
+    falscher_griff();
+    linie_zuruecknehmen(linienart);
+    mauszustand().wartender_punkt1 = gewaehlt->name;
+    mauszustand().wartende_linienart = linienart;
+    return true;
+  }
   if (gewaehlt)
     punkt2 = gewaehlt->name;
   else if (!endpunkt_anlegen(u, x, y, punkt2))
@@ -172,6 +219,8 @@ void mittelsenkrechte_schritt(maus_umgebung& u) {
     return;
   }
   TMittelsenkrechte* s = letztes<TMittelsenkrechte>();
+  // The same point twice has no bisector: the tool waits for a different second point.
+  if (s && p->name == s->punkt1()) return falscher_griff();
   if (s) {
     s->setze_sichtbar(true);
     u.listenfenster_aktualisieren("TForm23");

@@ -10,6 +10,7 @@
 #include "geometry/files/einstellungen.h"
 #include "geometry/mainwindow/hauptfenster.h"
 #include "platform/bildschirm.h"
+#include "platform/fenster_einpassen.h"
 
 namespace zirko {
 
@@ -197,13 +198,18 @@ void TForm1::fenster_positionen(int) {
     const dialog_platz_zeile& z = tabelle[i];
     QWidget* w = fenster(z.klasse);
     if (!w) continue;
-    const dialog_platz_werte p =
+    dialog_platz_werte p =
         dialog_platz_berechnen(z, aussen.x(), aussen.y(), aussen.width(), aussen.height());
+    // The designed size, or more where the window's texts and title need more at the
+    // running fonts.
+    const QSize k =
+        QSize(p.klient_breite, p.klient_hoehe).expandedTo(fenster_mindestgroesse(*w));
+    p.klient_breite = k.width();
+    p.klient_hoehe = k.height();
     dialog_platz()[i] = p;
     if (z.grenzen == werkzeugfenster) w->setWindowFlag(Qt::Tool, true);
     w->move(p.links, p.oben);
-    w->resize(p.klient_breite, p.klient_hoehe);
-    const QSize k(p.klient_breite, p.klient_hoehe);
+    w->resize(k);
     const QSize dialograhmen = w->frameGeometry().size() - w->size();
     switch (z.grenzen) {
       case fest:

@@ -68,6 +68,10 @@ struct maus_zustand {
   bool zweiter_schnittpunkt = false;
   // This gesture's press began a segment, ray or line; only then the release finishes one.
   bool linie_begonnen = false;
+  // A release on the line's own first end makes no line: that end waits here for the
+  // next press of the same tool (0 segment, 1 ray, 2 line), which continues from it.
+  std::string wartender_punkt1;
+  int wartende_linienart = -1;
   // Name of the point `gezogener_punkt` names in the binding mode.
   std::string bindepunkt_name;
 };

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "geometry/mainwindow/hauptfenster.h"
+#include "geometry/mainwindow/hauptfenster_maus.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 #include "platform/dialog_tasten.h"
 #include "platform/knopf_maustaste.h"
@@ -122,6 +123,9 @@ void einschalten(TForm1& form, const werkzeugknopf& w) {
   if (form.fuss) form.fuss->text_setzen(1, e.eingabehinweis);
   werkzeug_flag(w.art, e) = true;
   werkzeugknopf_setzen(form, w.art, true);
+  // A first end left waiting by a refused line belongs to the tool's last use.
+  mauszustand().wartender_punkt1.clear();
+  mauszustand().wartende_linienart = -1;
 }
 
 void ausschalten(TForm1& form, const werkzeugknopf& w) {

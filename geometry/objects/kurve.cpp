@@ -18,33 +18,48 @@ void fehler_zeigen(const std::string& zeile_1, const std::string& zeile_2) {
 
 }  // namespace
 
+void kurventerm_fehler_zeigen(std::string_view term) {
+  if (kurventerm_vorbereiten(term).text.empty()) {
+    fehler_zeigen("Der Kurventerm ist leer.", "Bitte einen Term f(x,y) eingeben.");
+    return;
+  }
+  fehler_zeigen(
+      "Fehler im Funktionsterm an Position " + std::to_string(kurventerm_fehlerstelle(term)), "");
+}
+
 void TKurve::setze_term(std::string_view term) {
   setze_term_ohne_abtastung(term);
   if (kurvenart_ == objektart_implizite_kurve && !term_.empty()) berechnen();
 }
 
-void TKurve::berechnen() {
-  if (kurvenart_ == objektart_spurkurve || term_.empty()) return;
+bool TKurve::abtasten(bool melden) {
+  if (kurvenart_ == objektart_spurkurve || term_.empty()) return true;
   const bogenmass_sicherung im_bogenmass(true);
   if (!abtastbereich_zulaessig(von_, bis_, schrittweite_)) {
     definiert_ = false;
-    fehler_zeigen("Die Kurve kann nicht berechnet werden:",
-                  "ung\xFCltiger x-Bereich oder ung\xFCltige Schrittweite.");
-    return;
+    if (melden) {
+      fehler_zeigen("Die Kurve kann nicht berechnet werden:",
+                    "ung\xFCltiger x-Bereich oder ung\xFCltige Schrittweite.");
+    }
+    return false;
   }
   const einstellungen_zustand& e = einstellungen();
   term_kurven_auswerter auswerter;
   const abtast_ergebnis a = kurve_abtasten(kurventerm_vorbereiten(term_), von_, bis_,
                                            schrittweite_, e.welt_ymin, e.welt_ymax, auswerter);
   if (a.status == abtast_status::syntaxfehler) {
-    fehler_zeigen("Fehler im Funktionsterm an Position " + std::to_string(a.fehlerposition), "");
-    return;
+    // Never sampled: there is nothing to draw, not even the label at the unset vertex.
+    if (!abgetastet_) definiert_ = false;
+    if (melden) kurventerm_fehler_zeigen(term_);
+    return false;
   }
   punkte_ = a.punkte;
   gueltig_ = a.gueltig;
   steigungen_ = a.steigungen;
   anzahl_ = a.anzahl;
   definiert_ = true;
+  abgetastet_ = true;
+  return true;
 }
 
 void TKurve::zeichnen() const {

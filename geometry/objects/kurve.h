@@ -57,9 +57,13 @@ class TKurve {
   // Samples an implicit curve over its x interval and the visible y window of the world.
   // Trace curves and empty terms are left alone. A term that does not parse and an
   // unusable range or step show a notice and keep the old vertices; a refused run also
-  // marks the curve undefined until a later sampling succeeds. The angle mode is radians
+  // marks the curve undefined until a later sampling succeeds, and so does a term that
+  // does not parse when the curve has no vertices of its own yet. The angle mode is radians
   // while sampling and the user's mode afterwards.
-  void berechnen();
+  void berechnen() { abtasten(true); }
+  // The same; false when the term does not parse or the range is unusable, told in a
+  // notice only `melden` (a scene being read stays quiet and counts its faults).
+  bool abtasten(bool melden);
 
   // Draws the stored vertices as a polyline when the curve is defined and shown; it never
   // samples.
@@ -144,11 +148,17 @@ class TKurve {
   farbwert schriftfarbe_ = 0;
   bool beschriftung_sichtbar_ = false;
   bool definiert_ = true;
+  // An implicit curve got its vertices from a successful sampling at least once.
+  bool abgetastet_ = false;
   bool sichtbar_ = true;
   bool aktiv_ = true;
   bool fett_ = false;
   bool kursiv_ = false;
   bool unterstrichen_ = false;
 };
+
+// The notice for a curve term that cannot be drawn: an empty term, or the position of
+// the fault in the term as typed.
+void kurventerm_fehler_zeigen(std::string_view term);
 
 }  // namespace zirko

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "common/term.h"
@@ -100,20 +101,54 @@ double abstand_quadrat(const TKurvenpunkt& a, const TKurvenpunkt& b) {
 
 // --- Term ---------------------------------------------------------------------------------
 
-kurventerm kurventerm_vorbereiten(std::string_view term) {
+namespace {
+
+// With `vertauschen` given, x and y are swapped or not as told instead of by the term.
+kurventerm vorbereiten(std::string_view term, std::optional<bool> vertauschen) {
   std::string text = ohne_leerzeichen(klein_umlaute(term));
   if (text.size() > 200) text.resize(200);
   kurventerm k;
   k.text = variablen_ersetzen(text, [](std::string& aus, char c, char) {
     aus.push_back(klein(c) == 'y' ? '#' : c);
   });
-  if (k.text.find('#') == std::string::npos) {
+  if (vertauschen.value_or(k.text.find('#') == std::string::npos)) {
     k.vertauscht = true;
     k.text = variablen_ersetzen(k.text, [](std::string& aus, char c, char) {
       aus.push_back(klein(c) == 'x' ? '#' : c == '#' ? 'x' : c);
     });
   }
   return k;
+}
+
+// The text the parser positions refer to: pasted, then normalised as the parser does.
+std::string geparster_text(const kurventerm& k) {
+  std::string t = kurventerm_einsetzen(k, 1.0);
+  term_normieren(t);
+  return t;
+}
+
+}  // namespace
+
+kurventerm kurventerm_vorbereiten(std::string_view term) { return vorbereiten(term, {}); }
+
+int kurventerm_fehlerstelle(std::string_view eingabe) {
+  const kurventerm ganz = kurventerm_vorbereiten(eingabe);
+  if (ganz.text.empty()) return 1;
+  int position = -1, code = -1;
+  if (TKnoten* baum = term_uebersetzen(kurventerm_einsetzen(ganz, 1.0), position, code)) {
+    baum_freigeben(baum);
+    return 0;
+  }
+  // Every rewrite works from left to right, so the parsed text of a typed prefix is (as
+  // far as the fault is concerned) a prefix of the whole parsed text: the fault lies in
+  // the shortest typed prefix whose parsed text reaches the reported position.
+  for (std::size_t n = 1; n <= eingabe.size(); ++n) {
+    const std::string t = geparster_text(vorbereiten(eingabe.substr(0, n), ganz.vertauscht));
+    if (static_cast<int>(t.size()) >= position) return static_cast<int>(n);
+  }
+  // Past the end (a missing operand): as far past the typed text.
+  const int ueber = position - static_cast<int>(geparster_text(ganz).size());
+  return static_cast<int>(eingabe.size()) + std::max(1, ueber);
 }
 
 std::string kurventerm_einsetzen(const kurventerm& term, double x) {

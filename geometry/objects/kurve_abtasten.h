@@ -28,6 +28,11 @@ struct kurventerm {
 
 kurventerm kurventerm_vorbereiten(std::string_view term);
 
+// Whether the typed term can be drawn: 0 when it parses, else the 1-based position of the
+// fault in `eingabe` as the user typed it (blanks, case and the pasted x values of the
+// parsed text do not shift it). A term without any character but blanks is at fault at 1.
+int kurventerm_fehlerstelle(std::string_view eingabe);
+
 // The text parsed for one x: every x that stands for the variable becomes "(" + x in
 // "%.5f" cut to 10 characters + ")" ("*(" after a digit or ")"), then "#" becomes "x".
 // Letters of EXP and the HYP... function names are kept.

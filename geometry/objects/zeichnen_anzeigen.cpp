@@ -251,7 +251,8 @@ void kurvenzug_zeichnen(const TKurvenpunkte& punkte, const TKurvengueltig& guelt
     }
   }
 
-  if (beschriftung_sichtbar) {
+  // A curve without a single vertex has no place for its label.
+  if (beschriftung_sichtbar && n >= 1) {
     const TKurvenpunkt& p = punkte.nr(1);
     if (!endlich(p.x, p.y)) return;
     schrift_einstellen(l, schriftfarbe, schriftgroesse, fett, kursiv, unterstrichen);

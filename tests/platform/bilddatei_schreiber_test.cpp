@@ -198,6 +198,28 @@ TEST_F(Schreiber, EmfRecords) {
   EXPECT_EQ(ende + 20, s.size());
 }
 
+// A picture drawn at four times the screen resolution declares its size on the screen:
+// bounds and frame of the header and the record's destination; every pixel stays inside.
+TEST_F(Schreiber, EmfErklaerteGroesse) {
+  bild b(8, 4);
+  ASSERT_TRUE(bilddatei::emf_schreiben(pfad("g.emf"), b.quelle(), {1920, 1080}, "Zanvo-Grafik",
+                                       {2, 1}));
+  const std::string s = lesen(pfad("g.emf"));
+  EXPECT_EQ(i32(s, 16), 1);   // bounds right
+  EXPECT_EQ(i32(s, 20), 0);   // bounds bottom
+  EXPECT_EQ(i32(s, 32), 52);  // frame: 2 px at 96 dpi = 0.53 mm
+  EXPECT_EQ(i32(s, 36), 25);
+  const std::size_t dib = u32(s, 4);
+  EXPECT_EQ(i32(s, dib + 16), 1);
+  EXPECT_EQ(i32(s, dib + 40), 8);  // source: the whole picture
+  EXPECT_EQ(i32(s, dib + 44), 4);
+  EXPECT_EQ(i32(s, dib + 72), 2);  // destination: the declared size
+  EXPECT_EQ(i32(s, dib + 76), 1);
+  const std::size_t info = dib + u32(s, dib + 48);
+  EXPECT_EQ(i32(s, info + 4), 8);
+  EXPECT_EQ(i32(s, info + 8), 4);
+}
+
 TEST_F(Schreiber, FailuresKeepTheOldFile) {
   bild b(4, 4);
   const std::string p = pfad("alt.bin");

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -83,10 +85,30 @@ void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
       if (b->text().isEmpty() && !b->icon().isNull()) noetig = b->iconSize().width() + 2;
     }
   }
+  // A list shows its rows whole unless the user can scroll sideways to read them.
+  if (auto* lw = qobject_cast<const QListWidget*>(&w);
+      lw && !lw->horizontalScrollBar()->isVisible()) {
+    const QFontMetrics fm(lw->font());
+    for (int i = 0; i < lw->count(); ++i)
+      noetig = std::max(noetig, fm.horizontalAdvance(lw->item(i)->text()) + 6);
+    vorhanden = lw->viewport()->width();
+  }
   if (noetig > vorhanden) {
     std::ostringstream s;
     s << name_von(w) << " is cut: needs " << noetig << " px, has " << vorhanden << " px";
     aus.push_back(s.str());
+  }
+  // A label squeezed below the height of its lines shows them cut off at the bottom.
+  if (auto* l = qobject_cast<const QLabel*>(&w); l && textbreite_label(*l) > 0) {
+    const QFontMetrics fm(l->font());
+    const int zeilen = static_cast<int>(l->text().count('\n')) + 1;
+    const int hoehe_noetig = fm.ascent() + fm.descent() + (zeilen - 1) * fm.lineSpacing();
+    if (hoehe_noetig > l->contentsRect().height() + 1) {
+      std::ostringstream s;
+      s << name_von(w) << " is cut in height: needs " << hoehe_noetig << " px, has "
+        << l->contentsRect().height() << " px";
+      aus.push_back(s.str());
+    }
   }
   if (!o.ueberdeckung_pruefen) return;
   auto* l = qobject_cast<const QLabel*>(&w);
@@ -99,11 +121,17 @@ void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
   text_r.setWidth(tb);
   bool nach_mir = false;
   for (const QObject* k : w.parentWidget()->children()) {
-    if (k == &w) { nach_mir = true; continue; }
+    if (k == &w) {
+      nach_mir = true;
+      continue;
+    }
     auto* g = qobject_cast<const QWidget*>(k);
-    // Only a sibling stacked above the label (created later, or raised) covers it.
-    if (!g || !nach_mir || !wirklich_sichtbar(*g) || g->isWindow()) continue;
+    // A sibling stacked above the label hides its text; one below it (such as a colour
+    // swatch in a squeezed layout) shows through the text: unreadable either way. A
+    // sibling below that encloses the whole label is its background (a frame around it).
+    if (!g || !wirklich_sichtbar(*g) || g->isWindow()) continue;
     const QRect gr = im_fenster(*g);
+    if (!nach_mir && gr.contains(r)) continue;
     const QRect schnitt = gr.intersected(text_r);
     if (schnitt.width() > 2 && schnitt.height() > 2) {
       std::ostringstream s;

@@ -1,7 +1,8 @@
 #pragma once
 // Finds what a user would see as a broken layout in a shown window: a control that lies
 // partly outside its window, a text that does not fit its label, check box, radio button
-// or push button, a value covered by another control, a title wider than the window.
+// or push button (in width, or for a label in height), a value covered by or lying on
+// another control, a title wider than the window.
 //
 // The window must be shown (layouts and fonts settled) before it is checked. Each
 // finding is one readable line naming the widget (object name, class, text) and the
@@ -20,8 +21,9 @@ struct optionen {
   // typical window frame), in pixels.
   int titel_rand = 110;
   bool titel_pruefen = true;
-  // Sibling controls that overlap a label's text cover it (e.g. a colour swatch over a
-  // value); checked unless switched off for a window that overlaps on purpose.
+  // Sibling controls that overlap a label's text, above or below it, make it unreadable
+  // (e.g. a colour swatch over a value); checked unless switched off for a window that
+  // overlaps on purpose.
   bool ueberdeckung_pruefen = true;
 };
 

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,28 @@ const fall faelle[] = {
        swatch->setGeometry(12, 8, 40, 24);
      },
      "covered"},
+    {"value lying on an earlier sibling",
+     [](QWidget& w) {
+       auto* swatch = new QWidget(&w);
+       swatch->setGeometry(12, 8, 20, 20);
+       auto* l = new QLabel("ja", &w);
+       l->setGeometry(10, 14, 150, 20);
+     },
+     "covered"},
+    {"list row wider than its list",
+     [](QWidget& w) {
+       auto* l = new QListWidget(&w);
+       l->addItem("Dreieck, Spitze oben");
+       l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+       l->setGeometry(10, 10, 60, 60);
+     },
+     "is cut"},
+    {"label squeezed in height",
+     [](QWidget& w) {
+       auto* l = new QLabel("voll:", &w);
+       l->setGeometry(10, 10, 150, 6);
+     },
+     "in height"},
 };
 
 TEST(layout_pruefung, findet_jede_art_von_fehler) {

@@ -120,6 +120,7 @@ TEST_F(Kurvenfenster, FarbenDerKurven) {
   v.autofarbe = true;
   v.farbe = 0x010203;
   f->aktiv();
+  f->s_term->setEditText("x-y");
   grenzen("-1", "1");
   ASSERT_TRUE(f->kurve_berechnen());
   const farbwert zweite = v.farbe;
@@ -138,13 +139,36 @@ TEST_F(Kurvenfenster, FarbenDerKurven) {
   EXPECT_EQ(v.farbe, 0xFF0000u);  // the standard colour again
 }
 
-TEST_F(Kurvenfenster, TermMitFehlerWirdTrotzdemEingetragen) {
-  hinweis_aufnahme meldungen;
-  f->s_term->setEditText("x+");
+// A term that cannot be drawn makes no curve; the notice names the place in the term as
+// typed, and the focus goes back to the term.
+TEST_F(Kurvenfenster, TermMitFehlerWirdAbgelehnt) {
+  f->show();
+  struct fall {
+    const char* term;
+    const char* meldung;
+  } faelle[] = {
+      {"", "Der Kurventerm ist leer."},
+      {"   ", "Der Kurventerm ist leer."},
+      {"x+*y", "Fehler im Funktionsterm an Position 3"},
+      {"X + * Y", "Fehler im Funktionsterm an Position 5"},
+      {"?", "Fehler im Funktionsterm an Position 1"},
+      {"x*x+y*y+", "Fehler im Funktionsterm an Position 9"},
+  };
   grenzen("-1", "1");
-  EXPECT_TRUE(f->kurve_berechnen());
-  EXPECT_EQ(kurven().size(), 1u);
-  EXPECT_EQ(meldungen.protokoll.size(), 1u);
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.term);
+    hinweis_aufnahme meldungen;
+    f->s_term->setEditText(QString::fromLatin1(c.term));
+    f->ok_knopf->setFocus();
+    EXPECT_FALSE(f->kurve_berechnen());
+    ASSERT_EQ(meldungen.protokoll.size(), 1u);
+    EXPECT_EQ(meldungen.protokoll[0].zeile_1, c.meldung);
+    EXPECT_EQ(meldungen.protokoll[0].caption, "Auswertefehler");
+    EXPECT_EQ(f->focusWidget(), f->s_term);
+  }
+  EXPECT_TRUE(kurven().empty());
+  EXPECT_TRUE(konstruktion().aktionsliste.empty());
+  EXPECT_EQ(neuzeichnungen, 0);
 }
 
 TEST_F(Kurvenfenster, EingabenSichern) {

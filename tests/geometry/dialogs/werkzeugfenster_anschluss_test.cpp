@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -84,6 +86,7 @@ TEST_F(Fensterknoepfe, KurvenknopfBeendetDasWerkzeug) {
 
   // A curve made in the window lands in the lists and enables undo.
   form->rueckgaengig_freigeben(false);
+  d->s_term->setEditText("x-y");
   ASSERT_TRUE(d->kurve_berechnen());
   EXPECT_EQ(konstruktion().kurven_liste.size(), 1u);
   EXPECT_TRUE(form->rueck_knopf->isEnabled());

@@ -86,6 +86,17 @@ class Szene : public ::testing::Test {
     return r;
   }
 
+  // An implicit curve over -5..5 in 601 steps, registered; the caller sets its term.
+  static TKurve& implizite_kurve(std::string_view name) {
+    auto c = std::make_unique<TKurve>();
+    c->setze_name(name);
+    c->setze_von(-5);
+    c->setze_bis(5);
+    c->setze_schrittweite(10.0 / 601);
+    c->setze_kurvenart(objektart_implizite_kurve);
+    return eintragen(std::move(c), objektart_implizite_kurve);
+  }
+
   static std::string text() {
     std::string t;
     EXPECT_TRUE(szene_als_text(t));
@@ -168,14 +179,9 @@ inline void Szene::alle_arten_aufbauen() {
   q->setze_spiegelzentrum("g01");
   q->setze_verbindungslinie_sichtbar(true);
   eintragen(std::move(q)).berechnen();
-  auto c = std::make_unique<TKurve>();
-  c->setze_name("K01");
-  c->setze_von(-5);
-  c->setze_bis(5);
-  c->setze_schrittweite(10.0 / 601);
-  c->setze_kurvenart(objektart_implizite_kurve);
-  c->setze_breite(2);
-  eintragen(std::move(c), objektart_implizite_kurve).setze_term("x^2+y^2-4");
+  TKurve& c = implizite_kurve("K01");
+  c.setze_breite(2);
+  c.setze_term("x^2+y^2-4");
   auto spur = std::make_unique<TKurve>();
   spur->setze_name("K02");
   spur->setze_kurvenart(objektart_spurkurve);

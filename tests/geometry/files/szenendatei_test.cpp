@@ -308,6 +308,29 @@ TEST_F(Szenendatei, NachDemLesen) {
   EXPECT_FALSE(einstellungen().dreieck_hilfslinien_sichtbar);
 }
 
+// Curves whose term cannot be drawn (an empty term is stored as "?") load quietly: no
+// notice per curve, one hint in the status bar, the curve kept as stored.
+TEST_F(Szenendatei, KurvenMitFehlerhaftemTermLadenOhneMeldung) {
+  std::vector<std::string> hinweistexte;
+  szenen_dienste().statuszeile_hinweis = [&](const std::string& t) { hinweistexte.push_back(t); };
+  for (const char* term : {"?", "x+*y"}) implizite_kurve("K01").setze_term_ohne_abtastung(term);
+  const std::string t = text();
+  konstruktion().zuruecksetzen();
+  ASSERT_TRUE(szene_aus_text(t, true));
+  EXPECT_EQ(hinweise.protokoll.size(), 0u);
+  ASSERT_EQ(konstruktion().kurven_liste.size(), 2u);
+  EXPECT_EQ(konstruktion().kurven_liste[0]->term(), "?");
+  EXPECT_FALSE(konstruktion().kurven_liste[0]->definiert());
+  EXPECT_FALSE(konstruktion().kurven_liste[1]->definiert());
+  EXPECT_EQ(hinweistexte,
+            std::vector<std::string>{" 2 Kurven mit fehlerhaftem Term werden nicht gezeichnet"});
+
+  // A scene without such curves leaves the status bar alone.
+  hinweistexte.clear();
+  ASSERT_TRUE(szene_aus_text(kleine_szene, true));
+  EXPECT_TRUE(hinweistexte.empty());
+}
+
 TEST_F(Szenendatei, PunktindexSuchen) {
   punkt("P01", 0, 0);
   punkt("P1234", 0, 0);

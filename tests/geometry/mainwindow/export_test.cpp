@@ -216,6 +216,23 @@ TEST_F(Export, GanzeZeichnungUndNamen) {
   d.waehlen(dokumente + "/z.wmf", 2);
   bild_speichern(*form);
   EXPECT_TRUE(vorhanden(dokumente + "/z.emf"));
+  {
+    // The metafile declares the drawing's size on the screen, and holds the 4x bitmap.
+    const std::string m = lesen(dokumente + "/z.emf");
+    ASSERT_GT(m.size(), 200u);
+    const auto i32 = [&](std::size_t o) { return *reinterpret_cast<const std::int32_t*>(&m[o]); };
+    const std::int32_t sb = zeichenflaeche().schirm_breite, sh = zeichenflaeche().schirm_hoehe;
+    ASSERT_EQ(gross, QSize(4 * sb, 4 * sh));
+    EXPECT_EQ(i32(16), sb - 1);
+    EXPECT_EQ(i32(20), sh - 1);
+    EXPECT_EQ(i32(32), (sb * 2540 + 48) / 96 - 1);
+    EXPECT_EQ(i32(36), (sh * 2540 + 48) / 96 - 1);
+    const std::size_t dib = static_cast<std::size_t>(i32(4));
+    EXPECT_EQ(i32(dib + 40), gross.width());
+    EXPECT_EQ(i32(dib + 44), gross.height());
+    EXPECT_EQ(i32(dib + 72), sb);
+    EXPECT_EQ(i32(dib + 76), sh);
+  }
   d.waehlen(dokumente + "/z.wmf", 3);
   bild_speichern(*form);
   EXPECT_EQ(lesen(dokumente + "/z.wmf"), lesen(dokumente + "/z.emf"));

@@ -55,6 +55,56 @@ TEST_F(Maus, LinienwerkzeugeKodierenWelcheEndenNeuSind) {
   }
 }
 
+// A release on the line's own first end makes no line: the tool sounds and the next
+// click on a different point finishes the line from that first end.
+TEST_F(Maus, LinieVonEinemPunktZuSichSelbstEntstehtNicht) {
+  struct fall {
+    int linienart;
+    int druck_x;  // 100: on P01; 20: a new point there
+  } faelle[] = {{0, 100}, {1, 100}, {2, 100}, {0, 20}};
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.linienart * 1000 + f.druck_x);
+    konstruktion().zuruecksetzen();
+    e() = einstellungen_zustand{};
+    startwerte_setzen();
+    z() = hauptfenster_zustand{};
+    mauszustand() = maus_zustand{};
+    klaenge.protokoll.clear();
+    ppunkt("P01", 100, 100);
+    ppunkt("P02", 200, 100);
+    bool* flags[] = {&e().strecken_vorgaben.werkzeug_aktiv, &e().strahl_vorgaben.werkzeug_aktiv,
+                     &e().geraden_vorgaben.werkzeug_aktiv};
+    *flags[f.linienart] = true;
+    const auto linien = [&] {
+      const konstruktion_zustand& k = konstruktion();
+      return f.linienart == 0 ? k.strecken_liste.size()
+             : f.linienart == 1 ? k.strahl_liste.size()
+                                : k.geraden_liste.size();
+    };
+    druecken(f.druck_x, f.druck_x);
+    loslassen(f.druck_x, f.druck_x);
+    const std::string erstes = f.druck_x == 100 ? "P01" : "P03";
+    EXPECT_EQ(linien(), 0u);
+    EXPECT_EQ(akkorde(), 1u);
+    EXPECT_TRUE(*flags[f.linienart]);
+    EXPECT_TRUE(std::all_of(historie().begin(), historie().end(), [](int c) { return c == 1; }));
+
+    klicken(200, 100);
+    ASSERT_EQ(linien(), 1u);
+    const konstruktion_zustand& k = konstruktion();
+    const std::string p1 = f.linienart == 0   ? k.strecken_liste[0]->punkt1()
+                           : f.linienart == 1 ? k.strahl_liste[0]->punkt1()
+                                              : k.geraden_liste[0]->punkt1();
+    const std::string p2 = f.linienart == 0   ? k.strecken_liste[0]->punkt2()
+                           : f.linienart == 1 ? k.strahl_liste[0]->punkt2()
+                                              : k.geraden_liste[0]->punkt2();
+    EXPECT_EQ(p1, erstes);
+    EXPECT_EQ(p2, "P02");
+    EXPECT_EQ(historie().back(), (codes{3, 7, 11})[f.linienart] + 2);
+    EXPECT_EQ(akkorde(), 1u);
+  }
+}
+
 TEST_F(Maus, StreckeAufEinemMittelpunktUndImWiederholmodus) {
   ppunkt("P01", 100, 100);
   ppunkt("P02", 100, 200);
@@ -252,6 +302,21 @@ TEST_F(Maus, MittelsenkrechteMitSichtbaremMittelpunkt) {
   EXPECT_EQ(u.blinkstopps, 1);
   EXPECT_EQ(u.beendet, 1);
   EXPECT_EQ(z().gewaehlter_punkt, -1);
+}
+
+TEST_F(Maus, MittelsenkrechteNichtZumSelbenPunkt) {
+  ppunkt("P01", 100, 100);
+  ppunkt("P02", 200, 100);
+  an(e().mittelsenkrechten_vorgaben.werkzeug_aktiv);
+  klicken(100, 100);
+  klicken(100, 100);
+  EXPECT_EQ(akkorde(), 1u);
+  EXPECT_TRUE(konstruktion().mittelpunkt_liste.empty());
+  EXPECT_TRUE(e().konstruktion_begonnen);
+  klicken(200, 100);
+  ASSERT_EQ(konstruktion().mittelsenkrechten_liste.size(), 1u);
+  EXPECT_EQ(konstruktion().mittelsenkrechten_liste[0]->punkt2(), "P02");
+  EXPECT_EQ(konstruktion().mittelpunkt_liste.size(), 1u);
 }
 
 TEST_F(Maus, MittelpunktUnsichtbarZwischenDenPunkten) {

@@ -136,6 +136,31 @@ TEST_F(Werkzeuge, StreckeMitDerMausAufEinenPunkt) {
   EXPECT_TRUE(form->rueck_knopf->isEnabled());
 }
 
+// A click on one point with the segment tool makes no segment from it to itself; the
+// next click on another point finishes it. Switching the tool on anew forgets the first end.
+TEST_F(Werkzeuge, StreckeZumSelbenPunktWartetAufDenZweiten) {
+  punkt_bei("P01", 300, 200);
+  punkt_bei("P02", 400, 200);
+  klick("strecken_knopf");
+  klicken(300, 200);
+  EXPECT_TRUE(konstruktion().strecken_liste.empty());
+  EXPECT_TRUE(einstellungen().strecken_vorgaben.werkzeug_aktiv);
+  klicken(400, 200);
+  ASSERT_EQ(konstruktion().strecken_liste.size(), 1u);
+  EXPECT_EQ(konstruktion().strecken_liste[0]->punkt1(), "P01");
+  EXPECT_EQ(konstruktion().strecken_liste[0]->punkt2(), "P02");
+
+  klick("strecken_knopf");
+  klicken(300, 200);
+  klick("strecken_knopf");  // off
+  klick("strecken_knopf");  // on again
+  druecken(400, 200);
+  loslassen(300, 200);
+  ASSERT_EQ(konstruktion().strecken_liste.size(), 2u);
+  EXPECT_EQ(konstruktion().strecken_liste[1]->punkt1(), "P02");
+  EXPECT_EQ(konstruktion().strecken_liste[1]->punkt2(), "P01");
+}
+
 TEST_F(Werkzeuge, OhneWerkzeugVerschiebenMitZeigerUndText) {
   druecken(200, 200);
   EXPECT_TRUE(einstellungen().verschieben_aktiv);

@@ -83,6 +83,20 @@ TEST(KurveAbtasten, SetztDenXWertNurFuerDieVariablenEin) {
 
 // --- Root search ----------------------------------------------------------------------------
 
+// The fault's place in the term as typed: blanks, capitals and the pasted x values of the
+// parsed text do not shift it; an empty term is at fault at once.
+TEST(KurveAbtasten, FehlerstelleImGetipptenTerm) {
+  struct fall {
+    const char* term;
+    int stelle;
+  } faelle[] = {
+      {"x^2+y^2-4", 0}, {"exp(x)-y", 0}, {"x", 0},   {"", 1},         {"   ", 1},
+      {"?", 1},         {"x+*y", 3},      {"x+", 3}, {"x + * y", 5},  {"xx+y*)", 6},
+      {"2x+3y+*1", 7},  {"x*x*x*x+y+)", 11},
+  };
+  for (const fall& f : faelle) EXPECT_EQ(kurventerm_fehlerstelle(f.term), f.stelle) << f.term;
+}
+
 TEST(KurveAbtasten, NullstellenDesKreisesUndKeineAusserhalb) {
   auto kreis = [](double x) {
     return [x](double y, double& w) {

@@ -73,8 +73,8 @@ TEST_F(Kurve, SyntaxfehlerZeigtPositionUndBehaeltDieKurve) {
   k.setze_term("x+");
   ASSERT_EQ(hinweise.protokoll.size(), 1u);
   const hinweis_anfrage& h = hinweise.protokoll[0];
-  EXPECT_EQ(h.zeile_1.rfind("Fehler im Funktionsterm an Position ", 0), 0u);
-  EXPECT_GT(std::stoi(h.zeile_1.substr(36)), 0);
+  // The position counts in the term as typed, not in the text with x pasted in.
+  EXPECT_EQ(h.zeile_1, "Fehler im Funktionsterm an Position 3");
   EXPECT_EQ(h.caption, "Auswertefehler");
   EXPECT_EQ(h.symbol_art, 4);
   EXPECT_EQ(h.knopf_art, 1);

@@ -73,5 +73,34 @@ TEST_F(KurveZeichnen, ZeichnetDieGespeichertenPunkte) {
   EXPECT_FALSE(tinte(1, 1));
 }
 
+// A curve whose term never parsed has no vertex: nothing is drawn, its label neither.
+TEST_F(KurveZeichnen, OhneKurvenpunkteKeineBeschriftung) {
+  TKurve k;
+  k.setze_name("K01");
+  k.setze_kurvenart(objektart_implizite_kurve);
+  k.setze_von(-4);
+  k.setze_bis(4);
+  k.setze_schrittweite(8.0 / 601);
+  k.setze_beschriftung_sichtbar(true);
+  k.setze_term_ohne_abtastung("?");
+  EXPECT_FALSE(k.abtasten(false));
+  k.zeichnen();
+  const auto tintenpunkte = [&] {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) n += (bild.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+  };
+  EXPECT_EQ(tintenpunkte(), 0);
+
+  // A term without a real point: sampled, defined, and still nothing to label.
+  k.setze_term("x^2+y^2+1");
+  ASSERT_TRUE(k.definiert());
+  ASSERT_EQ(k.anzahl(), 0);
+  k.zeichnen();
+  EXPECT_EQ(tintenpunkte(), 0);
+  EXPECT_TRUE(hinweise.protokoll.empty());
+}
+
 }  // namespace
 }  // namespace zirko

@@ -226,14 +226,12 @@ TEST_F(KurveZeichnen, EndmarkenNurBeiImpliziterKurve) {
   EXPECT_EQ(farbe(bild_x(1), bild_y(0)), rot);
 }
 
-// No vertices: no chords and no marks, but the label still sits by vertex 1.
-TEST_F(KurveZeichnen, OhnePunkteNurBeschriftung) {
+// No vertices: no chords, no marks and no label (it has no vertex to sit by).
+TEST_F(KurveZeichnen, OhnePunkteNichts) {
   kurve(0, objektart_implizite_kurve);
   EXPECT_TRUE(alles(weiss));
   kurve(0, objektart_implizite_kurve, true);
-  // "K01" at (bild_x(-1) - 80, bild_y(0) - 120) = (220, 180).
-  EXPECT_GT(anzahl(0x000000, 220, 180, 300, 225), 20);
-  EXPECT_EQ(anders_als(weiss, 0, 240, 800, 600), 0);
+  EXPECT_TRUE(alles(weiss));
 }
 
 // --- Displays ----------------------------------------------------------------------------

@@ -1,0 +1,24 @@
+#pragma once
+// Windows whose texts fit at the running font. The forms were designed in pixels for a
+// narrow system font; here the same texts may need more room. Two helpers make room
+// instead of cutting text:
+//
+// - `fenster_mindestgroesse`: the smallest size a window may be given: its minimum size,
+//   what its layout needs, and the width its title needs beside the frame's buttons.
+// - `texte_einpassen`: for windows whose controls are placed by pixel, widens every text
+//   control that needs more room, moves what lies right of it along and widens the
+//   frames around it and the window by as much; the arrangement stays as designed.
+#include <QSize>
+
+class QWidget;
+
+// Width of a window whose title is shown whole: the title in the bold application font
+// plus the room of the frame's icon and buttons.
+int titel_mindestbreite(const QWidget& fenster);
+
+QSize fenster_mindestgroesse(const QWidget& fenster);
+
+// Runs once the controls exist (end of the constructor). Labels, check boxes, radio
+// buttons and push buttons count; controls in layouts are left to the layout. A window
+// of fixed size stays fixed at its new size.
+void texte_einpassen(QWidget& fenster);
