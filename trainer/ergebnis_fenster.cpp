@@ -196,8 +196,9 @@ void ergebnis_fenster::platz_fuer_texte() {
   const QFontMetrics fm(liste->font());
   for (int i = 0; i < liste->count(); ++i)
     zeilen_breite = std::max(zeilen_breite, fm.horizontalAdvance(liste->item(i)->text()));
-  // Room for the scroll bar is kept whether it shows or not: the list may grow.
-  const int liste_noetig = zeilen_breite + 2 * text_einzug + 2 * liste->frameWidth() +
+  // Room for the scroll bar is kept whether it shows or not: the list may grow. Beside the
+  // indent on the left, the last digit keeps a little air before the scroll bar.
+  const int liste_noetig = zeilen_breite + 3 * text_einzug + 2 * liste->frameWidth() +
                            liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, liste);
   const int noetig = bevel_ort.left() + bevel_breite_ + rand + liste_noetig + rand;
   if (noetig > width()) {

@@ -154,7 +154,8 @@ TEST_F(Ergebnisse, StripesFollowTheTopRowWhenScrolled) {
   const int oben = f.liste->indexAt(QPoint(0, 0)).row();
   ASSERT_GT(oben, 0);
   const QImage bild = f.liste->viewport()->grab().toImage();
-  const int x = bild.width() - 5;
+  // The rightmost column: the longest row keeps its air there, so no glyph is hit.
+  const int x = bild.width() - 2;
   for (int k = 0; k < bild.height() / 13; ++k)
     EXPECT_EQ(bild.pixel(x, 13 * k + 6), trainer::ergebnis_liste::zeilenfarbe(oben + k).rgb()) << k;
 }
