@@ -12,6 +12,8 @@ pakete=(
   cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   # Qt (qt6-base-dev brings Widgets and PrintSupport with its CUPS plug-in)
   qt6-base-dev qt6-multimedia-dev
+  # German texts for Qt's own dialogs (file, print, colour)
+  qt6-translations-l10n
   # pictures and speech
   libjpeg62-turbo-dev libespeak-ng-dev espeak-ng-data
   # display tools (xauth does not come in by itself without recommends)
