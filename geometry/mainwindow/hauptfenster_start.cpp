@@ -156,6 +156,14 @@ startparameter startparameter_lesen(const std::vector<std::string>& argumente) {
   return s;
 }
 
+void gleicher_massstab(einstellungen_zustand& e, int breite, int hoehe) {
+  if (breite <= 0 || hoehe <= 0) return;
+  const double mitte = (e.welt_ymin + e.welt_ymax) / 2;
+  const double halbe_hoehe = (e.welt_xmax - e.welt_xmin) * hoehe / breite / 2;
+  e.welt_ymin = mitte - halbe_hoehe;
+  e.welt_ymax = mitte + halbe_hoehe;
+}
+
 std::optional<std::string> entlang_lesen(
     const std::string& datei, bool ini_ordner_modus, const std::string& ini_ordner,
     const std::function<bool(const std::string&)>& leser) {

@@ -18,6 +18,7 @@
 #include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/mainwindow/hauptfenster_programm.h"
 #include "geometry/mainwindow/hauptfenster_start.h"
+#include "geometry/objects/koordinaten.h"
 #include "platform/meldungsbox.h"
 #include "tests/geometry/mainwindow/hauptfenster_hilfen.h"
 
@@ -153,6 +154,52 @@ TEST_F(Start, CommandLineFileThatIsNoSceneKeepsTheConstruction) {
   EXPECT_EQ(form->fuss->toolTip().toStdString(), "aktueller Szenename: " + ini + "/zirko.psi");
 }
 
+// The first start (no settings file anywhere): a unit is as long down as across, the
+// title and the standard view are those every later start gives. A window from a settings
+// file is kept as stored.
+TEST_F(Start, FirstStartEqualScaleSameTitleAndStandardView) {
+  TForm1& f = fenster_mit_ini();
+  zeigen();
+  const einstellungen_zustand& e = einstellungen();
+  const ansicht_zustand& a = ansicht();
+  EXPECT_EQ(e.welt_xmin, -8.2);
+  EXPECT_EQ(e.welt_xmax, 8.2);
+  EXPECT_NEAR(a.massstab_x, a.massstab_y, 1e-9 * a.massstab_x);
+  EXPECT_NEAR(e.welt_ymin, -e.welt_ymax, 1e-12);  // about the same centre as -5..5
+  const std::string erster_titel = f.windowTitle().toStdString();
+  EXPECT_EQ(erster_titel, "Zanvo Geometrie (Mathematik, Schule)");
+  EXPECT_EQ(e.achsenbeschriftung_standard, 3);
+  EXPECT_EQ(e.rasterart_standard, 5);
+
+  // The second start reads what the first one wrote: same title, same standard view.
+  ASSERT_TRUE(ini_speichern(ini + "/zirko.ini", einstellungen()));
+  form.reset();
+  startwerte_setzen();
+  TForm1& g = fenster_mit_ini();
+  zeigen();
+  EXPECT_EQ(g.windowTitle().toStdString(), erster_titel);
+  EXPECT_EQ(einstellungen().achsenbeschriftung_standard, 3);
+  EXPECT_EQ(einstellungen().rasterart_standard, 5);
+}
+
+TEST_F(Start, WindowFromTheSettingsFileAsStored) {
+  einstellungen_zustand z;
+  startwerte_setzen(z);
+  standardwerte(z, bildschirm_mass{1280, 1024});
+  z.welt_xmin = -3;
+  z.welt_xmax = 9;
+  z.welt_ymin = -1;
+  z.welt_ymax = 2;
+  ASSERT_TRUE(ini_speichern(ini + "/zirko.ini", z));
+  fenster_mit_ini();
+  zeigen();
+  const einstellungen_zustand& e = einstellungen();
+  EXPECT_EQ(e.welt_xmin, -3);
+  EXPECT_EQ(e.welt_xmax, 9);
+  EXPECT_EQ(e.welt_ymin, -1);
+  EXPECT_EQ(e.welt_ymax, 2);
+}
+
 TEST_F(Start, MaximisedAtLastExitFirstShownAtTheMinimum) {
   einstellungen_zustand z;
   startwerte_setzen(z);
@@ -267,8 +314,9 @@ TEST_F(Hauptfenster, StartShowsTheSplashWithItsSixteenSteps) {
   TForm99* s = p.startfenster();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->isVisible());
-  EXPECT_EQ(s->Label1->text(), "");
-  EXPECT_EQ(s->Label2->text(), "");
+  // No settings file: the built-in notes, the same as an empty line gives.
+  EXPECT_EQ(s->Label1->text(), "Mathematik");
+  EXPECT_EQ(s->Label2->text(), "Schule");
   EXPECT_NE(p.hauptfenster().fenster("TForm91"), nullptr);
   p.hauptfenster().show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return p.hauptfenster().formshow_gelaufen(); }));
