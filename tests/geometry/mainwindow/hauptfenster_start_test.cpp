@@ -338,3 +338,33 @@ TEST_F(Hauptfenster, BitmapThatCannotBeMadeEndsTheStartWithAMessage) {
 
 }  // namespace
 }  // namespace zirko::test
+
+namespace zirko::test {
+namespace {
+
+// At the smallest size the window allows, with a window manager's frame taken off (title
+// bar and borders), every button of the tool column lies whole inside the column and
+// above the horizontal scroll bar.
+TEST_F(Hauptfenster, ToolColumnReachableAtTheMinimumSize) {
+  programm p;
+  ASSERT_TRUE(p.starten({"/INI=" + ini}));
+  TForm1& f = p.hauptfenster();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
+  const QSize rahmen(2 * 4, 4 + 30);  // a typical frame: borders and title bar
+  f.setMinimumSize(0, 0);
+  f.resize(QSize(hauptfenster_min_breite, hauptfenster_min_hoehe) - rahmen);
+  QApplication::processEvents();
+  const QList<QToolButton*> knoepfe = f.Panel1->findChildren<QToolButton*>();
+  ASSERT_GE(knoepfe.size(), 20);
+  const QRect balken = f.hor_scrollBar->geometry();
+  for (QToolButton* k : knoepfe) {
+    const QRect r(k->mapTo(f.Panel1->parentWidget(), QPoint(0, 0)), k->size());
+    EXPECT_TRUE(f.Panel1->geometry().contains(r)) << k->objectName().toStdString();
+    EXPECT_LT(r.bottom(), balken.top()) << k->objectName().toStdString();
+    EXPECT_GE(k->height(), 20) << k->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace zirko::test
