@@ -2,6 +2,7 @@
 // state when the main window is first shown.
 #include "geometry/mainwindow/hauptfenster_start.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "common/hinweis.h"
@@ -160,8 +161,11 @@ void gleicher_massstab(einstellungen_zustand& e, int breite, int hoehe) {
   if (breite <= 0 || hoehe <= 0) return;
   const double mitte = (e.welt_ymin + e.welt_ymax) / 2;
   const double halbe_hoehe = (e.welt_xmax - e.welt_xmin) * hoehe / breite / 2;
-  e.welt_ymin = mitte - halbe_hoehe;
-  e.welt_ymax = mitte + halbe_hoehe;
+  // To the three decimals the settings file keeps, so that the next start, which reads
+  // the window from there, shows the same picture.
+  const auto tausendstel = [](double v) { return std::round(v * 1000) / 1000; };
+  e.welt_ymin = tausendstel(mitte - halbe_hoehe);
+  e.welt_ymax = tausendstel(mitte + halbe_hoehe);
 }
 
 std::optional<std::string> entlang_lesen(

@@ -164,7 +164,7 @@ TEST_F(Start, FirstStartEqualScaleSameTitleAndStandardView) {
   const ansicht_zustand& a = ansicht();
   EXPECT_EQ(e.welt_xmin, -8.2);
   EXPECT_EQ(e.welt_xmax, 8.2);
-  EXPECT_NEAR(a.massstab_x, a.massstab_y, 1e-9 * a.massstab_x);
+  EXPECT_NEAR(a.massstab_x, a.massstab_y, 1e-3 * a.massstab_x);  // the stored decimals
   EXPECT_NEAR(e.welt_ymin, -e.welt_ymax, 1e-12);  // about the same centre as -5..5
   const std::string erster_titel = f.windowTitle().toStdString();
   EXPECT_EQ(erster_titel, "Zanvo Geometrie (Mathematik, Schule)");
