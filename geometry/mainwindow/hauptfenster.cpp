@@ -420,7 +420,7 @@ bool TForm1::bild_init(const std::vector<std::string>& argumente) {
   zeichenflaeche().fenster = this;
   // Without a settings file the built-in window gets the drawing's proportions; a stored
   // window (settings or scene) is shown exactly as stored.
-  if (!einstellungen_gelesen && false)
+  if (!einstellungen_gelesen)
     gleicher_massstab(e, ansicht().zeichen_bitmap_breite, ansicht().zeichen_bitmap_hoehe);
 
   for (const cursor_bild& c : cursor_bilder) {

@@ -2,7 +2,6 @@
 // state when the main window is first shown.
 #include "geometry/mainwindow/hauptfenster_start.h"
 
-#include <cmath>
 #include <filesystem>
 
 #include "common/hinweis.h"
@@ -163,7 +162,10 @@ void gleicher_massstab(einstellungen_zustand& e, int breite, int hoehe) {
   const double halbe_hoehe = (e.welt_xmax - e.welt_xmin) * hoehe / breite / 2;
   // To the three decimals the settings file keeps, so that the next start, which reads
   // the window from there, shows the same picture.
-  const auto tausendstel = [](double v) { return std::round(v * 1000) / 1000; };
+  const auto tausendstel = [](double v) {
+    long double gelesen = 0;
+    return zahl_umwandeln(fix(v, 1, 3), gelesen) ? static_cast<double>(gelesen) : v;
+  };
   e.welt_ymin = tausendstel(mitte - halbe_hoehe);
   e.welt_ymax = tausendstel(mitte + halbe_hoehe);
 }

@@ -364,6 +364,15 @@ TEST_F(Hauptfenster, ToolColumnReachableAtTheMinimumSize) {
     EXPECT_LT(r.bottom(), balken.top()) << k->objectName().toStdString();
     EXPECT_GE(k->height(), 20) << k->objectName().toStdString();
   }
+  // Large again: full size, 31 px apart.
+  f.resize(1200, 900);
+  QApplication::processEvents();
+  for (qsizetype i = 0; i < knoepfe.size(); ++i) {
+    EXPECT_EQ(knoepfe[i]->height(), 30) << i;
+    if (i > 0) {
+      EXPECT_EQ(knoepfe[i]->y() - knoepfe[i - 1]->y(), 31) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// zirko's windows as a user opens them under a window manager: what a window shows before
+// any click into it, and the texts of Qt's own dialogs.
+#include <X11/keysym.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "x11_szenario.h"
+
+namespace {
+
+using namespace x11_szenario;
+
+// Client-area places of the main window: the tool column's first button (point tool) and
+// the menu bar's "Datei".
+const QPoint punkt_werkzeug{18, 73};
+const QPoint datei_menue{25, 9};
+
+// Even list rows are drawn on this colour.
+const QRgb zeilenfarbe = qRgb(220, 230, 231);
+
+int pixel_mit_farbe(const QImage& b, QRgb farbe) {
+  int n = 0;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) n += (b.pixel(x, y) & 0xFFFFFF) == (farbe & 0xFFFFFF);
+  return n;
+}
+
+class zirko_fenster_szenario : public szenario_test {
+ protected:
+  // The main window once the splash has gone and it holds the focus.
+  fenster_info hauptfenster(programm& p) {
+    suche s;
+    s.titel_enthaelt = "Zanvo Geometrie";
+    s.mindestgroesse = {800, 600};
+    const fenster_info f = p.warte_auf_fenster(s);
+    schirm().warte_bis("Startbild von zirko geschlossen", [&] {
+      int fenster = 0;
+      for (const auto& g : schirm().fenster_liste()) fenster += g.pid == p.pid();
+      return fenster == 1;
+    });
+    schirm().warte_bis_aktiv(f);
+    return schirm().aktualisiert(f);
+  }
+
+  // Two free points by the point tool; waits until each one is drawn.
+  void zwei_punkte(const fenster_info& f) {
+    for (QPoint p : {QPoint(600, 300), QPoint(900, 420)}) {
+      const QRect status(4, f.client.height() - 18, 300, 14);
+      QImage vorher = schirm().bild(f);
+      schirm().klicken(f, punkt_werkzeug);
+      schirm().warte_bis_bild_anders(f, status, vorher);
+      vorher = schirm().bild(f);
+      schirm().klicken(f, p);
+      schirm().warte_bis_bild_anders(f, QRect(p - QPoint(3, 3), QSize(7, 7)), vorher);
+    }
+  }
+
+  // Opens a window from the menu bar by its mnemonics (Alt+menu letter, item letter),
+  // without touching the window itself, and waits until it is drawn.
+  fenster_info oeffnen(programm& p, unsigned long menue, unsigned long eintrag,
+                       const std::string& titel) {
+    schirm().taste(menue, {XK_Alt_L});
+    schirm().taste(eintrag);
+    const fenster_info w = p.warte_auf_fenster(titel);
+    schirm().warte_bis("\"" + titel + "\" gezeichnet", [&] {
+      const QImage b = schirm().bild(w);
+      return !b.isNull() && b.pixel(b.width() / 2, b.height() / 2) != qRgb(0, 0, 0);
+    });
+    return schirm().aktualisiert(w);
+  }
+
+  // What the window shows before a click, and after the activation a click into its
+  // frame brings (a pager's activation: no control of the window is touched).
+  std::pair<QImage, QImage> vor_und_nach_aktivierung(const fenster_info& w) {
+    // Long enough for a late activation by the window manager to have arrived.
+    const QImage vorher = warte_ruhig(w);
+    schirm().aktivieren(w);
+    schirm().warte_bis_aktiv(w);
+    return {vorher, warte_ruhig(w)};
+  }
+
+  // The window's picture once two pictures 300 ms apart agree.
+  QImage warte_ruhig(const fenster_info& w) {
+    QImage letztes = schirm().bild(w);
+    QImage jetzt;
+    int gleich = 0;
+    schirm().warte_bis("Fensterinhalt ruhig", [&] {
+      jetzt = schirm().bild(w);
+      gleich = jetzt == letztes ? gleich + 1 : 0;
+      letztes = jetzt;
+      return gleich >= 15;
+    });
+    return jetzt;
+  }
+};
+
+// Objects present, the point list opened from "Bearbeiten" and not clicked: its rows are
+// there at once, and the window manager's activation changes nothing of what it shows.
+TEST_F(zirko_fenster_szenario, listenfenster_zeigen_zeilen_ohne_klick) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  programm zirko(b, "zirko", heim);
+  const fenster_info f = hauptfenster(zirko);
+  zwei_punkte(f);
+
+  const fenster_info liste = oeffnen(zirko, XK_b, XK_p, "Punkte bearbeiten");
+  const auto [vorher, nachher] = vor_und_nach_aktivierung(liste);
+  b.bild_speichern(vorher, "punktliste");
+  EXPECT_GT(pixel_mit_farbe(vorher, zeilenfarbe), 100) << "keine Zeile ohne Klick";
+  EXPECT_LT(anteil_anders(vorher, nachher), 0.001) << "die Aktivierung ändert das Fenster";
+}
+
+// The triangle window shows the stored vertices before any click: the activation the
+// window manager or a click brings changes nothing in it.
+TEST_F(zirko_fenster_szenario, dreieck_zeigt_die_gespeicherten_werte_ohne_klick) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  programm zirko(b, "zirko", heim);
+  hauptfenster(zirko);
+  const fenster_info dreieck = oeffnen(zirko, XK_n, XK_r, "Dreieck");
+  const auto [vorher, nachher] = vor_und_nach_aktivierung(dreieck);
+  b.bild_speichern(vorher, "dreieck");
+  // Right of the first field, which holds the focus and looks different once active.
+  const QRect werte(100, 0, vorher.width() - 100, vorher.height());
+  EXPECT_LT(anteil_anders(vorher.copy(werte), nachher.copy(werte)), 0.0005)
+      << "die Werte kamen erst mit der Aktivierung";
+}
+
+}  // namespace
