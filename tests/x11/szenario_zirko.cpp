@@ -2,6 +2,7 @@
 #include <X11/keysym.h>
 
 #include "x11_szenario.h"
+#include "zirko_hauptfenster.h"
 
 namespace {
 
@@ -37,19 +38,7 @@ bool weiss(const QImage& b, const QRect& r) {
 class zirko_szenario : public szenario_test {
  protected:
   // The main window once the splash that shares its title has gone and it is active.
-  fenster_info hauptfenster(programm& p) {
-    suche s;
-    s.titel_enthaelt = titel;  // the title names the user once personalised
-    s.mindestgroesse = {800, 600};
-    const fenster_info f = p.warte_auf_fenster(s);
-    schirm().warte_bis("Startbild von zirko geschlossen", [&] {
-      int fenster = 0;
-      for (const auto& g : schirm().fenster_liste()) fenster += g.pid == p.pid();
-      return fenster == 1;
-    });
-    schirm().warte_bis_aktiv(f);
-    return schirm().aktualisiert(f);
-  }
+  fenster_info hauptfenster(programm& p) { return zirko_hauptfenster(schirm(), p); }
 
   // The status bar's first field names the active tool: a click on a tool changes it.
   void werkzeug_waehlen(const fenster_info& f, QPoint knopf) {

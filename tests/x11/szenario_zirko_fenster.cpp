@@ -10,6 +10,9 @@
 #include <cstdio>
 
 #include "x11_szenario.h"
+#include "zirko_hauptfenster.h"
+
+#include <memory>
 
 namespace {
 
@@ -32,20 +35,14 @@ int pixel_mit_farbe(const QImage& b, QRgb farbe) {
 
 class zirko_fenster_szenario : public szenario_test {
  protected:
-  // The main window once the splash has gone and it holds the focus.
-  fenster_info hauptfenster(programm& p) {
-    suche s;
-    s.titel_enthaelt = "Zanvo Geometrie";
-    s.mindestgroesse = {800, 600};
-    const fenster_info f = p.warte_auf_fenster(s);
-    schirm().warte_bis("Startbild von zirko geschlossen", [&] {
-      int fenster = 0;
-      for (const auto& g : schirm().fenster_liste()) fenster += g.pid == p.pid();
-      return fenster == 1;
-    });
-    schirm().warte_bis_aktiv(f);
-    return schirm().aktualisiert(f);
+  // zirko started in a fresh home folder; its main window.
+  fenster_info starten() {
+    zirko = std::make_unique<programm>(schirm(), "zirko", heim);
+    return zirko_hauptfenster(schirm(), *zirko);
   }
+
+  heimordner heim;
+  std::unique_ptr<programm> zirko;
 
   // Two free points by the point tool; waits until each one is drawn.
   void zwei_punkte(const fenster_info& f) {
@@ -103,12 +100,8 @@ class zirko_fenster_szenario : public szenario_test {
 // there at once, and the window manager's activation changes nothing of what it shows.
 TEST_F(zirko_fenster_szenario, listenfenster_zeigen_zeilen_ohne_klick) {
   bildschirm& b = schirm();
-  heimordner heim;
-  programm zirko(b, "zirko", heim);
-  const fenster_info f = hauptfenster(zirko);
-  zwei_punkte(f);
-
-  const fenster_info liste = oeffnen(zirko, XK_b, XK_p, "Punkte bearbeiten");
+  zwei_punkte(starten());
+  const fenster_info liste = oeffnen(*zirko, XK_b, XK_p, "Punkte bearbeiten");
   const auto [vorher, nachher] = vor_und_nach_aktivierung(liste);
   b.bild_speichern(vorher, "punktliste");
   EXPECT_GT(pixel_mit_farbe(vorher, zeilenfarbe), 100) << "keine Zeile ohne Klick";
@@ -119,10 +112,8 @@ TEST_F(zirko_fenster_szenario, listenfenster_zeigen_zeilen_ohne_klick) {
 // window manager or a click brings changes nothing in it.
 TEST_F(zirko_fenster_szenario, dreieck_zeigt_die_gespeicherten_werte_ohne_klick) {
   bildschirm& b = schirm();
-  heimordner heim;
-  programm zirko(b, "zirko", heim);
-  hauptfenster(zirko);
-  const fenster_info dreieck = oeffnen(zirko, XK_n, XK_r, "Dreieck");
+  starten();
+  const fenster_info dreieck = oeffnen(*zirko, XK_n, XK_r, "Dreieck");
   const auto [vorher, nachher] = vor_und_nach_aktivierung(dreieck);
   b.bild_speichern(vorher, "dreieck");
   // Right of the first field, which holds the focus and looks different once active.
@@ -189,14 +180,12 @@ double wort_treffer(const QImage& bild, const QString& wort) {
 // The scene dialog is Qt's own file dialog: its buttons speak German.
 TEST_F(zirko_fenster_szenario, dateidialog_deutsch) {
   bildschirm& b = schirm();
-  heimordner heim;
-  programm zirko(b, "zirko", heim);
-  const fenster_info f = hauptfenster(zirko);
+  const fenster_info f = starten();
   const QImage vorher = b.bild(f);
   b.klicken(f, datei_menue);
   b.warte_bis_bild_anders(f, QRect(2, 20, 120, 40), vorher);
   b.taste(XK_s);
-  const fenster_info dialog = zirko.warte_auf_fenster("Szene auf Datentr\u00e4ger speichern");
+  const fenster_info dialog = zirko->warte_auf_fenster("Szene auf Datentr\u00e4ger speichern");
   const QImage bild = warte_ruhig(dialog);
   b.bild_speichern(bild, "dateidialog");
   // The buttons lie at the bottom right.

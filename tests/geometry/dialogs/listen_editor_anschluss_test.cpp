@@ -28,10 +28,9 @@ namespace {
 TEST_F(Hauptfenster, ListenEditorenImProgramm) {
   {
     programm p;
-    ASSERT_TRUE(p.starten({"/INI=" + ini}));
-    TForm1& f = p.hauptfenster();
-    f.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
+    TForm1* gestartet = gezeigt_starten(p);
+    ASSERT_NE(gestartet, nullptr);
+    TForm1& f = *gestartet;
 
     for (const char* k :
          {"TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20", "TForm21", "TForm22",
@@ -90,10 +89,9 @@ TEST_F(Hauptfenster, ListenEditorenImProgramm) {
 // comes from the settings at once, not only after a click into them.
 TEST_F(Hauptfenster, WerkzeugfensterZeigenDieGespeichertenWerte) {
   programm p;
-  ASSERT_TRUE(p.starten({"/INI=" + ini}));
-  TForm1& f = p.hauptfenster();
-  f.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
+  TForm1* gestartet = gezeigt_starten(p);
+  ASSERT_NE(gestartet, nullptr);
+  TForm1& f = *gestartet;
 
   einstellungen_zustand& e = einstellungen();
   e.druckmodus = 2;

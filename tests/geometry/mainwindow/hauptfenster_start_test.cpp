@@ -347,10 +347,9 @@ namespace {
 // above the horizontal scroll bar.
 TEST_F(Hauptfenster, ToolColumnReachableAtTheMinimumSize) {
   programm p;
-  ASSERT_TRUE(p.starten({"/INI=" + ini}));
-  TForm1& f = p.hauptfenster();
-  f.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
+  TForm1* gestartet = gezeigt_starten(p);
+  ASSERT_NE(gestartet, nullptr);
+  TForm1& f = *gestartet;
   const QSize rahmen(2 * 4, 4 + 30);  // a typical frame: borders and title bar
   f.setMinimumSize(0, 0);
   f.resize(QSize(hauptfenster_min_breite, hauptfenster_min_hoehe) - rahmen);
