@@ -122,6 +122,25 @@ TEST_F(zirko_fenster_szenario, dreieck_zeigt_die_gespeicherten_werte_ohne_klick)
       << "die Werte kamen erst mit der Aktivierung";
 }
 
+// The print-size window ("Optionen", "Druckgröße wählen", an item without a mnemonic: the
+// third from the menu's end) shows the stored margins and lengths before any click.
+TEST_F(zirko_fenster_szenario, druckgroesse_zeigt_die_gespeicherten_werte_ohne_klick) {
+  bildschirm& b = schirm();
+  const fenster_info f = starten();
+  const QImage vorher = b.bild(f);
+  b.taste(XK_o, {XK_Alt_L});
+  b.warte_bis_bild_anders(f, QRect(300, 20, 150, 40), vorher);
+  for (int i = 0; i < 3; ++i) b.taste(XK_Up);
+  b.taste(XK_Return);
+  const fenster_info druck = zirko->warte_auf_fenster("Druckgr\u00f6\u00dfe");
+  const auto [gezeigt, aktiviert] = vor_und_nach_aktivierung(druck);
+  b.bild_speichern(gezeigt, "druckgroesse");
+  // Lengths and margins, below the factor field, which holds the focus.
+  const QRect werte(0, 55, gezeigt.width(), gezeigt.height() - 55);
+  EXPECT_LT(anteil_anders(gezeigt.copy(werte), aktiviert.copy(werte)), 0.0005)
+      << "die Werte kamen erst mit der Aktivierung";
+}
+
 // --- Texts in a window's picture ------------------------------------------------------------
 
 // Dark pixels of a picture (text on a light button or dialog).
