@@ -4,6 +4,7 @@
 #include "platform/beenden_signale.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
+#include "platform/qt_deutsch.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places are kept.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  qt_dialoge_deutsch();
   kalkulixo::anwendung_einrichten();
   klang::systemklang_einrichten();
 

@@ -5,6 +5,7 @@
 #include "platform/text_1252.h"
 
 #include <QColorDialog>
+#include <algorithm>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -161,8 +162,20 @@ QStringList filter_nach_qt(const std::string& filter) {
     QStringList masken = teile[i + 1].split(u';', Qt::SkipEmptyParts);
     for (QString& m : masken) m = m.trimmed();
     const QString klammer = u'(' + masken.join(u' ') + u')';
-    // Qt reads the masks from the last bracket of the entry.
-    aus << (beschreibung.endsWith(klammer) ? beschreibung : beschreibung + u' ' + klammer);
+    // Qt reads the masks from the last bracket of the entry. A description that names
+    // some of the masks in its last bracket already gets all of them there (one
+    // bracket, not two); any other bracket is kept and the masks follow it.
+    QString text = beschreibung;
+    const qsizetype auf = text.lastIndexOf(u'(');
+    if (text.endsWith(u')') && auf >= 0) {
+      const QStringList genannt =
+          text.mid(auf + 1, text.size() - auf - 2).split(u' ', Qt::SkipEmptyParts);
+      const bool nur_masken =
+          !genannt.isEmpty() && std::all_of(genannt.begin(), genannt.end(),
+                                            [](const QString& w) { return w.contains(u'*'); });
+      if (nur_masken) text = text.left(auf).trimmed();
+    }
+    aus << (text.isEmpty() ? klammer : text + u' ' + klammer);
   }
   return aus;
 }

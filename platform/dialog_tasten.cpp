@@ -79,6 +79,8 @@ bool tasten_vorschau::eventFilter(QObject* ziel, QEvent* ereignis) {
 #include <QPushButton>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 const char* const grenze_name = "zanvo_eingabe_grenze";
@@ -132,8 +134,9 @@ char16_t tasten_zeichen(const QKeyEvent& taste) {
     default:
       break;
   }
-  if ((taste.modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z)
-    return static_cast<char16_t>(k - Qt::Key_A + 1);
+  // Ctrl with a key is an editing command of the field (select all, copy, paste, cut,
+  // undo), never a typed character: no character filter may take it away.
+  if (taste.modifiers() & Qt::ControlModifier) return 0;
   const QString text = taste.text();
   if (text.size() != 1) return 0;
   const char16_t c = text.front().unicode();
@@ -273,8 +276,17 @@ void dialog_verhalten::ziehen_erlauben() { ziehen_ = true; }
 bool dialog_verhalten::eventFilter(QObject* ziel, QEvent* ereignis) {
   const QEvent::Type typ = ereignis->type();
   if (ziel != form_) {
-    if (typ == QEvent::FocusIn || typ == QEvent::FocusOut)
-      if (auto* feld = qobject_cast<QWidget*>(ziel)) farbe_anwenden(feld, typ == QEvent::FocusIn);
+    auto* feld = qobject_cast<QWidget*>(ziel);
+    if (!feld || (typ != QEvent::FocusIn && typ != QEvent::FocusOut)) return false;
+    if (std::find(farbfelder_.begin(), farbfelder_.end(), feld) != farbfelder_.end())
+      farbe_anwenden(feld, typ == QEvent::FocusIn);
+    // A line field entered by the keyboard, by the opening of the dialog or by the
+    // program holds its old value selected, so typing replaces it; a click places the
+    // cursor instead, and a closing context menu leaves the selection as it was.
+    if (auto* zeile = qobject_cast<QLineEdit*>(feld); zeile && typ == QEvent::FocusIn) {
+      const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+      if (grund != Qt::MouseFocusReason && grund != Qt::PopupFocusReason) zeile->selectAll();
+    }
     return false;
   }
   switch (typ) {
@@ -284,6 +296,8 @@ bool dialog_verhalten::eventFilter(QObject* ziel, QEvent* ereignis) {
     case QEvent::Show:
       for (auto& feld : farbfelder_)
         if (feld) farbe_anwenden(feld, feld->hasFocus());
+      // Every line field, also those made after this helper (installing twice keeps one).
+      for (QLineEdit* zeile : form_->findChildren<QLineEdit*>()) zeile->installEventFilter(this);
       break;
     case QEvent::MouseButtonPress:
       if (ziehen_) {

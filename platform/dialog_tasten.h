@@ -53,15 +53,18 @@ class tasten_vorschau : public QObject {
 // (`FormKeyDown`: Enter, arrows, Esc, Page Down, F1), then, when the key step left the
 // key alone, the character step (`FormKeyPress`: the character the key types is
 // filtered). Only keys that type a character reach the second step, so the arrows,
-// Delete, Home and End always keep working in the fields. Pasting is not filtered.
+// Delete, Home, End and every Ctrl key (select all, copy, paste, cut, undo) always keep
+// working in the fields. Pasting is not filtered. A line field entered other than by a
+// click has its text selected, so typing replaces the old value.
 
 class QDialog;
 class QLineEdit;
 class QPlainTextEdit;
 
 // The character a key types as the character step sees it: Enter '\r', Esc 0x1B,
-// Backspace '\b', Ctrl+letter its control code (Ctrl+C 0x03, Ctrl+V 0x16), a printable
-// key its character; 0 for keys that type nothing (arrows, Delete, Home, End, Tab, F1).
+// Backspace '\b', a printable key its character; 0 for keys that type nothing (arrows,
+// Delete, Home, End, Tab, F1) and for every key with Ctrl (the field's editing commands).
+// Every character filter of the suite starts here, so none can take an editing key.
 char16_t tasten_zeichen(const QKeyEvent& taste);
 
 enum class zeichenfilter {

@@ -36,6 +36,15 @@ bool zaehlt(const QWindow* w) {
 
 }  // namespace
 
+// Key and mouse presses anywhere in the program (see `eingabe_im_fenster`).
+class form_aktivierung::eingabe_filter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+};
+
 form_aktivierung::form_aktivierung(QWidget* form, std::function<void()> aktiv,
                                    std::function<void()> inaktiv)
     : QObject(form), form_(form), aktiv_(std::move(aktiv)), inaktiv_(std::move(inaktiv)) {
@@ -58,6 +67,36 @@ void form_aktivierung::verbinden() {
   if (!app || verbundene_anwendung() == app) return;
   verbundene_anwendung() = app;
   QObject::connect(app, &QGuiApplication::focusWindowChanged, app, &fensterwechsel);
+  app->installEventFilter(new eingabe_filter(app));
+}
+
+bool form_aktivierung::eingabe_filter::eventFilter(QObject* o, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+      if (!e->spontaneous()) break;
+      form_aktivierung::eingabe_im_fenster(o);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+// A shown form took the activation without the focus; the user works on in the window
+// that kept it. Only presses in the focused window count here: a press in another window
+// brings its own focus change.
+void form_aktivierung::eingabe_im_fenster(QObject* ziel) {
+  QWindow* fenster = nullptr;
+  if (auto* w = qobject_cast<QWidget*>(ziel)) {
+    fenster = w->window()->windowHandle();
+  } else if (auto* fw = qobject_cast<QWindow*>(ziel)) {
+    fenster = fw;
+  }
+  fenster = oberstes_fenster(fenster);
+  if (!fenster || fenster != oberstes_fenster(QGuiApplication::focusWindow())) return;
+  fensterwechsel(fenster);
 }
 
 bool form_aktivierung::ist_mein_fenster(QWindow* w) const {
@@ -98,11 +137,29 @@ void form_aktivierung::fensterwechsel(QWindow* neu) {
 }
 
 bool form_aktivierung::eventFilter(QObject* o, QEvent* e) {
-  // Only our own hiding: a minimised window is hidden by the system, and where the
-  // activation goes then the focus change tells. No handler runs here (see the header).
-  if (e->type() == QEvent::Hide && !e->spontaneous() && form_ && o == form_->window() &&
-      aktiv_flag_) {
-    versteckt_ = true;
+  if (e->spontaneous() || !form_ || o != form_->window()) return QObject::eventFilter(o, e);
+  switch (e->type()) {
+    case QEvent::Hide:
+      // Only our own hiding: a minimised window is hidden by the system, and where the
+      // activation goes then the focus change tells. No handler runs here (see the header).
+      if (aktiv_flag_) versteckt_ = true;
+      break;
+    case QEvent::Show:
+      // Shown again before any other window was activated: the form left the activation
+      // when it was hidden, and hears so before its show handling fills it anew.
+      if (aktiv_flag_ && versteckt_) {
+        aktiv_flag_ = false;
+        versteckt_ = false;
+        melden(false);
+      }
+      break;
+    case QEvent::ShowToParent:
+      // After the form's own show handling; the window is visible now.
+      if (QWindow* fenster = form_->window()->windowHandle(); zaehlt(fenster))
+        fensterwechsel(fenster);
+      break;
+    default:
+      break;
   }
   return QObject::eventFilter(o, e);
 }

@@ -17,6 +17,14 @@
 //     that is the form itself shown again (then `inaktiv`, then `aktiv`). Not at the
 //     hiding itself: a window being destroyed is hidden too, and its handlers must not
 //     run on a half-destroyed form.
+//   - Showing a form (show, exec) counts as its activation, whether or not the window
+//     manager then gives it the focus: the form's own show handling (its reset) runs
+//     first, then `aktiv`, before the show call returns. The activation the window
+//     manager delivers afterwards finds the form active already and fires nothing, so
+//     what the handler filled stays as it is. When the window manager keeps the focus
+//     on another window of the program instead, the next key or mouse press there
+//     counts as that window's activation (the shown form gets `inaktiv`), so a later
+//     click into the shown form runs its `aktiv` again as usual.
 //
 // Mechanism. One process-wide listener on QGuiApplication::focusWindowChanged sees every
 // change of the focused top-level window. A change to no window (the program lost the
@@ -33,6 +41,12 @@
 // after the dialog has closed, which on X11 arrives only after `exec()` has returned,
 // finds the flag already set and fires nothing. A modal window with a helper of its own
 // gets its own `aktiv`/`inaktiv` as usual.
+// Show events come through the same filter: the pending `inaktiv` of a form hidden while
+// active is settled before the form's own show handling, and `aktiv` follows after it
+// (on the show-to-parent event Qt sends once the window is visible). Key and mouse
+// presses reach one process-wide filter on the application; a press in the focused
+// window is treated like a change of the focus to it, which changes nothing while the
+// helpers agree with the focus.
 // Hide events come through an event filter on the form and only mark it. The application
 // state (QGuiApplication::applicationStateChanged) is not needed: losing the focus to
 // another application shows as the change to no window.
@@ -89,7 +103,10 @@ class form_aktivierung : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  class eingabe_filter;  // key and mouse presses of the whole program
+
   static void fensterwechsel(QWindow* neu);
+  static void eingabe_im_fenster(QObject* ziel);
   static void verbinden();
   void melden(bool aktiv);
   bool ist_mein_fenster(QWindow* w) const;

@@ -12,10 +12,14 @@ pakete=(
   cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   # Qt (qt6-base-dev brings Widgets and PrintSupport with its CUPS plug-in)
   qt6-base-dev qt6-multimedia-dev
+  # German texts for Qt's own dialogs (file, print, colour)
+  qt6-translations-l10n
   # pictures and speech
   libjpeg62-turbo-dev libespeak-ng-dev espeak-ng-data
   # display tools (xauth does not come in by itself without recommends)
   xvfb xauth
+  # scenario tests on a real X server: a window manager and XTest for real input
+  openbox libx11-dev libxtst-dev
   # metric stand-ins for the Windows fonts
   fonts-dejavu-core fonts-liberation2
   # a German locale, so the tests can prove that numbers ignore the process locale

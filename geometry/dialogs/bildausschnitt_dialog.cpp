@@ -12,6 +12,7 @@
 #include "geometry/mainwindow/hauptfenster_export.h"
 #include "geometry/mainwindow/hauptfenster_layout.h"
 #include "platform/dialog_tasten.h"
+#include "platform/form_aktivierung.h"
 #include "platform/text_1252.h"
 
 namespace zirko {
@@ -48,6 +49,9 @@ TForm95::TForm95(QWidget* hauptfenster) : QDialog(hauptfenster) {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::WindowStaysOnTopHint);
   setModal(true);
+  // Every activation, the showing included: the answer is "nothing" until a button says
+  // otherwise.
+  new form_aktivierung(this, [this] { FormActivate(); });
 
   auto* spalte = new QVBoxLayout(this);
   spalte->setContentsMargins(4, 4, 4, 4);
@@ -143,20 +147,12 @@ void TForm95::FormShow() {
   }
 }
 
-bool TForm95::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) FormActivate();
-  return QDialog::event(e);
-}
-
 void TForm95::keyPressEvent(QKeyEvent* e) {
   // Esc is handled by the key preview; QDialog's own Esc would only reject.
   e->ignore();
 }
 
 void TForm95::showEvent(QShowEvent* e) {
-  // Showing activates the window: the answer is "nothing" until a button says otherwise,
-  // also where the window system reports no activation.
-  FormActivate();
   FormShow();
   QDialog::showEvent(e);
 }

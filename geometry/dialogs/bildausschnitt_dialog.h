@@ -39,7 +39,6 @@ class TForm95 : public QDialog {
   QToolButton* ende_knopf = nullptr;
 
  protected:
-  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
 

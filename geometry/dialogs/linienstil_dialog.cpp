@@ -76,10 +76,7 @@ TForm8::TForm8(QWidget* hauptfenster) : QDialog(hauptfenster) {
 }
 
 void TForm8::showEvent(QShowEvent* ereignis) {
-  if (!ereignis->spontaneous()) {
-    FormShow();
-    aktiv();
-  }
+  if (!ereignis->spontaneous()) FormShow();
   QDialog::showEvent(ereignis);
 }
 

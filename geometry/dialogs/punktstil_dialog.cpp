@@ -90,10 +90,7 @@ TForm3::TForm3(QWidget* hauptfenster) : QDialog(hauptfenster) {
 }
 
 void TForm3::showEvent(QShowEvent* ereignis) {
-  if (!ereignis->spontaneous()) {
-    FormShow();
-    aktiv();
-  }
+  if (!ereignis->spontaneous()) FormShow();
   QDialog::showEvent(ereignis);
 }
 

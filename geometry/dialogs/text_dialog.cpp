@@ -46,11 +46,6 @@ Tform6::Tform6(QWidget* hauptfenster) : wertdialog(hauptfenster) {
   aktivierung_ = new form_aktivierung(this, [this] { aktiv(); });
 }
 
-void Tform6::showEvent(QShowEvent* ereignis) {
-  if (!ereignis->spontaneous()) aktiv();
-  wertdialog::showEvent(ereignis);
-}
-
 void Tform6::aktiv() {
   Memo1->clear();
   for (const std::string& zeile : einstellungen().textzeilen_eingabe)

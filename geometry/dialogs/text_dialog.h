@@ -32,9 +32,6 @@ class Tform6 : public wertdialog {
 
   form_aktivierung& aktivierung() const { return *aktivierung_; }
 
- protected:
-  void showEvent(QShowEvent* ereignis) override;
-
  private:
   form_aktivierung* aktivierung_ = nullptr;
 };

@@ -269,8 +269,10 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   t.feld(FELD(fenster_breite_geladen)).start(752).eingebaut(&breite_standard);
   t.feld(FELD(fenster_mitfuehren)).start(true);
 
-  t.feld(FELD(nutzerhinweis1)).start("").eingebaut("").text(2, ganze_zeile, notiz_vorgabe1);
-  t.feld(FELD(nutzerhinweis2)).start("").eingebaut("").text(3, ganze_zeile, notiz_vorgabe2);
+  // The built-in notes are those an empty line gives, so the title is the same from the
+  // first start on, before and after the first settings file.
+  t.feld(FELD(nutzerhinweis1)).start("").eingebaut(notiz_vorgabe1).text(2, ganze_zeile, notiz_vorgabe1);
+  t.feld(FELD(nutzerhinweis2)).start("").eingebaut(notiz_vorgabe2).text(3, ganze_zeile, notiz_vorgabe2);
   t.feld(FELD(titelzusatz)).start("").eingebaut("");
   // The upper bounds of lines 4 and 5 are the screen's height and width (see the tag).
   t.feld(FELD(fenster_hoehe))
@@ -349,12 +351,14 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   t.feld(FELD(textzeilen_eingabe[2])).eingebaut("");
   t.feld(FELD(textzeilen_eingabe[3])).eingebaut("");
 
-  t.feld(FELD(achsenbeschriftung_standard)).eingebaut(1).ganzzahl(117, 3, 1, 3, 3);
+  // The standard view is the same before and after the first settings file: the built-in
+  // standard values are those the missing lines give.
+  t.feld(FELD(achsenbeschriftung_standard)).eingebaut(3).ganzzahl(117, 3, 1, 3, 3);
   t.feld(FELD(achsenbeschriftung_groesse_standard)).eingebaut(2).ganzzahl(118, 1, 1, 3, 2);
   t.feld(FELD(rasterabstand_x_standard)).eingebaut(1.0).reell(119, 5, 0.01, 1500, 3, 1.0);
   t.feld(FELD(rasterabstand_y_standard)).eingebaut(1.0).reell(120, 5, 0.01, 1500, 3, 1.0);
   t.feld(FELD(raster_sichtbar_standard)).eingebaut(true).flag(121, true);
-  t.feld(FELD(rasterart_standard)).eingebaut(3).ganzzahl(122, 1, 1, 5, 5);
+  t.feld(FELD(rasterart_standard)).eingebaut(5).ganzzahl(122, 1, 1, 5, 5);
 
   // Mirror point with its connecting line.
   {

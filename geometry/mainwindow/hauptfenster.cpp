@@ -413,11 +413,17 @@ bool TForm1::bild_init(const std::vector<std::string>& argumente) {
 
   const QSize schirm = bildschirm_groesse();
   const bildschirm_mass mass{schirm.width(), schirm.height()};
-  entlang_lesen("zirko.ini", e.ini_ordner_modus, z.ini_ordner,
-                [mass](const std::string& pfad) { return ini_laden(pfad, mass); });
+  const bool einstellungen_gelesen =
+      entlang_lesen("zirko.ini", e.ini_ordner_modus, z.ini_ordner,
+                    [mass](const std::string& pfad) { return ini_laden(pfad, mass); })
+          .has_value();
 
   if (!zeichenflaeche_anlegen()) return false;
   zeichenflaeche().fenster = this;
+  // Without a settings file the built-in window gets the drawing's proportions; a stored
+  // window (settings or scene) is shown exactly as stored.
+  if (!einstellungen_gelesen)
+    gleicher_massstab(e, ansicht().zeichen_bitmap_breite, ansicht().zeichen_bitmap_hoehe);
 
   for (const cursor_bild& c : cursor_bilder) {
     const QPixmap bild(QString(":/zirko/cursor/cursor_%1.png").arg(c.bild));

@@ -47,7 +47,7 @@ bool bild_schreiben(const std::string& pfad, const QImage& bild, bildformat form
 // The filters of the two dialogs.
 inline constexpr const char* bild_filter =
     "Bitmaps (*.bmp)|*.bmp|Erweiterte Metadateien (*.emf)|*.emf|Metadateien (*.wmf)|*.wmf|"
-    "JPEG-Dateien (*.jpg)|*.jpg;*jpeg";
+    "JPEG-Dateien (*.jpg)|*.jpg;*.jpeg";
 inline constexpr const char* ausschnitt_filter =
     "JPEG-Dateien (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp|Erweiterte Metadateien (*.emf)|*.emf|"
     "Metadateien (*.wmf)|*.wmf";

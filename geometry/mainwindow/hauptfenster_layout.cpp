@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,12 @@ bedienelemente_lage bedienelemente_berechnen(int cw, int ch) {
   return l;
 }
 
+int werkzeugknopf_hoehe(int anzahl, int verfuegbar) {
+  if (anzahl <= 0) return 30;
+  const int h = (verfuegbar - 4 - (anzahl - 1)) / anzahl;
+  return std::clamp(h, 20, 30);
+}
+
 std::array<int, 3> statuspanel_breiten(int breite) {
   const int p2 = std::max(60, static_cast<int>(std::trunc(breite * 70.0 / 363.0 + 0.5)));
   const int p0 = static_cast<int>(std::trunc((breite - p2) * 0.5 + 0.5));
@@ -185,6 +192,13 @@ void TForm1::bedienelemente_anordnen() {
   hor_scrollBar->setGeometry(l.hor_scrollbar);
   vert_scrollBar->setGeometry(l.vert_scrollbar);
   Panel3->setGeometry(l.panel3);
+  // A low window shrinks the tool buttons rather than hide the last ones behind the
+  // horizontal scroll bar.
+  const QList<QToolButton*> werkzeuge =
+      Panel1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+  const int hoehe = werkzeugknopf_hoehe(static_cast<int>(werkzeuge.size()),
+                                        l.hor_scrollbar.top() - l.panel1.top());
+  for (QToolButton* knopf : werkzeuge) knopf->setFixedSize(30, hoehe);
 }
 
 void TForm1::fenster_positionen(int) {

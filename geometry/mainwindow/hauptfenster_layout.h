@@ -31,6 +31,12 @@ struct bedienelemente_lage {
 };
 bedienelemente_lage bedienelemente_berechnen(int cw, int ch);
 
+// Height of each of `anzahl` buttons of the tool column (30 px, one pixel apart, 2 px
+// margin above and below) when `verfuegbar` pixels lie between the column's top and the
+// horizontal scroll bar: 30 where they all fit, else as much less as they need, but not
+// below 20.
+int werkzeugknopf_hoehe(int anzahl, int verfuegbar);
+
 // Widths of the three status panels for a status bar `breite` pixels wide: panel 2 gets
 // 70/363 of it (rounded, at least 60), panels 0 and 1 half of the rest each (rounded).
 std::array<int, 3> statuspanel_breiten(int breite);

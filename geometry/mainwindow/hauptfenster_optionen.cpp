@@ -160,7 +160,7 @@ eintrag standardwinkel(std::string name, umgebung_zeiger u, std::function<double
       d->texte_setzen("Winkel einer Winkelgeraden \xE4ndern", "Winkel in \xB0",
                       "Winkel der Winkelgeraden", "Winkel:",
                       "Winkel der Winkelgeraden in \xB0 eingeben");
-    d->move(zeiger_position() + QPoint(30, 0));  // not fitted to the screen
+    d->move(zeiger_platz(200, 150));
     d->exec();
     long double v = 0;
     winkel() = zahl_umwandeln(d->wert, v) ? static_cast<double>(v) * std::numbers::pi / 180

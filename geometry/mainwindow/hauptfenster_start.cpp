@@ -156,6 +156,20 @@ startparameter startparameter_lesen(const std::vector<std::string>& argumente) {
   return s;
 }
 
+void gleicher_massstab(einstellungen_zustand& e, int breite, int hoehe) {
+  if (breite <= 0 || hoehe <= 0) return;
+  const double mitte = (e.welt_ymin + e.welt_ymax) / 2;
+  const double halbe_hoehe = (e.welt_xmax - e.welt_xmin) * hoehe / breite / 2;
+  // To the three decimals the settings file keeps, so that the next start, which reads
+  // the window from there, shows the same picture.
+  const auto tausendstel = [](double v) {
+    long double gelesen = 0;
+    return zahl_umwandeln(fix(v, 1, 3), gelesen) ? static_cast<double>(gelesen) : v;
+  };
+  e.welt_ymin = tausendstel(mitte - halbe_hoehe);
+  e.welt_ymax = tausendstel(mitte + halbe_hoehe);
+}
+
 std::optional<std::string> entlang_lesen(
     const std::string& datei, bool ini_ordner_modus, const std::string& ini_ordner,
     const std::function<bool(const std::string&)>& leser) {

@@ -304,8 +304,11 @@ void koordinaten_zeichnen(int, bool praesentieren) {
     return;
   }
 
-  // Axis letters: drawn at this size on the drawing bitmap, a quarter of it on screen.
-  l.schrift_setzen({"MS Sans Serif", 8, schwarz, false, false, false});
+  // Axis letters at the size of the axis numbers: the bitmap is shown at a quarter of its
+  // size, so a letter must be as large here as the numbers are to be read as well.
+  const std::int32_t buchstaben_groesse =
+      achsenbeschriftung_mass(e.achsenbeschriftung_groesse).faktor * e.beschriftung_schriftgroesse;
+  l.schrift_setzen({"MS Sans Serif", buchstaben_groesse, schwarz, false, false, false});
 
   if (y_achse_innen) {
     if (fenster) fenster->hintergrund_weiss();
@@ -328,7 +331,10 @@ void koordinaten_zeichnen(int, bool praesentieren) {
                                            QPointF(a.bild_rechts - 36, uy + 12)};
     l.linienzug(spitze);
     end_pixel(a.bild_rechts - 36, uy + 12, schwarz);
-    l.text_ausgeben(a.bild_rechts - 40, uy > a.bild_hoehe - 20 ? uy - 12 : uy + 16, "x");
+    // Below the axis, or above it where the axis runs along the bottom edge.
+    const int x_hoehe = l.text_hoehe("x");
+    l.text_ausgeben(a.bild_rechts - 40,
+                    uy + 16 + x_hoehe > a.bild_hoehe ? uy - 12 - x_hoehe : uy + 16, "x");
   }
 
   // Ticks and labels.

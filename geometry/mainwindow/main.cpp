@@ -5,12 +5,14 @@
 #include "platform/beenden_signale.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
+#include "platform/qt_deutsch.h"
 #include "platform/schriften.h"
 
 int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places and following work.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  qt_dialoge_deutsch();
   schriften_einrichten();
   klang::systemklang_einrichten();
 

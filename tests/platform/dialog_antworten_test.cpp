@@ -22,6 +22,9 @@ TEST(DialogAntworten, FilterEntriesForQt) {
       {"Bilder|*.jpg;*.jpeg", {"Bilder (*.jpg *.jpeg)"}},
       // A bracket that is not the masks gets the masks after it (Qt reads the last one).
       {"Text (alt)|*.txt", {"Text (alt) (*.txt)"}},
+      // A bracket naming only some of the masks takes all of them.
+      {"JPEG-Dateien (*.jpg)|*.jpg;*.jpeg", {"JPEG-Dateien (*.jpg *.jpeg)"}},
+      {"(*.psd)|*.psd", {"(*.psd)"}},
       {"Termhistorydateien (*.hke)|*.hke|unvollst\xE4ndig",
        {"Termhistorydateien (*.hke)"}},
       {"", {}},

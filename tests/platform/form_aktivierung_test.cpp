@@ -312,3 +312,66 @@ TEST_F(zwei_fenster, ADeletedFormsHelperIsGone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form whose show handling resets what its activation fills, as the list editors do.
+struct zuruecksetzende_form : QWidget {
+  protokoll* log = nullptr;
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) log->push_back("C:reset");
+  }
+};
+
+// Showing runs the reset, then the activation, before `show` returns, so it does not
+// matter whether the window manager activates the window. The activation that follows
+// on this platform fires nothing more: what the handler filled stays.
+TEST_F(zwei_fenster, ShowingCountsAsTheActivation) {
+  zuruecksetzende_form c;
+  c.log = &log;
+  c.resize(80, 60);
+  form_aktivierung hilfe_c(
+      &c, [this] { log.push_back("C+"); }, [this] { log.push_back("C-"); });
+  c.show();
+  EXPECT_EQ(log, (protokoll{"C:reset", "A-", "C+"}));
+  EXPECT_TRUE(hilfe_c.ist_aktiv());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+  QTest::qWait(0);
+  EXPECT_EQ(log, (protokoll{"C:reset", "A-", "C+"}));
+
+  // Shown again right after hiding it, with no other activation between: it left the
+  // activation when hidden, and hears so before its reset.
+  c.hide();
+  log.clear();
+  c.show();
+  EXPECT_EQ(log, (protokoll{"C-", "C:reset", "C+"}));
+}
+
+// The window manager keeps the focus on A while C is shown: C holds the activation, A
+// has the focus. Work in A (a real press there) takes the activation back, so clicking
+// into C later activates it again. The offscreen platform always activates a shown
+// window; the state X11 leaves is made by showing C and handing the listener the change
+// to C while the focus stays on A.
+TEST_F(zwei_fenster, FocusKeptOnAnotherWindowThenWorkThere) {
+  QWidget c;
+  c.resize(80, 60);
+  form_aktivierung hilfe_c(
+      &c, [this] { log.push_back("C+"); }, [this] { log.push_back("C-"); });
+  c.show();
+  aktivieren(a);
+  QTest::qWait(0);
+  emit qGuiApp->focusWindowChanged(c.windowHandle());
+  ASSERT_EQ(QGuiApplication::focusWindow(), a.windowHandle());
+  ASSERT_TRUE(hilfe_c.ist_aktiv());
+  log.clear();
+
+  QTest::keyClick(&a, Qt::Key_Shift);  // a press in C would bring its own focus change
+  EXPECT_EQ(log, (protokoll{"C-", "A+"}));
+  QTest::mouseClick(&a, Qt::LeftButton);
+  EXPECT_EQ(log, (protokoll{"C-", "A+"}));  // agreed already: nothing more
+  aktivieren(c);
+  EXPECT_EQ(log, (protokoll{"C-", "A+", "A-", "C+"}));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "platform/hinweis_zeiten.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
+#include "platform/qt_deutsch.h"
 #include "platform/schriften.h"
 #include "trainer/kfx/programm.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places and following work.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  qt_dialoge_deutsch();
   // The application title (the window class the desktop groups the windows by).
   QApplication::setApplicationName("Quizzano");
   schriften_einrichten();

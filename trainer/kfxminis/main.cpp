@@ -5,6 +5,7 @@
 #include "platform/hinweis_zeiten.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
+#include "platform/qt_deutsch.h"
 #include "platform/schriften.h"
 #include "platform/sprecher_espeak.h"
 #include "trainer/kfxminis/programm.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places and following work.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  qt_dialoge_deutsch();
   QApplication::setApplicationName("Quizzano for Kids");
   schriften_einrichten();
   hinweis_zeiten_setzen(200, 8000);

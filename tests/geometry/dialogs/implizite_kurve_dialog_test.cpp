@@ -176,11 +176,11 @@ TEST_F(Kurvenfenster, EingabenSichern) {
   wirt.menue_haken = [&](std::string_view n, bool an) { haken.emplace_back(n, an); };
   f->wirt_setzen(wirt);
   einstellungen().kurve_von_x = -7;
+  f->show();  // fills the fields from the settings; the user then types
   f->s_term->setEditText(QString(120, QChar('x')));
   grenzen("-", "2.5");  // "-" is no number: the bound keeps its value
   f->ls_breite->setValue(4);
   f->kuna_knopf->setChecked(true);
-  f->show();
   f->close();
   EXPECT_FALSE(knopf_unten);
   const einstellungen_zustand& e = einstellungen();

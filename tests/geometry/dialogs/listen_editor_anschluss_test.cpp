@@ -2,6 +2,9 @@
 // "&Bearbeiten", refreshed by the main window, their offsets stored, and the real context
 // menus primed.
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -9,7 +12,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "geometry/dialogs/dreieck_fenster.h"
+#include "geometry/dialogs/druckgroesse_dialog.h"
 #include "geometry/dialogs/listen_editor.h"
+#include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/hauptfenster_oeffnen.h"
 #include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/mainwindow/hauptfenster_programm.h"
 #include "platform/text_1252.h"
@@ -21,10 +28,9 @@ namespace {
 TEST_F(Hauptfenster, ListenEditorenImProgramm) {
   {
     programm p;
-    ASSERT_TRUE(p.starten({"/INI=" + ini}));
-    TForm1& f = p.hauptfenster();
-    f.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
+    TForm1* gestartet = gezeigt_starten(p);
+    ASSERT_NE(gestartet, nullptr);
+    TForm1& f = *gestartet;
 
     for (const char* k :
          {"TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20", "TForm21", "TForm22",
@@ -44,6 +50,8 @@ TEST_F(Hauptfenster, ListenEditorenImProgramm) {
     oeffnen->trigger();
     auto* e = dynamic_cast<TForm15*>(f.fenster("TForm15"));
     ASSERT_TRUE(e->isVisible());
+    // Filled by the showing itself, whether or not the window manager activates it.
+    EXPECT_EQ(e->liste->count(), 1);
     // The window manager gives a new tool window the focus; the offscreen platform does
     // only when asked.
     e->activateWindow();
@@ -75,6 +83,46 @@ TEST_F(Hauptfenster, ListenEditorenImProgramm) {
     menue->close();
   }
   listen_dienste() = {};
+}
+
+// The print-size and triangle windows are opened by a plain show as well; what they show
+// comes from the settings at once, not only after a click into them.
+TEST_F(Hauptfenster, WerkzeugfensterZeigenDieGespeichertenWerte) {
+  programm p;
+  TForm1* gestartet = gezeigt_starten(p);
+  ASSERT_NE(gestartet, nullptr);
+  TForm1& f = *gestartet;
+
+  einstellungen_zustand& e = einstellungen();
+  e.druckmodus = 2;
+  e.druckrand_links = 15;
+  e.druckrand_oben = 20;
+  e.druck_laenge_bild = 1;
+  e.druck_laenge_papier = 1;
+  druck_groesse_setzen(f);
+  auto* druck = dynamic_cast<TForm32*>(f.fenster("TForm32"));
+  ASSERT_NE(druck, nullptr);
+  ASSERT_TRUE(druck->isVisible());
+  EXPECT_EQ(druck->s_li_rand->text(), "15");
+  EXPECT_EQ(druck->s_ob_rand->text(), "20");
+  EXPECT_EQ(druck->s_bild_einheit->text(), "1.00");
+  EXPECT_TRUE(druck->laengen_knopf->isChecked());
+  druck->close();
+
+  e.dreieck_a = {2, 1, 0};
+  e.dreieck_b = {7, -1.5, 0};
+  e.dreieck_c = {3, 4, 0};
+  e.dreieck_koordinaten_sichtbar = true;
+  e.dreieck_punkte_fixieren = true;
+  dreieck_berechnen(f);
+  auto* dreieck = dynamic_cast<TForm41*>(f.fenster("TForm41"));
+  ASSERT_NE(dreieck, nullptr);
+  ASSERT_TRUE(dreieck->isVisible());
+  EXPECT_EQ(dreieck->s_p2x->text(), "7");
+  EXPECT_EQ(dreieck->s_p2y->text(), "-1.5");
+  EXPECT_TRUE(dreieck->koord_knopf->isChecked());
+  EXPECT_TRUE(dreieck->fixier_knopf->isChecked());
+  dreieck->close();
 }
 
 }  // namespace

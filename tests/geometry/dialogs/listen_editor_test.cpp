@@ -692,7 +692,7 @@ TEST_F(Listen, ZeilenfarbenUndBandBis300) {
   punkt_neu("P02", 0, 0);
   punkt_neu("P03", 0, 0);
   TForm15 e;
-  e.aktualisieren();
+  e.show();  // showing fills the rows
   waehlen(e, 2);
   const QColor gerade(220, 230, 231), orange(249, 123, 70);
   for (int breite : {150, 420}) {

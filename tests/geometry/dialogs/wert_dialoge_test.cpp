@@ -114,6 +114,46 @@ TEST_F(WertDialoge, ValueKeepsTheTypedText) {
   EXPECT_EQ(d.beschriftung->text(), "Winkel:");
 }
 
+// The number filter takes typed characters only: the field's editing keys work, and the
+// old value is selected when the dialog opens, every time, so typing replaces it.
+TEST_F(WertDialoge, RadiusFieldEditingKeys) {
+  TForm12 d;
+  for (const char* alt : {"2.5", "4"}) {
+    SCOPED_TRACE(alt);
+    d.wert = alt;
+    aktivieren(d);
+    ASSERT_TRUE(d.s_wert->hasFocus());
+    EXPECT_EQ(d.s_wert->selectedText(), alt);
+    QTest::keyClicks(d.s_wert, "7");
+    EXPECT_EQ(d.s_wert->text(), "7");
+    d.close();
+  }
+  aktivieren(d);
+  QLineEdit* f = d.s_wert;
+  f->setText("12");
+  f->end(false);
+  QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(f, "9");
+  EXPECT_EQ(f->text(), "9");
+  QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f->text(), "12");
+  QTest::keyClick(f, Qt::Key_Home);
+  QTest::keyClick(f, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(f->selectedText(), "1");
+  QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(f, Qt::Key_End);
+  QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->text(), "121");
+  QTest::keyClick(f, Qt::Key_Home, Qt::ShiftModifier);
+  QTest::keyClick(f, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(f->text(), "");
+  QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f->text(), "121");
+  QTest::keyClicks(f, "a,");  // typed characters are still filtered
+  EXPECT_EQ(f->text(), "121.");
+  d.close();
+}
+
 TEST_F(WertDialoge, EnterPressesOkAfterTheShownPressEscClosesUnchanged) {
   TForm12 d;
   d.wert = "1";

@@ -244,8 +244,9 @@ TEST_F(Einstellungen, StandardwerteSetzenDieEingebautenWerte) {
   EXPECT_EQ(z.welt_ymax, 5.0);
   EXPECT_EQ(z.achsenbeschriftung, 3);
   EXPECT_EQ(z.rasterart, 5);
-  EXPECT_EQ(z.rasterart_standard, 3);  // the line default is 5
-  EXPECT_EQ(z.achsenbeschriftung_standard, 1);
+  // The standard view as the missing lines of the settings file give it.
+  EXPECT_EQ(z.rasterart_standard, 5);
+  EXPECT_EQ(z.achsenbeschriftung_standard, 3);
   EXPECT_EQ(z.achsenbeschriftung_groesse_standard, 2);
   EXPECT_TRUE(z.raster_sichtbar_standard);
   EXPECT_EQ(z.blinkfarbe, 0xE731FBu);  // start 0x000000, line default 0x008000
@@ -299,7 +300,7 @@ TEST_F(Einstellungen, StandardwerteLassenWerteOhneEingebautenWert) {
   EXPECT_FALSE(z.spiegelpunkt_vorgaben.autofarbe);
   EXPECT_FALSE(z.kurven_vorgaben.autofarbe);
   EXPECT_EQ(z.animation1.punkt, "");
-  EXPECT_EQ(z.nutzerhinweis1, "");
+  EXPECT_EQ(z.nutzerhinweis1, notiz_vorgabe1);  // the notes an empty line gives
   EXPECT_EQ(z.titelzusatz, "");
   EXPECT_EQ(z.textzeilen_eingabe[2], "");
   EXPECT_FALSE(z.bildausschnitt_modus);

@@ -698,7 +698,7 @@ TEST_F(Einstellungsdatei, Lesefehler) {
   ini_lesefehler_einspielen(20);
   EXPECT_FALSE(ini_laden(pfad, z, schirm));
   EXPECT_EQ(pieptoene(), 0u);
-  EXPECT_EQ(z.nutzerhinweis1, "");
+  EXPECT_EQ(z.nutzerhinweis1, notiz_vorgabe1);  // the built-in note
   EXPECT_EQ(z.kurventerm, "0.5*x^2-2*x-1-y");
   EXPECT_EQ(z.titelzusatz, "");
 

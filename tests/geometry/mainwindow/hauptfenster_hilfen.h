@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "common/hinweis.h"
 #include "geometry/mainwindow/hauptfenster.h"
+#include "geometry/mainwindow/hauptfenster_programm.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 #include "platform/bildschirm.h"
 #include "platform/ordner.h"
@@ -53,6 +55,22 @@ class Hauptfenster : public Konstruktion {
     args.insert(args.end(), weitere.begin(), weitere.end());
     EXPECT_TRUE(form->bild_init(args));
     return *form;
+  }
+
+  // The whole program started on the test's "/INI=" folder, its main window shown and its
+  // first show run; null (and a failure) when that did not happen.
+  TForm1* gezeigt_starten(programm& p) {
+    if (!p.starten({"/INI=" + ini})) {
+      ADD_FAILURE() << "the program did not start";
+      return nullptr;
+    }
+    TForm1& f = p.hauptfenster();
+    f.show();
+    if (!QTest::qWaitFor([&] { return f.formshow_gelaufen(); })) {
+      ADD_FAILURE() << "the main window's first show did not run";
+      return nullptr;
+    }
+    return &f;
   }
 
   static void schreiben(const std::string& pfad, const std::string& inhalt) {

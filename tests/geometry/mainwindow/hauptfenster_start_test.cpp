@@ -20,6 +20,7 @@
 #include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/mainwindow/hauptfenster_programm.h"
 #include "geometry/mainwindow/hauptfenster_start.h"
+#include "geometry/objects/koordinaten.h"
 #include "platform/datei_sicher.h"
 #include "platform/meldungsbox.h"
 #include "platform/speicher_meldung.h"
@@ -155,6 +156,52 @@ TEST_F(Start, CommandLineFileThatIsNoSceneKeepsTheConstruction) {
                                                       "", "Datei-Lesefehler", 1, 1, true}));
   EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
   EXPECT_EQ(form->fuss->toolTip().toStdString(), "aktueller Szenename: " + ini + "/zirko.psi");
+}
+
+// The first start (no settings file anywhere): a unit is as long down as across, the
+// title and the standard view are those every later start gives. A window from a settings
+// file is kept as stored.
+TEST_F(Start, FirstStartEqualScaleSameTitleAndStandardView) {
+  TForm1& f = fenster_mit_ini();
+  zeigen();
+  const einstellungen_zustand& e = einstellungen();
+  const ansicht_zustand& a = ansicht();
+  EXPECT_EQ(e.welt_xmin, -8.2);
+  EXPECT_EQ(e.welt_xmax, 8.2);
+  EXPECT_NEAR(a.massstab_x, a.massstab_y, 1e-3 * a.massstab_x);  // the stored decimals
+  EXPECT_NEAR(e.welt_ymin, -e.welt_ymax, 1e-12);  // about the same centre as -5..5
+  const std::string erster_titel = f.windowTitle().toStdString();
+  EXPECT_EQ(erster_titel, "Zanvo Geometrie (Mathematik, Schule)");
+  EXPECT_EQ(e.achsenbeschriftung_standard, 3);
+  EXPECT_EQ(e.rasterart_standard, 5);
+
+  // The second start reads what the first one wrote: same title, same standard view.
+  ASSERT_TRUE(ini_speichern(ini + "/zirko.ini", einstellungen()));
+  form.reset();
+  startwerte_setzen();
+  TForm1& g = fenster_mit_ini();
+  zeigen();
+  EXPECT_EQ(g.windowTitle().toStdString(), erster_titel);
+  EXPECT_EQ(einstellungen().achsenbeschriftung_standard, 3);
+  EXPECT_EQ(einstellungen().rasterart_standard, 5);
+}
+
+TEST_F(Start, WindowFromTheSettingsFileAsStored) {
+  einstellungen_zustand z;
+  startwerte_setzen(z);
+  standardwerte(z, bildschirm_mass{1280, 1024});
+  z.welt_xmin = -3;
+  z.welt_xmax = 9;
+  z.welt_ymin = -1;
+  z.welt_ymax = 2;
+  ASSERT_TRUE(ini_speichern(ini + "/zirko.ini", z));
+  fenster_mit_ini();
+  zeigen();
+  const einstellungen_zustand& e = einstellungen();
+  EXPECT_EQ(e.welt_xmin, -3);
+  EXPECT_EQ(e.welt_xmax, 9);
+  EXPECT_EQ(e.welt_ymin, -1);
+  EXPECT_EQ(e.welt_ymax, 2);
 }
 
 TEST_F(Start, MaximisedAtLastExitFirstShownAtTheMinimum) {
@@ -319,8 +366,9 @@ TEST_F(Hauptfenster, StartShowsTheSplashWithItsSixteenSteps) {
   TForm99* s = p.startfenster();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->isVisible());
-  EXPECT_EQ(s->Label1->text(), "");
-  EXPECT_EQ(s->Label2->text(), "");
+  // No settings file: the built-in notes, the same as an empty line gives.
+  EXPECT_EQ(s->Label1->text(), "Mathematik");
+  EXPECT_EQ(s->Label2->text(), "Schule");
   EXPECT_NE(p.hauptfenster().fenster("TForm91"), nullptr);
   p.hauptfenster().show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return p.hauptfenster().formshow_gelaufen(); }));
@@ -338,6 +386,44 @@ TEST_F(Hauptfenster, BitmapThatCannotBeMadeEndsTheStartWithAMessage) {
   ASSERT_EQ(meldungen.protokoll.size(), 1u);
   EXPECT_EQ(meldungen.protokoll[0].text, speicher_fehlt_text);
   EXPECT_EQ(meldungen.protokoll[0].caption, "Zanvo Geometrie");
+}
+
+}  // namespace
+}  // namespace zirko::test
+
+namespace zirko::test {
+namespace {
+
+// At the smallest size the window allows, with a window manager's frame taken off (title
+// bar and borders), every button of the tool column lies whole inside the column and
+// above the horizontal scroll bar.
+TEST_F(Hauptfenster, ToolColumnReachableAtTheMinimumSize) {
+  programm p;
+  TForm1* gestartet = gezeigt_starten(p);
+  ASSERT_NE(gestartet, nullptr);
+  TForm1& f = *gestartet;
+  const QSize rahmen(2 * 4, 4 + 30);  // a typical frame: borders and title bar
+  f.setMinimumSize(0, 0);
+  f.resize(QSize(hauptfenster_min_breite, hauptfenster_min_hoehe) - rahmen);
+  QApplication::processEvents();
+  const QList<QToolButton*> knoepfe = f.Panel1->findChildren<QToolButton*>();
+  ASSERT_GE(knoepfe.size(), 20);
+  const QRect balken = f.hor_scrollBar->geometry();
+  for (QToolButton* k : knoepfe) {
+    const QRect r(k->mapTo(f.Panel1->parentWidget(), QPoint(0, 0)), k->size());
+    EXPECT_TRUE(f.Panel1->geometry().contains(r)) << k->objectName().toStdString();
+    EXPECT_LT(r.bottom(), balken.top()) << k->objectName().toStdString();
+    EXPECT_GE(k->height(), 20) << k->objectName().toStdString();
+  }
+  // Large again: full size, 31 px apart.
+  f.resize(1200, 900);
+  QApplication::processEvents();
+  for (qsizetype i = 0; i < knoepfe.size(); ++i) {
+    EXPECT_EQ(knoepfe[i]->height(), 30) << i;
+    if (i > 0) {
+      EXPECT_EQ(knoepfe[i]->y() - knoepfe[i - 1]->y(), 31) << i;
+    }
+  }
 }
 
 }  // namespace

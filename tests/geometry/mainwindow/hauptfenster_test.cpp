@@ -29,6 +29,22 @@ TEST(Layout, ClientAreaPlacesDrawingScrollBarsAndStatusBar) {
   EXPECT_EQ(l.panel3.topLeft(), QPoint(784, 559));
 }
 
+TEST(Layout, ToolButtonHeight) {
+  struct fall {
+    int anzahl, verfuegbar, hoehe;
+  };
+  const fall faelle[] = {
+      {20, 4 + 20 * 30 + 19, 30},  // just room for all at full size
+      {20, 1000, 30},              // never taller
+      {20, 4 + 20 * 30 + 18, 29},  // one pixel short: each one a pixel lower
+      {20, 568, 27},
+      {20, 100, 20},               // never below 20
+      {0, 100, 30},
+  };
+  for (const fall& f : faelle)
+    EXPECT_EQ(werkzeugknopf_hoehe(f.anzahl, f.verfuegbar), f.hoehe) << f.anzahl << " " << f.verfuegbar;
+}
+
 TEST(Layout, StatusPanelWidths) {
   EXPECT_EQ(statuspanel_breiten(363), (std::array<int, 3>{147, 147, 70}));
   // Panel 2 never narrower than 60.

@@ -209,6 +209,29 @@ TEST_F(Koordinatensystem, LeeresBlattMitAchsenUndRahmen) {
   EXPECT_EQ(fenster.weiss, 1);
 }
 
+// The axis letters are as tall as the axis numbers beside them (the screen shows a quarter
+// of the bitmap): the ink of "y" right of the arrow and of "x" below its tip.
+TEST_F(Koordinatensystem, AchsenbuchstabenSoGrossWieDieZahlen) {
+  koordinaten_zeichnen(0, false);
+  const auto tintenhoehe = [](const QRect& r) {
+    int oben = -1, unten = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (schwarz_bei(x, y)) {
+          if (oben < 0) oben = y;
+          unten = y;
+        }
+    return oben < 0 ? 0 : unten - oben + 1;
+  };
+  const einstellungen_zustand& e = einstellungen();
+  const int zahl_pixel = leinwand::pixelgroesse(achsenbeschriftung_mass(e.achsenbeschriftung_groesse).faktor *
+                                                e.beschriftung_schriftgroesse);
+  const int y_hoehe = tintenhoehe(QRect(ux() + 20, 2, 120, 140));
+  const int x_hoehe = tintenhoehe(QRect(ansicht().bild_rechts - 44, uy() + 16, 44, 140));
+  EXPECT_GE(y_hoehe, zahl_pixel / 2);
+  EXPECT_GE(x_hoehe, zahl_pixel / 3);  // a small letter: half the height of a "y"
+}
+
 // Window x 2..10: the origin lies left of the bitmap, so there is no y axis; the x axis,
 // its arrow and its ticks are drawn.
 TEST_F(Koordinatensystem, FensterOhneUrsprungZeichnetKeineYAchse) {

@@ -5,6 +5,7 @@
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/files/einstellungen.h"
 #include "geometry/mainwindow/hauptfenster_optionen.h"
+#include "platform/bildschirm.h"
 #include "platform/dialog_antworten.h"
 #include "platform/qt_hilfen.h"
 #include "platform/text_1252.h"
@@ -205,6 +206,19 @@ TEST_F(Optionen, DefaultAngle) {
     wert.ok_knopf->click();
   });
   EXPECT_NEAR(e.winkelgeraden_winkel, 12.346 * std::numbers::pi / 180, 1e-12);
+
+  // Opened at the screen's right edge, the whole window stays on the screen.
+  bildschirm_groesse_setzen(QSize(1024, 768));
+  zeiger_position_setzen(QPoint(1020, 740));
+  for (const char* name : {"wiswinkel_setzen", "wigwinkel_setzen"}) {
+    modal(name, wert, [&] {
+      EXPECT_LE(wert.x() + 200, 1024) << name;
+      EXPECT_LE(wert.y() + 150, 768) << name;
+      wert.abbruch_knopf->click();
+    });
+  }
+  zeiger_position_setzen(QPoint(100, 100));
+  bildschirm_groesse_setzen(std::nullopt);
 }
 
 TEST_F(Optionen, FrameRadius) {

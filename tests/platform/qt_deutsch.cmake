@@ -1,0 +1,1 @@
+zanvo_test(test_platform_qt_deutsch SOURCES qt_deutsch_test.cpp LIBS zanvo_platform GUI)

@@ -1,0 +1,225 @@
+// zirko's windows as a user opens them under a window manager: what a window shows before
+// any click into it, and the texts of Qt's own dialogs.
+#include <X11/keysym.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdio>
+
+#include "x11_szenario.h"
+#include "zirko_hauptfenster.h"
+
+#include <memory>
+
+namespace {
+
+using namespace x11_szenario;
+
+// Client-area places of the main window: the tool column's first button (point tool) and
+// the menu bar's "Datei".
+const QPoint punkt_werkzeug{18, 73};
+const QPoint datei_menue{25, 9};
+
+// Even list rows are drawn on this colour.
+const QRgb zeilenfarbe = qRgb(220, 230, 231);
+
+int pixel_mit_farbe(const QImage& b, QRgb farbe) {
+  int n = 0;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) n += (b.pixel(x, y) & 0xFFFFFF) == (farbe & 0xFFFFFF);
+  return n;
+}
+
+class zirko_fenster_szenario : public szenario_test {
+ protected:
+  // zirko started in a fresh home folder; its main window.
+  fenster_info starten() {
+    zirko = std::make_unique<programm>(schirm(), "zirko", heim);
+    return zirko_hauptfenster(schirm(), *zirko);
+  }
+
+  heimordner heim;
+  std::unique_ptr<programm> zirko;
+
+  // Two free points by the point tool; waits until each one is drawn.
+  void zwei_punkte(const fenster_info& f) {
+    for (QPoint p : {QPoint(600, 300), QPoint(900, 420)}) {
+      const QRect status(4, f.client.height() - 18, 300, 14);
+      QImage vorher = schirm().bild(f);
+      schirm().klicken(f, punkt_werkzeug);
+      schirm().warte_bis_bild_anders(f, status, vorher);
+      vorher = schirm().bild(f);
+      schirm().klicken(f, p);
+      schirm().warte_bis_bild_anders(f, QRect(p - QPoint(3, 3), QSize(7, 7)), vorher);
+    }
+  }
+
+  // Opens a window from the menu bar by its mnemonics (Alt+menu letter, item letter),
+  // without touching the window itself, and waits until it is drawn.
+  fenster_info oeffnen(programm& p, unsigned long menue, unsigned long eintrag,
+                       const std::string& titel) {
+    schirm().taste(menue, {XK_Alt_L});
+    schirm().taste(eintrag);
+    const fenster_info w = p.warte_auf_fenster(titel);
+    schirm().warte_bis("\"" + titel + "\" gezeichnet", [&] {
+      const QImage b = schirm().bild(w);
+      return !b.isNull() && b.pixel(b.width() / 2, b.height() / 2) != qRgb(0, 0, 0);
+    });
+    return schirm().aktualisiert(w);
+  }
+
+  // What the window shows before a click, and after the activation a click into its
+  // frame brings (a pager's activation: no control of the window is touched).
+  std::pair<QImage, QImage> vor_und_nach_aktivierung(const fenster_info& w) {
+    // Long enough for a late activation by the window manager to have arrived.
+    const QImage vorher = warte_ruhig(w);
+    schirm().aktivieren(w);
+    schirm().warte_bis_aktiv(w);
+    return {vorher, warte_ruhig(w)};
+  }
+
+  // The window's picture once two pictures 300 ms apart agree.
+  QImage warte_ruhig(const fenster_info& w) {
+    QImage letztes = schirm().bild(w);
+    QImage jetzt;
+    int gleich = 0;
+    schirm().warte_bis("Fensterinhalt ruhig", [&] {
+      jetzt = schirm().bild(w);
+      gleich = jetzt == letztes ? gleich + 1 : 0;
+      letztes = jetzt;
+      return gleich >= 15;
+    });
+    return jetzt;
+  }
+};
+
+// Objects present, the point list opened from "Bearbeiten" and not clicked: its rows are
+// there at once, and the window manager's activation changes nothing of what it shows.
+TEST_F(zirko_fenster_szenario, listenfenster_zeigen_zeilen_ohne_klick) {
+  bildschirm& b = schirm();
+  zwei_punkte(starten());
+  const fenster_info liste = oeffnen(*zirko, XK_b, XK_p, "Punkte bearbeiten");
+  const auto [vorher, nachher] = vor_und_nach_aktivierung(liste);
+  b.bild_speichern(vorher, "punktliste");
+  EXPECT_GT(pixel_mit_farbe(vorher, zeilenfarbe), 100) << "keine Zeile ohne Klick";
+  EXPECT_LT(anteil_anders(vorher, nachher), 0.001) << "die Aktivierung ändert das Fenster";
+}
+
+// The triangle window shows the stored vertices before any click: the activation the
+// window manager or a click brings changes nothing in it.
+TEST_F(zirko_fenster_szenario, dreieck_zeigt_die_gespeicherten_werte_ohne_klick) {
+  bildschirm& b = schirm();
+  starten();
+  const fenster_info dreieck = oeffnen(*zirko, XK_n, XK_r, "Dreieck");
+  const auto [vorher, nachher] = vor_und_nach_aktivierung(dreieck);
+  b.bild_speichern(vorher, "dreieck");
+  // Right of the first field, which holds the focus and looks different once active.
+  const QRect werte(100, 0, vorher.width() - 100, vorher.height());
+  EXPECT_LT(anteil_anders(vorher.copy(werte), nachher.copy(werte)), 0.0005)
+      << "die Werte kamen erst mit der Aktivierung";
+}
+
+// The print-size window ("Optionen", "Druckgröße wählen", an item without a mnemonic: the
+// third from the menu's end) shows the stored margins and lengths before any click.
+TEST_F(zirko_fenster_szenario, druckgroesse_zeigt_die_gespeicherten_werte_ohne_klick) {
+  bildschirm& b = schirm();
+  const fenster_info f = starten();
+  const QImage vorher = b.bild(f);
+  b.taste(XK_o, {XK_Alt_L});
+  b.warte_bis_bild_anders(f, QRect(300, 20, 150, 40), vorher);
+  for (int i = 0; i < 3; ++i) b.taste(XK_Up);
+  b.taste(XK_Return);
+  const fenster_info druck = zirko->warte_auf_fenster("Druckgr\u00f6\u00dfe");
+  const auto [gezeigt, aktiviert] = vor_und_nach_aktivierung(druck);
+  b.bild_speichern(gezeigt, "druckgroesse");
+  // Lengths and margins, below the factor field, which holds the focus.
+  const QRect werte(0, 55, gezeigt.width(), gezeigt.height() - 55);
+  EXPECT_LT(anteil_anders(gezeigt.copy(werte), aktiviert.copy(werte)), 0.0005)
+      << "die Werte kamen erst mit der Aktivierung";
+}
+
+// --- Texts in a window's picture ------------------------------------------------------------
+
+// Dark pixels of a picture (text on a light button or dialog).
+std::vector<std::vector<bool>> dunkel(const QImage& b) {
+  std::vector<std::vector<bool>> d(static_cast<std::size_t>(b.height()),
+                                   std::vector<bool>(static_cast<std::size_t>(b.width())));
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) d[y][x] = qGray(b.pixel(x, y)) < 110;
+  return d;
+}
+
+// How well `wort`, drawn in the programs' dialog font at a few sizes, matches some place of
+// `bild`: the best share of agreeing pixels over the word's box (1 = found exactly as
+// drawn). The programs draw with the same font files on the same kind of display, so a
+// text that is there scores close to 1 and another one clearly less.
+double wort_treffer(const QImage& bild, const QString& wort) {
+  static int argc = 1;
+  static char name[] = "szenario";
+  static char* argv[] = {name, nullptr};
+  if (!QGuiApplication::instance()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(argc, argv);  // lives to the end of the test program
+  }
+  const auto feld = dunkel(bild);
+  double bestes = 0;
+  for (int punkte : {8, 9, 10}) {
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSize(punkte);
+    const QFontMetrics m(schrift);
+    QImage muster(m.horizontalAdvance(wort) + 2, m.height(), QImage::Format_RGB32);
+    muster.fill(Qt::white);
+    {
+      QPainter p(&muster);
+      p.setFont(schrift);
+      p.setPen(Qt::black);
+      p.drawText(1, m.ascent(), wort);
+    }
+    const auto zeichen = dunkel(muster);
+    const int mw = muster.width(), mh = muster.height();
+    for (int y = 0; y + mh <= bild.height(); ++y)
+      for (int x = 0; x + mw <= bild.width(); ++x) {
+        // Only where the word's first column could begin: some dark pixel nearby.
+        int gleich = 0, tinte = 0;
+        for (int j = 0; j < mh; ++j)
+          for (int i = 0; i < mw; ++i) {
+            const bool a = zeichen[j][i], b = feld[y + j][x + i];
+            tinte += a || b;
+            gleich += a && b;
+          }
+        if (tinte > 0) bestes = std::max(bestes, static_cast<double>(gleich) / tinte);
+      }
+  }
+  return bestes;
+}
+
+// The scene dialog is Qt's own file dialog: its buttons speak German.
+TEST_F(zirko_fenster_szenario, dateidialog_deutsch) {
+  bildschirm& b = schirm();
+  const fenster_info f = starten();
+  const QImage vorher = b.bild(f);
+  b.klicken(f, datei_menue);
+  b.warte_bis_bild_anders(f, QRect(2, 20, 120, 40), vorher);
+  b.taste(XK_s);
+  const fenster_info dialog = zirko->warte_auf_fenster("Szene auf Datentr\u00e4ger speichern");
+  const QImage bild = warte_ruhig(dialog);
+  b.bild_speichern(bild, "dateidialog");
+  // The buttons lie at the bottom right.
+  const QImage knoepfe = bild.copy(QRect(bild.width() / 2, bild.height() * 2 / 3,
+                                         bild.width() / 2, bild.height() / 3));
+  const double speichern = wort_treffer(knoepfe, QStringLiteral("Speichern"));
+  const double abbrechen = wort_treffer(knoepfe, QStringLiteral("Abbrechen"));
+  std::printf("Treffer: Speichern %.2f Abbrechen %.2f Save %.2f Cancel %.2f\n", speichern, abbrechen,
+              wort_treffer(knoepfe, QStringLiteral("Save")), wort_treffer(knoepfe, QStringLiteral("Cancel")));
+  EXPECT_GT(speichern, 0.6);
+  EXPECT_GT(abbrechen, 0.6);
+  EXPECT_GT(speichern, wort_treffer(knoepfe, QStringLiteral("Save")));
+  EXPECT_GT(abbrechen, wort_treffer(knoepfe, QStringLiteral("Cancel")));
+  b.taste(XK_Escape);
+  b.warte_bis_fenster_weg(dialog);
+}
+
+}  // namespace
