@@ -619,16 +619,32 @@ void bildschirm::taste(unsigned long keysym, std::initializer_list<unsigned long
   for (auto it = halten.rbegin(); it != halten.rend(); ++it) taste_halten(*it, false);
 }
 
-void bildschirm::text_tippen(const std::string& utf8) {
+namespace {
+
+std::vector<unsigned long> keysyms_von(const std::string& utf8) {
+  std::vector<unsigned long> syms;
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   for (char32_t z : text.toUcs4()) {
-    unsigned long sym = 0;
-    if (z == U'\n') sym = XK_Return;
-    else if (z == U'\t') sym = XK_Tab;
-    else if (z == U' ') sym = XK_space;
-    else if (z >= 0x20 && z <= 0xFF) sym = z;  // Latin-1 keysyms are the code points
-    else sym = 0x01000000UL | z;
+    if (z == U'\n') syms.push_back(XK_Return);
+    else if (z == U'\t') syms.push_back(XK_Tab);
+    else if (z >= 0x20 && z <= 0xFF) syms.push_back(z);  // Latin-1 keysyms are the code points
+    else syms.push_back(0x01000000UL | z);
+  }
+  return syms;
+}
+
+}  // namespace
+
+void bildschirm::text_tippen(const std::string& utf8) {
+  for (unsigned long sym : keysyms_von(utf8)) taste(sym);
+}
+
+void bildschirm::text_tippen(const fenster_info& f, const std::string& utf8) {
+  for (unsigned long sym : keysyms_von(utf8)) {
+    const QImage vorher = bild(f);
     taste(sym);
+    warte_bis("Fenster \"" + f.titel + "\" zeigt die Taste " + std::to_string(sym),
+              [&] { return bild(f) != vorher; });
   }
 }
 

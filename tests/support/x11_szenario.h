@@ -24,7 +24,8 @@
 //     b.klicken(f, {x, y}), b.doppelklicken, b.ziehen(f, von, nach), b.rad(f, punkt, raster),
 //     b.zeiger_bewegen(root_punkt), b.maustaste(knopf, runter),
 //     b.taste(XK_Return), b.taste(XK_F4, {XK_Alt_L}), b.taste_halten(sym, runter),
-//     b.text_tippen("Größe 3,5")   (keysyms the keymap lacks are put on spare keycodes)
+//     b.text_tippen("Größe 3,5")   (keysyms the keymap lacks are put on spare keycodes),
+//     b.text_tippen(f, "...")      (waits for the window to change after every key)
 //   Windows: b.fenster_liste(), b.fenster_suchen(suche), b.warte_auf_fenster(suche),
 //     b.warte_bis_fenster_weg(f), b.warte_auf_titel(f, titel), b.aktives_fenster(),
 //     b.warte_bis_aktiv(f), b.aktivieren(f), b.schliessen_anfordern(f), b.aktualisiert(f)
@@ -128,6 +129,9 @@ class bildschirm {
   void taste_halten(unsigned long keysym, bool runter);
   void taste(unsigned long keysym, std::initializer_list<unsigned long> modifikatoren = {});
   void text_tippen(const std::string& utf8);
+  // The same, one key at a time, each waiting until the window's picture has changed: for
+  // fields that must not lose a key while the program is busy (file dialogs, completers).
+  void text_tippen(const fenster_info& f, const std::string& utf8);
   // Gives back the spare keycodes that text_tippen borrowed (also done in the destructor).
   void tastatur_zuruecksetzen();
 

@@ -125,7 +125,7 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     b.warte_bis_bild_anders(f, QRect(2, 20, 120, 40), nach_dem_ziehen);
     b.taste(XK_s);
     const fenster_info dialog = zirko.warte_auf_fenster("Szene auf Datentr\u00e4ger speichern");
-    b.text_tippen(szene.string() + "\n");
+    b.text_tippen(dialog, szene.string() + "\n");
     b.warte_bis_fenster_weg(dialog);
     warte_auf_datei(b, szene);
     zeichnung_am_ende = b.bild(f);
