@@ -522,7 +522,15 @@ void bildschirm::maustaste(int knopf, bool runter) {
 
 void bildschirm::klicken(const fenster_info& f, QPoint punkt, int knopf) {
   zeiger_bewegen(f.client.topLeft() + punkt);
+  const bool war_aktiv = aktives_fenster() == f.id;
   maustaste(knopf, true);
+  // A click into an inactive window is taken by the window manager first, which activates
+  // the window and then hands the press on. A hand holds the button longer than that; a
+  // release sent at once may arrive before the program has the press.
+  if (!war_aktiv) {
+    const auto ende = uhr::now() + dauer{2000};
+    while (aktives_fenster() != f.id && uhr::now() < ende) kurz_warten();
+  }
   maustaste(knopf, false);
 }
 
@@ -626,6 +634,7 @@ std::vector<unsigned long> keysyms_von(const std::string& utf8) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   for (char32_t z : text.toUcs4()) {
     if (z == U'\n') syms.push_back(XK_Return);
+    else if (z == U'\b') syms.push_back(XK_BackSpace);
     else if (z == U'\t') syms.push_back(XK_Tab);
     else if (z >= 0x20 && z <= 0xFF) syms.push_back(z);  // Latin-1 keysyms are the code points
     else syms.push_back(0x01000000UL | z);
@@ -809,14 +818,16 @@ fenster_info programm::warte_auf_fenster(const std::string& titel, dauer frist) 
 
 fenster_info programm::warte_auf_fenster(suche s, dauer frist) {
   s.pid = pid_;
-  std::optional<fenster_info> f;
-  b_.warte_bis("Fenster mit " + s.beschreibung() + " von " + name_, [&] {
+  const auto ende = std::chrono::steady_clock::now() + frist;
+  while (!b_.fenster_suchen(s)) {
     if (!laeuft())
       b_.fehlschlag(name_ + " hat sich " + ende_->text() + ", bevor ein Fenster mit " +
                     s.beschreibung() + " erschien. Ausgabe:\n" + ausgabe());
-    f = b_.fenster_suchen(s);
-    return f.has_value();
-  }, frist);
+    if (std::chrono::steady_clock::now() > ende)
+      b_.fehlschlag("Zeitlimit " + ms_text(frist) + ": kein Fenster mit " + s.beschreibung() +
+                    " von " + name_ + ". Offen sind: " + fenster_aufzaehlung(b_.fenster_liste()));
+    kurz_warten();
+  }
   return b_.warte_auf_fenster(s, frist);
 }
 

@@ -25,7 +25,8 @@
 //     b.zeiger_bewegen(root_punkt), b.maustaste(knopf, runter),
 //     b.taste(XK_Return), b.taste(XK_F4, {XK_Alt_L}), b.taste_halten(sym, runter),
 //     b.text_tippen("Größe 3,5")   (keysyms the keymap lacks are put on spare keycodes),
-//     b.text_tippen(f, "...")      (waits for the window to change after every key)
+//     b.text_tippen(f, "...")      (waits for the window to change after every key);
+//     "\n" is Return, "\t" Tab, "\b" BackSpace
 //   Windows: b.fenster_liste(), b.fenster_suchen(suche), b.warte_auf_fenster(suche),
 //     b.warte_bis_fenster_weg(f), b.warte_auf_titel(f, titel), b.aktives_fenster(),
 //     b.warte_bis_aktiv(f), b.aktivieren(f), b.schliessen_anfordern(f), b.aktualisiert(f)
