@@ -701,6 +701,15 @@ std::string bildschirm::bild_speichern(const QImage& b, const std::string& name)
   return p.string();
 }
 
+void bildschirm::readme_bild(const fenster_info& f, const std::string& name) {
+  const char* ordner = std::getenv("ZANVO_README_BILDER");
+  if (!ordner || !*ordner) return;
+  const fs::path p = fs::path(ordner) / (name + ".png");
+  if (!bild(aktualisiert(f).rahmen).save(QString::fromStdString(p.string()), "PNG"))
+    fehlschlag("Bild für die Beschreibung nicht speicherbar: " + p.string());
+  std::cout << "Bild für die Beschreibung: " << p.string() << std::endl;
+}
+
 QImage bildschirm::warte_bis_bild_anders(const fenster_info& f, const QRect& bereich,
                                          const QImage& vorher, dauer frist) {
   const QRect r = bereich.isEmpty() ? QRect(QPoint(0, 0), f.client.size()) : bereich;

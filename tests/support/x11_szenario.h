@@ -31,7 +31,7 @@
 //     b.warte_bis_fenster_weg(f), b.warte_auf_titel(f, titel), b.aktives_fenster(),
 //     b.warte_bis_aktiv(f), b.aktivieren(f), b.schliessen_anfordern(f), b.aktualisiert(f)
 //   Pictures: b.bild() (root), b.bild(f) (client area), b.pixel(f, punkt),
-//     b.bild_speichern(bild, "name") -> path in the build tree,
+//     b.bild_speichern(bild, "name") -> path in the build tree, b.readme_bild(f, "zirko"),
 //     b.warte_bis_bild_anders(f, bereich, vorher)
 //   Waiting: b.warte_bis("what", bedingung, frist) polls every 20 ms; on timeout it saves a
 //     screenshot in the build tree and throws szenario_fehler naming the condition and the path.
@@ -143,6 +143,9 @@ class bildschirm {
   QColor pixel(const fenster_info& f, QPoint punkt);
   // Writes a PNG into the build tree; the name is prefixed with the running test's name.
   std::string bild_speichern(const QImage& b, const std::string& name);
+  // When the environment names a folder in ZANVO_README_BILDER (scripts/bilder_fuer_readme.sh),
+  // writes the window with its frame there as <name>.png; otherwise does nothing.
+  void readme_bild(const fenster_info& f, const std::string& name);
   // Waits until the given part of the client area (empty: all) differs from `vorher`.
   QImage warte_bis_bild_anders(const fenster_info& f, const QRect& bereich, const QImage& vorher,
                                dauer frist = standard_frist);

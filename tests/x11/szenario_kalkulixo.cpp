@@ -93,6 +93,7 @@ TEST_F(kalkulixo_szenario, vier_zeilen_rechnen_und_history_datei) {
     const QImage vorher = b.bild(f);
     b.klicken(f, rechnen_knopf);
     b.warte_bis_bild_anders(f, QRect(290, 20 + 3 * 44, 130, 20), vorher);
+    b.readme_bild(f, "kalkulixo");
 
     history_dialog(kalkulixo, f, XK_F2, "Rechenterme aus History-Liste abspeichern", history);
 

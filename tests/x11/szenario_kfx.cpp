@@ -78,6 +78,7 @@ TEST_F(kfx_szenario, training_und_einstellungen_nach_neustart) {
     b.klicken(f, start_knopf);
     b.warte_bis_bild_anders(f, QRect(125, 10, f.client.width() - 135, f.client.height() - 60),
                             vor_dem_start);
+    b.readme_bild(f, "kfx");
     b.text_tippen("9999\n");
     const fenster_info falsch = kfx.warte_auf_fenster("falsch");
     b.klicken(falsch, {falsch.client.width() / 2, falsch.client.height() / 2});

@@ -61,7 +61,7 @@ TEST_F(kfxminis_szenario, training_mit_gleich_knopf_und_leertaste) {
   // A task appears in the lane.
   b.warte_bis_bild_anders(f, QRect(130, 10, f.client.width() - 140, f.client.height() - 60),
                           vor_dem_start);
-  b.bild_speichern(b.bild(), "aufgabe");
+  b.readme_bild(f, "kfxminis");
 
   falsch_antworten(kfxminis, f, [&] { b.klicken(f, gleich_knopf); });
   falsch_antworten(kfxminis, f, [&] { b.taste(XK_space); });

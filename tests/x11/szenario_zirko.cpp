@@ -119,6 +119,7 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     EXPECT_TRUE(weiss(nach_dem_ziehen, um(mitte + QPoint(50, 15), 1)))
         << "die Strecke liegt noch an ihrem alten Platz";
     EXPECT_FALSE(weiss(nach_dem_ziehen, um(c_neu)));
+    b.readme_bild(f, "zirko");
 
     // "Datei", "Szene speichern", the file dialog.
     b.klicken(f, datei_menue);
