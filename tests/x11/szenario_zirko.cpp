@@ -59,15 +59,26 @@ class zirko_szenario : public szenario_test {
     schirm().warte_bis_bild_anders(f, status, vorher);
   }
 
-  // Moves the pointer onto a place of the drawing in two steps and waits each time until the
-  // status bar's last field shows the new coordinates: the program has seen it arrive.
+  // Rests the pointer on an object: the status bar's middle field then describes it. The
+  // pointer first goes to an empty place, where that field is blank, so that the
+  // description seen afterwards is the one of this object.
   void zeigen_auf(const fenster_info& f, QPoint p) {
-    const QRect koordinaten(f.client.width() - 250, f.client.height() - 18, 240, 14);
-    for (QPoint schritt : {p + QPoint(30, 30), p}) {
-      const QImage vorher = schirm().bild(f).copy(koordinaten);
-      schirm().zeiger_bewegen(f.client.topLeft() + schritt);
-      schirm().warte_bis_bild_anders(f, koordinaten, vorher);
-    }
+    const int breite = f.client.width();
+    const int p2 = std::max(60, static_cast<int>(breite * 70.0 / 363.0 + 0.5));
+    const int p0 = static_cast<int>((breite - p2) * 0.5 + 0.5);
+    const QRect mitte(p0 + 6, f.client.height() - 16, 300, 10);
+    auto leer = [&] {
+      const QImage feld = schirm().bild(f).copy(mitte);
+      for (int y = 0; y < feld.height(); ++y)
+        for (int x = 0; x < feld.width(); ++x)
+          if (feld.pixel(x, y) != feld.pixel(0, 0)) return false;
+      return true;
+    };
+    schirm().zeiger_bewegen(f.client.topLeft() + QPoint(breite - 250, f.client.height() - 120));
+    schirm().warte_bis("mittleres Statusfeld leer", leer);
+    schirm().zeiger_bewegen(f.client.topLeft() + p);
+    schirm().warte_bis("mittleres Statusfeld beschreibt das Objekt unter dem Zeiger",
+                       [&] { return !leer(); });
   }
 
   // Does something in the drawing and waits until the picture changed at `wo`.
@@ -111,10 +122,13 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     });
 
     // Dragging the free point moves the segment, its midpoint and the circle with it.
+    // The drawing follows the hand while the button is still down.
     const QImage vor_dem_ziehen = b.bild(f);
     zeigen_auf(f, c);
-    b.ziehen(f, c, c_neu, 20);
+    b.maustaste(1, true);
+    for (int i = 1; i <= 20; ++i) b.zeiger_bewegen(f.client.topLeft() + c + (c_neu - c) * i / 20);
     b.warte_bis_bild_anders(f, um(mitte_neu), vor_dem_ziehen);
+    b.maustaste(1, false);
     const QImage nach_dem_ziehen = b.bild(f);
     EXPECT_TRUE(weiss(nach_dem_ziehen, um(mitte + QPoint(50, 15), 1)))
         << "die Strecke liegt noch an ihrem alten Platz";
