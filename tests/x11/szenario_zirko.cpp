@@ -76,9 +76,14 @@ class zirko_szenario : public szenario_test {
     };
     schirm().zeiger_bewegen(f.client.topLeft() + QPoint(breite - 250, f.client.height() - 120));
     schirm().warte_bis("mittleres Statusfeld leer", leer);
+    // A hand resting on the object trembles by a pixel: each poll moves the pointer a
+    // little on the object, so that a motion the program dropped is followed by another.
+    int zittern = 0;
+    schirm().warte_bis("mittleres Statusfeld beschreibt das Objekt unter dem Zeiger", [&] {
+      schirm().zeiger_bewegen(f.client.topLeft() + p + QPoint(zittern++ % 2, 0));
+      return !leer();
+    });
     schirm().zeiger_bewegen(f.client.topLeft() + p);
-    schirm().warte_bis("mittleres Statusfeld beschreibt das Objekt unter dem Zeiger",
-                       [&] { return !leer(); });
   }
 
   // Does something in the drawing and waits until the picture changed at `wo`.
