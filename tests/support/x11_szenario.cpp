@@ -711,13 +711,15 @@ void bildschirm::readme_bild(const fenster_info& f, const std::string& name) {
 }
 
 QImage bildschirm::warte_bis_bild_anders(const fenster_info& f, const QRect& bereich,
-                                         const QImage& vorher, dauer frist) {
+                                         const QImage& vorher, dauer frist,
+                                         const std::string& was) {
   const QRect r = bereich.isEmpty() ? QRect(QPoint(0, 0), f.client.size()) : bereich;
   const QImage alt = vorher.size() == r.size() ? vorher : vorher.copy(r);
   QImage jetzt;
-  warte_bis("Bild im Bereich " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
-                std::to_string(r.width()) + "x" + std::to_string(r.height()) + " von \"" +
-                f.titel + "\" ändert sich",
+  const std::string ort = "Bild im Bereich " + std::to_string(r.x()) + "," + std::to_string(r.y()) +
+                          " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) +
+                          " von \"" + f.titel + "\" ändert sich";
+  warte_bis(was.empty() ? ort : was + " (" + ort + ")",
             [&] {
               jetzt = bild(r.translated(f.client.topLeft()));
               return jetzt != alt;

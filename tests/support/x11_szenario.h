@@ -147,8 +147,9 @@ class bildschirm {
   // writes the window with its frame there as <name>.png; otherwise does nothing.
   void readme_bild(const fenster_info& f, const std::string& name);
   // Waits until the given part of the client area (empty: all) differs from `vorher`.
+  // `was` names the awaited effect in the failure message.
   QImage warte_bis_bild_anders(const fenster_info& f, const QRect& bereich, const QImage& vorher,
-                               dauer frist = standard_frist);
+                               dauer frist = standard_frist, const std::string& was = {});
 
   // --- waiting ---
   void warte_bis(const std::string& was, const std::function<bool()>& bedingung,

@@ -132,7 +132,8 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     zeigen_auf(f, c);
     b.maustaste(1, true);
     for (int i = 1; i <= 20; ++i) b.zeiger_bewegen(f.client.topLeft() + c + (c_neu - c) * i / 20);
-    b.warte_bis_bild_anders(f, um(mitte_neu), vor_dem_ziehen);
+    b.warte_bis_bild_anders(f, um(mitte_neu), vor_dem_ziehen, standard_frist,
+                            "der Mittelpunkt folgt dem gezogenen Punkt, solange die Taste unten ist");
     b.maustaste(1, false);
     const QImage nach_dem_ziehen = b.bild(f);
     EXPECT_TRUE(weiss(nach_dem_ziehen, um(mitte + QPoint(50, 15), 1)))
