@@ -20,6 +20,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/zeilen_datei.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -877,6 +879,13 @@ std::string datei_lesen(const std::filesystem::path& p) {
   std::ostringstream o;
   o << ein.rdbuf();
   return o.str();
+}
+
+std::vector<std::string> datei_zeilen(const std::filesystem::path& p) {
+  zeilen_leser leser = zeilen_leser::datei(p.string());
+  std::vector<std::string> zeilen;
+  for (std::string z; leser.naechste(z);) zeilen.push_back(z);
+  return zeilen;
 }
 
 void warte_auf_datei(bildschirm& b, const std::filesystem::path& p, dauer frist) {

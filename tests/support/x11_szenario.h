@@ -231,6 +231,8 @@ class programm {
 
 // --- files ---
 std::string datei_lesen(const std::filesystem::path& p);  // empty when missing
+// The lines of a line file the programs write (CR LF or LF), none when missing.
+std::vector<std::string> datei_zeilen(const std::filesystem::path& p);
 void warte_auf_datei(bildschirm& b, const std::filesystem::path& p, dauer frist = standard_frist);
 // Waits until the file's content differs from `alter_inhalt` (missing counts as empty).
 std::string warte_bis_datei_anders(bildschirm& b, const std::filesystem::path& p,

@@ -2,8 +2,6 @@
 // read back into a fresh installation.
 #include <X11/keysym.h>
 
-#include <sstream>
-
 #include "x11_szenario.h"
 
 namespace {
@@ -19,17 +17,6 @@ const QRect bogenmass_haken(8, 189, 15, 15);
 const QPoint rechnen_knopf{457, 196};
 const QPoint ende_knopf{377, 196};
 const QColor fokusfarbe(0xDC, 0xE6, 0xE7);
-
-// The lines of a text file (CR LF or LF).
-std::vector<std::string> zeilen(const std::string& text) {
-  std::vector<std::string> z;
-  std::istringstream ein(text);
-  for (std::string s; std::getline(ein, s);) {
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    z.push_back(s);
-  }
-  return z;
-}
 
 class kalkulixo_szenario : public szenario_test {
  protected:
@@ -104,7 +91,7 @@ TEST_F(kalkulixo_szenario, vier_zeilen_rechnen_und_history_datei) {
   }
 
   // The rows and their results as the program kept them.
-  const auto ini = zeilen(datei_lesen(heim.daten_ordner() / "kalkulixo.ini"));
+  const auto ini = datei_zeilen(heim.daten_ordner() / "kalkulixo.ini");
   ASSERT_GE(ini.size(), 9u) << "kalkulixo.ini fehlt oder ist zu kurz";
   EXPECT_EQ(ini[0], "3+4");
   EXPECT_EQ(ini[1], "7");

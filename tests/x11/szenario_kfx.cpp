@@ -2,8 +2,6 @@
 // answer typed on the keyboard, the end of the run, and the settings after a restart.
 #include <X11/keysym.h>
 
-#include <sstream>
-
 #include "x11_szenario.h"
 
 namespace {
@@ -20,16 +18,6 @@ const QPoint abbruch_knopf{60, 287};
 // The settings window: the "+" kind button and the range "0 ... 100".
 const QRect plus_knopf(10, 24, 36, 36);
 const QRect raum_0_100(172, 50, 90, 14);
-
-std::vector<std::string> zeilen(const std::string& text) {
-  std::vector<std::string> z;
-  std::istringstream ein(text);
-  for (std::string s; std::getline(ein, s);) {
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    z.push_back(s);
-  }
-  return z;
-}
 
 class kfx_szenario : public szenario_test {
  protected:
@@ -98,7 +86,7 @@ TEST_F(kfx_szenario, training_und_einstellungen_nach_neustart) {
     EXPECT_TRUE(ende.sauber()) << "kfx hat sich " << ende.text() << "\n" << kfx.ausgabe();
   }
 
-  const auto ini = zeilen(datei_lesen(heim.daten_ordner() / "kfx.ini"));
+  const auto ini = datei_zeilen(heim.daten_ordner() / "kfx.ini");
   ASSERT_GE(ini.size(), 15u) << "kfx.ini fehlt oder ist zu kurz";
   EXPECT_EQ(ini[0], "J\xFCrgen Wei\xDF") << "der Name ist nicht in Windows-1252 gesichert";
   EXPECT_EQ(ini[4], "3") << "Sportplatz 0 ... 100";

@@ -86,6 +86,16 @@ class zirko_szenario : public szenario_test {
     schirm().zeiger_bewegen(f.client.topLeft() + p);
   }
 
+  // The first point picked for a tool that builds from two blinks: the click is seen
+  // before the second one is made (input sent faster than the program reads it would
+  // otherwise lose the pointer's way to the first point).
+  void ersten_punkt_waehlen(const fenster_info& f, QPoint p) {
+    const QImage vorher = schirm().bild(f);
+    schirm().klicken(f, p);
+    schirm().warte_bis_bild_anders(f, um(p, 8), vorher, standard_frist,
+                                   "der gewählte Punkt blinkt");
+  }
+
   // Does something in the drawing and waits until the picture changed at `wo`.
   template <class F>
   void und_warten(const fenster_info& f, const QRect& wo, F schritt) {
@@ -116,13 +126,13 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     und_warten(f, um(mitte + QPoint(50, 15), 1), [&] { b.ziehen(f, a, c); });
     werkzeug_waehlen(f, mittelpunkt_werkzeug);
     und_warten(f, um(mitte), [&] {
-      b.klicken(f, a);
+      ersten_punkt_waehlen(f, a);
       b.klicken(f, c);
     });
     werkzeug_waehlen(f, kreis_werkzeug);
     // Somewhere above the midpoint the circle crosses its vertical.
     und_warten(f, QRect(mitte.x() - 2, mitte.y() - 400, 5, 340), [&] {
-      b.klicken(f, mitte);
+      ersten_punkt_waehlen(f, mitte);
       b.klicken(f, c);
     });
 
