@@ -37,6 +37,11 @@
 //     screenshot in the build tree and throws szenario_fehler naming the condition and the path.
 //     warte_auf_datei(pfad), warte_bis_datei_anders(pfad, alter_inhalt) work the same way.
 //
+//   Pace: XTest input arrives faster than a hand's. Qt drops a pointer motion when a later
+//   one is already queued, so a press that depends on where the pointer rested (picking a
+//   point in zirko) must follow a visible effect of the step before it. klicken() into an
+//   inactive window holds the button until the window manager has activated the window.
+//
 //   szenario_test is a GoogleTest fixture with one bildschirm per test suite (created on first
 //   use, never at test listing time); on a failed test it saves a screenshot of the whole
 //   screen and prints its path.
