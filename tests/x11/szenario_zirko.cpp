@@ -1,6 +1,8 @@
 // zirko as a user drives it: construct with the mouse, drag, save, quit, start again.
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 #include "x11_szenario.h"
 
 namespace {
@@ -168,9 +170,18 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     });
     EXPECT_TRUE(ende.sauber()) << "zirko hat sich " << ende.text() << "\n" << zirko.ausgabe();
   }
-  EXPECT_EQ(datei_lesen(szene).substr(0, 5), "ZIRKO");
+  // The scene holds the objects with the parents they were built from.
+  const auto zeilen = datei_zeilen(szene);
+  ASSERT_FALSE(zeilen.empty()) << "keine Szene gespeichert: " << szene;
+  EXPECT_EQ(zeilen[0], "ZIRKO_V1.2");
+  for (const char* anfang : {"P01|", "P02|", "s01|s01|P01|P02|", "M01|M01|", "k01|k01|M01|P02|"}) {
+    EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(),
+                            [&](const std::string& z) { return z.rfind(anfang, 0) == 0; }))
+        << "keine Zeile beginnt mit " << anfang;
+  }
   const std::string beim_ende = datei_lesen(heim.daten_ordner() / "zirko.psi");
-  EXPECT_EQ(beim_ende.substr(0, 5), "ZIRKO") << "die Konstruktion wurde beim Beenden nicht gesichert";
+  EXPECT_EQ(beim_ende, datei_lesen(szene))
+      << "beim Beenden wurde nicht die gespeicherte Konstruktion gesichert";
 
   // Started again, it shows the same construction.
   programm zirko(b, "zirko", heim);
