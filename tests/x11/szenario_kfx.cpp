@@ -69,9 +69,15 @@ TEST_F(kfx_szenario, training_und_einstellungen_nach_neustart) {
     b.readme_bild(f, "kfx");
     b.text_tippen("9999\n");
     const fenster_info falsch = kfx.warte_auf_fenster("falsch");
+    // While the feedback shows, the run waits; a click closes it and the next task comes.
+    // "Abbruch" counts only once that task is there.
+    const QRect aufgabe(125, 40, f.client.width() - 135, 120);
+    const QImage mit_rueckmeldung = b.bild(f);
     b.klicken(falsch, {falsch.client.width() / 2, falsch.client.height() / 2});
     b.warte_bis_fenster_weg(falsch);
     b.warte_bis_aktiv(f);
+    b.warte_bis_bild_anders(f, aufgabe, mit_rueckmeldung, standard_frist,
+                            "die nächste Aufgabe steht da");
 
     // The run ends: "Start" can be pressed again.
     const QImage im_lauf = b.bild(f);
