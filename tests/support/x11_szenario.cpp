@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,8 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+
+#include "platform/zeilen_datei.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -522,7 +525,15 @@ void bildschirm::maustaste(int knopf, bool runter) {
 
 void bildschirm::klicken(const fenster_info& f, QPoint punkt, int knopf) {
   zeiger_bewegen(f.client.topLeft() + punkt);
+  const bool war_aktiv = aktives_fenster() == f.id;
   maustaste(knopf, true);
+  // A click into an inactive window is taken by the window manager first, which activates
+  // the window and then hands the press on. A hand holds the button longer than that; a
+  // release sent at once may arrive before the program has the press.
+  if (!war_aktiv) {
+    const auto ende = uhr::now() + dauer{2000};
+    while (aktives_fenster() != f.id && uhr::now() < ende) kurz_warten();
+  }
   maustaste(knopf, false);
 }
 
@@ -619,16 +630,33 @@ void bildschirm::taste(unsigned long keysym, std::initializer_list<unsigned long
   for (auto it = halten.rbegin(); it != halten.rend(); ++it) taste_halten(*it, false);
 }
 
-void bildschirm::text_tippen(const std::string& utf8) {
+namespace {
+
+std::vector<unsigned long> keysyms_von(const std::string& utf8) {
+  std::vector<unsigned long> syms;
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   for (char32_t z : text.toUcs4()) {
-    unsigned long sym = 0;
-    if (z == U'\n') sym = XK_Return;
-    else if (z == U'\t') sym = XK_Tab;
-    else if (z == U' ') sym = XK_space;
-    else if (z >= 0x20 && z <= 0xFF) sym = z;  // Latin-1 keysyms are the code points
-    else sym = 0x01000000UL | z;
+    if (z == U'\n') syms.push_back(XK_Return);
+    else if (z == U'\b') syms.push_back(XK_BackSpace);
+    else if (z == U'\t') syms.push_back(XK_Tab);
+    else if (z >= 0x20 && z <= 0xFF) syms.push_back(z);  // Latin-1 keysyms are the code points
+    else syms.push_back(0x01000000UL | z);
+  }
+  return syms;
+}
+
+}  // namespace
+
+void bildschirm::text_tippen(const std::string& utf8) {
+  for (unsigned long sym : keysyms_von(utf8)) taste(sym);
+}
+
+void bildschirm::text_tippen(const fenster_info& f, const std::string& utf8) {
+  for (unsigned long sym : keysyms_von(utf8)) {
+    const QImage vorher = bild(f);
     taste(sym);
+    warte_bis("Fenster \"" + f.titel + "\" zeigt die Taste " + std::to_string(sym),
+              [&] { return bild(f) != vorher; });
   }
 }
 
@@ -676,14 +704,25 @@ std::string bildschirm::bild_speichern(const QImage& b, const std::string& name)
   return p.string();
 }
 
+void bildschirm::readme_bild(const fenster_info& f, const std::string& name) {
+  const char* ordner = std::getenv("ZANVO_README_BILDER");
+  if (!ordner || !*ordner) return;
+  const fs::path p = fs::path(ordner) / (name + ".png");
+  if (!bild(aktualisiert(f).rahmen).save(QString::fromStdString(p.string()), "PNG"))
+    fehlschlag("Bild für die Beschreibung nicht speicherbar: " + p.string());
+  std::cout << "Bild für die Beschreibung: " << p.string() << std::endl;
+}
+
 QImage bildschirm::warte_bis_bild_anders(const fenster_info& f, const QRect& bereich,
-                                         const QImage& vorher, dauer frist) {
+                                         const QImage& vorher, dauer frist,
+                                         const std::string& was) {
   const QRect r = bereich.isEmpty() ? QRect(QPoint(0, 0), f.client.size()) : bereich;
   const QImage alt = vorher.size() == r.size() ? vorher : vorher.copy(r);
   QImage jetzt;
-  warte_bis("Bild im Bereich " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
-                std::to_string(r.width()) + "x" + std::to_string(r.height()) + " von \"" +
-                f.titel + "\" ändert sich",
+  const std::string ort = "Bild im Bereich " + std::to_string(r.x()) + "," + std::to_string(r.y()) +
+                          " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) +
+                          " von \"" + f.titel + "\" ändert sich";
+  warte_bis(was.empty() ? ort : was + " (" + ort + ")",
             [&] {
               jetzt = bild(r.translated(f.client.topLeft()));
               return jetzt != alt;
@@ -793,14 +832,16 @@ fenster_info programm::warte_auf_fenster(const std::string& titel, dauer frist) 
 
 fenster_info programm::warte_auf_fenster(suche s, dauer frist) {
   s.pid = pid_;
-  std::optional<fenster_info> f;
-  b_.warte_bis("Fenster mit " + s.beschreibung() + " von " + name_, [&] {
+  const auto ende = std::chrono::steady_clock::now() + frist;
+  while (!b_.fenster_suchen(s)) {
     if (!laeuft())
       b_.fehlschlag(name_ + " hat sich " + ende_->text() + ", bevor ein Fenster mit " +
                     s.beschreibung() + " erschien. Ausgabe:\n" + ausgabe());
-    f = b_.fenster_suchen(s);
-    return f.has_value();
-  }, frist);
+    if (std::chrono::steady_clock::now() > ende)
+      b_.fehlschlag("Zeitlimit " + ms_text(frist) + ": kein Fenster mit " + s.beschreibung() +
+                    " von " + name_ + ". Offen sind: " + fenster_aufzaehlung(b_.fenster_liste()));
+    kurz_warten();
+  }
   return b_.warte_auf_fenster(s, frist);
 }
 
@@ -839,6 +880,13 @@ std::string datei_lesen(const std::filesystem::path& p) {
   std::ostringstream o;
   o << ein.rdbuf();
   return o.str();
+}
+
+std::vector<std::string> datei_zeilen(const std::filesystem::path& p) {
+  zeilen_leser leser = zeilen_leser::datei(p.string());
+  std::vector<std::string> zeilen;
+  for (std::string z; leser.naechste(z);) zeilen.push_back(z);
+  return zeilen;
 }
 
 void warte_auf_datei(bildschirm& b, const std::filesystem::path& p, dauer frist) {

@@ -24,16 +24,23 @@
 //     b.klicken(f, {x, y}), b.doppelklicken, b.ziehen(f, von, nach), b.rad(f, punkt, raster),
 //     b.zeiger_bewegen(root_punkt), b.maustaste(knopf, runter),
 //     b.taste(XK_Return), b.taste(XK_F4, {XK_Alt_L}), b.taste_halten(sym, runter),
-//     b.text_tippen("Größe 3,5")   (keysyms the keymap lacks are put on spare keycodes)
+//     b.text_tippen("Größe 3,5")   (keysyms the keymap lacks are put on spare keycodes),
+//     b.text_tippen(f, "...")      (waits for the window to change after every key);
+//     "\n" is Return, "\t" Tab, "\b" BackSpace
 //   Windows: b.fenster_liste(), b.fenster_suchen(suche), b.warte_auf_fenster(suche),
 //     b.warte_bis_fenster_weg(f), b.warte_auf_titel(f, titel), b.aktives_fenster(),
 //     b.warte_bis_aktiv(f), b.aktivieren(f), b.schliessen_anfordern(f), b.aktualisiert(f)
 //   Pictures: b.bild() (root), b.bild(f) (client area), b.pixel(f, punkt),
-//     b.bild_speichern(bild, "name") -> path in the build tree,
+//     b.bild_speichern(bild, "name") -> path in the build tree, b.readme_bild(f, "zirko"),
 //     b.warte_bis_bild_anders(f, bereich, vorher)
 //   Waiting: b.warte_bis("what", bedingung, frist) polls every 20 ms; on timeout it saves a
 //     screenshot in the build tree and throws szenario_fehler naming the condition and the path.
 //     warte_auf_datei(pfad), warte_bis_datei_anders(pfad, alter_inhalt) work the same way.
+//
+//   Pace: XTest input arrives faster than a hand's. Qt drops a pointer motion when a later
+//   one is already queued, so a press that depends on where the pointer rested (picking a
+//   point in zirko) must follow a visible effect of the step before it. klicken() into an
+//   inactive window holds the button until the window manager has activated the window.
 //
 //   szenario_test is a GoogleTest fixture with one bildschirm per test suite (created on first
 //   use, never at test listing time); on a failed test it saves a screenshot of the whole
@@ -128,6 +135,9 @@ class bildschirm {
   void taste_halten(unsigned long keysym, bool runter);
   void taste(unsigned long keysym, std::initializer_list<unsigned long> modifikatoren = {});
   void text_tippen(const std::string& utf8);
+  // The same, one key at a time, each waiting until the window's picture has changed: for
+  // fields that must not lose a key while the program is busy (file dialogs, completers).
+  void text_tippen(const fenster_info& f, const std::string& utf8);
   // Gives back the spare keycodes that text_tippen borrowed (also done in the destructor).
   void tastatur_zuruecksetzen();
 
@@ -138,9 +148,13 @@ class bildschirm {
   QColor pixel(const fenster_info& f, QPoint punkt);
   // Writes a PNG into the build tree; the name is prefixed with the running test's name.
   std::string bild_speichern(const QImage& b, const std::string& name);
+  // When the environment names a folder in ZANVO_README_BILDER (scripts/bilder_fuer_readme.sh),
+  // writes the window with its frame there as <name>.png; otherwise does nothing.
+  void readme_bild(const fenster_info& f, const std::string& name);
   // Waits until the given part of the client area (empty: all) differs from `vorher`.
+  // `was` names the awaited effect in the failure message.
   QImage warte_bis_bild_anders(const fenster_info& f, const QRect& bereich, const QImage& vorher,
-                               dauer frist = standard_frist);
+                               dauer frist = standard_frist, const std::string& was = {});
 
   // --- waiting ---
   void warte_bis(const std::string& was, const std::function<bool()>& bedingung,
@@ -222,6 +236,8 @@ class programm {
 
 // --- files ---
 std::string datei_lesen(const std::filesystem::path& p);  // empty when missing
+// The lines of a line file the programs write (CR LF or LF), none when missing.
+std::vector<std::string> datei_zeilen(const std::filesystem::path& p);
 void warte_auf_datei(bildschirm& b, const std::filesystem::path& p, dauer frist = standard_frist);
 // Waits until the file's content differs from `alter_inhalt` (missing counts as empty).
 std::string warte_bis_datei_anders(bildschirm& b, const std::filesystem::path& p,

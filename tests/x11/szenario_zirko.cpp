@@ -1,6 +1,8 @@
 // zirko as a user drives it: construct with the mouse, drag, save, quit, start again.
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 #include "x11_szenario.h"
 #include "zirko_hauptfenster.h"
 
@@ -48,15 +50,41 @@ class zirko_szenario : public szenario_test {
     schirm().warte_bis_bild_anders(f, status, vorher);
   }
 
-  // Moves the pointer onto a place of the drawing in two steps and waits each time until the
-  // status bar's last field shows the new coordinates: the program has seen it arrive.
+  // Rests the pointer on an object: the status bar's middle field then describes it. The
+  // pointer first goes to an empty place, where that field is blank, so that the
+  // description seen afterwards is the one of this object.
   void zeigen_auf(const fenster_info& f, QPoint p) {
-    const QRect koordinaten(f.client.width() - 250, f.client.height() - 18, 240, 14);
-    for (QPoint schritt : {p + QPoint(30, 30), p}) {
-      const QImage vorher = schirm().bild(f).copy(koordinaten);
-      schirm().zeiger_bewegen(f.client.topLeft() + schritt);
-      schirm().warte_bis_bild_anders(f, koordinaten, vorher);
-    }
+    const int breite = f.client.width();
+    const int p2 = std::max(60, static_cast<int>(breite * 70.0 / 363.0 + 0.5));
+    const int p0 = static_cast<int>((breite - p2) * 0.5 + 0.5);
+    const QRect mitte(p0 + 6, f.client.height() - 16, 300, 10);
+    auto leer = [&] {
+      const QImage feld = schirm().bild(f).copy(mitte);
+      for (int y = 0; y < feld.height(); ++y)
+        for (int x = 0; x < feld.width(); ++x)
+          if (feld.pixel(x, y) != feld.pixel(0, 0)) return false;
+      return true;
+    };
+    schirm().zeiger_bewegen(f.client.topLeft() + QPoint(breite - 250, f.client.height() - 120));
+    schirm().warte_bis("mittleres Statusfeld leer", leer);
+    // A hand resting on the object trembles by a pixel: each poll moves the pointer a
+    // little on the object, so that a motion the program dropped is followed by another.
+    int zittern = 0;
+    schirm().warte_bis("mittleres Statusfeld beschreibt das Objekt unter dem Zeiger", [&] {
+      schirm().zeiger_bewegen(f.client.topLeft() + p + QPoint(zittern++ % 2, 0));
+      return !leer();
+    });
+    schirm().zeiger_bewegen(f.client.topLeft() + p);
+  }
+
+  // The first point picked for a tool that builds from two blinks: the click is seen
+  // before the second one is made (input sent faster than the program reads it would
+  // otherwise lose the pointer's way to the first point).
+  void ersten_punkt_waehlen(const fenster_info& f, QPoint p) {
+    const QImage vorher = schirm().bild(f);
+    schirm().klicken(f, p);
+    schirm().warte_bis_bild_anders(f, um(p, 8), vorher, standard_frist,
+                                   "der gewählte Punkt blinkt");
   }
 
   // Does something in the drawing and waits until the picture changed at `wo`.
@@ -89,32 +117,37 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     und_warten(f, um(mitte + QPoint(50, 15), 1), [&] { b.ziehen(f, a, c); });
     werkzeug_waehlen(f, mittelpunkt_werkzeug);
     und_warten(f, um(mitte), [&] {
-      b.klicken(f, a);
+      ersten_punkt_waehlen(f, a);
       b.klicken(f, c);
     });
     werkzeug_waehlen(f, kreis_werkzeug);
     // Somewhere above the midpoint the circle crosses its vertical.
     und_warten(f, QRect(mitte.x() - 2, mitte.y() - 400, 5, 340), [&] {
-      b.klicken(f, mitte);
+      ersten_punkt_waehlen(f, mitte);
       b.klicken(f, c);
     });
 
     // Dragging the free point moves the segment, its midpoint and the circle with it.
+    // The drawing follows the hand while the button is still down.
     const QImage vor_dem_ziehen = b.bild(f);
     zeigen_auf(f, c);
-    b.ziehen(f, c, c_neu, 20);
-    b.warte_bis_bild_anders(f, um(mitte_neu), vor_dem_ziehen);
+    b.maustaste(1, true);
+    for (int i = 1; i <= 20; ++i) b.zeiger_bewegen(f.client.topLeft() + c + (c_neu - c) * i / 20);
+    b.warte_bis_bild_anders(f, um(mitte_neu), vor_dem_ziehen, standard_frist,
+                            "der Mittelpunkt folgt dem gezogenen Punkt, solange die Taste unten ist");
+    b.maustaste(1, false);
     const QImage nach_dem_ziehen = b.bild(f);
     EXPECT_TRUE(weiss(nach_dem_ziehen, um(mitte + QPoint(50, 15), 1)))
         << "die Strecke liegt noch an ihrem alten Platz";
     EXPECT_FALSE(weiss(nach_dem_ziehen, um(c_neu)));
+    b.readme_bild(f, "zirko");
 
     // "Datei", "Szene speichern", the file dialog.
     b.klicken(f, datei_menue);
     b.warte_bis_bild_anders(f, QRect(2, 20, 120, 40), nach_dem_ziehen);
     b.taste(XK_s);
     const fenster_info dialog = zirko.warte_auf_fenster("Szene auf Datentr\u00e4ger speichern");
-    b.text_tippen(szene.string() + "\n");
+    b.text_tippen(dialog, szene.string() + "\n");
     b.warte_bis_fenster_weg(dialog);
     warte_auf_datei(b, szene);
     zeichnung_am_ende = b.bild(f);
@@ -126,9 +159,18 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     });
     EXPECT_TRUE(ende.sauber()) << "zirko hat sich " << ende.text() << "\n" << zirko.ausgabe();
   }
-  EXPECT_EQ(datei_lesen(szene).substr(0, 5), "ZIRKO");
+  // The scene holds the objects with the parents they were built from.
+  const auto zeilen = datei_zeilen(szene);
+  ASSERT_FALSE(zeilen.empty()) << "keine Szene gespeichert: " << szene;
+  EXPECT_EQ(zeilen[0], "ZIRKO_V1.2");
+  for (const char* anfang : {"P01|", "P02|", "s01|s01|P01|P02|", "M01|M01|", "k01|k01|M01|P02|"}) {
+    EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(),
+                            [&](const std::string& z) { return z.rfind(anfang, 0) == 0; }))
+        << "keine Zeile beginnt mit " << anfang;
+  }
   const std::string beim_ende = datei_lesen(heim.daten_ordner() / "zirko.psi");
-  EXPECT_EQ(beim_ende.substr(0, 5), "ZIRKO") << "die Konstruktion wurde beim Beenden nicht gesichert";
+  EXPECT_EQ(beim_ende, datei_lesen(szene))
+      << "beim Beenden wurde nicht die gespeicherte Konstruktion gesichert";
 
   // Started again, it shows the same construction.
   programm zirko(b, "zirko", heim);

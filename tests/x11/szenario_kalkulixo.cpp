@@ -1,0 +1,127 @@
+// kalkulixo as a user drives it: four rows of terms, "rechnen", a history file written and
+// read back into a fresh installation.
+#include <X11/keysym.h>
+
+#include "x11_szenario.h"
+
+namespace {
+
+using namespace x11_szenario;
+namespace fs = std::filesystem;
+
+const std::string titel = "Kalkulo II/XL2";
+
+// Places in the client area as the window lays out its controls: rows 44 px apart.
+QPoint termfeld(int zeile) { return {100, 30 + 44 * (zeile - 1)}; }
+const QRect bogenmass_haken(8, 189, 15, 15);
+const QPoint rechnen_knopf{457, 196};
+const QPoint ende_knopf{377, 196};
+const QColor fokusfarbe(0xDC, 0xE6, 0xE7);
+
+class kalkulixo_szenario : public szenario_test {
+ protected:
+  // The window is ready for input once the program has handled its first activation (which
+  // puts the saved rows into the fields): the text cursor of the first row then blinks.
+  fenster_info starten(programm& p) {
+    const fenster_info f = p.warte_auf_fenster(titel);
+    schirm().warte_bis_aktiv(f);
+    warte_auf_fokus(f, 1);
+    const QRect zeile_1(QPoint(10, 22), QSize(220, 17));
+    schirm().warte_bis_bild_anders(f, zeile_1, schirm().bild(f).copy(zeile_1));
+    return schirm().aktualisiert(f);
+  }
+
+  void warte_auf_fokus(const fenster_info& f, int zeile) {
+    const QPoint leer = termfeld(zeile) + QPoint(100, 0);  // right of the text
+    schirm().warte_bis("Termfeld " + std::to_string(zeile) + " hat den Fokus", [&] {
+      return schirm().pixel(f, leer) == fokusfarbe;
+    });
+  }
+
+  // Tab leads from row to row; the field's text is replaced.
+  void term_eingeben(const fenster_info& f, int zeile, const std::string& term) {
+    bildschirm& b = schirm();
+    if (zeile > 1) b.taste(XK_Tab);
+    warte_auf_fokus(f, zeile);
+    b.taste(XK_a, {XK_Control_L});
+    b.text_tippen(f, term);
+  }
+
+  // Alt+F2 / Alt+F3 in a term field open the history file dialogs; the path is typed.
+  void history_dialog(programm& p, const fenster_info& f, unsigned long taste,
+                      const std::string& dialog_titel, const fs::path& datei) {
+    bildschirm& b = schirm();
+    b.klicken(f, termfeld(1));
+    b.taste(taste, {XK_Alt_L});
+    const fenster_info dialog = p.warte_auf_fenster(dialog_titel);
+    b.text_tippen(dialog, datei.string() + "\n");
+    b.warte_bis_fenster_weg(dialog);
+  }
+};
+
+TEST_F(kalkulixo_szenario, vier_zeilen_rechnen_und_history_datei) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  const fs::path history = heim.pfad() / "meine_terme.hke";
+  {
+    programm kalkulixo(b, "kalkulixo", heim);
+    const fenster_info f = starten(kalkulixo);
+
+    // Four terms, the angle switch (after the last row in the tab order) to degrees,
+    // "rechnen".
+    term_eingeben(f, 1, "3+4");
+    term_eingeben(f, 2, "2*(3+4)");
+    term_eingeben(f, 3, "SIN(30)");
+    term_eingeben(f, 4, "5!");
+    b.taste(XK_Tab);
+    const QImage angehakt = b.bild(f);
+    b.taste(XK_space);
+    b.warte_bis_bild_anders(f, bogenmass_haken, angehakt);
+    const QImage vorher = b.bild(f);
+    b.klicken(f, rechnen_knopf);
+    b.warte_bis_bild_anders(f, QRect(290, 20 + 3 * 44, 130, 20), vorher);
+    b.readme_bild(f, "kalkulixo");
+
+    history_dialog(kalkulixo, f, XK_F2, "Rechenterme aus History-Liste abspeichern", history);
+
+    b.klicken(f, ende_knopf);
+    const programm_ende ende = kalkulixo.warte_auf_ende();
+    EXPECT_TRUE(ende.sauber()) << "kalkulixo hat sich " << ende.text() << "\n"
+                               << kalkulixo.ausgabe();
+  }
+
+  // The rows and their results as the program kept them.
+  const auto ini = datei_zeilen(heim.daten_ordner() / "kalkulixo.ini");
+  ASSERT_GE(ini.size(), 9u) << "kalkulixo.ini fehlt oder ist zu kurz";
+  EXPECT_EQ(ini[0], "3+4");
+  EXPECT_EQ(ini[1], "7");
+  EXPECT_EQ(ini[2], "2*(3+4)");
+  EXPECT_EQ(ini[3], "14");
+  EXPECT_EQ(ini[4], "SIN(30)");
+  EXPECT_EQ(ini[5], "0,5");
+  EXPECT_EQ(ini[6], "5!");
+  EXPECT_EQ(ini[7], "120");
+  EXPECT_EQ(ini[8], "AUS") << "Gradmaß wurde nicht gesichert";
+
+  const std::string gespeichert = datei_lesen(history);
+  ASSERT_EQ(gespeichert.substr(0, 12), "KALKULIXO_XL") << "History-Datei nicht geschrieben";
+  EXPECT_NE(gespeichert.find("2*(3+4)"), std::string::npos) << gespeichert;
+
+  // A second installation reads the history file and keeps its terms at the end.
+  heimordner zweites_heim;
+  {
+    programm kalkulixo(b, "kalkulixo", zweites_heim);
+    const fenster_info f = starten(kalkulixo);
+    history_dialog(kalkulixo, f, XK_F3, "Rechenterme in History-Liste einlesen", history);
+    const fenster_info frage = kalkulixo.warte_auf_fenster("weitere Terme einlesen");
+    b.taste(XK_j);
+    b.warte_bis_fenster_weg(frage);
+    const programm_ende ende = kalkulixo.beenden(f);
+    EXPECT_TRUE(ende.sauber()) << "kalkulixo hat sich " << ende.text();
+  }
+  const std::string eingelesen = datei_lesen(zweites_heim.daten_ordner() / "kalkulixo.pti");
+  for (const char* term : {"3+4", "2*(3+4)", "SIN(30)", "5!"})
+    EXPECT_NE(eingelesen.find(term), std::string::npos) << term << " fehlt in\n" << eingelesen;
+}
+
+}  // namespace
