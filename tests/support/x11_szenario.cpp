@@ -912,6 +912,39 @@ double anteil_anders(const QImage& a, const QImage& b) {
   return static_cast<double>(anders) / (static_cast<double>(a.width()) * a.height());
 }
 
+namespace {
+
+bool farbe_nah(QRgb p, QRgb q) {
+  return std::abs(qRed(p) - qRed(q)) <= 64 && std::abs(qGreen(p) - qGreen(q)) <= 64 &&
+         std::abs(qBlue(p) - qBlue(q)) <= 64;
+}
+
+// Pixels of `a` without a near colour within one pixel in `b`.
+long ohne_partner(const QImage& a, const QImage& b) {
+  long anders = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      bool gefunden = false;
+      for (int dy = -1; dy <= 1 && !gefunden; ++dy)
+        for (int dx = -1; dx <= 1 && !gefunden; ++dx) {
+          const int xx = x + dx, yy = y + dy;
+          if (xx >= 0 && yy >= 0 && xx < b.width() && yy < b.height())
+            gefunden = farbe_nah(p, b.pixel(xx, yy));
+        }
+      if (!gefunden) ++anders;
+    }
+  return anders;
+}
+
+}  // namespace
+
+double anteil_anders_ohne_versatz(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return 1.0;
+  const long anders = std::max(ohne_partner(a, b), ohne_partner(b, a));
+  return static_cast<double>(anders) / (static_cast<double>(a.width()) * a.height());
+}
+
 // ---------------------------------------------------------------------------------------
 // fixture
 

@@ -245,6 +245,11 @@ std::string warte_bis_datei_anders(bildschirm& b, const std::filesystem::path& p
 
 // Fraction of pixels that differ between two pictures of the same size.
 double anteil_anders(const QImage& a, const QImage& b);
+// The same, but a pixel that finds nearly its colour (each channel within 64) within one
+// pixel in the other picture counts as equal, both ways. A drawing reloaded from a file
+// may lie a fraction of a pixel off (positions are stored with six decimals), which only
+// shifts edges and shades; a missing or moved object still counts in full.
+double anteil_anders_ohne_versatz(const QImage& a, const QImage& b);
 
 // GoogleTest fixture: one screen per test suite, created on first use.
 class szenario_test : public ::testing::Test {

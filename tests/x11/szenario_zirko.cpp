@@ -176,8 +176,11 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
   programm zirko(b, "zirko", heim);
   fenster_info f = hauptfenster(zirko);
   const QRect zeichnung = zeichenflaeche(f);
+  // Reloaded positions may lie a quarter pixel off; beyond that, fewer than about twenty
+  // pixels may differ, so a single missing point with its label still fails.
   b.warte_bis("die Konstruktion ist wieder so gezeichnet wie beim Beenden", [&] {
-    return anteil_anders(b.bild(f).copy(zeichnung), zeichnung_am_ende.copy(zeichnung)) < 0.001;
+    return anteil_anders_ohne_versatz(b.bild(f).copy(zeichnung),
+                                      zeichnung_am_ende.copy(zeichnung)) < 0.00003;
   });
 }
 
