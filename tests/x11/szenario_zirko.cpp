@@ -20,7 +20,6 @@ const QPoint punkt_werkzeug = werkzeug(0);
 const QPoint strecken_werkzeug = werkzeug(1);
 const QPoint mittelpunkt_werkzeug = werkzeug(5);
 const QPoint kreis_werkzeug = werkzeug(13);
-const QPoint datei_menue{25, 9};
 
 // A small square around a point: enough to see a point or a line appear or go.
 QRect um(QPoint p, int r = 3) { return QRect(p - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1)); }
@@ -143,10 +142,7 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     b.readme_bild(f, "zirko");
 
     // "Datei", "Szene speichern", the file dialog.
-    b.klicken(f, datei_menue);
-    b.warte_bis_bild_anders(f, QRect(2, 20, 120, 40), nach_dem_ziehen);
-    b.taste(XK_s);
-    const fenster_info dialog = zirko.warte_auf_fenster("Szene auf Datentr\u00e4ger speichern");
+    const fenster_info dialog = szene_speichern_dialog(b, zirko, f);
     b.text_tippen(dialog, szene.string() + "\n");
     b.warte_bis_fenster_weg(dialog);
     warte_auf_datei(b, szene);

@@ -21,7 +21,6 @@ using namespace x11_szenario;
 // Client-area places of the main window: the tool column's first button (point tool) and
 // the menu bar's "Datei".
 const QPoint punkt_werkzeug{18, 73};
-const QPoint datei_menue{25, 9};
 
 // Even list rows are drawn on this colour.
 const QRgb zeilenfarbe = qRgb(220, 230, 231);
@@ -200,11 +199,7 @@ double wort_treffer(const QImage& bild, const QString& wort) {
 TEST_F(zirko_fenster_szenario, dateidialog_deutsch) {
   bildschirm& b = schirm();
   const fenster_info f = starten();
-  const QImage vorher = b.bild(f);
-  b.klicken(f, datei_menue);
-  b.warte_bis_bild_anders(f, QRect(2, 20, 120, 40), vorher);
-  b.taste(XK_s);
-  const fenster_info dialog = zirko->warte_auf_fenster("Szene auf Datentr\u00e4ger speichern");
+  const fenster_info dialog = szene_speichern_dialog(b, *zirko, f);
   const QImage bild = warte_ruhig(dialog);
   b.bild_speichern(bild, "dateidialog");
   // The buttons lie at the bottom right.

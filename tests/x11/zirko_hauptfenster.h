@@ -21,4 +21,23 @@ inline fenster_info zirko_hauptfenster(bildschirm& b, programm& p) {
   return b.aktualisiert(f);
 }
 
+// "Datei" > "Szene speichern" with the pointer, as a user does: the menu's first item is
+// picked only once it shows its hover highlight, so the click reaches the open menu and
+// not the tool bar beneath it (a key typed at once may arrive before the menu holds the
+// keyboard). Returns the file dialog.
+inline fenster_info szene_speichern_dialog(bildschirm& b, programm& p, const fenster_info& f) {
+  const QPoint datei_menue{25, 9};
+  const QPoint erster_eintrag{70, 30};
+  const QRect eintrag_zeile(erster_eintrag.x() - 30, erster_eintrag.y() - 6, 80, 12);
+  const QImage vorher = b.bild(f);
+  b.klicken(f, datei_menue);
+  const QImage offen = b.warte_bis_bild_anders(f, eintrag_zeile, vorher, standard_frist,
+                                               "das Menü \"Datei\" ist offen");
+  b.zeiger_bewegen(f.client.topLeft() + erster_eintrag);
+  b.warte_bis_bild_anders(f, eintrag_zeile, offen, standard_frist,
+                          "\"Szene speichern\" ist unter dem Zeiger hervorgehoben");
+  b.klicken(f, erster_eintrag);
+  return p.warte_auf_fenster("Szene auf Datentr\u00e4ger speichern");
+}
+
 }  // namespace x11_szenario
