@@ -421,6 +421,46 @@ TEST_F(KalkulixoFenster, FocusColourAndHistoryEntry) {
   EXPECT_EQ(feld(1).currentText(), "7*7");
 }
 
+// The focus moves to the faulty row while the error message holds the activation: the
+// row that had it loses its colour (and gives its term to the history) all the same, so
+// exactly one field, the one with the focus, is coloured.
+TEST_F(KalkulixoFenster, OneColouredFieldAfterAMessage) {
+  TForm91 dialog(form.get(), common::frage_variante::rechner);
+  hinweis_einsetzen(*form, dialog);
+  const QColor fokus(0xDC, 0xE6, 0xE7);
+  const auto gefaerbt = [&] {
+    std::vector<int> zeilen;
+    for (int r = 1; r <= 4; ++r)
+      if (feld(r).palette().color(QPalette::Base) == fokus) zeilen.push_back(r);
+    return zeilen;
+  };
+  zeilen({"2+", "1", "1", "SUMME(k^2;k;1;3)"});
+  feld(4).setFocus();
+  ASSERT_EQ(gefaerbt(), std::vector<int>{4});
+  for (int runde = 0; runde < 2; ++runde) {
+    // OK on the message once it is up and has the activation.
+    QTimer antworten;
+    QObject::connect(&antworten, &QTimer::timeout, [&] {
+      if (!dialog.isVisible()) return;
+      if (QGuiApplication::focusWindow() != dialog.windowHandle()) {
+        dialog.activateWindow();
+        return;
+      }
+      antworten.stop();
+      dialog.ja_click();
+    });
+    antworten.start(5);
+    QTest::keyClick(&feld(4), Qt::Key_Return);
+    aktivieren(*form);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feld(1).hasFocus(); }));
+    EXPECT_EQ(gefaerbt(), std::vector<int>{1}) << "round " << runde;
+    EXPECT_EQ(zustand().listen[3].back(), "SUMME(k^2;k;1;3)");
+    feld(4).setFocus();
+    EXPECT_EQ(gefaerbt(), std::vector<int>{4});
+  }
+  hinweis_ziel_setzen({});
+}
+
 TEST_F(KalkulixoFenster, AltDelRemovesThePickedEntry) {
   zustand().listen[0] = {"a", "b", "c"};
   form->liste_anzeigen(1);

@@ -191,6 +191,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   daten_.aufgabenfarbe = 0;
   daten_.zustand.uhr_laeuft = false;
   uhr = new trainer::aufgaben_uhr(daten_.zustand, fuss, trainer::zeit_vorsilbe_kfx, this);
+  antwort_tasten_ = new trainer::antwort_tasten(daten_.zustand, this);
 
   trainer::bestenliste_lesen_mit_sanduhr(einheit_.bestenliste, besten_ordner(), bestenliste_datei);
 }
@@ -207,6 +208,8 @@ trainer::hauptfenster_bedienung TForm1::bedienung() const {
 
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {
   n_ = fenster;
+  antwort_tasten_->fenster_hinzufuegen(n_.form2);
+  antwort_tasten_->fenster_hinzufuegen(n_.form4);
   if (!n_.form4) return;
   trainer::lauf_fenster f;
   f.hauptfenster = this;

@@ -240,13 +240,14 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   });
 
   new tasten_vorschau(this, [this](QKeyEvent& taste) {
+    // The key step first (Enter also moves the focus on), then the answer filter, which
+    // sees Enter too: Enter hands the answer in like Space and "=".
     const bool genommen = FormKeyDown(taste);
-    if (genommen) return true;
     // The name fields have their own filter; the answer keys only outside them.
     if (std::find(namen.begin(), namen.end(), QApplication::focusWidget()) != namen.end())
-      return false;
+      return genommen;
     if (const auto zeichen = trainer::tasten_zeichen(taste)) trainer::antwort_taste(daten_.zustand, *zeichen);
-    return false;
+    return genommen;
   });
 
   // Create: the speech lock, folders, the command line, lanes, the best list.
@@ -268,6 +269,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   daten_.aufgabenfarbe = 0;
   daten_.zustand.uhr_laeuft = false;
   uhr = new trainer::aufgaben_uhr(daten_.zustand, fuss, trainer::zeit_vorsilbe_kinder, this);
+  antwort_tasten_ = new trainer::antwort_tasten(daten_.zustand, this);
 
   trainer::bestenliste_lesen_mit_sanduhr(einheit_.bestenliste, besten_ordner(ini_ordner_),
                                          bestenliste_datei);
@@ -281,6 +283,8 @@ trainer::hauptfenster_bedienung TForm1::bedienung() const {
 
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {
   n_ = fenster;
+  antwort_tasten_->fenster_hinzufuegen(n_.form2);
+  antwort_tasten_->fenster_hinzufuegen(n_.form4);
   if (!n_.form4) return;
   trainer::lauf_fenster f;
   f.hauptfenster = this;
