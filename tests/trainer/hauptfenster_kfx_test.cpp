@@ -480,6 +480,36 @@ TEST_F(Quizzano, ACompetitionAnsweredWithTheKeys) {
   EXPECT_EQ(f.bahnen().bahn(1).pixel(100, 100), qRgb(255, 255, 255));
 }
 
+// A click on the settings window during a competition activates it (and its activation
+// takes the difficulty over again); the digits and Enter typed then still answer the
+// falling task, and the run's tempo stays. Every task answered right costs no penalty.
+TEST_F(Quizzano, KeysTypedInTheSettingsWindowDuringARunAnswer) {
+  starten();
+  bereit_zum_lauf();
+  kfx::TForm1& f = p->form1;
+  trainer::meldung_aufnahme antworten;
+  antworten.standardantwort = antwort_ja;
+  int getippt = 0;
+  QTimer spieler;
+  QObject::connect(&spieler, &QTimer::timeout, [&] {
+    const trainer::lauf_daten& d = f.daten();
+    if (!d.zustand.uhr_laeuft || d.aufgabe_y < 27 || getippt == d.runde) return;
+    getippt = d.runde;
+    // Odd rounds type into the settings window, even ones into its spin field.
+    QWidget* ziel = d.runde % 2 ? static_cast<QWidget*>(&p->form4) : p->form4.auf_zahl;
+    p->form4.activateWindow();
+    QTest::keyClicks(ziel, aus_1252(trainer::ergebnis_text(d.aufgabe, d.sportart, false)));
+    QTest::keyClick(ziel, Qt::Key_Return);
+  });
+  spieler.start(0);
+  im_lauf([] {});
+  spieler.stop();
+  EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
+  EXPECT_EQ(antworten.protokoll.size(), 5u);
+  EXPECT_LT(f.daten().sportler[0].gesamtzeit, 140);
+  EXPECT_EQ(p->form4.auf_zahl->value(), 5);
+}
+
 // The results, calculator and settings windows follow the main window by their offsets;
 // one the user moves keeps its new offset; a place off the screen is corrected, and the
 // correction does not become the offset.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -290,6 +291,70 @@ TEST_F(Minis, CompetitionRunsThroughTheWindows) {
   EXPECT_TRUE(p->form4.auf_zahl->isEnabled());
   EXPECT_TRUE(f.rechnen_knopf->isEnabled());
   EXPECT_TRUE(z.bedienung_frei);
+}
+
+// Enter and Space hand the answer in, in training and in a competition, whichever control
+// has the focus: the keys go to the answer, and a focused check box is not switched.
+TEST_F(Minis, AnswerKeysReachTheAnswerWhateverHasTheFocus) {
+  starten();
+  trainer::meldung_aufnahme dialoge;
+  dialoge.standardantwort = trainer::antwort_ja;
+  kfxminis::TForm1& f = p->form1;
+  f.namen[0]->setText("ANNA");
+  f.namen[1]->clear();
+  p->form4.sportart_knoepfe[0]->setChecked(true);
+  p->form4.raum_waehlen(0);
+  p->form4.auf_zahl->setValue(5);
+  trainer::lauf_zustand& z = f.daten().zustand;
+  const bool sprache = f.sprache_schalter->isChecked();
+  for (const bool training : {true, false}) {
+    for (const Qt::Key abgabe : {Qt::Key_Return, Qt::Key_Space}) {
+      SCOPED_TRACE(std::string(training ? "training" : "competition") +
+                   (abgabe == Qt::Key_Return ? ", Return" : ", Space"));
+      f.trainings_knopf->setChecked(training);
+      f.trainings_knopfClick();
+      int abgegeben = 0;
+      bool falsch = false;
+      QTimer spieler;
+      QObject::connect(&spieler, &QTimer::timeout, [&] {
+        falsch = falsch || p->form10.isVisible();
+        if (training && abgegeben == 1) {
+          // One task is enough; the feedback window need not wait out its time.
+          p->form10.hide();
+          p->form11.hide();
+          if (z.antwort_erwartet) trainer::abbruch(z);
+          return;
+        }
+        if (!z.antwort_erwartet || z.antwort_abgegeben) return;
+        if (!training && f.daten().aufgabe_y < 30) return;
+        // The player clicked the speech switch before: it has the focus.
+        f.sprache_schalter->setFocus();
+        QWidget* ziel = f.sprache_schalter;
+        QTest::keyClicks(ziel, aus_1252(trainer::ergebnis_text(f.daten().aufgabe,
+                                                                f.daten().sportart, false)));
+        QTest::keyClick(ziel, abgabe);
+        if (z.antwort_abgegeben) ++abgegeben;
+      });
+      spieler.start(5);
+      QTimer notbremse;
+      notbremse.setSingleShot(true);
+      QObject::connect(&notbremse, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the run did not end";
+        trainer::abbruch(z);
+      });
+      notbremse.start(20000);
+      f.rechnen_knopf->click();
+      spieler.stop();
+      EXPECT_EQ(abgegeben, training ? 1 : 5);
+      EXPECT_FALSE(falsch);
+      EXPECT_EQ(f.sprache_schalter->isChecked(), sprache);
+      if (training) {
+        EXPECT_EQ(f.daten().aufgaben_richtig, 1);
+      }
+      p->form10.hide();
+      p->form11.hide();
+    }
+  }
 }
 
 }  // namespace
