@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
 #include <memory>
@@ -235,12 +236,17 @@ TEST_F(Minis, PictureWindowOpensAtItsPlace) {
   const QPoint ort = kfxminis::fenster_anordnen(bildschirm).bild.topLeft();
   p->form9.move(p->form9.pos() + QPoint(-70, -60));
   QPoint gesehen;
+  bool davor = false;
   QTimer::singleShot(0, [&] {
     gesehen = p->form87.pos();
+    // In front of the always-on-top info window that opened it.
+    davor = p->form87.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            p->form87.windowHandle()->transientParent() == p->form9.windowHandle();
     p->form87.ende();
   });
   p->form9.FormClick();
   EXPECT_EQ(gesehen, ort);
+  EXPECT_TRUE(davor);
 }
 
 // A whole competition through the real controls: five rounds answered right; at the

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include "platform/bild_fenster.h"
 #include "platform/meldungsbox.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
@@ -114,7 +115,7 @@ void TForm9::FormShow() {
 
 void TForm9::FormClick() {
   if (!bild_) return;
-  bild_->exec();
+  modal_davor(*bild_, this);
 }
 
 void TForm9::tester_hinweis() {
