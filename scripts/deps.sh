@@ -16,6 +16,8 @@ pakete=(
   libjpeg62-turbo-dev libespeak-ng-dev espeak-ng-data
   # display tools (xauth does not come in by itself without recommends)
   xvfb xauth
+  # scenario tests on a real X server: a window manager and XTest for real input
+  openbox libx11-dev libxtst-dev
   # metric stand-ins for the Windows fonts
   fonts-dejavu-core fonts-liberation2
   # a German locale, so the tests can prove that numbers ignore the process locale

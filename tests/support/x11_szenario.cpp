@@ -1,0 +1,890 @@
+#include "x11_szenario.h"
+
+#include <QString>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+extern char** environ;
+
+namespace x11_szenario {
+
+namespace {
+
+namespace fs = std::filesystem;
+using uhr = std::chrono::steady_clock;
+constexpr dauer abfrage_abstand{20};
+
+Display* dpy_von(void* v) { return static_cast<Display*>(v); }
+
+// Windows vanish between listing and reading their properties; such errors are expected and
+// must not end the test program (Xlib's default handler would).
+int x_fehler_ignorieren(Display*, XErrorEvent*) { return 0; }
+
+void kurz_warten() { std::this_thread::sleep_for(abfrage_abstand); }
+
+std::string temp_basis() {
+  const char* t = std::getenv("TMPDIR");
+  return (t && *t) ? t : "/tmp";
+}
+
+fs::path eigener_temp_ordner(const std::string& vorsilbe) {
+  std::string muster = temp_basis() + "/" + vorsilbe + "-XXXXXX";
+  if (!mkdtemp(muster.data()))
+    throw szenario_fehler("Kein temporärer Ordner anlegbar in " + temp_basis() + ": " +
+                          std::strerror(errno));
+  return muster;
+}
+
+std::string programm_im_pfad(const std::string& name) {
+  const char* pfad = std::getenv("PATH");
+  std::stringstream teile(pfad ? pfad : "/usr/bin:/bin");
+  std::string ordner;
+  while (std::getline(teile, ordner, ':')) {
+    if (ordner.empty()) continue;
+    const std::string kandidat = ordner + "/" + name;
+    if (access(kandidat.c_str(), X_OK) == 0) return kandidat;
+  }
+  return {};
+}
+
+// Everything the child needs is prepared before fork: after it only async-signal-safe calls.
+struct startdaten {
+  std::vector<std::string> argumente;
+  std::vector<std::string> umgebung;
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+  void fertig() {
+    for (auto& a : argumente) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : umgebung) envp.push_back(e.data());
+    envp.push_back(nullptr);
+  }
+};
+
+std::vector<std::string> umgebung_mit(
+    const std::vector<std::pair<std::string, std::string>>& aenderungen,
+    const std::vector<std::string>& entfernen = {}) {
+  std::vector<std::string> u;
+  for (char** e = environ; e && *e; ++e) {
+    std::string eintrag = *e;
+    const std::string name = eintrag.substr(0, eintrag.find('='));
+    bool weg = std::find(entfernen.begin(), entfernen.end(), name) != entfernen.end();
+    for (const auto& [n, w] : aenderungen) weg = weg || n == name;
+    if (!weg) u.push_back(eintrag);
+  }
+  for (const auto& [n, w] : aenderungen) u.push_back(n + "=" + w);
+  return u;
+}
+
+// Starts a child whose stdout and stderr go to `log`. `offen_lassen` is a descriptor the child
+// keeps (Xvfb's -displayfd). The child dies with its parent (PR_SET_PDEATHSIG), so that a test
+// program killed by ctest's time limit leaves nothing behind.
+pid_t kind_starten(startdaten& d, const fs::path& log, int tod_signal, int offen_lassen = -1) {
+  d.fertig();
+  const int log_fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (log_fd < 0) throw szenario_fehler("Protokolldatei nicht anlegbar: " + log.string());
+  const pid_t eltern = getpid();
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(log_fd);
+    throw szenario_fehler(std::string("fork fehlgeschlagen: ") + std::strerror(errno));
+  }
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, tod_signal);
+    if (getppid() != eltern) _exit(127);
+    setpgid(0, 0);
+    const int null = open("/dev/null", O_RDONLY);
+    if (null >= 0) dup2(null, 0);
+    dup2(log_fd, 1);
+    dup2(log_fd, 2);
+    if (offen_lassen >= 0) fcntl(offen_lassen, F_SETFD, 0);
+    execve(d.argv[0], d.argv.data(), d.envp.data());
+    _exit(127);
+  }
+  close(log_fd);
+  return pid;
+}
+
+// Ends a child: `signal` first, SIGKILL when it is still there after `frist`.
+void kind_beenden(pid_t& pid, int signal, dauer frist) {
+  if (pid <= 0) return;
+  kill(pid, signal);
+  const auto ende = uhr::now() + frist;
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (uhr::now() > ende) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    kurz_warten();
+  }
+  pid = 0;
+}
+
+std::string datei_ende(const fs::path& p, std::size_t max = 2000) {
+  std::string s = datei_lesen(p);
+  if (s.size() > max) s = "..." + s.substr(s.size() - max);
+  return s;
+}
+
+std::string test_name() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (!info) return "szenario";
+  std::string n = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
+  return n;
+}
+
+std::string ms_text(dauer d) {
+  std::ostringstream o;
+  o << (d.count() / 1000.0) << " s";
+  return o.str();
+}
+
+// --- properties ---
+
+Atom atom(Display* d, const char* name) { return XInternAtom(d, name, False); }
+
+std::vector<unsigned long> eigenschaft_liste(Display* d, Window w, const char* name,
+                                             Atom typ) {
+  Atom gekommen = 0;
+  int format = 0;
+  unsigned long anzahl = 0, rest = 0;
+  unsigned char* daten = nullptr;
+  std::vector<unsigned long> ergebnis;
+  if (XGetWindowProperty(d, w, atom(d, name), 0, 4096, False, typ, &gekommen, &format, &anzahl,
+                         &rest, &daten) == Success &&
+      daten && format == 32) {
+    // Format 32 comes as an array of long, whatever the size of long.
+    const long* werte = reinterpret_cast<const long*>(daten);
+    for (unsigned long i = 0; i < anzahl; ++i) ergebnis.push_back(static_cast<unsigned long>(werte[i]));
+  }
+  if (daten) XFree(daten);
+  return ergebnis;
+}
+
+std::string eigenschaft_text(Display* d, Window w, Atom eigenschaft, Atom typ) {
+  Atom gekommen = 0;
+  int format = 0;
+  unsigned long anzahl = 0, rest = 0;
+  unsigned char* daten = nullptr;
+  std::string ergebnis;
+  if (XGetWindowProperty(d, w, eigenschaft, 0, 4096, False, typ, &gekommen, &format, &anzahl,
+                         &rest, &daten) == Success &&
+      daten && format == 8) {
+    ergebnis.assign(reinterpret_cast<const char*>(daten), anzahl);
+  }
+  if (daten) XFree(daten);
+  return ergebnis;
+}
+
+std::string latin1_nach_utf8(const std::string& s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())).toStdString();
+}
+
+bool passt(const fenster_info& f, const suche& s) {
+  if (!s.titel.empty() && f.titel != s.titel) return false;
+  if (!s.titel_enthaelt.empty() && f.titel.find(s.titel_enthaelt) == std::string::npos)
+    return false;
+  if (!s.klasse.empty() && f.klasse != s.klasse && f.instanz != s.klasse) return false;
+  if (s.pid != 0 && f.pid != s.pid) return false;
+  if (f.client.width() < s.mindestgroesse.width() || f.client.height() < s.mindestgroesse.height())
+    return false;
+  return std::find(s.ausser.begin(), s.ausser.end(), f.id) == s.ausser.end();
+}
+
+std::string fenster_aufzaehlung(const std::vector<fenster_info>& liste) {
+  if (liste.empty()) return "(kein Fenster offen)";
+  std::string t;
+  for (const auto& f : liste) {
+    if (!t.empty()) t += ", ";
+    t += "\"" + f.titel + "\" [" + f.klasse + "]";
+  }
+  return t;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// suche
+
+std::string suche::beschreibung() const {
+  std::string t;
+  if (!titel.empty()) t += "Titel \"" + titel + "\"";
+  if (!titel_enthaelt.empty()) t += std::string(t.empty() ? "" : ", ") + "Titel mit \"" + titel_enthaelt + "\"";
+  if (!klasse.empty()) t += std::string(t.empty() ? "" : ", ") + "Klasse \"" + klasse + "\"";
+  if (pid) t += std::string(t.empty() ? "" : ", ") + "Prozess " + std::to_string(pid);
+  if (!mindestgroesse.isEmpty())
+    t += std::string(t.empty() ? "" : ", ") + "mindestens " + std::to_string(mindestgroesse.width()) +
+         "x" + std::to_string(mindestgroesse.height());
+  if (!ausser.empty()) t += std::string(t.empty() ? "" : ", ") + "ein neues";
+  return t.empty() ? "irgendein Fenster" : t;
+}
+
+// ---------------------------------------------------------------------------------------
+// bildschirm
+
+bildschirm::bildschirm(dauer frist) {
+  ordner_ = eigener_temp_ordner("zanvo-x11");
+  try {
+    xvfb_starten(frist);
+    wm_starten(frist);
+  } catch (...) {
+    if (anzeige_verbindung_) XCloseDisplay(dpy_von(anzeige_verbindung_));
+    anzeige_verbindung_ = nullptr;
+    kind_beenden(wm_pid_, SIGTERM, dauer{3000});
+    kind_beenden(xvfb_pid_, SIGTERM, dauer{3000});
+    std::error_code ec;
+    fs::remove_all(ordner_, ec);
+    throw;
+  }
+}
+
+bildschirm::~bildschirm() {
+  if (anzeige_verbindung_) {
+    tastatur_zuruecksetzen();
+    XCloseDisplay(dpy_von(anzeige_verbindung_));
+  }
+  kind_beenden(wm_pid_, SIGTERM, dauer{3000});
+  kind_beenden(xvfb_pid_, SIGTERM, dauer{3000});
+  std::error_code ec;
+  fs::remove_all(ordner_, ec);
+}
+
+void bildschirm::xvfb_starten(dauer frist) {
+  const std::string xvfb = programm_im_pfad("Xvfb");
+  if (xvfb.empty())
+    throw szenario_fehler(
+        "Kein X-Server für die Szenarien: das Programm Xvfb fehlt. Bitte das Debian-Paket "
+        "\"xvfb\" installieren (scripts/deps.sh tut das).");
+  int rohr[2];
+  if (pipe2(rohr, O_CLOEXEC) != 0) throw szenario_fehler("pipe fehlgeschlagen");
+  startdaten d;
+  d.argumente = {xvfb, "-displayfd", std::to_string(rohr[1]), "-screen", "0", "1920x1080x24",
+                 "-nolisten", "tcp", "-noreset"};
+  d.umgebung = umgebung_mit({});
+  const fs::path log = ordner_ / "xvfb.log";
+  try {
+    xvfb_pid_ = kind_starten(d, log, SIGTERM, rohr[1]);
+  } catch (...) {
+    close(rohr[0]);
+    close(rohr[1]);
+    throw;
+  }
+  close(rohr[1]);
+
+  // The server writes its display number when it accepts connections.
+  std::string nummer;
+  const auto ende = uhr::now() + frist;
+  while (nummer.find('\n') == std::string::npos) {
+    const auto rest = std::chrono::duration_cast<dauer>(ende - uhr::now()).count();
+    pollfd p{rohr[0], POLLIN, 0};
+    if (rest <= 0 || poll(&p, 1, static_cast<int>(rest)) <= 0) break;
+    char puffer[32];
+    const ssize_t n = read(rohr[0], puffer, sizeof puffer);
+    if (n <= 0) break;
+    nummer.append(puffer, static_cast<std::size_t>(n));
+  }
+  close(rohr[0]);
+  if (nummer.find('\n') == std::string::npos)
+    throw szenario_fehler("Xvfb ist nicht innerhalb von " + ms_text(frist) +
+                          " bereit geworden. Ausgabe von Xvfb:\n" + datei_ende(log));
+  anzeige_ = ":" + nummer.substr(0, nummer.find('\n'));
+
+  XSetErrorHandler(x_fehler_ignorieren);
+  anzeige_verbindung_ = XOpenDisplay(anzeige_.c_str());
+  if (!anzeige_verbindung_)
+    throw szenario_fehler("Keine Verbindung zu Xvfb auf " + anzeige_);
+  int ereignis = 0, fehler = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(dpy_von(anzeige_verbindung_), &ereignis, &fehler, &major, &minor))
+    throw szenario_fehler("Der X-Server auf " + anzeige_ + " kann kein XTest");
+}
+
+void bildschirm::wm_starten(dauer frist) {
+  const std::string openbox = programm_im_pfad("openbox");
+  if (openbox.empty())
+    throw szenario_fehler(
+        "Kein Fenstermanager für die Szenarien: das Programm openbox fehlt. Bitte das "
+        "Debian-Paket \"openbox\" installieren (scripts/deps.sh tut das).");
+  const fs::path heim = ordner_ / "wm";
+  fs::create_directories(heim);
+  startdaten d;
+  d.argumente = {openbox, "--sm-disable"};
+  d.umgebung = umgebung_mit({{"DISPLAY", anzeige_},
+                             {"HOME", heim.string()},
+                             {"XDG_CONFIG_HOME", (heim / "config").string()},
+                             {"XDG_CACHE_HOME", (heim / "cache").string()},
+                             {"XDG_DATA_HOME", (heim / "data").string()}},
+                            {"XAUTHORITY", "SESSION_MANAGER"});
+  const fs::path log = ordner_ / "openbox.log";
+  wm_pid_ = kind_starten(d, log, SIGTERM);
+  const auto ende = uhr::now() + frist;
+  while (!wm_bereit()) {
+    int status = 0;
+    if (waitpid(wm_pid_, &status, WNOHANG) == wm_pid_) {
+      wm_pid_ = 0;
+      throw szenario_fehler("openbox hat sich gleich wieder beendet. Ausgabe:\n" + datei_ende(log));
+    }
+    if (uhr::now() > ende)
+      throw szenario_fehler("openbox ist nicht innerhalb von " + ms_text(frist) +
+                            " bereit geworden. Ausgabe:\n" + datei_ende(log));
+    kurz_warten();
+  }
+}
+
+bool bildschirm::wm_bereit() {
+  Display* d = dpy_von(anzeige_verbindung_);
+  const auto pruef = eigenschaft_liste(d, DefaultRootWindow(d), "_NET_SUPPORTING_WM_CHECK",
+                                       XA_WINDOW);
+  if (pruef.empty()) return false;
+  const auto selbst = eigenschaft_liste(d, pruef[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+  return !selbst.empty() && selbst[0] == pruef[0];
+}
+
+QSize bildschirm::groesse() const {
+  Display* d = dpy_von(anzeige_verbindung_);
+  return {DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d))};
+}
+
+// --- windows ---
+
+std::optional<fenster_info> bildschirm::info(unsigned long id) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, id, &a)) return std::nullopt;
+  fenster_info f;
+  f.id = id;
+  f.titel = eigenschaft_text(d, id, atom(d, "_NET_WM_NAME"), atom(d, "UTF8_STRING"));
+  if (f.titel.empty()) f.titel = latin1_nach_utf8(eigenschaft_text(d, id, XA_WM_NAME, XA_STRING));
+  XClassHint hinweis{};
+  if (XGetClassHint(d, id, &hinweis)) {
+    if (hinweis.res_name) f.instanz = hinweis.res_name;
+    if (hinweis.res_class) f.klasse = hinweis.res_class;
+    if (hinweis.res_name) XFree(hinweis.res_name);
+    if (hinweis.res_class) XFree(hinweis.res_class);
+  }
+  const auto pid = eigenschaft_liste(d, id, "_NET_WM_PID", XA_CARDINAL);
+  if (!pid.empty()) f.pid = static_cast<pid_t>(pid[0]);
+  int x = 0, y = 0;
+  Window kind = 0;
+  if (!XTranslateCoordinates(d, id, DefaultRootWindow(d), 0, 0, &x, &y, &kind))
+    return std::nullopt;
+  f.client = QRect(x, y, a.width, a.height);
+  const auto rand = eigenschaft_liste(d, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+  f.rahmen = f.client;
+  if (rand.size() == 4) {
+    const int l = static_cast<int>(rand[0]), r = static_cast<int>(rand[1]),
+              o = static_cast<int>(rand[2]), u = static_cast<int>(rand[3]);
+    f.rahmen = QRect(x - l, y - o, a.width + l + r, a.height + o + u);
+  }
+  return f;
+}
+
+std::vector<fenster_info> bildschirm::fenster_liste() {
+  Display* d = dpy_von(anzeige_verbindung_);
+  std::vector<fenster_info> liste;
+  for (unsigned long id : eigenschaft_liste(d, DefaultRootWindow(d), "_NET_CLIENT_LIST",
+                                            XA_WINDOW)) {
+    if (auto f = info(id)) liste.push_back(*f);
+  }
+  return liste;
+}
+
+std::optional<fenster_info> bildschirm::fenster_suchen(const suche& s) {
+  for (const auto& f : fenster_liste())
+    if (passt(f, s)) return f;
+  return std::nullopt;
+}
+
+fenster_info bildschirm::warte_auf_fenster(const suche& s, dauer frist) {
+  std::optional<fenster_info> gefunden;
+  const auto ende = uhr::now() + frist;
+  while (!(gefunden = fenster_suchen(s))) {
+    if (uhr::now() > ende)
+      fehlschlag("Zeitlimit " + ms_text(frist) + ": kein Fenster mit " + s.beschreibung() +
+                 " erschienen. Offen sind: " + fenster_aufzaehlung(fenster_liste()));
+    kurz_warten();
+  }
+  // Mapped and listed is not yet drawn: wait until the window manager has framed it and the
+  // geometry holds still for a moment.
+  fenster_info f = *gefunden;
+  warte_bis("Fenster \"" + f.titel + "\" liegt ruhig", [&] {
+    auto neu = info(f.id);
+    if (!neu) return false;
+    const bool ruhig = neu->rahmen == f.rahmen && neu->client == f.client;
+    f = *neu;
+    return ruhig;
+  }, frist);
+  return f;
+}
+
+void bildschirm::warte_bis_fenster_weg(const fenster_info& f, dauer frist) {
+  warte_bis("Fenster \"" + f.titel + "\" geschlossen", [&] {
+    for (const auto& g : fenster_liste())
+      if (g.id == f.id) return false;
+    return true;
+  }, frist);
+}
+
+fenster_info bildschirm::warte_auf_titel(const fenster_info& f, const std::string& titel,
+                                         dauer frist) {
+  fenster_info neu = f;
+  const auto ende = uhr::now() + frist;
+  while (true) {
+    if (auto g = info(f.id)) neu = *g;
+    if (neu.titel == titel) return neu;
+    if (uhr::now() > ende)
+      fehlschlag("Zeitlimit " + ms_text(frist) + ": der Fenstertitel wurde nicht \"" + titel +
+                 "\", er lautet \"" + neu.titel + "\"");
+    kurz_warten();
+  }
+}
+
+fenster_info bildschirm::aktualisiert(const fenster_info& f) {
+  auto neu = info(f.id);
+  if (!neu) fehlschlag("Das Fenster \"" + f.titel + "\" gibt es nicht mehr");
+  return *neu;
+}
+
+unsigned long bildschirm::aktives_fenster() {
+  Display* d = dpy_von(anzeige_verbindung_);
+  const auto a = eigenschaft_liste(d, DefaultRootWindow(d), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  return a.empty() ? 0 : a[0];
+}
+
+void bildschirm::warte_bis_aktiv(const fenster_info& f, dauer frist) {
+  warte_bis("Fenster \"" + f.titel + "\" aktiv", [&] { return aktives_fenster() == f.id; },
+            frist);
+}
+
+void bildschirm::schicke_anfrage(unsigned long fenster, const char* name, long d0, long d1,
+                                 long d2) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = fenster;
+  e.xclient.message_type = atom(d, name);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = d0;
+  e.xclient.data.l[1] = d1;
+  e.xclient.data.l[2] = d2;
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &e);
+  XSync(d, False);
+}
+
+void bildschirm::aktivieren(const fenster_info& f) {
+  schicke_anfrage(f.id, "_NET_ACTIVE_WINDOW", 2, CurrentTime, 0);
+}
+
+void bildschirm::schliessen_anfordern(const fenster_info& f) {
+  schicke_anfrage(f.id, "_NET_CLOSE_WINDOW", CurrentTime, 2, 0);
+}
+
+// --- input ---
+
+void bildschirm::zeiger_bewegen(QPoint p) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  XTestFakeMotionEvent(d, DefaultScreen(d), p.x(), p.y(), CurrentTime);
+  XSync(d, False);
+}
+
+void bildschirm::maustaste(int knopf, bool runter) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  XTestFakeButtonEvent(d, static_cast<unsigned>(knopf), runter ? True : False, CurrentTime);
+  XSync(d, False);
+}
+
+void bildschirm::klicken(const fenster_info& f, QPoint punkt, int knopf) {
+  zeiger_bewegen(f.client.topLeft() + punkt);
+  maustaste(knopf, true);
+  maustaste(knopf, false);
+}
+
+void bildschirm::doppelklicken(const fenster_info& f, QPoint punkt) {
+  klicken(f, punkt);
+  klicken(f, punkt);
+}
+
+void bildschirm::ziehen(const fenster_info& f, QPoint von, QPoint nach, int schritte) {
+  schritte = std::max(1, schritte);
+  zeiger_bewegen(f.client.topLeft() + von);
+  maustaste(1, true);
+  for (int i = 1; i <= schritte; ++i) {
+    const QPoint p = von + (nach - von) * i / schritte;
+    zeiger_bewegen(f.client.topLeft() + p);
+  }
+  maustaste(1, false);
+}
+
+void bildschirm::rad(const fenster_info& f, QPoint punkt, int raster) {
+  zeiger_bewegen(f.client.topLeft() + punkt);
+  const int knopf = raster > 0 ? 4 : 5;
+  for (int i = 0; i < std::abs(raster); ++i) {
+    maustaste(knopf, true);
+    maustaste(knopf, false);
+  }
+}
+
+unsigned long bildschirm::keycode_fuer(unsigned long keysym, bool& umschalt) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  int min = 0, max = 0;
+  XDisplayKeycodes(d, &min, &max);
+  int pro_taste = 0;
+  KeySym* tabelle = XGetKeyboardMapping(d, static_cast<KeyCode>(min), max - min + 1, &pro_taste);
+  unsigned long gefunden = 0;
+  unsigned long frei = 0;
+  for (int k = min; tabelle && k <= max && !gefunden; ++k) {
+    const KeySym* zeile = tabelle + (k - min) * pro_taste;
+    bool leer = true;
+    for (int i = 0; i < pro_taste; ++i) leer = leer && zeile[i] == NoSymbol;
+    if (leer && !frei) frei = static_cast<unsigned long>(k);
+    for (int stufe = 0; stufe < std::min(pro_taste, 2); ++stufe) {
+      if (zeile[stufe] == keysym) {
+        gefunden = static_cast<unsigned long>(k);
+        umschalt = stufe == 1;
+        break;
+      }
+    }
+  }
+  if (tabelle) XFree(tabelle);
+  if (gefunden) return gefunden;
+  // Not on the keyboard (ä, ö, ü, ß on a US map): borrow a spare keycode for it. It stays
+  // borrowed until tastatur_zuruecksetzen, because a program may read the map only when it
+  // handles the mapping notice, after our key event.
+  if (!frei) fehlschlag("Kein freier Tastencode für das Zeichen mit Keysym " + std::to_string(keysym));
+  KeySym neu[2] = {static_cast<KeySym>(keysym), static_cast<KeySym>(keysym)};
+  XChangeKeyboardMapping(d, static_cast<int>(frei), 2, neu, 1);
+  XSync(d, False);
+  geliehene_tasten_.emplace_back(static_cast<unsigned char>(frei), keysym);
+  umschalt = false;
+  return frei;
+}
+
+void bildschirm::tastatur_zuruecksetzen() {
+  if (geliehene_tasten_.empty()) return;
+  Display* d = dpy_von(anzeige_verbindung_);
+  for (const auto& [code, sym] : geliehene_tasten_) {
+    KeySym leer[2] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(d, code, 2, leer, 1);
+  }
+  XSync(d, False);
+  geliehene_tasten_.clear();
+}
+
+void bildschirm::taste_halten(unsigned long keysym, bool runter) {
+  bool umschalt = false;
+  const unsigned long code = keycode_fuer(keysym, umschalt);
+  Display* d = dpy_von(anzeige_verbindung_);
+  XTestFakeKeyEvent(d, static_cast<unsigned>(code), runter ? True : False, CurrentTime);
+  XSync(d, False);
+}
+
+void bildschirm::taste(unsigned long keysym, std::initializer_list<unsigned long> modifikatoren) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  bool umschalt = false;
+  const unsigned long code = keycode_fuer(keysym, umschalt);
+  std::vector<unsigned long> halten(modifikatoren);
+  if (umschalt && std::find(halten.begin(), halten.end(), XK_Shift_L) == halten.end())
+    halten.push_back(XK_Shift_L);
+  for (unsigned long m : halten) taste_halten(m, true);
+  XTestFakeKeyEvent(d, static_cast<unsigned>(code), True, CurrentTime);
+  XTestFakeKeyEvent(d, static_cast<unsigned>(code), False, CurrentTime);
+  XSync(d, False);
+  for (auto it = halten.rbegin(); it != halten.rend(); ++it) taste_halten(*it, false);
+}
+
+void bildschirm::text_tippen(const std::string& utf8) {
+  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  for (char32_t z : text.toUcs4()) {
+    unsigned long sym = 0;
+    if (z == U'\n') sym = XK_Return;
+    else if (z == U'\t') sym = XK_Tab;
+    else if (z == U' ') sym = XK_space;
+    else if (z >= 0x20 && z <= 0xFF) sym = z;  // Latin-1 keysyms are the code points
+    else sym = 0x01000000UL | z;
+    taste(sym);
+  }
+}
+
+// --- pictures ---
+
+QImage bildschirm::bild(const QRect& bereich_roh) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  const QRect bereich = bereich_roh.intersected(QRect(QPoint(0, 0), groesse()));
+  if (bereich.isEmpty()) return {};
+  XImage* x = XGetImage(d, DefaultRootWindow(d), bereich.x(), bereich.y(),
+                        static_cast<unsigned>(bereich.width()),
+                        static_cast<unsigned>(bereich.height()), AllPlanes, ZPixmap);
+  if (!x) fehlschlag("XGetImage fehlgeschlagen");
+  QImage b(bereich.width(), bereich.height(), QImage::Format_RGB32);
+  for (int y = 0; y < bereich.height(); ++y) {
+    auto* zeile = reinterpret_cast<QRgb*>(b.scanLine(y));
+    for (int xx = 0; xx < bereich.width(); ++xx) {
+      const unsigned long p = XGetPixel(x, xx, y);
+      zeile[xx] = qRgb(static_cast<int>((p & x->red_mask) >> 16),
+                       static_cast<int>((p & x->green_mask) >> 8),
+                       static_cast<int>(p & x->blue_mask));
+    }
+  }
+  XDestroyImage(x);
+  return b;
+}
+
+QImage bildschirm::bild() { return bild(QRect(QPoint(0, 0), groesse())); }
+
+QImage bildschirm::bild(const fenster_info& f) { return bild(f.client); }
+
+QColor bildschirm::pixel(const fenster_info& f, QPoint punkt) {
+  const QImage b = bild(QRect(f.client.topLeft() + punkt, QSize(1, 1)));
+  if (b.isNull()) fehlschlag("Punkt außerhalb des Bildschirms");
+  return QColor(b.pixel(0, 0));
+}
+
+std::string bildschirm::bild_speichern(const QImage& b, const std::string& name) {
+  const fs::path ordner = ZANVO_X11_BILDER_ORDNER;
+  std::error_code ec;
+  fs::create_directories(ordner, ec);
+  const fs::path p = ordner / (test_name() + "_" + name + ".png");
+  if (!b.save(QString::fromStdString(p.string()), "PNG"))
+    return "(Bildschirmfoto nicht speicherbar: " + p.string() + ")";
+  return p.string();
+}
+
+QImage bildschirm::warte_bis_bild_anders(const fenster_info& f, const QRect& bereich,
+                                         const QImage& vorher, dauer frist) {
+  const QRect r = bereich.isEmpty() ? QRect(QPoint(0, 0), f.client.size()) : bereich;
+  const QImage alt = vorher.size() == r.size() ? vorher : vorher.copy(r);
+  QImage jetzt;
+  warte_bis("Bild im Bereich " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+                std::to_string(r.width()) + "x" + std::to_string(r.height()) + " von \"" +
+                f.titel + "\" ändert sich",
+            [&] {
+              jetzt = bild(r.translated(f.client.topLeft()));
+              return jetzt != alt;
+            },
+            frist);
+  return jetzt;
+}
+
+// --- waiting ---
+
+void bildschirm::warte_bis(const std::string& was, const std::function<bool()>& bedingung,
+                           dauer frist) {
+  const auto ende = uhr::now() + frist;
+  while (!bedingung()) {
+    if (uhr::now() > ende) fehlschlag("Zeitlimit " + ms_text(frist) + " überschritten: " + was);
+    kurz_warten();
+  }
+}
+
+void bildschirm::fehlschlag(const std::string& text) {
+  static std::atomic<int> nummer{0};
+  const std::string pfad = bild_speichern(bild(), "fehler" + std::to_string(++nummer));
+  throw szenario_fehler(text + "\nBildschirmfoto: " + pfad);
+}
+
+// ---------------------------------------------------------------------------------------
+// heimordner
+
+heimordner::heimordner() {
+  pfad_ = eigener_temp_ordner("zanvo-heim");
+  for (const char* unter : {"config", "data", "cache", "laufzeit", "Documents"})
+    fs::create_directories(pfad_ / unter);
+  chmod((pfad_ / "laufzeit").c_str(), 0700);
+}
+
+heimordner::~heimordner() {
+  std::error_code ec;
+  fs::remove_all(pfad_, ec);
+}
+
+// ---------------------------------------------------------------------------------------
+// programm
+
+std::string programm_ende::text() const {
+  std::string t;
+  if (wie == art::zeitlimit_getoetet) return "nach dem Zeitlimit mit SIGKILL beendet";
+  if (durch_signal) return "durch Signal " + std::to_string(status) + " beendet";
+  return "mit Status " + std::to_string(status) + " beendet";
+}
+
+programm::programm(bildschirm& b, const std::string& name, const heimordner& heim,
+                   std::vector<std::string> argumente)
+    : b_(b), name_(name) {
+  const fs::path binaer = fs::path(ZANVO_PROGRAMM_ORDNER) / name;
+  if (access(binaer.c_str(), X_OK) != 0)
+    throw szenario_fehler("Programm nicht gebaut: " + binaer.string());
+  static std::atomic<int> zaehler{0};
+  log_ = heim.pfad() / (name + "-" + std::to_string(++zaehler) + ".log");
+  startdaten d;
+  d.argumente.push_back(binaer.string());
+  for (auto& a : argumente) d.argumente.push_back(std::move(a));
+  const fs::path h = heim.pfad();
+  d.umgebung = umgebung_mit({{"DISPLAY", b.anzeige()},
+                             {"QT_QPA_PLATFORM", "xcb"},
+                             {"HOME", h.string()},
+                             {"XDG_CONFIG_HOME", (h / "config").string()},
+                             {"XDG_DATA_HOME", (h / "data").string()},
+                             {"XDG_CACHE_HOME", (h / "cache").string()},
+                             {"XDG_RUNTIME_DIR", (h / "laufzeit").string()},
+                             {"XDG_DOCUMENTS_DIR", (h / "Documents").string()}},
+                            {"XAUTHORITY", "SESSION_MANAGER", "WAYLAND_DISPLAY",
+                             "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                             "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI"});
+  pid_ = kind_starten(d, log_, SIGKILL);
+}
+
+programm::~programm() {
+  if (pid_ > 0 && laeuft()) {
+    // A failed scenario leaves its program open: keep the picture of that moment.
+    if (::testing::Test::HasFailure()) {
+      try {
+        std::cout << "Bildschirmfoto, bevor " << name_ << " beendet wird: "
+                  << b_.bild_speichern(b_.bild(), name_ + "_offen") << std::endl;
+      } catch (const std::exception&) {
+      }
+    }
+    kind_beenden(pid_, SIGKILL, dauer{3000});
+  }
+}
+
+bool programm::laeuft() {
+  if (ende_) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
+  programm_ende e;
+  e.durch_signal = WIFSIGNALED(status);
+  e.status = e.durch_signal ? WTERMSIG(status) : WEXITSTATUS(status);
+  ende_ = e;
+  return false;
+}
+
+fenster_info programm::warte_auf_fenster(const std::string& titel, dauer frist) {
+  suche s;
+  s.titel = titel;
+  return warte_auf_fenster(s, frist);
+}
+
+fenster_info programm::warte_auf_fenster(suche s, dauer frist) {
+  s.pid = pid_;
+  std::optional<fenster_info> f;
+  b_.warte_bis("Fenster mit " + s.beschreibung() + " von " + name_, [&] {
+    if (!laeuft())
+      b_.fehlschlag(name_ + " hat sich " + ende_->text() + ", bevor ein Fenster mit " +
+                    s.beschreibung() + " erschien. Ausgabe:\n" + ausgabe());
+    f = b_.fenster_suchen(s);
+    return f.has_value();
+  }, frist);
+  return b_.warte_auf_fenster(s, frist);
+}
+
+programm_ende programm::beenden(const fenster_info& f, const std::function<void()>& rueckfrage,
+                                dauer frist) {
+  b_.schliessen_anfordern(f);
+  if (rueckfrage) rueckfrage();
+  return warte_auf_ende(frist);
+}
+
+programm_ende programm::warte_auf_ende(dauer frist) {
+  const auto ende = uhr::now() + frist;
+  while (laeuft()) {
+    if (uhr::now() > ende) {
+      kind_beenden(pid_, SIGKILL, dauer{3000});
+      programm_ende e;
+      e.wie = programm_ende::art::zeitlimit_getoetet;
+      e.status = SIGKILL;
+      e.durch_signal = true;
+      ende_ = e;
+      break;
+    }
+    kurz_warten();
+  }
+  return *ende_;
+}
+
+std::string programm::ausgabe() const { return datei_ende(log_, 4000); }
+
+// ---------------------------------------------------------------------------------------
+// files and pictures
+
+std::string datei_lesen(const std::filesystem::path& p) {
+  std::ifstream ein(p, std::ios::binary);
+  if (!ein) return {};
+  std::ostringstream o;
+  o << ein.rdbuf();
+  return o.str();
+}
+
+void warte_auf_datei(bildschirm& b, const std::filesystem::path& p, dauer frist) {
+  b.warte_bis("Datei " + p.string() + " erscheint", [&] { return fs::exists(p); }, frist);
+}
+
+std::string warte_bis_datei_anders(bildschirm& b, const std::filesystem::path& p,
+                                   const std::string& alter_inhalt, dauer frist) {
+  std::string neu;
+  b.warte_bis("Datei " + p.string() + " ändert sich", [&] {
+    neu = datei_lesen(p);
+    return neu != alter_inhalt;
+  }, frist);
+  return neu;
+}
+
+double anteil_anders(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return 1.0;
+  long anders = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) ++anders;
+  return static_cast<double>(anders) / (static_cast<double>(a.width()) * a.height());
+}
+
+// ---------------------------------------------------------------------------------------
+// fixture
+
+std::unique_ptr<bildschirm> szenario_test::schirm_;
+
+bildschirm& szenario_test::schirm() {
+  if (!schirm_) schirm_ = std::make_unique<bildschirm>();
+  return *schirm_;
+}
+
+void szenario_test::TearDownTestSuite() { schirm_.reset(); }
+
+void szenario_test::TearDown() {
+  if (HasFailure() && schirm_) {
+    try {
+      const std::string p = schirm_->bild_speichern(schirm_->bild(), "am_ende");
+      std::cout << "Bildschirmfoto des fehlgeschlagenen Szenarios: " << p << std::endl;
+    } catch (const std::exception& e) {
+      std::cout << "Kein Bildschirmfoto: " << e.what() << std::endl;
+    }
+  }
+}
+
+}  // namespace x11_szenario

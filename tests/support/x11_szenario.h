@@ -1,0 +1,244 @@
+#pragma once
+// Scenario tests on a real X server: the program binaries from build/bin under a private
+// Xvfb with a window manager (openbox), driven by real input through XTest.
+//
+// Overview of the API (namespace x11_szenario):
+//
+//   bildschirm b;                         private Xvfb (1920x1080x24, display number chosen by
+//                                         the server) with openbox on it; both stopped by pid in
+//                                         the destructor. Throws szenario_fehler when Xvfb or
+//                                         openbox is missing or does not come up.
+//   heimordner h;                         fresh HOME with XDG folders (mkdtemp), removed at the
+//                                         end; h.pfad(), h.daten_ordner() (= documents/Zanvo).
+//   programm p(b, "zirko", h, {"/INI=..."});   starts build/bin/zirko as a child (QT_QPA_PLATFORM
+//                                         =xcb, DISPLAY, HOME and XDG_* in h); killed in the
+//                                         destructor if still running.
+//   fenster_info f = p.warte_auf_fenster("Zanvo Geometrie");   top-level window of this process
+//                                         by title (exact) or by suche{...} (part of title,
+//                                         WM_CLASS); f.client / f.rahmen are root coordinates.
+//   p.beenden(f, [&]{ ...answer the exit question... })   closes through the window manager
+//                                         (_NET_CLOSE_WINDOW), waits for the end, kills after
+//                                         the time limit; the result says which happened.
+//
+//   Input (all through XTest, coordinates of the client area unless said otherwise):
+//     b.klicken(f, {x, y}), b.doppelklicken, b.ziehen(f, von, nach), b.rad(f, punkt, raster),
+//     b.zeiger_bewegen(root_punkt), b.maustaste(knopf, runter),
+//     b.taste(XK_Return), b.taste(XK_F4, {XK_Alt_L}), b.taste_halten(sym, runter),
+//     b.text_tippen("Größe 3,5")   (keysyms the keymap lacks are put on spare keycodes)
+//   Windows: b.fenster_liste(), b.fenster_suchen(suche), b.warte_auf_fenster(suche),
+//     b.warte_bis_fenster_weg(f), b.warte_auf_titel(f, titel), b.aktives_fenster(),
+//     b.warte_bis_aktiv(f), b.aktivieren(f), b.schliessen_anfordern(f), b.aktualisiert(f)
+//   Pictures: b.bild() (root), b.bild(f) (client area), b.pixel(f, punkt),
+//     b.bild_speichern(bild, "name") -> path in the build tree,
+//     b.warte_bis_bild_anders(f, bereich, vorher)
+//   Waiting: b.warte_bis("what", bedingung, frist) polls every 20 ms; on timeout it saves a
+//     screenshot in the build tree and throws szenario_fehler naming the condition and the path.
+//     warte_auf_datei(pfad), warte_bis_datei_anders(pfad, alter_inhalt) work the same way.
+//
+//   szenario_test is a GoogleTest fixture with one bildschirm per test suite (created on first
+//   use, never at test listing time); on a failed test it saves a screenshot of the whole
+//   screen and prints its path.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace x11_szenario {
+
+using dauer = std::chrono::milliseconds;
+// Generous on purpose: the machine may be loaded; a fault shows as a timeout, never as a pass.
+inline constexpr dauer standard_frist{20000};
+
+// A scenario step that failed: the text says what was awaited and where the screenshot lies.
+class szenario_fehler : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct fenster_info {
+  unsigned long id = 0;  // the client window (as listed in _NET_CLIENT_LIST)
+  std::string titel;     // _NET_WM_NAME, else WM_NAME (UTF-8)
+  std::string instanz;   // WM_CLASS, first part
+  std::string klasse;    // WM_CLASS, second part
+  pid_t pid = 0;         // _NET_WM_PID, 0 when unknown
+  QRect client;          // client area in root coordinates
+  QRect rahmen;          // with the window manager's frame (_NET_FRAME_EXTENTS)
+};
+
+// What a window must match; empty fields match anything.
+struct suche {
+  std::string titel;            // whole title
+  std::string titel_enthaelt;   // part of the title
+  std::string klasse;           // WM_CLASS, either part
+  pid_t pid = 0;
+  QSize mindestgroesse;         // of the client area (tells a main window from its splash)
+  std::vector<unsigned long> ausser;  // windows that do not count (e.g. already open ones)
+  std::string beschreibung() const;
+};
+
+class bildschirm {
+ public:
+  explicit bildschirm(dauer frist = standard_frist);
+  ~bildschirm();
+  bildschirm(const bildschirm&) = delete;
+  bildschirm& operator=(const bildschirm&) = delete;
+
+  const std::string& anzeige() const { return anzeige_; }  // ":N"
+  QSize groesse() const;
+
+  // --- windows ---
+  std::vector<fenster_info> fenster_liste();
+  std::optional<fenster_info> fenster_suchen(const suche& s);
+  fenster_info warte_auf_fenster(const suche& s, dauer frist = standard_frist);
+  void warte_bis_fenster_weg(const fenster_info& f, dauer frist = standard_frist);
+  fenster_info warte_auf_titel(const fenster_info& f, const std::string& titel,
+                               dauer frist = standard_frist);
+  fenster_info aktualisiert(const fenster_info& f);  // title and geometry read again
+  std::optional<fenster_info> info(unsigned long id);
+  unsigned long aktives_fenster();
+  void warte_bis_aktiv(const fenster_info& f, dauer frist = standard_frist);
+  void aktivieren(const fenster_info& f);            // as a pager would (_NET_ACTIVE_WINDOW)
+  void schliessen_anfordern(const fenster_info& f);  // _NET_CLOSE_WINDOW, like the close box
+
+  // --- input through XTest ---
+  void zeiger_bewegen(QPoint root_punkt);
+  void maustaste(int knopf, bool runter);
+  void klicken(const fenster_info& f, QPoint punkt, int knopf = 1);
+  void doppelklicken(const fenster_info& f, QPoint punkt);
+  // Press at `von`, move in `schritte` steps to `nach`, release.
+  void ziehen(const fenster_info& f, QPoint von, QPoint nach, int schritte = 10);
+  // Positive `raster` turns the wheel away from the user (up), negative towards.
+  void rad(const fenster_info& f, QPoint punkt, int raster);
+  void taste_halten(unsigned long keysym, bool runter);
+  void taste(unsigned long keysym, std::initializer_list<unsigned long> modifikatoren = {});
+  void text_tippen(const std::string& utf8);
+  // Gives back the spare keycodes that text_tippen borrowed (also done in the destructor).
+  void tastatur_zuruecksetzen();
+
+  // --- pictures ---
+  QImage bild();                                  // whole screen
+  QImage bild(const fenster_info& f);             // client area
+  QImage bild(const QRect& root_bereich);
+  QColor pixel(const fenster_info& f, QPoint punkt);
+  // Writes a PNG into the build tree; the name is prefixed with the running test's name.
+  std::string bild_speichern(const QImage& b, const std::string& name);
+  // Waits until the given part of the client area (empty: all) differs from `vorher`.
+  QImage warte_bis_bild_anders(const fenster_info& f, const QRect& bereich, const QImage& vorher,
+                               dauer frist = standard_frist);
+
+  // --- waiting ---
+  void warte_bis(const std::string& was, const std::function<bool()>& bedingung,
+                 dauer frist = standard_frist);
+  [[noreturn]] void fehlschlag(const std::string& text);  // screenshot, then szenario_fehler
+
+  void* verbindung() const { return anzeige_verbindung_; }  // Display*, for additions
+
+ private:
+  struct prozess;
+  void xvfb_starten(dauer frist);
+  void wm_starten(dauer frist);
+  bool wm_bereit();
+  unsigned long keycode_fuer(unsigned long keysym, bool& umschalt);
+  void schicke_anfrage(unsigned long fenster, const char* atom, long d0, long d1, long d2);
+
+  std::filesystem::path ordner_;  // private temp folder (logs, HOME of the WM)
+  std::string anzeige_;
+  void* anzeige_verbindung_ = nullptr;
+  pid_t xvfb_pid_ = 0;
+  pid_t wm_pid_ = 0;
+  std::vector<std::pair<unsigned char, unsigned long>> geliehene_tasten_;  // keycode, keysym
+};
+
+// A fresh home folder (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_RUNTIME_DIR
+// inside); lives across several program starts so that a restart finds its files again.
+class heimordner {
+ public:
+  heimordner();
+  ~heimordner();
+  heimordner(const heimordner&) = delete;
+  heimordner& operator=(const heimordner&) = delete;
+  const std::filesystem::path& pfad() const { return pfad_; }
+  // Where the programs keep their data without "/INI=": documents folder + "/Zanvo".
+  std::filesystem::path daten_ordner() const { return pfad_ / "Documents" / "Zanvo"; }
+
+ private:
+  std::filesystem::path pfad_;
+};
+
+struct programm_ende {
+  enum class art { beendet, zeitlimit_getoetet };
+  art wie = art::beendet;
+  int status = 0;  // exit status, or the signal number when killed by a signal
+  bool durch_signal = false;
+  std::string text() const;  // "mit Status 0 beendet", "nach dem Zeitlimit getötet", ...
+  bool sauber() const { return wie == art::beendet && !durch_signal && status == 0; }
+};
+
+class programm {
+ public:
+  // `name` is a program in build/bin (zirko, kfx, kfxminis, kalkulixo).
+  programm(bildschirm& b, const std::string& name, const heimordner& heim,
+           std::vector<std::string> argumente = {});
+  ~programm();  // kills the program when it still runs
+  programm(const programm&) = delete;
+  programm& operator=(const programm&) = delete;
+
+  pid_t pid() const { return pid_; }
+  bool laeuft();
+  // A top-level window of this program; fails with the program's output when it ended.
+  fenster_info warte_auf_fenster(const std::string& titel, dauer frist = standard_frist);
+  fenster_info warte_auf_fenster(suche s, dauer frist = standard_frist);
+  // Closes the window through the window manager, runs `rueckfrage` (which answers the
+  // program's exit question, if it asks one), then waits for the end up to `frist` and kills
+  // the program after it.
+  programm_ende beenden(const fenster_info& f, const std::function<void()>& rueckfrage = {},
+                        dauer frist = standard_frist);
+  programm_ende warte_auf_ende(dauer frist = standard_frist);
+  std::string ausgabe() const;  // what the program wrote to stdout and stderr
+
+ private:
+  bildschirm& b_;
+  std::string name_;
+  std::filesystem::path log_;
+  pid_t pid_ = 0;
+  std::optional<programm_ende> ende_;
+};
+
+// --- files ---
+std::string datei_lesen(const std::filesystem::path& p);  // empty when missing
+void warte_auf_datei(bildschirm& b, const std::filesystem::path& p, dauer frist = standard_frist);
+// Waits until the file's content differs from `alter_inhalt` (missing counts as empty).
+std::string warte_bis_datei_anders(bildschirm& b, const std::filesystem::path& p,
+                                   const std::string& alter_inhalt, dauer frist = standard_frist);
+
+// Fraction of pixels that differ between two pictures of the same size.
+double anteil_anders(const QImage& a, const QImage& b);
+
+// GoogleTest fixture: one screen per test suite, created on first use.
+class szenario_test : public ::testing::Test {
+ protected:
+  static void TearDownTestSuite();
+  void TearDown() override;
+  bildschirm& schirm();
+
+ private:
+  static std::unique_ptr<bildschirm> schirm_;
+};
+
+}  // namespace x11_szenario
