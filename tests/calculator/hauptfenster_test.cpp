@@ -130,7 +130,8 @@ class KalkulixoFenster : public ::testing::Test {
 TEST_F(KalkulixoFenster, FirstStartShowsFallbacksCentred) {
   EXPECT_EQ(form->windowTitle(), "Kalkulo II/XL2");
   EXPECT_EQ(form->toolTip(), "algebraischer Termbewerter II/XL2");
-  EXPECT_EQ(form->pos(), QPoint(270, 277));  // 484 x 213 centred on 1024 x 768
+  // The place is that of the client area: 484 x 213 centred on 1024 x 768.
+  EXPECT_EQ(form->geometry().topLeft(), QPoint(270, 277));
   EXPECT_EQ(form->height(), 213);
   EXPECT_EQ(form->minimumHeight(), 213);
   EXPECT_EQ(form->maximumHeight(), 213);
@@ -152,6 +153,21 @@ TEST_F(KalkulixoFenster, FirstStartShowsFallbacksCentred) {
                      "[Alt][F3] liest Terme aus einer Datei in die History-Liste ein"));
   EXPECT_TRUE(feld(1).hasFocus());
   EXPECT_EQ(form->fokus_zeile, 1);
+}
+
+// What is written is where the next start puts it: the client area's place, whatever
+// frame the window system draws around it.
+TEST_F(KalkulixoFenster, ThePlaceWrittenIsThePlaceRestored) {
+  form->setGeometry(100, 150, 520, form->height());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->geometry().topLeft() == QPoint(100, 150); }));
+  form->close();
+  EXPECT_EQ(zustand().fenster_links, 100);
+  EXPECT_EQ(zustand().fenster_oben, 150);
+  EXPECT_EQ(zustand().fenster_breite, 520);
+  Tform1 wieder(parameter);
+  wieder.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&wieder));
+  EXPECT_EQ(wieder.geometry(), QRect(100, 150, 520, form->height()));
 }
 
 TEST_F(KalkulixoFenster, LargeKeysHaveTheirLook) {
@@ -702,7 +718,7 @@ class KalkulixoFensterMitIni : public KalkulixoFenster {
 };
 
 TEST_F(KalkulixoFensterMitIni, RowsAndPlaceComeFromTheFiles) {
-  EXPECT_EQ(form->pos(), QPoint(10, 20));
+  EXPECT_EQ(form->geometry().topLeft(), QPoint(10, 20));  // the client area
   EXPECT_EQ(form->size(), QSize(600, 250));
   EXPECT_EQ(feld(1).currentText(), "1+1");
   EXPECT_EQ(panel(1), "1.234,5");
