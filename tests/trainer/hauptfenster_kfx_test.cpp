@@ -280,17 +280,18 @@ TEST_F(Quizzano, AFirstStartWithoutSettings) {
   EXPECT_TRUE(f.daten().zustand.bedienung_frei);
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(f.daten().sportler[n - 1].boden, 469);
 
-  EXPECT_EQ(f.pos(), QPoint(822, 288));
-  EXPECT_EQ(p->form2.pos(), QPoint(408, 515));
+  // Places are those of the client areas.
+  EXPECT_EQ(f.geometry().topLeft(), QPoint(822, 288));
+  EXPECT_EQ(p->form2.geometry().topLeft(), QPoint(408, 515));
   EXPECT_EQ(p->form2.maximumSize(), QSize(602, 529));
-  EXPECT_EQ(p->form3.pos(), QPoint(822 - p->form3.width() - 8, 528));
-  EXPECT_EQ(p->form4.pos(), QPoint(546, 288));
-  EXPECT_EQ(p->form9.pos(), QPoint(943, 422));
-  EXPECT_EQ(p->form10.pos(), QPoint(1109, 697));
-  EXPECT_EQ(p->form11.pos(), QPoint(1104, 706));
-  EXPECT_EQ(p->form87.pos(), QPoint(1002, 469));
-  EXPECT_EQ(p->form91.pos(), QPoint(874, 495));
-  EXPECT_EQ(p->form92.pos(), QPoint(874, 495));
+  EXPECT_EQ(p->form3.geometry().topLeft(), QPoint(822 - p->form3.width() - 8, 528));
+  EXPECT_EQ(p->form4.geometry().topLeft(), QPoint(546, 288));
+  EXPECT_EQ(p->form9.geometry().topLeft(), QPoint(943, 422));
+  EXPECT_EQ(p->form10.geometry().topLeft(), QPoint(1109, 697));
+  EXPECT_EQ(p->form11.geometry().topLeft(), QPoint(1104, 706));
+  EXPECT_EQ(p->form87.geometry().topLeft(), QPoint(1002, 469));
+  EXPECT_EQ(p->form91.geometry().topLeft(), QPoint(874, 495));
+  EXPECT_EQ(p->form92.geometry().topLeft(), QPoint(874, 495));
 }
 
 // The settings come from the data folder at the first show and go back there, taken
@@ -521,17 +522,17 @@ TEST_F(Quizzano, TheWindowsAroundFollowTheMainWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
   EXPECT_EQ(f.folge().versatz(&e), QPoint(408 - 822, 515 - 288));
 
-  e.move(e.pos() + QPoint(-30, 20));
+  trainer::client_ort_setzen(&e, trainer::client_ort(&e) + QPoint(-30, 20));
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.folge().versatz(&e) == QPoint(-444, 247); }));
 
-  f.move(900, 300);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return e.pos() == QPoint(456, 547); }));
-  EXPECT_EQ(p->form4.pos(), QPoint(900 - 276, 300));
+  trainer::client_ort_setzen(&f, {900, 300});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trainer::client_ort(&e) == QPoint(456, 547); }));
+  EXPECT_EQ(trainer::client_ort(&p->form4), QPoint(900 - 276, 300));
 
-  f.move(100, 300);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return e.pos() == QPoint(10, 547); }));
-  f.move(900, 300);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return e.pos() == QPoint(456, 547); }));
+  trainer::client_ort_setzen(&f, {100, 300});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trainer::client_ort(&e) == QPoint(10, 547); }));
+  trainer::client_ort_setzen(&f, {900, 300});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trainer::client_ort(&e) == QPoint(456, 547); }));
   EXPECT_EQ(f.folge().versatz(&e), QPoint(-444, 247));
 }
 

@@ -432,25 +432,25 @@ void TForm1::training_anzeigen() {
 void TForm1::fenster_anordnen() {
   if (angeordnet_) return;
   const fenster_anordnung a = kfxminis::fenster_anordnen(bildschirm_groesse());
-  move(a.haupt.topLeft());
+  trainer::client_ort_setzen(this, a.haupt.topLeft());
   if (TForm2* f = n_.form2) {
     f->resize(a.ergebnis.size());
     f->setMinimumSize(a.ergebnis.size());
     f->setMaximumSize(a.ergebnis_max);
-    f->move(a.ergebnis.topLeft());
+    trainer::client_ort_setzen(f, a.ergebnis.topLeft());
   }
-  if (TForm3* f = n_.form3) f->move(a.rechner.topLeft());
-  if (n_.form4) n_.form4->move(a.einstellungen.topLeft());
-  if (n_.form9) n_.form9->move(a.info.topLeft());
-  if (n_.form10) n_.form10->move(a.falsch.topLeft());
-  if (n_.form11) n_.form11->move(a.richtig.topLeft());
+  if (TForm3* f = n_.form3) trainer::client_ort_setzen(f, a.rechner.topLeft());
+  if (n_.form4) trainer::client_ort_setzen(n_.form4, a.einstellungen.topLeft());
+  if (n_.form9) trainer::client_ort_setzen(n_.form9, a.info.topLeft());
+  if (n_.form10) trainer::client_ort_setzen(n_.form10, a.falsch.topLeft());
+  if (n_.form11) trainer::client_ort_setzen(n_.form11, a.richtig.topLeft());
   if (TForm87* f = n_.form87) {
     f->setMaximumSize(a.bild.size());
     f->ort_setzen(a.bild.topLeft());
   }
-  if (n_.form91) n_.form91->move(a.meldung.topLeft());
-  if (n_.form92) n_.form92->move(a.frage.topLeft());
-  if (n_.form97) n_.form97->move(a.personalisierung.topLeft());
+  if (n_.form91) trainer::client_ort_setzen(n_.form91, a.meldung.topLeft());
+  if (n_.form92) trainer::client_ort_setzen(n_.form92, a.frage.topLeft());
+  if (n_.form97) trainer::client_ort_setzen(n_.form97, a.personalisierung.topLeft());
   folge_.folgen_lassen(n_.form2);
   folge_.folgen_lassen(n_.form3);
   folge_.folgen_lassen(n_.form4);
