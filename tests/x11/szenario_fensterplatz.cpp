@@ -28,12 +28,6 @@ TEST_F(fensterplatz_szenario, kalkulixo_oeffnet_wo_es_geschlossen_wurde) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-using namespace x11_szenario;
-
 // The trainer's settings window stands beside the main window at the same top, the
 // calculator 240 pixels lower: frames and client areas alike.
 TEST_F(fensterplatz_szenario, kfx_seitenfenster_oben_buendig) {

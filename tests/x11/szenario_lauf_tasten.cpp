@@ -130,10 +130,13 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     const fenster_info falsch = kfxminis.warte_auf_fenster("FALSCH", dauer(3000));
     EXPECT_EQ(anteil_anders(b.bild(haupt).copy(haken), schalter_vorher), 0.0)
         << "the key also switched speech";
-    b.klicken(falsch, {falsch.client.width() / 2, falsch.client.height() / 2});
+    // Training waits for the feedback window (a click closes it); a competition shows the
+    // next round's notice at once and closes it itself. Then the run ends with Abbruch.
+    if (training)
+      b.klicken(falsch, {falsch.client.width() / 2, falsch.client.height() / 2});
+    else
+      runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
     b.warte_bis_fenster_weg(falsch);
-    // The run ends with Abbruch; a competition's next notice first.
-    if (!training) runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
     klicken_und_warten(haupt, minis_abbruch, QRect(4, 341, 112, 52));  // Start enabled again
     if (training) klicken_und_warten(haupt, minis_training, QRect(4, 287, 112, 52));
   }
