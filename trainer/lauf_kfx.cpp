@@ -312,13 +312,8 @@ lauf_ende kfx_lauf(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d) {
   // (the field holds 5 to 99; a competition has at least one round, so a winner has a
   // time).
   v.runden = std::clamp(u.runden_lesen(), 1, 99);
-  lauf_regeln regeln;
-  regeln.tempo = einheit.tempo;
-  regeln.sportplatz = v.sportplatz;
-  regeln.schwierigkeit = v.schwierigkeit;
-  regeln.runden = v.runden;
-  regeln.schalter = v.schalter;
-  regeln.training = v.training;
+  const lauf_regeln regeln{einheit.tempo, v.sportplatz, v.schwierigkeit,
+                           v.runden,      v.schalter,   v.training};
   const bool training = regeln.training;
   z.lauf_aktiv = true;
   z.bedienung_frei = false;

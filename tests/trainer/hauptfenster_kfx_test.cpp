@@ -191,6 +191,25 @@ class Quizzano : public ::testing::Test {
     p->form1.rechnen_knopf->click();
   }
   bool gibt(const std::string& name) const { return fs::exists(daten + "/" + name); }
+  // A competition (the round notices answered Ja) in which each round's right result and
+  // Return are typed once the task has fallen two pixels, into the widget `ziel` names
+  // for that round.
+  void wettkampf_mit_tasten(const std::function<QWidget*(const trainer::lauf_daten&)>& ziel) {
+    kfx::TForm1& f = p->form1;
+    int getippt = 0;
+    QTimer spieler;
+    QObject::connect(&spieler, &QTimer::timeout, [&] {
+      const trainer::lauf_daten& d = f.daten();
+      if (!d.zustand.uhr_laeuft || d.aufgabe_y < 27 || getippt == d.runde) return;
+      getippt = d.runde;
+      QWidget* w = ziel(d);
+      QTest::keyClicks(w, aus_1252(trainer::ergebnis_text(d.aufgabe, d.sportart, false)));
+      QTest::keyClick(w, Qt::Key_Return);
+    });
+    spieler.start(0);
+    im_lauf([] {});
+    spieler.stop();
+  }
 
   std::string wurzel, dokumente, daten;
   klang::aufnahme klaenge;
@@ -457,18 +476,7 @@ TEST_F(Quizzano, ACompetitionAnsweredWithTheKeys) {
   kfx::TForm1& f = p->form1;
   trainer::meldung_aufnahme antworten;
   antworten.standardantwort = antwort_ja;
-  int getippt = 0;
-  QTimer spieler;
-  QObject::connect(&spieler, &QTimer::timeout, [&] {
-    const trainer::lauf_daten& d = f.daten();
-    if (!d.zustand.uhr_laeuft || d.aufgabe_y < 27 || getippt == d.runde) return;
-    getippt = d.runde;
-    QTest::keyClicks(&f, aus_1252(trainer::ergebnis_text(d.aufgabe, d.sportart, false)));
-    QTest::keyClick(&f, Qt::Key_Return);
-  });
-  spieler.start(0);
-  im_lauf([] {});
-  spieler.stop();
+  wettkampf_mit_tasten([&](const trainer::lauf_daten&) { return &f; });
   EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
   EXPECT_EQ(antworten.protokoll.size(), 5u);
   ASSERT_EQ(f.einheit().bestenliste.bestenzahl, 1);
@@ -490,21 +498,11 @@ TEST_F(Quizzano, KeysTypedInTheSettingsWindowDuringARunAnswer) {
   kfx::TForm1& f = p->form1;
   trainer::meldung_aufnahme antworten;
   antworten.standardantwort = antwort_ja;
-  int getippt = 0;
-  QTimer spieler;
-  QObject::connect(&spieler, &QTimer::timeout, [&] {
-    const trainer::lauf_daten& d = f.daten();
-    if (!d.zustand.uhr_laeuft || d.aufgabe_y < 27 || getippt == d.runde) return;
-    getippt = d.runde;
-    // Odd rounds type into the settings window, even ones into its spin field.
-    QWidget* ziel = d.runde % 2 ? static_cast<QWidget*>(&p->form4) : p->form4.auf_zahl;
+  // Odd rounds type into the settings window, even ones into its spin field.
+  wettkampf_mit_tasten([&](const trainer::lauf_daten& d) -> QWidget* {
     p->form4.activateWindow();
-    QTest::keyClicks(ziel, aus_1252(trainer::ergebnis_text(d.aufgabe, d.sportart, false)));
-    QTest::keyClick(ziel, Qt::Key_Return);
+    return d.runde % 2 ? static_cast<QWidget*>(&p->form4) : p->form4.auf_zahl;
   });
-  spieler.start(0);
-  im_lauf([] {});
-  spieler.stop();
   EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
   EXPECT_EQ(antworten.protokoll.size(), 5u);
   EXPECT_LT(f.daten().sportler[0].gesamtzeit, 140);

@@ -117,6 +117,30 @@ class Minis : public ::testing::Test {
     p->form1.einheit().vorgaben.sprache = true;
   }
 
+  // Started, with one player, addition on the first range, five rounds.
+  kfxminis::TForm1& bereit_zum_lauf() {
+    starten();
+    kfxminis::TForm1& f = p->form1;
+    f.namen[0]->setText("ANNA");
+    f.namen[1]->clear();
+    p->form4.sportart_knoepfe[0]->setChecked(true);
+    p->form4.raum_waehlen(0);
+    p->form4.auf_zahl->setValue(5);
+    return f;
+  }
+  // Presses Start; a run still going after 20 s is aborted so that a fault fails instead
+  // of hanging.
+  void starten_mit_notbremse() {
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [&] {
+      ADD_FAILURE() << "the run did not end";
+      trainer::abbruch(p->form1.daten().zustand);
+    });
+    notbremse.start(20000);
+    p->form1.rechnen_knopf->click();
+  }
+
   std::string wurzel;
   klang::aufnahme klaenge;
   sprache::aufnahme sprecher;
@@ -253,15 +277,9 @@ TEST_F(Minis, PictureWindowOpensAtItsPlace) {
 // end the praise window is closed (its sound stopped), the best list has its entry and
 // the results window is open. The close box does nothing during the run.
 TEST_F(Minis, CompetitionRunsThroughTheWindows) {
-  starten();
+  kfxminis::TForm1& f = bereit_zum_lauf();
   trainer::meldung_aufnahme dialoge;
   dialoge.standardantwort = trainer::antwort_ja;
-  kfxminis::TForm1& f = p->form1;
-  f.namen[0]->setText("ANNA");
-  f.namen[1]->clear();
-  p->form4.sportart_knoepfe[0]->setChecked(true);
-  p->form4.raum_waehlen(0);
-  p->form4.auf_zahl->setValue(5);
   trainer::lauf_zustand& z = f.daten().zustand;
   bool esc_gedrueckt = false;
   QTimer spieler;
@@ -279,15 +297,8 @@ TEST_F(Minis, CompetitionRunsThroughTheWindows) {
     trainer::antwort_taste(z, '\r');
   });
   spieler.start(5);
-  QTimer notbremse;
-  notbremse.setSingleShot(true);
-  QObject::connect(&notbremse, &QTimer::timeout, [&] {
-    ADD_FAILURE() << "the run did not end";
-    trainer::abbruch(z);
-  });
-  notbremse.start(20000);
   klaenge.protokoll.clear();
-  f.rechnen_knopf->click();
+  starten_mit_notbremse();
   EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
   EXPECT_FALSE(p->form11.isVisible());
   ASSERT_FALSE(klaenge.protokoll.empty());
@@ -302,15 +313,9 @@ TEST_F(Minis, CompetitionRunsThroughTheWindows) {
 // Enter and Space hand the answer in, in training and in a competition, whichever control
 // has the focus: the keys go to the answer, and a focused check box is not switched.
 TEST_F(Minis, AnswerKeysReachTheAnswerWhateverHasTheFocus) {
-  starten();
+  kfxminis::TForm1& f = bereit_zum_lauf();
   trainer::meldung_aufnahme dialoge;
   dialoge.standardantwort = trainer::antwort_ja;
-  kfxminis::TForm1& f = p->form1;
-  f.namen[0]->setText("ANNA");
-  f.namen[1]->clear();
-  p->form4.sportart_knoepfe[0]->setChecked(true);
-  p->form4.raum_waehlen(0);
-  p->form4.auf_zahl->setValue(5);
   trainer::lauf_zustand& z = f.daten().zustand;
   const bool sprache = f.sprache_schalter->isChecked();
   for (const bool training : {true, false}) {
@@ -342,14 +347,7 @@ TEST_F(Minis, AnswerKeysReachTheAnswerWhateverHasTheFocus) {
         if (z.antwort_abgegeben) ++abgegeben;
       });
       spieler.start(5);
-      QTimer notbremse;
-      notbremse.setSingleShot(true);
-      QObject::connect(&notbremse, &QTimer::timeout, [&] {
-        ADD_FAILURE() << "the run did not end";
-        trainer::abbruch(z);
-      });
-      notbremse.start(20000);
-      f.rechnen_knopf->click();
+      starten_mit_notbremse();
       spieler.stop();
       EXPECT_EQ(abgegeben, training ? 1 : 5);
       EXPECT_FALSE(falsch);
