@@ -43,6 +43,22 @@ class lauf_tasten_szenario : public szenario_test {
     return {schirm().aktualisiert(haupt), schirm().aktualisiert(einstellungen)};
   }
 
+  // Switches a kind button on: a click, until its face (at `flaeche`) shows the colour of
+  // a button that is down. A click the program has not taken yet (it may still be coming
+  // up) is repeated.
+  void einschalten(const fenster_info& f, QPoint knopf, QPoint flaeche, const QColor& unten) {
+    for (int versuch = 0;; ++versuch) {
+      schirm().klicken(f, knopf);
+      try {
+        schirm().warte_bis("Sportart eingeschaltet",
+                           [&] { return schirm().pixel(f, flaeche) == unten; }, dauer(3000));
+        return;
+      } catch (const szenario_fehler&) {
+        if (versuch == 2) throw;
+      }
+    }
+  }
+
   void klicken_und_warten(const fenster_info& f, QPoint wo, const QRect& bereich) {
     const QImage vorher = schirm().bild(f);
     schirm().klicken(f, wo);
@@ -72,7 +88,7 @@ TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
   heimordner heim;
   programm kfx(b, "kfx", heim);
   const auto [haupt, einstellungen] = fenster(kfx, "Quizzano", {470, 500});
-  klicken_und_warten(einstellungen, kfx_plus, QRect(kfx_plus - QPoint(15, 15), QSize(30, 30)));
+  einschalten(einstellungen, kfx_plus, kfx_plus + QPoint(-13, 13), QColor(0xD2, 0xE0, 0xE8));
   b.klicken(einstellungen, kfx_bereich_20);
   b.aktivieren(haupt);
   b.warte_bis_aktiv(haupt);
@@ -108,8 +124,7 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
   programm kfxminis(b, "kfxminis", heim);
   const std::string titel = "QUIZZANO FOR KIDS";
   const auto [haupt, einstellungen] = fenster(kfxminis, titel, {600, 600});
-  klicken_und_warten(einstellungen, minis_plus,
-                     QRect(minis_plus - QPoint(20, 20), QSize(40, 40)));
+  einschalten(einstellungen, minis_plus, minis_plus + QPoint(-25, -23), QColor(149, 149, 149));
   b.aktivieren(haupt);
   b.warte_bis_aktiv(haupt);
   const QRect lane(130, 10, 400, 600);
