@@ -262,7 +262,7 @@ TEST_F(Minis, PictureWindowOpensAtItsPlace) {
   QPoint gesehen;
   bool davor = false;
   QTimer::singleShot(0, [&] {
-    gesehen = p->form87.pos();
+    gesehen = p->form87.geometry().topLeft();  // the client area, as all windows
     // In front of the always-on-top info window that opened it.
     davor = p->form87.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
             p->form87.windowHandle()->transientParent() == p->form9.windowHandle();

@@ -15,6 +15,7 @@
 #include "platform/meldungsbox.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
+#include "trainer/hauptfenster_hilfen.h"
 
 namespace kfxminis {
 namespace {
@@ -50,7 +51,7 @@ TForm87::~TForm87() = default;
 void TForm87::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
   // Always where the placement put it, wherever the info window was moved.
-  if (ort_gesetzt_) move(ort_);
+  if (ort_gesetzt_) trainer::client_ort_setzen(this, ort_);
   bild->setToolTip(aus_1252(widmung));
 }
 
