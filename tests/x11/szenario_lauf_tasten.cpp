@@ -43,18 +43,42 @@ class lauf_tasten_szenario : public szenario_test {
     return {schirm().aktualisiert(haupt), schirm().aktualisiert(einstellungen)};
   }
 
-  // Switches a kind button on: a click, until its face (at `flaeche`) shows the colour of
-  // a button that is down. A click the program has not taken yet (it may still be coming
-  // up) is repeated.
-  void einschalten(const fenster_info& f, QPoint knopf, QPoint flaeche, const QColor& unten) {
+  // Switches a toggle button: a click, until its face (at `flaeche`) shows that it is down
+  // (`unten`) or, with `an` false, that it is not. A click the program has not taken yet
+  // (it may still be coming up, or the button still be locked) is repeated.
+  void umschalten(const fenster_info& f, QPoint knopf, QPoint flaeche, const QColor& unten,
+                  bool an = true) {
     for (int versuch = 0;; ++versuch) {
       schirm().klicken(f, knopf);
       try {
-        schirm().warte_bis("Sportart eingeschaltet",
-                           [&] { return schirm().pixel(f, flaeche) == unten; }, dauer(3000));
+        schirm().warte_bis(an ? "Knopf gedr\u00fcckt" : "Knopf losgelassen",
+                           [&] { return (schirm().pixel(f, flaeche) == unten) == an; },
+                           dauer(3000));
         return;
       } catch (const szenario_fehler&) {
         if (versuch == 2) throw;
+      }
+    }
+  }
+
+  // Whether a check box's indicator holds its black tick.
+  bool angehakt(const fenster_info& f, const QRect& kasten) {
+    const QImage bild = schirm().bild(f).copy(kasten.adjusted(3, 3, -3, -3));
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x)
+        if (qGray(bild.pixel(x, y)) < 60) return true;
+    return false;
+  }
+
+  void warte_auf_naechste_aufgabe(const fenster_info& f, const QRect& zeile) {
+    for (int versuch = 0;; ++versuch) {
+      const QImage vorher = schirm().bild(f);
+      schirm().text_tippen("5");
+      try {
+        schirm().warte_bis_bild_anders(f, zeile, vorher, dauer(1000));
+        return;
+      } catch (const szenario_fehler&) {
+        if (versuch == 10) throw;
       }
     }
   }
@@ -88,7 +112,7 @@ TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
   heimordner heim;
   programm kfx(b, "kfx", heim);
   const auto [haupt, einstellungen] = fenster(kfx, "Quizzano", {470, 500});
-  einschalten(einstellungen, kfx_plus, kfx_plus + QPoint(-13, 13), QColor(0xD2, 0xE0, 0xE8));
+  umschalten(einstellungen, kfx_plus, kfx_plus + QPoint(-13, 13), QColor(0xD2, 0xE0, 0xE8));
   b.klicken(einstellungen, kfx_bereich_20);
   b.aktivieren(haupt);
   b.warte_bis_aktiv(haupt);
@@ -124,14 +148,16 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
   programm kfxminis(b, "kfxminis", heim);
   const std::string titel = "QUIZZANO FOR KIDS";
   const auto [haupt, einstellungen] = fenster(kfxminis, titel, {600, 600});
-  einschalten(einstellungen, minis_plus, minis_plus + QPoint(-25, -23), QColor(149, 149, 149));
+  umschalten(einstellungen, minis_plus, minis_plus + QPoint(-25, -23), QColor(149, 149, 149));
   b.aktivieren(haupt);
   b.warte_bis_aktiv(haupt);
   const QRect lane(130, 10, 400, 600);
 
   for (const bool training : {true, false}) {
     SCOPED_TRACE(training ? "training" : "competition");
-    if (training) klicken_und_warten(haupt, minis_training, QRect(4, 287, 112, 52));
+    const QPoint training_flaeche = minis_training + QPoint(-50, -20);
+    const QColor knopf_unten(149, 149, 149);
+    if (training) umschalten(haupt, minis_training, training_flaeche, knopf_unten);
     const QImage vor_dem_start = b.bild(haupt);
     b.klicken(haupt, minis_start);
     if (!training) runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
@@ -139,12 +165,11 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     // The switch takes the focus with the click (and flips speech, which is silent here).
     const QRect haken(4, 189, 16, 16);
     klicken_und_warten(haupt, minis_sprache, haken);
-    const QImage schalter_vorher = b.bild(haupt).copy(haken);
+    const bool sprache_vorher = angehakt(haupt, haken);
     b.text_tippen("99");
     b.taste(XK_Return);
     const fenster_info falsch = kfxminis.warte_auf_fenster("FALSCH", dauer(3000));
-    EXPECT_EQ(anteil_anders(b.bild(haupt).copy(haken), schalter_vorher), 0.0)
-        << "the key also switched speech";
+    EXPECT_EQ(angehakt(haupt, haken), sprache_vorher) << "the key also switched speech";
     // Training waits for the feedback window (a click closes it); a competition shows the
     // next round's notice at once and closes it itself. Then the run ends with Abbruch.
     if (training)
@@ -152,8 +177,15 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     else
       runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
     b.warte_bis_fenster_weg(falsch);
+    // Abbruch counts once the next task stands in the lane (a press before it is forgotten).
+    // A digit typed then shows behind it at the lane's top, where no feedback window lies
+    // (one typed before the task starts is dropped with the old answer: type again).
+    warte_auf_naechste_aufgabe(haupt, QRect(135, 20, 380, 80));
+    // The feedback window had the activation; a click into an inactive window can be lost.
+    b.aktivieren(haupt);
+    b.warte_bis_aktiv(haupt);
     klicken_und_warten(haupt, minis_abbruch, QRect(4, 341, 112, 52));  // Start enabled again
-    if (training) klicken_und_warten(haupt, minis_training, QRect(4, 287, 112, 52));
+    if (training) umschalten(haupt, minis_training, training_flaeche, knopf_unten, false);
   }
 }
 
