@@ -309,8 +309,9 @@ void Tform1::FormShow() {
   const programmzustand& z = zustand();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  resize(z.fenster_breite, z.fenster_hoehe);
-  move(z.fenster_links, z.fenster_oben);
+  // The client area where it was when the window closed (the place written is that of the
+  // client area too, so that the frame the window manager adds never shifts it).
+  setGeometry(z.fenster_links, z.fenster_oben, z.fenster_breite, z.fenster_hoehe);
 
   // The height cannot be changed; the width only within these limits.
   setMinimumWidth(mindestbreite);
@@ -362,15 +363,14 @@ void Tform1::zustand_sichern() {
 
 void Tform1::schliessen() {
   zustand_sichern();
-  // The place of the frame and the size of the client area, as in the normal state (a
-  // minimised window reports where it will come back).
+  // The place and size of the client area, as in the normal state (a minimised window
+  // reports where it will come back). The start puts the client area back there.
   programmzustand& z = zustand();
   const QRect normal = (isMinimized() || isMaximized()) && normalGeometry().isValid()
                            ? normalGeometry()
                            : geometry();
-  const QPoint rahmen_versatz = geometry().topLeft() - pos();
-  z.fenster_links = normal.x() - rahmen_versatz.x();
-  z.fenster_oben = normal.y() - rahmen_versatz.y();
+  z.fenster_links = normal.x();
+  z.fenster_oben = normal.y();
   z.fenster_breite = normal.width();
   z.fenster_hoehe = normal.height();
   dateien_schreiben();

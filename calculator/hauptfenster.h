@@ -157,6 +157,8 @@ class Tform1 : public QWidget {
 
   int menu_zeile = 1;
   int fokus_zeile = 1;
+  // The row whose term field shows the focus colour; 0 none. Only one field at a time.
+  int gefaerbte_zeile_ = 0;
 
   // The hint of the term fields, its lines joined by CR.
   static std::string term_hinweis();

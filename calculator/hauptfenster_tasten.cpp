@@ -89,6 +89,10 @@ bool Tform1::wandle(int zeile, QKeyEvent& taste) {
 }
 
 void Tform1::Farbe_ein(int zeile) {
+  // The focus can move on while another window (a modal message) holds the activation;
+  // the field that had it then never hears that it lost it. It leaves now.
+  if (gefaerbte_zeile_ != 0 && gefaerbte_zeile_ != zeile) Farbe_aus(gefaerbte_zeile_);
+  gefaerbte_zeile_ = zeile;
   QComboBox* feld = term[static_cast<std::size_t>(zeile - 1)];
   QPalette p = feld_palette_;
   p.setColor(QPalette::Base, farbe_als_qcolor(fokusfarbe));
@@ -98,6 +102,7 @@ void Tform1::Farbe_ein(int zeile) {
 }
 
 void Tform1::Farbe_aus(int zeile) {
+  if (gefaerbte_zeile_ == zeile) gefaerbte_zeile_ = 0;
   QComboBox* feld = term[static_cast<std::size_t>(zeile - 1)];
   feld->setPalette(feld_palette_);
   feld->lineEdit()->setPalette(feld_palette_);

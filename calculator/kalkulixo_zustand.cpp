@@ -106,13 +106,18 @@ bool einstellungen_lesen(zeilen_leser& quelle, bildschirm_mass schirm) {
                          ? v
                          : standard_breite;
   z.fenster_hoehe = ganzzahl_lesen(zeile[10], v) && v > 200 && v < 300 ? v : standard_hoehe;
-  // The place is checked against the size just taken.
-  z.fenster_links = ganzzahl_lesen(zeile[11], v) && v >= 0 && v <= schirm.breite - z.fenster_breite
-                        ? v
-                        : (schirm.breite - z.fenster_breite) / 2;
-  z.fenster_oben = ganzzahl_lesen(zeile[12], v) && v >= 0 && v <= schirm.hoehe - z.fenster_hoehe
-                       ? v
-                       : (schirm.hoehe - z.fenster_hoehe) / 2;
+  // The place is checked against the size just taken. A place partly off the screen (a
+  // monitor gone, a smaller resolution) is moved onto it; only a window that would lie
+  // wholly outside, or a line that does not read, is centred.
+  const auto auf_schirm = [&](const std::string& text, int groesse, int schirm_groesse) {
+    int wert = 0;
+    if (!ganzzahl_lesen(text, wert) || wert >= schirm_groesse ||
+        static_cast<long long>(wert) + groesse <= 0)
+      return (schirm_groesse - groesse) / 2;
+    return std::clamp(wert, 0, std::max(0, schirm_groesse - groesse));
+  };
+  z.fenster_links = auf_schirm(zeile[11], z.fenster_breite, schirm.breite);
+  z.fenster_oben = auf_schirm(zeile[12], z.fenster_hoehe, schirm.hoehe);
   z.history_dateiname = zeile[13].empty() ? standard_history_dateiname() : zeile[13];
   return quelle.in_ordnung();
 }

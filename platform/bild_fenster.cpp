@@ -3,6 +3,25 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTimer>
+#include <QWindow>
+
+int modal_davor(QDialog& dialog, QWidget* vor) {
+  QWidget* oben = vor ? vor->window() : nullptr;
+  const bool immer_oben = oben && oben->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  if (dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != immer_oben)
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, immer_oben);
+  if (oben && oben != &dialog) {
+    dialog.winId();  // the native window, so that it can belong to the opener
+    if (QWindow* eigen = dialog.windowHandle()) eigen->setTransientParent(oben->windowHandle());
+  }
+  // Once the modal loop has shown it.
+  QTimer::singleShot(0, &dialog, [d = &dialog] {
+    d->raise();
+    d->activateWindow();
+  });
+  return dialog.exec();
+}
 
 bild_fenster::bild_fenster(QWidget* eltern, Qt::WindowFlags flags, const QString& bild)
     : QDialog(eltern, flags) {

@@ -6,6 +6,13 @@
 
 class QLabel;
 
+// Shows `dialog` modally in front of `vor`, the window it is opened from (an info window
+// that stays on top of everything): it becomes a transient of that window and stays on
+// top as long as that window does, then it is raised and activated. A window that stays on
+// top never covers what it opened, and the user is never stuck behind it. Returns what
+// exec() returns.
+int modal_davor(QDialog& dialog, QWidget* vor);
+
 class bild_fenster : public QDialog {
  public:
   // `bild`: resource path of the picture; the label takes the picture's size.

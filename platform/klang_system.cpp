@@ -10,6 +10,10 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <QDir>
+#include <QRegularExpression>
+
+#include <cstdio>
 #include <map>
 
 namespace klang {
@@ -28,7 +32,7 @@ class system_senke : public senke {
     const std::optional<std::string> datei = klang_datei(programm_ordner(), name);
     if (!datei) return;
     // Without an output a sound effect would never finish; there is nothing to hear.
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
+    if (!tonausgabe_vorhanden() || QMediaDevices::audioOutputs().isEmpty()) return;
 
     stoppen();
     // One effect per file, kept for the next time (the trainers play the same sounds
@@ -58,7 +62,41 @@ senke& systemklang() {
   return s;
 }
 
-void systemklang_einrichten() { senke_setzen(&systemklang()); }
+void systemklang_einrichten() {
+  senke_setzen(&systemklang());
+  tonausgabe_vorhanden();
+}
+
+bool alsa_wiedergabe_vorhanden(const std::string& geraete_ordner) {
+  static const QRegularExpression wiedergabe("^pcmC\\d+D\\d+p$");
+  const QStringList namen =
+      QDir(QString::fromStdString(geraete_ordner)).entryList(QDir::System | QDir::Files);
+  for (const QString& name : namen)
+    if (wiedergabe.match(name).hasMatch()) return true;
+  return false;
+}
+
+namespace {
+void nachricht_verschlucken(QtMsgType, const QMessageLogContext&, const QString&) {}
+}  // namespace
+
+bool tonausgabe_vorhanden() {
+  static const bool vorhanden = [] {
+    bool qt_ausgabe = false;
+    if (QCoreApplication::instance()) {
+      // Without a sound server the multimedia layer prints its failed connection; the
+      // one line below says what matters to the user.
+      const QtMessageHandler vorher = qInstallMessageHandler(nachricht_verschlucken);
+      qt_ausgabe = !QMediaDevices::audioOutputs().isEmpty();
+      qInstallMessageHandler(vorher);
+    }
+    const bool ja = qt_ausgabe || alsa_wiedergabe_vorhanden("/dev/snd");
+    if (!ja)
+      std::fputs("Keine Tonausgabe gefunden: Kl\xC3\xA4nge und Sprache bleiben stumm.\n", stderr);
+    return ja;
+  }();
+  return vorhanden;
+}
 
 std::optional<std::string> klang_datei(const std::string& ordner, const std::string& name) {
   if (name.empty() || name == "." || name == ".." ||

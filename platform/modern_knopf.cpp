@@ -91,7 +91,8 @@ void modern_knopf::hotschrift_setzen(bool an) {
 }
 
 QColor modern_knopf::aktuelle_flaeche() const {
-  if (!isEnabled()) return farbe();
+  // A disabled toggle still shows whether it is on.
+  if (!isEnabled()) return isChecked() ? farbe_gedrueckt() : farbe();
   if (isDown() || isChecked()) return farbe_gedrueckt();
   if (ist_hot()) return hotfarbe();
   return farbe();
@@ -105,7 +106,7 @@ QColor modern_knopf::aktuelle_schrift() const {
 
 void modern_knopf::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const bool unten = isEnabled() && (isDown() || isChecked());
+  const bool unten = isChecked() || (isEnabled() && isDown());
   QRect innen = rect();
 
   // The default button (Enter presses it) carries a dark line around its edge.
@@ -156,8 +157,14 @@ void modern_knopf::paintEvent(QPaintEvent*) {
   }
   if (!beschriftung.isEmpty()) {
     const QRect text_feld(x, inhalt.top(), text_breite, inhalt.height());
-    p.setPen(aktuelle_schrift());
     p.setFont(font());
+    if (!isEnabled()) {
+      // Engraved, as disabled captions are: a white copy one pixel lower right under the
+      // grey one. So a disabled button differs from an enabled one whose caption is grey.
+      p.setPen(QColor(Qt::white));
+      p.drawText(text_feld.translated(1, 1), Qt::AlignCenter | text_flags, beschriftung);
+    }
+    p.setPen(aktuelle_schrift());
     p.drawText(text_feld, Qt::AlignCenter | text_flags, beschriftung);
   }
 

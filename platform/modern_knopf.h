@@ -6,7 +6,9 @@
 // default button, icon, checkable) is QPushButton's.
 //
 // Look by state, from the highest priority down:
-//   disabled  face colour, grey caption (the shadow colour), icon in its disabled form
+//   disabled  face colour (a checked button: the down look), grey caption (the shadow
+//             colour) engraved with a white copy one pixel lower right, icon in its
+//             disabled form; never hot
 //   down      colour when down, edge sunken (shadow top left, light bottom right), the
 //             content one pixel right and down; a checked button looks the same
 //   hot       hot-track colour

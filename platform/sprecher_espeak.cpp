@@ -2,6 +2,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include "platform/klang_system.h"
 #include "platform/text_1252.h"
 
 namespace sprache {
@@ -34,7 +35,10 @@ class espeak_senke : public sprecher {
 
   bool bereit() {
     if (zustand_ == zustand::neu) {
-      if (espeak_Initialize(AUDIO_OUTPUT_SYNCH_PLAYBACK, 0, nullptr, 0) < 0) {
+      // Without an output the engine would try to open one for every text (and once
+      // more when it ends), each time with a screenful of complaints.
+      if (!klang::tonausgabe_vorhanden() ||
+          espeak_Initialize(AUDIO_OUTPUT_SYNCH_PLAYBACK, 0, nullptr, 0) < 0) {
         zustand_ = zustand::stumm;
       } else {
         zustand_ = zustand::bereit;

@@ -23,4 +23,8 @@ inline constexpr char taste_enter = '\r';
 // Keys typed between two tasks collect as well; the loop empties the text before a turn.
 void antwort_taste(lauf_zustand& zustand, char zeichen);
 
+// Whether `antwort_taste` does anything with the character besides clearing the flag:
+// the characters it appends, the comma, Backspace, Enter and Space.
+bool antwort_zeichen(char zeichen);
+
 }  // namespace trainer

@@ -24,6 +24,12 @@ QPoint position_begrenzen(QPoint p, QSize bildschirm) {
   return {begrenzt(p.x(), bildschirm.width()), begrenzt(p.y(), bildschirm.height())};
 }
 
+QPoint client_ort(const QWidget* fenster) { return fenster->geometry().topLeft(); }
+
+void client_ort_setzen(QWidget* fenster, QPoint ort) {
+  if (fenster) fenster->setGeometry(QRect(ort, fenster->size()));
+}
+
 fenster_folge::folger* fenster_folge::finden(const QWidget* fenster) {
   for (folger& f : folger_)
     if (f.fenster == fenster) return &f;
@@ -37,26 +43,26 @@ void fenster_folge::folgen_lassen(QWidget* fenster) {
     folger_.push_back({fenster, {}, {}, false});
     f = &folger_.back();
   }
-  f->versatz = fenster->pos() - haupt_->pos();
+  f->versatz = client_ort(fenster) - client_ort(haupt_);
   f->gesetzt_gueltig = false;
 }
 
 void fenster_folge::verschoben(QWidget* fenster) {
   folger* f = finden(fenster);
   if (!f || !haupt_) return;
-  if (f->gesetzt_gueltig && fenster->pos() == f->gesetzt) return;
+  if (f->gesetzt_gueltig && client_ort(fenster) == f->gesetzt) return;
   f->gesetzt_gueltig = false;
-  f->versatz = fenster->pos() - haupt_->pos();
+  f->versatz = client_ort(fenster) - client_ort(haupt_);
 }
 
 void fenster_folge::nachfuehren(QSize bildschirm) {
   if (!haupt_) return;
   for (folger& f : folger_) {
     if (!f.fenster) continue;
-    const QPoint ziel = position_begrenzen(haupt_->pos() + f.versatz, bildschirm);
+    const QPoint ziel = position_begrenzen(client_ort(haupt_) + f.versatz, bildschirm);
     f.gesetzt = ziel;
     f.gesetzt_gueltig = true;
-    f.fenster->move(ziel);
+    client_ort_setzen(f.fenster, ziel);
     if (f.fenster && f.fenster->isVisible()) f.fenster->update();
   }
 }

@@ -19,6 +19,13 @@ namespace trainer {
 // width - 200; y alike with the height.
 QPoint position_begrenzen(QPoint p, QSize bildschirm);
 
+// Where a window stands: the place of its client area on the screen. The trainers place
+// and follow their windows by it, before and after the window manager has put its frame
+// around them, so that two windows placed at the same top share it however the frame is
+// drawn (a frame position given before the frame is known would land on the client area).
+QPoint client_ort(const QWidget* fenster);
+void client_ort_setzen(QWidget* fenster, QPoint ort);
+
 // The results, calculator and settings windows keep their offset from the main window:
 // a window moved by the user stores its new offset, and moving the main window puts
 // each of them at the main window's position plus its offset, kept on the screen.

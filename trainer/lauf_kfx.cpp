@@ -36,6 +36,19 @@ constexpr int tadel_ms = 30000;
 
 enum class zug_ende { weiter, abbruch };
 
+// What a run takes from the settings when it starts and keeps to its end. The settings
+// window takes the difficulty over again whenever it is activated, and a click on it
+// during a run must not change the speed, the penalty or anything else the run uses.
+struct lauf_regeln {
+  lauf_tempo tempo;
+  int sportplatz = 1;
+  int schwierigkeit = 1;
+  int runden = 1;
+  std::array<bool, sportart_anzahl> schalter{};
+  bool training = false;
+};
+
+
 bool an(const std::array<bool, sportart_anzahl>& schalter, int sportart) {
   return schalter[sportart_zu_schalter(sportart)];
 }
@@ -77,8 +90,8 @@ std::vector<std::string> tadel_zeilen(lauf_umgebung& u, const lauf_daten& d) {
 }
 
 // One turn: player r's task in round `runde`, from the round notice to the feedback.
-zug_ende zug(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d, int runde, int r,
-             bool training) {
+zug_ende zug(lauf_umgebung& u, const lauf_regeln& regeln, lauf_daten& d, int runde, int r) {
+  const bool training = regeln.training;
   lauf_zustand& z = d.zustand;
   TSportler& sportler = d.sportler[r - 1];
   d.runde = runde;
@@ -121,11 +134,11 @@ zug_ende zug(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d, int run
   int k = 0;
   do {
     k = ziehen(u, 100);
-  } while (!an(einheit.vorgaben.schalter, k / 10 + 1));
+  } while (!an(regeln.schalter, k / 10 + 1));
   d.sportart = k / 10 + 1;
-  const int takt = aufgaben_takt(einheit.tempo.takt, d.sportart);
+  const int takt = aufgaben_takt(regeln.tempo.takt, d.sportart);
 
-  const int platz = einheit.vorgaben.sportplatz;
+  const int platz = regeln.sportplatz;
   do {
     erzeugte_aufgabe neu = aufgabe_erzeugen(platz, d.sportart);
     d.aufgabe = std::move(neu.aufgabe);
@@ -155,6 +168,7 @@ zug_ende zug(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d, int run
   const int bahn = training ? 1 : r;
   const int grenze =
       sportler.boden - (d.bruchbereich ? abstand_boden_bruch : abstand_boden);
+  antwort_erwartung erwartung(z);
   while (!z.antwort_abgegeben && !z.abbruch_verlangt) {
     bool zeichnen = true;
     if (training) {
@@ -209,9 +223,9 @@ zug_ende zug(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d, int run
     u.rueckmeldung_zeigen(rueckmeldung_art::falsch, tadel_zeilen(u, d), tadel_ms);
     if (!training) {
       // The time taken does not count, only the penalty.
-      sportler.gesamtzeit += einheit.tempo.strafzeit;
+      sportler.gesamtzeit += regeln.tempo.strafzeit;
       sportler.gesamtzeit_text = zeit_text(sportler.gesamtzeit);
-      u.status(0, "Zeit: " + zeit_text(einheit.tempo.strafzeit));
+      u.status(0, "Zeit: " + zeit_text(regeln.tempo.strafzeit));
       u.status(1, "Gesamtzeit:  " + sportler.gesamtzeit_text);
       // The new bricks show when the lane is shown next.
       sportler.boden = boden_erhoehen(u, r, sportler.boden, boden_regel_kfx());
@@ -297,8 +311,10 @@ lauf_ende kfx_lauf(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d) {
   // Start: nothing that could change the run stays enabled. The rounds are read once
   // (the field holds 5 to 99; a competition has at least one round, so a winner has a
   // time).
-  const bool training = v.training;
   v.runden = std::clamp(u.runden_lesen(), 1, 99);
+  const lauf_regeln regeln{einheit.tempo, v.sportplatz, v.schwierigkeit,
+                           v.runden,      v.schalter,   v.training};
+  const bool training = regeln.training;
   z.lauf_aktiv = true;
   z.bedienung_frei = false;
   for (bedienelement e : {bedienelement::s_schwierig, bedienelement::zahlen_raum,
@@ -321,9 +337,9 @@ lauf_ende kfx_lauf(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d) {
   d.aufgaben_richtig = 0;
 
   // Round by round, player by player; training never counts the rounds on.
-  for (int runde = 1; training || runde <= v.runden; runde += training ? 0 : 1) {
+  for (int runde = 1; training || runde <= regeln.runden; runde += training ? 0 : 1) {
     for (int r = 1; r <= anzahl; ++r) {
-      if (zug(u, einheit, d, runde, r, training) == zug_ende::abbruch) {
+      if (zug(u, regeln, d, runde, r) == zug_ende::abbruch) {
         lauf_abschliessen(u, d, training);
         return lauf_ende::abgebrochen;
       }
@@ -336,7 +352,7 @@ lauf_ende kfx_lauf(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d) {
   for (std::size_t i = 0; i < teilnehmer.size(); ++i)
     teilnehmer[i] = {d.sportler[i].name, d.sportler[i].gesamtzeit, d.sportler[i].gesamtzeit_text};
   bestenliste_eintragen(einheit.bestenliste, teilnehmer,
-                        {v.sportplatz, v.schwierigkeit, v.runden, true},
+                        {regeln.sportplatz, regeln.schwierigkeit, regeln.runden, true},
                         [&u] { u.bestenliste_geaendert(); });
   u.rueckmeldung_schliessen(rueckmeldung_art::richtig);
   u.ergebnisse_zeigen();

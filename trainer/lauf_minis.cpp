@@ -163,6 +163,7 @@ zug_ende zug(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, lauf_daten& 
 
   // Each tick: the task falls a pixel and is drawn, or is handed in at the floor; one
   // tick's wait; a Stop press shows its notice once while the clock counts on.
+  antwort_erwartung erwartung(z);
   while (!z.antwort_abgegeben && !z.abbruch_verlangt) {
     u.fokus();
     ++d.aufgabe_y;
@@ -256,6 +257,7 @@ lauf_ende minis_training(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, 
 
     // The task stands; it is drawn anew after every pass of the events, so what is typed
     // shows at once.
+    antwort_erwartung erwartung(z);
     while (!z.antwort_abgegeben && !z.abbruch_verlangt && !u.beenden_angefordert()) {
       u.bahn_loeschen(1, d.sportler[0].boden);
       aufgabe_zeichnen(u, d, 1, training_y);
@@ -314,6 +316,9 @@ lauf_ende minis_wettkampf(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit,
   v.sportplatz = std::clamp(v.sportplatz, 1, 8);
   const int takt = kfxminis::minis_takt(v.sportplatz);
   v.runden = std::clamp(u.runden_lesen(), 5, 99);
+  // Kept for the whole run: what the settings window does when it is activated or left
+  // must not change it.
+  const int runden = v.runden;
 
   z.lauf_aktiv = true;
   for (bedienelement e : {bedienelement::zahlen_raum, bedienelement::rechen_modus,
@@ -329,7 +334,7 @@ lauf_ende minis_wettkampf(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit,
     d.sportler[i].gesamtzeit_text.clear();
   }
 
-  for (int runde = 1; runde <= v.runden; ++runde) {
+  for (int runde = 1; runde <= runden; ++runde) {
     for (int r = 1; r <= anzahl; ++r) {
       if (zug(u, einheit, d, runde, r, takt) == zug_ende::abbruch) {
         abschliessen(u, d, false);

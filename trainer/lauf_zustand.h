@@ -31,6 +31,21 @@ struct lauf_zustand {
   bool lauf_aktiv = false;         // a run is going on: the end command is ignored
   bool bedienung_frei = true;      // no run: Esc presses Ende instead of Abbruch
   bool bereit = true;              // no run: a click on the main window opens the info
+  // The run waits for the answer of a task (its tick loop runs): the answer keys then
+  // go to the answer in every window of the run (trainer/laufsteuerung.h).
+  bool antwort_erwartet = false;
+};
+
+// Sets `antwort_erwartet` for the lifetime of a task's tick loop, whichever way it ends.
+class antwort_erwartung {
+ public:
+  explicit antwort_erwartung(lauf_zustand& z) : z_(z) { z_.antwort_erwartet = true; }
+  ~antwort_erwartung() { z_.antwort_erwartet = false; }
+  antwort_erwartung(const antwort_erwartung&) = delete;
+  antwort_erwartung& operator=(const antwort_erwartung&) = delete;
+
+ private:
+  lauf_zustand& z_;
 };
 
 // "mm:ss,t" from tenths of a second: 754 -> "01:15,4". Minutes and seconds get a

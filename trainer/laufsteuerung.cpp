@@ -1,6 +1,7 @@
 #include "trainer/laufsteuerung.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/text_1252.h"
@@ -146,6 +148,34 @@ std::optional<char> tasten_zeichen(const QKeyEvent& taste) {
   const std::string byte = nach_1252(text);
   if (byte.size() != 1) return std::nullopt;
   return byte[0];
+}
+
+antwort_tasten::antwort_tasten(lauf_zustand& zustand, QWidget* hauptfenster)
+    : QObject(hauptfenster), zustand_(zustand) {
+  fenster_hinzufuegen(hauptfenster);
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+void antwort_tasten::fenster_hinzufuegen(QWidget* fenster) {
+  if (fenster) fenster_.emplace_back(fenster);
+}
+
+bool antwort_tasten::eventFilter(QObject* ziel, QEvent* ereignis) {
+  if (ereignis->type() != QEvent::KeyPress || !zustand_.lauf_aktiv ||
+      !zustand_.antwort_erwartet || QApplication::activeModalWidget())
+    return false;
+  auto* widget = qobject_cast<QWidget*>(ziel);
+  if (!widget) return false;
+  const QWidget* fenster = widget->window();
+  if (std::find(fenster_.begin(), fenster_.end(), fenster) == fenster_.end()) return false;
+  const auto& taste = static_cast<const QKeyEvent&>(*ereignis);
+  const Qt::KeyboardModifiers mod =
+      taste.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (mod != Qt::NoModifier) return false;
+  const std::optional<char> zeichen = tasten_zeichen(taste);
+  if (!zeichen || !antwort_zeichen(*zeichen)) return false;
+  antwort_taste(zustand_, *zeichen);
+  return true;
 }
 
 int sportler_einlesen(const hauptfenster_bedienung& bedienung,

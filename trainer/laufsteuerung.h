@@ -4,6 +4,7 @@
 // a run and the controls given back after it. The run state itself is `lauf_zustand`
 // (trainer/lauf_zustand.h); everything here only reads or sets it.
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -101,6 +102,28 @@ class aufgaben_uhr : public QObject {
 // key's text as one Windows-1252 byte; std::nullopt for keys without text (cursor
 // keys, shift keys) and for text of several characters.
 std::optional<char> tasten_zeichen(const QKeyEvent& taste);
+
+// While a run waits for an answer (`antwort_erwartet`), the answer keys pressed in any of
+// the run's windows go to the answer filter (`antwort_taste`) and nowhere else: not to
+// the control that has the focus (Space would switch a check box), and not to a side
+// window the player clicked (its controls are locked during a run anyway). The answer
+// keys are Enter, Space, Backspace, the digits and "+", "-", ",", ".", "/" without Ctrl,
+// Alt or Meta; Esc, the cursor keys and the shortcuts keep their ways. Nothing is taken
+// while a modal dialog is open, and windows not in the list (the calculator) keep all
+// their keys. Installed on the application; owned by the main window.
+class antwort_tasten : public QObject {
+ public:
+  antwort_tasten(lauf_zustand& zustand, QWidget* hauptfenster);
+  // A further window whose keys go to the answer during a run.
+  void fenster_hinzufuegen(QWidget* fenster);
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+ private:
+  lauf_zustand& zustand_;
+  std::vector<QPointer<QWidget>> fenster_;
+};
 
 // The main window's controls that a run takes away and gives back. The main window
 // fills it; a control left null is skipped.

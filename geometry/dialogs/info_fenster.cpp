@@ -160,7 +160,7 @@ void TForm9::zeigen(QDialog* bild) {
   if (modal_zeigen)
     modal_zeigen(*bild);
   else
-    bild->exec();
+    modal_davor(*bild, this);
 }
 
 void TForm9::FormClick() { zeigen(autorbild); }

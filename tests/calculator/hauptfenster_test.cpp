@@ -131,7 +131,8 @@ class KalkulixoFenster : public ::testing::Test {
 TEST_F(KalkulixoFenster, FirstStartShowsFallbacksCentred) {
   EXPECT_EQ(form->windowTitle(), "Kalkulo II/XL2");
   EXPECT_EQ(form->toolTip(), "algebraischer Termbewerter II/XL2");
-  EXPECT_EQ(form->pos(), QPoint(270, 277));  // 484 x 213 centred on 1024 x 768
+  // The place is that of the client area: 484 x 213 centred on 1024 x 768.
+  EXPECT_EQ(form->geometry().topLeft(), QPoint(270, 277));
   EXPECT_EQ(form->height(), 213);
   EXPECT_EQ(form->minimumHeight(), 213);
   EXPECT_EQ(form->maximumHeight(), 213);
@@ -153,6 +154,21 @@ TEST_F(KalkulixoFenster, FirstStartShowsFallbacksCentred) {
                      "[Alt][F3] liest Terme aus einer Datei in die History-Liste ein"));
   EXPECT_TRUE(feld(1).hasFocus());
   EXPECT_EQ(form->fokus_zeile, 1);
+}
+
+// What is written is where the next start puts it: the client area's place, whatever
+// frame the window system draws around it.
+TEST_F(KalkulixoFenster, ThePlaceWrittenIsThePlaceRestored) {
+  form->setGeometry(100, 150, 520, form->height());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->geometry().topLeft() == QPoint(100, 150); }));
+  form->close();
+  EXPECT_EQ(zustand().fenster_links, 100);
+  EXPECT_EQ(zustand().fenster_oben, 150);
+  EXPECT_EQ(zustand().fenster_breite, 520);
+  Tform1 wieder(parameter);
+  wieder.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&wieder));
+  EXPECT_EQ(wieder.geometry(), QRect(100, 150, 520, form->height()));
 }
 
 TEST_F(KalkulixoFenster, LargeKeysHaveTheirLook) {
@@ -437,6 +453,46 @@ TEST_F(KalkulixoFenster, FocusColourAndHistoryEntry) {
   EXPECT_EQ(feld(1).currentText(), "7*7");
 }
 
+// The focus moves to the faulty row while the error message holds the activation: the
+// row that had it loses its colour (and gives its term to the history) all the same, so
+// exactly one field, the one with the focus, is coloured.
+TEST_F(KalkulixoFenster, OneColouredFieldAfterAMessage) {
+  TForm91 dialog(form.get(), common::frage_variante::rechner);
+  hinweis_einsetzen(*form, dialog);
+  const QColor fokus(0xDC, 0xE6, 0xE7);
+  const auto gefaerbt = [&] {
+    std::vector<int> zeilen;
+    for (int r = 1; r <= 4; ++r)
+      if (feld(r).palette().color(QPalette::Base) == fokus) zeilen.push_back(r);
+    return zeilen;
+  };
+  zeilen({"2+", "1", "1", "SUMME(k^2;k;1;3)"});
+  feld(4).setFocus();
+  ASSERT_EQ(gefaerbt(), std::vector<int>{4});
+  for (int runde = 0; runde < 2; ++runde) {
+    // OK on the message once it is up and has the activation.
+    QTimer antworten;
+    QObject::connect(&antworten, &QTimer::timeout, [&] {
+      if (!dialog.isVisible()) return;
+      if (QGuiApplication::focusWindow() != dialog.windowHandle()) {
+        dialog.activateWindow();
+        return;
+      }
+      antworten.stop();
+      dialog.ja_click();
+    });
+    antworten.start(5);
+    QTest::keyClick(&feld(4), Qt::Key_Return);
+    aktivieren(*form);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feld(1).hasFocus(); }));
+    EXPECT_EQ(gefaerbt(), std::vector<int>{1}) << "round " << runde;
+    EXPECT_EQ(zustand().listen[3].back(), "SUMME(k^2;k;1;3)");
+    feld(4).setFocus();
+    EXPECT_EQ(gefaerbt(), std::vector<int>{4});
+  }
+  hinweis_ziel_setzen({});
+}
+
 TEST_F(KalkulixoFenster, AltDelRemovesThePickedEntry) {
   zustand().listen[0] = {"a", "b", "c"};
   form->liste_anzeigen(1);
@@ -678,7 +734,7 @@ class KalkulixoFensterMitIni : public KalkulixoFenster {
 };
 
 TEST_F(KalkulixoFensterMitIni, RowsAndPlaceComeFromTheFiles) {
-  EXPECT_EQ(form->pos(), QPoint(10, 20));
+  EXPECT_EQ(form->geometry().topLeft(), QPoint(10, 20));  // the client area
   EXPECT_EQ(form->size(), QSize(600, 250));
   EXPECT_EQ(feld(1).currentText(), "1+1");
   EXPECT_EQ(panel(1), "1.234,5");

@@ -42,6 +42,21 @@ TEST(KlangSystem, SoundsComeFromTheProgramFolderOnly) {
   EXPECT_EQ(klang::klang_datei("", "chord.wav"), std::nullopt);
 }
 
+// Playback devices are the ALSA nodes ending in "p"; capture and control nodes are not.
+TEST(KlangSystem, AlsaPlaybackDevicesByTheirNodes) {
+  QTemporaryDir ohne, mit, fremd;
+  ASSERT_TRUE(ohne.isValid() && mit.isValid() && fremd.isValid());
+  for (const char* name : {"controlC0", "pcmC0D0c", "timer", "seq"})
+    datei_anlegen(ohne.filePath(name));
+  datei_anlegen(mit.filePath("controlC1"));
+  datei_anlegen(mit.filePath("pcmC1D3p"));
+  datei_anlegen(fremd.filePath("xpcmC0D0p"));
+  EXPECT_FALSE(klang::alsa_wiedergabe_vorhanden(ohne.path().toStdString()));
+  EXPECT_TRUE(klang::alsa_wiedergabe_vorhanden(mit.path().toStdString()));
+  EXPECT_FALSE(klang::alsa_wiedergabe_vorhanden(fremd.path().toStdString()));
+  EXPECT_FALSE(klang::alsa_wiedergabe_vorhanden(ohne.path().toStdString() + "/fehlt"));
+}
+
 TEST(KlangSystem, ChordLiesInTheProgramFolderAs16BitPcm) {
   const auto pfad = klang::klang_datei(ZANVO_PROGRAMMORDNER, "chord.wav");
   ASSERT_TRUE(pfad.has_value());

@@ -211,6 +211,32 @@ TEST(ModernKnopf, CaptionColours) {
   EXPECT_FALSE(hat_farbe(b, QColor(0, 0, 255)));
 }
 
+// A disabled toggle (the kind buttons during a run) still shows whether it is on, and
+// each disabled look differs from the enabled one, also for a caption that is grey when
+// enabled (the training button while off).
+TEST(ModernKnopf, DisabledTogglesShowTheirState) {
+  knopf_fenster f("Training");
+  modern_knopf& k = *f.knopf;
+  k.setFocusPolicy(Qt::NoFocus);
+  aussehen_kfxminis(k);
+  k.setCheckable(true);
+  k.schriftfarbe_setzen(k.schattenfarbe());
+  f.zeiger_weg();
+  const QColor normal(230, 230, 230), gedrueckt(149, 149, 149);
+  for (const bool an : {false, true}) {
+    SCOPED_TRACE(an ? "on" : "off");
+    k.setChecked(an);
+    k.setEnabled(true);
+    const QImage frei = f.bild();
+    k.setEnabled(false);
+    const QImage gesperrt = f.bild();
+    EXPECT_EQ(pixel(gesperrt, 6, 6), an ? gedrueckt : normal);
+    EXPECT_EQ(pixel(gesperrt, 0, 0), an ? k.schattenfarbe() : k.lichtfarbe());
+    EXPECT_NE(frei, gesperrt);
+    EXPECT_TRUE(hat_farbe(gesperrt, QColor(255, 255, 255)));
+  }
+}
+
 TEST(ModernKnopf, ClickMnemonicAndKeyboard) {
   knopf_fenster f("&rechnen");
   modern_knopf& k = *f.knopf;

@@ -1,3 +1,3 @@
 zanvo_test(test_platform_sprache SOURCES sprache_test.cpp LIBS zanvo_platform)
 zanvo_test(test_platform_sprecher_espeak SOURCES sprecher_espeak_test.cpp
-  LIBS zanvo_sprache_espeak)
+  LIBS zanvo_sprache_espeak zanvo_platform_gui)

@@ -198,6 +198,25 @@ class Quizzano : public ::testing::Test {
     p->form1.rechnen_knopf->click();
   }
   bool gibt(const std::string& name) const { return fs::exists(daten + "/" + name); }
+  // A competition (the round notices answered Ja) in which each round's right result and
+  // Return are typed once the task has fallen two pixels, into the widget `ziel` names
+  // for that round.
+  void wettkampf_mit_tasten(const std::function<QWidget*(const trainer::lauf_daten&)>& ziel) {
+    kfx::TForm1& f = p->form1;
+    int getippt = 0;
+    QTimer spieler;
+    QObject::connect(&spieler, &QTimer::timeout, [&] {
+      const trainer::lauf_daten& d = f.daten();
+      if (!d.zustand.uhr_laeuft || d.aufgabe_y < 27 || getippt == d.runde) return;
+      getippt = d.runde;
+      QWidget* w = ziel(d);
+      QTest::keyClicks(w, aus_1252(trainer::ergebnis_text(d.aufgabe, d.sportart, false)));
+      QTest::keyClick(w, Qt::Key_Return);
+    });
+    spieler.start(0);
+    im_lauf([] {});
+    spieler.stop();
+  }
 
   std::string wurzel, dokumente, daten;
   klang::aufnahme klaenge;
@@ -372,17 +391,18 @@ TEST_F(Quizzano, AFirstStartWithoutSettings) {
   EXPECT_TRUE(f.daten().zustand.bedienung_frei);
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(f.daten().sportler[n - 1].boden, 469);
 
-  EXPECT_EQ(f.pos(), QPoint(822, 288));
-  EXPECT_EQ(p->form2.pos(), QPoint(408, 515));
+  // Places are those of the client areas.
+  EXPECT_EQ(f.geometry().topLeft(), QPoint(822, 288));
+  EXPECT_EQ(p->form2.geometry().topLeft(), QPoint(408, 515));
   EXPECT_EQ(p->form2.maximumSize(), QSize(602, 529));
-  EXPECT_EQ(p->form3.pos(), QPoint(822 - p->form3.width() - 8, 528));
-  EXPECT_EQ(p->form4.pos(), QPoint(546, 288));
-  EXPECT_EQ(p->form9.pos(), QPoint(943, 422));
-  EXPECT_EQ(p->form10.pos(), QPoint(1109, 697));
-  EXPECT_EQ(p->form11.pos(), QPoint(1104, 706));
-  EXPECT_EQ(p->form87.pos(), QPoint(1002, 469));
-  EXPECT_EQ(p->form91.pos(), QPoint(874, 495));
-  EXPECT_EQ(p->form92.pos(), QPoint(874, 495));
+  EXPECT_EQ(p->form3.geometry().topLeft(), QPoint(822 - p->form3.width() - 8, 528));
+  EXPECT_EQ(p->form4.geometry().topLeft(), QPoint(546, 288));
+  EXPECT_EQ(p->form9.geometry().topLeft(), QPoint(943, 422));
+  EXPECT_EQ(p->form10.geometry().topLeft(), QPoint(1109, 697));
+  EXPECT_EQ(p->form11.geometry().topLeft(), QPoint(1104, 706));
+  EXPECT_EQ(p->form87.geometry().topLeft(), QPoint(1002, 469));
+  EXPECT_EQ(p->form91.geometry().topLeft(), QPoint(874, 495));
+  EXPECT_EQ(p->form92.geometry().topLeft(), QPoint(874, 495));
 }
 
 // The settings come from the data folder at the first show and go back there, taken
@@ -548,18 +568,7 @@ TEST_F(Quizzano, ACompetitionAnsweredWithTheKeys) {
   kfx::TForm1& f = p->form1;
   trainer::meldung_aufnahme antworten;
   antworten.standardantwort = antwort_ja;
-  int getippt = 0;
-  QTimer spieler;
-  QObject::connect(&spieler, &QTimer::timeout, [&] {
-    const trainer::lauf_daten& d = f.daten();
-    if (!d.zustand.uhr_laeuft || d.aufgabe_y < 27 || getippt == d.runde) return;
-    getippt = d.runde;
-    QTest::keyClicks(&f, aus_1252(trainer::ergebnis_text(d.aufgabe, d.sportart, false)));
-    QTest::keyClick(&f, Qt::Key_Return);
-  });
-  spieler.start(0);
-  im_lauf([] {});
-  spieler.stop();
+  wettkampf_mit_tasten([&](const trainer::lauf_daten&) { return &f; });
   EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
   EXPECT_EQ(antworten.protokoll.size(), 5u);
   ASSERT_EQ(f.einheit().bestenliste.bestenzahl, 1);
@@ -570,6 +579,26 @@ TEST_F(Quizzano, ACompetitionAnsweredWithTheKeys) {
   EXPECT_FALSE(p->form11.isVisible());
   EXPECT_EQ(f.fuss->panel_text(1), "Gesamtzeit:  ");
   EXPECT_EQ(f.bahnen().bahn(1).pixel(100, 100), qRgb(255, 255, 255));
+}
+
+// A click on the settings window during a competition activates it (and its activation
+// takes the difficulty over again); the digits and Enter typed then still answer the
+// falling task, and the run's tempo stays. Every task answered right costs no penalty.
+TEST_F(Quizzano, KeysTypedInTheSettingsWindowDuringARunAnswer) {
+  starten();
+  bereit_zum_lauf();
+  kfx::TForm1& f = p->form1;
+  trainer::meldung_aufnahme antworten;
+  antworten.standardantwort = antwort_ja;
+  // Odd rounds type into the settings window, even ones into its spin field.
+  wettkampf_mit_tasten([&](const trainer::lauf_daten& d) -> QWidget* {
+    p->form4.activateWindow();
+    return d.runde % 2 ? static_cast<QWidget*>(&p->form4) : p->form4.auf_zahl;
+  });
+  EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
+  EXPECT_EQ(antworten.protokoll.size(), 5u);
+  EXPECT_LT(f.daten().sportler[0].gesamtzeit, 140);
+  EXPECT_EQ(p->form4.auf_zahl->value(), 5);
 }
 
 // The results, calculator and settings windows follow the main window by their offsets;
@@ -583,17 +612,17 @@ TEST_F(Quizzano, TheWindowsAroundFollowTheMainWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
   EXPECT_EQ(f.folge().versatz(&e), QPoint(408 - 822, 515 - 288));
 
-  e.move(e.pos() + QPoint(-30, 20));
+  trainer::client_ort_setzen(&e, trainer::client_ort(&e) + QPoint(-30, 20));
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.folge().versatz(&e) == QPoint(-444, 247); }));
 
-  f.move(900, 300);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return e.pos() == QPoint(456, 547); }));
-  EXPECT_EQ(p->form4.pos(), QPoint(900 - 276, 300));
+  trainer::client_ort_setzen(&f, {900, 300});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trainer::client_ort(&e) == QPoint(456, 547); }));
+  EXPECT_EQ(trainer::client_ort(&p->form4), QPoint(900 - 276, 300));
 
-  f.move(100, 300);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return e.pos() == QPoint(10, 547); }));
-  f.move(900, 300);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return e.pos() == QPoint(456, 547); }));
+  trainer::client_ort_setzen(&f, {100, 300});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trainer::client_ort(&e) == QPoint(10, 547); }));
+  trainer::client_ort_setzen(&f, {900, 300});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return trainer::client_ort(&e) == QPoint(456, 547); }));
   EXPECT_EQ(f.folge().versatz(&e), QPoint(-444, 247));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -120,6 +122,30 @@ class Minis : public ::testing::Test {
     p->form1.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p->form1));
     p->form1.einheit().vorgaben.sprache = true;
+  }
+
+  // Started, with one player, addition on the first range, five rounds.
+  kfxminis::TForm1& bereit_zum_lauf() {
+    starten();
+    kfxminis::TForm1& f = p->form1;
+    f.namen[0]->setText("ANNA");
+    f.namen[1]->clear();
+    p->form4.sportart_knoepfe[0]->setChecked(true);
+    p->form4.raum_waehlen(0);
+    p->form4.auf_zahl->setValue(5);
+    return f;
+  }
+  // Presses Start; a run still going after 20 s is aborted so that a fault fails instead
+  // of hanging.
+  void starten_mit_notbremse() {
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [&] {
+      ADD_FAILURE() << "the run did not end";
+      trainer::abbruch(p->form1.daten().zustand);
+    });
+    notbremse.start(20000);
+    p->form1.rechnen_knopf->click();
   }
 
   std::string wurzel;
@@ -326,27 +352,26 @@ TEST_F(Minis, PictureWindowOpensAtItsPlace) {
   const QPoint ort = kfxminis::fenster_anordnen(bildschirm).bild.topLeft();
   p->form9.move(p->form9.pos() + QPoint(-70, -60));
   QPoint gesehen;
+  bool davor = false;
   QTimer::singleShot(0, [&] {
-    gesehen = p->form87.pos();
+    gesehen = p->form87.geometry().topLeft();  // the client area, as all windows
+    // In front of the always-on-top info window that opened it.
+    davor = p->form87.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            p->form87.windowHandle()->transientParent() == p->form9.windowHandle();
     p->form87.ende();
   });
   p->form9.FormClick();
   EXPECT_EQ(gesehen, ort);
+  EXPECT_TRUE(davor);
 }
 
 // A whole competition through the real controls: five rounds answered right; at the
 // end the praise window is closed (its sound stopped), the best list has its entry and
 // the results window is open. The close box does nothing during the run.
 TEST_F(Minis, CompetitionRunsThroughTheWindows) {
-  starten();
+  kfxminis::TForm1& f = bereit_zum_lauf();
   trainer::meldung_aufnahme dialoge;
   dialoge.standardantwort = trainer::antwort_ja;
-  kfxminis::TForm1& f = p->form1;
-  f.namen[0]->setText("ANNA");
-  f.namen[1]->clear();
-  p->form4.sportart_knoepfe[0]->setChecked(true);
-  p->form4.raum_waehlen(0);
-  p->form4.auf_zahl->setValue(5);
   trainer::lauf_zustand& z = f.daten().zustand;
   bool esc_gedrueckt = false;
   QTimer spieler;
@@ -364,15 +389,8 @@ TEST_F(Minis, CompetitionRunsThroughTheWindows) {
     trainer::antwort_taste(z, '\r');
   });
   spieler.start(5);
-  QTimer notbremse;
-  notbremse.setSingleShot(true);
-  QObject::connect(&notbremse, &QTimer::timeout, [&] {
-    ADD_FAILURE() << "the run did not end";
-    trainer::abbruch(z);
-  });
-  notbremse.start(20000);
   klaenge.protokoll.clear();
-  f.rechnen_knopf->click();
+  starten_mit_notbremse();
   EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::beendet);
   EXPECT_FALSE(p->form11.isVisible());
   ASSERT_FALSE(klaenge.protokoll.empty());
@@ -382,6 +400,57 @@ TEST_F(Minis, CompetitionRunsThroughTheWindows) {
   EXPECT_TRUE(p->form4.auf_zahl->isEnabled());
   EXPECT_TRUE(f.rechnen_knopf->isEnabled());
   EXPECT_TRUE(z.bedienung_frei);
+}
+
+// Enter and Space hand the answer in, in training and in a competition, whichever control
+// has the focus: the keys go to the answer, and a focused check box is not switched.
+TEST_F(Minis, AnswerKeysReachTheAnswerWhateverHasTheFocus) {
+  kfxminis::TForm1& f = bereit_zum_lauf();
+  trainer::meldung_aufnahme dialoge;
+  dialoge.standardantwort = trainer::antwort_ja;
+  trainer::lauf_zustand& z = f.daten().zustand;
+  const bool sprache = f.sprache_schalter->isChecked();
+  for (const bool training : {true, false}) {
+    for (const Qt::Key abgabe : {Qt::Key_Return, Qt::Key_Space}) {
+      SCOPED_TRACE(std::string(training ? "training" : "competition") +
+                   (abgabe == Qt::Key_Return ? ", Return" : ", Space"));
+      f.trainings_knopf->setChecked(training);
+      f.trainings_knopfClick();
+      int abgegeben = 0;
+      bool falsch = false;
+      QTimer spieler;
+      QObject::connect(&spieler, &QTimer::timeout, [&] {
+        falsch = falsch || p->form10.isVisible();
+        if (training && abgegeben == 1) {
+          // One task is enough; the feedback window need not wait out its time.
+          p->form10.hide();
+          p->form11.hide();
+          if (z.antwort_erwartet) trainer::abbruch(z);
+          return;
+        }
+        if (!z.antwort_erwartet || z.antwort_abgegeben) return;
+        if (!training && f.daten().aufgabe_y < 30) return;
+        // The player clicked the speech switch before: it has the focus.
+        f.sprache_schalter->setFocus();
+        QWidget* ziel = f.sprache_schalter;
+        QTest::keyClicks(ziel, aus_1252(trainer::ergebnis_text(f.daten().aufgabe,
+                                                                f.daten().sportart, false)));
+        QTest::keyClick(ziel, abgabe);
+        if (z.antwort_abgegeben) ++abgegeben;
+      });
+      spieler.start(5);
+      starten_mit_notbremse();
+      spieler.stop();
+      EXPECT_EQ(abgegeben, training ? 1 : 5);
+      EXPECT_FALSE(falsch);
+      EXPECT_EQ(f.sprache_schalter->isChecked(), sprache);
+      if (training) {
+        EXPECT_EQ(f.daten().aufgaben_richtig, 1);
+      }
+      p->form10.hide();
+      p->form11.hide();
+    }
+  }
 }
 
 }  // namespace

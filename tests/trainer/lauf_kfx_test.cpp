@@ -461,6 +461,26 @@ TEST_F(Lauf, ALinearEquationTicksAtTwiceTheTickAndTheNextTaskNot) {
   EXPECT_EQ(z[3], "lautet  x=" + gleichung_ergebnis);
 }
 
+// Whatever the settings window does when it is activated or left during a run (it takes
+// the difficulty over again, which resets the tempo to the undivided tick, and reads its
+// rounds field) changes neither the tick, nor the penalty, nor the number of rounds.
+TEST_F(Lauf, ActivatingTheSettingsWindowLeavesTheRunAlone) {
+  sim.runden = 3;
+  notizen(3);
+  sim.nach_warten = [&] {
+    if (d.aufgabe_y == 28) {
+      kfx::schwierigkeit_uebernehmen(einheit, sim.schwierigkeit);  // activation
+      einheit.vorgaben.runden = 50;                                 // deactivation
+    }
+    if (d.aufgabe_y == 30) trainer::ok_knopfClick(d.zustand);  // nothing typed: wrong
+  };
+  EXPECT_EQ(laufen(), lauf_ende::beendet);
+  // Range "0 ... 20" at difficulty 5: 165 ms divided by 10.
+  EXPECT_EQ(sim.wartezeiten, std::vector<int>(3 * 5, 16));
+  EXPECT_EQ(captions().size(), 3u);
+  EXPECT_EQ(d.sportler[0].gesamtzeit, 3 * 140);
+}
+
 // The fraction range shows the task on one line in the wrong-answer window.
 TEST_F(Lauf, AWrongFractionShowsTheOneLineForm) {
   sim.raum = 7;

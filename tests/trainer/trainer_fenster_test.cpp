@@ -487,14 +487,18 @@ TEST_F(Fenster, AClickOnInfoOpensThePictureModally) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
   EXPECT_EQ(bild.size(), QSize(115, 142));
   EXPECT_FALSE(bild.Image1->pixmap().isNull());
-  bool war_modal = false;
+  bool war_modal = false, war_davor = false;
   waehrend(
       [&] {
         war_modal = bild.isVisible() && QApplication::activeModalWidget() == &bild;
+        // In front of the always-on-top info window that opened it.
+        war_davor = bild.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                    bild.windowHandle()->transientParent() == info.windowHandle();
         QTest::mouseClick(bild.Image1, Qt::LeftButton, {}, QPoint(10, 10));  // closes it
       },
       [&] { QTest::mouseClick(info.autor_2, Qt::LeftButton, {}, QPoint(2, 2)); });
   EXPECT_TRUE(war_modal);
+  EXPECT_TRUE(war_davor);
   EXPECT_FALSE(bild.isVisible());
 
   // Any key closes the picture as well; closing the info closes an open picture.

@@ -192,6 +192,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   daten_.aufgabenfarbe = 0;
   daten_.zustand.uhr_laeuft = false;
   uhr = new trainer::aufgaben_uhr(daten_.zustand, fuss, trainer::zeit_vorsilbe_kfx, this);
+  antwort_tasten_ = new trainer::antwort_tasten(daten_.zustand, this);
 
   trainer::bestenliste_lesen_mit_sanduhr(einheit_.bestenliste, besten_ordner(), bestenliste_datei);
 }
@@ -208,6 +209,8 @@ trainer::hauptfenster_bedienung TForm1::bedienung() const {
 
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {
   n_ = fenster;
+  antwort_tasten_->fenster_hinzufuegen(n_.form2);
+  antwort_tasten_->fenster_hinzufuegen(n_.form4);
   if (!n_.form4) return;
   trainer::lauf_fenster f;
   f.hauptfenster = this;
@@ -346,33 +349,33 @@ void TForm1::fenster_anordnen() {
   if (n_.form91) g.dialog = n_.form91->size();
   const fenster_anordnung a = kfx::fenster_anordnen(bildschirm_groesse(), g);
 
-  move(a.haupt.topLeft());
+  trainer::client_ort_setzen(this, a.haupt.topLeft());
   if (TForm2* f = n_.form2) {
     f->setMinimumSize(a.ergebnis_min);
     f->setMaximumSize(a.ergebnis_max);
     f->resize(a.ergebnis.size());
-    f->move(a.ergebnis.topLeft());
+    trainer::client_ort_setzen(f, a.ergebnis.topLeft());
   }
   if (TForm3* f = n_.form3) {
     f->setMaximumSize(a.rechner_max);
-    f->move(a.rechner.topLeft());
+    trainer::client_ort_setzen(f, a.rechner.topLeft());
   }
-  if (n_.form4) n_.form4->move(a.einstellungen.topLeft());
-  if (n_.form9) n_.form9->move(a.info.topLeft());
+  if (n_.form4) trainer::client_ort_setzen(n_.form4, a.einstellungen.topLeft());
+  if (n_.form9) trainer::client_ort_setzen(n_.form9, a.info.topLeft());
   if (TForm10* f = n_.form10) {
     f->setMaximumSize(a.falsch_max);
-    f->move(a.falsch.topLeft());
+    trainer::client_ort_setzen(f, a.falsch.topLeft());
   }
   if (TForm11* f = n_.form11) {
     f->setMaximumSize(a.richtig_max);
-    f->move(a.richtig.topLeft());
+    trainer::client_ort_setzen(f, a.richtig.topLeft());
   }
   if (TForm87* f = n_.form87) {
     f->setMaximumSize(a.bild_max);
-    f->move(a.bild.topLeft());
+    trainer::client_ort_setzen(f, a.bild.topLeft());
   }
-  if (n_.form91) n_.form91->move(a.meldung.topLeft());
-  if (n_.form92) n_.form92->move(a.frage.topLeft());
+  if (n_.form91) trainer::client_ort_setzen(n_.form91, a.meldung.topLeft());
+  if (n_.form92) trainer::client_ort_setzen(n_.form92, a.frage.topLeft());
 
   folge_.folgen_lassen(n_.form2);
   folge_.folgen_lassen(n_.form3);

@@ -148,6 +148,7 @@ class TForm1 : public QWidget {
   modern_knopf* ok_knopf = nullptr;
   trainer::fuss_leiste* fuss = nullptr;
   trainer::aufgaben_uhr* uhr = nullptr;  // Timer1
+  trainer::antwort_tasten* antwort_tasten_ = nullptr;  // the answer keys during a run
   std::unique_ptr<trainer::bahn_anzeige> anzeige;  // PaintBox1, PaintBox2
 
  protected:

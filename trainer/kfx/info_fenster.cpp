@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QShowEvent>
 
+#include "platform/bild_fenster.h"
 #include "platform/dialog_tasten.h"
 #include "platform/meldungsbox.h"
 #include "platform/modern_knopf.h"
@@ -160,7 +161,7 @@ void TForm9::FormShow() {
 void TForm9::ende() { done(0); }
 
 void TForm9::FormClick() {
-  if (bild_ && !bild_->isVisible()) bild_->exec();
+  if (bild_ && !bild_->isVisible()) modal_davor(*bild_, this);
 }
 
 void TForm9::beiseite(const std::string& caption, const std::string& text) {

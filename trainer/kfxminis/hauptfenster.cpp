@@ -242,13 +242,14 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   });
 
   new tasten_vorschau(this, [this](QKeyEvent& taste) {
+    // The key step first (Enter also moves the focus on), then the answer filter, which
+    // sees Enter too: Enter hands the answer in like Space and "=".
     const bool genommen = FormKeyDown(taste);
-    if (genommen) return true;
     // The name fields have their own filter; the answer keys only outside them.
     if (std::find(namen.begin(), namen.end(), QApplication::focusWidget()) != namen.end())
-      return false;
+      return genommen;
     if (const auto zeichen = trainer::tasten_zeichen(taste)) trainer::antwort_taste(daten_.zustand, *zeichen);
-    return false;
+    return genommen;
   });
 
   // Create: the speech lock, folders, the command line, lanes, the best list.
@@ -271,6 +272,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   daten_.aufgabenfarbe = 0;
   daten_.zustand.uhr_laeuft = false;
   uhr = new trainer::aufgaben_uhr(daten_.zustand, fuss, trainer::zeit_vorsilbe_kinder, this);
+  antwort_tasten_ = new trainer::antwort_tasten(daten_.zustand, this);
 
   trainer::bestenliste_lesen_mit_sanduhr(einheit_.bestenliste, besten_ordner(ini_ordner_),
                                          bestenliste_datei);
@@ -284,6 +286,8 @@ trainer::hauptfenster_bedienung TForm1::bedienung() const {
 
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {
   n_ = fenster;
+  antwort_tasten_->fenster_hinzufuegen(n_.form2);
+  antwort_tasten_->fenster_hinzufuegen(n_.form4);
   if (!n_.form4) return;
   trainer::lauf_fenster f;
   f.hauptfenster = this;
@@ -431,25 +435,25 @@ void TForm1::training_anzeigen() {
 void TForm1::fenster_anordnen() {
   if (angeordnet_) return;
   const fenster_anordnung a = kfxminis::fenster_anordnen(bildschirm_groesse());
-  move(a.haupt.topLeft());
+  trainer::client_ort_setzen(this, a.haupt.topLeft());
   if (TForm2* f = n_.form2) {
     f->resize(a.ergebnis.size());
     f->setMinimumSize(a.ergebnis.size());
     f->setMaximumSize(a.ergebnis_max);
-    f->move(a.ergebnis.topLeft());
+    trainer::client_ort_setzen(f, a.ergebnis.topLeft());
   }
-  if (TForm3* f = n_.form3) f->move(a.rechner.topLeft());
-  if (n_.form4) n_.form4->move(a.einstellungen.topLeft());
-  if (n_.form9) n_.form9->move(a.info.topLeft());
-  if (n_.form10) n_.form10->move(a.falsch.topLeft());
-  if (n_.form11) n_.form11->move(a.richtig.topLeft());
+  if (TForm3* f = n_.form3) trainer::client_ort_setzen(f, a.rechner.topLeft());
+  if (n_.form4) trainer::client_ort_setzen(n_.form4, a.einstellungen.topLeft());
+  if (n_.form9) trainer::client_ort_setzen(n_.form9, a.info.topLeft());
+  if (n_.form10) trainer::client_ort_setzen(n_.form10, a.falsch.topLeft());
+  if (n_.form11) trainer::client_ort_setzen(n_.form11, a.richtig.topLeft());
   if (TForm87* f = n_.form87) {
     f->setMaximumSize(a.bild.size());
     f->ort_setzen(a.bild.topLeft());
   }
-  if (n_.form91) n_.form91->move(a.meldung.topLeft());
-  if (n_.form92) n_.form92->move(a.frage.topLeft());
-  if (n_.form97) n_.form97->move(a.personalisierung.topLeft());
+  if (n_.form91) trainer::client_ort_setzen(n_.form91, a.meldung.topLeft());
+  if (n_.form92) trainer::client_ort_setzen(n_.form92, a.frage.topLeft());
+  if (n_.form97) trainer::client_ort_setzen(n_.form97, a.personalisierung.topLeft());
   folge_.folgen_lassen(n_.form2);
   folge_.folgen_lassen(n_.form3);
   folge_.folgen_lassen(n_.form4);

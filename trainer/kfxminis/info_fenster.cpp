@@ -11,10 +11,12 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include "platform/bild_fenster.h"
 #include "platform/meldungsbox.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
 #include "platform/text_platz.h"
+#include "trainer/hauptfenster_hilfen.h"
 
 namespace kfxminis {
 namespace {
@@ -50,7 +52,7 @@ TForm87::~TForm87() = default;
 void TForm87::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
   // Always where the placement put it, wherever the info window was moved.
-  if (ort_gesetzt_) move(ort_);
+  if (ort_gesetzt_) trainer::client_ort_setzen(this, ort_);
   bild->setToolTip(aus_1252(widmung));
 }
 
@@ -117,7 +119,7 @@ void TForm9::FormShow() {
 
 void TForm9::FormClick() {
   if (!bild_) return;
-  bild_->exec();
+  modal_davor(*bild_, this);
 }
 
 void TForm9::tester_hinweis() {

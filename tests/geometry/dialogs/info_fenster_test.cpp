@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,13 +91,17 @@ TEST_F(InfoFenster, AnyKeyOrTheButtonCloses) {
 // Without a test's hand the picture runs modally and the click returns once it closes.
 TEST_F(InfoFenster, ThePictureRunsModally) {
   info.modal_zeigen = nullptr;
-  bool war_modal = false;
+  bool war_modal = false, war_davor = false;
   QTimer::singleShot(0, &autor, [&] {
     war_modal = autor.isVisible() && autor.isModal();
+    // In front of the always-on-top info window that opened it.
+    war_davor = autor.windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                autor.windowHandle()->transientParent() == info.windowHandle();
     QTest::keyClick(&autor, Qt::Key_Space);
   });
   info.FormClick();
   EXPECT_TRUE(war_modal);
+  EXPECT_TRUE(war_davor);
   EXPECT_FALSE(autor.isVisible());
   EXPECT_TRUE(info.isVisible());
 }

@@ -1,0 +1,192 @@
+// The keys during a run as a player meets them: whatever window or control was clicked
+// last, digits and Return reach the answer, and nothing clicked changes the speed.
+#include <X11/keysym.h>
+
+#include <chrono>
+
+#include "x11_szenario.h"
+
+namespace {
+
+using namespace x11_szenario;
+using std::chrono::steady_clock;
+
+// kfx: the main window's Start button; in the settings window the "+" kind button, the
+// range "0 ... 20" and the label "Gegenwind:" (a place without a control).
+const QPoint kfx_start{60, 221};
+const QPoint kfx_plus{28, 42};
+const QPoint kfx_bereich_20{182, 29};
+const QPoint kfx_gegenwind{20, 155};
+
+// kfxminis: the main window's speech switch, training and Start buttons; the settings
+// window's "+" kind button.
+const QPoint minis_sprache{12, 197};
+const QPoint minis_training{60, 313};
+const QPoint minis_start{60, 367};
+const QPoint minis_abbruch{60, 475};
+const QPoint minis_plus{39, 59};
+
+class lauf_tasten_szenario : public szenario_test {
+ protected:
+  // The main window of a trainer and its settings window (same title, smaller).
+  std::pair<fenster_info, fenster_info> fenster(programm& p, const std::string& titel,
+                                                QSize haupt_mindestens) {
+    suche s;
+    s.titel = titel;
+    s.mindestgroesse = haupt_mindestens;
+    const fenster_info haupt = p.warte_auf_fenster(s);
+    suche e;
+    e.titel = titel;
+    e.ausser = {haupt.id};
+    const fenster_info einstellungen = p.warte_auf_fenster(e);
+    schirm().warte_bis_aktiv(haupt);
+    return {schirm().aktualisiert(haupt), schirm().aktualisiert(einstellungen)};
+  }
+
+  // Switches a toggle button: a click, until its face (at `flaeche`) shows that it is down
+  // (`unten`) or, with `an` false, that it is not. A click the program has not taken yet
+  // (it may still be coming up, or the button still be locked) is repeated.
+  void umschalten(const fenster_info& f, QPoint knopf, QPoint flaeche, const QColor& unten,
+                  bool an = true) {
+    for (int versuch = 0;; ++versuch) {
+      schirm().klicken(f, knopf);
+      try {
+        schirm().warte_bis(an ? "Knopf gedr\u00fcckt" : "Knopf losgelassen",
+                           [&] { return (schirm().pixel(f, flaeche) == unten) == an; },
+                           dauer(3000));
+        return;
+      } catch (const szenario_fehler&) {
+        if (versuch == 2) throw;
+      }
+    }
+  }
+
+  // Whether a check box's indicator holds its black tick.
+  bool angehakt(const fenster_info& f, const QRect& kasten) {
+    const QImage bild = schirm().bild(f).copy(kasten.adjusted(3, 3, -3, -3));
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x)
+        if (qGray(bild.pixel(x, y)) < 60) return true;
+    return false;
+  }
+
+  void warte_auf_naechste_aufgabe(const fenster_info& f, const QRect& zeile) {
+    for (int versuch = 0;; ++versuch) {
+      const QImage vorher = schirm().bild(f);
+      schirm().text_tippen("5");
+      try {
+        schirm().warte_bis_bild_anders(f, zeile, vorher, dauer(1000));
+        return;
+      } catch (const szenario_fehler&) {
+        if (versuch == 10) throw;
+      }
+    }
+  }
+
+  void klicken_und_warten(const fenster_info& f, QPoint wo, const QRect& bereich) {
+    const QImage vorher = schirm().bild(f);
+    schirm().klicken(f, wo);
+    schirm().warte_bis_bild_anders(f, bereich, vorher);
+  }
+
+  // The round notice of a competition: a click on its text gives it the keyboard, Return
+  // presses its OK button.
+  void runde_bestaetigen(programm& p, const std::string& titel_teil) {
+    suche s;
+    s.titel_enthaelt = titel_teil;
+    const fenster_info notiz = p.warte_auf_fenster(s);
+    schirm().klicken(notiz, {notiz.client.width() / 2, 20});
+    schirm().warte_bis("die Rundenmeldung hat die Tastatur",
+                       [&] { return schirm().aktives_fenster() == notiz.id; });
+    schirm().taste(XK_Return);
+    schirm().warte_bis_fenster_weg(notiz);
+  }
+};
+
+// A competition in kfx: during the first task the player clicks the settings window (which
+// takes the difficulty over again when it is activated) and types a wrong answer and
+// Return: the answer is handed in at once. The second task, left alone, still falls at the
+// run's speed: 16 ms a pixel, about 7 s to the floor, not ten times that.
+TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  programm kfx(b, "kfx", heim);
+  const auto [haupt, einstellungen] = fenster(kfx, "Quizzano", {470, 500});
+  umschalten(einstellungen, kfx_plus, kfx_plus + QPoint(-13, 13), QColor(0xD2, 0xE0, 0xE8));
+  b.klicken(einstellungen, kfx_bereich_20);
+  b.aktivieren(haupt);
+  b.warte_bis_aktiv(haupt);
+
+  b.klicken(haupt, kfx_start);
+  runde_bestaetigen(kfx, ". Runde f\u00fcr ");
+  // The task falls; the player clicks the settings window and answers there.
+  const QImage vorher = b.bild(haupt);
+  b.warte_bis_bild_anders(haupt, QRect(125, 10, 280, 460), vorher);
+  // The run gives the main window the activation back at its next tick; the keys typed
+  // meanwhile, in whichever window, answer.
+  b.klicken(einstellungen, kfx_gegenwind);
+  b.text_tippen("9999");
+  b.taste(XK_Return);
+  const fenster_info falsch = kfx.warte_auf_fenster("falsch", dauer(3000));
+
+  runde_bestaetigen(kfx, ". Runde f\u00fcr ");
+  b.warte_bis_fenster_weg(falsch);
+  const auto start = steady_clock::now();
+  kfx.warte_auf_fenster("falsch", dauer(25000));
+  const auto fall_ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start).count();
+  // 419 pixels at 16 ms; drawing and the window system add a little.
+  EXPECT_LT(fall_ms, 15000) << "the task fell slower than the run's tick";
+  EXPECT_GT(fall_ms, 6000) << "the task fell faster than the run's tick";
+}
+
+// kfxminis, training and competition: with the focus on the speech switch (the last control
+// clicked), a typed answer and Return hand the answer in; the switch stays as it was.
+TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  programm kfxminis(b, "kfxminis", heim);
+  const std::string titel = "QUIZZANO FOR KIDS";
+  const auto [haupt, einstellungen] = fenster(kfxminis, titel, {600, 600});
+  umschalten(einstellungen, minis_plus, minis_plus + QPoint(-25, -23), QColor(149, 149, 149));
+  b.aktivieren(haupt);
+  b.warte_bis_aktiv(haupt);
+  const QRect lane(130, 10, 400, 600);
+
+  for (const bool training : {true, false}) {
+    SCOPED_TRACE(training ? "training" : "competition");
+    const QPoint training_flaeche = minis_training + QPoint(-50, -20);
+    const QColor knopf_unten(149, 149, 149);
+    if (training) umschalten(haupt, minis_training, training_flaeche, knopf_unten);
+    const QImage vor_dem_start = b.bild(haupt);
+    b.klicken(haupt, minis_start);
+    if (!training) runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
+    b.warte_bis_bild_anders(haupt, lane, vor_dem_start);
+    // The switch takes the focus with the click (and flips speech, which is silent here).
+    const QRect haken(4, 189, 16, 16);
+    klicken_und_warten(haupt, minis_sprache, haken);
+    const bool sprache_vorher = angehakt(haupt, haken);
+    b.text_tippen("99");
+    b.taste(XK_Return);
+    const fenster_info falsch = kfxminis.warte_auf_fenster("FALSCH", dauer(3000));
+    EXPECT_EQ(angehakt(haupt, haken), sprache_vorher) << "the key also switched speech";
+    // Training waits for the feedback window (a click closes it); a competition shows the
+    // next round's notice at once and closes it itself. Then the run ends with Abbruch.
+    if (training)
+      b.klicken(falsch, {falsch.client.width() / 2, falsch.client.height() / 2});
+    else
+      runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
+    b.warte_bis_fenster_weg(falsch);
+    // Abbruch counts once the next task stands in the lane (a press before it is forgotten).
+    // A digit typed then shows behind it at the lane's top, where no feedback window lies
+    // (one typed before the task starts is dropped with the old answer: type again).
+    warte_auf_naechste_aufgabe(haupt, QRect(135, 20, 380, 80));
+    // The feedback window had the activation; a click into an inactive window can be lost.
+    b.aktivieren(haupt);
+    b.warte_bis_aktiv(haupt);
+    klicken_und_warten(haupt, minis_abbruch, QRect(4, 341, 112, 52));  // Start enabled again
+    if (training) umschalten(haupt, minis_training, training_flaeche, knopf_unten, false);
+  }
+}
+
+}  // namespace
