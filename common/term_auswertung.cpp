@@ -2,19 +2,15 @@
 // this path allocates nothing and keeps no state outside the call.
 #include <cmath>
 
+#include "common/schnelle_funktionen.h"
 #include "common/term.h"
+#include "common/term_intern.h"
 
 bool bogenmass = true;
 
-namespace {
+namespace term_intern {
 
-// One evaluation's state, passed by reference so that x is not copied into every call
-// (an 80-bit value goes through memory on each copy). The angle mode is read once.
-struct Lauf {
-  long double x;
-  int summe;
-  bool grad;
-};
+namespace {
 
 long double argument_winkel(long double a, const Lauf& l) {
   return l.grad ? a / 180 * kreiszahl : a;
@@ -30,29 +26,22 @@ long double gewichtet(long double wert, bool fehler, int gewicht, Lauf& l) {
   return wert;
 }
 
-long double knoten_auswerten(const TKnoten* k, Lauf& l);
-
-// Leaves are answered without a call: half of every tree are numbers and X.
-inline long double operand(const TKnoten* k, Lauf& l) {
-  if (k && k->art == art_zahl) return k->wert;
-  if (k && k->art == art_x) return l.x;
-  return knoten_auswerten(k, l);
-}
+}  // namespace
 
 long double funktion_auswerten(unsigned char art, long double a, Lauf& l) {
   bool f = false;
   switch (art) {
     case art_ln:
       if (a <= 0) return gewichtet(-1e12L, true, gewicht_logarithmus, l);
-      return logl(a);
+      return ln_schnell(a);
     case art_log:
       if (a <= 0) return gewichtet(-1e12L, true, gewicht_logarithmus, l);
       return log10_wert(a);
     case art_exp:
       // No cap: a huge argument overflows to inf, which every caller's limit rejects.
-      return expl(a);
-    case art_sin: return sinl(argument_winkel(a, l));
-    case art_cos: return cosl(argument_winkel(a, l));
+      return exp_schnell(a);
+    case art_sin: return sinus_schnell(argument_winkel(a, l));
+    case art_cos: return kosinus_schnell(argument_winkel(a, l));
     case art_tan: {
       const long double v = tan_wert(argument_winkel(a, l), f);
       return gewichtet(v, f, gewicht_tangens, l);
@@ -73,7 +62,7 @@ long double funktion_auswerten(unsigned char art, long double a, Lauf& l) {
       if (f) return gewichtet(0, true, gewicht_arkus, l);
       return ergebnis_winkel(v, l);
     }
-    case art_arctan: return ergebnis_winkel(atanl(a), l);
+    case art_arctan: return ergebnis_winkel(arctan_schnell(a), l);
     case art_arccot: return ergebnis_winkel(arccot_wert(a), l);
     case art_sqrt:
       if (a < 0) return gewichtet(0, true, gewicht_wurzel, l);
@@ -111,6 +100,33 @@ long double funktion_auswerten(unsigned char art, long double a, Lauf& l) {
   }
 }
 
+long double potenz_auswerten(long double a, long double b, Lauf& l) {
+  bool f = false;
+  const long double v = potenz_wert(a, b, f);
+  return gewichtet(v, f, gewicht_potenz, l);
+}
+
+long double binomial_auswerten(long double n, long double m, Lauf& l) {
+  // Written so that NaN fails the range test too: it would pass as 1 otherwise.
+  if (!(fabsl(n) <= 500 && fabsl(m) <= 500)) return gewichtet(1, true, gewicht_potenz, l);
+  return binomial(n, m);
+}
+
+}  // namespace term_intern
+
+namespace {
+
+using term_intern::Lauf;
+
+long double knoten_auswerten(const TKnoten* k, Lauf& l);
+
+// Leaves are answered without a call: half of every tree are numbers and X.
+inline long double operand(const TKnoten* k, Lauf& l) {
+  if (k && k->art == art_zahl) return k->wert;
+  if (k && k->art == art_x) return l.x;
+  return knoten_auswerten(k, l);
+}
+
 long double knoten_auswerten(const TKnoten* k, Lauf& l) {
   if (!k) return NAN;
   switch (k->art) {
@@ -135,20 +151,14 @@ long double knoten_auswerten(const TKnoten* k, Lauf& l) {
     }
     case art_hoch: {
       const long double a = operand(k->links, l);
-      const long double b = operand(k->rechts, l);
-      bool f = false;
-      const long double v = potenz_wert(a, b, f);
-      return gewichtet(v, f, gewicht_potenz, l);
+      return term_intern::potenz_auswerten(a, operand(k->rechts, l), l);
     }
     case art_binomial: {
       const long double n = operand(k->links, l);
-      const long double m = operand(k->rechts, l);
-      // Written so that NaN fails the range test too: it would pass as 1 otherwise.
-      if (!(fabsl(n) <= 500 && fabsl(m) <= 500)) return gewichtet(1, true, gewicht_potenz, l);
-      return binomial(n, m);
+      return term_intern::binomial_auswerten(n, operand(k->rechts, l), l);
     }
     case art_vorzeichen: return -operand(k->links, l);
-    default: return funktion_auswerten(k->art, operand(k->links, l), l);
+    default: return term_intern::funktion_auswerten(k->art, operand(k->links, l), l);
   }
 }
 

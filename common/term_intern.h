@@ -23,4 +23,20 @@ TKnoten* neuer_knoten(unsigned char art);
 // a + (-b) -> a - b; a - (-b) -> a + b; (-a) + b -> b - a. The root may change.
 void baum_vereinfachen(TKnoten*& baum);
 
+// One evaluation's state, passed by reference so that x is not copied into every call
+// (an 80-bit value goes through memory on each copy). The angle mode is read once.
+struct Lauf {
+  long double x;
+  int summe;
+  bool grad;
+};
+
+// The node routines both evaluators share, so that the tree and a compiled program give
+// the same value and error sum bit for bit: a function node (`art` one of the function
+// codes) with its operand, a power and a binomial coefficient. Each adds its weight to
+// `l.summe` when it fails.
+long double funktion_auswerten(unsigned char art, long double a, Lauf& l);
+long double potenz_auswerten(long double a, long double b, Lauf& l);
+long double binomial_auswerten(long double n, long double m, Lauf& l);
+
 }  // namespace term_intern

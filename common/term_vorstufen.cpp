@@ -4,6 +4,7 @@
 
 #include "common/term.h"
 #include "common/term_intern.h"
+#include "common/term_programm.h"
 #include "common/zahlformat.h"
 
 namespace {
@@ -73,20 +74,17 @@ int summe_aufloesen(std::string& text) {
   int position = 0, code = 0;
   TKnoten* baum = term_uebersetzen(laufvariable_ersetzen(summand, variable[0]), position, code);
   if (!baum) return 6;
+  // Up to a million and one evaluations: the compiled form.
+  const term_programm programm = programm_uebersetzen(baum);
+  baum_freigeben(baum);
   long double summe = 0;
-  bool gescheitert = false;
   for (long double k = start; k <= schluss; ++k) {
     long double v = 0;
     int fehlersumme = 0;
-    baum_auswerten(baum, v, fehlersumme, k);
-    if (fehlersumme != 0 || !(fabsl(v) <= summe_wertgrenze)) {
-      gescheitert = true;
-      break;
-    }
+    programm_auswerten(programm, v, fehlersumme, k);
+    if (fehlersumme != 0 || !(fabsl(v) <= summe_wertgrenze)) return 6;
     summe += v;
   }
-  baum_freigeben(baum);
-  if (gescheitert) return 6;
 
   text = w.substr(0, anfang) + eingeklammert(summe) + w.substr(ende + 1);
   return 0;

@@ -1,0 +1,369 @@
+// The compiler and the loop of compiled terms.
+//
+// The machine keeps the current value in one variable (the accumulator) and the pending
+// left operands on a stack. A binary node with a leaf (X or a folded constant) on one side
+// needs no stack entry: the leaf is the instruction's operand. Of two operands that both
+// need the stack, the one that needs more runs first (its partner waits on the stack),
+// which keeps the depth at most log2 of the number of leaves. All node routines are pure,
+// so the order in which the operands are computed changes neither value nor error sum;
+// each operator is still applied as left op right.
+#include "common/term_programm.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "common/term_intern.h"
+
+namespace {
+
+enum : std::uint8_t {
+  b_ende,
+  b_lade_k,     // acc = K
+  b_lade_x,     // acc = X
+  b_schiebe_k,  // push acc; acc = K
+  b_schiebe_x,  // push acc; acc = X
+  b_schiebe,    // push acc
+  // acc = acc op K / acc op X / K op acc / X op acc / pop op acc / acc op pop
+  b_plus_k, b_plus_x, b_k_plus, b_x_plus, b_s_plus, b_plus_s,
+  b_minus_k, b_minus_x, b_k_minus, b_x_minus, b_s_minus, b_minus_s,
+  b_mal_k, b_mal_x, b_k_mal, b_x_mal, b_s_mal, b_mal_s,
+  b_durch_k, b_durch_x, b_k_durch, b_x_durch, b_s_durch, b_durch_s,
+  b_hoch_k, b_hoch_x, b_k_hoch, b_x_hoch, b_s_hoch, b_hoch_s,
+  b_s_binomial, b_binomial_s,
+  b_quadrat,     // acc = acc^2
+  b_ganz_hoch,   // acc = acc^n, whole n with 0 < |n| <= 64
+  b_ganz_hoch_negativ,
+  b_vorzeichen,  // acc = -acc
+  b_funktion,    // acc = f(acc)
+};
+
+// The code of "acc op K" for an operator; the other five forms follow in the order above.
+std::uint8_t grundform(unsigned char art) {
+  switch (art) {
+    case art_plus: return b_plus_k;
+    case art_minus: return b_minus_k;
+    case art_mal: return b_mal_k;
+    case art_durch: return b_durch_k;
+    default: return b_hoch_k;
+  }
+}
+constexpr std::uint8_t versatz_op_x = 1, versatz_k_op = 2, versatz_x_op = 3, versatz_s_op = 4,
+                       versatz_op_s = 5;
+
+class Uebersetzer {
+ public:
+  explicit Uebersetzer(term_programm& p) : p_(p) {}
+
+  void uebersetzen(const TKnoten* k) {
+    erzeugen(k);
+    befehl(b_ende);
+  }
+
+ private:
+  term_programm& p_;
+  int hoehe_ = 0;
+
+  static bool ohne_x(const TKnoten* k) {
+    if (!k) return true;
+    if (k->art == art_x) return false;
+    return ohne_x(k->links) && ohne_x(k->rechts);
+  }
+
+  // A leaf is an operand the instructions take directly: X or a subtree without X.
+  static bool blatt(const TKnoten* k) { return (k && k->art == art_x) || ohne_x(k); }
+
+  static bool rechnet(unsigned char art) {
+    return art == art_plus || art == art_minus || art == art_mal || art == art_durch ||
+           art == art_hoch || art == art_binomial;
+  }
+
+  // Stack entries a subtree needs (its Sethi-Ullman number).
+  static int bedarf(const TKnoten* k) {
+    if (blatt(k)) return 0;
+    if (!rechnet(k->art)) return bedarf(k->links);
+    const bool binomial = k->art == art_binomial;
+    if (!binomial && blatt(k->rechts)) return bedarf(k->links);
+    if (!binomial && blatt(k->links)) return bedarf(k->rechts);
+    const int l = bedarf(k->links), r = bedarf(k->rechts);
+    return l == r ? l + 1 : std::max(l, r);
+  }
+
+  void befehl(std::uint8_t code, std::int32_t index = 0, unsigned char art = 0,
+              std::uint16_t n = 0) {
+    term_befehl b;
+    b.code = code;
+    b.k = index;
+    b.art = art;
+    b.n = n;
+    p_.befehle.push_back(b);
+  }
+
+  void schieben() {
+    befehl(b_schiebe);
+    p_.tiefe = std::max(p_.tiefe, ++hoehe_);
+  }
+
+  void nehmen() { --hoehe_; }
+
+  // Folds a subtree without X into a constant: its value and weight in both modes.
+  std::int32_t konstante(const TKnoten* k) {
+    const auto index = static_cast<std::int32_t>(p_.konstanten.size() / 2);
+    if (!k) {
+      // A missing operand, which no parser makes, is NaN without weight, as in the tree.
+      p_.konstanten.push_back(NAN);
+      p_.konstanten.push_back(NAN);
+      return index;
+    }
+    for (int grad = 0; grad < 2; ++grad) {
+      bogenmass_sicherung modus(grad == 0);
+      long double wert = 0;
+      int gewicht = 0;
+      baum_auswerten(k, wert, gewicht, 0);
+      p_.konstanten.push_back(wert);
+      p_.grundgewicht[grad] += gewicht;
+    }
+    return index;
+  }
+
+  // The value of a folded constant when it is the same in both modes.
+  bool fester_wert(std::int32_t index, long double& wert) const {
+    const long double bogen = p_.konstanten[static_cast<std::size_t>(2 * index)];
+    const long double grad = p_.konstanten[static_cast<std::size_t>(2 * index + 1)];
+    wert = bogen;
+    return bogen == grad;
+  }
+
+  // Loads a leaf into the accumulator.
+  void blatt_laden(const TKnoten* k) {
+    if (k && k->art == art_x)
+      befehl(b_lade_x);
+    else
+      befehl(b_lade_k, konstante(k));
+  }
+
+  // An operand for the form "op leaf": X or a constant.
+  void mit_blatt(std::uint8_t form_k, const TKnoten* blatt_knoten) {
+    if (blatt_knoten && blatt_knoten->art == art_x)
+      befehl(static_cast<std::uint8_t>(form_k + versatz_op_x));
+    else
+      befehl(form_k, konstante(blatt_knoten));
+  }
+
+  void erzeugen(const TKnoten* k) {
+    if (blatt(k)) {
+      blatt_laden(k);
+      return;
+    }
+    if (k->art == art_vorzeichen) {
+      erzeugen(k->links);
+      befehl(b_vorzeichen);
+      return;
+    }
+    if (!rechnet(k->art)) {
+      erzeugen(k->links);
+      befehl(b_funktion, 0, k->art);
+      return;
+    }
+    if (k->art == art_hoch && ohne_x(k->rechts) && ganze_hochzahl(k)) return;
+    if (k->art != art_binomial) {
+      const std::uint8_t form = grundform(k->art);
+      if (blatt(k->rechts)) {
+        erzeugen(k->links);
+        mit_blatt(form, k->rechts);
+        return;
+      }
+      if (blatt(k->links)) {
+        erzeugen(k->rechts);
+        // K op acc / X op acc
+        if (k->links && k->links->art == art_x)
+          befehl(static_cast<std::uint8_t>(form + versatz_x_op));
+        else
+          befehl(static_cast<std::uint8_t>(form + versatz_k_op), konstante(k->links));
+        return;
+      }
+    }
+    const std::uint8_t s_op =
+        k->art == art_binomial ? static_cast<std::uint8_t>(b_s_binomial)
+                               : static_cast<std::uint8_t>(grundform(k->art) + versatz_s_op);
+    if (bedarf(k->rechts) > bedarf(k->links)) {
+      erzeugen(k->rechts);
+      schieben();
+      erzeugen(k->links);
+      nehmen();
+      befehl(static_cast<std::uint8_t>(s_op + 1));  // acc op pop
+    } else {
+      erzeugen(k->links);
+      schieben();
+      erzeugen(k->rechts);
+      nehmen();
+      befehl(s_op);  // pop op acc
+    }
+  }
+
+  // a^n for a whole constant n: a chain of multiplications instead of the general power.
+  // False when n is not whole, depends on the angle mode or is too large.
+  bool ganze_hochzahl(const TKnoten* k) {
+    const auto anzahl = p_.konstanten.size();
+    const int gewicht[2] = {p_.grundgewicht[0], p_.grundgewicht[1]};
+    const std::int32_t index = konstante(k->rechts);
+    long double n = 0;
+    if (!fester_wert(index, n) || !(truncl(n) == n && fabsl(n) <= 64)) {
+      // Not for us: forget the constant again, the general form folds it afresh.
+      p_.konstanten.resize(anzahl);
+      p_.grundgewicht[0] = gewicht[0];
+      p_.grundgewicht[1] = gewicht[1];
+      return false;
+    }
+    erzeugen(k->links);
+    if (n == 0) {
+      // a^0 is 1 whatever a is; a is still computed for its error weights.
+      befehl(b_lade_k, eins());
+    } else if (n == 2) {
+      befehl(b_quadrat);
+    } else {
+      befehl(n > 0 ? b_ganz_hoch : b_ganz_hoch_negativ, index, 0,
+             static_cast<std::uint16_t>(fabsl(n)));
+    }
+    return true;
+  }
+
+  std::int32_t eins() {
+    const auto index = static_cast<std::int32_t>(p_.konstanten.size() / 2);
+    p_.konstanten.push_back(1);
+    p_.konstanten.push_back(1);
+    return index;
+  }
+};
+
+// Merges "push" with the load that always follows it.
+void zusammenfassen(std::vector<term_befehl>& befehle) {
+  std::vector<term_befehl> neu;
+  neu.reserve(befehle.size());
+  for (std::size_t i = 0; i < befehle.size(); ++i) {
+    if (befehle[i].code == b_schiebe && i + 1 < befehle.size() &&
+        (befehle[i + 1].code == b_lade_k || befehle[i + 1].code == b_lade_x)) {
+      term_befehl b = befehle[i + 1];
+      b.code = b.code == b_lade_k ? b_schiebe_k : b_schiebe_x;
+      neu.push_back(b);
+      ++i;
+    } else {
+      neu.push_back(befehle[i]);
+    }
+  }
+  befehle.swap(neu);
+}
+
+// acc^n for whole n with 0 < |n| <= 64, step for step as potenz_ganzzahlig: 0 stays 0
+// (also for negative n), the magnitude by repeated squaring, the sign of odd powers.
+inline long double ganz_hoch(long double a, unsigned n, bool negativ) {
+  if (a == 0) return 0;
+  long double p = ganze_potenz_klein(fabsl(a), n);
+  if (a < 0 && (n & 1u)) p = -p;
+  return negativ ? 1 / p : p;
+}
+
+}  // namespace
+
+term_programm programm_uebersetzen(const TKnoten* baum) {
+  term_programm p;
+  if (!baum) return p;
+  Uebersetzer(p).uebersetzen(baum);
+  zusammenfassen(p.befehle);
+  assert(p.tiefe <= programm_stapel_groesse);
+  p.gueltig = p.tiefe <= programm_stapel_groesse;
+  return p;
+}
+
+void programm_auswerten(const term_programm& programm, long double& ergebnis,
+                        int& fehlersumme, long double x) {
+  if (!programm.gueltig) {
+    ergebnis = NAN;
+    fehlersumme = gewicht_kein_baum;
+    return;
+  }
+  const bool grad = !bogenmass;
+  term_intern::Lauf l{x, programm.grundgewicht[grad], grad};
+  const long double* konstanten = programm.konstanten.data() + (grad ? 1 : 0);
+  long double stapel[programm_stapel_groesse];
+  int hoehe = 0;
+  long double acc = 0;
+  const term_befehl* b = programm.befehle.data();
+  auto k = [&]() -> long double { return konstanten[2 * b->k]; };
+  auto schieben = [&](long double wert) {
+    assert(hoehe < programm.tiefe);
+    stapel[hoehe++] = wert;
+  };
+  auto nehmen = [&]() -> long double {
+    assert(hoehe > 0);
+    return stapel[--hoehe];
+  };
+  for (;; ++b) {
+    switch (b->code) {
+      case b_ende:
+        assert(hoehe == 0);
+        ergebnis = acc;
+        fehlersumme = l.summe;
+        return;
+      case b_lade_k: acc = k(); break;
+      case b_lade_x: acc = x; break;
+      case b_schiebe_k: schieben(acc); acc = k(); break;
+      case b_schiebe_x: schieben(acc); acc = x; break;
+      case b_schiebe: schieben(acc); break;
+
+      case b_plus_k: acc = acc + k(); break;
+      case b_plus_x: acc = acc + x; break;
+      case b_k_plus: acc = k() + acc; break;
+      case b_x_plus: acc = x + acc; break;
+      case b_s_plus: acc = nehmen() + acc; break;
+      case b_plus_s: acc = acc + nehmen(); break;
+
+      case b_minus_k: acc = acc - k(); break;
+      case b_minus_x: acc = acc - x; break;
+      case b_k_minus: acc = k() - acc; break;
+      case b_x_minus: acc = x - acc; break;
+      case b_s_minus: acc = nehmen() - acc; break;
+      case b_minus_s: acc = acc - nehmen(); break;
+
+      case b_mal_k: acc = acc * k(); break;
+      case b_mal_x: acc = acc * x; break;
+      case b_k_mal: acc = k() * acc; break;
+      case b_x_mal: acc = x * acc; break;
+      case b_s_mal: acc = nehmen() * acc; break;
+      case b_mal_s: acc = acc * nehmen(); break;
+
+      case b_durch_k: acc = acc / k(); break;
+      case b_durch_x: acc = acc / x; break;
+      case b_k_durch: acc = k() / acc; break;
+      case b_x_durch: acc = x / acc; break;
+      case b_s_durch: acc = nehmen() / acc; break;
+      case b_durch_s: acc = acc / nehmen(); break;
+
+      case b_hoch_k: acc = term_intern::potenz_auswerten(acc, k(), l); break;
+      case b_hoch_x: acc = term_intern::potenz_auswerten(acc, x, l); break;
+      case b_k_hoch: acc = term_intern::potenz_auswerten(k(), acc, l); break;
+      case b_x_hoch: acc = term_intern::potenz_auswerten(x, acc, l); break;
+      case b_s_hoch: {
+        const long double a = nehmen();
+        acc = term_intern::potenz_auswerten(a, acc, l);
+        break;
+      }
+      case b_hoch_s: acc = term_intern::potenz_auswerten(acc, nehmen(), l); break;
+      case b_s_binomial: {
+        const long double n = nehmen();
+        acc = term_intern::binomial_auswerten(n, acc, l);
+        break;
+      }
+      case b_binomial_s: acc = term_intern::binomial_auswerten(acc, nehmen(), l); break;
+
+      case b_quadrat: acc = acc * acc; break;
+      case b_ganz_hoch: acc = ganz_hoch(acc, b->n, false); break;
+      case b_ganz_hoch_negativ: acc = ganz_hoch(acc, b->n, true); break;
+      case b_vorzeichen: acc = -acc; break;
+      case b_funktion: acc = term_intern::funktion_auswerten(b->art, acc, l); break;
+      default:
+        assert(false);
+        break;
+    }
+  }
+}
