@@ -17,25 +17,34 @@
 
 namespace {
 
+// Every instruction, in the order of their codes. acc is the accumulator, K the
+// instruction's constant, pop the top of the stack.
+#define TERM_BEFEHLE(X)                                                                    \
+  X(ende)                                                                                  \
+  X(lade_k)     /* acc = K */                                                              \
+  X(lade_x)     /* acc = X */                                                              \
+  X(schiebe_k)  /* push acc; acc = K */                                                    \
+  X(schiebe_x)  /* push acc; acc = X */                                                    \
+  X(schiebe)    /* push acc */                                                             \
+  /* acc = acc op K, acc op X, K op acc, X op acc, pop op acc, acc op pop */               \
+  X(plus_k) X(plus_x) X(k_plus) X(x_plus) X(s_plus) X(plus_s)                              \
+  X(minus_k) X(minus_x) X(k_minus) X(x_minus) X(s_minus) X(minus_s)                        \
+  X(mal_k) X(mal_x) X(k_mal) X(x_mal) X(s_mal) X(mal_s)                                    \
+  X(durch_k) X(durch_x) X(k_durch) X(x_durch) X(s_durch) X(durch_s)                        \
+  X(hoch_k) X(hoch_x) X(k_hoch) X(x_hoch) X(s_hoch) X(hoch_s)                              \
+  X(s_binomial) X(binomial_s)                                                              \
+  X(quadrat)              /* acc = acc^2 */                                                \
+  X(kubik)                /* acc = acc^3 */                                                \
+  X(hoch_vier)            /* acc = acc^4 */                                                \
+  X(ganz_hoch)            /* acc = acc^n, whole n with 0 < n <= 64 */                      \
+  X(ganz_hoch_negativ)    /* acc = acc^-n */                                               \
+  X(vorzeichen)           /* acc = -acc */                                                 \
+  X(funktion)             /* acc = f(acc) */
+
 enum : std::uint8_t {
-  b_ende,
-  b_lade_k,     // acc = K
-  b_lade_x,     // acc = X
-  b_schiebe_k,  // push acc; acc = K
-  b_schiebe_x,  // push acc; acc = X
-  b_schiebe,    // push acc
-  // acc = acc op K / acc op X / K op acc / X op acc / pop op acc / acc op pop
-  b_plus_k, b_plus_x, b_k_plus, b_x_plus, b_s_plus, b_plus_s,
-  b_minus_k, b_minus_x, b_k_minus, b_x_minus, b_s_minus, b_minus_s,
-  b_mal_k, b_mal_x, b_k_mal, b_x_mal, b_s_mal, b_mal_s,
-  b_durch_k, b_durch_x, b_k_durch, b_x_durch, b_s_durch, b_durch_s,
-  b_hoch_k, b_hoch_x, b_k_hoch, b_x_hoch, b_s_hoch, b_hoch_s,
-  b_s_binomial, b_binomial_s,
-  b_quadrat,     // acc = acc^2
-  b_ganz_hoch,   // acc = acc^n, whole n with 0 < |n| <= 64
-  b_ganz_hoch_negativ,
-  b_vorzeichen,  // acc = -acc
-  b_funktion,    // acc = f(acc)
+#define TERM_BEFEHL_CODE(name) b_##name,
+  TERM_BEFEHLE(TERM_BEFEHL_CODE)
+#undef TERM_BEFEHL_CODE
 };
 
 // The code of "acc op K" for an operator; the other five forms follow in the order above.
@@ -50,6 +59,12 @@ std::uint8_t grundform(unsigned char art) {
 }
 constexpr std::uint8_t versatz_op_x = 1, versatz_k_op = 2, versatz_x_op = 3, versatz_s_op = 4,
                        versatz_op_s = 5;
+
+// A folded constant: its value in radians and in degrees.
+struct Konstante {
+  long double bogen = 0;
+  long double grad = 0;
+};
 
 class Uebersetzer {
  public:
@@ -89,14 +104,16 @@ class Uebersetzer {
     return l == r ? l + 1 : std::max(l, r);
   }
 
-  void befehl(std::uint8_t code, std::int32_t index = 0, unsigned char art = 0,
+  void befehl(std::uint8_t code, Konstante k = {}, unsigned char art = 0,
               std::uint16_t n = 0) {
     term_befehl b;
     b.code = code;
-    b.k = index;
     b.art = art;
     b.n = n;
-    p_.befehle.push_back(b);
+    b.k = k.bogen;
+    p_.befehle[0].push_back(b);
+    b.k = k.grad;
+    p_.befehle[1].push_back(b);
   }
 
   void schieben() {
@@ -107,31 +124,21 @@ class Uebersetzer {
   void nehmen() { --hoehe_; }
 
   // Folds a subtree without X into a constant: its value and weight in both modes.
-  std::int32_t konstante(const TKnoten* k) {
-    const auto index = static_cast<std::int32_t>(p_.konstanten.size() / 2);
+  Konstante konstante(const TKnoten* k) {
     if (!k) {
       // A missing operand, which no parser makes, is NaN without weight, as in the tree.
-      p_.konstanten.push_back(NAN);
-      p_.konstanten.push_back(NAN);
-      return index;
+      return {NAN, NAN};
     }
+    Konstante c;
     for (int grad = 0; grad < 2; ++grad) {
       bogenmass_sicherung modus(grad == 0);
       long double wert = 0;
       int gewicht = 0;
       baum_auswerten(k, wert, gewicht, 0);
-      p_.konstanten.push_back(wert);
+      (grad ? c.grad : c.bogen) = wert;
       p_.grundgewicht[grad] += gewicht;
     }
-    return index;
-  }
-
-  // The value of a folded constant when it is the same in both modes.
-  bool fester_wert(std::int32_t index, long double& wert) const {
-    const long double bogen = p_.konstanten[static_cast<std::size_t>(2 * index)];
-    const long double grad = p_.konstanten[static_cast<std::size_t>(2 * index + 1)];
-    wert = bogen;
-    return bogen == grad;
+    return c;
   }
 
   // Loads a leaf into the accumulator.
@@ -162,7 +169,7 @@ class Uebersetzer {
     }
     if (!rechnet(k->art)) {
       erzeugen(k->links);
-      befehl(b_funktion, 0, k->art);
+      befehl(b_funktion, {}, k->art);
       return;
     }
     if (k->art == art_hoch && ohne_x(k->rechts) && ganze_hochzahl(k)) return;
@@ -191,7 +198,7 @@ class Uebersetzer {
       schieben();
       erzeugen(k->links);
       nehmen();
-      befehl(static_cast<std::uint8_t>(s_op + 1));  // acc op pop
+      befehl(static_cast<std::uint8_t>(s_op + versatz_op_s - versatz_s_op));  // acc op pop
     } else {
       erzeugen(k->links);
       schieben();
@@ -204,13 +211,11 @@ class Uebersetzer {
   // a^n for a whole constant n: a chain of multiplications instead of the general power.
   // False when n is not whole, depends on the angle mode or is too large.
   bool ganze_hochzahl(const TKnoten* k) {
-    const auto anzahl = p_.konstanten.size();
     const int gewicht[2] = {p_.grundgewicht[0], p_.grundgewicht[1]};
-    const std::int32_t index = konstante(k->rechts);
-    long double n = 0;
-    if (!fester_wert(index, n) || !(truncl(n) == n && fabsl(n) <= 64)) {
-      // Not for us: forget the constant again, the general form folds it afresh.
-      p_.konstanten.resize(anzahl);
+    const Konstante c = konstante(k->rechts);
+    const long double n = c.bogen;
+    if (!(c.bogen == c.grad && truncl(n) == n && fabsl(n) <= 64)) {
+      // Not for us: forget the weights again, the general form folds the exponent afresh.
       p_.grundgewicht[0] = gewicht[0];
       p_.grundgewicht[1] = gewicht[1];
       return false;
@@ -218,21 +223,18 @@ class Uebersetzer {
     erzeugen(k->links);
     if (n == 0) {
       // a^0 is 1 whatever a is; a is still computed for its error weights.
-      befehl(b_lade_k, eins());
+      befehl(b_lade_k, {1, 1});
     } else if (n == 2) {
       befehl(b_quadrat);
+    } else if (n == 3) {
+      befehl(b_kubik);
+    } else if (n == 4) {
+      befehl(b_hoch_vier);
     } else {
-      befehl(n > 0 ? b_ganz_hoch : b_ganz_hoch_negativ, index, 0,
+      befehl(n > 0 ? b_ganz_hoch : b_ganz_hoch_negativ, {}, 0,
              static_cast<std::uint16_t>(fabsl(n)));
     }
     return true;
-  }
-
-  std::int32_t eins() {
-    const auto index = static_cast<std::int32_t>(p_.konstanten.size() / 2);
-    p_.konstanten.push_back(1);
-    p_.konstanten.push_back(1);
-    return index;
   }
 };
 
@@ -251,11 +253,12 @@ void zusammenfassen(std::vector<term_befehl>& befehle) {
       neu.push_back(befehle[i]);
     }
   }
+  neu.shrink_to_fit();
   befehle.swap(neu);
 }
 
-// acc^n for whole n with 0 < |n| <= 64, step for step as potenz_ganzzahlig: 0 stays 0
-// (also for negative n), the magnitude by repeated squaring, the sign of odd powers.
+// acc^n for whole n with 0 < n <= 64, step for step as potenz_ganzzahlig: 0 stays 0
+// (also for negative powers), the magnitude by repeated squaring, the sign of odd powers.
 inline long double ganz_hoch(long double a, unsigned n, bool negativ) {
   if (a == 0) return 0;
   long double p = ganze_potenz_klein(fabsl(a), n);
@@ -269,12 +272,14 @@ term_programm programm_uebersetzen(const TKnoten* baum) {
   term_programm p;
   if (!baum) return p;
   Uebersetzer(p).uebersetzen(baum);
-  zusammenfassen(p.befehle);
+  for (auto& befehle : p.befehle) zusammenfassen(befehle);
   assert(p.tiefe <= programm_stapel_groesse);
   p.gueltig = p.tiefe <= programm_stapel_groesse;
   return p;
 }
 
+// One switch in one loop: GCC keeps the accumulator in an x87 register across it (a
+// table of label addresses would make it spill the accumulator on every jump).
 void programm_auswerten(const term_programm& programm, long double& ergebnis,
                         int& fehlersumme, long double x) {
   if (!programm.gueltig) {
@@ -284,64 +289,62 @@ void programm_auswerten(const term_programm& programm, long double& ergebnis,
   }
   const bool grad = !bogenmass;
   term_intern::Lauf l{x, programm.grundgewicht[grad], grad};
-  const long double* konstanten = programm.konstanten.data() + (grad ? 1 : 0);
   long double stapel[programm_stapel_groesse];
-  int hoehe = 0;
+  long double* oben = stapel;  // the next free entry
   long double acc = 0;
-  const term_befehl* b = programm.befehle.data();
-  auto k = [&]() -> long double { return konstanten[2 * b->k]; };
+  const term_befehl* b = programm.befehle[grad].data();
   auto schieben = [&](long double wert) {
-    assert(hoehe < programm.tiefe);
-    stapel[hoehe++] = wert;
+    assert(oben < stapel + programm.tiefe);
+    *oben++ = wert;
   };
   auto nehmen = [&]() -> long double {
-    assert(hoehe > 0);
-    return stapel[--hoehe];
+    assert(oben > stapel);
+    return *--oben;
   };
   for (;; ++b) {
     switch (b->code) {
       case b_ende:
-        assert(hoehe == 0);
+        assert(oben == stapel);
         ergebnis = acc;
         fehlersumme = l.summe;
         return;
-      case b_lade_k: acc = k(); break;
+      case b_lade_k: acc = b->k; break;
       case b_lade_x: acc = x; break;
-      case b_schiebe_k: schieben(acc); acc = k(); break;
+      case b_schiebe_k: schieben(acc); acc = b->k; break;
       case b_schiebe_x: schieben(acc); acc = x; break;
       case b_schiebe: schieben(acc); break;
 
-      case b_plus_k: acc = acc + k(); break;
+      case b_plus_k: acc = acc + b->k; break;
       case b_plus_x: acc = acc + x; break;
-      case b_k_plus: acc = k() + acc; break;
+      case b_k_plus: acc = b->k + acc; break;
       case b_x_plus: acc = x + acc; break;
       case b_s_plus: acc = nehmen() + acc; break;
       case b_plus_s: acc = acc + nehmen(); break;
 
-      case b_minus_k: acc = acc - k(); break;
+      case b_minus_k: acc = acc - b->k; break;
       case b_minus_x: acc = acc - x; break;
-      case b_k_minus: acc = k() - acc; break;
+      case b_k_minus: acc = b->k - acc; break;
       case b_x_minus: acc = x - acc; break;
       case b_s_minus: acc = nehmen() - acc; break;
       case b_minus_s: acc = acc - nehmen(); break;
 
-      case b_mal_k: acc = acc * k(); break;
+      case b_mal_k: acc = acc * b->k; break;
       case b_mal_x: acc = acc * x; break;
-      case b_k_mal: acc = k() * acc; break;
+      case b_k_mal: acc = b->k * acc; break;
       case b_x_mal: acc = x * acc; break;
       case b_s_mal: acc = nehmen() * acc; break;
       case b_mal_s: acc = acc * nehmen(); break;
 
-      case b_durch_k: acc = acc / k(); break;
+      case b_durch_k: acc = acc / b->k; break;
       case b_durch_x: acc = acc / x; break;
-      case b_k_durch: acc = k() / acc; break;
+      case b_k_durch: acc = b->k / acc; break;
       case b_x_durch: acc = x / acc; break;
       case b_s_durch: acc = nehmen() / acc; break;
       case b_durch_s: acc = acc / nehmen(); break;
 
-      case b_hoch_k: acc = term_intern::potenz_auswerten(acc, k(), l); break;
+      case b_hoch_k: acc = term_intern::potenz_auswerten(acc, b->k, l); break;
       case b_hoch_x: acc = term_intern::potenz_auswerten(acc, x, l); break;
-      case b_k_hoch: acc = term_intern::potenz_auswerten(k(), acc, l); break;
+      case b_k_hoch: acc = term_intern::potenz_auswerten(b->k, acc, l); break;
       case b_x_hoch: acc = term_intern::potenz_auswerten(x, acc, l); break;
       case b_s_hoch: {
         const long double a = nehmen();
@@ -356,7 +359,15 @@ void programm_auswerten(const term_programm& programm, long double& ergebnis,
       }
       case b_binomial_s: acc = term_intern::binomial_auswerten(acc, nehmen(), l); break;
 
+      // The chains give what potenz_ganzzahlig gives: the squares make the sign of the
+      // base vanish, an odd power keeps it (rounding is symmetric), 0 to any power is +0.
       case b_quadrat: acc = acc * acc; break;
+      case b_kubik: acc = acc == 0 ? 0 : acc * (acc * acc); break;
+      case b_hoch_vier: {
+        const long double q = acc * acc;
+        acc = q * q;
+        break;
+      }
       case b_ganz_hoch: acc = ganz_hoch(acc, b->n, false); break;
       case b_ganz_hoch_negativ: acc = ganz_hoch(acc, b->n, true); break;
       case b_vorzeichen: acc = -acc; break;

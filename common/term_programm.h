@@ -15,17 +15,16 @@
 #include "common/term.h"
 
 struct term_befehl {
+  long double k = 0;      // the constant operand
   std::uint8_t code = 0;
   std::uint8_t art = 0;   // the node code of a function
   std::uint16_t n = 0;    // a whole exponent's magnitude
-  std::int32_t k = 0;     // index of a constant
 };
 
 struct term_programm {
-  std::vector<term_befehl> befehle;
-  // Two values per constant: konstanten[2 i] in radians, konstanten[2 i + 1] in degrees
-  // (a folded subtree such as SIN(30) depends on the angle mode).
-  std::vector<long double> konstanten;
+  // One instruction list per angle mode, [0] radians and [1] degrees: they differ only in
+  // the folded constants (a subtree such as SIN(30) depends on the mode).
+  std::vector<term_befehl> befehle[2];
   // The error weights of the folded subtrees, in radians and in degrees.
   int grundgewicht[2] = {0, 0};
   // Stack entries the program uses at most.
