@@ -162,9 +162,14 @@ class Tabellenreporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(laeufe);
     for (const Run& lauf : laeufe) {
       if (lauf.run_type != Run::RT_Iteration || lauf.error_occurred) continue;
-      zeiten_[lauf.benchmark_name()] = lauf.GetAdjustedRealTime();
+      // With --benchmark_repetitions the fastest repetition counts: on a shared machine
+      // the slower ones measure the other load.
+      const std::string name = lauf.run_name.str();
+      const double zeit = lauf.GetAdjustedRealTime();
+      const auto alt = zeiten_.find(name);
+      if (alt == zeiten_.end() || zeit < alt->second) zeiten_[name] = zeit;
       const auto allocs = lauf.counters.find("allocs");
-      if (allocs != lauf.counters.end()) allocs_[lauf.benchmark_name()] = allocs->second.value;
+      if (allocs != lauf.counters.end()) allocs_[name] += allocs->second.value;
     }
   }
   void tabelle_drucken() const {

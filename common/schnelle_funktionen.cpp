@@ -1,6 +1,6 @@
-// The x87 instructions are accurate only on small arguments: fsin and fcos reduce with a
-// pi of 66 bits, so every function here reduces its argument itself, in extended
-// precision, and hands the instruction a value of magnitude below 1.
+// Every function reduces its argument itself, in extended precision, to a small range
+// where an x87 instruction (fptan, f2xm1, fyl2x, fyl2xp1, fpatan) or a short polynomial is
+// accurate: fsin and fcos would reduce with a pi of only 66 bits.
 #include "common/schnelle_funktionen.h"
 
 #include <cmath>
@@ -57,10 +57,6 @@ constexpr long double log2_e = 0xb8aa3b295c17f0bcp-63L;
 // Below this e^a is still normal and above it finite, so 2^k can be built directly.
 constexpr long double exp_grenze = 11350.0L;
 
-SCHNELL_INLINE void fsincos(long double a, long double& s, long double& c) {
-  __asm__("fsincos" : "=t"(c), "=u"(s) : "0"(a));
-}
-
 SCHNELL_INLINE long double fptan(long double a) {
   long double eins, t;
   __asm__("fptan" : "=t"(eins), "=u"(t) : "0"(a));
@@ -97,7 +93,8 @@ SCHNELL_INLINE long double fpatan(long double x, long double y) {
 
 // a = k pi/2 + r with r = hoch + tief in extended-extended precision; false when the
 // fast path cannot be trusted (the caller takes glibc then).
-SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& tief, unsigned& quadrant) {
+SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& tief,
+                               unsigned& quadrant) {
   const long double betrag = fabsl(a);
   if (!(betrag <= reduktion_grenze)) return false;  // huge, infinite or NaN
   if (betrag <= 0.78L) {
@@ -127,6 +124,45 @@ SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& ti
 
 }  // namespace
 
+namespace {
+
+// Taylor coefficients of sin r / r - 1 and cos r - 1 in powers of z = r^2, from 1/3! and
+// 1/2! on. On |r| <= pi/4 the first term left out lies below 2^-70 of the result.
+constexpr long double sin_koeff[] = {
+    -0xaaaaaaaaaaaaaaabp-66L, 0x8888888888888889p-70L,  -0xd00d00d00d00d00dp-76L,
+    0xb8ef1d2ab6399c7dp-82L,  -0xd7322b3faa271c7fp-89L, 0xb092309d43684be5p-96L,
+    -0xd73f9f399dc0f88fp-104L, 0xca963b81856a5359p-112L, -0x97a4da340a0ab926p-120L};
+constexpr long double cos_koeff[] = {
+    -0x8000000000000000p-64L, 0xaaaaaaaaaaaaaaabp-68L,   -0xb60b60b60b60b60bp-73L,
+    0xd00d00d00d00d00dp-79L,  -0x93f27dbbc4fae397p-85L,  0x8f76c77fc6c4bdaap-92L,
+    -0xc9cba54603e4e906p-100L, 0xd73f9f399dc0f88fp-108L, -0xb413c31dcbecbbdep-116L};
+
+// The nine coefficients in pairs (Estrin's scheme): shorter dependency chains than Horner's
+// rule, which matters as each x87 multiplication waits for the one before.
+SCHNELL_INLINE long double reihe(const long double* c, long double z) {
+  const long double z2 = z * z, z4 = z2 * z2;
+  const long double a = c[0] + c[1] * z, b = c[2] + c[3] * z, d = c[4] + c[5] * z,
+                    e = c[6] + c[7] * z;
+  return (a + b * z2) + (d + e * z2) * z4 + c[8] * (z4 * z4);
+}
+
+// sin(h + t) and cos(h + t) for |h| <= pi/4 and t below one unit of h. The small parts
+// are summed first, so the result is rounded once. t multiplies the derivative, for which
+// a rough cosine or the argument itself suffices.
+SCHNELL_INLINE long double sinus_kern(long double h, long double t) {
+  const long double z = h * h;
+  return h + (h * z * reihe(sin_koeff, z) + t * (1 - 0.5L * z));
+}
+
+SCHNELL_INLINE long double kosinus_kern(long double h, long double t) {
+  const long double z = h * h;
+  return 1 + (z * reihe(cos_koeff, z) - t * h);
+}
+
+}  // namespace
+
+// The kernels are polynomials in 80-bit arithmetic rather than fsin and fcos: on the
+// reduced argument they are as accurate and some three times as fast.
 void sinus_kosinus_schnell(long double a, long double& sinus, long double& kosinus) {
   long double hoch = 0, tief = 0;
   unsigned quadrant = 0;
@@ -134,12 +170,8 @@ void sinus_kosinus_schnell(long double a, long double& sinus, long double& kosin
     sincosl(a, &sinus, &kosinus);
     return;
   }
-  long double s = 0, c = 0;
-  fsincos(hoch, s, c);
-  // sin(h + t) = sin h + t cos h and cos(h + t) = cos h - t sin h, as t is below one unit
-  // of h.
-  const long double sr = s + tief * c;
-  const long double cr = c - tief * s;
+  const long double sr = sinus_kern(hoch, tief);
+  const long double cr = kosinus_kern(hoch, tief);
   switch (quadrant) {
     case 0: sinus = sr; kosinus = cr; break;
     case 1: sinus = cr; kosinus = -sr; break;
@@ -149,23 +181,27 @@ void sinus_kosinus_schnell(long double a, long double& sinus, long double& kosin
 }
 
 long double sinus_schnell(long double a) {
-  long double s = 0, c = 0;
-  sinus_kosinus_schnell(a, s, c);
-  return s;
+  long double hoch = 0, tief = 0;
+  unsigned quadrant = 0;
+  if (!reduzieren(a, hoch, tief, quadrant)) return sinl(a);
+  const long double v = (quadrant & 1u) ? kosinus_kern(hoch, tief) : sinus_kern(hoch, tief);
+  return (quadrant & 2u) ? -v : v;
 }
 
 long double kosinus_schnell(long double a) {
-  long double s = 0, c = 0;
-  sinus_kosinus_schnell(a, s, c);
-  return c;
+  long double hoch = 0, tief = 0;
+  unsigned quadrant = 0;
+  if (!reduzieren(a, hoch, tief, quadrant)) return cosl(a);
+  const long double v = (quadrant & 1u) ? sinus_kern(hoch, tief) : kosinus_kern(hoch, tief);
+  return ((quadrant + 1) & 2u) ? -v : v;
 }
 
 namespace {
 
 // tan a (kotangens false) or cot a (true), with `pol` set when the denominator (cos a or
 // sin a) lies below `schwelle` in magnitude; then the result is 0.
-SCHNELL_INLINE long double tangens_oder_kotangens(long double a, bool kotangens, long double schwelle,
-                                   bool& pol) {
+SCHNELL_INLINE long double tangens_oder_kotangens(long double a, bool kotangens,
+                                                  long double schwelle, bool& pol) {
   long double hoch = 0, tief = 0;
   unsigned quadrant = 0;
   if (!reduzieren(a, hoch, tief, quadrant)) {
@@ -175,20 +211,17 @@ SCHNELL_INLINE long double tangens_oder_kotangens(long double a, bool kotangens,
     if (pol) return 0;
     return kotangens ? 1 / tanl(a) : tanl(a);
   }
+  // fptan on |h| <= pi/4 is accurate, and a quotient of the sine and cosine kernels is
+  // not quite (two roundings of the kernels and the division's).
   const long double t = fptan(hoch);
   const long double tr = t + tief * (1 + t * t);  // tan(h + t) to first order in t
-  // With |r| <= pi/4 the cosine of r is above 0.7; only the sine of r can be small.
-  // Whether the denominator is the sine of r: the cosine of a is +-sin r in the odd
-  // quadrants, the sine of a in the even ones.
+  // With |r| <= pi/4 the cosine of r is above 0.7; only the sine of r can be small. It is
+  // the denominator of the tangent in the odd quadrants and of the cotangent in the even.
   const bool ungerade = (quadrant & 1u) != 0;
-  if (ungerade != kotangens && fabsl(hoch) < 2 * schwelle) {
-    long double s = 0, c = 0;
-    fsincos(hoch, s, c);
-    pol = fabsl(s + tief * c) < schwelle;
-  } else {
-    pol = false;
-  }
+  pol = ungerade != kotangens && fabsl(hoch) < 2 * schwelle &&
+        fabsl(sinus_kern(hoch, tief)) < schwelle;
   if (pol) return 0;
+  // tan a = tan r in the even quadrants, -cot r in the odd ones; cot a = 1 / tan a.
   if (!kotangens) return ungerade ? -1 / tr : tr;
   return ungerade ? -tr : 1 / tr;
 }

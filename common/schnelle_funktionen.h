@@ -1,8 +1,8 @@
 #pragma once
-// Elementary functions in 80-bit arithmetic on the x87 instructions (fsincos, f2xm1,
-// fyl2x, fyl2xp1, fpatan). glibc's long double functions compute in software and cost
-// 100 to 500 ns a call; these cost a fraction of that and stay within 2 units of the last
-// place of glibc's results. Where the fast path cannot promise that (huge or subnormal
+// Elementary functions in 80-bit arithmetic on the x87: its instructions fptan, f2xm1,
+// fyl2x, fyl2xp1 and fpatan, and short polynomials for sine and cosine. glibc's long double
+// functions compute in software and cost up to several hundred ns a call; these cost a
+// fraction of that and stay within 2 units of the last place of glibc's results. Where the fast path cannot promise that (huge or subnormal
 // arguments, results near overflow, arguments very close to a multiple of pi/2) they
 // call glibc. NaN and the infinities give what glibc gives.
 
