@@ -1,5 +1,5 @@
 // Every function reduces its argument itself, in extended precision, to a small range
-// where an x87 instruction (fptan, f2xm1, fyl2x, fyl2xp1, fpatan) or a short polynomial is
+// where an x87 instruction (f2xm1, fyl2x, fyl2xp1, fpatan) or a short polynomial is
 // accurate: fsin and fcos would reduce with a pi of only 66 bits.
 #include "common/schnelle_funktionen.h"
 
@@ -54,15 +54,10 @@ constexpr long double ln2_2 = 0xf35793c7673007e6p-113L;
 constexpr long double ln2 = 0xb17217f7d1cf79acp-64L;
 constexpr long double log2_e = 0xb8aa3b295c17f0bcp-63L;
 
-// Below this e^a is still normal and above it finite, so 2^k can be built directly.
+// Below these e^a and 2^a are still normal and above them finite, so 2^k can be built
+// directly.
 constexpr long double exp_grenze = 11350.0L;
-
-SCHNELL_INLINE long double fptan(long double a) {
-  long double eins, t;
-  __asm__("fptan" : "=t"(eins), "=u"(t) : "0"(a));
-  static_cast<void>(eins);
-  return t;
-}
+constexpr long double exp2_grenze = 16380.0L;
 
 SCHNELL_INLINE long double f2xm1(long double a) {
   long double r;
@@ -146,17 +141,37 @@ SCHNELL_INLINE long double reihe(const long double* c, long double z) {
   return (a + b * z2) + (d + e * z2) * z4 + c[8] * (z4 * z4);
 }
 
-// sin(h + t) and cos(h + t) for |h| <= pi/4 and t below one unit of h. The small parts
-// are summed first, so the result is rounded once. t multiplies the derivative, for which
-// a rough cosine or the argument itself suffices.
+// sin(h + t) and cos(h + t) for |h| <= pi/4 and t below one unit of h, as 1 or h plus a
+// small part. The small parts sum everything but the leading term, so the results are
+// rounded once. t multiplies the derivative, for which a rough cosine or the argument
+// itself suffices.
+SCHNELL_INLINE long double sinus_klein(long double h, long double t, long double z) {
+  return h * z * reihe(sin_koeff, z) + t * (1 - 0.5L * z);
+}
+
+SCHNELL_INLINE long double kosinus_klein(long double h, long double t, long double z) {
+  return z * reihe(cos_koeff, z) - t * h;
+}
+
 SCHNELL_INLINE long double sinus_kern(long double h, long double t) {
-  const long double z = h * h;
-  return h + (h * z * reihe(sin_koeff, z) + t * (1 - 0.5L * z));
+  return h + sinus_klein(h, t, h * h);
 }
 
 SCHNELL_INLINE long double kosinus_kern(long double h, long double t) {
+  return 1 + kosinus_klein(h, t, h * h);
+}
+
+// tan(h + t), and in `sinus` sin(h + t). The quotient of the two kernels is corrected by
+// its remainder S - q C, computed from the unrounded kernels: h - q is exact (tan h and h
+// lie within a factor of 2), the rest is small. That leaves one rounding instead of three.
+SCHNELL_INLINE long double tangens_kern(long double h, long double t, long double& sinus) {
   const long double z = h * h;
-  return 1 + (z * reihe(cos_koeff, z) - t * h);
+  const long double sk = sinus_klein(h, t, z), ck = kosinus_klein(h, t, z);
+  sinus = h + sk;
+  const long double c = 1 + ck;
+  const long double q = sinus / c;
+  const long double rest = (h - q) + (sk - q * ck);
+  return q + rest / c;
 }
 
 }  // namespace
@@ -211,15 +226,12 @@ SCHNELL_INLINE long double tangens_oder_kotangens(long double a, bool kotangens,
     if (pol) return 0;
     return kotangens ? 1 / tanl(a) : tanl(a);
   }
-  // fptan on |h| <= pi/4 is accurate, and a quotient of the sine and cosine kernels is
-  // not quite (two roundings of the kernels and the division's).
-  const long double t = fptan(hoch);
-  const long double tr = t + tief * (1 + t * t);  // tan(h + t) to first order in t
+  long double sr = 0;
+  const long double tr = tangens_kern(hoch, tief, sr);
   // With |r| <= pi/4 the cosine of r is above 0.7; only the sine of r can be small. It is
   // the denominator of the tangent in the odd quadrants and of the cotangent in the even.
   const bool ungerade = (quadrant & 1u) != 0;
-  pol = ungerade != kotangens && fabsl(hoch) < 2 * schwelle &&
-        fabsl(sinus_kern(hoch, tief)) < schwelle;
+  pol = ungerade != kotangens && fabsl(sr) < schwelle;
   if (pol) return 0;
   // tan a = tan r in the even quadrants, -cot r in the odd ones; cot a = 1 / tan a.
   if (!kotangens) return ungerade ? -1 / tr : tr;
@@ -244,6 +256,23 @@ long double exp_schnell(long double a) {
   const long double r = (a - k * ln2_1) - k * ln2_2;
   const long double m = f2xm1(r * log2_e);
   return (m + 1) * zweierpotenz(ganzer_teil(verschoben));
+}
+
+long double exp2_schnell(long double a) {
+  // near overflow or underflow, or NaN
+  if (!(fabsl(a) <= exp2_grenze)) return exp2l(a);
+  // a = k + f with |f| <= 1/2, exact; 2^a = 2^k * 2^f.
+  const long double verschoben = a + ganz_magie;
+  const long double f = a - (verschoben - ganz_magie);
+  return (f2xm1(f) + 1) * zweierpotenz(ganzer_teil(verschoben));
+}
+
+long double log2_schnell(long double a) {
+  // zero, negative, subnormal, infinite or NaN
+  if (!(a >= kleinste_normale && a <= 0x1.fffffffffffffffep16383L)) return log2l(a);
+  const long double d = a - 1;
+  if (fabsl(d) < 0.29L) return fyl2xp1(d, 1.0L);
+  return fyl2x(a, 1.0L);
 }
 
 long double ln_schnell(long double a) {

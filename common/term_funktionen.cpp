@@ -9,10 +9,13 @@
 
 namespace {
 
-bool ganzzahlig(long double y) { return truncl(y) == y; }
+bool ganzzahlig(long double y) { return ist_ganz(y); }
 
-// For a whole y; y may be far beyond any integer type (1e300), so no cast.
-bool ungerade(long double y) { return fmodl(fabsl(y), 2.0L) == 1.0L; }
+// For a whole y; y may be far beyond any integer type (1e300), so no cast there.
+bool ungerade(long double y) {
+  if (fabsl(y) < 0x1p62L) return (ganzzahl_schnell(y) & 1) != 0;
+  return fmodl(fabsl(y), 2.0L) == 1.0L;
+}
 
 // Beyond this the hyperbolic quotients are +-1 to the last bit; e^a itself would
 // overflow near 11356 and turn the quotient into inf / inf.
@@ -22,7 +25,7 @@ constexpr long double hyperbel_grenze = 40.0L;
 // exponents, powl beyond.
 long double ganze_potenz(long double b, long double n) {
   if (n > 64) return powl(b, n);
-  return ganze_potenz_klein(b, static_cast<unsigned>(n));
+  return ganze_potenz_klein(b, static_cast<unsigned>(ganzzahl_schnell(n)));
 }
 
 long double nenner_begrenzen(long double d) {
@@ -96,6 +99,19 @@ long double potenz_ganzzahlig(long double x, long double y) {
   return y > 0 ? p : 1 / p;
 }
 
+long double potenz_gebrochen(long double x, long double y, long double log2_x) {
+  // Half-whole exponents (x^2.5, x^-0.5) as a square root times a whole power: faster and
+  // closer than the logarithm.
+  const long double doppelt = y + y;
+  if (fabsl(y) < 64 && ist_ganz(doppelt)) {
+    const auto n = static_cast<unsigned>(ganzzahl_schnell(fabsl(doppelt))) / 2;
+    const long double w = sqrtl(x) * ganze_potenz_klein(x, n);
+    return y > 0 ? w : 1 / w;
+  }
+  if (std::isnan(log2_x)) log2_x = log2_schnell(x);
+  return exp2_schnell(y * log2_x);
+}
+
 long double potenz_wert(long double x, long double y, bool& fehler) {
   fehler = false;
   if (ganzzahlig(y)) return potenz_ganzzahlig(x, y);
@@ -104,7 +120,7 @@ long double potenz_wert(long double x, long double y, bool& fehler) {
     fehler = true;
     return 0;
   }
-  return exp_schnell(y * ln_schnell(x));
+  return potenz_gebrochen(x, y, NAN);
 }
 
 long double sinh_wert(long double a) { return (exp_schnell(a) - exp_schnell(-a)) / 2; }

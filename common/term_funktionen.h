@@ -39,10 +39,14 @@ long double arccot_wert(long double a);
 
 // Power in the evaluator's step order: y = 0 gives 1 (0^0 too), x = 0 gives 0 (also for
 // negative y), y = 1 gives x; a whole y is computed exactly with powl and gets the sign of
-// x when it is odd; a broken y with x < 0 gives 0 and the flag; else e^(y ln x).
+// x when it is odd; a broken y with x < 0 gives 0 and the flag; else potenz_gebrochen.
 long double potenz_wert(long double x, long double y, bool& fehler);
 // potenz_wert for a whole y (never a failure), step for step the same.
 long double potenz_ganzzahlig(long double x, long double y);
+// potenz_wert for x > 0 (or NaN) and a y that is not whole: sqrt(x) x^n for half-whole
+// |y| < 64, else 2^(y log2 x). `log2_x` is log2_schnell(x) when the caller knows it
+// (a compiled term with a constant base), else NaN.
+long double potenz_gebrochen(long double x, long double y, long double log2_x);
 
 // b^n for 0 <= n <= 64 by repeated squaring. Every product of whole numbers below 2^64 is
 // exact, so integer results are exact as with powl, and other results lie within a few

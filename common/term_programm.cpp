@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "common/schnelle_funktionen.h"
 #include "common/term_intern.h"
 
 namespace {
@@ -33,6 +34,11 @@ namespace {
   X(durch_k) X(durch_x) X(k_durch) X(x_durch) X(s_durch) X(durch_s)                        \
   X(hoch_k) X(hoch_x) X(k_hoch) X(x_hoch) X(s_hoch) X(hoch_s)                              \
   X(s_binomial) X(binomial_s)                                                              \
+  X(k_hoch_log)           /* acc = K^acc for K > 0, with log2 K at hand */                 \
+  X(x_op_k_plus) X(x_op_k_minus) X(x_op_k_mal) X(x_op_k_durch)  /* acc = X op K */         \
+  /* push acc; acc = X op K */                                                             \
+  X(schiebe_x_op_k_plus) X(schiebe_x_op_k_minus) X(schiebe_x_op_k_mal)                     \
+  X(schiebe_x_op_k_durch)                                                                  \
   X(quadrat)              /* acc = acc^2 */                                                \
   X(kubik)                /* acc = acc^3 */                                                \
   X(hoch_vier)            /* acc = acc^4 */                                                \
@@ -183,10 +189,19 @@ class Uebersetzer {
       if (blatt(k->links)) {
         erzeugen(k->rechts);
         // K op acc / X op acc
-        if (k->links && k->links->art == art_x)
+        if (k->links && k->links->art == art_x) {
           befehl(static_cast<std::uint8_t>(form + versatz_x_op));
-        else
-          befehl(static_cast<std::uint8_t>(form + versatz_k_op), konstante(k->links));
+          return;
+        }
+        const Konstante c = konstante(k->links);
+        if (k->art == art_hoch && c.bogen > 0 && c.grad > 0) {
+          // K^acc with K > 0 needs log2 K, which stays the same: computed here once.
+          befehl(b_k_hoch_log, c);
+          p_.befehle[0].back().k2 = log2_schnell(c.bogen);
+          p_.befehle[1].back().k2 = log2_schnell(c.grad);
+          return;
+        }
+        befehl(static_cast<std::uint8_t>(form + versatz_k_op), c);
         return;
       }
     }
@@ -238,20 +253,41 @@ class Uebersetzer {
   }
 };
 
-// Merges "push" with the load that always follows it.
+// The arithmetic "X op K" for an "acc op K" code, or 0.
+std::uint8_t x_op_k(std::uint8_t code) {
+  switch (code) {
+    case b_plus_k: return b_x_op_k_plus;
+    case b_minus_k: return b_x_op_k_minus;
+    case b_mal_k: return b_x_op_k_mal;
+    case b_durch_k: return b_x_op_k_durch;
+    default: return 0;
+  }
+}
+
+// Merges the frequent pairs into one instruction each: "push" with the load that follows
+// it, and loading X with an arithmetic on a constant (X+1 in a bracket).
 void zusammenfassen(std::vector<term_befehl>& befehle) {
   std::vector<term_befehl> neu;
   neu.reserve(befehle.size());
   for (std::size_t i = 0; i < befehle.size(); ++i) {
-    if (befehle[i].code == b_schiebe && i + 1 < befehle.size() &&
-        (befehle[i + 1].code == b_lade_k || befehle[i + 1].code == b_lade_x)) {
-      term_befehl b = befehle[i + 1];
+    term_befehl b = befehle[i];
+    const term_befehl* folgender = i + 1 < befehle.size() ? &befehle[i + 1] : nullptr;
+    if (b.code == b_schiebe && folgender &&
+        (folgender->code == b_lade_k || folgender->code == b_lade_x)) {
+      b = *folgender;
       b.code = b.code == b_lade_k ? b_schiebe_k : b_schiebe_x;
-      neu.push_back(b);
       ++i;
-    } else {
-      neu.push_back(befehle[i]);
+      folgender = i + 1 < befehle.size() ? &befehle[i + 1] : nullptr;
     }
+    if ((b.code == b_lade_x || b.code == b_schiebe_x) && folgender && x_op_k(folgender->code)) {
+      const std::uint8_t op = x_op_k(folgender->code);
+      const bool schieben = b.code == b_schiebe_x;
+      b = *folgender;
+      b.code = schieben ? static_cast<std::uint8_t>(op - b_x_op_k_plus + b_schiebe_x_op_k_plus)
+                        : op;
+      ++i;
+    }
+    neu.push_back(b);
   }
   neu.shrink_to_fit();
   befehle.swap(neu);
@@ -358,6 +394,18 @@ void programm_auswerten(const term_programm& programm, long double& ergebnis,
         break;
       }
       case b_binomial_s: acc = term_intern::binomial_auswerten(acc, nehmen(), l); break;
+      // potenz_wert's steps for a base above 0: no failure is possible.
+      case b_k_hoch_log:
+        acc = ist_ganz(acc) ? potenz_ganzzahlig(b->k, acc) : potenz_gebrochen(b->k, acc, b->k2);
+        break;
+      case b_x_op_k_plus: acc = x + b->k; break;
+      case b_x_op_k_minus: acc = x - b->k; break;
+      case b_x_op_k_mal: acc = x * b->k; break;
+      case b_x_op_k_durch: acc = x / b->k; break;
+      case b_schiebe_x_op_k_plus: schieben(acc); acc = x + b->k; break;
+      case b_schiebe_x_op_k_minus: schieben(acc); acc = x - b->k; break;
+      case b_schiebe_x_op_k_mal: schieben(acc); acc = x * b->k; break;
+      case b_schiebe_x_op_k_durch: schieben(acc); acc = x / b->k; break;
 
       // The chains give what potenz_ganzzahlig gives: the squares make the sign of the
       // base vanish, an odd power keeps it (rounding is symmetric), 0 to any power is +0.

@@ -140,8 +140,9 @@ TEST(SchnelleFunktionen, SineCosineAndTangentWithinTwoUlpOfGlibc) {
   vergleichen({"sin", sinus_schnell, sinl}, a, 2);
   vergleichen({"cos", kosinus_schnell, cosl}, a, 2);
   vergleichen({"tan", tan_schnell, tan_glibc}, a, 2);
-  // glibc has no cotangent: its 1 / tanl is one rounding away from the true value
-  vergleichen({"cot", cot_schnell, cot_glibc}, a, 2);
+  // glibc has no cotangent: the reference 1 / tanl adds a rounding of its own, so the
+  // bound grows by one unit
+  vergleichen({"cot", cot_schnell, cot_glibc}, a, 3);
 }
 
 TEST(SchnelleFunktionen, ExpWithinTwoUlpOfGlibc) {
@@ -154,6 +155,14 @@ TEST(SchnelleFunktionen, ExpWithinTwoUlpOfGlibc) {
                         -11400.0L, -11432.0L, 0.34657359027997265471L /* ln 2 / 2 */, 0x1p-65L})
     mit_nachbarn(a, w, 4);
   vergleichen({"exp", exp_schnell, expl}, a, 2);
+  // 2^a over its own range, and where 2^a turns subnormal or overflows
+  std::vector<long double> b = gleichmaessig(zufall, -16500, 16500, anzahl / 2);
+  b.insert(b.end(), klein.begin(), klein.end());
+  sonderwerte(b);
+  for (long double w : {16380.0L, 16383.0L, 16384.0L, -16380.0L, -16382.0L, -16383.5L,
+                        -16446.0L, 0.5L, -0.5L})
+    mit_nachbarn(b, w, 4);
+  vergleichen({"exp2", exp2_schnell, exp2l}, b, 2);
 }
 
 TEST(SchnelleFunktionen, LnWithinTwoUlpOfGlibc) {
@@ -167,6 +176,7 @@ TEST(SchnelleFunktionen, LnWithinTwoUlpOfGlibc) {
                         0.5L, 10.0L})
     mit_nachbarn(a, w, 4);
   vergleichen({"ln", ln_schnell, logl}, a, 2);
+  vergleichen({"log2", log2_schnell, log2l}, a, 2);
 }
 
 TEST(SchnelleFunktionen, ArctanWithinTwoUlpOfGlibc) {
