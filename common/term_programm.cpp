@@ -302,6 +302,173 @@ inline long double ganz_hoch(long double a, unsigned n, bool negativ) {
   return negativ ? 1 / p : p;
 }
 
+// The loop for N values of X at once (lanes): each instruction is decoded once and
+// applied to every lane, so the cost of the dispatch spreads over the lanes. With N = 1
+// GCC turns the one-lane arrays into plain variables and keeps the accumulator in an x87
+// register across the switch. Every lane computes exactly what a single evaluation does.
+template <int N>
+void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
+                long double* ergebnis, int* fehlersumme) {
+  const int n = N == 1 ? 1 : anzahl;
+  const bool grad = !bogenmass;
+  // A block works in the caller's arrays, which saves copying the results; one lane in
+  // local variables, which GCC keeps in registers. Every program starts with a load, so
+  // the accumulators need no start value.
+  long double acc_lokal[N];
+  int summe_lokal[N];
+  long double* const acc = N == 1 ? acc_lokal : ergebnis;
+  int* const summe = N == 1 ? summe_lokal : fehlersumme;
+  for (int i = 0; i < n; ++i) summe[i] = programm.grundgewicht[grad];
+  long double stapel[programm_stapel_groesse][N];
+  int hoehe = 0;
+  const term_befehl* b = programm.befehle[grad].data();
+
+  // f(i) for every lane
+  auto jede = [n](auto f) {
+    for (int i = 0; i < n; ++i) f(i);
+  };
+  auto schieben = [&] {
+    assert(hoehe < programm.tiefe);
+    jede([&](int i) { stapel[hoehe][i] = acc[i]; });
+    ++hoehe;
+  };
+  auto nehmen = [&]() -> const long double* {
+    assert(hoehe > 0);
+    return stapel[--hoehe];
+  };
+  // A node routine that may add a weight, as a single evaluation calls it.
+  auto mit_lauf = [&](int i, auto routine) {
+    term_intern::Lauf l{x[i], summe[i], grad};
+    acc[i] = routine(l);
+    summe[i] = l.summe;
+  };
+
+  for (;; ++b) {
+    switch (b->code) {
+      case b_ende:
+        assert(hoehe == 0);
+        if (N == 1) {
+          ergebnis[0] = acc[0];
+          fehlersumme[0] = summe[0];
+        }
+        return;
+      case b_lade_k: jede([&](int i) { acc[i] = b->k; }); break;
+      case b_lade_x: jede([&](int i) { acc[i] = x[i]; }); break;
+      case b_schiebe_k: schieben(); jede([&](int i) { acc[i] = b->k; }); break;
+      case b_schiebe_x: schieben(); jede([&](int i) { acc[i] = x[i]; }); break;
+      case b_schiebe: schieben(); break;
+
+#define TERM_ARITHMETIK(name, op)                                                  \
+  case b_##name##_k: jede([&](int i) { acc[i] = acc[i] op b->k; }); break;          \
+  case b_##name##_x: jede([&](int i) { acc[i] = acc[i] op x[i]; }); break;          \
+  case b_k_##name: jede([&](int i) { acc[i] = b->k op acc[i]; }); break;            \
+  case b_x_##name: jede([&](int i) { acc[i] = x[i] op acc[i]; }); break;            \
+  case b_s_##name: {                                                                \
+    const long double* s = nehmen();                                                \
+    jede([&](int i) { acc[i] = s[i] op acc[i]; });                                  \
+    break;                                                                          \
+  }                                                                                 \
+  case b_##name##_s: {                                                              \
+    const long double* s = nehmen();                                                \
+    jede([&](int i) { acc[i] = acc[i] op s[i]; });                                  \
+    break;                                                                          \
+  }                                                                                 \
+  case b_x_op_k_##name: jede([&](int i) { acc[i] = x[i] op b->k; }); break;         \
+  case b_schiebe_x_op_k_##name:                                                     \
+    schieben();                                                                     \
+    jede([&](int i) { acc[i] = x[i] op b->k; });                                    \
+    break;
+      TERM_ARITHMETIK(plus, +)
+      TERM_ARITHMETIK(minus, -)
+      TERM_ARITHMETIK(mal, *)
+      TERM_ARITHMETIK(durch, /)
+#undef TERM_ARITHMETIK
+
+      case b_hoch_k:
+        jede([&](int i) {
+          mit_lauf(i, [&](auto& l) { return term_intern::potenz_auswerten(acc[i], b->k, l); });
+        });
+        break;
+      case b_hoch_x:
+        jede([&](int i) {
+          mit_lauf(i, [&](auto& l) { return term_intern::potenz_auswerten(acc[i], x[i], l); });
+        });
+        break;
+      case b_k_hoch:
+        jede([&](int i) {
+          mit_lauf(i, [&](auto& l) { return term_intern::potenz_auswerten(b->k, acc[i], l); });
+        });
+        break;
+      case b_x_hoch:
+        jede([&](int i) {
+          mit_lauf(i, [&](auto& l) { return term_intern::potenz_auswerten(x[i], acc[i], l); });
+        });
+        break;
+      case b_s_hoch: {
+        const long double* s = nehmen();
+        jede([&](int i) {
+          mit_lauf(i, [&](auto& l) { return term_intern::potenz_auswerten(s[i], acc[i], l); });
+        });
+        break;
+      }
+      case b_hoch_s: {
+        const long double* s = nehmen();
+        jede([&](int i) {
+          mit_lauf(i, [&](auto& l) { return term_intern::potenz_auswerten(acc[i], s[i], l); });
+        });
+        break;
+      }
+      case b_s_binomial: {
+        const long double* s = nehmen();
+        jede([&](int i) {
+          mit_lauf(i, [&](auto& l) { return term_intern::binomial_auswerten(s[i], acc[i], l); });
+        });
+        break;
+      }
+      case b_binomial_s: {
+        const long double* s = nehmen();
+        jede([&](int i) {
+          mit_lauf(i, [&](auto& l) { return term_intern::binomial_auswerten(acc[i], s[i], l); });
+        });
+        break;
+      }
+      // potenz_wert's steps for a base above 0: no failure is possible.
+      case b_k_hoch_log:
+        jede([&](int i) {
+          acc[i] = ist_ganz(acc[i]) ? potenz_ganzzahlig(b->k, acc[i])
+                                    : potenz_gebrochen(b->k, acc[i], b->k2);
+        });
+        break;
+
+      // The chains give what potenz_ganzzahlig gives: the squares make the sign of the
+      // base vanish, an odd power keeps it (rounding is symmetric), 0 to any power is +0.
+      case b_quadrat: jede([&](int i) { acc[i] = acc[i] * acc[i]; }); break;
+      case b_kubik:
+        jede([&](int i) { acc[i] = acc[i] == 0 ? 0 : acc[i] * (acc[i] * acc[i]); });
+        break;
+      case b_hoch_vier:
+        jede([&](int i) {
+          const long double q = acc[i] * acc[i];
+          acc[i] = q * q;
+        });
+        break;
+      case b_ganz_hoch: jede([&](int i) { acc[i] = ganz_hoch(acc[i], b->n, false); }); break;
+      case b_ganz_hoch_negativ:
+        jede([&](int i) { acc[i] = ganz_hoch(acc[i], b->n, true); });
+        break;
+      case b_vorzeichen: jede([&](int i) { acc[i] = -acc[i]; }); break;
+      case b_funktion:
+        jede([&](int i) {
+          mit_lauf(i, [&](auto& l) { return term_intern::funktion_auswerten(b->art, acc[i], l); });
+        });
+        break;
+      default:
+        assert(false);
+        break;
+    }
+  }
+}
+
 }  // namespace
 
 term_programm programm_uebersetzen(const TKnoten* baum) {
@@ -314,8 +481,6 @@ term_programm programm_uebersetzen(const TKnoten* baum) {
   return p;
 }
 
-// One switch in one loop: GCC keeps the accumulator in an x87 register across it (a
-// table of label addresses would make it spill the accumulator on every jump).
 void programm_auswerten(const term_programm& programm, long double& ergebnis,
                         int& fehlersumme, long double x) {
   if (!programm.gueltig) {
@@ -323,106 +488,18 @@ void programm_auswerten(const term_programm& programm, long double& ergebnis,
     fehlersumme = gewicht_kein_baum;
     return;
   }
-  const bool grad = !bogenmass;
-  term_intern::Lauf l{x, programm.grundgewicht[grad], grad};
-  long double stapel[programm_stapel_groesse];
-  long double* oben = stapel;  // the next free entry
-  long double acc = 0;
-  const term_befehl* b = programm.befehle[grad].data();
-  auto schieben = [&](long double wert) {
-    assert(oben < stapel + programm.tiefe);
-    *oben++ = wert;
-  };
-  auto nehmen = [&]() -> long double {
-    assert(oben > stapel);
-    return *--oben;
-  };
-  for (;; ++b) {
-    switch (b->code) {
-      case b_ende:
-        assert(oben == stapel);
-        ergebnis = acc;
-        fehlersumme = l.summe;
-        return;
-      case b_lade_k: acc = b->k; break;
-      case b_lade_x: acc = x; break;
-      case b_schiebe_k: schieben(acc); acc = b->k; break;
-      case b_schiebe_x: schieben(acc); acc = x; break;
-      case b_schiebe: schieben(acc); break;
+  ausfuehren<1>(programm, &x, 1, &ergebnis, &fehlersumme);
+}
 
-      case b_plus_k: acc = acc + b->k; break;
-      case b_plus_x: acc = acc + x; break;
-      case b_k_plus: acc = b->k + acc; break;
-      case b_x_plus: acc = x + acc; break;
-      case b_s_plus: acc = nehmen() + acc; break;
-      case b_plus_s: acc = acc + nehmen(); break;
-
-      case b_minus_k: acc = acc - b->k; break;
-      case b_minus_x: acc = acc - x; break;
-      case b_k_minus: acc = b->k - acc; break;
-      case b_x_minus: acc = x - acc; break;
-      case b_s_minus: acc = nehmen() - acc; break;
-      case b_minus_s: acc = acc - nehmen(); break;
-
-      case b_mal_k: acc = acc * b->k; break;
-      case b_mal_x: acc = acc * x; break;
-      case b_k_mal: acc = b->k * acc; break;
-      case b_x_mal: acc = x * acc; break;
-      case b_s_mal: acc = nehmen() * acc; break;
-      case b_mal_s: acc = acc * nehmen(); break;
-
-      case b_durch_k: acc = acc / b->k; break;
-      case b_durch_x: acc = acc / x; break;
-      case b_k_durch: acc = b->k / acc; break;
-      case b_x_durch: acc = x / acc; break;
-      case b_s_durch: acc = nehmen() / acc; break;
-      case b_durch_s: acc = acc / nehmen(); break;
-
-      case b_hoch_k: acc = term_intern::potenz_auswerten(acc, b->k, l); break;
-      case b_hoch_x: acc = term_intern::potenz_auswerten(acc, x, l); break;
-      case b_k_hoch: acc = term_intern::potenz_auswerten(b->k, acc, l); break;
-      case b_x_hoch: acc = term_intern::potenz_auswerten(x, acc, l); break;
-      case b_s_hoch: {
-        const long double a = nehmen();
-        acc = term_intern::potenz_auswerten(a, acc, l);
-        break;
-      }
-      case b_hoch_s: acc = term_intern::potenz_auswerten(acc, nehmen(), l); break;
-      case b_s_binomial: {
-        const long double n = nehmen();
-        acc = term_intern::binomial_auswerten(n, acc, l);
-        break;
-      }
-      case b_binomial_s: acc = term_intern::binomial_auswerten(acc, nehmen(), l); break;
-      // potenz_wert's steps for a base above 0: no failure is possible.
-      case b_k_hoch_log:
-        acc = ist_ganz(acc) ? potenz_ganzzahlig(b->k, acc) : potenz_gebrochen(b->k, acc, b->k2);
-        break;
-      case b_x_op_k_plus: acc = x + b->k; break;
-      case b_x_op_k_minus: acc = x - b->k; break;
-      case b_x_op_k_mal: acc = x * b->k; break;
-      case b_x_op_k_durch: acc = x / b->k; break;
-      case b_schiebe_x_op_k_plus: schieben(acc); acc = x + b->k; break;
-      case b_schiebe_x_op_k_minus: schieben(acc); acc = x - b->k; break;
-      case b_schiebe_x_op_k_mal: schieben(acc); acc = x * b->k; break;
-      case b_schiebe_x_op_k_durch: schieben(acc); acc = x / b->k; break;
-
-      // The chains give what potenz_ganzzahlig gives: the squares make the sign of the
-      // base vanish, an odd power keeps it (rounding is symmetric), 0 to any power is +0.
-      case b_quadrat: acc = acc * acc; break;
-      case b_kubik: acc = acc == 0 ? 0 : acc * (acc * acc); break;
-      case b_hoch_vier: {
-        const long double q = acc * acc;
-        acc = q * q;
-        break;
-      }
-      case b_ganz_hoch: acc = ganz_hoch(acc, b->n, false); break;
-      case b_ganz_hoch_negativ: acc = ganz_hoch(acc, b->n, true); break;
-      case b_vorzeichen: acc = -acc; break;
-      case b_funktion: acc = term_intern::funktion_auswerten(b->art, acc, l); break;
-      default:
-        assert(false);
-        break;
+void programm_auswerten_block(const term_programm& programm, const long double* x, int anzahl,
+                              long double* ergebnis, int* fehlersumme) {
+  assert(anzahl >= 0 && anzahl <= programm_block);
+  if (!programm.gueltig) {
+    for (int i = 0; i < anzahl; ++i) {
+      ergebnis[i] = NAN;
+      fehlersumme[i] = gewicht_kein_baum;
     }
+    return;
   }
+  if (anzahl > 0) ausfuehren<programm_block>(programm, x, anzahl, ergebnis, fehlersumme);
 }

@@ -45,3 +45,12 @@ term_programm programm_uebersetzen(const TKnoten* baum);
 // evaluates the tree it came from.
 void programm_auswerten(const term_programm& programm, long double& ergebnis,
                         int& fehlersumme, long double x);
+
+// The most values programm_auswerten_block takes at once.
+constexpr int programm_block = 16;
+
+// programm_auswerten for x[0] to x[anzahl - 1] (anzahl <= programm_block) into
+// ergebnis[i] and fehlersumme[i], each exactly as a single call gives it. For loops over
+// many values (a sum): the instructions are decoded once per block.
+void programm_auswerten_block(const term_programm& programm, const long double* x, int anzahl,
+                              long double* ergebnis, int* fehlersumme);

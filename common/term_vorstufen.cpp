@@ -1,5 +1,6 @@
 // The three pre-expansions SUMME, LOG and factorial, which the calculators run on their
 // text before parsing; the grammar itself knows none of these constructs.
+#include <algorithm>
 #include <cmath>
 
 #include "common/term.h"
@@ -74,16 +75,24 @@ int summe_aufloesen(std::string& text) {
   int position = 0, code = 0;
   TKnoten* baum = term_uebersetzen(laufvariable_ersetzen(summand, variable[0]), position, code);
   if (!baum) return 6;
-  // Up to a million and one evaluations: the compiled form.
+  // Up to a million and one evaluations: the compiled form, a block of indices at a time.
+  // The summands are added in order and the first failing one ends the sum, as if each
+  // were evaluated alone.
   const term_programm programm = programm_uebersetzen(baum);
   baum_freigeben(baum);
+  // The indices are whole numbers below 2^53: k + i is exact.
   long double summe = 0;
-  for (long double k = start; k <= schluss; ++k) {
-    long double v = 0;
-    int fehlersumme = 0;
-    programm_auswerten(programm, v, fehlersumme, k);
-    if (fehlersumme != 0 || !(fabsl(v) <= summe_wertgrenze)) return 6;
-    summe += v;
+  for (long double k = start; k <= schluss; k += programm_block) {
+    long double indizes[programm_block], werte[programm_block];
+    int fehlersummen[programm_block];
+    const int anzahl =
+        static_cast<int>(std::min<long double>(programm_block, schluss - k + 1));
+    for (int i = 0; i < anzahl; ++i) indizes[i] = k + i;
+    programm_auswerten_block(programm, indizes, anzahl, werte, fehlersummen);
+    for (int i = 0; i < anzahl; ++i)
+      if (fehlersummen[i] != 0 || !(fabsl(werte[i]) <= summe_wertgrenze)) return 6;
+    // A loop of its own, so that the sum stays in a register.
+    for (int i = 0; i < anzahl; ++i) summe += werte[i];
   }
 
   text = w.substr(0, anfang) + eingeklammert(summe) + w.substr(ende + 1);
