@@ -35,6 +35,9 @@ namespace {
   X(hoch_k) X(hoch_x) X(k_hoch) X(x_hoch) X(s_hoch) X(hoch_s)                              \
   X(s_binomial) X(binomial_s)                                                              \
   X(k_hoch_log)           /* acc = K^acc for K > 0, with log2 K at hand */                 \
+  /* acc = acc op (X o K) and (X o K) op acc, o one of + - * / in the instruction's art */ \
+  X(plus_xk) X(minus_xk) X(mal_xk) X(durch_xk)                                             \
+  X(xk_plus) X(xk_minus) X(xk_mal) X(xk_durch)                                             \
   X(x_op_k_plus) X(x_op_k_minus) X(x_op_k_mal) X(x_op_k_durch)  /* acc = X op K */         \
   /* push acc; acc = X op K */                                                             \
   X(schiebe_x_op_k_plus) X(schiebe_x_op_k_minus) X(schiebe_x_op_k_mal)                     \
@@ -65,6 +68,25 @@ std::uint8_t grundform(unsigned char art) {
 }
 constexpr std::uint8_t versatz_op_x = 1, versatz_k_op = 2, versatz_x_op = 3, versatz_s_op = 4,
                        versatz_op_s = 5;
+
+// The code of "acc op (X o K)", or of "(X o K) op acc" when `links`.
+std::uint8_t mit_xk(unsigned char op, bool links) {
+  const std::uint8_t grund = op == art_plus    ? b_plus_xk
+                             : op == art_minus ? b_minus_xk
+                             : op == art_mal   ? b_mal_xk
+                                               : b_durch_xk;
+  return static_cast<std::uint8_t>(links ? grund - b_plus_xk + b_xk_plus : grund);
+}
+
+// X o K for the operator code o of an ..._xk instruction.
+inline long double x_mit_k(unsigned char o, long double x, long double k) {
+  switch (o) {
+    case art_plus: return x + k;
+    case art_minus: return x - k;
+    case art_mal: return x * k;
+    default: return x / k;
+  }
+}
 
 // A folded constant: its value in radians and in degrees.
 struct Konstante {
@@ -99,6 +121,26 @@ class Uebersetzer {
            art == art_hoch || art == art_binomial;
   }
 
+  // X o K (o one of + - * /) or K o X for the commutative + and *: an operand that the
+  // instructions ..._xk compute in place, with no stack entry. Gives o and the K node.
+  static bool x_mit_konstante(const TKnoten* k, unsigned char& art, const TKnoten*& konst) {
+    if (!k || !(k->art == art_plus || k->art == art_minus || k->art == art_mal ||
+                k->art == art_durch))
+      return false;
+    const bool links_x = k->links && k->links->art == art_x;
+    const bool rechts_x = k->rechts && k->rechts->art == art_x;
+    art = k->art;
+    if (links_x && !rechts_x && ohne_x(k->rechts)) {
+      konst = k->rechts;
+      return true;
+    }
+    if (rechts_x && !links_x && ohne_x(k->links) && (art == art_plus || art == art_mal)) {
+      konst = k->links;
+      return true;
+    }
+    return false;
+  }
+
   // Stack entries a subtree needs (its Sethi-Ullman number).
   static int bedarf(const TKnoten* k) {
     if (blatt(k)) return 0;
@@ -106,6 +148,12 @@ class Uebersetzer {
     const bool binomial = k->art == art_binomial;
     if (!binomial && blatt(k->rechts)) return bedarf(k->links);
     if (!binomial && blatt(k->links)) return bedarf(k->rechts);
+    unsigned char art = 0;
+    const TKnoten* konst = nullptr;
+    if (k->art != art_hoch && !binomial) {
+      if (x_mit_konstante(k->rechts, art, konst)) return bedarf(k->links);
+      if (x_mit_konstante(k->links, art, konst)) return bedarf(k->rechts);
+    }
     const int l = bedarf(k->links), r = bedarf(k->rechts);
     return l == r ? l + 1 : std::max(l, r);
   }
@@ -179,6 +227,7 @@ class Uebersetzer {
       return;
     }
     if (k->art == art_hoch && ohne_x(k->rechts) && ganze_hochzahl(k)) return;
+    if (k->art == art_hoch && ohne_x(k->links) && konstante_basis(k)) return;
     if (k->art != art_binomial) {
       const std::uint8_t form = grundform(k->art);
       if (blatt(k->rechts)) {
@@ -193,15 +242,19 @@ class Uebersetzer {
           befehl(static_cast<std::uint8_t>(form + versatz_x_op));
           return;
         }
-        const Konstante c = konstante(k->links);
-        if (k->art == art_hoch && c.bogen > 0 && c.grad > 0) {
-          // K^acc with K > 0 needs log2 K, which stays the same: computed here once.
-          befehl(b_k_hoch_log, c);
-          p_.befehle[0].back().k2 = log2_schnell(c.bogen);
-          p_.befehle[1].back().k2 = log2_schnell(c.grad);
-          return;
-        }
-        befehl(static_cast<std::uint8_t>(form + versatz_k_op), c);
+        befehl(static_cast<std::uint8_t>(form + versatz_k_op), konstante(k->links));
+        return;
+      }
+      unsigned char innen = 0;
+      const TKnoten* konst = nullptr;
+      if (k->art != art_hoch && x_mit_konstante(k->rechts, innen, konst)) {
+        erzeugen(k->links);
+        befehl(mit_xk(k->art, false), konstante(konst), innen);
+        return;
+      }
+      if (k->art != art_hoch && x_mit_konstante(k->links, innen, konst)) {
+        erzeugen(k->rechts);
+        befehl(mit_xk(k->art, true), konstante(konst), innen);
         return;
       }
     }
@@ -221,6 +274,23 @@ class Uebersetzer {
       nehmen();
       befehl(s_op);  // pop op acc
     }
+  }
+
+  // K^y with a constant K > 0 needs log2 K, which stays the same: computed here once.
+  // False for other bases.
+  bool konstante_basis(const TKnoten* k) {
+    const int gewicht[2] = {p_.grundgewicht[0], p_.grundgewicht[1]};
+    const Konstante c = konstante(k->links);
+    if (!(c.bogen > 0 && c.grad > 0)) {
+      p_.grundgewicht[0] = gewicht[0];
+      p_.grundgewicht[1] = gewicht[1];
+      return false;
+    }
+    erzeugen(k->rechts);
+    befehl(b_k_hoch_log, c);
+    p_.befehle[0].back().k2 = log2_schnell(c.bogen);
+    p_.befehle[1].back().k2 = log2_schnell(c.grad);
+    return true;
   }
 
   // a^n for a whole constant n: a chain of multiplications instead of the general power.
@@ -377,6 +447,12 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
   case b_schiebe_x_op_k_##name:                                                     \
     schieben();                                                                     \
     jede([&](int i) { acc[i] = x[i] op b->k; });                                    \
+    break;                                                                          \
+  case b_##name##_xk:                                                               \
+    jede([&](int i) { acc[i] = acc[i] op x_mit_k(b->art, x[i], b->k); });           \
+    break;                                                                          \
+  case b_xk_##name:                                                                 \
+    jede([&](int i) { acc[i] = x_mit_k(b->art, x[i], b->k) op acc[i]; });           \
     break;
       TERM_ARITHMETIK(plus, +)
       TERM_ARITHMETIK(minus, -)

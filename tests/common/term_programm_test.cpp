@@ -77,13 +77,13 @@ TEST(TermProgramm, NullTreeGivesNanAndTheWeightOfNoTree) {
 
 TEST(TermProgramm, StackStaysSmallAndEvaluationAllocatesNothing) {
   // Balanced products of sums need the stack; deep one-sided nesting does not.
-  std::string balanciert = "X+1";
+  std::string balanciert = "SIN(X)";
   for (int i = 0; i < 4; ++i) balanciert = "(" + balanciert + ")*(" + balanciert + ")";
   int pos = 0, code = 0;
   TKnoten* baum = term_uebersetzen(balanciert, pos, code);
   ASSERT_NE(baum, nullptr);
   const term_programm p = programm_uebersetzen(baum);
-  EXPECT_EQ(p.tiefe, 4);  // 123 characters, 16 leaves
+  EXPECT_EQ(p.tiefe, 4);  // 171 characters, 16 leaves
   long double a = 0, b = 0;
   int sa = 0, sb = 0;
   baum_auswerten(baum, a, sa, 0.3L);
