@@ -171,7 +171,9 @@ SCHNELL_INLINE long double tangens_kern(long double h, long double t, long doubl
   const long double c = 1 + ck;
   const long double q = sinus / c;
   const long double rest = (h - q) + (sk - q * ck);
-  return q + rest / c;
+  // rest / c with 1 / c = 1 - ck + ck^2 - ...: the correction is itself below one unit,
+  // so its few percent of error vanish in the rounding.
+  return q + rest * (1 - ck + ck * ck);
 }
 
 }  // namespace

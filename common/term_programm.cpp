@@ -38,6 +38,9 @@ namespace {
   /* acc = acc op (X o K) and (X o K) op acc, o one of + - * / in the instruction's art */ \
   X(plus_xk) X(minus_xk) X(mal_xk) X(durch_xk)                                             \
   X(xk_plus) X(xk_minus) X(xk_mal) X(xk_durch)                                             \
+  /* acc = X^2, X^3, X^4, and the same after pushing acc */                                \
+  X(x_quadrat) X(x_kubik) X(x_hoch_vier)                                                   \
+  X(schiebe_x_quadrat) X(schiebe_x_kubik) X(schiebe_x_hoch_vier)                           \
   X(x_op_k_plus) X(x_op_k_minus) X(x_op_k_mal) X(x_op_k_durch)  /* acc = X op K */         \
   /* push acc; acc = X op K */                                                             \
   X(schiebe_x_op_k_plus) X(schiebe_x_op_k_minus) X(schiebe_x_op_k_mal)                     \
@@ -335,7 +338,8 @@ std::uint8_t x_op_k(std::uint8_t code) {
 }
 
 // Merges the frequent pairs into one instruction each: "push" with the load that follows
-// it, and loading X with an arithmetic on a constant (X+1 in a bracket).
+// it, and loading X with an arithmetic on a constant (X+1 in a bracket) or with a small
+// power.
 void zusammenfassen(std::vector<term_befehl>& befehle) {
   std::vector<term_befehl> neu;
   neu.reserve(befehle.size());
@@ -349,7 +353,15 @@ void zusammenfassen(std::vector<term_befehl>& befehle) {
       ++i;
       folgender = i + 1 < befehle.size() ? &befehle[i + 1] : nullptr;
     }
-    if ((b.code == b_lade_x || b.code == b_schiebe_x) && folgender && x_op_k(folgender->code)) {
+    if ((b.code == b_lade_x || b.code == b_schiebe_x) && folgender &&
+        (folgender->code == b_quadrat || folgender->code == b_kubik ||
+         folgender->code == b_hoch_vier)) {
+      const auto stufe = static_cast<std::uint8_t>(folgender->code - b_quadrat);
+      b.code = static_cast<std::uint8_t>(
+          (b.code == b_lade_x ? b_x_quadrat : b_schiebe_x_quadrat) + stufe);
+      ++i;
+    } else if ((b.code == b_lade_x || b.code == b_schiebe_x) && folgender &&
+               x_op_k(folgender->code)) {
       const std::uint8_t op = x_op_k(folgender->code);
       const bool schieben = b.code == b_schiebe_x;
       b = *folgender;
@@ -361,6 +373,14 @@ void zusammenfassen(std::vector<term_befehl>& befehle) {
   }
   neu.shrink_to_fit();
   befehle.swap(neu);
+}
+
+// The chains give what potenz_ganzzahlig gives: the squares make the sign of the base
+// vanish, an odd power keeps it (rounding is symmetric), and 0 to any power is +0.
+inline long double kubik(long double a) { return a == 0 ? 0 : a * (a * a); }
+inline long double hoch_vier(long double a) {
+  const long double q = a * a;
+  return q * q;
 }
 
 // acc^n for whole n with 0 < n <= 64, step for step as potenz_ganzzahlig: 0 stays 0
@@ -516,17 +536,23 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
         });
         break;
 
-      // The chains give what potenz_ganzzahlig gives: the squares make the sign of the
-      // base vanish, an odd power keeps it (rounding is symmetric), 0 to any power is +0.
       case b_quadrat: jede([&](int i) { acc[i] = acc[i] * acc[i]; }); break;
-      case b_kubik:
-        jede([&](int i) { acc[i] = acc[i] == 0 ? 0 : acc[i] * (acc[i] * acc[i]); });
+      case b_kubik: jede([&](int i) { acc[i] = kubik(acc[i]); }); break;
+      case b_hoch_vier: jede([&](int i) { acc[i] = hoch_vier(acc[i]); }); break;
+      case b_x_quadrat: jede([&](int i) { acc[i] = x[i] * x[i]; }); break;
+      case b_x_kubik: jede([&](int i) { acc[i] = kubik(x[i]); }); break;
+      case b_x_hoch_vier: jede([&](int i) { acc[i] = hoch_vier(x[i]); }); break;
+      case b_schiebe_x_quadrat:
+        schieben();
+        jede([&](int i) { acc[i] = x[i] * x[i]; });
         break;
-      case b_hoch_vier:
-        jede([&](int i) {
-          const long double q = acc[i] * acc[i];
-          acc[i] = q * q;
-        });
+      case b_schiebe_x_kubik:
+        schieben();
+        jede([&](int i) { acc[i] = kubik(x[i]); });
+        break;
+      case b_schiebe_x_hoch_vier:
+        schieben();
+        jede([&](int i) { acc[i] = hoch_vier(x[i]); });
         break;
       case b_ganz_hoch: jede([&](int i) { acc[i] = ganz_hoch(acc[i], b->n, false); }); break;
       case b_ganz_hoch_negativ:
