@@ -1,5 +1,5 @@
 // Every function reduces its argument itself, in extended precision, to a small range
-// where an x87 instruction (f2xm1, fyl2x, fyl2xp1, fpatan) or a short polynomial is
+// where an x87 instruction (fyl2x, fyl2xp1, fpatan) or a short polynomial is
 // accurate: fsin and fcos would reduce with a pi of only 66 bits.
 #include "common/schnelle_funktionen.h"
 
@@ -9,20 +9,9 @@
 
 namespace {
 
-// Adding 1.5 * 2^63 rounds a value below 2^62 in magnitude to a whole number (the x87
-// rounds to nearest in extended precision), and leaves that number in the low bits of the
-// significand, negative ones in two's complement.
-constexpr long double ganz_magie = 0x1.8p63L;
-
 // The helpers are forced inline: a long double passed to a function goes through memory,
 // which costs as much as the arithmetic here.
 #define SCHNELL_INLINE [[gnu::always_inline]] inline
-
-SCHNELL_INLINE std::int64_t ganzer_teil(long double verschoben) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &verschoben, sizeof bits);
-  return static_cast<std::int64_t>(bits - 0xC000000000000000ull);
-}
 
 // 2^k for -16382 <= k <= 16383, built directly.
 SCHNELL_INLINE long double zweierpotenz(std::int64_t k) {
@@ -59,12 +48,6 @@ constexpr long double log2_e = 0xb8aa3b295c17f0bcp-63L;
 constexpr long double exp_grenze = 11350.0L;
 constexpr long double exp2_grenze = 16380.0L;
 
-SCHNELL_INLINE long double f2xm1(long double a) {
-  long double r;
-  __asm__("f2xm1" : "=t"(r) : "0"(a));
-  return r;
-}
-
 // y * log2(x)
 SCHNELL_INLINE long double fyl2x(long double x, long double y) {
   long double r;
@@ -99,9 +82,8 @@ SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& ti
     quadrant = 0;
     return true;
   }
-  const long double verschoben = a * zwei_durch_pi + ganz_magie;
-  const long double k = verschoben - ganz_magie;
-  quadrant = static_cast<unsigned>(ganzer_teil(verschoben)) & 3u;
+  const long double k = (a * zwei_durch_pi + ganz_magie) - ganz_magie;
+  quadrant = static_cast<unsigned>(ganzzahl_schnell(k)) & 3u;
   // a and k pi_halbe_1 lie within a factor of two of each other: the difference is exact.
   const long double t = a - k * pi_halbe_1;
   const long double p = k * pi_halbe_2;  // exact
@@ -250,23 +232,46 @@ long double kotangens_schnell(long double a, long double schwelle, bool& pol) {
   return tangens_oder_kotangens(a, true, schwelle, pol);
 }
 
+namespace {
+
+// 1/n! for n = 2 to 16: e^r = 1 + r + r^2 (1/2! + r/3! + ...). On |r| <= 0.35 the first
+// term left out lies below 2^-70 of the result.
+constexpr long double exp_koeff[] = {
+    0x8000000000000000p-64L,  0xaaaaaaaaaaaaaaabp-66L,  0xaaaaaaaaaaaaaaabp-68L,
+    0x8888888888888889p-70L,  0xb60b60b60b60b60bp-73L,  0xd00d00d00d00d00dp-76L,
+    0xd00d00d00d00d00dp-79L,  0xb8ef1d2ab6399c7dp-82L,  0x93f27dbbc4fae397p-85L,
+    0xd7322b3faa271c7fp-89L,  0x8f76c77fc6c4bdaap-92L,  0xb092309d43684be5p-96L,
+    0xc9cba54603e4e906p-100L, 0xd73f9f399dc0f88fp-104L, 0xd73f9f399dc0f88fp-108L};
+
+// e^r for |r| <= 0.35, by Estrin's scheme, rounded once at the end. A polynomial rather
+// than f2xm1: as accurate and faster.
+SCHNELL_INLINE long double exp_kern(long double r) {
+  const long double* c = exp_koeff;
+  const long double r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
+  const long double p01 = (c[0] + c[1] * r) + (c[2] + c[3] * r) * r2;
+  const long double p23 = (c[4] + c[5] * r) + (c[6] + c[7] * r) * r2;
+  const long double p45 = (c[8] + c[9] * r) + (c[10] + c[11] * r) * r2;
+  const long double p67 = (c[12] + c[13] * r) + c[14] * r2;
+  const long double p = (p01 + p23 * r4) + (p45 + p67 * r4) * r8;
+  return 1 + (r + r2 * p);
+}
+
+}  // namespace
+
 long double exp_schnell(long double a) {
   if (!(fabsl(a) <= exp_grenze)) return expl(a);  // near overflow or underflow, or NaN
-  // a = k ln 2 + r with |r| <= ln 2 / 2; e^a = 2^k * 2^(r log2 e).
-  const long double verschoben = a * log2_e + ganz_magie;
-  const long double k = verschoben - ganz_magie;
+  // a = k ln 2 + r with |r| <= ln 2 / 2; e^a = 2^k e^r.
+  const long double k = (a * log2_e + ganz_magie) - ganz_magie;
   const long double r = (a - k * ln2_1) - k * ln2_2;
-  const long double m = f2xm1(r * log2_e);
-  return (m + 1) * zweierpotenz(ganzer_teil(verschoben));
+  return exp_kern(r) * zweierpotenz(ganzzahl_schnell(k));
 }
 
 long double exp2_schnell(long double a) {
   // near overflow or underflow, or NaN
   if (!(fabsl(a) <= exp2_grenze)) return exp2l(a);
-  // a = k + f with |f| <= 1/2, exact; 2^a = 2^k * 2^f.
-  const long double verschoben = a + ganz_magie;
-  const long double f = a - (verschoben - ganz_magie);
-  return (f2xm1(f) + 1) * zweierpotenz(ganzer_teil(verschoben));
+  // a = k + f with |f| <= 1/2, exact; 2^a = 2^k e^(f ln 2).
+  const long double k = (a + ganz_magie) - ganz_magie;
+  return exp_kern((a - k) * ln2) * zweierpotenz(ganzzahl_schnell(k));
 }
 
 long double log2_schnell(long double a) {
