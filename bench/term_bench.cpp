@@ -99,16 +99,15 @@ void vergleichen(const Term& t) {
   baum_freigeben(baum);
 }
 
-void unser_auswerten(benchmark::State& state, const Term* t) {
-  TKnoten* baum = unser_baum(*t);
-  const term_programm programm = programm_uebersetzen(baum);
-  baum_freigeben(baum);
+// Times one of our evaluators, `auswerten(x, wert, summe)`, and counts its allocations.
+template <class Auswerter>
+void messen(benchmark::State& state, Auswerter auswerten) {
   long double v = 0;
   int summe = 0;
   std::size_t i = 0;
   const long vorher = anforderungen_bisher();
   for (auto _ : state) {
-    programm_auswerten(programm, v, summe, x_wert(i++));
+    auswerten(x_wert(i++), v, summe);
     benchmark::DoNotOptimize(v);
     benchmark::DoNotOptimize(summe);
   }
@@ -116,19 +115,20 @@ void unser_auswerten(benchmark::State& state, const Term* t) {
   state.counters["allocs"] = static_cast<double>(zusaetzlich);
 }
 
+void unser_auswerten(benchmark::State& state, const Term* t) {
+  TKnoten* baum = unser_baum(*t);
+  const term_programm programm = programm_uebersetzen(baum);
+  baum_freigeben(baum);
+  messen(state, [&](long double x, long double& v, int& summe) {
+    programm_auswerten(programm, v, summe, x);
+  });
+}
+
 void baum_messen(benchmark::State& state, const Term* t) {
   TKnoten* baum = unser_baum(*t);
-  long double v = 0;
-  int summe = 0;
-  std::size_t i = 0;
-  const long vorher = anforderungen_bisher();
-  for (auto _ : state) {
-    baum_auswerten(baum, v, summe, x_wert(i++));
-    benchmark::DoNotOptimize(v);
-    benchmark::DoNotOptimize(summe);
-  }
-  const long zusaetzlich = anforderungen_bisher() - vorher;
-  state.counters["allocs"] = static_cast<double>(zusaetzlich);
+  messen(state, [&](long double x, long double& v, int& summe) {
+    baum_auswerten(baum, v, summe, x);
+  });
   baum_freigeben(baum);
 }
 
