@@ -81,13 +81,22 @@ std::uint8_t mit_xk(unsigned char op, bool links) {
   return static_cast<std::uint8_t>(links ? grund - b_plus_xk + b_xk_plus : grund);
 }
 
-// X o K for the operator code o of an ..._xk instruction.
+// The chains give what potenz_ganzzahlig gives: the squares make the sign of the base
+// vanish, an odd power keeps it (rounding is symmetric), and 0 to any power is +0.
+inline long double kubik(long double a) { return a == 0 ? 0 : a * (a * a); }
+inline long double hoch_vier(long double a) {
+  const long double q = a * a;
+  return q * q;
+}
+
+// X o K for the operator code o of an ..._xk instruction (for ^, K is 2, 3 or 4).
 inline long double x_mit_k(unsigned char o, long double x, long double k) {
   switch (o) {
     case art_plus: return x + k;
     case art_minus: return x - k;
     case art_mal: return x * k;
-    default: return x / k;
+    case art_durch: return x / k;
+    default: return k == 2 ? x * x : k == 3 ? kubik(x) : hoch_vier(x);
   }
 }
 
@@ -124,9 +133,17 @@ class Uebersetzer {
            art == art_hoch || art == art_binomial;
   }
 
-  // X o K (o one of + - * /) or K o X for the commutative + and *: an operand that the
-  // instructions ..._xk compute in place, with no stack entry. Gives o and the K node.
+  // X o K (o one of + - * /), K o X for the commutative + and *, or X^2, X^3, X^4: an
+  // operand that the instructions ..._xk compute in place, with no stack entry. Gives o
+  // and the K node.
   static bool x_mit_konstante(const TKnoten* k, unsigned char& art, const TKnoten*& konst) {
+    if (k && k->art == art_hoch && k->links && k->links->art == art_x && k->rechts &&
+        k->rechts->art == art_zahl &&
+        (k->rechts->wert == 2 || k->rechts->wert == 3 || k->rechts->wert == 4)) {
+      art = art_hoch;
+      konst = k->rechts;
+      return true;
+    }
     if (!k || !(k->art == art_plus || k->art == art_minus || k->art == art_mal ||
                 k->art == art_durch))
       return false;
@@ -373,14 +390,6 @@ void zusammenfassen(std::vector<term_befehl>& befehle) {
   }
   neu.shrink_to_fit();
   befehle.swap(neu);
-}
-
-// The chains give what potenz_ganzzahlig gives: the squares make the sign of the base
-// vanish, an odd power keeps it (rounding is symmetric), and 0 to any power is +0.
-inline long double kubik(long double a) { return a == 0 ? 0 : a * (a * a); }
-inline long double hoch_vier(long double a) {
-  const long double q = a * a;
-  return q * q;
 }
 
 // acc^n for whole n with 0 < n <= 64, step for step as potenz_ganzzahlig: 0 stays 0
