@@ -18,6 +18,13 @@ std::string eingeklammert(long double v) { return "(" + fix(v, 15, 15) + ")"; }
 constexpr long double summe_hoechstindex = 1000000;
 constexpr long double summe_wertgrenze = 1e2000L;
 
+// summe + w[0] + ... + w[n - 1] in this order. A function of its own: inside the long
+// loop of summe_aufloesen GCC keeps the running sum in memory, here in a register.
+[[gnu::noinline]] long double aufsummieren(long double summe, const long double* w, int n) {
+  for (int i = 0; i < n; ++i) summe += w[i];
+  return summe;
+}
+
 }  // namespace
 
 std::string laufvariable_ersetzen(std::string_view summand, char buchstabe) {
@@ -91,8 +98,7 @@ int summe_aufloesen(std::string& text) {
     programm_auswerten_block(programm, indizes, anzahl, werte, fehlersummen);
     for (int i = 0; i < anzahl; ++i)
       if (fehlersummen[i] != 0 || !(fabsl(werte[i]) <= summe_wertgrenze)) return 6;
-    // A loop of its own, so that the sum stays in a register.
-    for (int i = 0; i < anzahl; ++i) summe += werte[i];
+    summe = aufsummieren(summe, werte, anzahl);
   }
 
   text = w.substr(0, anfang) + eingeklammert(summe) + w.substr(ende + 1);
