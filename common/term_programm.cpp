@@ -509,34 +509,21 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
           mit_lauf(i, [&](auto& l) { return term_intern::potenz_auswerten(x[i], acc[i], l); });
         });
         break;
-      case b_s_hoch: {
-        const long double* s = nehmen();
-        jede([&](int i) {
-          mit_lauf(i, [&](auto& l) { return term_intern::potenz_auswerten(s[i], acc[i], l); });
-        });
-        break;
-      }
-      case b_hoch_s: {
-        const long double* s = nehmen();
-        jede([&](int i) {
-          mit_lauf(i, [&](auto& l) { return term_intern::potenz_auswerten(acc[i], s[i], l); });
-        });
-        break;
-      }
-      case b_s_binomial: {
-        const long double* s = nehmen();
-        jede([&](int i) {
-          mit_lauf(i, [&](auto& l) { return term_intern::binomial_auswerten(s[i], acc[i], l); });
-        });
-        break;
-      }
-      case b_binomial_s: {
-        const long double* s = nehmen();
-        jede([&](int i) {
-          mit_lauf(i, [&](auto& l) { return term_intern::binomial_auswerten(acc[i], s[i], l); });
-        });
-        break;
-      }
+      // pop op acc and acc op pop for the routines that may add a weight
+#define TERM_ROUTINE_MIT_STAPEL(s_op, op_s, routine)                                      \
+  case s_op: {                                                                         \
+    const long double* s = nehmen();                                                   \
+    jede([&](int i) { mit_lauf(i, [&](auto& l) { return routine(s[i], acc[i], l); }); }); \
+    break;                                                                             \
+  }                                                                                    \
+  case op_s: {                                                                         \
+    const long double* s = nehmen();                                                   \
+    jede([&](int i) { mit_lauf(i, [&](auto& l) { return routine(acc[i], s[i], l); }); }); \
+    break;                                                                             \
+  }
+      TERM_ROUTINE_MIT_STAPEL(b_s_hoch, b_hoch_s, term_intern::potenz_auswerten)
+      TERM_ROUTINE_MIT_STAPEL(b_s_binomial, b_binomial_s, term_intern::binomial_auswerten)
+#undef TERM_ROUTINE_MIT_STAPEL
       // potenz_wert's steps for a base above 0: no failure is possible.
       case b_k_hoch_log:
         jede([&](int i) {

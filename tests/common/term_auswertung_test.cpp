@@ -295,6 +295,20 @@ TEST_F(TermAuswertung, MendedValues) {
   EXPECT_EQ(auswerten("ARSINH(-1E5)").wert, -auswerten("ARSINH(1E5)").wert);
 }
 
+// Terms with X in every operand form the compiler distinguishes (leaf, X op constant,
+// small powers, stack on either side, constant bases, binomials); the helper compares
+// tree and program at several x in both modes.
+TEST_F(TermAuswertung, CompiledFormAgreesOnEveryOperandForm) {
+  for (const char* term :
+       {"X\xDC" "2", "(X+1)\xDC(X-1)", "SIN(X)^COS(X)", "(X*X)^(X/2)", "2^(X*X)", "2^X",
+        "X^(0-3)", "(X-1)^5", "X^X", "LN(X)^2.5", "X^2.5-X^(0-0.5)", "(0-X)^0.5",
+        "E^X", "PI^SIN(X)", "(0-2)^X", "0^X", "X^0", "(X/0)^0", "5-X", "5/X", "X-5", "-X^3",
+        "X^3*X^4-X^2", "2*X^3", "(X+1)*(X-2)/(X-3)-(X+4)", "5*X-(X+5)/(X*2)",
+        "(X+1)*(SIN(X)*(X+3))", "SIN(X)*COS(X)+TAN(X)*COT(X)", "ARCSIN(X/2)+ARCCOS(X/3)",
+        "SQRT(X)+LN(X)+LOG(X)", "FAK(X)+GAUSS(X)", "LN(0)+X", "SIN(90)*X", "X*TAN(90)"})
+    auswerten(term, 1);
+}
+
 TEST(PotenzWert, WholeExponentsExactWhereRepresentableAndCloseToPowlElsewhere) {
   bool fehler = true;
   // integer results below 2^64 come out exact
