@@ -1,11 +1,13 @@
 // Term evaluation against muparser, measured in the same run.
 //
 // Each term is written once in our notation and once in muparser's; both are parsed
-// outside the timer and only the evaluation is timed, with x changing on every
-// iteration. Ours computes in 80-bit long double, muparser in double. Before any timing
-// the two must agree to a relative 1e-12 at many points, so that both compute the same
-// thing. The run ends with a table: ns per evaluation, the ratio ours / muparser, and
-// the allocations counted inside baum_auswerten (there must be none).
+// (and ours compiled) outside the timer and only the evaluation is timed, with x
+// changing on every iteration. Ours computes in 80-bit long double, muparser in double.
+// "ours" is the compiled program the many-times callers use, "tree" baum_auswerten on
+// the parsed tree. Before any timing the three must agree (ours with muparser to a
+// relative 1e-12 at many points, the program with the tree exactly), so that all compute
+// the same thing. The run ends with a table: ns per evaluation, the ratio ours /
+// muparser, and the allocations counted inside the evaluation (there must be none).
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -13,12 +15,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "common/term.h"
+#include "common/term_programm.h"
 #include "tests/support/anforderungen_zaehlen.h"
 
 
@@ -39,7 +43,19 @@ const Term terme[] = {
     {"klammern", "((X+1)*((X-2)*(X+3))+((X-4)/((X+5)*(X+6))))*((X-1)/(X+7))",
      "((x+1)*((x-2)*(x+3))+((x-4)/((x+5)*(x+6))))*((x-1)/(x+7))"},
     {"gebrochene_potenzen", "X^2.5/(1+X^0.5)+2^X", "x^2.5/(1+x^0.5)+2^x"},
+    // the longest term the parser reads: 250 characters (also after normalising) of
+    // everything above
+    {"lang_250",
+     "SIN(X)*COS(X/2)+EXP(0-X/3)*LN(X+2)-SQRT(X^2+1)/(1+X^4)+TAN(X/5)*ARCTAN(X)+(X-1)*(X+2)*(X"
+     "-3)/(X^2+7)+3*X^5-2*X^3+X/7-ABS(X-1)+(X+1)^2.5/(X+3)+2^X-LOG(X+10)*X^2+COSH(X/4)+((X+4)*"
+     "(X-5)+(X*X-1)/(X+8))*((2*X+1)/(X+9))-X^0.5*SIN(3*X)-SINH(X/5)+X/(X+11)+400",
+     "sin(x)*cos(x/2)+exp(-x/3)*ln(x+2)-sqrt(x^2+1)/(1+x^4)+tan(x/5)*atan(x)+(x-1)*(x+2)*(x-3"
+     ")/(x^2+7)+3*x^5-2*x^3+x/7-abs(x-1)+(x+1)^2.5/(x+3)+2^x-log10(x+10)*x^2+cosh(x/4)+((x+4)*"
+     "(x-5)+(x*x-1)/(x+8))*((2*x+1)/(x+9))-x^0.5*sin(3*x)-sinh(x/5)+x/(x+11)+400"},
 };
+
+// The five typical terms whose sum the targets name; the long one is reported apart.
+constexpr std::size_t typische_terme = 5;
 
 // x runs over [0.1, 2.0) in 1024 steps: no pole of any term lies there.
 long double x_wert(std::size_t i) { return 0.1L + static_cast<long double>(i & 1023) * (1.9L / 1024); }
@@ -57,17 +73,23 @@ TKnoten* unser_baum(const Term& t) {
 // Both evaluators must agree before their times mean anything.
 void vergleichen(const Term& t) {
   TKnoten* baum = unser_baum(t);
+  const term_programm programm = programm_uebersetzen(baum);
   double x = 0;
   mu::Parser p;
   p.DefineVar("x", &x);
   p.SetExpr(t.muparser);
   for (std::size_t i = 0; i < 1024; i += 7) {
     x = static_cast<double>(x_wert(i));
-    long double unser = 0;
-    int summe = 0;
-    baum_auswerten(baum, unser, summe, x);
+    long double unser = 0, baumwert = 0;
+    int summe = 0, baumsumme = 0;
+    programm_auswerten(programm, unser, summe, x);
+    baum_auswerten(baum, baumwert, baumsumme, x);
     const double fremd = p.Eval();
     const double abstand = std::fabs(static_cast<double>(unser) - fremd);
+    if (unser != baumwert || summe != baumsumme) {
+      std::fprintf(stderr, "%s: program and tree differ at x=%g\n", t.name, x);
+      std::exit(1);
+    }
     if (summe != 0 || !(abstand <= 1e-12 * std::fmax(1.0, std::fabs(fremd)))) {
       std::fprintf(stderr, "%s: values differ at x=%g: ours %.17Lg (sum %d), muparser %.17g\n",
                    t.name, x, unser, summe, fremd);
@@ -77,19 +99,36 @@ void vergleichen(const Term& t) {
   baum_freigeben(baum);
 }
 
-void unser_auswerten(benchmark::State& state, const Term* t) {
-  TKnoten* baum = unser_baum(*t);
+// Times one of our evaluators, `auswerten(x, wert, summe)`, and counts its allocations.
+template <class Auswerter>
+void messen(benchmark::State& state, Auswerter auswerten) {
   long double v = 0;
   int summe = 0;
   std::size_t i = 0;
   const long vorher = anforderungen_bisher();
   for (auto _ : state) {
-    baum_auswerten(baum, v, summe, x_wert(i++));
+    auswerten(x_wert(i++), v, summe);
     benchmark::DoNotOptimize(v);
     benchmark::DoNotOptimize(summe);
   }
   const long zusaetzlich = anforderungen_bisher() - vorher;
   state.counters["allocs"] = static_cast<double>(zusaetzlich);
+}
+
+void unser_auswerten(benchmark::State& state, const Term* t) {
+  TKnoten* baum = unser_baum(*t);
+  const term_programm programm = programm_uebersetzen(baum);
+  baum_freigeben(baum);
+  messen(state, [&](long double x, long double& v, int& summe) {
+    programm_auswerten(programm, v, summe, x);
+  });
+}
+
+void baum_messen(benchmark::State& state, const Term* t) {
+  TKnoten* baum = unser_baum(*t);
+  messen(state, [&](long double x, long double& v, int& summe) {
+    baum_auswerten(baum, v, summe, x);
+  });
   baum_freigeben(baum);
 }
 
@@ -123,29 +162,52 @@ class Tabellenreporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(laeufe);
     for (const Run& lauf : laeufe) {
       if (lauf.run_type != Run::RT_Iteration || lauf.error_occurred) continue;
-      zeiten_[lauf.benchmark_name()] = lauf.GetAdjustedRealTime();
+      // With --benchmark_repetitions the fastest repetition counts: on a shared machine
+      // the slower ones measure the other load.
+      const std::string name = lauf.run_name.str();
+      const double zeit = lauf.GetAdjustedRealTime();
+      const auto alt = zeiten_.find(name);
+      if (alt == zeiten_.end() || zeit < alt->second) zeiten_[name] = zeit;
       const auto allocs = lauf.counters.find("allocs");
-      if (allocs != lauf.counters.end()) allocs_[lauf.benchmark_name()] = allocs->second.value;
+      if (allocs != lauf.counters.end()) allocs_[name] += allocs->second.value;
     }
   }
   void tabelle_drucken() const {
-    std::printf("\n%-22s %14s %14s %8s %8s\n", "term", "ours ns/eval", "muparser ns", "ratio",
-                "allocs");
-    for (const Term& t : terme) {
-      const auto u = zeiten_.find(std::string("ours/") + t.name);
-      const auto m = zeiten_.find(std::string("muparser/") + t.name);
-      if (u == zeiten_.end() || m == zeiten_.end()) continue;
-      const auto a = allocs_.find(u->first);
-      std::printf("%-22s %14.1f %14.1f %8.2f %8.0f\n", t.name, u->second, m->second,
-                  u->second / m->second, a == allocs_.end() ? -1.0 : a->second);
+    std::printf("\n%-22s %12s %12s %12s %8s %8s\n", "term", "ours ns", "tree ns",
+                "muparser ns", "ratio", "allocs");
+    double summe_unser = 0, summe_fremd = 0;
+    std::size_t gezaehlt = 0;
+    for (std::size_t i = 0; i < std::size(terme); ++i) {
+      const Term& t = terme[i];
+      const double u = zeit(std::string("ours/") + t.name);
+      const double b = zeit(std::string("tree/") + t.name);
+      const double m = zeit(std::string("muparser/") + t.name);
+      if (u < 0 || m < 0) continue;
+      const auto a = allocs_.find(std::string("ours/") + t.name);
+      const auto ab = allocs_.find(std::string("tree/") + t.name);
+      const double allocs = (a == allocs_.end() ? 0 : a->second) +
+                            (ab == allocs_.end() ? 0 : ab->second);
+      std::printf("%-22s %12.1f %12.1f %12.1f %8.2f %8.0f\n", t.name, u, b, m, u / m, allocs);
+      if (i < typische_terme) {
+        summe_unser += u;
+        summe_fremd += m;
+        ++gezaehlt;
+      }
     }
-    const auto s = zeiten_.find("summe_k2_0_bis_1000000");
-    if (s != zeiten_.end())
-      std::printf("summe(k^2;k;0;1000000): %.1f ms\n", s->second);
+    if (gezaehlt == typische_terme)
+      std::printf("%-22s %12.1f %12s %12.1f %8.2f\n", "sum of the five", summe_unser, "",
+                  summe_fremd, summe_unser / summe_fremd);
+    const double s = zeit("summe_k2_0_bis_1000000");
+    if (s >= 0) std::printf("summe(k^2;k;0;1000000): %.1f ms\n", s);
     std::printf("(ours in 80-bit long double, muparser in double)\n");
   }
 
  private:
+  double zeit(const std::string& name) const {
+    const auto z = zeiten_.find(name);
+    return z == zeiten_.end() ? -1 : z->second;
+  }
+
   std::map<std::string, double> zeiten_;
   std::map<std::string, double> allocs_;
 };
@@ -156,6 +218,7 @@ int main(int argc, char** argv) {
   for (const Term& t : terme) vergleichen(t);
   for (const Term& t : terme) {
     benchmark::RegisterBenchmark((std::string("ours/") + t.name).c_str(), unser_auswerten, &t);
+    benchmark::RegisterBenchmark((std::string("tree/") + t.name).c_str(), baum_messen, &t);
     benchmark::RegisterBenchmark((std::string("muparser/") + t.name).c_str(), muparser_auswerten,
                                  &t);
   }

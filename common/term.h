@@ -4,6 +4,8 @@
 // A calculator runs summe_aufloesen, log_aufloesen and fakultaet_aufloesen on the typed
 // text (their statuses only explain what happened), then term_uebersetzen, then
 // baum_auswerten as often as it likes, then baum_freigeben. Texts are Windows-1252 bytes.
+// A caller that evaluates one term many times compiles the tree once (term_programm.h)
+// and gets the same results faster.
 // Nothing here throws; the parser keeps its state on the stack and is re-entrant.
 #include <string>
 #include <string_view>

@@ -5,31 +5,27 @@
 
 #include <cmath>
 
+#include "common/schnelle_funktionen.h"
+
 namespace {
 
-bool ganzzahlig(long double y) { return truncl(y) == y; }
+bool ganzzahlig(long double y) { return ist_ganz(y); }
 
-// For a whole y; y may be far beyond any integer type (1e300), so no cast.
-bool ungerade(long double y) { return fmodl(fabsl(y), 2.0L) == 1.0L; }
+// For a whole y; y may be far beyond any integer type (1e300), so no cast there.
+bool ungerade(long double y) {
+  if (fabsl(y) < 0x1p62L) return (ganzzahl_schnell(y) & 1) != 0;
+  return fmodl(fabsl(y), 2.0L) == 1.0L;
+}
 
 // Beyond this the hyperbolic quotients are +-1 to the last bit; e^a itself would
 // overflow near 11356 and turn the quotient into inf / inf.
 constexpr long double hyperbel_grenze = 40.0L;
 
-// b^n for a whole n >= 0. Small exponents, the usual case in curve terms, by repeated
-// squaring: every product of whole numbers below 2^64 is exact, so integer results are
-// exact as with powl, and other results lie within a few units of the 64th bit; powl
-// costs some 20 times as much here. Larger exponents go to powl.
+// b^n for a whole n >= 0: the repeated squaring of ganze_potenz_klein for the usual small
+// exponents, powl beyond.
 long double ganze_potenz(long double b, long double n) {
   if (n > 64) return powl(b, n);
-  unsigned rest = static_cast<unsigned>(n);
-  long double ergebnis = 1;
-  while (rest != 0) {
-    if (rest & 1u) ergebnis *= b;
-    rest >>= 1;
-    if (rest != 0) b *= b;
-  }
-  return ergebnis;
+  return ganze_potenz_klein(b, static_cast<unsigned>(ganzzahl_schnell(n)));
 }
 
 long double nenner_begrenzen(long double d) {
@@ -40,7 +36,10 @@ long double nenner_begrenzen(long double d) {
 
 }  // namespace
 
-long double log10_wert(long double a) { return logl(a) / logl(10.0L); }
+// ln 10 rounded to 64 bits.
+constexpr long double ln_zehn = 0x9.35d8dddaaa8ac17p-2L;
+
+long double log10_wert(long double a) { return ln_schnell(a) / ln_zehn; }
 
 long double signum(long double a) {
   if (a < 0) return -1;
@@ -51,28 +50,22 @@ long double signum(long double a) {
 long double gauss_klammer(long double a) { return floorl(a); }
 
 long double tan_wert(long double a, bool& fehler) {
-  long double s = 0, c = 0;
-  sincosl(a, &s, &c);
-  fehler = fabsl(c) < 1e-6L;
-  return fehler ? 0 : s / c;
+  return tangens_schnell(a, 1e-6L, fehler);
 }
 
 long double cot_wert(long double a, bool& fehler) {
-  long double s = 0, c = 0;
-  sincosl(a, &s, &c);
-  fehler = fabsl(s) < 1e-6L;
-  return fehler ? 0 : c / s;
+  return kotangens_schnell(a, 1e-6L, fehler);
 }
 
 long double sec_wert(long double a) {
-  const long double c = cosl(a);
+  const long double c = kosinus_schnell(a);
   if (c >= -1e-10L && c < 0) return -1e10L;
   if (c >= 0 && c <= 1e-10L) return 1e10L;
   return 1 / c;
 }
 
 long double cosec_wert(long double a) {
-  const long double s = sinl(a);
+  const long double s = sinus_schnell(a);
   if (s >= -1e-10L && s < 0) return -1e10L;
   if (s >= 0 && s <= 1e-10L) return 1e10L;
   return 1 / s;
@@ -80,7 +73,7 @@ long double cosec_wert(long double a) {
 
 long double arcsin_wert(long double a, bool& fehler) {
   fehler = false;
-  if (fabsl(a) < 1) return atanl(a / sqrtl(1 - a * a));
+  if (fabsl(a) < 1) return arctan_schnell(a / sqrtl(1 - a * a));
   if (a == 1) return kreiszahl / 2;
   if (a == -1) return -kreiszahl / 2;
   if (std::isnan(a)) return a;
@@ -93,49 +86,65 @@ long double arccos_wert(long double a, bool& fehler) {
   return fehler ? 0 : kreiszahl / 2 - s;
 }
 
-long double arccot_wert(long double a) { return kreiszahl / 2 - atanl(a); }
+long double arccot_wert(long double a) { return kreiszahl / 2 - arctan_schnell(a); }
 
-long double potenz_wert(long double x, long double y, bool& fehler) {
-  fehler = false;
+long double potenz_ganzzahlig(long double x, long double y) {
   if (y == 0) return 1;
   if (x == 0) return 0;
   if (y == 1) return x;
-  if (ganzzahlig(y)) {
-    // Whole exponents are computed exactly as far as the result is representable, so
-    // 10^20 prints as 100000000000000000000 (e^(y ln x) was off in the last digits).
-    const long double betrag = ganze_potenz(fabsl(x), fabsl(y));
-    const long double p = (x < 0 && ungerade(y)) ? -betrag : betrag;
-    return y > 0 ? p : 1 / p;
+  // Whole exponents are computed exactly as far as the result is representable, so
+  // 10^20 prints as 100000000000000000000 (e^(y ln x) was off in the last digits).
+  const long double betrag = ganze_potenz(fabsl(x), fabsl(y));
+  const long double p = (x < 0 && ungerade(y)) ? -betrag : betrag;
+  return y > 0 ? p : 1 / p;
+}
+
+long double potenz_gebrochen(long double x, long double y, long double log2_x) {
+  // Half-whole exponents (x^2.5, x^-0.5) as a square root times a whole power: faster and
+  // closer than the logarithm.
+  const long double doppelt = y + y;
+  if (fabsl(y) < 64 && ist_ganz(doppelt)) {
+    const auto n = static_cast<unsigned>(ganzzahl_schnell(fabsl(doppelt))) / 2;
+    const long double w = sqrtl(x) * ganze_potenz_klein(x, n);
+    return y > 0 ? w : 1 / w;
   }
+  if (std::isnan(log2_x)) log2_x = log2_schnell(x);
+  return exp2_schnell(y * log2_x);
+}
+
+long double potenz_wert(long double x, long double y, bool& fehler) {
+  fehler = false;
+  if (ganzzahlig(y)) return potenz_ganzzahlig(x, y);
+  if (x == 0) return 0;
   if (x < 0) {
     fehler = true;
     return 0;
   }
-  return expl(y * logl(x));
+  return potenz_gebrochen(x, y, NAN);
 }
 
-long double sinh_wert(long double a) { return (expl(a) - expl(-a)) / 2; }
+long double sinh_wert(long double a) { return (exp_schnell(a) - exp_schnell(-a)) / 2; }
 
-long double cosh_wert(long double a) { return (expl(a) + expl(-a)) / 2; }
+long double cosh_wert(long double a) { return (exp_schnell(a) + exp_schnell(-a)) / 2; }
 
 long double tanh_wert(long double a) {
   if (fabsl(a) > hyperbel_grenze) return a > 0 ? 1 : -1;
-  const long double p = expl(a), m = expl(-a);
+  const long double p = exp_schnell(a), m = exp_schnell(-a);
   return (p - m) / nenner_begrenzen(p + m);
 }
 
 long double coth_wert(long double a) {
   if (fabsl(a) > hyperbel_grenze) return a > 0 ? 1 : -1;
-  const long double p = expl(a), m = expl(-a);
+  const long double p = exp_schnell(a), m = exp_schnell(-a);
   return (p + m) / nenner_begrenzen(p - m);
 }
 
 long double sech_wert(long double a) {
-  return 2 / nenner_begrenzen(expl(a) + expl(-a));
+  return 2 / nenner_begrenzen(exp_schnell(a) + exp_schnell(-a));
 }
 
 long double cosech_wert(long double a) {
-  return 2 / nenner_begrenzen(expl(a) - expl(-a));
+  return 2 / nenner_begrenzen(exp_schnell(a) - exp_schnell(-a));
 }
 
 long double theta_wert(long double a) {
@@ -199,7 +208,7 @@ long double arcosh_wert(long double a, bool& fehler) {
     fehler = true;
     return 0;
   }
-  return logl(arg);
+  return ln_schnell(arg);
 }
 
 long double artanh_wert(long double a, bool& fehler) {
@@ -213,7 +222,7 @@ long double artanh_wert(long double a, bool& fehler) {
     fehler = true;
     return 0;
   }
-  return 0.5L * logl(q);
+  return 0.5L * ln_schnell(q);
 }
 
 long double arcoth_wert(long double a, bool& fehler) {
@@ -227,5 +236,5 @@ long double arcoth_wert(long double a, bool& fehler) {
     fehler = true;
     return 0;
   }
-  return 0.5L * logl(q);
+  return 0.5L * ln_schnell(q);
 }

@@ -39,8 +39,28 @@ long double arccot_wert(long double a);
 
 // Power in the evaluator's step order: y = 0 gives 1 (0^0 too), x = 0 gives 0 (also for
 // negative y), y = 1 gives x; a whole y is computed exactly with powl and gets the sign of
-// x when it is odd; a broken y with x < 0 gives 0 and the flag; else e^(y ln x).
+// x when it is odd; a broken y with x < 0 gives 0 and the flag; else potenz_gebrochen.
 long double potenz_wert(long double x, long double y, bool& fehler);
+// potenz_wert for a whole y (never a failure), step for step the same.
+long double potenz_ganzzahlig(long double x, long double y);
+// potenz_wert for x > 0 (or NaN) and a y that is not whole: sqrt(x) x^n for half-whole
+// |y| < 64, else 2^(y log2 x). `log2_x` is log2_schnell(x) when the caller knows it
+// (a compiled term with a constant base), else NaN.
+long double potenz_gebrochen(long double x, long double y, long double log2_x);
+
+// b^n for 0 <= n <= 64 by repeated squaring. Every product of whole numbers below 2^64 is
+// exact, so integer results are exact as with powl, and other results lie within a few
+// units of the 64th bit; powl costs some 20 times as much. potenz_wert uses it for whole
+// exponents up to 64, and a compiled term for its whole constant exponents.
+inline long double ganze_potenz_klein(long double b, unsigned n) {
+  long double ergebnis = 1;
+  while (n != 0) {
+    if (n & 1u) ergebnis *= b;
+    n >>= 1;
+    if (n != 0) b *= b;
+  }
+  return ergebnis;
+}
 
 // Hyperbolic functions from e^a and e^-a. TANH, COTH, SECH and COSECH clamp their
 // denominator to at least 1e-10 in magnitude (COTH 0 is 2e10); TANH and COTH of very

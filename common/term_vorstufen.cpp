@@ -1,9 +1,11 @@
 // The three pre-expansions SUMME, LOG and factorial, which the calculators run on their
 // text before parsing; the grammar itself knows none of these constructs.
+#include <algorithm>
 #include <cmath>
 
 #include "common/term.h"
 #include "common/term_intern.h"
+#include "common/term_programm.h"
 #include "common/zahlformat.h"
 
 namespace {
@@ -15,6 +17,13 @@ std::string eingeklammert(long double v) { return "(" + fix(v, 15, 15) + ")"; }
 
 constexpr long double summe_hoechstindex = 1000000;
 constexpr long double summe_wertgrenze = 1e2000L;
+
+// summe + w[0] + ... + w[n - 1] in this order. A function of its own: inside the long
+// loop of summe_aufloesen GCC keeps the running sum in memory, here in a register.
+[[gnu::noinline]] long double aufsummieren(long double summe, const long double* w, int n) {
+  for (int i = 0; i < n; ++i) summe += w[i];
+  return summe;
+}
 
 }  // namespace
 
@@ -73,20 +82,24 @@ int summe_aufloesen(std::string& text) {
   int position = 0, code = 0;
   TKnoten* baum = term_uebersetzen(laufvariable_ersetzen(summand, variable[0]), position, code);
   if (!baum) return 6;
-  long double summe = 0;
-  bool gescheitert = false;
-  for (long double k = start; k <= schluss; ++k) {
-    long double v = 0;
-    int fehlersumme = 0;
-    baum_auswerten(baum, v, fehlersumme, k);
-    if (fehlersumme != 0 || !(fabsl(v) <= summe_wertgrenze)) {
-      gescheitert = true;
-      break;
-    }
-    summe += v;
-  }
+  // Up to a million and one evaluations: the compiled form, a block of indices at a time.
+  // The summands are added in order and the first failing one ends the sum, as if each
+  // were evaluated alone.
+  const term_programm programm = programm_uebersetzen(baum);
   baum_freigeben(baum);
-  if (gescheitert) return 6;
+  // The indices are whole numbers below 2^53: k + i is exact.
+  long double summe = 0;
+  for (long double k = start; k <= schluss; k += programm_block) {
+    long double indizes[programm_block], werte[programm_block];
+    int fehlersummen[programm_block];
+    const int anzahl =
+        static_cast<int>(std::min<long double>(programm_block, schluss - k + 1));
+    for (int i = 0; i < anzahl; ++i) indizes[i] = k + i;
+    programm_auswerten_block(programm, indizes, anzahl, werte, fehlersummen);
+    for (int i = 0; i < anzahl; ++i)
+      if (fehlersummen[i] != 0 || !(fabsl(werte[i]) <= summe_wertgrenze)) return 6;
+    summe = aufsummieren(summe, werte, anzahl);
+  }
 
   text = w.substr(0, anfang) + eingeklammert(summe) + w.substr(ende + 1);
   return 0;

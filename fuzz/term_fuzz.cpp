@@ -5,6 +5,8 @@
 //     a position inside the normalised text (at most one past its end);
 //   - no node outlives its tree, failed parses included;
 //   - evaluating the same tree twice gives the same value and error sum;
+//   - the compiled program of the tree gives the same value (NaN for NaN) and the same
+//     error sum as the tree, in both angle modes, and stays inside its stack;
 //   - the normaliser never returns more than 250 characters.
 #include <cmath>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "common/term.h"
+#include "common/term_programm.h"
 #include "common/texthelfer.h"
 
 namespace {
@@ -41,15 +44,20 @@ void uebersetzen_und_auswerten(const std::string& text) {
   }
   pruefen(position == kein_fehler && code == kein_fehler);
 
-  const long double stellen[] = {0.0L, 1.0L, -2.5L, 1e300L, 1e-300L};
+  const term_programm programm = programm_uebersetzen(baum);
+  pruefen(programm.gueltig && programm.tiefe >= 0 &&
+          programm.tiefe <= programm_stapel_groesse);
+  const long double stellen[] = {0.0L, 1.0L, -2.5L, 90.0L, 0.7L, 1e300L, 1e-300L};
   for (bool modus : {true, false}) {
     bogenmass_sicherung winkel(modus);
     for (long double x : stellen) {
-      long double a = 0, b = 0;
-      int summe_a = -1, summe_b = -1;
+      long double a = 0, b = 0, c = 0;
+      int summe_a = -1, summe_b = -1, summe_c = -1;
       baum_auswerten(baum, a, summe_a, x);
       baum_auswerten(baum, b, summe_b, x);
       pruefen(summe_a >= 0 && summe_a == summe_b && gleich(a, b));
+      programm_auswerten(programm, c, summe_c, x);
+      pruefen(summe_c == summe_a && gleich(a, c));
     }
   }
   baum_freigeben(baum);

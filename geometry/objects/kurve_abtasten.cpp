@@ -173,19 +173,18 @@ std::string kurventerm_einsetzen(const kurventerm& term, double x) {
 
 // --- Evaluator ------------------------------------------------------------------------------
 
-term_kurven_auswerter::~term_kurven_auswerter() { baum_freigeben(baum_); }
-
 bool term_kurven_auswerter::uebersetzen(const std::string& text, double, int& fehlerposition) {
-  baum_freigeben(baum_);
   int fehlercode = -1;
-  baum_ = term_uebersetzen(text, fehlerposition, fehlercode);
-  return baum_ != nullptr;
+  TKnoten* baum = term_uebersetzen(text, fehlerposition, fehlercode);
+  programm_ = programm_uebersetzen(baum);
+  baum_freigeben(baum);
+  return programm_.gueltig;
 }
 
 bool term_kurven_auswerter::auswerten(double y, double& wert) {
   long double ergebnis = 0;
   int fehlersumme = 0;
-  baum_auswerten(baum_, ergebnis, fehlersumme, y);
+  programm_auswerten(programm_, ergebnis, fehlersumme, y);
   wert = static_cast<double>(ergebnis);
   return fehlersumme == 0;
 }

@@ -12,9 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/term_programm.h"
 #include "geometry/objects/kurvenpunkte.h"
-
-struct TKnoten;
 
 namespace zirko {
 
@@ -48,19 +47,18 @@ class kurven_auswerter {
   virtual bool auswerten(double y, double& wert) = 0;
 };
 
-// The suite's term evaluator (term_uebersetzen / baum_auswerten). Expects radians to be
-// set by the caller.
+// The suite's term evaluator: term_uebersetzen, then the compiled form, which the
+// sampler evaluates many times per parsed text. Expects radians to be set by the caller.
 class term_kurven_auswerter final : public kurven_auswerter {
  public:
   term_kurven_auswerter() = default;
-  ~term_kurven_auswerter() override;
   term_kurven_auswerter(const term_kurven_auswerter&) = delete;
   term_kurven_auswerter& operator=(const term_kurven_auswerter&) = delete;
   bool uebersetzen(const std::string& text, double x, int& fehlerposition) override;
   bool auswerten(double y, double& wert) override;
 
  private:
-  ::TKnoten* baum_ = nullptr;
+  term_programm programm_;
 };
 
 // --- Root search in y -----------------------------------------------------------------------

@@ -5,9 +5,34 @@
 #include <string>
 
 #include "common/term.h"
+#include "common/term_programm.h"
 #include "common/zahlformat.h"
 
 namespace {
+
+// The compiled program of every tree tested here must agree with the tree, bit for bit
+// (NaN for NaN), with the same error sum, in both angle modes and at several x.
+void mit_programm_vergleichen(const TKnoten* baum, const std::string& term) {
+  const term_programm programm = programm_uebersetzen(baum);
+  for (bool modus : {true, false}) {
+    bogenmass_sicherung winkel(modus);
+    for (long double x : {1.0L, 0.0L, -2.5L, 0.7L, 90.0L, kreiszahl / 2, 1e30L}) {
+      long double baumwert = 0, programmwert = 0;
+      int baumsumme = -1, programmsumme = -2;
+      baum_auswerten(baum, baumwert, baumsumme, x);
+      programm_auswerten(programm, programmwert, programmsumme, x);
+      const bool gleich = std::isnan(baumwert)
+                              ? std::isnan(programmwert)
+                              : baumwert == programmwert &&
+                                    std::signbit(baumwert) == std::signbit(programmwert);
+      EXPECT_TRUE(gleich) << term << " at x=" << static_cast<double>(x) << (modus ? "" : " (deg)")
+                          << ": tree " << static_cast<double>(baumwert) << ", program "
+                          << static_cast<double>(programmwert);
+      EXPECT_EQ(baumsumme, programmsumme) << term << " at x=" << static_cast<double>(x)
+                                          << (modus ? "" : " (deg)");
+    }
+  }
+}
 
 struct Ergebnis {
   long double wert = 0;
@@ -27,6 +52,7 @@ Ergebnis auswerten(const std::string& term, long double x = 1) {
   if (!std::isnan(e.wert)) {
     EXPECT_EQ(e.wert, zweite.wert) << term;
   }
+  mit_programm_vergleichen(baum, term);
   baum_freigeben(baum);
   return e;
 }
@@ -269,6 +295,20 @@ TEST_F(TermAuswertung, MendedValues) {
   EXPECT_EQ(auswerten("ARSINH(-1E5)").wert, -auswerten("ARSINH(1E5)").wert);
 }
 
+// Terms with X in every operand form the compiler distinguishes (leaf, X op constant,
+// small powers, stack on either side, constant bases, binomials); the helper compares
+// tree and program at several x in both modes.
+TEST_F(TermAuswertung, CompiledFormAgreesOnEveryOperandForm) {
+  for (const char* term :
+       {"X\xDC" "2", "(X+1)\xDC(X-1)", "SIN(X)^COS(X)", "(X*X)^(X/2)", "2^(X*X)", "2^X",
+        "X^(0-3)", "(X-1)^5", "X^X", "LN(X)^2.5", "X^2.5-X^(0-0.5)", "(0-X)^0.5",
+        "E^X", "PI^SIN(X)", "(0-2)^X", "0^X", "X^0", "(X/0)^0", "5-X", "5/X", "X-5", "-X^3",
+        "X^3*X^4-X^2", "2*X^3", "(X+1)*(X-2)/(X-3)-(X+4)", "5*X-(X+5)/(X*2)",
+        "(X+1)*(SIN(X)*(X+3))", "SIN(X)*COS(X)+TAN(X)*COT(X)", "ARCSIN(X/2)+ARCCOS(X/3)",
+        "SQRT(X)+LN(X)+LOG(X)", "FAK(X)+GAUSS(X)", "LN(0)+X", "SIN(90)*X", "X*TAN(90)"})
+    auswerten(term, 1);
+}
+
 TEST(PotenzWert, WholeExponentsExactWhereRepresentableAndCloseToPowlElsewhere) {
   bool fehler = true;
   // integer results below 2^64 come out exact
@@ -328,6 +368,7 @@ TEST(BaumAuswerten, VariableAndNullTree) {
   int pos = 0, code = 0;
   TKnoten* baum = term_uebersetzen("3x^2-2x+1", pos, code);
   ASSERT_NE(baum, nullptr);
+  mit_programm_vergleichen(baum, "3x^2-2x+1");
   long double v = 0;
   int summe = -1;
   for (long double x : {-2.0L, 0.0L, 0.5L, 10.0L}) {

@@ -1,0 +1,191 @@
+// The fast functions against glibc's long double functions: a million random arguments
+// each over the whole domain, and the hard points (multiples of pi/2, arguments near 0,
+// near 1 for the logarithm, near overflow and underflow, subnormals, infinities, NaN).
+#include "common/schnelle_funktionen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/term_funktionen.h"
+
+namespace {
+
+// The position of a value on the line of all long doubles, so that the distance of two
+// values counts the representable numbers between them.
+__int128 ordnung(long double v) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &v, sizeof v);
+  std::uint64_t signifikant = 0;
+  std::uint16_t oben = 0;
+  std::memcpy(&signifikant, bytes, 8);
+  std::memcpy(&oben, bytes + 8, 2);
+  const unsigned exponent = oben & 0x7fffu;
+  __int128 betrag = exponent == 0 ? static_cast<__int128>(signifikant)
+                                  : (static_cast<__int128>(exponent) << 63) +
+                                        (signifikant & 0x7fffffffffffffffull);
+  return (oben & 0x8000u) ? -betrag : betrag;
+}
+
+// Distance in units of the last place; NaN against NaN is 0, NaN against a number huge.
+double ulp_abstand(long double a, long double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0 : 1e30;
+  if (a == b) return 0;  // also 0 against -0
+  const __int128 d = ordnung(a) - ordnung(b);
+  return static_cast<double>(d < 0 ? -d : d);
+}
+
+struct Funktion {
+  const char* name;
+  long double (*schnell)(long double);
+  long double (*glibc)(long double);
+};
+
+// The tangent and cotangent away from the evaluator's poles (there both give 0).
+long double tan_schnell(long double a) {
+  bool pol = false;
+  return tangens_schnell(a, 1e-6L, pol);
+}
+long double cot_schnell(long double a) {
+  bool pol = false;
+  return kotangens_schnell(a, 1e-6L, pol);
+}
+long double tan_glibc(long double a) { return fabsl(cosl(a)) < 1e-6L ? 0 : tanl(a); }
+long double cot_glibc(long double a) { return fabsl(sinl(a)) < 1e-6L ? 0 : 1 / tanl(a); }
+
+// Compares on every argument and reports the worst one.
+void vergleichen(const Funktion& f, const std::vector<long double>& argumente, double grenze) {
+  double schlimmste = 0;
+  long double wo = 0;
+  for (long double a : argumente) {
+    const double d = ulp_abstand(f.schnell(a), f.glibc(a));
+    if (d > schlimmste) {
+      schlimmste = d;
+      wo = a;
+    }
+  }
+  EXPECT_LE(schlimmste, grenze) << f.name << " worst at " << static_cast<double>(wo)
+                                << " (" << std::hexfloat << wo << ")";
+}
+
+// Magnitudes spread evenly over the binades from 2^lo to 2^hi, both signs or positive.
+std::vector<long double> logarithmisch(std::mt19937_64& zufall, int lo, int hi, int anzahl,
+                                       bool beide_vorzeichen) {
+  std::uniform_real_distribution<double> hoch(lo, hi);
+  std::uniform_real_distribution<long double> signifikant(1.0L, 2.0L);
+  std::vector<long double> v;
+  v.reserve(static_cast<std::size_t>(anzahl));
+  for (int i = 0; i < anzahl; ++i) {
+    long double a = ldexpl(signifikant(zufall), static_cast<int>(std::floor(hoch(zufall))));
+    if (beide_vorzeichen && (zufall() & 1)) a = -a;
+    v.push_back(a);
+  }
+  return v;
+}
+
+std::vector<long double> gleichmaessig(std::mt19937_64& zufall, long double von, long double bis,
+                                       int anzahl) {
+  std::uniform_real_distribution<long double> verteilung(von, bis);
+  std::vector<long double> v;
+  v.reserve(static_cast<std::size_t>(anzahl));
+  for (int i = 0; i < anzahl; ++i) v.push_back(verteilung(zufall));
+  return v;
+}
+
+// Each value, its neighbours up to `schritte` places away, and its negative.
+void mit_nachbarn(std::vector<long double>& v, long double mitte, int schritte) {
+  long double oben = mitte, unten = mitte;
+  v.push_back(mitte);
+  v.push_back(-mitte);
+  for (int i = 0; i < schritte; ++i) {
+    oben = nextafterl(oben, INFINITY);
+    unten = nextafterl(unten, -INFINITY);
+    for (long double w : {oben, unten}) {
+      v.push_back(w);
+      v.push_back(-w);
+    }
+  }
+}
+
+void sonderwerte(std::vector<long double>& v) {
+  const long double inf = std::numeric_limits<long double>::infinity();
+  for (long double w : {0.0L, -0.0L, inf, -inf, std::numeric_limits<long double>::quiet_NaN(),
+                        std::numeric_limits<long double>::denorm_min(),
+                        std::numeric_limits<long double>::min(),
+                        std::numeric_limits<long double>::max(), 1.0L, 0x1p-64L, 0x1p-33L})
+    mit_nachbarn(v, w, 3);
+}
+
+constexpr int anzahl = 1000000;
+
+TEST(SchnelleFunktionen, SineCosineAndTangentWithinTwoUlpOfGlibc) {
+  std::mt19937_64 zufall(1);
+  std::vector<long double> a = gleichmaessig(zufall, -10, 10, anzahl / 2);
+  const std::vector<long double> breit = logarithmisch(zufall, -70, 40, anzahl / 2, true);
+  a.insert(a.end(), breit.begin(), breit.end());
+  sonderwerte(a);
+  // multiples of pi/2 in 80 bits and their neighbours, in radians and as degrees convert them
+  for (int k = -2000; k <= 2000; ++k) {
+    mit_nachbarn(a, k * (kreiszahl / 2), 4);
+    mit_nachbarn(a, static_cast<long double>(k) * 90 / 180 * kreiszahl, 2);
+  }
+  for (long double w : {0.78L, 0.785L, kreiszahl / 4, 1e9L, 0x1p30L, 1e20L, 1e4000L})
+    mit_nachbarn(a, w, 4);
+  vergleichen({"sin", sinus_schnell, sinl}, a, 2);
+  vergleichen({"cos", kosinus_schnell, cosl}, a, 2);
+  vergleichen({"tan", tan_schnell, tan_glibc}, a, 2);
+  // glibc has no cotangent: the reference 1 / tanl adds a rounding of its own, so the
+  // bound grows by one unit
+  vergleichen({"cot", cot_schnell, cot_glibc}, a, 3);
+}
+
+TEST(SchnelleFunktionen, ExpWithinTwoUlpOfGlibc) {
+  std::mt19937_64 zufall(2);
+  std::vector<long double> a = gleichmaessig(zufall, -11400, 11400, anzahl / 2);
+  const std::vector<long double> klein = logarithmisch(zufall, -80, 4, anzahl / 2, true);
+  a.insert(a.end(), klein.begin(), klein.end());
+  sonderwerte(a);
+  for (long double w : {11350.0L, 11356.0L, 11356.5L, 11357.0L, -11355.0L, -11355.5L, -11399.0L,
+                        -11400.0L, -11432.0L, 0.34657359027997265471L /* ln 2 / 2 */, 0x1p-65L})
+    mit_nachbarn(a, w, 4);
+  vergleichen({"exp", exp_schnell, expl}, a, 2);
+  // 2^a over its own range, and where 2^a turns subnormal or overflows
+  std::vector<long double> b = gleichmaessig(zufall, -16500, 16500, anzahl / 2);
+  b.insert(b.end(), klein.begin(), klein.end());
+  sonderwerte(b);
+  for (long double w : {16380.0L, 16383.0L, 16384.0L, -16380.0L, -16382.0L, -16383.5L,
+                        -16446.0L, 0.5L, -0.5L})
+    mit_nachbarn(b, w, 4);
+  vergleichen({"exp2", exp2_schnell, exp2l}, b, 2);
+}
+
+TEST(SchnelleFunktionen, LnWithinTwoUlpOfGlibc) {
+  std::mt19937_64 zufall(3);
+  std::vector<long double> a = logarithmisch(zufall, -16382, 16383, anzahl / 2, false);
+  // near 1, where the result is small and the relative precision matters
+  const std::vector<long double> nah = logarithmisch(zufall, -66, -1, anzahl / 2, true);
+  for (long double d : nah) a.push_back(1 + d);
+  sonderwerte(a);
+  for (long double w : {0.71L, 0.70710678118654752440L, 1.29L, 1.2928932188134524756L, 2.0L,
+                        0.5L, 10.0L})
+    mit_nachbarn(a, w, 4);
+  vergleichen({"ln", ln_schnell, logl}, a, 2);
+  vergleichen({"log2", log2_schnell, log2l}, a, 2);
+}
+
+TEST(SchnelleFunktionen, ArctanWithinTwoUlpOfGlibc) {
+  std::mt19937_64 zufall(4);
+  std::vector<long double> a = gleichmaessig(zufall, -4, 4, anzahl / 2);
+  const std::vector<long double> breit = logarithmisch(zufall, -16382, 16383, anzahl / 2, true);
+  a.insert(a.end(), breit.begin(), breit.end());
+  sonderwerte(a);
+  vergleichen({"arctan", arctan_schnell, atanl}, a, 2);
+}
+
+}  // namespace
