@@ -2,7 +2,7 @@
 // answer typed on the keyboard, the end of the run, and the settings after a restart.
 #include <X11/keysym.h>
 
-#include "x11_szenario.h"
+#include "trainer_fenster.h"
 
 namespace {
 
@@ -10,29 +10,18 @@ using namespace x11_szenario;
 
 const std::string titel = "Quizzano";
 
-// The main window's controls as the program lays them out.
-const QPoint name_1{60, 34};
-const QPoint trainings_knopf{60, 188};
-const QPoint start_knopf{60, 221};
-const QPoint abbruch_knopf{60, 287};
+const QPoint name_1 = kfx_ort::name_1;
+const QPoint trainings_knopf = kfx_ort::training;
+const QPoint start_knopf = kfx_ort::start;
+const QPoint abbruch_knopf = kfx_ort::abbruch;
 // The settings window: the "+" kind button and the range "0 ... 100".
 const QRect plus_knopf(10, 24, 36, 36);
 const QRect raum_0_100(172, 50, 90, 14);
 
 class kfx_szenario : public szenario_test {
  protected:
-  // The main window and the settings window, which shares its title.
   std::pair<fenster_info, fenster_info> fenster(programm& p) {
-    suche haupt;
-    haupt.titel = titel;
-    haupt.mindestgroesse = {400, 400};
-    const fenster_info f = p.warte_auf_fenster(haupt);
-    suche einstellungen;
-    einstellungen.titel = titel;
-    einstellungen.ausser = {f.id};
-    const fenster_info e = p.warte_auf_fenster(einstellungen);
-    schirm().warte_bis_aktiv(f);
-    return {f, e};
+    return trainer_fenster(schirm(), p, titel, {400, 400});
   }
 
   void klicken_und_sehen(const fenster_info& f, const QRect& knopf) {
