@@ -9,10 +9,6 @@ using namespace x11_szenario;
 
 const std::string titel = "QUIZZANO FOR KIDS";
 
-const QPoint trainings_knopf = minis_ort::training;
-const QPoint start_knopf = minis_ort::start;
-const QPoint abbruch_knopf = minis_ort::abbruch;
-const QPoint gleich_knopf = minis_ort::gleich;
 // The settings window: the "+" kind button.
 const QRect plus_knopf(10, 32, 58, 54);
 
@@ -40,18 +36,18 @@ TEST_F(kfxminis_szenario, training_mit_gleich_knopf_und_leertaste) {
   b.klicken(e, plus_knopf.center());
   b.warte_bis_bild_anders(e, plus_knopf, vorher);
 
-  b.klicken(f, trainings_knopf);
+  b.klicken(f, minis_ort::training);
   const QImage vor_dem_start = b.bild(f);
-  b.klicken(f, start_knopf);
+  b.klicken(f, minis_ort::start);
   // A task appears in the lane.
   b.warte_bis_bild_anders(f, QRect(130, 10, f.client.width() - 140, f.client.height() - 60),
                           vor_dem_start);
   b.readme_bild(f, "kfxminis");
 
-  falsch_antworten(kfxminis, f, [&] { b.klicken(f, gleich_knopf); });
+  falsch_antworten(kfxminis, f, [&] { b.klicken(f, minis_ort::gleich); });
   falsch_antworten(kfxminis, f, [&] { b.taste(XK_space); });
 
-  b.klicken(f, abbruch_knopf);
+  b.klicken(f, minis_ort::abbruch);
 }
 
 }  // namespace
