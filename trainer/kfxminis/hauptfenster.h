@@ -18,7 +18,7 @@
 #include "trainer/bahnen.h"
 #include "trainer/bildspeicher.h"
 #include "trainer/ergebnis_fenster.h"
-#include "trainer/hauptfenster_hilfen.h"
+#include "trainer/hauptfenster_basis.h"
 #include "trainer/hinweis_dialog.h"
 #include "trainer/kfxminis/aufgabenblatt_druck.h"
 #include "trainer/kfxminis/einstellungen_fenster.h"
@@ -31,8 +31,6 @@
 #include "trainer/laufsteuerung.h"
 #include "trainer/vorgaben_minis.h"
 
-class QGroupBox;
-class QLineEdit;
 class QMenu;
 class modern_knopf;
 
@@ -99,7 +97,7 @@ class lauf_umgebung_minis : public trainer::lauf_umgebung_qt {
   trainer::hauptfenster_bedienung bedienung_;
 };
 
-class TForm1 : public QWidget {
+class TForm1 : public trainer::hauptfenster_basis {
   Q_OBJECT
 
  public:
@@ -114,30 +112,18 @@ class TForm1 : public QWidget {
   void personalisierung_uebernommen();
 
   kfxminis_einheit& einheit() { return einheit_; }
-  trainer::lauf_daten& daten() { return daten_; }
   int laut() const { return laut_; }
-  const std::string& ini_ordner() const { return ini_ordner_; }
-  bool ini_vorgegeben() const { return ini_vorgegeben_; }
   const std::string& vorgabe_ordner() const { return vorgabe_ordner_; }
-  trainer::lauf_ende letzter_lauf() const { return letzter_lauf_; }
 
   void FormShow();
   void FormClose();
-  // The desktop session ends (or a termination signal came): a running run ends as by its
-  // Abbruch button, the best list and the settings are written, without a question.
-  // Nothing is written before the settings were read at the first show.
-  void sitzung_endet();
-  void beenden();
+  void beenden() { ende(); }
   bool FormKeyDown(QKeyEvent& taste);
-  void FormClick();
   void rechnen();
   void trainings_knopfClick();
   void rechner_knopfClick();
   void abbruch();
   void stop();
-  void name_Enter(int i);
-  void Farbe_aus(int i);
-  void fussClick();
   void titel_setzen();
   void fenster_anordnen();
 
@@ -152,34 +138,17 @@ class TForm1 : public QWidget {
   // Tests print on another printer; nullptr gives back the program's own.
   void drucker_setzen(drucker* ersatz);
 
-  QGroupBox* sportler_namen = nullptr;
-  std::array<QLineEdit*, 4> namen{};
   QCheckBox* sprache_schalter = nullptr;
   modern_knopf* drucken_knopf = nullptr;
   QMenu* drucken_menu = nullptr;
-  modern_knopf* trainings_knopf = nullptr;
-  modern_knopf* rechnen_knopf = nullptr;
-  modern_knopf* stop_knopf = nullptr;
-  modern_knopf* abbruch_knopf = nullptr;
-  modern_knopf* ende_knopf = nullptr;
-  modern_knopf* rechner_knopf = nullptr;
-  modern_knopf* ok_knopf = nullptr;
-  trainer::fuss_leiste* fuss = nullptr;
-  trainer::aufgaben_uhr* uhr = nullptr;
-  trainer::antwort_tasten* antwort_tasten_ = nullptr;  // the answer keys during a run
-  std::unique_ptr<trainer::bahn_anzeige> anzeige;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;
-  void closeEvent(QCloseEvent* ereignis) override;
-  void moveEvent(QMoveEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
-  void mouseReleaseEvent(QMouseEvent* ereignis) override;
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
  private:
   bool ende_bestaetigt();
-  void training_anzeigen();
   void knopf_aussehen();
   trainer::hauptfenster_bedienung bedienung() const;
   void drucken_menu_anlegen();
@@ -187,22 +156,10 @@ class TForm1 : public QWidget {
   void blatt_drucken(blatt_art art);
 
   kfxminis_einheit einheit_;
-  trainer::lauf_daten daten_;
-  trainer::bahnsatz bahnen_;
-  std::string programmordner_;
-  std::string datenordner_;
-  std::string ini_ordner_;
-  bool ini_vorgegeben_ = false;
   std::string vorgabe_ordner_;
   int laut_ = 2;
   nebenfenster n_;
   std::unique_ptr<lauf_umgebung_minis> umgebung_;
-  trainer::fenster_folge folge_;
-  bool gezeigt_ = false;
-  bool sitzung_gesichert_ = false;
-  bool angeordnet_ = false;
-  bool schliessen_erlaubt_ = false;
-  trainer::lauf_ende letzter_lauf_ = trainer::lauf_ende::nicht_begonnen;
   std::unique_ptr<drucker_qt> drucker_;  // made at the first sheet
   drucker* drucker_ersatz_ = nullptr;
   std::string blatt_datei_;
