@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShowEvent>
 
+#include "common/zufall.h"
 #include "platform/bildschirm.h"
 #include "platform/dialog_tasten.h"
 #include "platform/farben.h"
@@ -15,6 +17,7 @@
 #include "platform/ordner.h"
 #include "platform/text_1252.h"
 #include "trainer/antwort_eingabe.h"
+#include "trainer/bestenliste_sanduhr.h"
 #include "trainer/meldung.h"
 
 namespace trainer {
@@ -47,8 +50,18 @@ hauptfenster_basis::hauptfenster_basis(QSize client, const bahn_ausgabe& ausgabe
 
 hauptfenster_basis::~hauptfenster_basis() = default;
 
-void hauptfenster_basis::eigenheiten_setzen(hauptfenster_eigenheiten eigenheiten) {
-  eigen_ = std::move(eigenheiten);
+void hauptfenster_basis::gesamtzeit_text_setzen(std::string vor_name, std::size_t hoechstens) {
+  eigen_.gesamtzeit_fuer = std::move(vor_name);
+  eigen_.gesamtzeit_max = hoechstens;
+}
+
+void hauptfenster_basis::bestenliste_lesen() {
+  bestenliste_lesen_mit_sanduhr(*eigen_.bestenliste, eigen_.besten_ordner, eigen_.besten_datei);
+}
+
+void hauptfenster_basis::bestenliste_schreiben() {
+  bestenliste_schreiben_mit_sanduhr(*eigen_.bestenliste, eigen_.besten_ordner,
+                                    eigen_.besten_datei);
 }
 
 programm_parameter hauptfenster_basis::ordner_bestimmen(const std::vector<std::string>& argumente) {
@@ -104,6 +117,7 @@ void hauptfenster_basis::knoepfe_anlegen(int y, int hoehe, int abstand, int ok_h
   rechner_knopf = knopf_anlegen(y + 5 * schritt, hoehe, "rechner_knopf", texte[5],
                                 "Kalkulo aktivieren");
   ok_knopf = knopf_anlegen(y + 6 * schritt, ok_hoehe, "ok_knopf", texte[6], ok_hinweis);
+  connect(rechnen_knopf, &QAbstractButton::clicked, this, &hauptfenster_basis::rechnen);
   connect(ok_knopf, &QAbstractButton::clicked, this, [this] { ok_knopfClick(daten_.zustand); });
 }
 
@@ -158,7 +172,9 @@ lauf_fenster hauptfenster_basis::lauf_fenster_bauen() {
   return f;
 }
 
-ergebnis_wirt hauptfenster_basis::ergebnis_wirt_bauen(TBestenliste& bestenliste) {
+hauptfenster_bedienung hauptfenster_basis::bedienung() const { return bedienung_von(*this); }
+
+ergebnis_wirt hauptfenster_basis::wirt_ergebnis() {
   ergebnis_wirt w;
   w.sportler = [this] {
     std::array<besten_sportler, 4> s;
@@ -167,7 +183,7 @@ ergebnis_wirt hauptfenster_basis::ergebnis_wirt_bauen(TBestenliste& bestenliste)
               daten_.sportler[i].gesamtzeit_text};
     return s;
   };
-  w.bestenliste = [&bestenliste] { return &bestenliste; };
+  w.bestenliste = [this] { return eigen_.bestenliste; };
   w.rueckmeldungen_schliessen = [this] {
     schliessen_wenn_offen(fenster_.falsch);
     schliessen_wenn_offen(fenster_.richtig);
@@ -176,13 +192,32 @@ ergebnis_wirt hauptfenster_basis::ergebnis_wirt_bauen(TBestenliste& bestenliste)
   return w;
 }
 
-common::kalkulo_wirt hauptfenster_basis::rechner_wirt_bauen(std::string& rechner_term) {
+common::kalkulo_wirt hauptfenster_basis::wirt_rechner() {
   common::kalkulo_wirt w;
-  w.term_lesen = [&rechner_term] { return rechner_term; };
-  w.term_speichern = [&rechner_term](const std::string& term) { rechner_term = term; };
+  w.term_lesen = [this] { return *eigen_.rechner_term; };
+  w.term_speichern = [this](const std::string& term) { *eigen_.rechner_term = term; };
   w.knopf_freigeben = [this] { rechner_knopf->setDown(false); };
   w.verschoben = [this] { folge_.verschoben(fenster_.rechner); };
   return w;
+}
+
+void hauptfenster_basis::aussehen_setzen() {
+  aussehen_kfxminis(*this);
+  for (QLineEdit* feld : namen) feldfarbe_setzen(feld, Qt::white);
+}
+
+void hauptfenster_basis::anzeigen_beginnen() {
+  zufall::neu_saeen();
+  aussehen_setzen();
+}
+
+void hauptfenster_basis::showEvent(QShowEvent* ereignis) {
+  QWidget::showEvent(ereignis);
+  if (ereignis->spontaneous()) return;
+  if (aussehen_bei_jedem_zeigen_) aussehen_setzen();
+  if (gezeigt_) return;
+  gezeigt_ = true;
+  eigen_.FormShow();
 }
 
 void hauptfenster_basis::training_zeigen(bool fett) {
@@ -216,11 +251,11 @@ void hauptfenster_basis::rechner_zeigen() {
   fenster_.rechner->activateWindow();
 }
 
-void hauptfenster_basis::rechnen_mit(const std::function<lauf_ende()>& lauf) {
-  if (daten_.zustand.lauf_aktiv) return;
+void hauptfenster_basis::rechnen() {
+  if (!umgebung_ || daten_.zustand.lauf_aktiv) return;
   programmende_waechter& waechter = programmende_waechter::instanz();
   waechter.zuruecksetzen();
-  letzter_lauf_ = lauf();
+  letzter_lauf_ = eigen_.lauf(*umgebung_);
   if (waechter.angefordert() && !QCoreApplication::closingDown())
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
@@ -238,7 +273,7 @@ bool hauptfenster_basis::ende_fragen(const char* frage, const char* titel) {
     setEnabled(true);
     return false;
   }
-  eigen_.bestenliste_schreiben();
+  bestenliste_schreiben();
   return true;
 }
 
@@ -263,7 +298,7 @@ void hauptfenster_basis::sitzung_endet() {
   if (!gezeigt_ || sitzung_gesichert_) return;
   sitzung_gesichert_ = true;
   if (daten_.zustand.lauf_aktiv) abbruch(daten_.zustand);
-  eigen_.bestenliste_schreiben();
+  bestenliste_schreiben();
   eigen_.FormClose();
   schliessen_erlaubt_ = true;
 }
@@ -334,7 +369,7 @@ bool hauptfenster_basis::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void hauptfenster_basis::name_Enter(int i) {
   if (i < 1 || i > 4) return;
-  if (!eigen_.training()) {
+  if (!*eigen_.training) {
     const TSportler& s = daten_.sportler[i - 1];
     std::string text = eigen_.gesamtzeit_fuer + s.name + ":  " + s.gesamtzeit_text;
     if (text.size() > eigen_.gesamtzeit_max) text.resize(eigen_.gesamtzeit_max);
@@ -354,7 +389,7 @@ void hauptfenster_basis::fussClick() {
 }
 
 void hauptfenster_basis::fussMouseMove(int x) {
-  fuss->setToolTip(aus_1252(fuss_hinweis(x, eigen_.training())));
+  fuss->setToolTip(aus_1252(fuss_hinweis(x, *eigen_.training)));
 }
 
 }  // namespace trainer

@@ -33,13 +33,19 @@ class modern_knopf;
 
 namespace trainer {
 
-// What the shared part asks of the edition. Set once in the edition's constructor.
+// What the shared part asks of the edition, bound once in the edition's constructor
+// (`anbinden`).
 struct hauptfenster_eigenheiten {
-  std::function<bool()> training;              // the mode in the settings
-  std::function<void()> trainings_knopfClick;  // the mode switched by its key
-  std::function<bool()> ende_bestaetigt;       // the question before the end; true: end
-  std::function<void()> FormClose;             // the settings taken and written
-  std::function<void()> bestenliste_schreiben;
+  const bool* training = nullptr;                 // the mode in the settings
+  TBestenliste* bestenliste = nullptr;            // shown, read and written
+  std::string* rechner_term = nullptr;            // the calculator's term in the settings
+  std::function<void()> trainings_knopfClick;     // the mode switched by its key
+  std::function<lauf_ende(lauf_umgebung&)> lauf;  // the edition's run
+  std::function<bool()> ende_bestaetigt;          // the question before the end; true: end
+  std::function<void()> FormClose;                // the settings taken and written
+  std::function<void()> FormShow;                 // the first show
+  std::string besten_ordner;                      // where the best list lives
+  const char* besten_datei = "";
   // Status panel 1 while a name field has the focus: this text, the name, the total,
   // cut to `gesamtzeit_max` bytes.
   std::string gesamtzeit_fuer = "Gesamtzeit f\xFCr ";
@@ -72,6 +78,11 @@ class hauptfenster_basis : public QWidget {
   // How the last run ended.
   lauf_ende letzter_lauf() const { return letzter_lauf_; }
   const fenster_folge& folge() const { return folge_; }
+  // Where the best list lives.
+  const std::string& besten_ordner() const { return eigen_.besten_ordner; }
+  // What the results and calculator windows ask of the main window.
+  ergebnis_wirt wirt_ergebnis();
+  common::kalkulo_wirt wirt_rechner();
 
   // The desktop session ends (or a termination signal came): a running run ends as by its
   // Abbruch button, the best list and the settings are written, without a question.
@@ -80,6 +91,10 @@ class hauptfenster_basis : public QWidget {
   // The Ende button and the close box: ignored during a run; otherwise asks, and on Ja
   // writes the best list and closes the program's windows.
   void ende();
+  // The Start button: the edition's run, once the other windows are known and unless
+  // one runs already. An end of the program asked for during the run was refused while
+  // the run held the window: it is asked again now that it is over.
+  void rechnen();
   // A click on the window itself: the info window, when no run is going on.
   void FormClick();
   // Entering name field i (1..4): in competition its player's total in the status bar;
@@ -112,7 +127,27 @@ class hauptfenster_basis : public QWidget {
   // box, taking the focus on a click (the answer keys come to it while a task falls).
   hauptfenster_basis(QSize client, const bahn_ausgabe& ausgabe);
 
-  void eigenheiten_setzen(hauptfenster_eigenheiten eigenheiten);
+  // Binds the edition: its window `f` (which names `trainings_knopfClick`,
+  // `ende_bestaetigt`, `FormShow` and `FormClose` and befriends this class), its settings and best
+  // list in `einheit`, its run, and where its best list lives; then reads the list.
+  template <class Fenster, class Einheit>
+  void anbinden(Fenster* f, Einheit& einheit,
+                lauf_ende (*lauf)(lauf_umgebung&, Einheit&, lauf_daten&),
+                std::string besten_ordner, const char* besten_datei) {
+    eigen_.training = &einheit.vorgaben.training;
+    eigen_.bestenliste = &einheit.bestenliste;
+    eigen_.rechner_term = &einheit.vorgaben.rechner_term;
+    eigen_.trainings_knopfClick = [f] { f->trainings_knopfClick(); };
+    eigen_.lauf = [this, &einheit, lauf](lauf_umgebung& u) { return lauf(u, einheit, daten_); };
+    eigen_.ende_bestaetigt = [f] { return f->ende_bestaetigt(); };
+    eigen_.FormClose = [f] { f->FormClose(); };
+    eigen_.FormShow = [f] { f->FormShow(); };
+    eigen_.besten_ordner = std::move(besten_ordner);
+    eigen_.besten_datei = besten_datei;
+    bestenliste_lesen();
+  }
+  // The text before the name in status panel 1, and the panel's length limit.
+  void gesamtzeit_text_setzen(std::string vor_name, std::size_t hoechstens);
   // The program and data folders and the /INI folder (a parameter that starts with
   // "/INI=", any case; the last one counts) from `argumente`; the parameters read.
   programm_parameter ordner_bestimmen(const std::vector<std::string>& argumente);
@@ -130,21 +165,36 @@ class hauptfenster_basis : public QWidget {
   void fuss_anlegen(std::vector<int> breiten, const std::string& hinweis);
   // The lanes' painter, the floors, the clock and the answer keys.
   void lauf_anlegen(const bahn_ausgabe& ausgabe, std::string zeit_vorsilbe);
-  // The other windows; the results and settings windows' keys go to the answer.
+  // The other windows, from the edition's list of them (which names them `form2` ..
+  // `form12`); the results and settings windows' keys go to the answer.
+  template <class Nebenfenster>
+  void nebenfenster_merken(const Nebenfenster& n) {
+    nebenfenster_merken(hauptfenster_nebenfenster{n.form2, n.form3, n.form4, n.form9, n.form10,
+                                                  n.form11, n.form12});
+  }
   void nebenfenster_merken(const hauptfenster_nebenfenster& fenster);
-  // The run's windows and the main window's controls; the edition adds its settings'.
+  // The run's environment of the edition over the run's windows, once the settings
+  // window exists; the environment adds the settings window's controls a run locks.
+  template <class Umgebung, class Einstellungen>
+  void umgebung_anlegen(Einstellungen* einstellungen) {
+    if (einstellungen)
+      umgebung_ = std::make_unique<Umgebung>(daten_.zustand, lauf_fenster_bauen(), *einstellungen,
+                                             bedienung());
+  }
+  // The run's windows and the main window's controls a run locks.
   lauf_fenster lauf_fenster_bauen();
-  ergebnis_wirt ergebnis_wirt_bauen(TBestenliste& bestenliste);
-  common::kalkulo_wirt rechner_wirt_bauen(std::string& rechner_term);
+  // The main window's controls that a run takes away and gives back.
+  hauptfenster_bedienung bedienung() const;
+  // The look of the buttons and the name fields white.
+  void aussehen_setzen();
+  // The first step of the first show: the random source seeded anew, the look.
+  void anzeigen_beginnen();
   // The training button's hint and colour by its state (bold when on, if `fett`).
   void training_zeigen(bool fett);
   // The stored player names in the fields; an empty first one gets `standard`.
   void namen_zeigen(const std::array<std::string, 4>& spielernamen, const QString& standard);
   // The calculator shown in front.
   void rechner_zeigen();
-  // The Start button: `lauf` runs, unless one runs already. An end of the program asked
-  // for during the run was refused while the run held the window: it is asked again now.
-  void rechnen_mit(const std::function<lauf_ende()>& lauf);
   // The question before the end, after the state is set so that nothing waits any more
   // and the results, calculator and info windows are closed. On Ja the best list is
   // written; true then.
@@ -159,6 +209,12 @@ class hauptfenster_basis : public QWidget {
   void fenster_setzen(QPoint haupt, QPoint einstellungen, QPoint info, QPoint dialog,
                       QWidget* meldung, QWidget* frage);
 
+  void bestenliste_lesen();
+  void bestenliste_schreiben();
+
+  // The first show that is not the window system's runs `FormShow`; with
+  // `aussehen_bei_jedem_zeigen` every such show sets the look again first.
+  void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
   void moveEvent(QMoveEvent* ereignis) override;
   void mouseReleaseEvent(QMouseEvent* ereignis) override;
@@ -172,10 +228,12 @@ class hauptfenster_basis : public QWidget {
   bool ini_vorgegeben_ = false;
   fenster_folge folge_;
   bool gezeigt_ = false;
+  bool aussehen_bei_jedem_zeigen_ = false;
   bool sitzung_gesichert_ = false;
   bool angeordnet_ = false;
   bool schliessen_erlaubt_ = false;
   lauf_ende letzter_lauf_ = lauf_ende::nicht_begonnen;
+  std::unique_ptr<lauf_umgebung_qt> umgebung_;  // made with the other windows
 
  private:
   hauptfenster_eigenheiten eigen_;

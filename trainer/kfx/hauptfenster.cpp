@@ -91,17 +91,6 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   kfx_symbol_laden();
   setWindowTitle("Quizzano");
   setWindowIcon(QIcon(":/kfx/quizzano.png"));
-  eigenheiten_setzen({
-      .training = [this] { return einheit_.vorgaben.training; },
-      .trainings_knopfClick = [this] { trainings_knopfClick(); },
-      .ende_bestaetigt = [this] { return ende_bestaetigt(); },
-      .FormClose = [this] { FormClose(); },
-      .bestenliste_schreiben =
-          [this] {
-            trainer::bestenliste_schreiben_mit_sanduhr(einheit_.bestenliste, besten_ordner(),
-                                                       bestenliste_datei);
-          },
-  });
 
   namensfelder_anlegen(aus_1252("Sportler"), 6);
   knoepfe_anlegen(172, knopf_hoehe, 1, 2 * knopf_hoehe,
@@ -114,7 +103,6 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   fuss_anlegen(trainer::fuss_breiten_kfx(), trainer::fuss_hinweis(0, true));
 
   connect(trainings_knopf, &QAbstractButton::clicked, this, &TForm1::trainings_knopfClick);
-  connect(rechnen_knopf, &QAbstractButton::clicked, this, &TForm1::rechnen);
   connect(stop_knopf, &QAbstractButton::clicked, this, [this] { trainer::stop(daten_.zustand); });
   connect(abbruch_knopf, &QAbstractButton::clicked, this,
           [this] { trainer::abbruch(daten_.zustand); });
@@ -131,37 +119,17 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   ordner_bestimmen(argumente);
   alte_temp_dateien_aufraeumen(ini_ordner_, {vorgabe_datei, bestenliste_datei});
   lauf_anlegen(trainer::bahn_ausgabe_kfx(), trainer::zeit_vorsilbe_kfx);
-  trainer::bestenliste_lesen_mit_sanduhr(einheit_.bestenliste, besten_ordner(), bestenliste_datei);
+  // The best list lives in the /INI folder when one is given, else in the data folder.
+  anbinden(this, einheit_, &trainer::kfx_lauf, ini_vorgegeben_ ? ini_ordner_ : datenordner_,
+           bestenliste_datei);
 }
 
 TForm1::~TForm1() = default;
 
-const std::string& TForm1::besten_ordner() const {
-  return ini_vorgegeben_ ? ini_ordner_ : datenordner_;
-}
-
-trainer::hauptfenster_bedienung TForm1::bedienung() const {
-  return trainer::bedienung_von(*this);
-}
-
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {
   n_ = fenster;
-  nebenfenster_merken({n_.form2, n_.form3, n_.form4, n_.form9, n_.form10, n_.form11, n_.form12});
-  if (!n_.form4) return;
-  trainer::lauf_fenster f = lauf_fenster_bauen();
-  using trainer::bedienelement;
-  f.elemente[bedienelement::s_schwierig] = n_.form4->s_schwierig;
-  f.elemente[bedienelement::zahlen_raum] = n_.form4->zahlen_raum;
-  f.elemente[bedienelement::rechen_modus] = n_.form4->rechen_modus;
-  f.elemente[bedienelement::auf_zahl] = n_.form4->auf_zahl;
-  umgebung_ = std::make_unique<lauf_umgebung_kfx>(daten_.zustand, std::move(f), *n_.form4,
-                                                  bedienung());
-}
-
-trainer::ergebnis_wirt TForm1::wirt_ergebnis() { return ergebnis_wirt_bauen(einheit_.bestenliste); }
-
-common::kalkulo_wirt TForm1::wirt_rechner() {
-  return rechner_wirt_bauen(einheit_.vorgaben.rechner_term);
+  nebenfenster_merken(n_);
+  umgebung_anlegen<lauf_umgebung_kfx>(n_.form4);
 }
 
 einstellungen_wirt TForm1::wirt_einstellungen() {
@@ -171,20 +139,11 @@ einstellungen_wirt TForm1::wirt_einstellungen() {
   return w;
 }
 
-void TForm1::showEvent(QShowEvent* ereignis) {
-  QWidget::showEvent(ereignis);
-  if (ereignis->spontaneous() || gezeigt_) return;
-  gezeigt_ = true;
-  FormShow();
-}
-
 void TForm1::FormShow() {
   trainer::lauf_zustand& z = daten_.zustand;
   TTrainervorgaben& v = einheit_.vorgaben;
 
-  zufall::neu_saeen();
-  aussehen_kfxminis(*this);
-  for (QLineEdit* feld : namen) trainer::feldfarbe_setzen(feld, Qt::white);
+  anzeigen_beginnen();
 
   vorgaben_laden(ini_ordner_, v);
   bogenmass = true;
@@ -249,11 +208,6 @@ void TForm1::fenster_anordnen() {
   }
   fenster_setzen(a.haupt.topLeft(), a.einstellungen.topLeft(), a.info.topLeft(),
                  a.meldung.topLeft(), n_.form91, n_.form92);
-}
-
-void TForm1::rechnen() {
-  if (!umgebung_) return;
-  rechnen_mit([this] { return trainer::kfx_lauf(*umgebung_, einheit_, daten_); });
 }
 
 bool TForm1::ende_bestaetigt() {

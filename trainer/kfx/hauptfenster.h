@@ -29,8 +29,6 @@
 
 namespace kfx {
 
-class lauf_umgebung_kfx;
-
 inline constexpr QSize haupt_client{476, 504};
 
 // The client sizes the placement works with (those of the windows' designs).
@@ -82,14 +80,10 @@ class TForm1 : public trainer::hauptfenster_basis {
 
   // The other windows, once they exist.
   void nebenfenster_setzen(const nebenfenster& fenster);
-  // What the results, calculator and settings windows ask of the main window.
-  trainer::ergebnis_wirt wirt_ergebnis();
-  common::kalkulo_wirt wirt_rechner();
+  // What the settings window asks of the main window.
   einstellungen_wirt wirt_einstellungen();
 
   kfx_einheit& einheit() { return einheit_; }
-  // Where the best list lives: the /INI folder when given, else the data folder.
-  const std::string& besten_ordner() const;
 
   // Handlers, for the Qt events and for tests.
   // The first show: look, settings, placement, status bar, settings window, names.
@@ -102,23 +96,17 @@ class TForm1 : public trainer::hauptfenster_basis {
   void FormKeyPress(char zeichen);
   void trainings_knopfClick();
   void rechner_knopfClick() { rechner_zeigen(); }
-  // The Start button: the run.
-  void rechnen();
   // Places every window (once, at the first show) and stores the offsets.
   void fenster_anordnen();
-
- protected:
-  void showEvent(QShowEvent* ereignis) override;
 
  private:
   // The question of `ende`; on Ja the best list is written and the settings window
   // closed. True when the program is to end.
   bool ende_bestaetigt();
-  trainer::hauptfenster_bedienung bedienung() const;
+  friend class trainer::hauptfenster_basis;  // binds the handlers above
 
   kfx_einheit einheit_;
   nebenfenster n_;
-  std::unique_ptr<lauf_umgebung_kfx> umgebung_;
 };
 
 }  // namespace kfx

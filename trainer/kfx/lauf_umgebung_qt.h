@@ -10,7 +10,9 @@ class TForm4;
 
 class lauf_umgebung_kfx : public trainer::lauf_umgebung_qt {
  public:
-  // `bedienung` holds the main window's controls for giving them back after a run.
+  // `bedienung` holds the main window's controls for giving them back after a run; the
+  // settings window's track bar, range and kind groups and rounds field join the
+  // controls a run locks.
   lauf_umgebung_kfx(trainer::lauf_zustand& zustand, trainer::lauf_fenster fenster,
                     TForm4& einstellungen, trainer::hauptfenster_bedienung bedienung);
 

@@ -124,10 +124,22 @@ fenster_anordnung fenster_anordnen(QSize b) {
 
 // --- the run's environment -----------------------------------------------------------------
 
+namespace {
+
+trainer::lauf_fenster mit_einstellungen(trainer::lauf_fenster fenster, TForm4& f4) {
+  using trainer::bedienelement;
+  fenster.elemente[bedienelement::zahlen_raum] = f4.zahlen_raum;
+  fenster.elemente[bedienelement::rechen_modus] = f4.rechen_modus;
+  fenster.elemente[bedienelement::auf_zahl] = f4.auf_zahl;
+  return fenster;
+}
+
+}  // namespace
+
 lauf_umgebung_minis::lauf_umgebung_minis(trainer::lauf_zustand& zustand,
                                          trainer::lauf_fenster fenster, TForm4& einstellungen,
                                          trainer::hauptfenster_bedienung bedienung)
-    : lauf_umgebung_qt(zustand, std::move(fenster)),
+    : lauf_umgebung_qt(zustand, mit_einstellungen(std::move(fenster), einstellungen)),
       einstellungen_(einstellungen),
       bedienung_(bedienung) {}
 
@@ -152,19 +164,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   kfxminis_bilder_laden();
   setWindowTitle(titel_grund);
   setWindowIcon(QIcon(":/kfxminis/symbol.png"));
-  eigenheiten_setzen({
-      .training = [this] { return einheit_.vorgaben.training; },
-      .trainings_knopfClick = [this] { trainings_knopfClick(); },
-      .ende_bestaetigt = [this] { return ende_bestaetigt(); },
-      .FormClose = [this] { FormClose(); },
-      .bestenliste_schreiben =
-          [this] {
-            trainer::bestenliste_schreiben_mit_sanduhr(
-                einheit_.bestenliste, besten_ordner(ini_ordner_), bestenliste_datei);
-          },
-      .gesamtzeit_fuer = "GESAMTZEIT F\xDCR ",
-      .gesamtzeit_max = name_fuss_max,
-  });
+  gesamtzeit_text_setzen("GESAMTZEIT F\xDCR ", name_fuss_max);
 
   namensfelder_anlegen("SPORTLER", 8);
   sprache_schalter = new QCheckBox("SPRACHE EIN/AUS", this);
@@ -194,7 +194,6 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
                "linke Maustaste \xF6" "ffnet Fenster der aktuellen Wettkampfergebnisse");
 
   connect(trainings_knopf, &QAbstractButton::clicked, this, &TForm1::trainings_knopfClick);
-  connect(rechnen_knopf, &QAbstractButton::clicked, this, &TForm1::rechnen);
   connect(stop_knopf, &QAbstractButton::clicked, this, &TForm1::stop);
   connect(abbruch_knopf, &QAbstractButton::clicked, this, &TForm1::abbruch);
   connect(ende_knopf, &QAbstractButton::clicked, this, &TForm1::beenden);
@@ -217,35 +216,18 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   const programm_parameter parameter = ordner_bestimmen(argumente);
   vorgabe_ordner_ = ini_vorgegeben_ ? ini_ordner_ : datenordner_;
   laut_ = laut_lesen(parameter);
+  // This edition sets the buttons' look again at every show.
+  aussehen_bei_jedem_zeigen_ = true;
   alte_temp_dateien_aufraeumen(ini_ordner_, {vorgabe_datei, bestenliste_datei});
   lauf_anlegen(bahn_ausgabe_kfxminis(), trainer::zeit_vorsilbe_kinder);
-  trainer::bestenliste_lesen_mit_sanduhr(einheit_.bestenliste, besten_ordner(ini_ordner_),
-                                         bestenliste_datei);
-}
-
-TForm1::~TForm1() = default;
-
-trainer::hauptfenster_bedienung TForm1::bedienung() const {
-  return trainer::bedienung_von(*this);
+  anbinden(this, einheit_, &trainer::minis_lauf, kfxminis::besten_ordner(ini_ordner_),
+           bestenliste_datei);
 }
 
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {
   n_ = fenster;
-  nebenfenster_merken({n_.form2, n_.form3, n_.form4, n_.form9, n_.form10, n_.form11, n_.form12});
-  if (!n_.form4) return;
-  trainer::lauf_fenster f = lauf_fenster_bauen();
-  using trainer::bedienelement;
-  f.elemente[bedienelement::zahlen_raum] = n_.form4->zahlen_raum;
-  f.elemente[bedienelement::rechen_modus] = n_.form4->rechen_modus;
-  f.elemente[bedienelement::auf_zahl] = n_.form4->auf_zahl;
-  umgebung_ = std::make_unique<lauf_umgebung_minis>(daten_.zustand, std::move(f), *n_.form4,
-                                                    bedienung());
-}
-
-trainer::ergebnis_wirt TForm1::wirt_ergebnis() { return ergebnis_wirt_bauen(einheit_.bestenliste); }
-
-common::kalkulo_wirt TForm1::wirt_rechner() {
-  return rechner_wirt_bauen(einheit_.vorgaben.rechner_term);
+  nebenfenster_merken(n_);
+  umgebung_anlegen<lauf_umgebung_minis>(n_.form4);
 }
 
 einstellungen_wirt TForm1::wirt_einstellungen() {
@@ -267,27 +249,12 @@ void TForm1::titel_setzen() {
                                               einheit_.vorgaben.hinweis_2)));
 }
 
-void TForm1::knopf_aussehen() {
-  aussehen_kfxminis(*this);
-  for (QLineEdit* feld : namen) trainer::feldfarbe_setzen(feld, Qt::white);
-}
-
-void TForm1::showEvent(QShowEvent* ereignis) {
-  QWidget::showEvent(ereignis);
-  if (ereignis->spontaneous()) return;
-  knopf_aussehen();
-  if (gezeigt_) return;
-  gezeigt_ = true;
-  FormShow();
-}
-
 void TForm1::FormShow() {
   trainer::lauf_zustand& z = daten_.zustand;
   TTrainervorgaben& v = einheit_.vorgaben;
 
-  zufall::neu_saeen();
+  anzeigen_beginnen();
   setWindowTitle(titel_grund);
-  knopf_aussehen();
   // Unreadable settings give the defaults; the beep only without /INI.
   vorgaben_laden(ini_ordner_, v);
   bogenmass = true;
@@ -338,11 +305,6 @@ void TForm1::fenster_anordnen() {
   if (n_.form97) trainer::client_ort_setzen(n_.form97, a.personalisierung.topLeft());
   fenster_setzen(a.haupt.topLeft(), a.einstellungen.topLeft(), a.info.topLeft(),
                  a.meldung.topLeft(), n_.form91, n_.form92);
-}
-
-void TForm1::rechnen() {
-  if (!umgebung_) return;
-  rechnen_mit([this] { return trainer::minis_lauf(*umgebung_, einheit_, daten_); });
 }
 
 void TForm1::abbruch() {

@@ -80,7 +80,8 @@ struct nebenfenster {
 };
 
 // The run's world in the program: the shared one, with the kinds, range and rounds read
-// from the settings window.
+// from the settings window, whose range and kind groups and rounds field join the
+// controls a run locks.
 class lauf_umgebung_minis : public trainer::lauf_umgebung_qt {
  public:
   lauf_umgebung_minis(trainer::lauf_zustand& zustand, trainer::lauf_fenster fenster,
@@ -102,14 +103,11 @@ class TForm1 : public trainer::hauptfenster_basis {
 
  public:
   explicit TForm1(const std::vector<std::string>& argumente);
-  ~TForm1() override;
 
   void nebenfenster_setzen(const nebenfenster& fenster);
-  trainer::ergebnis_wirt wirt_ergebnis();
-  common::kalkulo_wirt wirt_rechner();
-  einstellungen_wirt wirt_einstellungen();
   // What O&K of the personalisation window does besides taking the lines.
   void personalisierung_uebernommen();
+  einstellungen_wirt wirt_einstellungen();
 
   kfxminis_einheit& einheit() { return einheit_; }
   int laut() const { return laut_; }
@@ -119,7 +117,6 @@ class TForm1 : public trainer::hauptfenster_basis {
   void FormClose();
   void beenden() { ende(); }
   bool FormKeyDown(QKeyEvent& taste);
-  void rechnen();
   void trainings_knopfClick();
   void rechner_knopfClick();
   void abbruch();
@@ -143,14 +140,12 @@ class TForm1 : public trainer::hauptfenster_basis {
   QMenu* drucken_menu = nullptr;
 
  protected:
-  void showEvent(QShowEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
  private:
   bool ende_bestaetigt();
-  void knopf_aussehen();
-  trainer::hauptfenster_bedienung bedienung() const;
+  friend class trainer::hauptfenster_basis;  // binds the handlers above
   void drucken_menu_anlegen();
   drucker& aktueller_drucker();
   void blatt_drucken(blatt_art art);
@@ -159,7 +154,6 @@ class TForm1 : public trainer::hauptfenster_basis {
   std::string vorgabe_ordner_;
   int laut_ = 2;
   nebenfenster n_;
-  std::unique_ptr<lauf_umgebung_minis> umgebung_;
   std::unique_ptr<drucker_qt> drucker_;  // made at the first sheet
   drucker* drucker_ersatz_ = nullptr;
   std::string blatt_datei_;
