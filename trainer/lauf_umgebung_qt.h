@@ -66,6 +66,12 @@ struct lauf_fenster {
   std::function<void()> bestenliste_geaendert;
 };
 
+// The settings window's controls a run locks, added to the fenster's: the difficulty
+// track bar (null in an edition without one), the range and kind groups and the rounds
+// field.
+lauf_fenster mit_einstellungen(lauf_fenster fenster, QWidget* s_schwierig, QWidget* zahlen_raum,
+                               QWidget* rechen_modus, QWidget* auf_zahl);
+
 class lauf_umgebung_qt : public lauf_umgebung {
  public:
   lauf_umgebung_qt(lauf_zustand& zustand, lauf_fenster fenster);

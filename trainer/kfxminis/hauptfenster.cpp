@@ -124,22 +124,13 @@ fenster_anordnung fenster_anordnen(QSize b) {
 
 // --- the run's environment -----------------------------------------------------------------
 
-namespace {
-
-trainer::lauf_fenster mit_einstellungen(trainer::lauf_fenster fenster, TForm4& f4) {
-  using trainer::bedienelement;
-  fenster.elemente[bedienelement::zahlen_raum] = f4.zahlen_raum;
-  fenster.elemente[bedienelement::rechen_modus] = f4.rechen_modus;
-  fenster.elemente[bedienelement::auf_zahl] = f4.auf_zahl;
-  return fenster;
-}
-
-}  // namespace
-
 lauf_umgebung_minis::lauf_umgebung_minis(trainer::lauf_zustand& zustand,
                                          trainer::lauf_fenster fenster, TForm4& einstellungen,
                                          trainer::hauptfenster_bedienung bedienung)
-    : lauf_umgebung_qt(zustand, mit_einstellungen(std::move(fenster), einstellungen)),
+    : lauf_umgebung_qt(zustand, trainer::mit_einstellungen(std::move(fenster), nullptr,
+                                                           einstellungen.zahlen_raum,
+                                                           einstellungen.rechen_modus,
+                                                           einstellungen.auf_zahl)),
       einstellungen_(einstellungen),
       bedienung_(bedienung) {}
 
