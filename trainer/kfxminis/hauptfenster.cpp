@@ -41,7 +41,6 @@ constexpr int knopf_breite = 112;
 constexpr int knopf_hoehe = 52;
 constexpr int ok_hoehe = 66;
 constexpr std::size_t name_fuss_max = 98;
-const trainer::fuss_texte fuss_kinder{"ZEIT:  ", "GESAMTZEIT:  ", "TRAINING"};
 
 QPoint mittig(QPoint l, QSize g) {
   return {l.x() + (haupt_client.width() - g.width()) / 2,
@@ -120,32 +119,6 @@ fenster_anordnung fenster_anordnen(QSize b) {
   a.frage = a.meldung;
   a.personalisierung = {a.info.topLeft() + QPoint(-40, 60), QSize(269, 163)};
   return a;
-}
-
-// --- the run's environment -----------------------------------------------------------------
-
-lauf_umgebung_minis::lauf_umgebung_minis(trainer::lauf_zustand& zustand,
-                                         trainer::lauf_fenster fenster, TForm4& einstellungen,
-                                         trainer::hauptfenster_bedienung bedienung)
-    : lauf_umgebung_qt(zustand, trainer::mit_einstellungen(std::move(fenster), nullptr,
-                                                           einstellungen.zahlen_raum,
-                                                           einstellungen.rechen_modus,
-                                                           einstellungen.auf_zahl)),
-      einstellungen_(einstellungen),
-      bedienung_(bedienung) {}
-
-std::vector<bool> lauf_umgebung_minis::sportarten_gedrueckt() {
-  return einstellungen_.sportarten_gedrueckt();
-}
-int lauf_umgebung_minis::raum_index() { return einstellungen_.raum_index(); }
-void lauf_umgebung_minis::raum_waehlen(int index) { einstellungen_.raum_waehlen(index); }
-int lauf_umgebung_minis::runden_lesen() { return einstellungen_.auf_zahl->value(); }
-
-void lauf_umgebung_minis::bedienung_freigeben(bool training) {
-  // In training the hit rate stays in panel 1.
-  trainer::bedienung_freigeben(zustand_, bedienung_,
-                               {einstellungen_.zahlen_raum, einstellungen_.rechen_modus},
-                               training, fuss_kinder, false);
 }
 
 // --- the window -----------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "trainer/kfxminis/aufgabenblatt_druck.h"
 #include "trainer/kfxminis/einstellungen_fenster.h"
 #include "trainer/kfxminis/info_fenster.h"
+#include "trainer/kfxminis/lauf_umgebung_qt.h"
 #include "trainer/kfxminis/personalisierung_fenster.h"
 #include "trainer/kfxminis/rueckmeldung_fenster.h"
 #include "trainer/lauf_daten.h"
@@ -77,25 +78,6 @@ struct nebenfenster {
   TForm97* form97 = nullptr;
   trainer::hinweis_dialog* form91 = nullptr;
   trainer::hinweis_dialog* form92 = nullptr;
-};
-
-// The run's world in the program: the shared one, with the kinds, range and rounds read
-// from the settings window, whose range and kind groups and rounds field join the
-// controls a run locks.
-class lauf_umgebung_minis : public trainer::lauf_umgebung_qt {
- public:
-  lauf_umgebung_minis(trainer::lauf_zustand& zustand, trainer::lauf_fenster fenster,
-                      TForm4& einstellungen, trainer::hauptfenster_bedienung bedienung);
-  int schwierigkeit_lesen() override { return feste_schwierigkeit; }
-  std::vector<bool> sportarten_gedrueckt() override;
-  int raum_index() override;
-  void raum_waehlen(int index) override;
-  int runden_lesen() override;
-  void bedienung_freigeben(bool training) override;
-
- private:
-  TForm4& einstellungen_;
-  trainer::hauptfenster_bedienung bedienung_;
 };
 
 class TForm1 : public trainer::hauptfenster_basis {
