@@ -16,20 +16,12 @@ inline const trainer::fuss_texte fuss_kinder{"ZEIT:  ", "GESAMTZEIT:  ", "TRAINI
 // The run's world in the program: the shared one, with the kinds, range and rounds read
 // from the settings window, whose range and kind groups and rounds field join the
 // controls a run locks.
-class lauf_umgebung_minis : public trainer::lauf_umgebung_qt {
+class lauf_umgebung_minis : public trainer::lauf_umgebung_mit<TForm4> {
  public:
   lauf_umgebung_minis(trainer::lauf_zustand& zustand, trainer::lauf_fenster fenster,
                       TForm4& einstellungen, trainer::hauptfenster_bedienung bedienung);
   int schwierigkeit_lesen() override { return feste_schwierigkeit; }
-  std::vector<bool> sportarten_gedrueckt() override;
-  int raum_index() override;
-  void raum_waehlen(int index) override;
-  int runden_lesen() override;
   void bedienung_freigeben(bool training) override;
-
- private:
-  TForm4& einstellungen_;
-  trainer::hauptfenster_bedienung bedienung_;
 };
 
 }  // namespace kfxminis
