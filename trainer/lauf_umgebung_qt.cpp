@@ -26,6 +26,15 @@ const QColor namensfarbe_dran{0, 255, 0};  // lime: the player whose turn it is
 
 }  // namespace
 
+lauf_fenster mit_einstellungen(lauf_fenster fenster, QWidget* s_schwierig, QWidget* zahlen_raum,
+                               QWidget* rechen_modus, QWidget* auf_zahl) {
+  if (s_schwierig) fenster.elemente[bedienelement::s_schwierig] = s_schwierig;
+  fenster.elemente[bedienelement::zahlen_raum] = zahlen_raum;
+  fenster.elemente[bedienelement::rechen_modus] = rechen_modus;
+  fenster.elemente[bedienelement::auf_zahl] = auf_zahl;
+  return fenster;
+}
+
 const QImage* bahnbild(const bildspeicher& bilder, int bild) {
   switch (bild) {
     case 1:

@@ -9,9 +9,12 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "trainer/lauf_umgebung.h"
 #include "trainer/lauf_zustand.h"
+#include "trainer/laufsteuerung.h"
 
 class QImage;
 class QLineEdit;
@@ -66,6 +69,12 @@ struct lauf_fenster {
   std::function<void()> bestenliste_geaendert;
 };
 
+// The settings window's controls a run locks, added to the fenster's: the difficulty
+// track bar (null in an edition without one), the range and kind groups and the rounds
+// field.
+lauf_fenster mit_einstellungen(lauf_fenster fenster, QWidget* s_schwierig, QWidget* zahlen_raum,
+                               QWidget* rechen_modus, QWidget* auf_zahl);
+
 class lauf_umgebung_qt : public lauf_umgebung {
  public:
   lauf_umgebung_qt(lauf_zustand& zustand, lauf_fenster fenster);
@@ -112,6 +121,32 @@ class lauf_umgebung_qt : public lauf_umgebung {
 
  private:
   rueckmeldung_fenster* rueckmeldung(rueckmeldung_art art) const;
+};
+
+// The environment with what a run reads from an edition's settings window (`TForm4`,
+// which names `sportarten_gedrueckt`, `raum_index`, `raum_waehlen` and `auf_zahl`), and
+// the main window's controls for giving them back after a run. The edition adds the
+// difficulty and the freeing of the controls.
+template <class Einstellungen>
+class lauf_umgebung_mit : public lauf_umgebung_qt {
+ public:
+  lauf_umgebung_mit(lauf_zustand& zustand, lauf_fenster fenster, Einstellungen& einstellungen,
+                    hauptfenster_bedienung bedienung)
+      : lauf_umgebung_qt(zustand, std::move(fenster)),
+        einstellungen_(einstellungen),
+        bedienung_(bedienung) {}
+
+  std::vector<bool> sportarten_gedrueckt() override {
+    const auto gedrueckt = einstellungen_.sportarten_gedrueckt();
+    return std::vector<bool>(gedrueckt.begin(), gedrueckt.end());
+  }
+  int raum_index() override { return einstellungen_.raum_index(); }
+  void raum_waehlen(int index) override { einstellungen_.raum_waehlen(index); }
+  int runden_lesen() override { return einstellungen_.auf_zahl->value(); }
+
+ protected:
+  Einstellungen& einstellungen_;
+  hauptfenster_bedienung bedienung_;
 };
 
 }  // namespace trainer

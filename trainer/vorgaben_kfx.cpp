@@ -3,6 +3,7 @@
 #include "platform/datei_sicher.h"
 #include "platform/zeilen_datei.h"
 #include "trainer/ordnerfolge.h"
+#include "trainer/vorgaben_leser.h"
 
 namespace kfx {
 namespace {
@@ -50,31 +51,19 @@ TTrainervorgaben vorgaben_start() {
 
 namespace {
 
-// False, with the defaults in `vorgaben`, when the source did not open or reading failed.
-bool vorgaben_lesen(zeilen_leser leser, TTrainervorgaben& vorgaben) {
-  // A fresh state: what the file does not set keeps its default, never an old value.
-  TTrainervorgaben neu;
-  std::string zeile;
-  for (int nr = 1; nr <= vorgabe_zeilen; ++nr) {
-    leser.naechste(zeile, nr == 17 ? term_behalten : zeile_behalten);
-    zeile_anwenden(nr, zeile, neu);
-  }
-  if (!leser.in_ordnung()) {
-    vorgaben = TTrainervorgaben{};
-    return false;
-  }
-  vorgaben = std::move(neu);
-  return true;
-}
+std::size_t behalten(int nr) { return nr == 17 ? term_behalten : zeile_behalten; }
+
+const trainer::vorgaben_format<TTrainervorgaben> format{
+    vorgabe_zeilen, behalten, zeile_anwenden, [] { return TTrainervorgaben{}; }};
 
 }  // namespace
 
 bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
-  return vorgaben_lesen(zeilen_leser::strom(ein), vorgaben);
+  return trainer::vorgaben_zeilen_lesen(zeilen_leser::strom(ein), format, vorgaben);
 }
 
 bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben) {
-  return vorgaben_lesen(zeilen_leser::datei(pfad), vorgaben);
+  return trainer::vorgaben_zeilen_lesen(zeilen_leser::datei(pfad), format, vorgaben);
 }
 
 std::string vorgaben_text(const TTrainervorgaben& v) {

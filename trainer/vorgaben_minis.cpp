@@ -9,6 +9,7 @@
 #include "platform/zeilen_datei.h"
 #include "trainer/aufgaben_kfx.h"
 #include "trainer/ordnerfolge.h"
+#include "trainer/vorgaben_leser.h"
 
 namespace kfxminis {
 namespace {
@@ -109,31 +110,17 @@ TTrainervorgaben vorgaben_start() {
 
 namespace {
 
-// False, with the defaults in `vorgaben`, when the source did not open or reading failed.
-bool vorgaben_lesen(zeilen_leser leser, TTrainervorgaben& vorgaben) {
-  // A fresh state: what the file does not set keeps its default, never an old value.
-  TTrainervorgaben neu = vorgaben_standard();
-  std::string zeile;
-  for (int nr = 1; nr <= vorgabe_zeilen; ++nr) {
-    leser.naechste(zeile, behalten(nr));
-    zeile_anwenden(nr, zeile, neu);
-  }
-  if (!leser.in_ordnung()) {
-    vorgaben = vorgaben_standard();
-    return false;
-  }
-  vorgaben = std::move(neu);
-  return true;
-}
+const trainer::vorgaben_format<TTrainervorgaben> format{vorgabe_zeilen, behalten,
+                                                         zeile_anwenden, vorgaben_standard};
 
 }  // namespace
 
 bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
-  return vorgaben_lesen(zeilen_leser::strom(ein), vorgaben);
+  return trainer::vorgaben_zeilen_lesen(zeilen_leser::strom(ein), format, vorgaben);
 }
 
 bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben) {
-  return vorgaben_lesen(zeilen_leser::datei(pfad), vorgaben);
+  return trainer::vorgaben_zeilen_lesen(zeilen_leser::datei(pfad), format, vorgaben);
 }
 
 std::string vorgaben_text(const TTrainervorgaben& v) {

@@ -1,21 +1,19 @@
 #include "trainer/kfx/info_fenster.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPointer>
 #include <QShowEvent>
 
 #include "platform/bild_fenster.h"
 #include "platform/dialog_tasten.h"
 #include "platform/meldungsbox.h"
 #include "platform/modern_knopf.h"
-#include "platform/sanduhr.h"
 #include "platform/text_1252.h"
 #include "platform/qt_hilfen.h"
 #include "trainer/bildspeicher.h"
+#include "trainer/info_hilfen.h"
 #include "trainer/laufsteuerung.h"
 
 namespace kfx {
@@ -26,10 +24,8 @@ constexpr QSize bild_client{115, 142};
 constexpr int links = 12;
 constexpr int zeile_hoehe = 15;
 constexpr int zeile_breite = info_client.width() - 2 * links;
-constexpr QPoint beiseite_versatz{-70, -60};
 const char* const programm_name = "Quizzano";
 
-Q_GLOBAL_STATIC(TForm9::link_oeffner, oeffner_seam)
 
 QLabel* zeile(QWidget* eltern, const std::string& text, const char* hinweis, int x, int y,
               int breite = zeile_breite) {
@@ -139,7 +135,9 @@ TForm9::TForm9(QWidget* hauptfenster, TForm87* bild)
 
 TForm9::~TForm9() = default;
 
-void TForm9::link_oeffner_setzen(link_oeffner oeffner) { *oeffner_seam() = std::move(oeffner); }
+void TForm9::link_oeffner_setzen(link_oeffner oeffner) {
+  trainer::link_oeffner_setzen(std::move(oeffner));
+}
 
 void TForm9::showEvent(QShowEvent* ereignis) {
   if (!ereignis->spontaneous()) FormShow();
@@ -164,16 +162,8 @@ void TForm9::FormClick() {
   if (bild_ && !bild_->isVisible()) modal_davor(*bild_, this);
 }
 
-void TForm9::beiseite(const std::string& caption, const std::string& text) {
-  const QPoint ort = pos();
-  move(ort + beiseite_versatz);
-  QPointer<TForm9> selbst(this);
-  meldungsbox_zeigen(caption, text, meldungs_symbol::information);
-  if (selbst) move(ort);
-}
-
 void TForm9::versionClick(bool rechts) {
-  beiseite(programm_name, rechts ? tester_dank_text() : kontakt_text());
+  trainer::beiseite_melden(*this, programm_name, rechts ? tester_dank_text() : kontakt_text());
 }
 
 void TForm9::adresseClick() {
@@ -181,12 +171,7 @@ void TForm9::adresseClick() {
 }
 
 void TForm9::Label5Click() {
-  sanduhr warten_zeiger;
-  const QUrl adresse(QString::fromLatin1(verlag_webadresse));
-  if (*oeffner_seam())
-    (*oeffner_seam())(adresse);
-  else
-    QDesktopServices::openUrl(adresse);  // a failure is silent, as the page is a courtesy
+  trainer::webseite_oeffnen(QUrl(QString::fromLatin1(verlag_webadresse)));
 }
 
 void TForm9::mouseReleaseEvent(QMouseEvent* ereignis) {

@@ -5,8 +5,9 @@
 #include <QDialog>
 #include <QUrl>
 
-#include <functional>
 #include <string>
+
+#include "trainer/info_hilfen.h"
 
 class QKeyEvent;
 class QLabel;
@@ -62,7 +63,7 @@ class TForm9 : public QDialog {
   void Label5Click();
 
   // How the web page is opened (QDesktopServices::openUrl); tests put in their own.
-  using link_oeffner = std::function<bool(const QUrl&)>;
+  using link_oeffner = trainer::link_oeffner;
   static void link_oeffner_setzen(link_oeffner oeffner);
 
   // The maker's lines, the URL label and the web address, the author's three lines, the
@@ -86,8 +87,6 @@ class TForm9 : public QDialog {
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
  private:
-  void beiseite(const std::string& caption, const std::string& text);
-
   TForm87* bild_;
 };
 

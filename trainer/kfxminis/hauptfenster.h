@@ -18,11 +18,12 @@
 #include "trainer/bahnen.h"
 #include "trainer/bildspeicher.h"
 #include "trainer/ergebnis_fenster.h"
-#include "trainer/hauptfenster_hilfen.h"
+#include "trainer/hauptfenster_basis.h"
 #include "trainer/hinweis_dialog.h"
 #include "trainer/kfxminis/aufgabenblatt_druck.h"
 #include "trainer/kfxminis/einstellungen_fenster.h"
 #include "trainer/kfxminis/info_fenster.h"
+#include "trainer/kfxminis/lauf_umgebung_qt.h"
 #include "trainer/kfxminis/personalisierung_fenster.h"
 #include "trainer/kfxminis/rueckmeldung_fenster.h"
 #include "trainer/lauf_daten.h"
@@ -31,8 +32,6 @@
 #include "trainer/laufsteuerung.h"
 #include "trainer/vorgaben_minis.h"
 
-class QGroupBox;
-class QLineEdit;
 class QMenu;
 class modern_knopf;
 
@@ -81,63 +80,29 @@ struct nebenfenster {
   trainer::hinweis_dialog* form92 = nullptr;
 };
 
-// The run's world in the program: the shared one, with the kinds, range and rounds read
-// from the settings window.
-class lauf_umgebung_minis : public trainer::lauf_umgebung_qt {
- public:
-  lauf_umgebung_minis(trainer::lauf_zustand& zustand, trainer::lauf_fenster fenster,
-                      TForm4& einstellungen, trainer::hauptfenster_bedienung bedienung);
-  int schwierigkeit_lesen() override { return feste_schwierigkeit; }
-  std::vector<bool> sportarten_gedrueckt() override;
-  int raum_index() override;
-  void raum_waehlen(int index) override;
-  int runden_lesen() override;
-  void bedienung_freigeben(bool training) override;
-
- private:
-  TForm4& einstellungen_;
-  trainer::hauptfenster_bedienung bedienung_;
-};
-
-class TForm1 : public QWidget {
+class TForm1 : public trainer::hauptfenster_basis {
   Q_OBJECT
 
  public:
   explicit TForm1(const std::vector<std::string>& argumente);
-  ~TForm1() override;
 
   void nebenfenster_setzen(const nebenfenster& fenster);
-  trainer::ergebnis_wirt wirt_ergebnis();
-  common::kalkulo_wirt wirt_rechner();
-  einstellungen_wirt wirt_einstellungen();
   // What O&K of the personalisation window does besides taking the lines.
   void personalisierung_uebernommen();
+  einstellungen_wirt wirt_einstellungen();
 
   kfxminis_einheit& einheit() { return einheit_; }
-  trainer::lauf_daten& daten() { return daten_; }
   int laut() const { return laut_; }
-  const std::string& ini_ordner() const { return ini_ordner_; }
-  bool ini_vorgegeben() const { return ini_vorgegeben_; }
   const std::string& vorgabe_ordner() const { return vorgabe_ordner_; }
-  trainer::lauf_ende letzter_lauf() const { return letzter_lauf_; }
 
   void FormShow();
   void FormClose();
-  // The desktop session ends (or a termination signal came): a running run ends as by its
-  // Abbruch button, the best list and the settings are written, without a question.
-  // Nothing is written before the settings were read at the first show.
-  void sitzung_endet();
-  void beenden();
+  void beenden() { ende(); }
   bool FormKeyDown(QKeyEvent& taste);
-  void FormClick();
-  void rechnen();
   void trainings_knopfClick();
   void rechner_knopfClick();
   void abbruch();
   void stop();
-  void name_Enter(int i);
-  void Farbe_aus(int i);
-  void fussClick();
   void titel_setzen();
   void fenster_anordnen();
 
@@ -152,57 +117,25 @@ class TForm1 : public QWidget {
   // Tests print on another printer; nullptr gives back the program's own.
   void drucker_setzen(drucker* ersatz);
 
-  QGroupBox* sportler_namen = nullptr;
-  std::array<QLineEdit*, 4> namen{};
   QCheckBox* sprache_schalter = nullptr;
   modern_knopf* drucken_knopf = nullptr;
   QMenu* drucken_menu = nullptr;
-  modern_knopf* trainings_knopf = nullptr;
-  modern_knopf* rechnen_knopf = nullptr;
-  modern_knopf* stop_knopf = nullptr;
-  modern_knopf* abbruch_knopf = nullptr;
-  modern_knopf* ende_knopf = nullptr;
-  modern_knopf* rechner_knopf = nullptr;
-  modern_knopf* ok_knopf = nullptr;
-  trainer::fuss_leiste* fuss = nullptr;
-  trainer::aufgaben_uhr* uhr = nullptr;
-  trainer::antwort_tasten* antwort_tasten_ = nullptr;  // the answer keys during a run
-  std::unique_ptr<trainer::bahn_anzeige> anzeige;
 
  protected:
-  void showEvent(QShowEvent* ereignis) override;
-  void closeEvent(QCloseEvent* ereignis) override;
-  void moveEvent(QMoveEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
-  void mouseReleaseEvent(QMouseEvent* ereignis) override;
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
  private:
   bool ende_bestaetigt();
-  void training_anzeigen();
-  void knopf_aussehen();
-  trainer::hauptfenster_bedienung bedienung() const;
+  friend class trainer::hauptfenster_basis;  // binds the handlers above
   void drucken_menu_anlegen();
   drucker& aktueller_drucker();
   void blatt_drucken(blatt_art art);
 
   kfxminis_einheit einheit_;
-  trainer::lauf_daten daten_;
-  trainer::bahnsatz bahnen_;
-  std::string programmordner_;
-  std::string datenordner_;
-  std::string ini_ordner_;
-  bool ini_vorgegeben_ = false;
   std::string vorgabe_ordner_;
   int laut_ = 2;
   nebenfenster n_;
-  std::unique_ptr<lauf_umgebung_minis> umgebung_;
-  trainer::fenster_folge folge_;
-  bool gezeigt_ = false;
-  bool sitzung_gesichert_ = false;
-  bool angeordnet_ = false;
-  bool schliessen_erlaubt_ = false;
-  trainer::lauf_ende letzter_lauf_ = trainer::lauf_ende::nicht_begonnen;
   std::unique_ptr<drucker_qt> drucker_;  // made at the first sheet
   drucker* drucker_ersatz_ = nullptr;
   std::string blatt_datei_;

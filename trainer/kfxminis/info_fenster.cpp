@@ -1,10 +1,7 @@
 #include "trainer/kfxminis/info_fenster.h"
 
-#include <QDesktopServices>
-
 #include <algorithm>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,6 +14,7 @@
 #include "platform/text_1252.h"
 #include "platform/text_platz.h"
 #include "trainer/hauptfenster_hilfen.h"
+#include "trainer/info_hilfen.h"
 
 namespace kfxminis {
 namespace {
@@ -30,7 +28,6 @@ constexpr const char* email_zeile = "E-Mail: kontakt@zanvo.example.org";
 constexpr const char* dank = "Danke an alle Kinder, Eltern und Lehrkr\xE4" "fte, die Quizzano "
                              "for Kids ausprobiert und mit ihren Hinweisen besser gemacht haben!";
 constexpr const char* widmung = "F\xFCr alle, die gern rechnen - und alle, die es noch lernen.";
-constexpr QPoint tester_versatz{-70, -60};
 
 }  // namespace
 
@@ -122,19 +119,9 @@ void TForm9::FormClick() {
   modal_davor(*bild_, this);
 }
 
-void TForm9::tester_hinweis() {
-  const QPoint vorher = pos();
-  move(vorher + tester_versatz);
-  meldungsbox_zeigen("Info", dank, meldungs_symbol::information);
-  move(vorher);
-}
+void TForm9::tester_hinweis() { trainer::beiseite_melden(*this, "Info", dank); }
 
-void TForm9::Label5Click() {
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  // A failure to open the page is not reported.
-  QDesktopServices::openUrl(QUrl(webadresse));
-  QGuiApplication::restoreOverrideCursor();
-}
+void TForm9::Label5Click() { trainer::webseite_oeffnen(QUrl(webadresse)); }
 
 void TForm9::closeEvent(QCloseEvent* ereignis) {
   if (bild_ && bild_->isVisible()) bild_->close();
