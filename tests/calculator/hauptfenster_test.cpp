@@ -293,6 +293,23 @@ TEST_F(KalkulixoFenster, AngleModeComesFromTheSwitch) {
   EXPECT_EQ(panel(2), "0,8414709848079");
 }
 
+// Typing and the angle switch right after the start, before the window system's activation
+// has arrived: that activation must not put the saved rows back over what was typed.
+TEST_F(KalkulixoFenster, ActivationAfterTheStartKeepsWhatWasTyped) {
+  form.reset();
+  zustand() = programmzustand{};
+  form = std::make_unique<Tform1>(parameter);
+  form->show();  // the activation the window system sends is still queued
+  feld(1).lineEdit()->selectAll();
+  QTest::keyClicks(feld(1).lineEdit(), "3+4");
+  form->bogenmass_schalter->setChecked(!form->bogenmass_schalter->isChecked());
+  const bool schalter = form->bogenmass_schalter->isChecked();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(feld(1).currentText(), "3+4");
+  EXPECT_EQ(form->bogenmass_schalter->isChecked(), schalter);
+}
+
 // --- Memory keys -------------------------------------------------------------------------
 
 TEST_F(KalkulixoFenster, MemoryKeys) {
