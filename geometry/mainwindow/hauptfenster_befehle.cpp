@@ -269,14 +269,29 @@ bool TForm1::FormKeyDown(QKeyEvent& taste) {
   return false;
 }
 
+// Presses and releases that a control lets pass (a panel, the status bar) reach the window
+// too, and so may a release whose press went elsewhere. Only what happens on the window's
+// own free area counts as the window's: a click there is a left press and its release
+// both on it.
+bool TForm1::auf_freier_flaeche(QPoint p) const {
+  if (!rect().contains(p)) return false;
+  const QWidget* unter = childAt(p);
+  return !unter || unter == klient;
+}
+
 void TForm1::mousePressEvent(QMouseEvent* e) {
   QMainWindow::mousePressEvent(e);
-  autor_zeigen();
+  const bool frei = auf_freier_flaeche(e->position().toPoint());
+  if (e->button() == Qt::LeftButton) klick_begonnen_ = frei;
+  if (frei) autor_zeigen();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* e) {
   QMainWindow::mouseReleaseEvent(e);
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) info_anzeigen();
+  if (e->button() != Qt::LeftButton) return;
+  const bool klick = klick_begonnen_ && auf_freier_flaeche(e->position().toPoint());
+  klick_begonnen_ = false;
+  if (klick) info_anzeigen();
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
@@ -291,7 +306,11 @@ void TForm1::moveEvent(QMoveEvent* e) {
 
 void TForm1::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) bildwerte();
+  if (e->type() == QEvent::ActivationChange) {
+    // A press whose release went to another window (a dialog it opened) begins no click.
+    klick_begonnen_ = false;
+    if (isActiveWindow()) bildwerte();
+  }
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
