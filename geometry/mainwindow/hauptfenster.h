@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "geometry/mainwindow/hauptfenster_zustand.h"
+#include "platform/form_klick.h"
 #include "geometry/mainwindow/paintbox.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 
@@ -218,8 +219,6 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
  private:
   void widgets_anlegen();
   void menues_anlegen();
-  // On the window's own client area, not on one of its controls, panels or the drawing.
-  bool auf_freier_flaeche(QPoint p) const;
   bool FormKeyDown(QKeyEvent& taste);
   void terme_beim_start_lesen();
   void szene_beim_start_lesen();
@@ -239,7 +238,7 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   std::unique_ptr<sanduhr> sanduhr_;
   bool erstes_zeigen_ = true;
   bool formshow_gelaufen_ = false;
-  bool klick_begonnen_ = false;  // the left press of a click on the free area
+  form_klick klick_{*this};  // a click on the free area (Info)
   bool schliessen_erlaubt_ = false;
   bool dateien_geschrieben_ = false;
 };

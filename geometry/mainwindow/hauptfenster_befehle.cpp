@@ -269,29 +269,15 @@ bool TForm1::FormKeyDown(QKeyEvent& taste) {
   return false;
 }
 
-// Presses and releases that a control lets pass (a panel, the status bar) reach the window
-// too, and so may a release whose press went elsewhere. Only what happens on the window's
-// own free area counts as the window's: a click there is a left press and its release
-// both on it.
-bool TForm1::auf_freier_flaeche(QPoint p) const {
-  if (!rect().contains(p)) return false;
-  const QWidget* unter = childAt(p);
-  return !unter || unter == klient;
-}
-
 void TForm1::mousePressEvent(QMouseEvent* e) {
   QMainWindow::mousePressEvent(e);
-  const bool frei = auf_freier_flaeche(e->position().toPoint());
-  if (e->button() == Qt::LeftButton) klick_begonnen_ = frei;
-  if (frei) autor_zeigen();
+  // Only the window's own presses: what a panel or the status bar lets pass is not one.
+  if (klick_.druck(*e)) autor_zeigen();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* e) {
   QMainWindow::mouseReleaseEvent(e);
-  if (e->button() != Qt::LeftButton) return;
-  const bool klick = klick_begonnen_ && auf_freier_flaeche(e->position().toPoint());
-  klick_begonnen_ = false;
-  if (klick) info_anzeigen();
+  if (klick_.loslassen(*e)) info_anzeigen();
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
@@ -308,7 +294,7 @@ void TForm1::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() == QEvent::ActivationChange) {
     // A press whose release went to another window (a dialog it opened) begins no click.
-    klick_begonnen_ = false;
+    klick_.vergessen();
     if (isActiveWindow()) bildwerte();
   }
 }

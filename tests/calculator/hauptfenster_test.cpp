@@ -455,6 +455,22 @@ TEST_F(KalkulixoFenster, F1AndTheBackgroundReachTheOtherWindows) {
   // A label lies on the form but is not its background.
   QTest::mouseClick(form->term_label[0], Qt::LeftButton);
   EXPECT_EQ(zusatz.info, 1);
+
+  // Presses that began on a control and are released over the background are no click on
+  // the form (a button lets the release of a press it has given up pass on).
+  QWindow* fenster = form->windowHandle();
+  for (QWidget* w : {static_cast<QWidget*>(form->hilfe_knopf),
+                     static_cast<QWidget*>(form->plus_knopf[0]),
+                     static_cast<QWidget*>(form->term_label[0])}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QPoint von = w->mapTo(form.get(), w->rect().center());
+    QTest::mousePress(fenster, Qt::LeftButton, {}, von);
+    QTest::mouseMove(fenster, (von + frei) / 2);
+    QTest::mouseMove(fenster, frei);
+    QTest::mouseRelease(fenster, Qt::LeftButton, {}, frei);
+    EXPECT_EQ(zusatz.info, 1);
+  }
+  EXPECT_EQ(zusatz.hilfe, 2);
 }
 
 TEST_F(KalkulixoFenster, FocusColourAndHistoryEntry) {
