@@ -1,7 +1,7 @@
 // Windows as a user meets them under a window manager: a program closed and started again
 // opens exactly where it was, side windows stand where they belong, and a picture opened
 // from an always-on-top window comes up in front of it.
-#include "x11_szenario.h"
+#include "trainer_fenster.h"
 
 namespace {
 
@@ -11,10 +11,7 @@ class fenster_szenario : public szenario_test {
  protected:
   // kfx's main window (its settings window shares the title but is smaller).
   fenster_info kfx_hauptfenster(programm& kfx) {
-    suche s;
-    s.titel = "Quizzano";
-    s.mindestgroesse = {470, 500};
-    return schirm().aktualisiert(kfx.warte_auf_fenster(s));
+    return trainer_fenster(schirm(), kfx, "Quizzano", {470, 500}).first;
   }
 };
 
@@ -44,11 +41,9 @@ TEST_F(fenster_szenario, kfx_seitenfenster_oben_buendig) {
   bildschirm& b = schirm();
   heimordner heim;
   programm kfx(b, "kfx", heim);
-  const fenster_info haupt = kfx_hauptfenster(kfx);
-  suche einstellungen_suche;
-  einstellungen_suche.titel = "Quizzano";
-  einstellungen_suche.ausser = {haupt.id};
-  fenster_info einstellungen = kfx.warte_auf_fenster(einstellungen_suche);
+  const auto beide = trainer_fenster(b, kfx, "Quizzano", {470, 500});
+  const fenster_info haupt = beide.first;
+  fenster_info einstellungen = beide.second;
   const auto rechteck = [](const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
            "x" + std::to_string(r.height());

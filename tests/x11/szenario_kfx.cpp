@@ -2,7 +2,7 @@
 // answer typed on the keyboard, the end of the run, and the settings after a restart.
 #include <X11/keysym.h>
 
-#include "x11_szenario.h"
+#include "trainer_fenster.h"
 
 namespace {
 
@@ -10,29 +10,14 @@ using namespace x11_szenario;
 
 const std::string titel = "Quizzano";
 
-// The main window's controls as the program lays them out.
-const QPoint name_1{60, 34};
-const QPoint trainings_knopf{60, 188};
-const QPoint start_knopf{60, 221};
-const QPoint abbruch_knopf{60, 287};
 // The settings window: the "+" kind button and the range "0 ... 100".
 const QRect plus_knopf(10, 24, 36, 36);
 const QRect raum_0_100(172, 50, 90, 14);
 
 class kfx_szenario : public szenario_test {
  protected:
-  // The main window and the settings window, which shares its title.
   std::pair<fenster_info, fenster_info> fenster(programm& p) {
-    suche haupt;
-    haupt.titel = titel;
-    haupt.mindestgroesse = {400, 400};
-    const fenster_info f = p.warte_auf_fenster(haupt);
-    suche einstellungen;
-    einstellungen.titel = titel;
-    einstellungen.ausser = {f.id};
-    const fenster_info e = p.warte_auf_fenster(einstellungen);
-    schirm().warte_bis_aktiv(f);
-    return {f, e};
+    return trainer_fenster(schirm(), p, titel, {400, 400});
   }
 
   void klicken_und_sehen(const fenster_info& f, const QRect& knopf) {
@@ -51,7 +36,7 @@ TEST_F(kfx_szenario, training_und_einstellungen_nach_neustart) {
     const auto [f, e] = fenster(kfx);
 
     // The first player's name, typed with umlauts and sharp s.
-    b.klicken(f, name_1);
+    b.klicken(f, kfx_ort::name_1);
     b.taste(XK_End);
     b.text_tippen(f, "\b\b\b\bJ\u00fcrgen Wei\u00df");
 
@@ -61,9 +46,9 @@ TEST_F(kfx_szenario, training_und_einstellungen_nach_neustart) {
     gewaehlt = b.bild(e);
 
     // A training run: a task falls, a wrong answer typed and handed in with Return.
-    klicken_und_sehen(f, QRect(trainings_knopf - QPoint(50, 10), QSize(100, 20)));
+    klicken_und_sehen(f, QRect(kfx_ort::training - QPoint(50, 10), QSize(100, 20)));
     const QImage vor_dem_start = b.bild(f);
-    b.klicken(f, start_knopf);
+    b.klicken(f, kfx_ort::start);
     b.warte_bis_bild_anders(f, QRect(125, 10, f.client.width() - 135, f.client.height() - 60),
                             vor_dem_start);
     b.readme_bild(f, "kfx");
@@ -80,8 +65,8 @@ TEST_F(kfx_szenario, training_und_einstellungen_nach_neustart) {
 
     // The run ends: "Start" can be pressed again.
     const QImage im_lauf = b.bild(f);
-    b.klicken(f, abbruch_knopf);
-    b.warte_bis_bild_anders(f, QRect(start_knopf - QPoint(50, 10), QSize(100, 20)), im_lauf);
+    b.klicken(f, kfx_ort::abbruch);
+    b.warte_bis_bild_anders(f, QRect(kfx_ort::start - QPoint(50, 10), QSize(100, 20)), im_lauf);
 
     const programm_ende ende = kfx.beenden(f, [&] {
       const fenster_info frage = kfx.warte_auf_fenster("Programmende Quizzano");

@@ -1,7 +1,7 @@
 // kfxminis as a child uses it: a training run, answers handed in with "=" and with Space.
 #include <X11/keysym.h>
 
-#include "x11_szenario.h"
+#include "trainer_fenster.h"
 
 namespace {
 
@@ -9,26 +9,11 @@ using namespace x11_szenario;
 
 const std::string titel = "QUIZZANO FOR KIDS";
 
-// The main window's button column as the program lays it out (112 px wide, from y = 233).
-const QPoint trainings_knopf{60, 313};
-const QPoint start_knopf{60, 367};
-const QPoint abbruch_knopf{60, 475};
-const QPoint gleich_knopf{60, 644};
 // The settings window: the "+" kind button.
 const QRect plus_knopf(10, 32, 58, 54);
 
 class kfxminis_szenario : public szenario_test {
  protected:
-  // The main window (the settings window shares its title but is smaller).
-  fenster_info hauptfenster(programm& p) {
-    suche s;
-    s.titel = titel;
-    s.mindestgroesse = {600, 600};
-    const fenster_info f = p.warte_auf_fenster(s);
-    schirm().warte_bis_aktiv(f);
-    return f;
-  }
-
   // No task of the range 0 ... 10 has this result: the answer is wrong for sure.
   void falsch_antworten(programm& p, const fenster_info& f, const std::function<void()>& abgeben) {
     bildschirm& b = schirm();
@@ -44,29 +29,25 @@ TEST_F(kfxminis_szenario, training_mit_gleich_knopf_und_leertaste) {
   bildschirm& b = schirm();
   heimordner heim;
   programm kfxminis(b, "kfxminis", heim);
-  const fenster_info f = hauptfenster(kfxminis);
+  const auto [f, e] = trainer_fenster(b, kfxminis, titel, {600, 600});
 
-  // The settings window (same title, smaller): addition.
-  suche einstellungen;
-  einstellungen.titel = titel;
-  einstellungen.ausser = {f.id};
-  const fenster_info e = kfxminis.warte_auf_fenster(einstellungen);
+  // In the settings window: addition.
   const QImage vorher = b.bild(e);
   b.klicken(e, plus_knopf.center());
   b.warte_bis_bild_anders(e, plus_knopf, vorher);
 
-  b.klicken(f, trainings_knopf);
+  b.klicken(f, minis_ort::training);
   const QImage vor_dem_start = b.bild(f);
-  b.klicken(f, start_knopf);
+  b.klicken(f, minis_ort::start);
   // A task appears in the lane.
   b.warte_bis_bild_anders(f, QRect(130, 10, f.client.width() - 140, f.client.height() - 60),
                           vor_dem_start);
   b.readme_bild(f, "kfxminis");
 
-  falsch_antworten(kfxminis, f, [&] { b.klicken(f, gleich_knopf); });
+  falsch_antworten(kfxminis, f, [&] { b.klicken(f, minis_ort::gleich); });
   falsch_antworten(kfxminis, f, [&] { b.taste(XK_space); });
 
-  b.klicken(f, abbruch_knopf);
+  b.klicken(f, minis_ort::abbruch);
 }
 
 }  // namespace

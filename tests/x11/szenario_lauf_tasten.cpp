@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "x11_szenario.h"
+#include "trainer_fenster.h"
 
 namespace {
 
@@ -13,34 +13,24 @@ using std::chrono::steady_clock;
 
 // kfx: the main window's Start button; in the settings window the "+" kind button, the
 // range "0 ... 20" and the label "Gegenwind:" (a place without a control).
-const QPoint kfx_start{60, 221};
+const QPoint kfx_start = kfx_ort::start;
 const QPoint kfx_plus{28, 42};
 const QPoint kfx_bereich_20{182, 29};
 const QPoint kfx_gegenwind{20, 155};
 
 // kfxminis: the main window's speech switch, training and Start buttons; the settings
 // window's "+" kind button.
-const QPoint minis_sprache{12, 197};
-const QPoint minis_training{60, 313};
-const QPoint minis_start{60, 367};
-const QPoint minis_abbruch{60, 475};
+const QPoint minis_sprache = minis_ort::sprache;
+const QPoint minis_training = minis_ort::training;
+const QPoint minis_start = minis_ort::start;
+const QPoint minis_abbruch = minis_ort::abbruch;
 const QPoint minis_plus{39, 59};
 
 class lauf_tasten_szenario : public szenario_test {
  protected:
-  // The main window of a trainer and its settings window (same title, smaller).
   std::pair<fenster_info, fenster_info> fenster(programm& p, const std::string& titel,
                                                 QSize haupt_mindestens) {
-    suche s;
-    s.titel = titel;
-    s.mindestgroesse = haupt_mindestens;
-    const fenster_info haupt = p.warte_auf_fenster(s);
-    suche e;
-    e.titel = titel;
-    e.ausser = {haupt.id};
-    const fenster_info einstellungen = p.warte_auf_fenster(e);
-    schirm().warte_bis_aktiv(haupt);
-    return {schirm().aktualisiert(haupt), schirm().aktualisiert(einstellungen)};
+    return trainer_fenster(schirm(), p, titel, haupt_mindestens);
   }
 
   // Switches a toggle button: a click, until its face (at `flaeche`) shows that it is down

@@ -1,0 +1,45 @@
+#pragma once
+// The trainers in a scenario: the two windows each opens at start, and where the main
+// windows' controls lie (client coordinates, as the programs lay them out).
+#include <string>
+#include <utility>
+
+#include "x11_szenario.h"
+
+namespace x11_szenario {
+
+// kfx ("Quizzano"): the button column of the main window.
+namespace kfx_ort {
+inline const QPoint name_1{60, 34};
+inline const QPoint training{60, 188};
+inline const QPoint start{60, 221};
+inline const QPoint abbruch{60, 287};
+}  // namespace kfx_ort
+
+// kfxminis ("QUIZZANO FOR KIDS"): the button column (112 px wide, from y = 233).
+namespace minis_ort {
+inline const QPoint sprache{12, 197};
+inline const QPoint training{60, 313};
+inline const QPoint start{60, 367};
+inline const QPoint abbruch{60, 475};
+inline const QPoint gleich{60, 644};
+}  // namespace minis_ort
+
+// The main window (at least `haupt_mindestens` large) and the settings window, which shares
+// its title and is smaller; returned once the main window holds the focus.
+inline std::pair<fenster_info, fenster_info> trainer_fenster(bildschirm& b, programm& p,
+                                                             const std::string& titel,
+                                                             QSize haupt_mindestens) {
+  suche s;
+  s.titel = titel;
+  s.mindestgroesse = haupt_mindestens;
+  const fenster_info haupt = p.warte_auf_fenster(s);
+  suche e;
+  e.titel = titel;
+  e.ausser = {haupt.id};
+  const fenster_info einstellungen = p.warte_auf_fenster(e);
+  b.warte_bis_aktiv(haupt);
+  return {b.aktualisiert(haupt), b.aktualisiert(einstellungen)};
+}
+
+}  // namespace x11_szenario
