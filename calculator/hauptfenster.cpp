@@ -386,10 +386,15 @@ void Tform1::zurueck() { close(); }
 // ---------------------------------------------------------------------------------------
 // Information and help
 
+void Tform1::mousePressEvent(QMouseEvent* e) {
+  klick_.druck(*e);
+  QWidget::mousePressEvent(e);
+}
+
 void Tform1::mouseReleaseEvent(QMouseEvent* e) {
-  // A click on the background itself, not on a label or frame lying there.
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) &&
-      !childAt(e->position().toPoint())) {
+  // A click on the background itself, not on a label or frame lying there, nor a press
+  // that began on a control.
+  if (klick_.loslassen(*e)) {
     programm_info();
     return;
   }

@@ -8,6 +8,7 @@
 // Messages go through `hinweis_zeigen` (common/hinweis.h), which the main block points
 // at the calculator's question dialog (`hinweis_einsetzen`).
 #include "common/frage_dialog.h"
+#include "platform/form_klick.h"
 #include "platform/rollzeile.h"
 
 #include <QFrame>
@@ -167,6 +168,7 @@ class Tform1 : public QWidget {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -189,6 +191,7 @@ class Tform1 : public QWidget {
   zwischenablage system_ablage_;
   zwischenablage* ablage_ = nullptr;
   form_aktivierung* aktivierung_ = nullptr;
+  form_klick klick_{*this};  // a click on the background (Info)
   QPalette feld_palette_;
 };
 

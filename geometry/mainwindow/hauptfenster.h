@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "geometry/mainwindow/hauptfenster_zustand.h"
+#include "platform/form_klick.h"
 #include "geometry/mainwindow/paintbox.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 
@@ -237,6 +238,7 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   std::unique_ptr<sanduhr> sanduhr_;
   bool erstes_zeigen_ = true;
   bool formshow_gelaufen_ = false;
+  form_klick klick_{*this};  // a click on the free area (Info)
   bool schliessen_erlaubt_ = false;
   bool dateien_geschrieben_ = false;
 };

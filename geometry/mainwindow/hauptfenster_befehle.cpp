@@ -271,12 +271,13 @@ bool TForm1::FormKeyDown(QKeyEvent& taste) {
 
 void TForm1::mousePressEvent(QMouseEvent* e) {
   QMainWindow::mousePressEvent(e);
-  autor_zeigen();
+  // Only the window's own presses: what a panel or the status bar lets pass is not one.
+  if (klick_.druck(*e)) autor_zeigen();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* e) {
   QMainWindow::mouseReleaseEvent(e);
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) info_anzeigen();
+  if (klick_.loslassen(*e)) info_anzeigen();
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
@@ -291,7 +292,11 @@ void TForm1::moveEvent(QMoveEvent* e) {
 
 void TForm1::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) bildwerte();
+  if (e->type() == QEvent::ActivationChange) {
+    // A press whose release went to another window (a dialog it opened) begins no click.
+    klick_.vergessen();
+    if (isActiveWindow()) bildwerte();
+  }
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {

@@ -215,7 +215,7 @@ void befehle_kreise_kurven(befehlstabelle& t) {
     anwenden<TParallele>([](TParallele& p, wahl<TParallele> w) {
       const auto v = wert_abfragen(zahl_text(p.abstand()), "Abstand einer Parallelen \xE4ndern",
                                    "Abstand", "Abstand der Parallelen", "Abstand:",
-                                   "festen Abstand der Parallelen eingeben", platz_einfach());
+                                   "festen Abstand der Parallelen eingeben", platz_angepasst(200, 150));
       if (!v) return;
       if (TParallele* q = w.holen()) q->setze_abstand(static_cast<double>(*v));
       neu_zeichnen();

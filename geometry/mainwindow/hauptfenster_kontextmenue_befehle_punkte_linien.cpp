@@ -108,7 +108,7 @@ void rm_farbe_setzen() {
 
 void rm_beschriftung_setzen() {
   p_alle([](auto& p, auto w) {
-    beschriftung_bearbeiten(w, art_von<klasse_von<decltype(p)>>(), platz_einfach());
+    beschriftung_bearbeiten(w, art_von<klasse_von<decltype(p)>>(), platz_angepasst(200, 150));
   });
 }
 
@@ -234,7 +234,7 @@ void befehle_punkte_linien(befehlstabelle& t) {
   t["rmsfarbe_setzen"] = [](QAction&) { rmsfarbe_setzen(); };
   t["rmsbeschriftung_setzen"] = [](QAction&) {
     l_alle([](auto& l, auto w) {
-      beschriftung_bearbeiten(w, art_von<klasse_von<decltype(l)>>(), platz_einfach());
+      beschriftung_bearbeiten(w, art_von<klasse_von<decltype(l)>>(), platz_angepasst(200, 150));
     });
   };
   t["rmsna_ausgeben"] = [](QAction& a) {
@@ -263,7 +263,7 @@ void befehle_punkte_linien(befehlstabelle& t) {
       const auto v = wert_abfragen(zahl_text(s.laenge()), "L\xE4nge einer Strecke \xE4ndern",
                                    "Streckenl\xE4nge", "feste L\xE4nge der Strecke",
                                    "L\xE4nge:", "feste L\xE4nge der Strecke eingeben",
-                                   platz_einfach());
+                                   platz_angepasst(200, 150));
       if (!v) return;
       // A length of zero or less would fold the segment onto one point: refused.
       if (*v <= 0) {
@@ -315,7 +315,7 @@ void befehle_punkte_linien(befehlstabelle& t) {
   };
   t["rmwbeschriftung_setzen"] = [](QAction&) {
     w_alle([](auto& l, auto w) {
-      beschriftung_bearbeiten(w, art_von<klasse_von<decltype(l)>>(), platz_einfach());
+      beschriftung_bearbeiten(w, art_von<klasse_von<decltype(l)>>(), platz_angepasst(200, 150));
     });
   };
   t["rmwna_ausgeben"] = [](QAction& a) {

@@ -151,7 +151,7 @@ void befehle_texte_anzeigen(befehlstabelle& t) {
           "Winkel:",
           strahl ? "Winkel des Winkelstrahls in \xB0 eingeben"
                  : "Winkel der Winkelgeraden in \xB0 eingeben",
-          platz_einfach());
+          platz_angepasst(200, 150));
       if (!v) return;
       if (auto* q = w.holen()) q->setze_winkel(static_cast<double>(*v / 180 * std::numbers::pi_v<long double>));
       neu_zeichnen();

@@ -107,9 +107,8 @@ using klasse_von = std::remove_cvref_t<O>;
 // Every command's last step: the full redraw.
 void neu_zeichnen();
 
-// Dialog places: plain (30 pixels right of the pointer, at its height) or fitted onto the
-// screen for an assumed size.
-QPoint platz_einfach();
+// A dialog's place near the pointer (30 pixels right of it, at its height), fitted onto
+// the screen for an assumed size; `modal_zeigen` also keeps the dialog's own size on it.
 QPoint platz_angepasst(int breite, int hoehe);
 
 // The dialog registered under `klasse`, or nullptr.

@@ -42,13 +42,17 @@ void neu_zeichnen() {
   if (TForm1* f = fenster()) f->neuzeichnen();
 }
 
-QPoint platz_einfach() { return zeiger_position() + QPoint(30, 0); }
-
 QPoint platz_angepasst(int breite, int hoehe) { return zeiger_platz(breite, hoehe); }
 
 void modal_zeigen(QDialog& d, QPoint platz) {
   if (d.isVisible()) d.close();
-  d.move(platz);
+  // The place was fitted for an assumed size; a dialog that is larger than that (its texts
+  // widen it) is kept on the screen with its own size as well, so its buttons can be
+  // reached.
+  const QSize rahmen = d.frameGeometry().size();
+  int links = platz.x(), oben = platz.y();
+  fenstergroesse_begrenzen(rahmen.width(), rahmen.height(), platz.x(), platz.y(), links, oben);
+  d.move(links, oben);
   d.exec();
 }
 

@@ -76,7 +76,7 @@ template <class D>
 void stil_zeigen(D* d, std::int32_t art) {
   if (!d) return;
   einstellungen().dialog_objektart = art;
-  d->move(zeiger_platz(200, 150));
+  d->move(zeiger_platz(*d, 200, 150));
   if (d->isVisible()) {
     d->erneut_zeigen();
     d->raise();
@@ -160,7 +160,7 @@ eintrag standardwinkel(std::string name, umgebung_zeiger u, std::function<double
       d->texte_setzen("Winkel einer Winkelgeraden \xE4ndern", "Winkel in \xB0",
                       "Winkel der Winkelgeraden", "Winkel:",
                       "Winkel der Winkelgeraden in \xB0 eingeben");
-    d->move(zeiger_platz(200, 150));
+    d->move(zeiger_platz(*d, 200, 150));
     d->exec();
     long double v = 0;
     winkel() = zahl_umwandeln(d->wert, v) ? static_cast<double>(v) * std::numbers::pi / 180
@@ -183,7 +183,7 @@ eintrag rahmenradius(std::string name, umgebung_zeiger u, std::function<std::int
       d->texte_setzen("Rahmenradius bei L\xE4ngenanzeige \xE4ndern", "Rahmenradius",
                       "Radius des L\xE4ngenelement-Rahmens", "Radius:",
                       "Radius des L\xE4ngenelement-Rahmens eingeben");
-    d->move(zeiger_platz(200, 150));
+    d->move(zeiger_platz(*d, 200, 150));
     d->exec();
     long double v = 0;
     if (zahl_umwandeln(d->wert, v) && v >= 1 && v <= 100)
@@ -372,7 +372,7 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
                       "Wert der Breite eines Textelementes", "Wert der H\xF6he eines Textelementes");
       d->rahmenbreite = t.rahmenbreite;
       d->rahmenhoehe = t.rahmenhoehe;
-      d->move(zeiger_platz(250, 150));
+      d->move(zeiger_platz(*d, 250, 150));
       d->exec();
       // Taken whatever button closed the dialog: "schli&eßen" gives back what went in.
       t.rahmenbreite = d->rahmenbreite;
@@ -618,6 +618,11 @@ QPoint zeiger_platz(int breite, int hoehe) {
   return {links, oben};
 }
 
+QPoint zeiger_platz(const QWidget& fenster, int breite, int hoehe) {
+  const QSize rahmen = fenster.frameGeometry().size();
+  return zeiger_platz(std::max(breite, rahmen.width()), std::max(hoehe, rahmen.height()));
+}
+
 void optionen_anlegen(QMenu& menue, optionen_umgebung umgebung) {
   auto u = std::make_shared<const optionen_umgebung>(std::move(umgebung));
   std::vector<eintrag> e = optionen_eintraege(u);
@@ -631,7 +636,7 @@ namespace {
 // The modal run near the pointer; a modeless showing is closed first.
 void modal_zeigen(QDialog& d) {
   if (d.isVisible()) d.close();
-  d.move(zeiger_platz(200, 150));
+  d.move(zeiger_platz(d, 200, 150));
   d.exec();
 }
 

@@ -54,6 +54,10 @@ void optionen_anschliessen(TForm1& form);
 // The dialog's left and top for an opening near the pointer: `fenstergroesse_begrenzen`
 // with the assumed size and the wanted position (pointer x + 30, pointer y).
 QPoint zeiger_platz(int breite, int hoehe);
+// The same for `fenster`: the box is the assumed size, or the window's own frame where that
+// is wider or higher (a dialog its texts have widened), so that all of it stays on the
+// screen.
+QPoint zeiger_platz(const QWidget& fenster, int breite, int hoehe);
 
 // --- One object through a style dialog ------------------------------------------------------
 // `art` is the object's kind code (1, 15, 17, 19, 27 for `TForm3`; 2 ... 34 for `TForm8`);

@@ -293,6 +293,23 @@ TEST_F(KalkulixoFenster, AngleModeComesFromTheSwitch) {
   EXPECT_EQ(panel(2), "0,8414709848079");
 }
 
+// Typing and the angle switch right after the start, before the window system's activation
+// has arrived: that activation must not put the saved rows back over what was typed.
+TEST_F(KalkulixoFenster, ActivationAfterTheStartKeepsWhatWasTyped) {
+  form.reset();
+  zustand() = programmzustand{};
+  form = std::make_unique<Tform1>(parameter);
+  form->show();  // the activation the window system sends is still queued
+  feld(1).lineEdit()->selectAll();
+  QTest::keyClicks(feld(1).lineEdit(), "3+4");
+  form->bogenmass_schalter->setChecked(!form->bogenmass_schalter->isChecked());
+  const bool schalter = form->bogenmass_schalter->isChecked();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(feld(1).currentText(), "3+4");
+  EXPECT_EQ(form->bogenmass_schalter->isChecked(), schalter);
+}
+
 // --- Memory keys -------------------------------------------------------------------------
 
 TEST_F(KalkulixoFenster, MemoryKeys) {
@@ -438,6 +455,22 @@ TEST_F(KalkulixoFenster, F1AndTheBackgroundReachTheOtherWindows) {
   // A label lies on the form but is not its background.
   QTest::mouseClick(form->term_label[0], Qt::LeftButton);
   EXPECT_EQ(zusatz.info, 1);
+
+  // Presses that began on a control and are released over the background are no click on
+  // the form (a button lets the release of a press it has given up pass on).
+  QWindow* fenster = form->windowHandle();
+  for (QWidget* w : {static_cast<QWidget*>(form->hilfe_knopf),
+                     static_cast<QWidget*>(form->plus_knopf[0]),
+                     static_cast<QWidget*>(form->term_label[0])}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QPoint von = w->mapTo(form.get(), w->rect().center());
+    QTest::mousePress(fenster, Qt::LeftButton, {}, von);
+    QTest::mouseMove(fenster, (von + frei) / 2);
+    QTest::mouseMove(fenster, frei);
+    QTest::mouseRelease(fenster, Qt::LeftButton, {}, frei);
+    EXPECT_EQ(zusatz.info, 1);
+  }
+  EXPECT_EQ(zusatz.hilfe, 2);
 }
 
 TEST_F(KalkulixoFenster, FocusColourAndHistoryEntry) {

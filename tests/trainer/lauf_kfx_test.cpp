@@ -102,6 +102,22 @@ class Lauf : public ::testing::Test {
     EXPECT_EQ(sim.bahn_protokoll.back().n, 1);
   }
 
+  // A run of its own with its own simulated world, for tables of runs in one test: the
+  // fixture's kinds, range 0, five rounds, `notizen` round notices answered at once.
+  struct eigener_lauf {
+    eigener_lauf(const Lauf& t, std::array<std::string, 4> namen, int notizen) {
+      d.bahnhoehe = 469;
+      d.boeden_zuruecksetzen();
+      s.namen = std::move(namen);
+      s.gedrueckt = t.sim.gedrueckt;
+      s.raum = 0;
+      s.runden = 5;
+      s.dialog_antworten.assign(static_cast<std::size_t>(notizen), {antwort_ja, 0});
+    }
+    trainer::lauf_daten d;
+    sim_umgebung s{d.zustand};
+  };
+
   kfx::kfx_einheit einheit;
   trainer::lauf_daten d;
   sim_umgebung sim;
@@ -277,15 +293,9 @@ TEST_F(Lauf, ARightAnswerAddsTheCountedTimeAndShowsIt) {
 TEST_F(Lauf, StartTakesEveryControlThatCouldChangeTheRun) {
   for (const bool training : {false, true}) {
     SCOPED_TRACE(training ? "training" : "competition");
-    trainer::lauf_daten frisch;
-    frisch.bahnhoehe = 469;
-    frisch.boeden_zuruecksetzen();
-    sim_umgebung s(frisch.zustand);
-    s.namen = {"Ali", "", "", ""};
-    s.gedrueckt = sim.gedrueckt;
-    s.raum = 0;
-    s.runden = 5;
-    s.dialog_antworten.assign(5, {antwort_ja, 0});
+    eigener_lauf lauf(*this, {"Ali", "", "", ""}, 5);
+    trainer::lauf_daten& frisch = lauf.d;
+    sim_umgebung& s = lauf.s;
     einheit.vorgaben.training = training;
     std::set<bedienelement> im_lauf;
     s.nach_warten = [&] {
@@ -574,6 +584,43 @@ TEST_F(Lauf, AbbruchDuringATaskEndsTheRun) {
   EXPECT_EQ(d.sportler[0].gesamtzeit, 0);
   EXPECT_EQ(sim.ergebnisse_gezeigt, 0);
   ist_zurueckgesetzt();
+}
+
+// An Abbruch pressed between two tasks ends the run at once, whether the feedback window
+// is still open (training: a wrong answer keeps it 30 s) or the next turn has not begun
+// yet (competition); an Abbruch from before the run does not end it.
+TEST_F(Lauf, AbbruchBetweenTwoTasksEndsTheRunAndOneFromBeforeDoesNot) {
+  struct fall {
+    const char* name;
+    bool training;
+    int nach_ms;  // after the answer
+  };
+  for (const fall f : {fall{"training, feedback open", true, 1000},
+                       fall{"competition, before the next turn", false, 5}}) {
+    SCOPED_TRACE(f.name);
+    eigener_lauf lauf(*this, {"Ali", "Bea", "", ""}, 10);
+    trainer::lauf_daten& dd = lauf.d;
+    sim_umgebung& s = lauf.s;
+    einheit.vorgaben.training = f.training;
+    trainer::abbruch(dd.zustand);  // left over from the time before the run
+    std::int64_t abbruch_zeit = -1;
+    s.nach_warten = [&] {
+      trainer::lauf_zustand& z = dd.zustand;
+      if (abbruch_zeit >= 0 || z.antwort_abgegeben || dd.aufgabe_y == 0) return;
+      trainer::antwort_taste(z, '\r');  // nothing typed: wrong
+      abbruch_zeit = s.jetzt() + f.nach_ms;
+      s.abbruch_bei(abbruch_zeit);
+    };
+    EXPECT_EQ(trainer::kfx_lauf(s, einheit, dd), lauf_ende::abgebrochen);
+    ASSERT_GE(abbruch_zeit, 0) << "no task was put";
+    EXPECT_EQ(s.rueckmeldungen.size(), 1u);
+    EXPECT_LT(s.jetzt(), abbruch_zeit + 100) << "the run went on after the Abbruch";
+    // Only the first turn's notice: Bea's turn never began.
+    EXPECT_EQ(s.dialoge.size(), f.training ? 0u : 1u);
+    EXPECT_EQ(s.ergebnisse_gezeigt, 0);
+    EXPECT_TRUE(s.gesperrt.empty());
+    EXPECT_TRUE(dd.zustand.bereit);
+  }
 }
 
 // When the program is asked to end, the run leaves after the wait it is in, like an

@@ -124,4 +124,42 @@ TEST_F(kalkulixo_szenario, vier_zeilen_rechnen_und_history_datei) {
     EXPECT_NE(eingelesen.find(term), std::string::npos) << term << " fehlt in\n" << eingelesen;
 }
 
+// A user who clicks into row 1 as soon as the window appears and types at once: neither the
+// click nor the typed text nor the angle switch may be lost to an activation that arrives
+// later (the window manager's, or the program's own). Three rounds, because the race
+// between the user's input and the window manager's activation does not show every time.
+TEST_F(kalkulixo_szenario, sofort_getippt_bleibt_stehen) {
+  bildschirm& b = schirm();
+  for (int runde = 1; runde <= 3; ++runde) {
+    SCOPED_TRACE("Runde " + std::to_string(runde));
+    heimordner heim;
+    {
+      programm kalkulixo(b, "kalkulixo", heim);
+      const fenster_info f = kalkulixo.warte_auf_fenster(titel);
+      // The window manager replays a click that activates a window only after it has
+      // activated it, so keys typed at once may reach the field before the click does;
+      // End and BackSpace empty the field whatever the click does to the text cursor.
+      b.klicken(f, termfeld(1));
+      b.taste(XK_End);
+      b.text_tippen(std::string(8, '\b'));
+      b.text_tippen(f, "3+4");
+      const QImage vorher = b.bild(f);
+      b.klicken(f, bogenmass_haken.center());
+      b.warte_bis_bild_anders(f, bogenmass_haken, vorher, standard_frist, "Haken umgeschaltet");
+      // By now the window manager's activation has surely arrived; moving to row 2 and
+      // closing show what the window kept.
+      b.warte_bis_aktiv(f);
+      b.klicken(f, termfeld(2));
+      warte_auf_fokus(f, 2);
+      b.klicken(f, ende_knopf);
+      const programm_ende ende = kalkulixo.warte_auf_ende();
+      EXPECT_TRUE(ende.sauber()) << "kalkulixo hat sich " << ende.text();
+    }
+    const auto ini = datei_zeilen(heim.daten_ordner() / "kalkulixo.ini");
+    ASSERT_GE(ini.size(), 9u) << "kalkulixo.ini fehlt oder ist zu kurz";
+    EXPECT_EQ(ini[0], "3+4") << "der getippte Term ging verloren";
+    EXPECT_EQ(ini[8], "AUS") << "der Winkelschalter wurde zurückgesetzt";
+  }
+}
+
 }  // namespace

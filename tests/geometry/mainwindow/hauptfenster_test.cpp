@@ -1,10 +1,14 @@
 // The main window's logic: layout arithmetic, undo, ending tools, clearing, the staged
 // "Programmende", zoom, the wheel, Esc and the blinking point.
 #include <QApplication>
+#include <QWindow>
+#include <QFrame>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <optional>
 
 #include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/objects/lotfusspunkt.h"
@@ -350,6 +354,55 @@ TEST_F(Hauptfenster, EscPressesTheEndButtonThenTheQuestionComes) {
   ASSERT_EQ(fragen.protokoll.size(), 1u);
   EXPECT_EQ(fragen.protokoll[0].caption, "Programmende Zanvo Geometrie");
   EXPECT_TRUE(f.isVisible());
+}
+
+// A left click on the window's own free area opens the information window; a press that
+// began in the drawing or on a button and is released over the free area is no click on
+// the window, and neither is a click on a panel or the status bar.
+TEST_F(Hauptfenster, OnlyAClickOnTheFreeAreaOpensInfo) {
+  TForm1& f = fenster_mit_ini();
+  QWidget info;
+  f.fenster_eintragen("TForm9", &info);
+  f.show();
+  f.klientgroesse_setzen(1000, 760);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QWindow* fenster = f.windowHandle();
+  // A place of the client area that no control covers.
+  std::optional<QPoint> frei;
+  for (int y = 0; y < f.klient->height() && !frei; ++y)
+    for (int x = 0; x < f.klient->width() && !frei; ++x)
+      if (!f.klient->childAt(x, y)) frei = f.klient->mapTo(&f, QPoint(x, y));
+  ASSERT_TRUE(frei) << "no free area in the window";
+  const auto in_fenster = [&](QWidget* w, QPoint lokal) { return w->mapTo(&f, lokal); };
+
+  struct fall {
+    const char* was;
+    QPoint von;
+    QPoint nach;
+    bool info;
+  };
+  const fall faelle[] = {
+      {"click on the free area", *frei, *frei, true},
+      {"press in the drawing, release on the free area",
+       in_fenster(f.PaintBox, f.PaintBox->rect().center()), *frei, false},
+      {"press on a button, release on the free area",
+       in_fenster(f.rueck_knopf, f.rueck_knopf->rect().center()), *frei, false},
+      {"click on the status bar", in_fenster(f.fuss, QPoint(5, 5)),
+       in_fenster(f.fuss, QPoint(5, 5)), false},
+      {"click on the tool column's panel", in_fenster(f.Panel1, QPoint(1, 1)),
+       in_fenster(f.Panel1, QPoint(1, 1)), false},
+  };
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.was);
+    info.hide();
+    QTest::mousePress(fenster, Qt::LeftButton, {}, c.von);
+    QTest::mouseMove(fenster, (c.von + c.nach) / 2);
+    QTest::mouseMove(fenster, c.nach);
+    QTest::mouseRelease(fenster, Qt::LeftButton, {}, c.nach);
+    QApplication::processEvents();
+    EXPECT_EQ(info.isVisible(), c.info);
+  }
+  info.hide();
 }
 
 TEST_F(Hauptfenster, BlinkingPointAlternatesColours) {

@@ -545,6 +545,65 @@ TEST_F(Kontextmenue, RadiusAndLengthRefuseNonPositiveValues) {
   EXPECT_DOUBLE_EQ(p.abstand(), -1.5);
 }
 
+// Every dialog a menu command opens at the pointer lies wholly on the screen, also when
+// the pointer is at the screen's right or bottom edge; in the open it stands 30 pixels
+// right of the pointer.
+TEST_F(Kontextmenue, DialogsAtThePointerStayOnTheScreen) {
+  punkt("P01", 0, 0);
+  punkt("P02", 3, 0);
+  feste_strecke("s01", "P01", "P02");
+  eintragen(std::make_unique<TParallele>("P01", "s01")).setze_fester_abstand(true);
+  winkelstrahl("e01", 0.5);
+  kreis("k01", 1);
+  struct fall {
+    const char* item;
+    const char* dialog;
+    std::int32_t hauptfenster_zustand::*auswahl;
+  };
+  const fall faelle[] = {
+      {"rm_pBeschriftung", "TForm7", &hauptfenster_zustand::auswahl_punkt},
+      {"rm_sbeschriftung", "TForm7", &hauptfenster_zustand::auswahl_strecke},
+      {"rm_slaenge", "TForm12", &hauptfenster_zustand::auswahl_strecke},
+      {"paAbstand_angeben", "TForm12", &hauptfenster_zustand::auswahl_parallele},
+      {"rm_wisWinkelangeben", "TForm12", &hauptfenster_zustand::auswahl_winkelstrahl},
+      {"kbeschriftung1", "TForm7", &hauptfenster_zustand::auswahl_kreis},
+  };
+  const QSize schirm(1024, 768);
+  bildschirm_groesse_setzen(schirm);
+  for (const fall& f : faelle) {
+    for (const QPoint zeiger : {QPoint(100, 100), QPoint(1020, 100), QPoint(100, 760),
+                                QPoint(1020, 760)}) {
+      SCOPED_TRACE(std::string(f.item) + " bei " + std::to_string(zeiger.x()) + "," +
+                   std::to_string(zeiger.y()));
+      z.*f.auswahl = 0;
+      zeiger_position_setzen(zeiger);
+      auto& d = dialog<QDialog>(f.dialog);
+      modal(f.item, d, [&] {
+        const QRect g = d.frameGeometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), schirm).contains(g)) << g.x() << "," << g.y() << " "
+                                                             << g.width() << "x" << g.height();
+        if (zeiger == QPoint(100, 100)) {
+          EXPECT_EQ(g.topLeft(), QPoint(130, 100));
+        }
+        d.reject();
+      });
+      z.*f.auswahl = -1;
+    }
+  }
+  // A dialog wider than the size its place was fitted for stays on the screen as well.
+  auto& d7 = dialog<TForm7>("TForm7");
+  const QSize vorher = d7.size();
+  d7.resize(420, 200);
+  z.auswahl_kreis = 0;
+  zeiger_position_setzen(QPoint(1020, 760));
+  modal("kbeschriftung1", d7, [&] {
+    EXPECT_TRUE(QRect(QPoint(0, 0), schirm).contains(d7.frameGeometry())) << d7.x();
+    d7.reject();
+  });
+  d7.resize(vorher);
+  bildschirm_groesse_setzen(std::nullopt);
+}
+
 TEST_F(Kontextmenue, TextDialogOffersTheTextTypedLastForAnEmptyElement) {
   TTextelement& t = textelement("T01");
   t.setze_schriftgroesse(22);
