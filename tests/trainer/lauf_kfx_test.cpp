@@ -102,22 +102,6 @@ class Lauf : public ::testing::Test {
     EXPECT_EQ(sim.bahn_protokoll.back().n, 1);
   }
 
-  // A run of its own with its own simulated world, for tables of runs in one test: the
-  // fixture's kinds, range 0, five rounds, `notizen` round notices answered at once.
-  struct eigener_lauf {
-    eigener_lauf(const Lauf& t, std::array<std::string, 4> namen, int notizen) {
-      d.bahnhoehe = 469;
-      d.boeden_zuruecksetzen();
-      s.namen = std::move(namen);
-      s.gedrueckt = t.sim.gedrueckt;
-      s.raum = 0;
-      s.runden = 5;
-      s.dialog_antworten.assign(static_cast<std::size_t>(notizen), {antwort_ja, 0});
-    }
-    trainer::lauf_daten d;
-    sim_umgebung s{d.zustand};
-  };
-
   kfx::kfx_einheit einheit;
   trainer::lauf_daten d;
   sim_umgebung sim;
@@ -293,9 +277,15 @@ TEST_F(Lauf, ARightAnswerAddsTheCountedTimeAndShowsIt) {
 TEST_F(Lauf, StartTakesEveryControlThatCouldChangeTheRun) {
   for (const bool training : {false, true}) {
     SCOPED_TRACE(training ? "training" : "competition");
-    eigener_lauf lauf(*this, {"Ali", "", "", ""}, 5);
-    trainer::lauf_daten& frisch = lauf.d;
-    sim_umgebung& s = lauf.s;
+    trainer::lauf_daten frisch;
+    frisch.bahnhoehe = 469;
+    frisch.boeden_zuruecksetzen();
+    sim_umgebung s(frisch.zustand);
+    s.namen = {"Ali", "", "", ""};
+    s.gedrueckt = sim.gedrueckt;
+    s.raum = 0;
+    s.runden = 5;
+    s.dialog_antworten.assign(5, {antwort_ja, 0});
     einheit.vorgaben.training = training;
     std::set<bedienelement> im_lauf;
     s.nach_warten = [&] {
@@ -598,9 +588,15 @@ TEST_F(Lauf, AbbruchBetweenTwoTasksEndsTheRunAndOneFromBeforeDoesNot) {
   for (const fall f : {fall{"training, feedback open", true, 1000},
                        fall{"competition, before the next turn", false, 5}}) {
     SCOPED_TRACE(f.name);
-    eigener_lauf lauf(*this, {"Ali", "Bea", "", ""}, 10);
-    trainer::lauf_daten& dd = lauf.d;
-    sim_umgebung& s = lauf.s;
+    trainer::lauf_daten dd;
+    dd.bahnhoehe = 469;
+    dd.boeden_zuruecksetzen();
+    sim_umgebung s(dd.zustand);
+    s.namen = {"Ali", "Bea", "", ""};
+    s.gedrueckt = sim.gedrueckt;
+    s.raum = 0;
+    s.runden = 5;
+    s.dialog_antworten.assign(10, {antwort_ja, 0});
     einheit.vorgaben.training = f.training;
     trainer::abbruch(dd.zustand);  // left over from the time before the run
     std::int64_t abbruch_zeit = -1;
