@@ -20,16 +20,6 @@ class kfx_szenario : public szenario_test {
     return trainer_fenster(schirm(), p, titel, {400, 400});
   }
 
-  // Closed through the window manager, the end question answered with Ja (Return).
-  void beenden(programm& kfx, const fenster_info& f) {
-    const programm_ende ende = kfx.beenden(f, [&] {
-      const fenster_info frage = kfx.warte_auf_fenster("Programmende Quizzano");
-      schirm().taste(XK_Return);
-      schirm().warte_bis_fenster_weg(frage);
-    });
-    EXPECT_TRUE(ende.sauber()) << "kfx hat sich " << ende.text() << "\n" << kfx.ausgabe();
-  }
-
   void klicken_und_sehen(const fenster_info& f, const QRect& knopf) {
     const QImage vorher = schirm().bild(f);
     schirm().klicken(f, knopf.center());
@@ -78,7 +68,12 @@ TEST_F(kfx_szenario, training_und_einstellungen_nach_neustart) {
     b.klicken(f, kfx_ort::abbruch);
     b.warte_bis_bild_anders(f, QRect(kfx_ort::start - QPoint(50, 10), QSize(100, 20)), im_lauf);
 
-    beenden(kfx, f);
+    const programm_ende ende = kfx.beenden(f, [&] {
+      const fenster_info frage = kfx.warte_auf_fenster("Programmende Quizzano");
+      b.taste(XK_Return);
+      b.warte_bis_fenster_weg(frage);
+    });
+    EXPECT_TRUE(ende.sauber()) << "kfx hat sich " << ende.text() << "\n" << kfx.ausgabe();
   }
 
   const auto ini = datei_zeilen(heim.daten_ordner() / "kfx.ini");
@@ -104,18 +99,23 @@ TEST_F(kfx_szenario, abbruch_bei_offener_rueckmeldung) {
   programm kfx(b, "kfx", heim);
   const auto [f, e] = fenster(kfx);
   klicken_und_sehen(e, plus_knopf);
-  klicken_und_sehen(f, QRect(kfx_ort::training - QPoint(50, 10), QSize(100, 20)));
+  klicken_und_sehen(f, QRect(trainings_knopf - QPoint(50, 10), QSize(100, 20)));
   const QImage vor_dem_start = b.bild(f);
-  b.klicken(f, kfx_ort::start);
+  b.klicken(f, start_knopf);
   b.warte_bis_bild_anders(f, QRect(125, 10, f.client.width() - 135, f.client.height() - 60),
                           vor_dem_start);
   b.text_tippen("9999\n");
   kfx.warte_auf_fenster("falsch");
-  const QRect start(kfx_ort::start - QPoint(50, 10), QSize(100, 20));
+  const QRect start(start_knopf - QPoint(50, 10), QSize(100, 20));
   const QImage im_lauf = b.bild(f);
-  b.klicken(f, kfx_ort::abbruch);
+  b.klicken(f, abbruch_knopf);
   b.warte_bis_bild_anders(f, start, im_lauf, dauer(10000), "Start wieder frei nach Abbruch");
-  beenden(kfx, f);
+  const programm_ende ende = kfx.beenden(f, [&] {
+    const fenster_info frage = kfx.warte_auf_fenster("Programmende Quizzano");
+    b.taste(XK_Return);
+    b.warte_bis_fenster_weg(frage);
+  });
+  EXPECT_TRUE(ende.sauber()) << "kfx hat sich " << ende.text() << "\n" << kfx.ausgabe();
 }
 
 }  // namespace
