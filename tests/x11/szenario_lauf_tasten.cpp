@@ -167,7 +167,7 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     else
       runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
     b.warte_bis_fenster_weg(falsch);
-    // The next task stands in the lane before Abbruch is pressed.
+    // Abbruch counts once the next task stands in the lane (a press before it is forgotten).
     // A digit typed then shows behind it at the lane's top, where no feedback window lies
     // (one typed before the task starts is dropped with the old answer: type again).
     warte_auf_naechste_aufgabe(haupt, QRect(135, 20, 380, 80));
