@@ -96,9 +96,6 @@ zug_ende zug(lauf_umgebung& u, const lauf_regeln& regeln, lauf_daten& d, int run
   TSportler& sportler = d.sportler[r - 1];
   d.runde = runde;
   d.spieler = r;
-  // An Abbruch pressed since the last task (while its feedback was open, or before this
-  // turn began) ends the run here; the flag is cleared only when a run starts.
-  if (z.abbruch_verlangt) return zug_ende::abbruch;
 
   z.antwort_text.clear();
   z.antwort_abgegeben = false;
@@ -117,11 +114,10 @@ zug_ende zug(lauf_umgebung& u, const lauf_regeln& regeln, lauf_daten& d, int run
   }
 
   // In training the previous feedback window stays until it closes itself or is clicked.
-  while (u.rueckmeldung_sichtbar() && !z.abbruch_verlangt) {
+  while (u.rueckmeldung_sichtbar()) {
     u.pumpen();
     if (u.beenden_angefordert()) return zug_ende::abbruch;
   }
-  if (z.abbruch_verlangt) return zug_ende::abbruch;
 
   if (!training && notiz == antwort_abbruch) {
     const int aufgeben = u.frage("Willst du tats\xE4" "chlich schon aufgeben?", "",
@@ -150,6 +146,7 @@ zug_ende zug(lauf_umgebung& u, const lauf_regeln& regeln, lauf_daten& d, int run
   } while (std::fabs(d.aufgabe.nenner) < kleinster_nenner);
 
   z.antwort_abgegeben = false;
+  z.abbruch_verlangt = false;
   z.pause_verlangt = false;
   d.aufgabe_y = start_y;
   z.aufgabenzeit = 0;
@@ -320,9 +317,6 @@ lauf_ende kfx_lauf(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d) {
   const bool training = regeln.training;
   z.lauf_aktiv = true;
   z.bedienung_frei = false;
-  // The Abbruch button is live between runs too: a press from before this run (or the
-  // flags the program's end question left) must not end it.
-  z.abbruch_verlangt = false;
   for (bedienelement e : {bedienelement::s_schwierig, bedienelement::zahlen_raum,
                           bedienelement::rechen_modus, bedienelement::auf_zahl,
                           bedienelement::sportler_namen, bedienelement::trainings_knopf})

@@ -127,9 +127,6 @@ zug_ende zug(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, lauf_daten& 
   TSportler& sportler = d.sportler[r - 1];
   d.runde = runde;
   d.spieler = r;
-  // An Abbruch pressed since the last task (while its feedback was open, or before this
-  // turn began) ends the run here; the flag is cleared only when a run starts.
-  if (z.abbruch_verlangt) return zug_ende::abbruch;
 
   z.antwort_text.clear();
   z.antwort_abgegeben = false;
@@ -141,11 +138,10 @@ zug_ende zug(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, lauf_daten& 
   u.rueckmeldung_schliessen(rueckmeldung_art::richtig);
   u.rueckmeldung_schliessen(rueckmeldung_art::falsch);
   u.namensfarben(r);
-  while (u.rueckmeldung_sichtbar() && !z.abbruch_verlangt) {
+  while (u.rueckmeldung_sichtbar()) {
     u.pumpen();
     if (u.beenden_angefordert()) return zug_ende::abbruch;
   }
-  if (z.abbruch_verlangt) return zug_ende::abbruch;
 
   if (notiz == antwort_abbruch) {
     const int aufgeben = u.frage("WILLST DU SCHON AUFGEBEN?", "", "WETTKAMPF ABBRECHEN", 2, 2);
@@ -159,6 +155,7 @@ zug_ende zug(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, lauf_daten& 
 
   aufgabe_stellen(einheit, d);
   z.antwort_abgegeben = false;
+  z.abbruch_verlangt = false;
   z.pause_verlangt = false;
   d.aufgabe_y = start_y;
   z.aufgabenzeit = 0;
@@ -244,17 +241,16 @@ lauf_ende minis_training(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, 
   u.status(1, trefferquote(0, 0));
   u.status(2, training_wort);
 
-  // An Abbruch from before the training does not end it; one pressed while a feedback
-  // window is open ends it at once.
-  z.abbruch_verlangt = false;
   for (;;) {
-    while (u.rueckmeldung_sichtbar() && !z.abbruch_verlangt) {
+    while (u.rueckmeldung_sichtbar()) {
       u.pumpen();
       if (u.beenden_angefordert()) break;
     }
-    if (z.abbruch_verlangt || u.beenden_angefordert()) break;
+    if (u.beenden_angefordert()) break;
     aufgabe_stellen(einheit, d);
+    // A press between two tasks (a feedback window still open) is forgotten here.
     z.antwort_abgegeben = false;
+    z.abbruch_verlangt = false;
     z.pause_verlangt = false;
     d.aufgabe_y = training_y;
     z.antwort_text.clear();
@@ -325,9 +321,6 @@ lauf_ende minis_wettkampf(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit,
   const int runden = v.runden;
 
   z.lauf_aktiv = true;
-  // The Abbruch button is live between runs too: a press from before this run (or the
-  // flags the program's end question left) must not end it.
-  z.abbruch_verlangt = false;
   for (bedienelement e : {bedienelement::zahlen_raum, bedienelement::rechen_modus,
                           bedienelement::sportler_namen, bedienelement::auf_zahl,
                           bedienelement::trainings_knopf, bedienelement::rechner_knopf,

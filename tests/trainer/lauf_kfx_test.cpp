@@ -576,49 +576,6 @@ TEST_F(Lauf, AbbruchDuringATaskEndsTheRun) {
   ist_zurueckgesetzt();
 }
 
-// An Abbruch pressed between two tasks ends the run at once, whether the feedback window
-// is still open (training: a wrong answer keeps it 30 s) or the next turn has not begun
-// yet (competition); an Abbruch from before the run does not end it.
-TEST_F(Lauf, AbbruchBetweenTwoTasksEndsTheRunAndOneFromBeforeDoesNot) {
-  struct fall {
-    const char* name;
-    bool training;
-    int nach_ms;  // after the answer
-  };
-  for (const fall f : {fall{"training, feedback open", true, 1000},
-                       fall{"competition, before the next turn", false, 5}}) {
-    SCOPED_TRACE(f.name);
-    trainer::lauf_daten dd;
-    dd.bahnhoehe = 469;
-    dd.boeden_zuruecksetzen();
-    sim_umgebung s(dd.zustand);
-    s.namen = {"Ali", "Bea", "", ""};
-    s.gedrueckt = sim.gedrueckt;
-    s.raum = 0;
-    s.runden = 5;
-    s.dialog_antworten.assign(10, {antwort_ja, 0});
-    einheit.vorgaben.training = f.training;
-    trainer::abbruch(dd.zustand);  // left over from the time before the run
-    std::int64_t abbruch_zeit = -1;
-    s.nach_warten = [&] {
-      trainer::lauf_zustand& z = dd.zustand;
-      if (abbruch_zeit >= 0 || z.antwort_abgegeben || dd.aufgabe_y == 0) return;
-      trainer::antwort_taste(z, '\r');  // nothing typed: wrong
-      abbruch_zeit = s.jetzt() + f.nach_ms;
-      s.abbruch_bei(abbruch_zeit);
-    };
-    EXPECT_EQ(trainer::kfx_lauf(s, einheit, dd), lauf_ende::abgebrochen);
-    ASSERT_GE(abbruch_zeit, 0) << "no task was put";
-    EXPECT_EQ(s.rueckmeldungen.size(), 1u);
-    EXPECT_LT(s.jetzt(), abbruch_zeit + 100) << "the run went on after the Abbruch";
-    // Only the first turn's notice: Bea's turn never began.
-    EXPECT_EQ(s.dialoge.size(), f.training ? 0u : 1u);
-    EXPECT_EQ(s.ergebnisse_gezeigt, 0);
-    EXPECT_TRUE(s.gesperrt.empty());
-    EXPECT_TRUE(dd.zustand.bereit);
-  }
-}
-
 // When the program is asked to end, the run leaves after the wait it is in, like an
 // abort, and waits no more.
 TEST_F(Lauf, TheProgramsEndLeavesTheRunAfterTheCurrentWait) {

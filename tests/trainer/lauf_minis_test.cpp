@@ -170,32 +170,6 @@ TEST_F(MinisLauf, RightAnswerCountsTheStopNotice) {
   EXPECT_TRUE(status_gab(0, "ZEIT:  " + trainer::zeit_text(d.sportler[0].gesamtzeit)));
 }
 
-// Competition: an Abbruch pressed right after an answer, before the next player's turn
-// has begun, ends the run there; one from before the run does not end it.
-TEST_F(MinisLauf, AbbruchBeforeTheNextTurnEndsTheCompetition) {
-  sim.namen = {"BEN", "ANNA", "", ""};
-  sim.bahnen_aufzeichnen = false;
-  notizen(10);
-  trainer::abbruch(d.zustand);  // left over from the time before the run
-  std::int64_t abbruch_zeit = -1;
-  sim.nach_warten = [&] {
-    trainer::lauf_zustand& z = d.zustand;
-    if (abbruch_zeit >= 0 || !z.uhr_laeuft || z.antwort_abgegeben) return;
-    tippen(z, trainer::ergebnis_text(d.aufgabe, d.sportart, false));
-    trainer::antwort_taste(z, '\r');
-    abbruch_zeit = sim.jetzt() + 5;
-    sim.abbruch_bei(abbruch_zeit);
-  };
-  EXPECT_EQ(laufen(), lauf_ende::abgebrochen);
-  ASSERT_GE(abbruch_zeit, 0) << "no task was put";
-  EXPECT_EQ(sim.dialoge.size(), 1u) << "ANNA's turn began after the Abbruch";
-  EXPECT_EQ(sim.rueckmeldungen.size(), 1u);
-  EXPECT_LT(sim.jetzt(), abbruch_zeit + 100);
-  EXPECT_EQ(sim.ergebnisse_gezeigt, 0);
-  EXPECT_TRUE(d.zustand.bereit);
-  EXPECT_FALSE(d.zustand.lauf_aktiv);
-}
-
 // Giving up at a round-5 notice resets all four floors after wrong answers of two
 // players, with no entry and no results.
 TEST_F(MinisLauf, GiveUpAtRoundFive) {
@@ -277,22 +251,20 @@ TEST_F(MinisLauf, CompetitionLocksTheRoundsField) {
 }
 
 // Training: the task stands at (20, 60) with the TRAINING mark; two right out of three
-// read "2/3  (67%)"; an Abbruch pressed while the last feedback is open ends the training
-// (no fourth task), and one left over from before the training does not.
-TEST_F(MinisLauf, TrainingHitRateAndAbortWhileFeedbackIsOpen) {
+// read "2/3  (67%)"; an Abbruch pressed while feedback is open is forgotten.
+TEST_F(MinisLauf, TrainingHitRateAndForgottenAbort) {
   einheit.vorgaben.training = true;
   sim.bahnen_aufzeichnen = true;
   int aufgabe = 0;
   sim.nach_warten = nullptr;
-  trainer::abbruch(d.zustand);  // left over from the time before the training
   // Each pass of events: the player answers the standing task (right, wrong, right),
-  // then presses Abbruch while the last feedback is open (a fourth task would be given up
-  // at once).
+  // then presses Abbruch while the last feedback is open, then once more on task 4.
   std::function<void()> spieler;
   int gesehen = 0;
   sim.bei(0, [] {});
   auto antworten = [&] {
     trainer::lauf_zustand& z = d.zustand;
+    if (z.antwort_abgegeben || z.abbruch_verlangt) return;
     if (sim.rueckmeldung_sichtbar()) {
       if (aufgabe == 3 && gesehen == 0) {
         ++gesehen;
@@ -300,7 +272,6 @@ TEST_F(MinisLauf, TrainingHitRateAndAbortWhileFeedbackIsOpen) {
       }
       return;
     }
-    if (z.antwort_abgegeben || z.abbruch_verlangt) return;
     ++aufgabe;
     if (aufgabe == 4) {
       trainer::abbruch(z);
@@ -319,7 +290,7 @@ TEST_F(MinisLauf, TrainingHitRateAndAbortWhileFeedbackIsOpen) {
   EXPECT_TRUE(status_gab(1, "1/1  (100%)"));
   EXPECT_TRUE(status_gab(1, "2/3  (67%)"));
   EXPECT_EQ(d.aufgaben_gesamt, 3);
-  EXPECT_EQ(aufgabe, 3) << "a task came after the Abbruch";
+  EXPECT_EQ(aufgabe, 4);
   const auto texte = sim.bahn_ops(bahn_art::text);
   ASSERT_FALSE(texte.empty());
   bool marke = false;
