@@ -264,7 +264,6 @@ TEST_F(MinisLauf, TrainingHitRateAndForgottenAbort) {
   sim.bei(0, [] {});
   auto antworten = [&] {
     trainer::lauf_zustand& z = d.zustand;
-    if (z.antwort_abgegeben || z.abbruch_verlangt) return;
     if (sim.rueckmeldung_sichtbar()) {
       if (aufgabe == 3 && gesehen == 0) {
         ++gesehen;
@@ -272,6 +271,7 @@ TEST_F(MinisLauf, TrainingHitRateAndForgottenAbort) {
       }
       return;
     }
+    if (z.antwort_abgegeben || z.abbruch_verlangt) return;
     ++aufgabe;
     if (aufgabe == 4) {
       trainer::abbruch(z);
@@ -289,6 +289,7 @@ TEST_F(MinisLauf, TrainingHitRateAndForgottenAbort) {
   EXPECT_TRUE(status_gab(2, "TRAINING"));
   EXPECT_TRUE(status_gab(1, "1/1  (100%)"));
   EXPECT_TRUE(status_gab(1, "2/3  (67%)"));
+  EXPECT_EQ(gesehen, 1) << "the Abbruch during the feedback was never pressed";
   EXPECT_EQ(d.aufgaben_gesamt, 3);
   EXPECT_EQ(aufgabe, 4);
   const auto texte = sim.bahn_ops(bahn_art::text);
