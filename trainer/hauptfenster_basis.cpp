@@ -348,10 +348,16 @@ void hauptfenster_basis::moveEvent(QMoveEvent* ereignis) {
   if (angeordnet_) nebenfenster_nachfuehren();
 }
 
+void hauptfenster_basis::mousePressEvent(QMouseEvent* ereignis) {
+  klick_.druck(*ereignis);
+  QWidget::mousePressEvent(ereignis);
+}
+
+// A click on the background itself, not a press that began on a control or a label and
+// was released over the background.
 void hauptfenster_basis::mouseReleaseEvent(QMouseEvent* ereignis) {
   QWidget::mouseReleaseEvent(ereignis);
-  const QPoint p = ereignis->position().toPoint();
-  if (ereignis->button() == Qt::LeftButton && rect().contains(p) && !childAt(p)) FormClick();
+  if (klick_.loslassen(*ereignis)) FormClick();
 }
 
 void hauptfenster_basis::FormClick() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/kalkulo_fenster.h"
+#include "platform/form_klick.h"
 #include "platform/parameter.h"
 #include "trainer/bahnen.h"
 #include "trainer/bestenliste.h"
@@ -217,6 +218,7 @@ class hauptfenster_basis : public QWidget {
   void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
   void moveEvent(QMoveEvent* ereignis) override;
+  void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseReleaseEvent(QMouseEvent* ereignis) override;
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
@@ -228,6 +230,7 @@ class hauptfenster_basis : public QWidget {
   bool ini_vorgegeben_ = false;
   fenster_folge folge_;
   bool gezeigt_ = false;
+  form_klick klick_{*this};  // a click on the background (Info)
   bool aussehen_bei_jedem_zeigen_ = false;
   bool sitzung_gesichert_ = false;
   bool angeordnet_ = false;

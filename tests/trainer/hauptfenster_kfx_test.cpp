@@ -711,8 +711,30 @@ TEST_F(Quizzano, AClickOnTheWindowOpensTheInfoWhenIdle) {
     p->form9.ende();
   });
   // Between the name group and the buttons: the bare window.
-  QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(60, 150));
+  const QPoint frei(60, 150);
+  QTest::mouseClick(&f, Qt::LeftButton, {}, frei);
   EXPECT_TRUE(offen);
+
+  // A press that began on a button and is released over the bare window is no click on it.
+  QWindow* fenster = f.windowHandle();
+  for (QWidget* w : {static_cast<QWidget*>(f.ende_knopf), static_cast<QWidget*>(f.stop_knopf)}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    // Closes the modal info window should it open, so that a fault fails and never hangs.
+    bool geoeffnet = false;
+    QTimer waechter;
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+      if (!p->form9.isVisible()) return;
+      geoeffnet = true;
+      p->form9.ende();
+    });
+    waechter.start(10);
+    const QPoint von = w->mapTo(&f, w->rect().center());
+    QTest::mousePress(fenster, Qt::LeftButton, {}, von);
+    QTest::mouseMove(fenster, frei);
+    QTest::mouseRelease(fenster, Qt::LeftButton, {}, frei);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(geoeffnet);
+  }
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ bool TForm1::FormKeyDown(QKeyEvent& taste) {
 }
 
 void TForm1::mousePressEvent(QMouseEvent* ereignis) {
-  QWidget::mousePressEvent(ereignis);
+  hauptfenster_basis::mousePressEvent(ereignis);
   if (ereignis->button() == Qt::RightButton && n_.form97) n_.form97->exec();
 }
 
