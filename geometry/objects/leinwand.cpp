@@ -13,6 +13,7 @@
 
 #include "geometry/files/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
+#include "geometry/objects/spanraster.h"
 #include "platform/farben.h"
 #include "platform/schriften.h"
 #include "platform/text_1252.h"
@@ -67,6 +68,15 @@ QList<qreal> strichmuster(int stiftstil, int breite, double& periode) {
 }
 
 bool gemustert(int stiftstil) { return !muster_fuer(stiftstil).empty(); }
+
+spanziel ziel_von(QImage& bild) {
+  spanziel z;
+  z.pixel = reinterpret_cast<std::uint32_t*>(bild.bits());
+  z.zeilenlaenge = bild.bytesPerLine() / 4;
+  z.breite = bild.width();
+  z.hoehe = bild.height();
+  return z;
+}
 
 }  // namespace
 
@@ -314,10 +324,54 @@ bool leinwand::beschneiden(double& x1, double& y1, double& x2, double& y2, doubl
   return true;
 }
 
+// The own rasteriser draws what the painter would within its outline noise: a copying
+// pen of even width (the painter shifts odd widths by half a pixel) on a 32-bit bitmap.
+bool leinwand::eigenes_raster() const {
+  return eigenes_raster_ && bild_ && stift_modus_ == stiftmodus::kopieren &&
+         stift_breite_ % 2 == 0 && bild_->format() == QImage::Format_RGB32;
+}
+
+// A dashed line as its dashes, each a capsule: the pattern of `strichmuster` in bitmap
+// pixels, starting `versatz` pixels into it, as the painter's dasher walks it.
+void leinwand::striche(double x1, double y1, double x2, double y2, double versatz) {
+  double periode = 0;
+  const QList<qreal> muster = strichmuster(stift_stil_, stift_breite_, periode);
+  const double b = stift_breite_;
+  periode *= b;
+  const double laenge = std::hypot(x2 - x1, y2 - y1);
+  const double ux = (x2 - x1) / laenge, uy = (y2 - y1) / laenge;
+  double phase = versatz != 0 ? std::fmod(versatz / b, periode / b) * b : 0;
+  if (phase < 0) phase += periode;
+  qsizetype i = 0;
+  while (phase >= muster[i] * b) {
+    phase -= muster[i] * b;
+    i = (i + 1) % muster.size();
+  }
+  const spanziel ziel = ziel_von(*bild_);
+  const std::uint32_t wert = pixelwert(stift_farbe_);
+  double s = 0;
+  while (s < laenge) {
+    const double e = std::min(s + muster[i] * b - phase, laenge);
+    if (i % 2 == 0)
+      kapsel_fuellen(ziel, x1 + s * ux, y1 + s * uy, x1 + e * ux, y1 + e * uy, b / 2, wert);
+    s = e;
+    phase = 0;
+    i = (i + 1) % muster.size();
+  }
+}
+
 void leinwand::linie(double x1, double y1, double x2, double y2) {
   if (!bild_) return;
   double versatz = 0;
   if (!beschneiden(x1, y1, x2, y2, versatz)) return;
+  if (eigenes_raster() && (x1 != x2 || y1 != y2)) {
+    if (gemustert(stift_stil_))
+      striche(x1, y1, x2, y2, versatz);
+    else
+      kapsel_fuellen(ziel_von(*bild_), x1, y1, x2, y2, stift_breite_ / 2.0,
+                     pixelwert(stift_farbe_));
+    return;
+  }
   stift_anwenden(gemustert(stift_stil_) ? versatz : 0);
   maler_.drawLine(QLineF(x1, y1, x2, y2));
 }
@@ -325,6 +379,20 @@ void leinwand::linie(double x1, double y1, double x2, double y2) {
 void leinwand::linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
                                      std::span<const QPointF> punkte) {
   if (ende - anfang < 1) return;
+  if (eigenes_raster() && !gemustert(stift_stil_)) {
+    // Round joins add nothing to the union of the pieces' capsules. A run whose points
+    // all coincide stays with the painter.
+    bool laenge = false;
+    for (std::size_t i = anfang; i < ende && !laenge; ++i) laenge = punkte[i] != punkte[i + 1];
+    if (laenge) {
+      const spanziel ziel = ziel_von(*bild_);
+      const std::uint32_t wert = pixelwert(stift_farbe_);
+      for (std::size_t i = anfang; i < ende; ++i)
+        kapsel_fuellen(ziel, punkte[i].x(), punkte[i].y(), punkte[i + 1].x(), punkte[i + 1].y(),
+                       stift_breite_ / 2.0, wert);
+      return;
+    }
+  }
   stift_anwenden();
   maler_.drawPolyline(punkte.data() + anfang, static_cast<int>(ende - anfang + 1));
 }
@@ -384,6 +452,16 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
   if (r < -rand || o > bild_->height() + rand || l > bild_->width() + rand || u < -rand) return;
   if (std::max({-l, r, -o, u}) > ellipsen_grenze) {
     grosse_ellipse(l, o, r, u);
+    return;
+  }
+  const double a = r / 2 - l / 2, b = u / 2 - o / 2;
+  // A circle narrower than the pen keeps the painter: its stroke leaves a hole there.
+  // Dashed circles keep it too: its dasher measures along its own flattened curve, and
+  // the dashes drift from the true arc by more than a pixel on large circles.
+  if (eigenes_raster() && !pinsel_voll_ && !gemustert(stift_stil_) && a > stift_breite_ / 2.0 &&
+      std::abs(a - b) <= 1e-6 * a) {
+    ring_fuellen(ziel_von(*bild_), l / 2 + r / 2, o / 2 + u / 2, a, stift_breite_ / 2.0,
+                 pixelwert(stift_farbe_));
     return;
   }
   stift_anwenden();

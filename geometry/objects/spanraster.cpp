@@ -1,0 +1,104 @@
+#include "geometry/objects/spanraster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace zirko {
+
+namespace {
+
+// Fills the pixels of row y whose centres lie in [von, bis].
+void lauf(const spanziel& ziel, int y, double von, double bis, std::uint32_t wert) {
+  if (!(von <= bis)) return;
+  const double links = std::max(std::ceil(von - 0.5), 0.0);
+  const double rechts = std::min(std::floor(bis - 0.5), static_cast<double>(ziel.breite - 1));
+  if (links > rechts) return;
+  std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(y) * ziel.zeilenlaenge;
+  std::fill(zeile + static_cast<int>(links), zeile + static_cast<int>(rechts) + 1, wert);
+}
+
+// Narrows [von, bis] to the x where a + b x lies in [0, grenze]: b != 0 gives an interval,
+// b == 0 keeps all or nothing.
+void schranke(double a, double b, double grenze, double& von, double& bis) {
+  if (b == 0) {
+    if (a < 0 || a > grenze) bis = -std::numeric_limits<double>::infinity();
+    return;
+  }
+  double x0 = -a / b, x1 = (grenze - a) / b;
+  if (x0 > x1) std::swap(x0, x1);
+  von = std::max(von, x0);
+  bis = std::min(bis, x1);
+}
+
+// Rows whose centres lie in [oben, unten], clipped to the bitmap.
+bool zeilen(const spanziel& ziel, double oben, double unten, int& y0, int& y1) {
+  const double a = std::max(std::ceil(oben - 0.5), 0.0);
+  const double b = std::min(std::floor(unten - 0.5), static_cast<double>(ziel.hoehe - 1));
+  if (a > b) return false;
+  y0 = static_cast<int>(a);
+  y1 = static_cast<int>(b);
+  return true;
+}
+
+}  // namespace
+
+void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
+                    double radius, std::uint32_t wert) {
+  int y_von = 0, y_bis = 0;
+  if (!zeilen(ziel, std::min(y1, y2) - radius, std::max(y1, y2) + radius, y_von, y_bis)) return;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double laenge = std::hypot(dx, dy);
+  const double r2 = radius * radius;
+  constexpr double unendlich = std::numeric_limits<double>::infinity();
+  for (int y = y_von; y <= y_bis; ++y) {
+    const double py = y + 0.5;
+    // The shape is convex, so its row is one run: the hull of the rows of both end disks
+    // and of the body between them.
+    double von = unendlich, bis = -unendlich;
+    for (const auto& [ex, ey] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+      const double h = py - ey;
+      if (h * h > r2) continue;
+      const double w = std::sqrt(r2 - h * h);
+      von = std::min(von, ex - w);
+      bis = std::max(bis, ex + w);
+    }
+    if (laenge > 0) {
+      // Along the segment: t = ((x - x1) dx + (py - y1) dy) / laenge in [0, laenge];
+      // across it: n = ((x - x1) dy - (py - y1) dx) / laenge + radius in [0, 2 radius].
+      double k_von = -unendlich, k_bis = unendlich;
+      const double ay = py - y1;
+      schranke((-x1 * dx + ay * dy) / laenge, dx / laenge, laenge, k_von, k_bis);
+      schranke((-x1 * dy - ay * dx) / laenge + radius, dy / laenge, 2 * radius, k_von, k_bis);
+      if (k_von <= k_bis) {
+        von = std::min(von, k_von);
+        bis = std::max(bis, k_bis);
+      }
+    }
+    lauf(ziel, y, von, bis, wert);
+  }
+}
+
+void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,
+                  std::uint32_t wert) {
+  const double aussen = radius + halbe_breite, innen = radius - halbe_breite;
+  int y_von = 0, y_bis = 0;
+  if (!zeilen(ziel, my - aussen, my + aussen, y_von, y_bis)) return;
+  const double a2 = aussen * aussen, i2 = innen > 0 ? innen * innen : -1;
+  for (int y = y_von; y <= y_bis; ++y) {
+    const double h = y + 0.5 - my;
+    const double h2 = h * h;
+    if (h2 > a2) continue;
+    const double wa = std::sqrt(a2 - h2);
+    if (h2 >= i2) {
+      lauf(ziel, y, mx - wa, mx + wa, wert);
+      continue;
+    }
+    const double wi = std::sqrt(i2 - h2);
+    lauf(ziel, y, mx - wa, mx - wi, wert);
+    lauf(ziel, y, mx + wi, mx + wa, wert);
+  }
+}
+
+}  // namespace zirko

@@ -1,0 +1,148 @@
+// The canvas's own rasteriser against the painter: every shape it takes over (solid and
+// dashed lines of every style and even width, solid polylines, circles with a clear
+// brush), drawn both ways, and a sheet of every line and circle primitive with every
+// style and width. Tolerance: outline noise only. A pixel may differ only where the
+// painter's picture has a pixel of the other value right beside it (the outline moved by
+// at most one pixel), and per shape at most one in six of the painter's outline pixels
+// (plus four) may differ: the painter flattens round caps and circles into curves of its
+// own and breaks ties on the outline its own way.
+#include <QGuiApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/objects/leinwand.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+#include "kleine_zeichenflaeche.h"
+
+namespace zirko {
+namespace {
+
+struct vergleich {
+  int abweichend = 0;  // pixels that differ
+  int weit = 0;        // of them, pixels with no painter pixel of the other value beside
+  int tinte = 0;       // pixels the painter set
+  int umriss = 0;      // of them, pixels beside one it did not set
+};
+
+vergleich vergleichen(const QImage& eigen, const QImage& maler) {
+  vergleich v;
+  const QRgb grund = maler.pixel(0, 0);
+  for (int y = 0; y < maler.height(); ++y)
+    for (int x = 0; x < maler.width(); ++x) {
+      const QRgb m = maler.pixel(x, y), e = eigen.pixel(x, y);
+      v.tinte += m != grund;
+      if (m != grund) {
+        bool rand = false;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+          rand = rand || (maler.valid(x + dx, y + dy) && maler.pixel(x + dx, y + dy) == grund);
+        v.umriss += rand;
+      }
+      if (m == e) continue;
+      ++v.abweichend;
+      bool nah = false;
+      for (int dy = -1; dy <= 1 && !nah; ++dy)
+        for (int dx = -1; dx <= 1 && !nah; ++dx)
+          nah = maler.valid(x + dx, y + dy) && maler.pixel(x + dx, y + dy) == e;
+      v.weit += !nah;
+    }
+  return v;
+}
+
+// Draws with the own rasteriser and with the painter on two white images of the size.
+std::array<QImage, 2> beide(int breite, int hoehe, const std::function<void(leinwand&)>& malen) {
+  std::array<QImage, 2> bilder;
+  for (int i = 0; i < 2; ++i) {
+    bilder[i] = QImage(breite, hoehe, QImage::Format_RGB32);
+    bilder[i].fill(Qt::white);
+    leinwand l;
+    l.eigenes_raster_setzen(i == 0);
+    l.bitmap_setzen(&bilder[i]);
+    malen(l);
+    l.bitmap_setzen(nullptr);
+  }
+  return bilder;
+}
+
+struct form {
+  const char* name;
+  std::function<void(leinwand&)> malen;
+};
+
+TEST(EigenesRaster, GleichtDemMalerBisAufDenUmriss) {
+  std::vector<form> formen;
+  const std::array<std::array<double, 4>, 6> strecken = {{{20, 30, 570, 370},
+                                                          {15.5, 200.25, 585, 199.75},
+                                                          {300, 10, 300.4, 390},
+                                                          {40, 380, 560, 20.5},
+                                                          {100.3, 100.7, 130.9, 95.2},
+                                                          {-400, -900, 900, 1200}}};
+  for (const int breite : {2, 4, 8, 12, 16, 20, 40})
+    for (const int stil : {stiftstil_durchgezogen, stiftstil_strich, stiftstil_punkt,
+                           stiftstil_strichpunkt, stiftstil_strichpunktpunkt})
+      for (const auto& s : strecken)
+        formen.push_back({"linie",
+                          [=](leinwand& l) {
+                            l.stift_setzen(0x804000, breite, stil);
+                            l.linie(s[0], s[1], s[2], s[3]);
+                          }});
+  for (const int breite : {2, 4, 8, 20}) {
+    formen.push_back({"linienzug",
+                      [=](leinwand& l) {
+                        l.stift_setzen(0x0000C0, breite);
+                        const std::array<QPointF, 6> zug = {
+                            QPointF(30, 350), QPointF(200, 40.5), QPointF(260.3, 300),
+                            QPointF(420, 60), QPointF(423, 62), QPointF(580, 390)};
+                        l.linienzug(zug);
+                      }});
+    for (const double r : {0.5, 3.0, 37.25, 150.0, 1500.0})
+      formen.push_back({"kreis",
+                        [=](leinwand& l) {
+                          l.pinsel_leeren();
+                          l.stift_setzen(0x008000, breite);
+                          // Large circles cross the image with their top arc.
+                          const double my = 200.6 + std::max(0.0, r - 150);
+                          l.ellipse(300.3 - r, my - r, 300.3 + r, my + r);
+                        }});
+  }
+  for (const auto& f : formen) {
+    const auto bilder = beide(600, 400, f.malen);
+    const vergleich v = vergleichen(bilder[0], bilder[1]);
+    EXPECT_GT(v.tinte, 0) << f.name;
+    EXPECT_EQ(v.weit, 0) << f.name;
+    EXPECT_LE(v.abweichend, v.umriss / 6 + 4) << f.name << ": " << v.abweichend << " of "
+                                              << v.umriss << " outline pixels differ";
+  }
+}
+
+// Whatever the own rasteriser does not take stays the painter's, pixel for pixel.
+TEST(EigenesRaster, AnderesBleibtBeimMaler) {
+  const auto bilder = beide(300, 200, [](leinwand& l) {
+    l.stift_setzen(0x804000, 5);  // odd width
+    l.linie(10, 10, 290, 150);
+    l.stift_setzen(0x804000, 8, stiftstil_durchgezogen, stiftmodus::nicht_xor);
+    l.linie(10, 150, 290, 10);
+    l.stift_setzen(0x0000C0, 8, stiftstil_strich);
+    l.pinsel_leeren();
+    l.ellipse(100, 50, 200, 150);  // dashed circle
+    l.stift_setzen(0x0000C0, 8);
+    l.ellipse(20, 60, 120, 100);  // ellipse
+    l.pinsel_setzen(0x00C000);
+    l.ellipse(200, 100, 260, 160);  // filled
+    l.linie(50, 180, 50, 180);      // a single point
+    l.pinsel_leeren();
+    l.stift_setzen(0x0000C0, 20);
+    l.ellipse(270, 20, 276, 26);  // radius below half the width: the painter leaves a hole
+  });
+  EXPECT_EQ(bilder[0], bilder[1]);
+}
+
+}  // namespace
+}  // namespace zirko
