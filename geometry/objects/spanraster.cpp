@@ -1,6 +1,7 @@
 #include "geometry/objects/spanraster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -9,15 +10,42 @@ namespace zirko {
 
 namespace {
 
-// Fills the pixels of row y whose centres lie in [von, bis].
-void lauf(const spanziel& ziel, int y, double von, double bis, std::uint32_t wert) {
-  if (!(von <= bis)) return;
-  const double links = std::max(std::ceil(von - 0.5), 0.0);
-  const double rechts = std::min(std::floor(bis - 0.5), static_cast<double>(ziel.breite - 1));
-  if (links > rechts) return;
-  std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(y) * ziel.zeilenlaenge;
-  std::fill(zeile + static_cast<int>(links), zeile + static_cast<int>(rechts) + 1, wert);
-}
+// Runs are gathered a few dozen at a time and their first and last cache lines fetched
+// before any is filled: the rows of a steep shape lie a whole bitmap row apart, each in
+// its own page, and writing them one after the other waits on memory once per row.
+class spanpuffer {
+ public:
+  explicit spanpuffer(const spanziel& ziel, std::uint32_t wert) : ziel_(ziel), wert_(wert) {}
+  ~spanpuffer() { leeren(); }
+  spanpuffer(const spanpuffer&) = delete;
+  spanpuffer& operator=(const spanpuffer&) = delete;
+
+  // The pixels of row y whose centres lie in [von, bis].
+  void lauf(int y, double von, double bis) {
+    if (!(von <= bis)) return;
+    const double links = std::max(std::ceil(von - 0.5), 0.0);
+    const double rechts = std::min(std::floor(bis - 0.5), static_cast<double>(ziel_.breite - 1));
+    if (links > rechts) return;
+    std::uint32_t* zeile = ziel_.pixel + static_cast<std::ptrdiff_t>(y) * ziel_.zeilenlaenge;
+    std::uint32_t* anfang = zeile + static_cast<int>(links);
+    std::uint32_t* ende = zeile + static_cast<int>(rechts) + 1;
+    __builtin_prefetch(anfang, 1);
+    __builtin_prefetch(ende - 1, 1);
+    laeufe_[anzahl_++] = {anfang, ende};
+    if (anzahl_ == laeufe_.size()) leeren();
+  }
+
+  void leeren() {
+    for (std::size_t i = 0; i < anzahl_; ++i) std::fill(laeufe_[i].first, laeufe_[i].second, wert_);
+    anzahl_ = 0;
+  }
+
+ private:
+  spanziel ziel_;
+  std::uint32_t wert_;
+  std::array<std::pair<std::uint32_t*, std::uint32_t*>, 32> laeufe_;
+  std::size_t anzahl_ = 0;
+};
 
 // Narrows [von, bis] to the x where a + b x lies in [0, grenze]: b != 0 gives an interval,
 // b == 0 keeps all or nothing.
@@ -52,6 +80,7 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
   const double laenge = std::hypot(dx, dy);
   const double r2 = radius * radius;
   constexpr double unendlich = std::numeric_limits<double>::infinity();
+  spanpuffer puffer(ziel, wert);
   for (int y = y_von; y <= y_bis; ++y) {
     const double py = y + 0.5;
     // The shape is convex, so its row is one run: the hull of the rows of both end disks
@@ -76,7 +105,7 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
         bis = std::max(bis, k_bis);
       }
     }
-    lauf(ziel, y, von, bis, wert);
+    puffer.lauf(y, von, bis);
   }
 }
 
@@ -86,18 +115,19 @@ void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, dou
   int y_von = 0, y_bis = 0;
   if (!zeilen(ziel, my - aussen, my + aussen, y_von, y_bis)) return;
   const double a2 = aussen * aussen, i2 = innen > 0 ? innen * innen : -1;
+  spanpuffer puffer(ziel, wert);
   for (int y = y_von; y <= y_bis; ++y) {
     const double h = y + 0.5 - my;
     const double h2 = h * h;
     if (h2 > a2) continue;
     const double wa = std::sqrt(a2 - h2);
     if (h2 >= i2) {
-      lauf(ziel, y, mx - wa, mx + wa, wert);
+      puffer.lauf(y, mx - wa, mx + wa);
       continue;
     }
     const double wi = std::sqrt(i2 - h2);
-    lauf(ziel, y, mx - wa, mx - wi, wert);
-    lauf(ziel, y, mx + wi, mx + wa, wert);
+    puffer.lauf(y, mx - wa, mx - wi);
+    puffer.lauf(y, mx + wi, mx + wa);
   }
 }
 
