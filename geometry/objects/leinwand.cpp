@@ -360,6 +360,28 @@ void leinwand::striche(double x1, double y1, double x2, double y2, double versat
   }
 }
 
+// A dashed circle as its dashes: the painter's path of a circle starts at its rightmost
+// point and runs towards +y on the bitmap, and the pattern starts there.
+void leinwand::kreisstriche(double mx, double my, double radius) {
+  double periode = 0;
+  const QList<qreal> muster = strichmuster(stift_stil_, stift_breite_, periode);
+  const double b = stift_breite_;
+  const double umfang = 2 * pi * radius;
+  const spanziel ziel = ziel_von(*bild_);
+  const std::uint32_t wert = pixelwert(stift_farbe_);
+  double s = 0;
+  for (qsizetype i = 0; s < umfang; i = (i + 1) % muster.size()) {
+    const double e = std::min(s + muster[i] * b, umfang);
+    // Pieces of at most a quarter turn, each in a wedge narrower than a half turn.
+    for (double von = s; i % 2 == 0 && von < e;) {
+      const double bis = std::min(e, von + radius * pi / 2);
+      bogenstueck_fuellen(ziel, mx, my, radius, b / 2, von / radius, bis / radius, wert);
+      von = bis;
+    }
+    s = e;
+  }
+}
+
 void leinwand::linie(double x1, double y1, double x2, double y2) {
   if (!bild_) return;
   double versatz = 0;
@@ -456,13 +478,20 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
   }
   const double a = r / 2 - l / 2, b = u / 2 - o / 2;
   // A circle narrower than the pen keeps the painter: its stroke leaves a hole there.
-  // Dashed circles keep it too: its dasher measures along its own flattened curve, and
-  // the dashes drift from the true arc by more than a pixel on large circles.
-  if (eigenes_raster() && !pinsel_voll_ && !gemustert(stift_stil_) && a > stift_breite_ / 2.0 &&
+  if (eigenes_raster() && !pinsel_voll_ && a > stift_breite_ / 2.0 &&
       std::abs(a - b) <= 1e-6 * a) {
-    ring_fuellen(ziel_von(*bild_), l / 2 + r / 2, o / 2 + u / 2, a, stift_breite_ / 2.0,
-                 pixelwert(stift_farbe_));
-    return;
+    const double mx = l / 2 + r / 2, my = o / 2 + u / 2;
+    if (!gemustert(stift_stil_)) {
+      ring_fuellen(ziel_von(*bild_), mx, my, a, stift_breite_ / 2.0, pixelwert(stift_farbe_));
+      return;
+    }
+    // A dashed circle only when it lies wholly on the bitmap: the painter's dasher skips
+    // what lies outside in steps of its own, and its dashes then drift from the arc.
+    const double h = a + stift_breite_;
+    if (mx - h >= 0 && my - h >= 0 && mx + h <= bild_->width() && my + h <= bild_->height()) {
+      kreisstriche(mx, my, a);
+      return;
+    }
   }
   stift_anwenden();
   pinsel_anwenden();

@@ -165,6 +165,7 @@ class leinwand {
  private:
   bool eigenes_raster() const;
   void striche(double x1, double y1, double x2, double y2, double versatz);
+  void kreisstriche(double mx, double my, double radius);
   void stift_anwenden(double strichversatz = 0);
   void pinsel_anwenden();
   void schrift_anwenden();

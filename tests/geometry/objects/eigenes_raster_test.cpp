@@ -5,7 +5,9 @@
 // painter's picture has a pixel of the other value right beside it (the outline moved by
 // at most one pixel), and per shape at most one in six of the painter's outline pixels
 // (plus four) may differ: the painter flattens round caps and circles into curves of its
-// own and breaks ties on the outline its own way.
+// own and breaks ties on the outline its own way. Dashed circles may differ in one in four:
+// the painter measures their dashes along its flattened curve, so dash ends move by up to
+// a pixel along the arc.
 #include <QGuiApplication>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -18,9 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/files/einstellungen.h"
+#include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
-#include "kleine_zeichenflaeche.h"
 
 namespace zirko {
 namespace {
@@ -74,6 +77,7 @@ std::array<QImage, 2> beide(int breite, int hoehe, const std::function<void(lein
 struct form {
   const char* name;
   std::function<void(leinwand&)> malen;
+  int teiler = 6;  // at most one in `teiler` outline pixels may differ (plus four)
 };
 
 TEST(EigenesRaster, GleichtDemMalerBisAufDenUmriss) {
@@ -102,24 +106,78 @@ TEST(EigenesRaster, GleichtDemMalerBisAufDenUmriss) {
                             QPointF(420, 60), QPointF(423, 62), QPointF(580, 390)};
                         l.linienzug(zug);
                       }});
-    for (const double r : {0.5, 3.0, 37.25, 150.0, 1500.0})
-      formen.push_back({"kreis",
+    for (const int stil : {stiftstil_durchgezogen, stiftstil_strich, stiftstil_punkt,
+                           stiftstil_strichpunkt, stiftstil_strichpunktpunkt})
+      for (const double r : {0.5, 3.0, 37.25, 150.0, 1500.0})
+        formen.push_back({"kreis",
                         [=](leinwand& l) {
                           l.pinsel_leeren();
-                          l.stift_setzen(0x008000, breite);
+                          l.stift_setzen(0x008000, breite, stil);
                           // Large circles cross the image with their top arc.
                           const double my = 200.6 + std::max(0.0, r - 150);
                           l.ellipse(300.3 - r, my - r, 300.3 + r, my + r);
-                        }});
+                        },
+                        stil == stiftstil_durchgezogen ? 6 : 4});
   }
   for (const auto& f : formen) {
     const auto bilder = beide(600, 400, f.malen);
     const vergleich v = vergleichen(bilder[0], bilder[1]);
     EXPECT_GT(v.tinte, 0) << f.name;
     EXPECT_EQ(v.weit, 0) << f.name;
-    EXPECT_LE(v.abweichend, v.umriss / 6 + 4) << f.name << ": " << v.abweichend << " of "
+    EXPECT_LE(v.abweichend, v.umriss / f.teiler + 4) << f.name << ": " << v.abweichend << " of "
                                               << v.umriss << " outline pixels differ";
   }
+}
+
+// A sheet of points of every shape and size, segments, rays, lines and circles of every
+// style and width, with labels, drawn through the drawing primitives both ways.
+TEST(EigenesRaster, BlattMitJederArtGleichtDemMaler) {
+  std::array<QImage, 2> bilder;
+  for (int i = 0; i < 2; ++i) {
+    einstellungen_zustand& e = einstellungen();
+    e.welt_xmin = -8;
+    e.welt_xmax = 8;
+    e.welt_ymin = -6;
+    e.welt_ymax = 6;
+    ansicht() = ansicht_zustand{};
+    ansicht().zeichen_bitmap_breite = 800;
+    ansicht().zeichen_bitmap_hoehe = 600;
+    transformation_berechnen();
+    punkt_timer_starten = nullptr;
+    bilder[i] = QImage(800, 600, QImage::Format_RGB32);
+    bilder[i].fill(Qt::white);
+    leinwand& l = zeichen_leinwand();
+    l.eigenes_raster_setzen(i == 0);
+    l.bitmap_setzen(&bilder[i]);
+    for (int k = 0; k < 30; ++k) {
+      const double x = -7 + (k % 10) * 1.5, y = -5 + (k / 10) * 0.6;
+      const int stil = (k % 10) + (k / 10) * 10 + (k % 2) * 100;
+      punkt_zeichnen(stil, 0x0000C0, false, x, y, k % 7 == 0, k % 2 == 0, "", 8, 0, false,
+                     false, false);
+    }
+    for (int breite = 1; breite <= 5; ++breite)
+      for (int stil = 1; stil <= 3; ++stil) {
+        const double v = breite * 0.9 + stil * 0.25 - 4;
+        strecke_zeichnen(stil, breite, 0x804000, -7.5, v, -1.3, v + 1.7, 1, true, "", 8, 0,
+                         false, false, false);
+        strahl_zeichnen(stil, breite, 0x008080, 0.2, v, 1.1, v - 0.4, -0.4, v, stil == 2, "", 8,
+                        0, false, false, false);
+        gerade_zeichnen(stil, breite, 0x400080, v, -6, v + 0.7, 6, 12 / 0.7, 0, false, "", 8, 0,
+                        false, false, false);
+      }
+    for (int breite = 1; breite <= 5; ++breite)
+      for (int stil = 1; stil <= 5; ++stil)
+        kreis_zeichnen(stil, breite, 0x008000, -6 + stil * 2.2, 3.5 - breite * 0.2,
+                       0.3 + breite * 0.25, stil == 1, "", 8, 0, false, false, false);
+    kreis_zeichnen(2, 3, 0x008000, 0, 0, 7.5, false, "", 8, 0, false, false, false);
+    l.bitmap_setzen(nullptr);
+    l.eigenes_raster_setzen(true);
+    ansicht() = ansicht_zustand{};
+  }
+  const vergleich v = vergleichen(bilder[0], bilder[1]);
+  EXPECT_GT(v.tinte, 10000);
+  EXPECT_EQ(v.weit, 0);
+  EXPECT_LE(v.abweichend, v.umriss / 6) << v.abweichend << " of " << v.umriss;
 }
 
 // Whatever the own rasteriser does not take stays the painter's, pixel for pixel.
@@ -131,7 +189,7 @@ TEST(EigenesRaster, AnderesBleibtBeimMaler) {
     l.linie(10, 150, 290, 10);
     l.stift_setzen(0x0000C0, 8, stiftstil_strich);
     l.pinsel_leeren();
-    l.ellipse(100, 50, 200, 150);  // dashed circle
+    l.ellipse(-100, 50, 200, 350);  // dashed circle beyond the bitmap's edge
     l.stift_setzen(0x0000C0, 8);
     l.ellipse(20, 60, 120, 100);  // ellipse
     l.pinsel_setzen(0x00C000);
