@@ -360,6 +360,27 @@ void leinwand::striche(double x1, double y1, double x2, double y2, double versat
   }
 }
 
+// The outline of an ellipse with a solid pen: the capsules along a polygon whose chords
+// stay within a twentieth of a pixel of the curve (the painter's own curve lies a good
+// deal farther from it on large ellipses).
+void leinwand::ellipsenrand(double mx, double my, double a, double b) {
+  constexpr double sehnenfehler = 0.05;
+  const double schritt = std::sqrt(8 * sehnenfehler / std::max(a, b));
+  const int stuecke = static_cast<int>(std::clamp(std::ceil(2 * pi / schritt), 16.0, 65536.0));
+  const spanziel ziel = ziel_von(*bild_);
+  const std::uint32_t wert = pixelwert(stift_farbe_);
+  const double halb = stift_breite_ / 2.0;
+  double px = mx + a, py = my;
+  for (int k = 1; k <= stuecke; ++k) {
+    const double t = 2 * pi * k / stuecke;
+    const double qx = k == stuecke ? mx + a : mx + a * std::cos(t);
+    const double qy = k == stuecke ? my : my + b * std::sin(t);
+    kapsel_fuellen(ziel, px, py, qx, qy, halb, wert);
+    px = qx;
+    py = qy;
+  }
+}
+
 // A dashed circle as its dashes: the painter's path of a circle starts at its rightmost
 // point and runs towards +y on the bitmap, and the pattern starts there.
 void leinwand::kreisstriche(double mx, double my, double radius) {
@@ -478,6 +499,11 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
   }
   const double a = r / 2 - l / 2, b = u / 2 - o / 2;
   // A circle narrower than the pen keeps the painter: its stroke leaves a hole there.
+  if (eigenes_raster() && !pinsel_voll_ && !gemustert(stift_stil_) && a > stift_breite_ / 2.0 &&
+      b > stift_breite_ / 2.0 && std::abs(a - b) > 1e-6 * a) {
+    ellipsenrand(l / 2 + r / 2, o / 2 + u / 2, a, b);
+    return;
+  }
   if (eigenes_raster() && !pinsel_voll_ && a > stift_breite_ / 2.0 &&
       std::abs(a - b) <= 1e-6 * a) {
     const double mx = l / 2 + r / 2, my = o / 2 + u / 2;

@@ -85,6 +85,7 @@ void halbebene(double a, double b, double& von, double& bis) {
 
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
                     double radius, std::uint32_t wert) {
+  if (std::max(x1, x2) + radius < 0 || std::min(x1, x2) - radius > ziel.breite) return;
   int y_von = 0, y_bis = 0;
   if (!zeilen(ziel, std::min(y1, y2) - radius, std::max(y1, y2) + radius, y_von, y_bis)) return;
   const double dx = x2 - x1, dy = y2 - y1;

@@ -1,6 +1,6 @@
 // The canvas's own rasteriser against the painter: every shape it takes over (solid and
-// dashed lines of every style and even width, solid polylines, circles with a clear
-// brush), drawn both ways, and a sheet of every line and circle primitive with every
+// dashed lines of every style and even width, solid polylines, circles and ellipses with
+// a clear brush), drawn both ways, and a sheet of every line and circle primitive with every
 // style and width. Tolerance: outline noise only. A pixel may differ only where the
 // painter's picture has a pixel of the other value right beside it (the outline moved by
 // at most one pixel), and per shape at most one in six of the painter's outline pixels
@@ -118,6 +118,12 @@ TEST(EigenesRaster, GleichtDemMalerBisAufDenUmriss) {
                           l.ellipse(300.3 - r, my - r, 300.3 + r, my + r);
                         },
                         stil == stiftstil_durchgezogen ? 6 : 4});
+    for (const auto& [a, b] : {std::pair{60.0, 25.5}, {20.25, 170.0}, {700.0, 190.0}})
+      formen.push_back({"ellipse", [=](leinwand& l) {
+                          l.pinsel_leeren();
+                          l.stift_setzen(0x008000, breite);
+                          l.ellipse(300.3 - a, 200.6 - b, 300.3 + a, 200.6 + b);
+                        }});
   }
   for (const auto& f : formen) {
     const auto bilder = beide(600, 400, f.malen);
@@ -190,8 +196,9 @@ TEST(EigenesRaster, AnderesBleibtBeimMaler) {
     l.stift_setzen(0x0000C0, 8, stiftstil_strich);
     l.pinsel_leeren();
     l.ellipse(-100, 50, 200, 350);  // dashed circle beyond the bitmap's edge
+    l.stift_setzen(0x0000C0, 8, stiftstil_punkt);
+    l.ellipse(20, 60, 120, 100);  // dashed ellipse
     l.stift_setzen(0x0000C0, 8);
-    l.ellipse(20, 60, 120, 100);  // ellipse
     l.pinsel_setzen(0x00C000);
     l.ellipse(200, 100, 260, 160);  // filled
     l.linie(50, 180, 50, 180);      // a single point
