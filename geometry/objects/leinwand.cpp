@@ -331,76 +331,67 @@ bool leinwand::eigenes_raster() const {
          stift_breite_ % 2 == 0 && bild_->format() == QImage::Format_RGB32;
 }
 
-// A dashed line as its dashes, each a capsule: the pattern of `strichmuster` in bitmap
-// pixels, starting `versatz` pixels into it, as the painter's dasher walks it.
-void leinwand::striche(double x1, double y1, double x2, double y2, double versatz) {
+// Capsules along the polyline through `punkte`: solid, or with the pen's dashes walked
+// along it from `versatz` pixels into the pattern on, as the painter's dasher does (a dash
+// round a corner is the capsules of its pieces, which the round join joins).
+void leinwand::kapseln_entlang(std::span<const QPointF> punkte, double versatz) {
+  const spanziel ziel = ziel_von(*bild_);
+  const std::uint32_t wert = pixelwert(stift_farbe_);
+  const double b = stift_breite_;
+  if (!gemustert(stift_stil_)) {
+    for (std::size_t k = 0; k + 1 < punkte.size(); ++k)
+      kapsel_fuellen(ziel, punkte[k].x(), punkte[k].y(), punkte[k + 1].x(), punkte[k + 1].y(),
+                     b / 2, wert);
+    return;
+  }
   double periode = 0;
   const QList<qreal> muster = strichmuster(stift_stil_, stift_breite_, periode);
-  const double b = stift_breite_;
-  periode *= b;
-  const double laenge = std::hypot(x2 - x1, y2 - y1);
-  const double ux = (x2 - x1) / laenge, uy = (y2 - y1) / laenge;
-  double phase = versatz != 0 ? std::fmod(versatz / b, periode / b) * b : 0;
-  if (phase < 0) phase += periode;
+  double phase = versatz != 0 ? std::fmod(versatz / b, periode) * b : 0;
+  if (phase < 0) phase += periode * b;
   qsizetype i = 0;
   while (phase >= muster[i] * b) {
     phase -= muster[i] * b;
     i = (i + 1) % muster.size();
   }
-  const spanziel ziel = ziel_von(*bild_);
-  const std::uint32_t wert = pixelwert(stift_farbe_);
-  double s = 0;
-  while (s < laenge) {
-    const double e = std::min(s + muster[i] * b - phase, laenge);
-    if (i % 2 == 0)
-      kapsel_fuellen(ziel, x1 + s * ux, y1 + s * uy, x1 + e * ux, y1 + e * uy, b / 2, wert);
-    s = e;
-    phase = 0;
-    i = (i + 1) % muster.size();
+  double rest = muster[i] * b - phase;  // of the current element
+  for (std::size_t k = 0; k + 1 < punkte.size(); ++k) {
+    const double x1 = punkte[k].x(), y1 = punkte[k].y();
+    const double laenge = std::hypot(punkte[k + 1].x() - x1, punkte[k + 1].y() - y1);
+    if (!(laenge > 0)) continue;
+    const double ux = (punkte[k + 1].x() - x1) / laenge, uy = (punkte[k + 1].y() - y1) / laenge;
+    double s = 0;
+    while (s < laenge) {
+      const double e = std::min(s + rest, laenge);
+      if (i % 2 == 0)
+        kapsel_fuellen(ziel, x1 + s * ux, y1 + s * uy, x1 + e * ux, y1 + e * uy, b / 2, wert);
+      if (s + rest <= laenge) {
+        // The element ends on this piece (also when what is left of it is below the
+        // precision of s: the walk always moves on).
+        s = e;
+        i = (i + 1) % muster.size();
+        rest = muster[i] * b;
+      } else {
+        rest -= laenge - s;
+        s = laenge;
+      }
+    }
   }
 }
 
-// The outline of an ellipse with a solid pen: the capsules along a polygon whose chords
-// stay within a twentieth of a pixel of the curve (the painter's own curve lies a good
-// deal farther from it on large ellipses).
+// The ellipse as a closed polygon from its rightmost point towards +y on the bitmap (where
+// and whither the painter's path of it runs), its chords within a twentieth of a pixel of
+// the curve (the painter's own curve lies farther from it on large ellipses).
 void leinwand::ellipsenrand(double mx, double my, double a, double b) {
   constexpr double sehnenfehler = 0.05;
   const double schritt = std::sqrt(8 * sehnenfehler / std::max(a, b));
   const int stuecke = static_cast<int>(std::clamp(std::ceil(2 * pi / schritt), 16.0, 65536.0));
-  const spanziel ziel = ziel_von(*bild_);
-  const std::uint32_t wert = pixelwert(stift_farbe_);
-  const double halb = stift_breite_ / 2.0;
-  double px = mx + a, py = my;
-  for (int k = 1; k <= stuecke; ++k) {
+  punkte_.clear();
+  for (int k = 0; k < stuecke; ++k) {
     const double t = 2 * pi * k / stuecke;
-    const double qx = k == stuecke ? mx + a : mx + a * std::cos(t);
-    const double qy = k == stuecke ? my : my + b * std::sin(t);
-    kapsel_fuellen(ziel, px, py, qx, qy, halb, wert);
-    px = qx;
-    py = qy;
+    punkte_.emplace_back(mx + a * std::cos(t), my + b * std::sin(t));
   }
-}
-
-// A dashed circle as its dashes: the painter's path of a circle starts at its rightmost
-// point and runs towards +y on the bitmap, and the pattern starts there.
-void leinwand::kreisstriche(double mx, double my, double radius) {
-  double periode = 0;
-  const QList<qreal> muster = strichmuster(stift_stil_, stift_breite_, periode);
-  const double b = stift_breite_;
-  const double umfang = 2 * pi * radius;
-  const spanziel ziel = ziel_von(*bild_);
-  const std::uint32_t wert = pixelwert(stift_farbe_);
-  double s = 0;
-  for (qsizetype i = 0; s < umfang; i = (i + 1) % muster.size()) {
-    const double e = std::min(s + muster[i] * b, umfang);
-    // Pieces of at most a quarter turn, each in a wedge narrower than a half turn.
-    for (double von = s; i % 2 == 0 && von < e;) {
-      const double bis = std::min(e, von + radius * pi / 2);
-      bogenstueck_fuellen(ziel, mx, my, radius, b / 2, von / radius, bis / radius, wert);
-      von = bis;
-    }
-    s = e;
-  }
+  punkte_.emplace_back(mx + a, my);
+  kapseln_entlang(punkte_, 0);
 }
 
 void leinwand::linie(double x1, double y1, double x2, double y2) {
@@ -408,11 +399,8 @@ void leinwand::linie(double x1, double y1, double x2, double y2) {
   double versatz = 0;
   if (!beschneiden(x1, y1, x2, y2, versatz)) return;
   if (eigenes_raster() && (x1 != x2 || y1 != y2)) {
-    if (gemustert(stift_stil_))
-      striche(x1, y1, x2, y2, versatz);
-    else
-      kapsel_fuellen(ziel_von(*bild_), x1, y1, x2, y2, stift_breite_ / 2.0,
-                     pixelwert(stift_farbe_));
+    const std::array<QPointF, 2> enden = {QPointF(x1, y1), QPointF(x2, y2)};
+    kapseln_entlang(enden, versatz);
     return;
   }
   stift_anwenden(gemustert(stift_stil_) ? versatz : 0);
@@ -498,26 +486,19 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
     return;
   }
   const double a = r / 2 - l / 2, b = u / 2 - o / 2;
-  // A circle narrower than the pen keeps the painter: its stroke leaves a hole there.
-  if (eigenes_raster() && !pinsel_voll_ && !gemustert(stift_stil_) && a > stift_breite_ / 2.0 &&
-      b > stift_breite_ / 2.0 && std::abs(a - b) > 1e-6 * a) {
-    ellipsenrand(l / 2 + r / 2, o / 2 + u / 2, a, b);
+  const double halb = stift_breite_ / 2.0;
+  // An ellipse narrower than the pen keeps the painter: its stroke leaves a hole there.
+  // A dashed one only when it lies wholly on the bitmap: the painter's dasher skips what
+  // lies outside in steps of its own, and its dashes then drift along the curve.
+  const double mx = l / 2 + r / 2, my = o / 2 + u / 2;
+  if (eigenes_raster() && !pinsel_voll_ && a > halb && b > halb &&
+      (!gemustert(stift_stil_) || (l - halb >= 0 && o - halb >= 0 &&
+                                   r + halb <= bild_->width() && u + halb <= bild_->height()))) {
+    if (std::abs(a - b) <= 1e-6 * a && !gemustert(stift_stil_))
+      ring_fuellen(ziel_von(*bild_), mx, my, a, halb, pixelwert(stift_farbe_));
+    else
+      ellipsenrand(mx, my, a, b);
     return;
-  }
-  if (eigenes_raster() && !pinsel_voll_ && a > stift_breite_ / 2.0 &&
-      std::abs(a - b) <= 1e-6 * a) {
-    const double mx = l / 2 + r / 2, my = o / 2 + u / 2;
-    if (!gemustert(stift_stil_)) {
-      ring_fuellen(ziel_von(*bild_), mx, my, a, stift_breite_ / 2.0, pixelwert(stift_farbe_));
-      return;
-    }
-    // A dashed circle only when it lies wholly on the bitmap: the painter's dasher skips
-    // what lies outside in steps of its own, and its dashes then drift from the arc.
-    const double h = a + stift_breite_;
-    if (mx - h >= 0 && my - h >= 0 && mx + h <= bild_->width() && my + h <= bild_->height()) {
-      kreisstriche(mx, my, a);
-      return;
-    }
   }
   stift_anwenden();
   pinsel_anwenden();

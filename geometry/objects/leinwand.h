@@ -21,11 +21,11 @@
 //   box lies beyond +-2^22 are drawn as polylines of their visible arcs, every other
 //   coordinate is clamped to +-2^20.
 //
-// Solid and dashed lines, polylines with a solid pen, ellipses outlined with a solid pen
-// and a clear brush, and dashed circles of that kind lying wholly on the bitmap are
-// rasterised by the canvas itself (geometry/objects/spanraster.h) when the pen copies and
-// its width is even: the painter's stroker spent most of a redraw on them. Everything else
-// (not-xor, odd widths, filled shapes, dashed ellipses, text) goes to QPainter.
+// Solid and dashed lines, polylines with a solid pen, and circles and ellipses outlined
+// with a clear brush (dashed ones only when wholly on the bitmap) are rasterised by the
+// canvas itself (geometry/objects/spanraster.h) when the pen copies and its width is
+// even: the painter's stroker spent most of a redraw on them. Everything else (not-xor,
+// odd widths, filled shapes, text) goes to QPainter.
 //
 // The canvas keeps pen, brush and font between calls, as a painter's state. Without a
 // bitmap every drawing call does nothing and the state setters still record, so code
@@ -164,8 +164,7 @@ class leinwand {
 
  private:
   bool eigenes_raster() const;
-  void striche(double x1, double y1, double x2, double y2, double versatz);
-  void kreisstriche(double mx, double my, double radius);
+  void kapseln_entlang(std::span<const QPointF> punkte, double versatz);
   void ellipsenrand(double mx, double my, double a, double b);
   void stift_anwenden(double strichversatz = 0);
   void pinsel_anwenden();

@@ -70,17 +70,6 @@ bool zeilen(const spanziel& ziel, double oben, double unten, int& y0, int& y1) {
   return true;
 }
 
-// The x where a + b x >= 0, narrowing [von, bis].
-void halbebene(double a, double b, double& von, double& bis) {
-  if (b == 0) {
-    if (a < 0) bis = -std::numeric_limits<double>::infinity();
-  } else if (b > 0) {
-    von = std::max(von, -a / b);
-  } else {
-    bis = std::min(bis, -a / b);
-  }
-}
-
 }  // namespace
 
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
@@ -140,54 +129,6 @@ void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, dou
     const double wi = std::sqrt(i2 - h2);
     puffer.lauf(y, mx - wa, mx - wi);
     puffer.lauf(y, mx + wi, mx + wa);
-  }
-}
-
-void bogenstueck_fuellen(const spanziel& ziel, double mx, double my, double radius,
-                         double halbe_breite, double von, double bis, std::uint32_t wert) {
-  const double c0 = std::cos(von), s0 = std::sin(von), c1 = std::cos(bis), s1 = std::sin(bis);
-  // The round ends.
-  kapsel_fuellen(ziel, mx + radius * c0, my + radius * s0, mx + radius * c0, my + radius * s0,
-                 halbe_breite, wert);
-  kapsel_fuellen(ziel, mx + radius * c1, my + radius * s1, mx + radius * c1, my + radius * s1,
-                 halbe_breite, wert);
-  // Rows the arc reaches: those of its ends, and the top or bottom of the circle where the
-  // arc passes it.
-  constexpr double pi = 3.14159265358979323846;
-  double y_min = std::min(s0, s1), y_max = std::max(s0, s1);
-  for (const double extrem : {-pi / 2, pi / 2}) {
-    const double k = std::ceil((von - extrem) / (2 * pi));
-    if (extrem + 2 * pi * k <= bis) {
-      y_min = std::min(y_min, std::sin(extrem));
-      y_max = std::max(y_max, std::sin(extrem));
-    }
-  }
-  const double aussen = radius + halbe_breite, innen = radius - halbe_breite;
-  int y_von = 0, y_bis = 0;
-  if (!zeilen(ziel, my + y_min * radius - halbe_breite, my + y_max * radius + halbe_breite, y_von,
-              y_bis))
-    return;
-  const double a2 = aussen * aussen, i2 = innen > 0 ? innen * innen : -1;
-  constexpr double unendlich = std::numeric_limits<double>::infinity();
-  spanpuffer puffer(ziel, wert);
-  for (int y = y_von; y <= y_bis; ++y) {
-    const double h = y + 0.5 - my;
-    const double h2 = h * h;
-    if (h2 > a2) continue;
-    // The wedge between the two radials: cross(d0, p) >= 0 and cross(p, d1) >= 0 with
-    // p = (x - mx, h).
-    double k_von = -unendlich, k_bis = unendlich;
-    halbebene(c0 * h + s0 * mx, -s0, k_von, k_bis);
-    halbebene(-c1 * h - s1 * mx, s1, k_von, k_bis);
-    if (!(k_von <= k_bis)) continue;
-    const double wa = std::sqrt(a2 - h2);
-    if (h2 >= i2) {
-      puffer.lauf(y, std::max(mx - wa, k_von), std::min(mx + wa, k_bis));
-      continue;
-    }
-    const double wi = std::sqrt(i2 - h2);
-    puffer.lauf(y, std::max(mx - wa, k_von), std::min(mx - wi, k_bis));
-    puffer.lauf(y, std::max(mx + wi, k_von), std::min(mx + wa, k_bis));
   }
 }
 

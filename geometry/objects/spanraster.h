@@ -30,10 +30,4 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
 void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,
                   std::uint32_t wert);
 
-// The piece of that ring between the angles `von` and `bis` (radians, von <= bis <=
-// von + pi, counted from +x towards +y on the bitmap), with round ends: the set of pixels
-// within `halbe_breite` of the arc.
-void bogenstueck_fuellen(const spanziel& ziel, double mx, double my, double radius,
-                         double halbe_breite, double von, double bis, std::uint32_t wert);
-
 }  // namespace zirko

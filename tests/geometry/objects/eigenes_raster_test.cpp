@@ -5,9 +5,9 @@
 // painter's picture has a pixel of the other value right beside it (the outline moved by
 // at most one pixel), and per shape at most one in six of the painter's outline pixels
 // (plus four) may differ: the painter flattens round caps and circles into curves of its
-// own and breaks ties on the outline its own way. Dashed circles may differ in one in four:
-// the painter measures their dashes along its flattened curve, so dash ends move by up to
-// a pixel along the arc.
+// own and breaks ties on the outline its own way. Dashed circles and ellipses may differ in
+// one in four: the painter measures their dashes along its flattened curve, so dash ends
+// move by up to a pixel along the arc.
 #include <QGuiApplication>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -118,12 +118,15 @@ TEST(EigenesRaster, GleichtDemMalerBisAufDenUmriss) {
                           l.ellipse(300.3 - r, my - r, 300.3 + r, my + r);
                         },
                         stil == stiftstil_durchgezogen ? 6 : 4});
-    for (const auto& [a, b] : {std::pair{60.0, 25.5}, {20.25, 170.0}, {700.0, 190.0}})
-      formen.push_back({"ellipse", [=](leinwand& l) {
-                          l.pinsel_leeren();
-                          l.stift_setzen(0x008000, breite);
-                          l.ellipse(300.3 - a, 200.6 - b, 300.3 + a, 200.6 + b);
-                        }});
+    for (const int stil : {stiftstil_durchgezogen, stiftstil_strich, stiftstil_strichpunkt})
+      for (const auto& [a, b] : {std::pair{60.0, 25.5}, {20.25, 170.0}, {700.0, 190.0}})
+        formen.push_back({"ellipse",
+                          [=](leinwand& l) {
+                            l.pinsel_leeren();
+                            l.stift_setzen(0x008000, breite, stil);
+                            l.ellipse(300.3 - a, 200.6 - b, 300.3 + a, 200.6 + b);
+                          },
+                          stil == stiftstil_durchgezogen ? 6 : 4});
   }
   for (const auto& f : formen) {
     const auto bilder = beide(600, 400, f.malen);
@@ -197,7 +200,7 @@ TEST(EigenesRaster, AnderesBleibtBeimMaler) {
     l.pinsel_leeren();
     l.ellipse(-100, 50, 200, 350);  // dashed circle beyond the bitmap's edge
     l.stift_setzen(0x0000C0, 8, stiftstil_punkt);
-    l.ellipse(20, 60, 120, 100);  // dashed ellipse
+    l.ellipse(-20, 60, 120, 100);  // dashed ellipse beyond the bitmap's edge
     l.stift_setzen(0x0000C0, 8);
     l.pinsel_setzen(0x00C000);
     l.ellipse(200, 100, 260, 160);  // filled
