@@ -20,10 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/files/einstellungen.h"
-#include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
+#include "kleine_zeichenflaeche.h"
 
 namespace zirko {
 namespace {
@@ -143,21 +142,10 @@ TEST(EigenesRaster, GleichtDemMalerBisAufDenUmriss) {
 TEST(EigenesRaster, BlattMitJederArtGleichtDemMaler) {
   std::array<QImage, 2> bilder;
   for (int i = 0; i < 2; ++i) {
-    einstellungen_zustand& e = einstellungen();
-    e.welt_xmin = -8;
-    e.welt_xmax = 8;
-    e.welt_ymin = -6;
-    e.welt_ymax = 6;
-    ansicht() = ansicht_zustand{};
-    ansicht().zeichen_bitmap_breite = 800;
-    ansicht().zeichen_bitmap_hoehe = 600;
-    transformation_berechnen();
-    punkt_timer_starten = nullptr;
-    bilder[i] = QImage(800, 600, QImage::Format_RGB32);
-    bilder[i].fill(Qt::white);
+    test::kleine_zeichenflaeche flaeche;
+    flaeche.anlegen(800, 600, 8, 6);
     leinwand& l = zeichen_leinwand();
     l.eigenes_raster_setzen(i == 0);
-    l.bitmap_setzen(&bilder[i]);
     for (int k = 0; k < 30; ++k) {
       const double x = -7 + (k % 10) * 1.5, y = -5 + (k / 10) * 0.6;
       const int stil = (k % 10) + (k / 10) * 10 + (k % 2) * 100;
@@ -179,9 +167,9 @@ TEST(EigenesRaster, BlattMitJederArtGleichtDemMaler) {
         kreis_zeichnen(stil, breite, 0x008000, -6 + stil * 2.2, 3.5 - breite * 0.2,
                        0.3 + breite * 0.25, stil == 1, "", 8, 0, false, false, false);
     kreis_zeichnen(2, 3, 0x008000, 0, 0, 7.5, false, "", 8, 0, false, false, false);
-    l.bitmap_setzen(nullptr);
+    flaeche.abbauen();
     l.eigenes_raster_setzen(true);
-    ansicht() = ansicht_zustand{};
+    bilder[i] = flaeche.bild;
   }
   const vergleich v = vergleichen(bilder[0], bilder[1]);
   EXPECT_GT(v.tinte, 10000);
