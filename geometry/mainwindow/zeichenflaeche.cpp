@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <thread>
 #include <tuple>
 #include <type_traits>
@@ -12,6 +13,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__linux__)
+#include <sys/mman.h>
 #endif
 
 #include "geometry/mainwindow/fadenpool.h"
@@ -247,6 +251,47 @@ void zeilen_verkleinern(const uchar* quelle, qsizetype quelle_zeile, uchar* ziel
   }
 }
 
+#if defined(__linux__)
+struct abbildung {
+  void* anfang;
+  std::size_t laenge;
+};
+
+void abbildung_freigeben(void* info) {
+  auto* a = static_cast<abbildung*>(info);
+  munmap(a->anfang, a->laenge);
+  delete a;
+}
+#endif
+
+// The drawing bitmap in memory of its own, aligned to 2 MB and offered for huge pages.
+// Its rows lie about 30 KB apart: a steep line or a circle touches a new 4 KB page in
+// every row it crosses, and with small pages nearly every row of such a shape waits on a
+// page walk. Where the memory cannot be had that way, an ordinary image.
+QImage zeichen_bitmap_anlegen(int breite, int hoehe) {
+#if defined(__linux__)
+  constexpr std::size_t seite = std::size_t{2} << 20;
+  const std::size_t zeile = static_cast<std::size_t>(breite) * 4;
+  const std::size_t groesse = zeile * static_cast<std::size_t>(hoehe);
+  const std::size_t laenge = groesse + seite;
+  void* p = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p != MAP_FAILED) {
+    const std::uintptr_t roh = reinterpret_cast<std::uintptr_t>(p);
+    auto* daten = reinterpret_cast<uchar*>((roh + seite - 1) / seite * seite);
+    madvise(daten, groesse, MADV_HUGEPAGE);  // only a wish: small pages work as well
+    auto* info = new (std::nothrow) abbildung{p, laenge};
+    if (info) {
+      QImage bild(daten, breite, hoehe, static_cast<qsizetype>(zeile), QImage::Format_RGB32,
+                  abbildung_freigeben, info);
+      if (!bild.isNull()) return bild;
+      delete info;
+    }
+    munmap(p, laenge);
+  }
+#endif
+  return QImage(breite, hoehe, QImage::Format_RGB32);
+}
+
 }  // namespace
 
 zeichenflaeche_zustand& zeichenflaeche() {
@@ -269,8 +314,8 @@ bool zeichenflaeche_anlegen() {
       ueberabtastung * hoehe > groesste_seite)
     return false;
 
-  QImage gross(static_cast<int>(ueberabtastung * breite), static_cast<int>(ueberabtastung * hoehe),
-               QImage::Format_RGB32);
+  QImage gross = zeichen_bitmap_anlegen(static_cast<int>(ueberabtastung * breite),
+                                       static_cast<int>(ueberabtastung * hoehe));
   if (gross.isNull()) return false;
   QImage klein(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_RGB32);
   if (klein.isNull()) return false;

@@ -1,9 +1,12 @@
 #include "geometry/objects/konstruktion.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 #include <utility>
 
+#include "geometry/objects/kern.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/laengenelement.h"
@@ -106,6 +109,15 @@ const objektart_beschreibung* objektart_zu_code(std::int32_t art) {
   for (const objektart_beschreibung& b : beschreibungen)
     if (art >= b.erste_art && art <= b.letzte_art) return &b;
   return nullptr;
+}
+
+void gleichungstext::setzen(double x1, double y1, double x2, double y2) {
+  const std::uint64_t punkte[4] = {std::bit_cast<std::uint64_t>(x1), std::bit_cast<std::uint64_t>(y1),
+                                   std::bit_cast<std::uint64_t>(x2), std::bit_cast<std::uint64_t>(y2)};
+  if (gesetzt_ && std::equal(std::begin(punkte), std::end(punkte), std::begin(punkte_))) return;
+  text_ = text_kuerzen(geradengleichung(x1, y1, x2, y2), gleichung_laenge);
+  std::copy(std::begin(punkte), std::end(punkte), std::begin(punkte_));
+  gesetzt_ = true;
 }
 
 }  // namespace zirko

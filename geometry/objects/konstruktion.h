@@ -169,6 +169,21 @@ inline std::string text_kuerzen(std::string_view text, std::size_t laenge) {
   return std::string(text.substr(0, laenge));
 }
 
+// The shortened equation text (`geradengleichung`, cut to `gleichung_laenge`) of the line
+// through two points, formatted again only when a point moved: every recompute sweep
+// passes every line, mostly unmoved, and writing the numbers was the dearest part of it.
+class gleichungstext {
+ public:
+  void setzen(double x1, double y1, double x2, double y2);
+  const std::string& text() const { return text_; }
+
+ private:
+  // Bit patterns of the points the text was made from (so -0 and NaN count as moved).
+  std::uint64_t punkte_[4] = {};
+  bool gesetzt_ = false;
+  std::string text_;
+};
+
 // The label font of new objects, from the settings state.
 struct beschriftungsschrift {
   std::int32_t groesse = 0;

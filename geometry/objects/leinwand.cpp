@@ -13,6 +13,7 @@
 
 #include "geometry/files/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
+#include "geometry/objects/spanraster.h"
 #include "platform/farben.h"
 #include "platform/schriften.h"
 #include "platform/text_1252.h"
@@ -67,6 +68,15 @@ QList<qreal> strichmuster(int stiftstil, int breite, double& periode) {
 }
 
 bool gemustert(int stiftstil) { return !muster_fuer(stiftstil).empty(); }
+
+spanziel ziel_von(QImage& bild) {
+  spanziel z;
+  z.pixel = reinterpret_cast<std::uint32_t*>(bild.bits());
+  z.zeilenlaenge = bild.bytesPerLine() / 4;
+  z.breite = bild.width();
+  z.hoehe = bild.height();
+  return z;
+}
 
 }  // namespace
 
@@ -314,10 +324,85 @@ bool leinwand::beschneiden(double& x1, double& y1, double& x2, double& y2, doubl
   return true;
 }
 
+// The own rasteriser draws what the painter would within its outline noise: a copying
+// pen of even width (the painter shifts odd widths by half a pixel) on a 32-bit bitmap.
+bool leinwand::eigenes_raster() const {
+  return eigenes_raster_ && bild_ && stift_modus_ == stiftmodus::kopieren &&
+         stift_breite_ % 2 == 0 && bild_->format() == QImage::Format_RGB32;
+}
+
+// Capsules along the polyline through `punkte`: solid, or with the pen's dashes walked
+// along it from `versatz` pixels into the pattern on, as the painter's dasher does (a dash
+// round a corner is the capsules of its pieces, which the round join joins).
+void leinwand::kapseln_entlang(std::span<const QPointF> punkte, double versatz) {
+  const spanziel ziel = ziel_von(*bild_);
+  const std::uint32_t wert = pixelwert(stift_farbe_);
+  const double b = stift_breite_;
+  if (!gemustert(stift_stil_)) {
+    for (std::size_t k = 0; k + 1 < punkte.size(); ++k)
+      kapsel_fuellen(ziel, punkte[k].x(), punkte[k].y(), punkte[k + 1].x(), punkte[k + 1].y(),
+                     b / 2, wert);
+    return;
+  }
+  double periode = 0;
+  const QList<qreal> muster = strichmuster(stift_stil_, stift_breite_, periode);
+  double phase = versatz != 0 ? std::fmod(versatz / b, periode) * b : 0;
+  if (phase < 0) phase += periode * b;
+  qsizetype i = 0;
+  while (phase >= muster[i] * b) {
+    phase -= muster[i] * b;
+    i = (i + 1) % muster.size();
+  }
+  double rest = muster[i] * b - phase;  // of the current element
+  for (std::size_t k = 0; k + 1 < punkte.size(); ++k) {
+    const double x1 = punkte[k].x(), y1 = punkte[k].y();
+    const double laenge = std::hypot(punkte[k + 1].x() - x1, punkte[k + 1].y() - y1);
+    if (!(laenge > 0)) continue;
+    const double ux = (punkte[k + 1].x() - x1) / laenge, uy = (punkte[k + 1].y() - y1) / laenge;
+    double s = 0;
+    while (s < laenge) {
+      const double e = std::min(s + rest, laenge);
+      if (i % 2 == 0)
+        kapsel_fuellen(ziel, x1 + s * ux, y1 + s * uy, x1 + e * ux, y1 + e * uy, b / 2, wert);
+      if (s + rest <= laenge) {
+        // The element ends on this piece (also when what is left of it is below the
+        // precision of s: the walk always moves on).
+        s = e;
+        i = (i + 1) % muster.size();
+        rest = muster[i] * b;
+      } else {
+        rest -= laenge - s;
+        s = laenge;
+      }
+    }
+  }
+}
+
+// The ellipse as a closed polygon from its rightmost point towards +y on the bitmap (where
+// and whither the painter's path of it runs), its chords within a twentieth of a pixel of
+// the curve (the painter's own curve lies farther from it on large ellipses).
+void leinwand::ellipsenrand(double mx, double my, double a, double b) {
+  constexpr double sehnenfehler = 0.05;
+  const double schritt = std::sqrt(8 * sehnenfehler / std::max(a, b));
+  const int stuecke = static_cast<int>(std::clamp(std::ceil(2 * pi / schritt), 16.0, 65536.0));
+  punkte_.clear();
+  for (int k = 0; k < stuecke; ++k) {
+    const double t = 2 * pi * k / stuecke;
+    punkte_.emplace_back(mx + a * std::cos(t), my + b * std::sin(t));
+  }
+  punkte_.emplace_back(mx + a, my);
+  kapseln_entlang(punkte_, 0);
+}
+
 void leinwand::linie(double x1, double y1, double x2, double y2) {
   if (!bild_) return;
   double versatz = 0;
   if (!beschneiden(x1, y1, x2, y2, versatz)) return;
+  if (eigenes_raster() && (x1 != x2 || y1 != y2)) {
+    const std::array<QPointF, 2> enden = {QPointF(x1, y1), QPointF(x2, y2)};
+    kapseln_entlang(enden, versatz);
+    return;
+  }
   stift_anwenden(gemustert(stift_stil_) ? versatz : 0);
   maler_.drawLine(QLineF(x1, y1, x2, y2));
 }
@@ -325,6 +410,20 @@ void leinwand::linie(double x1, double y1, double x2, double y2) {
 void leinwand::linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
                                      std::span<const QPointF> punkte) {
   if (ende - anfang < 1) return;
+  if (eigenes_raster() && !gemustert(stift_stil_)) {
+    // Round joins add nothing to the union of the pieces' capsules. A run whose points
+    // all coincide stays with the painter.
+    bool laenge = false;
+    for (std::size_t i = anfang; i < ende && !laenge; ++i) laenge = punkte[i] != punkte[i + 1];
+    if (laenge) {
+      const spanziel ziel = ziel_von(*bild_);
+      const std::uint32_t wert = pixelwert(stift_farbe_);
+      for (std::size_t i = anfang; i < ende; ++i)
+        kapsel_fuellen(ziel, punkte[i].x(), punkte[i].y(), punkte[i + 1].x(), punkte[i + 1].y(),
+                       stift_breite_ / 2.0, wert);
+      return;
+    }
+  }
   stift_anwenden();
   maler_.drawPolyline(punkte.data() + anfang, static_cast<int>(ende - anfang + 1));
 }
@@ -384,6 +483,21 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
   if (r < -rand || o > bild_->height() + rand || l > bild_->width() + rand || u < -rand) return;
   if (std::max({-l, r, -o, u}) > ellipsen_grenze) {
     grosse_ellipse(l, o, r, u);
+    return;
+  }
+  const double a = r / 2 - l / 2, b = u / 2 - o / 2;
+  const double halb = stift_breite_ / 2.0;
+  // An ellipse narrower than the pen keeps the painter: its stroke leaves a hole there.
+  // A dashed one only when it lies wholly on the bitmap: the painter's dasher skips what
+  // lies outside in steps of its own, and its dashes then drift along the curve.
+  const double mx = l / 2 + r / 2, my = o / 2 + u / 2;
+  if (eigenes_raster() && !pinsel_voll_ && a > halb && b > halb &&
+      (!gemustert(stift_stil_) || (l - halb >= 0 && o - halb >= 0 &&
+                                   r + halb <= bild_->width() && u + halb <= bild_->height()))) {
+    if (std::abs(a - b) <= 1e-6 * a && !gemustert(stift_stil_))
+      ring_fuellen(ziel_von(*bild_), mx, my, a, halb, pixelwert(stift_farbe_));
+    else
+      ellipsenrand(mx, my, a, b);
     return;
   }
   stift_anwenden();

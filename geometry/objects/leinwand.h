@@ -21,6 +21,12 @@
 //   box lies beyond +-2^22 are drawn as polylines of their visible arcs, every other
 //   coordinate is clamped to +-2^20.
 //
+// Solid and dashed lines, polylines with a solid pen, and circles and ellipses outlined
+// with a clear brush (dashed ones only when wholly on the bitmap) are rasterised by the
+// canvas itself (geometry/objects/spanraster.h) when the pen copies and its width is
+// even: the painter's stroker spent most of a redraw on them. Everything else (not-xor,
+// odd widths, filled shapes, text) goes to QPainter.
+//
 // The canvas keeps pen, brush and font between calls, as a painter's state. Without a
 // bitmap every drawing call does nothing and the state setters still record, so code
 // that draws can run in tests without images (and without a QGuiApplication).
@@ -153,7 +159,13 @@ class leinwand {
   int text_breite(std::string_view text);
   int text_hoehe(std::string_view text);
 
+  // Off: every shape goes to QPainter (to compare the own rasteriser with it).
+  void eigenes_raster_setzen(bool an) { eigenes_raster_ = an; }
+
  private:
+  bool eigenes_raster() const;
+  void kapseln_entlang(std::span<const QPointF> punkte, double versatz);
+  void ellipsenrand(double mx, double my, double a, double b);
   void stift_anwenden(double strichversatz = 0);
   void pinsel_anwenden();
   void schrift_anwenden();
@@ -165,6 +177,7 @@ class leinwand {
 
   QImage* bild_ = nullptr;
   QPainter maler_;
+  bool eigenes_raster_ = true;
 
   farbwert stift_farbe_ = 0;
   int stift_breite_ = 4;

@@ -77,7 +77,7 @@ void TLotStrecke::berechnen() {
   y1_ = py;
   laenge_ = punktabstand(x1_, y1_, x2_, y2_);
   richtung_ = richtungswinkel(x1_, y1_, x2_, y2_);
-  gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
+  gleichung_.setzen(x1_, y1_, x2_, y2_);
   achsenabschnitt_ = achsenabschnitt_berechnen(x1_, y1_, x2_, y2_);
   if (!fuss_im_bereich(basisart_, ax, ay, bx, by, x2_, y2_)) definiert_ = false;
   gebundene_punkte_nachfuehren(name_);

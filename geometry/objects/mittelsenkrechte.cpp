@@ -47,7 +47,7 @@ void TMittelsenkrechte::berechnen() {
   if (c >= zwei_pi) c -= zwei_pi;
   polarpunkt(x1_, y1_, 1, c, x2_, y2_);
   richtung_ = richtungswinkel(x1_, y1_, x2_, y2_);
-  gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
+  gleichung_.setzen(x1_, y1_, x2_, y2_);
   gebundene_punkte_nachfuehren(name_);
 }
 

@@ -84,7 +84,7 @@ class TMittelsenkrechte {
   const std::string& punkt1() const { return punkt1_; }
   const std::string& punkt2() const { return punkt2_; }
   const std::string& mittelpunkt() const { return mittelpunkt_; }
-  const std::string& gleichung() const { return gleichung_; }
+  const std::string& gleichung() const { return gleichung_.text(); }
   double x1() const { return x1_; }
   double y1() const { return y1_; }
   double x2() const { return x2_; }
@@ -123,7 +123,7 @@ class TMittelsenkrechte {
   double steigung_ = 0;         // 1e25 when vertical
   double richtung_ = 0;         // direction angle in [0, 2 pi)
   double achsenabschnitt_ = 0;  // 1e25 when vertical
-  std::string gleichung_;
+  gleichungstext gleichung_;
   bool definiert_ = true;
   bool sichtbar_ = false;  // the tool switches it on
   bool aktiv_ = true;

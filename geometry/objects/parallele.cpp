@@ -59,7 +59,7 @@ void TParallele::berechnen() {
     abstand_ = kreuz > 0 ? d : kreuz < 0 ? -d : 0;
   }
   steigung_ = steigung_berechnen(l.ax, l.ay, l.bx, l.by);
-  gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
+  gleichung_.setzen(x1_, y1_, x2_, y2_);
   achsenabschnitt_ = achsenabschnitt_berechnen(x1_, y1_, x2_, y2_);
   gebundene_punkte_nachfuehren(name_);
 }

@@ -43,7 +43,7 @@ void TSenkrechte::berechnen() {
   if (w >= zwei_pi) w -= zwei_pi;
   polarpunkt(x1_, y1_, 1, w, x2_, y2_);
   richtung_ = richtungswinkel(x1_, y1_, x2_, y2_);
-  gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
+  gleichung_.setzen(x1_, y1_, x2_, y2_);
   achsenabschnitt_ = achsenabschnitt_berechnen(x1_, y1_, x2_, y2_);
   gebundene_punkte_nachfuehren(name_);
 }

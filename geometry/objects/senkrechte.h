@@ -80,7 +80,7 @@ class TSenkrechte {
   const std::string& name() const { return name_; }
   const std::string& punkt() const { return punkt_; }
   const std::string& linie() const { return linie_; }
-  const std::string& gleichung() const { return gleichung_; }
+  const std::string& gleichung() const { return gleichung_.text(); }
   double x1() const { return x1_; }
   double y1() const { return y1_; }
   double x2() const { return x2_; }
@@ -117,7 +117,7 @@ class TSenkrechte {
   std::int32_t schriftgroesse_ = 0;
   farbwert farbe_ = 0x808000;  // teal
   farbwert schriftfarbe_ = 0;
-  std::string gleichung_;
+  gleichungstext gleichung_;
   bool beschriftung_sichtbar_ = false;
   bool definiert_ = true;
   bool sichtbar_ = false;  // the tool switches it on

@@ -25,7 +25,7 @@ void TStrecke::berechnen() {
   steigung_ = steigung_berechnen(x1_, y1_, x2_, y2_);
   achsenabschnitt_ = achsenabschnitt_berechnen(x1_, y1_, x2_, y2_);
   neigung_ = std::fabs(steigung_) <= 1e-8 ? 0 : arctan_begrenzt(steigung_);
-  gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
+  gleichung_.setzen(x1_, y1_, x2_, y2_);
   gebundene_punkte_nachfuehren();
 }
 

@@ -89,7 +89,7 @@ class TStrecke {
   const std::string& name() const { return name_; }
   const std::string& punkt1() const { return punkt1_; }
   const std::string& punkt2() const { return punkt2_; }
-  const std::string& gleichung() const { return gleichung_; }
+  const std::string& gleichung() const { return gleichung_.text(); }
   double x1() const { return x1_; }
   double y1() const { return y1_; }
   double x2() const { return x2_; }
@@ -126,7 +126,7 @@ class TStrecke {
   std::int32_t stil_ = 1;  // linienstil
   std::int32_t breite_ = 1;
   std::int32_t schriftgroesse_ = 0;
-  std::string gleichung_;
+  gleichungstext gleichung_;
   farbwert farbe_ = 0x800000;  // navy
   farbwert schriftfarbe_ = 0;
   bool beschriftung_sichtbar_ = false;

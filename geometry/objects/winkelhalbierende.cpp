@@ -48,7 +48,7 @@ void TWinkelhalbierende1::berechnen() {
   neigung_ = static_cast<double>(w);
   polarpunkt(sx, sy, 1, neigung_, x2_, y2_);
   steigung_ = steigung_berechnen(sx, sy, x2_, y2_);
-  gleichung_ = text_kuerzen(geradengleichung(sx, sy, x2_, y2_), gleichung_laenge);
+  gleichung_.setzen(sx, sy, x2_, y2_);
   achsenabschnitt_ = achsenabschnitt_berechnen(sx, sy, x2_, y2_);
   const bereich_linie b1{l1.ax, l1.ay, l1.bx, l1.by};
   const bereich_linie b2{l2.ax, l2.ay, l2.bx, l2.by};

@@ -36,7 +36,7 @@ void TWinkelstrahl::berechnen() {
                                                       richtungswinkel(ax, ay, bx, by)));
   polarpunkt(x1_, y1_, 1, richtung_, x2_, y2_);
   steigung_ = steigung_berechnen(x1_, y1_, x2_, y2_);
-  gleichung_ = text_kuerzen(geradengleichung(x1_, y1_, x2_, y2_), gleichung_laenge);
+  gleichung_.setzen(x1_, y1_, x2_, y2_);
   achsenabschnitt_ = achsenabschnitt_berechnen(x1_, y1_, x2_, y2_);
   gebundene_punkte_nachfuehren(name_);
 }

@@ -12,17 +12,18 @@
 namespace zirko::test {
 
 struct kleine_zeichenflaeche {
-  void anlegen() {
+  // Other sizes: a bitmap of `breite` x `hoehe` over -xmax..xmax by -ymax..ymax.
+  void anlegen(int breite = 200, int hoehe = 150, double xmax = 4, double ymax = 3) {
     einstellungen_zustand& e = einstellungen();
-    e.welt_xmin = -4;
-    e.welt_xmax = 4;
-    e.welt_ymin = -3;
-    e.welt_ymax = 3;
+    e.welt_xmin = -xmax;
+    e.welt_xmax = xmax;
+    e.welt_ymin = -ymax;
+    e.welt_ymax = ymax;
     ansicht() = ansicht_zustand{};
-    ansicht().zeichen_bitmap_breite = 200;
-    ansicht().zeichen_bitmap_hoehe = 150;
+    ansicht().zeichen_bitmap_breite = breite;
+    ansicht().zeichen_bitmap_hoehe = hoehe;
     transformation_berechnen();
-    bild = QImage(200, 150, QImage::Format_RGB32);
+    bild = QImage(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
     zeichen_leinwand().bitmap_setzen(&bild);
     punkt_timer_starten = nullptr;

@@ -59,6 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "x=1.5"}),
     [](const auto& info) { return std::string(info.param.fall); });
 
+// The equation text follows every move of a parent, and back again (the text is only
+// formatted again when a point moved).
+TEST_F(Strecke, GleichungFolgtJederBewegung) {
+  TPunkt& a = punkt("P01", 0, 0);
+  punkt("P02", 2, 2);
+  TStrecke& s = linie("s01", "P01", "P02");
+  EXPECT_EQ(s.gleichung(), "y=1*x");
+  s.berechnen();
+  EXPECT_EQ(s.gleichung(), "y=1*x");
+  a.verschieben(0, 1);
+  s.berechnen();
+  EXPECT_EQ(s.gleichung(), "y=0.5*x+1");
+  a.verschieben(0, 0);
+  s.berechnen();
+  EXPECT_EQ(s.gleichung(), "y=1*x");
+}
+
 // A missing or unusable parent: undefined, the old geometry stays; defined again once the
 // parent is back. A midpoint serves as a parent.
 TEST_F(Strecke, UnbrauchbarerElternpunktMachtUndefiniert) {

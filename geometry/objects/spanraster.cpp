@@ -1,0 +1,135 @@
+#include "geometry/objects/spanraster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace zirko {
+
+namespace {
+
+// Runs are gathered a few dozen at a time and their first and last cache lines fetched
+// before any is filled: the rows of a steep shape lie a whole bitmap row apart, each in
+// its own page, and writing them one after the other waits on memory once per row.
+class spanpuffer {
+ public:
+  explicit spanpuffer(const spanziel& ziel, std::uint32_t wert) : ziel_(ziel), wert_(wert) {}
+  ~spanpuffer() { leeren(); }
+  spanpuffer(const spanpuffer&) = delete;
+  spanpuffer& operator=(const spanpuffer&) = delete;
+
+  // The pixels of row y whose centres lie in [von, bis].
+  void lauf(int y, double von, double bis) {
+    if (!(von <= bis)) return;
+    const double links = std::max(std::ceil(von - 0.5), 0.0);
+    const double rechts = std::min(std::floor(bis - 0.5), static_cast<double>(ziel_.breite - 1));
+    if (links > rechts) return;
+    std::uint32_t* zeile = ziel_.pixel + static_cast<std::ptrdiff_t>(y) * ziel_.zeilenlaenge;
+    std::uint32_t* anfang = zeile + static_cast<int>(links);
+    std::uint32_t* ende = zeile + static_cast<int>(rechts) + 1;
+    __builtin_prefetch(anfang, 1);
+    __builtin_prefetch(ende - 1, 1);
+    laeufe_[anzahl_++] = {anfang, ende};
+    if (anzahl_ == laeufe_.size()) leeren();
+  }
+
+  void leeren() {
+    for (std::size_t i = 0; i < anzahl_; ++i) std::fill(laeufe_[i].first, laeufe_[i].second, wert_);
+    anzahl_ = 0;
+  }
+
+ private:
+  spanziel ziel_;
+  std::uint32_t wert_;
+  std::array<std::pair<std::uint32_t*, std::uint32_t*>, 32> laeufe_;
+  std::size_t anzahl_ = 0;
+};
+
+// Narrows [von, bis] to the x where a + b x lies in [0, grenze]: b != 0 gives an interval,
+// b == 0 keeps all or nothing.
+void schranke(double a, double b, double grenze, double& von, double& bis) {
+  if (b == 0) {
+    if (a < 0 || a > grenze) bis = -std::numeric_limits<double>::infinity();
+    return;
+  }
+  double x0 = -a / b, x1 = (grenze - a) / b;
+  if (x0 > x1) std::swap(x0, x1);
+  von = std::max(von, x0);
+  bis = std::min(bis, x1);
+}
+
+// Rows whose centres lie in [oben, unten], clipped to the bitmap.
+bool zeilen(const spanziel& ziel, double oben, double unten, int& y0, int& y1) {
+  const double a = std::max(std::ceil(oben - 0.5), 0.0);
+  const double b = std::min(std::floor(unten - 0.5), static_cast<double>(ziel.hoehe - 1));
+  if (a > b) return false;
+  y0 = static_cast<int>(a);
+  y1 = static_cast<int>(b);
+  return true;
+}
+
+}  // namespace
+
+void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
+                    double radius, std::uint32_t wert) {
+  if (std::max(x1, x2) + radius < 0 || std::min(x1, x2) - radius > ziel.breite) return;
+  int y_von = 0, y_bis = 0;
+  if (!zeilen(ziel, std::min(y1, y2) - radius, std::max(y1, y2) + radius, y_von, y_bis)) return;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double laenge = std::hypot(dx, dy);
+  const double r2 = radius * radius;
+  constexpr double unendlich = std::numeric_limits<double>::infinity();
+  spanpuffer puffer(ziel, wert);
+  for (int y = y_von; y <= y_bis; ++y) {
+    const double py = y + 0.5;
+    // The shape is convex, so its row is one run: the hull of the rows of both end disks
+    // and of the body between them.
+    double von = unendlich, bis = -unendlich;
+    for (const auto& [ex, ey] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+      const double h = py - ey;
+      if (h * h > r2) continue;
+      const double w = std::sqrt(r2 - h * h);
+      von = std::min(von, ex - w);
+      bis = std::max(bis, ex + w);
+    }
+    if (laenge > 0) {
+      // Along the segment: t = ((x - x1) dx + (py - y1) dy) / laenge in [0, laenge];
+      // across it: n = ((x - x1) dy - (py - y1) dx) / laenge + radius in [0, 2 radius].
+      double k_von = -unendlich, k_bis = unendlich;
+      const double ay = py - y1;
+      schranke((-x1 * dx + ay * dy) / laenge, dx / laenge, laenge, k_von, k_bis);
+      schranke((-x1 * dy - ay * dx) / laenge + radius, dy / laenge, 2 * radius, k_von, k_bis);
+      if (k_von <= k_bis) {
+        von = std::min(von, k_von);
+        bis = std::max(bis, k_bis);
+      }
+    }
+    puffer.lauf(y, von, bis);
+  }
+}
+
+void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,
+                  std::uint32_t wert) {
+  const double aussen = radius + halbe_breite, innen = radius - halbe_breite;
+  int y_von = 0, y_bis = 0;
+  if (!zeilen(ziel, my - aussen, my + aussen, y_von, y_bis)) return;
+  const double a2 = aussen * aussen, i2 = innen > 0 ? innen * innen : -1;
+  spanpuffer puffer(ziel, wert);
+  for (int y = y_von; y <= y_bis; ++y) {
+    const double h = y + 0.5 - my;
+    const double h2 = h * h;
+    if (h2 > a2) continue;
+    const double wa = std::sqrt(a2 - h2);
+    if (h2 >= i2) {
+      puffer.lauf(y, mx - wa, mx + wa);
+      continue;
+    }
+    const double wi = std::sqrt(i2 - h2);
+    puffer.lauf(y, mx - wa, mx - wi);
+    puffer.lauf(y, mx + wi, mx + wa);
+  }
+}
+
+}  // namespace zirko

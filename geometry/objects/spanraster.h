@@ -1,0 +1,33 @@
+#pragma once
+// A span rasteriser for the shapes the canvas strokes most: wide lines with round caps
+// (capsules) and circles drawn with a wide pen (rings), written straight into a 32-bit
+// bitmap. Coverage is binary, as the canvas draws without antialiasing: a pixel is set
+// when its centre (x + 0.5, y + 0.5) lies in the shape. That is the rule the painter
+// follows for aliased fills, so the result matches its stroke of the same pen up to the
+// painter's curve flattening along the outline.
+//
+// Each row of a shape is one or two runs of pixels, filled with plain stores; nothing is
+// allocated. Shapes are clipped to the bitmap; coordinates must be finite (the canvas
+// clips lines to the bitmap plus its margin before they come here).
+#include <cstddef>
+#include <cstdint>
+
+namespace zirko {
+
+struct spanziel {
+  std::uint32_t* pixel = nullptr;  // first pixel of the top row
+  std::ptrdiff_t zeilenlaenge = 0;  // pixels from one row to the next
+  int breite = 0;
+  int hoehe = 0;
+};
+
+// The set of pixels whose centre lies within `radius` of the segment (x1, y1)-(x2, y2).
+void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
+                    double radius, std::uint32_t wert);
+
+// The set of pixels whose centre lies at a distance between `radius - halbe_breite` and
+// `radius + halbe_breite` from (mx, my); a full disk when the inner bound is not positive.
+void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,
+                  std::uint32_t wert);
+
+}  // namespace zirko

@@ -1,0 +1,204 @@
+// The canvas's own rasteriser against the painter: every shape it takes over (solid and
+// dashed lines of every style and even width, solid polylines, circles and ellipses with
+// a clear brush), drawn both ways, and a sheet of every line and circle primitive with every
+// style and width. Tolerance: outline noise only. A pixel may differ only where the
+// painter's picture has a pixel of the other value right beside it (the outline moved by
+// at most one pixel), and per shape at most one in six of the painter's outline pixels
+// (plus four) may differ: the painter flattens round caps and circles into curves of its
+// own and breaks ties on the outline its own way. Dashed circles and ellipses may differ in
+// one in four: the painter measures their dashes along its flattened curve, so dash ends
+// move by up to a pixel along the arc.
+#include <QGuiApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/objects/leinwand.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+#include "kleine_zeichenflaeche.h"
+
+namespace zirko {
+namespace {
+
+struct vergleich {
+  int abweichend = 0;  // pixels that differ
+  int weit = 0;        // of them, pixels with no painter pixel of the other value beside
+  int tinte = 0;       // pixels the painter set
+  int umriss = 0;      // of them, pixels beside one it did not set
+};
+
+vergleich vergleichen(const QImage& eigen, const QImage& maler) {
+  vergleich v;
+  const QRgb grund = maler.pixel(0, 0);
+  for (int y = 0; y < maler.height(); ++y)
+    for (int x = 0; x < maler.width(); ++x) {
+      const QRgb m = maler.pixel(x, y), e = eigen.pixel(x, y);
+      v.tinte += m != grund;
+      if (m != grund) {
+        bool rand = false;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+          rand = rand || (maler.valid(x + dx, y + dy) && maler.pixel(x + dx, y + dy) == grund);
+        v.umriss += rand;
+      }
+      if (m == e) continue;
+      ++v.abweichend;
+      bool nah = false;
+      for (int dy = -1; dy <= 1 && !nah; ++dy)
+        for (int dx = -1; dx <= 1 && !nah; ++dx)
+          nah = maler.valid(x + dx, y + dy) && maler.pixel(x + dx, y + dy) == e;
+      v.weit += !nah;
+    }
+  return v;
+}
+
+// Draws with the own rasteriser and with the painter on two white images of the size.
+std::array<QImage, 2> beide(int breite, int hoehe, const std::function<void(leinwand&)>& malen) {
+  std::array<QImage, 2> bilder;
+  for (int i = 0; i < 2; ++i) {
+    bilder[i] = QImage(breite, hoehe, QImage::Format_RGB32);
+    bilder[i].fill(Qt::white);
+    leinwand l;
+    l.eigenes_raster_setzen(i == 0);
+    l.bitmap_setzen(&bilder[i]);
+    malen(l);
+    l.bitmap_setzen(nullptr);
+  }
+  return bilder;
+}
+
+struct form {
+  const char* name;
+  std::function<void(leinwand&)> malen;
+  int teiler = 6;  // at most one in `teiler` outline pixels may differ (plus four)
+};
+
+TEST(EigenesRaster, GleichtDemMalerBisAufDenUmriss) {
+  std::vector<form> formen;
+  const std::array<std::array<double, 4>, 6> strecken = {{{20, 30, 570, 370},
+                                                          {15.5, 200.25, 585, 199.75},
+                                                          {300, 10, 300.4, 390},
+                                                          {40, 380, 560, 20.5},
+                                                          {100.3, 100.7, 130.9, 95.2},
+                                                          {-400, -900, 900, 1200}}};
+  for (const int breite : {2, 4, 8, 12, 16, 20, 40})
+    for (const int stil : {stiftstil_durchgezogen, stiftstil_strich, stiftstil_punkt,
+                           stiftstil_strichpunkt, stiftstil_strichpunktpunkt})
+      for (const auto& s : strecken)
+        formen.push_back({"linie",
+                          [=](leinwand& l) {
+                            l.stift_setzen(0x804000, breite, stil);
+                            l.linie(s[0], s[1], s[2], s[3]);
+                          }});
+  for (const int breite : {2, 4, 8, 20}) {
+    formen.push_back({"linienzug",
+                      [=](leinwand& l) {
+                        l.stift_setzen(0x0000C0, breite);
+                        const std::array<QPointF, 6> zug = {
+                            QPointF(30, 350), QPointF(200, 40.5), QPointF(260.3, 300),
+                            QPointF(420, 60), QPointF(423, 62), QPointF(580, 390)};
+                        l.linienzug(zug);
+                      }});
+    for (const int stil : {stiftstil_durchgezogen, stiftstil_strich, stiftstil_punkt,
+                           stiftstil_strichpunkt, stiftstil_strichpunktpunkt})
+      for (const double r : {0.5, 3.0, 37.25, 150.0, 1500.0})
+        formen.push_back({"kreis",
+                        [=](leinwand& l) {
+                          l.pinsel_leeren();
+                          l.stift_setzen(0x008000, breite, stil);
+                          // Large circles cross the image with their top arc.
+                          const double my = 200.6 + std::max(0.0, r - 150);
+                          l.ellipse(300.3 - r, my - r, 300.3 + r, my + r);
+                        },
+                        stil == stiftstil_durchgezogen ? 6 : 4});
+    for (const int stil : {stiftstil_durchgezogen, stiftstil_strich, stiftstil_strichpunkt})
+      for (const auto& [a, b] : {std::pair{60.0, 25.5}, {20.25, 170.0}, {700.0, 190.0}})
+        formen.push_back({"ellipse",
+                          [=](leinwand& l) {
+                            l.pinsel_leeren();
+                            l.stift_setzen(0x008000, breite, stil);
+                            l.ellipse(300.3 - a, 200.6 - b, 300.3 + a, 200.6 + b);
+                          },
+                          stil == stiftstil_durchgezogen ? 6 : 4});
+  }
+  for (const auto& f : formen) {
+    const auto bilder = beide(600, 400, f.malen);
+    const vergleich v = vergleichen(bilder[0], bilder[1]);
+    EXPECT_GT(v.tinte, 0) << f.name;
+    EXPECT_EQ(v.weit, 0) << f.name;
+    EXPECT_LE(v.abweichend, v.umriss / f.teiler + 4) << f.name << ": " << v.abweichend << " of "
+                                              << v.umriss << " outline pixels differ";
+  }
+}
+
+// A sheet of points of every shape and size, segments, rays, lines and circles of every
+// style and width, with labels, drawn through the drawing primitives both ways.
+TEST(EigenesRaster, BlattMitJederArtGleichtDemMaler) {
+  std::array<QImage, 2> bilder;
+  for (int i = 0; i < 2; ++i) {
+    test::kleine_zeichenflaeche flaeche;
+    flaeche.anlegen(800, 600, 8, 6);
+    leinwand& l = zeichen_leinwand();
+    l.eigenes_raster_setzen(i == 0);
+    for (int k = 0; k < 30; ++k) {
+      const double x = -7 + (k % 10) * 1.5, y = -5 + (k / 10) * 0.6;
+      const int stil = (k % 10) + (k / 10) * 10 + (k % 2) * 100;
+      punkt_zeichnen(stil, 0x0000C0, false, x, y, k % 7 == 0, k % 2 == 0, "", 8, 0, false,
+                     false, false);
+    }
+    for (int breite = 1; breite <= 5; ++breite)
+      for (int stil = 1; stil <= 3; ++stil) {
+        const double v = breite * 0.9 + stil * 0.25 - 4;
+        strecke_zeichnen(stil, breite, 0x804000, -7.5, v, -1.3, v + 1.7, 1, true, "", 8, 0,
+                         false, false, false);
+        strahl_zeichnen(stil, breite, 0x008080, 0.2, v, 1.1, v - 0.4, -0.4, v, stil == 2, "", 8,
+                        0, false, false, false);
+        gerade_zeichnen(stil, breite, 0x400080, v, -6, v + 0.7, 6, 12 / 0.7, 0, false, "", 8, 0,
+                        false, false, false);
+      }
+    for (int breite = 1; breite <= 5; ++breite)
+      for (int stil = 1; stil <= 5; ++stil)
+        kreis_zeichnen(stil, breite, 0x008000, -6 + stil * 2.2, 3.5 - breite * 0.2,
+                       0.3 + breite * 0.25, stil == 1, "", 8, 0, false, false, false);
+    kreis_zeichnen(2, 3, 0x008000, 0, 0, 7.5, false, "", 8, 0, false, false, false);
+    flaeche.abbauen();
+    l.eigenes_raster_setzen(true);
+    bilder[i] = flaeche.bild;
+  }
+  const vergleich v = vergleichen(bilder[0], bilder[1]);
+  EXPECT_GT(v.tinte, 10000);
+  EXPECT_EQ(v.weit, 0);
+  EXPECT_LE(v.abweichend, v.umriss / 6) << v.abweichend << " of " << v.umriss;
+}
+
+// Whatever the own rasteriser does not take stays the painter's, pixel for pixel.
+TEST(EigenesRaster, AnderesBleibtBeimMaler) {
+  const auto bilder = beide(300, 200, [](leinwand& l) {
+    l.stift_setzen(0x804000, 5);  // odd width
+    l.linie(10, 10, 290, 150);
+    l.stift_setzen(0x804000, 8, stiftstil_durchgezogen, stiftmodus::nicht_xor);
+    l.linie(10, 150, 290, 10);
+    l.stift_setzen(0x0000C0, 8, stiftstil_strich);
+    l.pinsel_leeren();
+    l.ellipse(-100, 50, 200, 350);  // dashed circle beyond the bitmap's edge
+    l.stift_setzen(0x0000C0, 8, stiftstil_punkt);
+    l.ellipse(-20, 60, 120, 100);  // dashed ellipse beyond the bitmap's edge
+    l.stift_setzen(0x0000C0, 8);
+    l.pinsel_setzen(0x00C000);
+    l.ellipse(200, 100, 260, 160);  // filled
+    l.linie(50, 180, 50, 180);      // a single point
+    l.pinsel_leeren();
+    l.stift_setzen(0x0000C0, 20);
+    l.ellipse(270, 20, 276, 26);  // radius below half the width: the painter leaves a hole
+  });
+  EXPECT_EQ(bilder[0], bilder[1]);
+}
+
+}  // namespace
+}  // namespace zirko
