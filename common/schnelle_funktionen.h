@@ -52,3 +52,13 @@ long double log2_schnell(long double a);
 long double ln_schnell(long double a);
 // arctan a in radians.
 long double arctan_schnell(long double a);
+// x^y for a normal finite x > 0, as 2^(y log2 x) with log2 x and the product carried in
+// twice the precision (a rounded y log2 x would cost some |y log2 x| / 2 units). powl for
+// other x and where the result nears overflow or turns subnormal.
+long double potenz_schnell(long double x, long double y);
+// b^n for b >= 0 and whole 1 <= n <= 64, or 1 / b^n with `kehrwert`, rounded about once:
+// whole results that fit are exact.
+long double ganze_potenz_genau(long double b, unsigned n, bool kehrwert);
+// sqrt(x) x^n for x > 0 and whole 0 <= n < 64, or its reciprocal, rounded about once:
+// exact where the result is (9^0.5 is 3).
+long double halbe_potenz_genau(long double x, unsigned n, bool kehrwert);
