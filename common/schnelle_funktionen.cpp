@@ -3,6 +3,7 @@
 // accurate: fsin and fcos would reduce with a pi of only 66 bits.
 #include "common/schnelle_funktionen.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -553,10 +554,11 @@ SCHNELL_INLINE long double exp2_doppelt(doppelt t) {
   return kern * zweierpotenz(ganzzahl_schnell(n));
 }
 
-// b^n for b >= 0 and 1 <= n <= 64 in two parts, by squaring from the top bit down; every
+// b^n for b >= 0 and 0 <= n <= 64 in two parts, by squaring from the top bit down; every
 // step keeps its rounding error, so whole results stay exact and others come out within
 // a fraction of a unit. Not finite when a step overflowed.
 SCHNELL_INLINE doppelt ganze_potenz_doppelt(long double b, unsigned n) {
+  if (n == 0) return {1, 0};
   doppelt r{b, 0};
   unsigned bit = 1u << 6;
   while (!(n & bit)) bit >>= 1;
@@ -575,6 +577,7 @@ constexpr long double potenz_unten = 0x1p-16000L;
 }  // namespace
 
 long double ganze_potenz_genau(long double b, unsigned n, bool kehrwert_bilden) {
+  assert(n <= 64);
   const doppelt p = ganze_potenz_doppelt(b, n);
   if (!(p.hoch <= potenz_oben && p.hoch >= potenz_unten)) {
     // Near the limits and beyond, and for 0: the plain squaring (inf and 0 as they come).
@@ -594,26 +597,37 @@ long double halbe_potenz_genau(long double x, unsigned n, bool kehrwert_bilden) 
     const long double w = sqrtl(x) * ganze_potenz_genau(x, n, false);
     return kehrwert_bilden ? 1 / w : w;
   }
-  // sqrt x in two parts: s + (x - s^2) / 2s, with s^2 exact.
+  // sqrt x is rounded once; its product with the power in two parts is rounded once more.
   const long double s = sqrtl(x);
-  const doppelt s2 = produkt_exakt(s, s);
-  const doppelt w{s, ((x - s2.hoch) - s2.tief) / (2 * s)};
-  doppelt ergebnis = w;
-  if (n != 0) {
-    const doppelt p = ganze_potenz_doppelt(x, n);
-    if (!(p.hoch <= potenz_oben && p.hoch >= potenz_unten)) {
-      const long double y = n + 0.5L;
-      return powl(x, kehrwert_bilden ? -y : y);
-    }
-    const doppelt h = produkt_exakt(w.hoch, p.hoch);
-    ergebnis = summe_exakt_geordnet(h.hoch, h.tief + (w.hoch * p.tief + w.tief * p.hoch));
+  if (n == 0) return kehrwert_bilden ? 1 / s : s;
+  const doppelt p = ganze_potenz_doppelt(x, n);
+  if (!(p.hoch <= potenz_oben && p.hoch >= potenz_unten)) {
+    const long double y = n + 0.5L;
+    return powl(x, kehrwert_bilden ? -y : y);
   }
+  const doppelt h = produkt_exakt(s, p.hoch);
+  const doppelt ergebnis = summe_exakt_geordnet(h.hoch, h.tief + s * p.tief);
   return kehrwert_bilden ? kehrwert(ergebnis) : ergebnis.hoch + ergebnis.tief;
+}
+
+void log2_genau(long double x, long double& hoch, long double& tief) {
+  if (!(x >= kleinste_normale && x <= 0x1.fffffffffffffffep16383L)) {
+    hoch = tief = NAN;
+    return;
+  }
+  const doppelt l = log2_doppelt(x);
+  hoch = l.hoch;
+  tief = l.tief;
 }
 
 long double potenz_schnell(long double x, long double y) {
   if (!(x >= kleinste_normale && x <= 0x1.fffffffffffffffep16383L)) return powl(x, y);
   const doppelt l = log2_doppelt(x);
+  return potenz_mit_log2(x, y, l.hoch, l.tief);
+}
+
+long double potenz_mit_log2(long double x, long double y, long double hoch, long double tief) {
+  const doppelt l{hoch, tief};
   // y log2 x in two parts; the test also keeps y's halves finite
   if (!(fabsl(y * l.hoch) <= exp2_grenze)) return powl(x, y);
   const doppelt t = produkt(l, y);

@@ -56,7 +56,11 @@ long double arctan_schnell(long double a);
 // twice the precision (a rounded y log2 x would cost some |y log2 x| / 2 units). powl for
 // other x and where the result nears overflow or turns subnormal.
 long double potenz_schnell(long double x, long double y);
-// b^n for b >= 0 and whole 1 <= n <= 64, or 1 / b^n with `kehrwert`, rounded about once:
+// log2 x in two parts for potenz_mit_log2 (NaN where potenz_schnell takes powl).
+void log2_genau(long double x, long double& hoch, long double& tief);
+// potenz_schnell with log2 x = hoch + tief from log2_genau at hand (a constant base).
+long double potenz_mit_log2(long double x, long double y, long double hoch, long double tief);
+// b^n for b >= 0 and whole 0 <= n <= 64, or 1 / b^n with `kehrwert`, rounded about once:
 // whole results that fit are exact.
 long double ganze_potenz_genau(long double b, unsigned n, bool kehrwert);
 // sqrt(x) x^n for x > 0 and whole 0 <= n < 64, or its reciprocal, rounded about once:

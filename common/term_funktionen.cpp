@@ -99,7 +99,8 @@ long double potenz_ganzzahlig(long double x, long double y) {
   return (x < 0 && ungerade(y)) ? -betrag : betrag;
 }
 
-long double potenz_gebrochen(long double x, long double y) {
+long double potenz_gebrochen(long double x, long double y, long double log2_hoch,
+                             long double log2_tief) {
   // Half-whole exponents (x^2.5, x^-0.5) as a square root times a whole power: exact
   // where the result is (4^0.5 is 2), which the logarithm would miss by a unit.
   const long double doppelt = y + y;
@@ -107,7 +108,8 @@ long double potenz_gebrochen(long double x, long double y) {
     const auto n = static_cast<unsigned>(ganzzahl_schnell(fabsl(doppelt))) / 2;
     return halbe_potenz_genau(x, n, y < 0);
   }
-  return potenz_schnell(x, y);
+  if (std::isnan(log2_hoch)) return potenz_schnell(x, y);
+  return potenz_mit_log2(x, y, log2_hoch, log2_tief);
 }
 
 long double potenz_wert(long double x, long double y, bool& fehler) {

@@ -3,6 +3,7 @@
 // `fehler` argument set it on every call: true when the argument lay outside the domain,
 // and the returned value is then the substitute the evaluator continues with. None of
 // them converts angles: the tree evaluator does that according to `bogenmass`.
+#include <cmath>
 #include <limits>
 
 #include "common/schnelle_funktionen.h"
@@ -47,7 +48,10 @@ long double potenz_wert(long double x, long double y, bool& fehler);
 long double potenz_ganzzahlig(long double x, long double y);
 // potenz_wert for x > 0 (or NaN) and a y that is not whole: sqrt(x) x^n for half-whole
 // |y| < 64, else potenz_schnell.
-long double potenz_gebrochen(long double x, long double y);
+// `log2_hoch` and `log2_tief` are log2 x from log2_genau when the caller knows it (a
+// compiled term with a constant base), else NaN.
+long double potenz_gebrochen(long double x, long double y, long double log2_hoch = NAN,
+                             long double log2_tief = NAN);
 
 // b^n for 1 <= n <= 64, or 1 / b^n with `kehrwert`: exact for whole results that fit, as
 // powl is, and within a unit or two of powl for the rest at a fraction of its cost.

@@ -308,6 +308,13 @@ class Uebersetzer {
     }
     erzeugen(k->rechts);
     befehl(b_k_hoch_positiv, c);
+    // log2 K stays the same: computed here once
+    for (int grad = 0; grad < 2; ++grad) {
+      long double hoch = 0, tief = 0;
+      log2_genau(grad ? c.grad : c.bogen, hoch, tief);
+      p_.befehle[grad].back().k2 = hoch;
+      p_.befehle[grad].back().k3 = tief;
+    }
     return true;
   }
 
@@ -525,7 +532,7 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
       case b_k_hoch_positiv:
         jede([&](int i) {
           acc[i] = ist_ganz(acc[i]) ? potenz_ganzzahlig(b->k, acc[i])
-                                    : potenz_gebrochen(b->k, acc[i]);
+                                    : potenz_gebrochen(b->k, acc[i], b->k2, b->k3);
         });
         break;
 

@@ -297,6 +297,9 @@ TEST(SchnelleFunktionen, WholeAndHalfPowersAreExactWhereTheResultIs) {
   EXPECT_EQ(potenz_wert(4, 2.5, fehler), 32);
   EXPECT_EQ(potenz_wert(4, -1.5, fehler), 0.125L);
   EXPECT_EQ(potenz_wert(1.5L, 7, fehler), 17.0859375L);
+  // square roots of bases near the ends of the range, where the two-part power steps aside
+  EXPECT_EQ(potenz_wert(0x1p-16100L, 0.5, fehler), 0x1p-8050L);
+  EXPECT_EQ(potenz_wert(0x1p16100L, -0.5, fehler), 0x1p-8050L);
 }
 
 }  // namespace
