@@ -16,14 +16,7 @@ namespace {
 
 // 2^k for -16382 <= k <= 16383, built directly.
 SCHNELL_INLINE long double zweierpotenz(std::int64_t k) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint64_t signifikant = 0x8000000000000000ull;
-  const auto exponent = static_cast<std::uint16_t>(k + 16383);
-  std::memcpy(bytes, &signifikant, 8);
-  std::memcpy(bytes + 8, &exponent, 2);
-  long double r = 0;
-  std::memcpy(&r, bytes, sizeof r);
-  return r;
+  return aus_bitbild({0x8000000000000000ull, static_cast<std::uint16_t>(k + 16383)});
 }
 
 constexpr long double kleinste_normale = 0x1p-16382L;
@@ -502,19 +495,11 @@ constexpr long double atanh_koeff[] = {0xf6384ee1d01feba5p-64L, 0x93bb62877cdff3
 // 2s^3/3 + ... The leading term 2s is carried in two parts, the rest is small enough for
 // one.
 SCHNELL_INLINE doppelt log2_doppelt(long double x) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &x, sizeof x);
-  std::uint64_t signifikant = 0;
-  std::uint16_t oben = 0;
-  std::memcpy(&signifikant, bytes, 8);
-  std::memcpy(&oben, bytes + 8, 2);
-  const long double k = static_cast<int>(oben & 0x7fffu) - 16383;
-  const std::uint16_t eins = 16383;
-  std::memcpy(bytes + 8, &eins, 2);
-  long double m = 0;
-  std::memcpy(&m, bytes, sizeof m);
-  const unsigned j =
-      static_cast<unsigned>(((signifikant & 0x7fffffffffffffffull) + (1ull << 55)) >> 56);
+  const bitbild bits = bitbild_von(x);
+  const long double k = static_cast<int>(bits.oben & 0x7fffu) - 16383;
+  const long double m = aus_bitbild({bits.signifikant, 16383});
+  const unsigned j = static_cast<unsigned>(
+      ((bits.signifikant & 0x7fffffffffffffffull) + (1ull << 55)) >> 56);
   const long double r = 1 + static_cast<long double>(j) * 0x1p-7L;
   const long double d = m - r;  // exact: m and r lie within 1/256 of each other
   const doppelt u = summe_exakt(m, r);

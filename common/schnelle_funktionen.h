@@ -10,6 +10,31 @@
 #include <cstdint>
 #include <cstring>
 
+// The bits of a long double: the 64-bit significand with its explicit leading bit, and
+// the sign bit above the 15-bit exponent.
+struct bitbild {
+  std::uint64_t signifikant = 0;
+  std::uint16_t oben = 0;
+};
+
+inline bitbild bitbild_von(long double v) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &v, sizeof v);
+  bitbild b;
+  std::memcpy(&b.signifikant, bytes, 8);
+  std::memcpy(&b.oben, bytes + 8, 2);
+  return b;
+}
+
+inline long double aus_bitbild(bitbild b) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &b.signifikant, 8);
+  std::memcpy(bytes + 8, &b.oben, 2);
+  long double v = 0;
+  std::memcpy(&v, bytes, sizeof v);
+  return v;
+}
+
 // Adding 1.5 * 2^63 rounds a value below 2^62 in magnitude to a whole number, as the x87
 // rounds to nearest in extended precision, and leaves that number in the low bits of the
 // significand, negative ones in two's complement.

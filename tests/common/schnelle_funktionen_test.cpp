@@ -23,12 +23,7 @@ namespace {
 // The position of a value on the line of all long doubles, so that the distance of two
 // values counts the representable numbers between them.
 __int128 ordnung(long double v) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &v, sizeof v);
-  std::uint64_t signifikant = 0;
-  std::uint16_t oben = 0;
-  std::memcpy(&signifikant, bytes, 8);
-  std::memcpy(&oben, bytes + 8, 2);
+  const auto [signifikant, oben] = bitbild_von(v);
   const unsigned exponent = oben & 0x7fffu;
   __int128 betrag = exponent == 0 ? static_cast<__int128>(signifikant)
                                   : (static_cast<__int128>(exponent) << 63) +
