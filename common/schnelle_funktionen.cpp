@@ -543,11 +543,11 @@ SCHNELL_INLINE long double exp2_doppelt(doppelt t) {
 // step keeps its rounding error, so whole results stay exact and others come out within
 // a fraction of a unit. Not finite when a step overflowed.
 SCHNELL_INLINE doppelt ganze_potenz_doppelt(long double b, unsigned n) {
-  if (n == 0) return {1, 0};
+  // the usual small powers of half-whole exponents without the loop
+  if (n <= 1) return {n == 0 ? 1 : b, 0};
+  if (n == 2) return produkt_exakt(b, b);
   doppelt r{b, 0};
-  unsigned bit = 1u << 6;
-  while (!(n & bit)) bit >>= 1;
-  for (bit >>= 1; bit != 0; bit >>= 1) {
+  for (unsigned bit = (1u << (31 - __builtin_clz(n))) >> 1; bit != 0; bit >>= 1) {
     r = quadrat(r);
     if (n & bit) r = produkt(r, b);
   }
