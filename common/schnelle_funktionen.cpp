@@ -3,6 +3,7 @@
 // accurate: fsin and fcos would reduce with a pi of only 66 bits.
 #include "common/schnelle_funktionen.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,14 +16,7 @@ namespace {
 
 // 2^k for -16382 <= k <= 16383, built directly.
 SCHNELL_INLINE long double zweierpotenz(std::int64_t k) {
-  unsigned char bytes[sizeof(long double)] = {};
-  const std::uint64_t signifikant = 0x8000000000000000ull;
-  const auto exponent = static_cast<std::uint16_t>(k + 16383);
-  std::memcpy(bytes, &signifikant, 8);
-  std::memcpy(bytes + 8, &exponent, 2);
-  long double r = 0;
-  std::memcpy(&r, bytes, sizeof r);
-  return r;
+  return aus_bitbild({0x8000000000000000ull, static_cast<std::uint16_t>(k + 16383)});
 }
 
 constexpr long double kleinste_normale = 0x1p-16382L;
@@ -294,4 +288,333 @@ long double ln_schnell(long double a) {
 long double arctan_schnell(long double a) {
   if (fabsl(a) < kleinste_normale) return atanl(a);  // zero and subnormals
   return fpatan(1.0L, a);
+}
+
+namespace {
+
+// Arithmetic in twice the precision: a value as hoch + tief with |tief| at most half a
+// unit of hoch. The x87 rounds every operation to 64 bits, so the classic error-free
+// transformations hold (no fused multiply-add in between).
+struct doppelt {
+  long double hoch;
+  long double tief;
+};
+
+// a + b exactly.
+SCHNELL_INLINE doppelt summe_exakt(long double a, long double b) {
+  const long double s = a + b;
+  const long double z = s - a;
+  return {s, (a - (s - z)) + (b - z)};
+}
+
+// a + b exactly for |a| >= |b| (or a = 0).
+SCHNELL_INLINE doppelt summe_exakt_geordnet(long double a, long double b) {
+  const long double s = a + b;
+  return {s, b - (s - a)};
+}
+
+// a as two halves of 32 bits each (Veltkamp); |a| below 2^16350.
+SCHNELL_INLINE void halbieren(long double a, long double& h, long double& t) {
+  const long double c = a * 0x1.00000001p32L;
+  h = c - (c - a);
+  t = a - h;
+}
+
+// a * b exactly (Dekker), as long as nothing overflows or turns subnormal.
+SCHNELL_INLINE doppelt produkt_exakt(long double a, long double b) {
+  long double ah = 0, at = 0, bh = 0, bt = 0;
+  halbieren(a, ah, at);
+  halbieren(b, bh, bt);
+  const long double p = a * b;
+  return {p, ((ah * bh - p) + ah * bt + at * bh) + at * bt};
+}
+
+// (a.hoch + a.tief) * b, with a.tief * b as the only rounded part.
+SCHNELL_INLINE doppelt produkt(doppelt a, long double b) {
+  const doppelt p = produkt_exakt(a.hoch, b);
+  return summe_exakt_geordnet(p.hoch, p.tief + a.tief * b);
+}
+
+// (a.hoch + a.tief)^2.
+SCHNELL_INLINE doppelt quadrat(doppelt a) {
+  const doppelt p = produkt_exakt(a.hoch, a.hoch);
+  return summe_exakt_geordnet(p.hoch, p.tief + 2 * a.hoch * a.tief);
+}
+
+// 1 / (a.hoch + a.tief), rounded once: the residual 1 - q a is exact up to a.tief's share.
+SCHNELL_INLINE long double kehrwert(doppelt a) {
+  const long double q = 1 / a.hoch;
+  const doppelt p = produkt_exakt(q, a.hoch);
+  const long double rest = ((1 - p.hoch) - p.tief) - q * a.tief;
+  return q + q * rest;
+}
+
+// log2(1 + j/128) for j = 0 to 128, in two parts.
+constexpr long double log2_tabelle[129][2] = {
+    {0.0L, 0.0L},
+    {0xb7f285b778428bfcp-70L, 0xe37b001794f4441dp-135L},
+    {0xb73cb42e16914c53p-69L, 0xe27e211810af9461p-134L},
+    {0x88e68ea899a0976cp-68L, 0xa2827d49a3a979b5p-136L},
+    {0xb5d69bac77ec398ap-68L, -0x9f90f69483ef6df4p-133L},
+    {0xe26fd5c8555af7a8p-68L, -0xe0f2c3388efaf50bp-134L},
+    {0x8759c4fd14fcd59ep-67L, 0xf74bab999217066cp-132L},
+    {0x9d517ee93f8e16c0p-67L, 0x9a2243694c4ed4dbp-133L},
+    {0xb31fb7d64898b3e6p-67L, 0xc53826144575ac3dp-132L},
+    {0xc8c50b72319ad574p-67L, -0xdcdb6b24c5c5cdf7p-132L},
+    {0xde4212056d5dd31ep-67L, -0xd3a591ae6854786ap-132L},
+    {0xf397608bfd2d90e6p-67L, -0x928988f5837ec56bp-134L},
+    {0x8462c466d3cf1cb1p-66L, 0xf78dfa14aa5157aap-132L},
+    {0x8ee68cbaa95bdaf5p-66L, 0x8a860f072c2aeb51p-132L},
+    {0x99574f13c570d0fbp-66L, -0xe0d3f8a58b459b27p-131L},
+    {0xa3b54fcc1fba698ap-66L, -0xe2d7d378127d822ap-132L},
+    {0xae00d1cfdeb43cfdp-66L, 0xb120a068badd124fp-139L},
+    {0xb83a16a77813f94ep-66L, 0xe7d6bbf3db5149aep-138L},
+    {0xc2615e81781d97efp-66L, -0xddb71189c56a8f08p-131L},
+    {0xcc76e83bf386f818p-66L, -0xa62e6add1a901a07p-132L},
+    {0xd67af16da7649f7fp-66L, 0x8f65e00c1b1a5a90p-134L},
+    {0xe06db66eca6f7207p-66L, 0x9b662673fbd0d7b0p-133L},
+    {0xea4f726192cb7e48p-66L, -0xb4a9afdc5fabbe40p-131L},
+    {0xf4205f3a7352663ep-66L, 0x9f3d51defc383f28p-131L},
+    {0xfde0b5c81340511dp-66L, 0x8d998a784ef35f25p-131L},
+    {0x83c856dd81804b78p-65L, 0xc69a675516eb6661p-132L},
+    {0x88983ed6985bae58p-65L, 0x9705a795a4e9fc1ap-130L},
+    {0x8d602d948f838294p-65L, 0xc7386df8ca1a061ep-130L},
+    {0x92203d587039cc12p-65L, 0xb72974898077f77ap-131L},
+    {0x96d887e26cd57b79p-65L, -0xc85c27390c32388ep-130L},
+    {0x9b892675266f66cdp-65L, -0xecc9369f811b9e47p-130L},
+    {0xa03231d8d8224baep-65L, -0xd0cbbdadccada10cp-130L},
+    {0xa4d3c25e68dc57f2p-65L, 0x92bf6ff4dafdb4cep-130L},
+    {0xa96defe264b59beep-65L, 0xf60e61fc9b52cbbep-130L},
+    {0xae00d1cfdeb43cfdp-65L, 0xb120a068badd124fp-138L},
+    {0xb28c7f233bdd3729p-65L, 0x9e3b7227a621d2d1p-132L},
+    {0xb7110e6ce866f2bcp-65L, 0xd520b44f703c4432p-130L},
+    {0xbb8e95d3f7d9df23p-65L, 0xfecd51224a7fc70fp-130L},
+    {0xc0052b18b0e2a195p-65L, 0xeb609f4df7ac88d8p-130L},
+    {0xc474e39705912d26p-65L, -0x99b5b37256454ef0p-130L},
+    {0xc8ddd448f8b845a6p-65L, -0xd4afa947963aa79fp-130L},
+    {0xcd4011c8f11979a6p-65L, -0x925e378d67caee1ep-131L},
+    {0xd19bb053fb0284ecp-65L, -0xefca1a184e93808dp-132L},
+    {0xd5f0c3cbf8fa470dp-65L, 0x8e4aab18b7ae3c37p-131L},
+    {0xda3f5fb9c4150521p-65L, -0xb91070275d871524p-130L},
+    {0xde87974f3c81855ap-65L, 0x859c64022d8514d2p-131L},
+    {0xe2c97d694adab3f4p-65L, -0x8d5a8886679d61fbp-133L},
+    {0xe7052491d2c3e64bp-65L, -0xbd744617e9b7d520p-132L},
+    {0xeb3a9f01975077f2p-65L, -0xa0f337d555652818p-133L},
+    {0xef69fea211b26276p-65L, -0x9cd3dd41df9689b3p-131L},
+    {0xf393550f3aa69063p-65L, -0xe61ed0b8eeccca86p-130L},
+    {0xf7b6b399471103e9p-65L, -0xff2be37df6df00c6p-133L},
+    {0xfbd42b4658367671p-65L, -0xd9cfff75e149b953p-131L},
+    {0xffebccd41ffcd5cep-65L, 0xc7f342f8b8622c5fp-130L},
+    {0x81fed45cbccbf99dp-64L, -0xbcb9bfa9852e0d35p-129L},
+    {0x8404e793fb81ea93p-64L, -0x987c5d4f82b87a3dp-130L},
+    {0x86082806b1d532c4p-64L, 0x95d4a6d897785542p-131L},
+    {0x88089d8a9e4753d9p-64L, -0xc8946414c6a14b13p-131L},
+    {0x8a064fd50f2a1cf1p-64L, -0xa5ad5ce9fb5a7bb6p-129L},
+    {0x8c01467b94bb5276p-64L, -0xe2d05d75994f39f4p-130L},
+    {0x8df988f4ae806f1ep-64L, -0xaec562332791fe38p-129L},
+    {0x8fef1e9874093212p-64L, 0xaea39c22788b1baap-132L},
+    {0x91e20ea1393e4040p-64L, 0xecc61a98813bb230p-129L},
+    {0x93d2602c2e5fc02cp-64L, -0xf623e38a2c18a2b8p-130L},
+    {0x95c01a39fbd687a0p-64L, -0xbfe9dbebf2e8a45ep-129L},
+    {0x97ab43af59f930a1p-64L, 0xf19a2d32623174c8p-130L},
+    {0x9993e355a4e53643p-64L, 0xb9205fa422021274p-129L},
+    {0x9b79ffdb6c8b1202p-64L, 0xee542a399b39b08bp-130L},
+    {0x9d5d9fd5010b3666p-64L, 0xab240e904f96a11dp-129L},
+    {0x9f3ec9bcfb80b357p-64L, 0xa9eb6954b1b4d6c1p-131L},
+    {0xa11d83f4c3554b38p-64L, 0xec3a295589b0c986p-130L},
+    {0xa2f9d4c51039c527p-64L, -0x8001fd98d1557c71p-129L},
+    {0xa4d3c25e68dc57f2p-64L, 0x92bf6ff4dafdb4cep-129L},
+    {0xa6ab52d99e762253p-64L, 0xdeff99873f5a3c70p-129L},
+    {0xa8808c384547c6efp-64L, 0x949378b22691e28bp-129L},
+    {0xaa5374652a1c6d8ep-64L, -0xf359c5544bc5e134p-129L},
+    {0xac241134c4e99e1cp-64L, 0xd8bd28d695c6112ap-129L},
+    {0xadf26865a8a1a557p-64L, 0xb3f01222259cfc80p-129L},
+    {0xafbe7fa0f04d75c6p-64L, 0xb1ac05ccd609a76cp-129L},
+    {0xb1885c7aa9824203p-64L, 0xa5a171de400ccc95p-129L},
+    {0xb35004723c465e69p-64L, 0xedb4390e5306a23cp-129L},
+    {0xb5157cf2d0785040p-64L, 0x99572f20be668548p-129L},
+    {0xb6d8cb53b0ca4eccp-64L, -0x83e072a57679e5a2p-131L},
+    {0xb899f4d8ab63df29p-64L, -0x9804237ec8d9431dp-129L},
+    {0xba58feb2703a9e37p-64L, 0xaf07fa2a1923a7afp-130L},
+    {0xbc15edfeed32bbdep-64L, 0x87e125eaaa45f4d9p-129L},
+    {0xbdd0c7c9a817204fp-64L, 0xab77f219c7ed02b7p-129L},
+    {0xbf89910c1678ae89p-64L, 0xecd77fe6bebb4fd5p-129L},
+    {0xc1404eadf38396dfp-64L, -0xfef64f0f62e7b465p-131L},
+    {0xc2f5058593d93084p-64L, 0xdf9d0c943eb2f26dp-130L},
+    {0xc4a7ba58377c5a03p-64L, 0xea2c7d91aac485f1p-129L},
+    {0xc65871da59dded9bp-64L, 0x88a85fb19bbcb7e0p-129L},
+    {0xc80730b0001667f2p-64L, 0xfd4211f460a21f95p-131L},
+    {0xc9b3fb6d055974e6p-64L, 0x865b3dd0dbb557c4p-129L},
+    {0xcb5ed69565afaf7fp-64L, 0xc49153146df02e77p-129L},
+    {0xcd07c69d87027ef5p-64L, -0xa8cb542d033e339cp-129L},
+    {0xceaecfea80859b33p-64L, 0xab240e904f96a11dp-130L},
+    {0xd053f6d260896732p-64L, -0xed1447e30ad393eep-129L},
+    {0xd1f73f9c70c0f684p-64L, -0xce5cabbd2d753d9bp-130L},
+    {0xd398ae8179063debp-64L, -0x9f5c011f76b2eb01p-129L},
+    {0xd53847ac00a69be7p-64L, -0xe41bca6ef95e64a4p-132L},
+    {0xd6d60f388e41968bp-64L, -0x9d29e508c080ad6dp-129L},
+    {0xd8720935e6435ebdp-64L, 0xdda9c36126b9df6fp-130L},
+    {0xda0c39a548045eccp-64L, -0xe8ce104240e74ca2p-130L},
+    {0xdba4a47aa996d25ap-64L, 0xb71433638c6ece3ep-129L},
+    {0xdd3b4d9cf24b2078p-64L, -0xf0243d6a2e6be6aep-130L},
+    {0xded038e633f36da9p-64L, -0x921f7ec992caa67fp-129L},
+    {0xe0636a23e2ee9b17p-64L, -0xcacb5471742647a3p-130L},
+    {0xe1f4e5170d02a99bp-64L, 0x98b4e49b7b0301f1p-129L},
+    {0xe384ad748f0e3b06p-64L, -0xd939dceecdd9ce05p-131L},
+    {0xe512c6e54998b1b0p-64L, -0x8e379faa7c2fcf50p-132L},
+    {0xe69f350654483612p-64L, 0xdd2445312bbae932p-131L},
+    {0xe829fb693044b399p-64L, -0xed1447e30ad393eep-130L},
+    {0xe9b31d93f98ea94cp-64L, -0xf90a496a4e36a8b6p-130L},
+    {0xeb3a9f01975077f2p-64L, -0xa0f337d555652818p-132L},
+    {0xecc08321eb30a61ep-64L, 0x80dd68c882e99457p-130L},
+    {0xee44cd59ffab62f3p-64L, 0xe7575a886318ce7fp-130L},
+    {0xefc781043579625fp-64L, 0xf483c68abd157b84p-129L},
+    {0xf148a170700a00fep-64L, -0xaab3038875950489p-130L},
+    {0xf2c831e4411672b1p-64L, -0xddcac8a732790bf5p-130L},
+    {0xf446359b13539551p-64L, 0xd1e3f80fbc714540p-132L},
+    {0xf5c2afc65447d86ap-64L, 0xb5c673bb08eda00ep-129L},
+    {0xf73da38d9d4a83ebp-64L, 0xdc1f27ef487c8f34p-129L},
+    {0xf8b7140edbb181d9p-64L, 0xc94610afb5eac21bp-132L},
+    {0xfa2f045e7832aa72p-64L, 0xd5be4f7041fa07d3p-129L},
+    {0xfba577877d7d6ebdp-64L, 0xdb2fb1c6843e1678p-132L},
+    {0xfd1a708bbe119b15p-64L, -0xd746128b1856dc2bp-129L},
+    {0xfe8df263f957ca16p-64L, -0xdde31f2efcbb146fp-129L},
+    {0x8000000000000000p-63L, 0.0L},
+};
+
+// log2 e twice over in two parts, and 2 / (n ln 2) for the odd n of the series below.
+constexpr long double zwei_log2_e_1 = 0xb8aa3b295c17f0bcp-62L;
+constexpr long double zwei_log2_e_2 = -0x82f0025f2dc582eep-127L;
+constexpr long double ln2_tief = -0xd871319ff0342543p-130L;
+constexpr long double atanh_koeff[] = {0xf6384ee1d01feba5p-64L, 0x93bb62877cdff3c9p-64L,
+                                       0xd30bb153d6f6c9fbp-65L, 0xa42589ebe01547c3p-65L};
+
+// log2 x in two parts for a normal finite x > 0, to some 100 bits. x = 2^k m with m in
+// [1, 2) and m = r (1 + g), r = 1 + j/128 the nearest table point: log2 x = k + log2 r +
+// log2(1 + g), and with s = (m - r) / (m + r), below 2^-9, ln(1 + g) = 2 atanh s = 2s +
+// 2s^3/3 + ... The leading term 2s is carried in two parts, the rest is small enough for
+// one.
+SCHNELL_INLINE doppelt log2_doppelt(long double x) {
+  const bitbild bits = bitbild_von(x);
+  const long double k = static_cast<int>(bits.oben & 0x7fffu) - 16383;
+  const long double m = aus_bitbild({bits.signifikant, 16383});
+  const unsigned j = static_cast<unsigned>(
+      ((bits.signifikant & 0x7fffffffffffffffull) + (1ull << 55)) >> 56);
+  const long double r = 1 + static_cast<long double>(j) * 0x1p-7L;
+  const long double d = m - r;  // exact: m and r lie within 1/256 of each other
+  const doppelt u = summe_exakt(m, r);
+  const long double s = d / u.hoch;
+  const doppelt su = produkt_exakt(s, u.hoch);
+  const long double s_tief = (((d - su.hoch) - su.tief) - s * u.tief) / u.hoch;
+  const long double z = s * s;
+  const long double rest =
+      s * z *
+      (atanh_koeff[0] + z * (atanh_koeff[1] + z * (atanh_koeff[2] + z * atanh_koeff[3])));
+  const doppelt q = produkt_exakt(s, zwei_log2_e_1);
+  const long double q_tief = q.tief + s * zwei_log2_e_2 + s_tief * zwei_log2_e_1;
+  // k + log2 r + q: k is whole and log2 r below 1, so k dominates unless it is 0
+  const doppelt a = summe_exakt(k, log2_tabelle[j][0]);
+  const doppelt b = summe_exakt(a.hoch, q.hoch);
+  const long double tief = b.tief + (((a.tief + log2_tabelle[j][1]) + q_tief) + rest);
+  return summe_exakt_geordnet(b.hoch, tief);
+}
+
+// 2^(t.hoch + t.tief) for |t.hoch| <= exp2_grenze: t = n + f, |f| <= 1/2, and e^(f ln 2)
+// with the small part of f ln 2 added to the polynomial.
+SCHNELL_INLINE long double exp2_doppelt(doppelt t) {
+  const long double n = (t.hoch + ganz_magie) - ganz_magie;
+  const doppelt f = summe_exakt_geordnet(t.hoch - n, t.tief);  // t.hoch - n is exact
+  const doppelt r = produkt_exakt(f.hoch, ln2);
+  const long double r_tief = r.tief + f.hoch * ln2_tief + f.tief * ln2;
+  const long double* c = exp_koeff;
+  const long double x = r.hoch, x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
+  const long double p01 = (c[0] + c[1] * x) + (c[2] + c[3] * x) * x2;
+  const long double p23 = (c[4] + c[5] * x) + (c[6] + c[7] * x) * x2;
+  const long double p45 = (c[8] + c[9] * x) + (c[10] + c[11] * x) * x2;
+  const long double p67 = (c[12] + c[13] * x) + c[14] * x2;
+  const long double p = (p01 + p23 * x4) + (p45 + p67 * x4) * x8;
+  // e^(x + e) = e^x (1 + e) to far below one unit, and e^x (1 + e) = e^x + e (1 + x)
+  // to the same.
+  const long double kern = 1 + (x + (x2 * p + r_tief * (1 + x)));
+  return kern * zweierpotenz(ganzzahl_schnell(n));
+}
+
+// b^n for b >= 0 and 0 <= n <= 64 in two parts, by squaring from the top bit down; every
+// step keeps its rounding error, so whole results stay exact and others come out within
+// a fraction of a unit. Not finite when a step overflowed.
+SCHNELL_INLINE doppelt ganze_potenz_doppelt(long double b, unsigned n) {
+  // the usual small powers of half-whole exponents without the loop
+  if (n <= 1) return {n == 0 ? 1 : b, 0};
+  if (n == 2) return produkt_exakt(b, b);
+  doppelt r{b, 0};
+  for (unsigned bit = (1u << (31 - __builtin_clz(n))) >> 1; bit != 0; bit >>= 1) {
+    r = quadrat(r);
+    if (n & bit) r = produkt(r, b);
+  }
+  return r;
+}
+
+// Powers whose result lies this far from the limits of the normal range are computed in
+// two parts; nearer, the parts' products overflow or lose bits as subnormals.
+constexpr long double potenz_oben = 0x1p16000L;
+constexpr long double potenz_unten = 0x1p-16000L;
+
+}  // namespace
+
+long double ganze_potenz_genau(long double b, unsigned n, bool kehrwert_bilden) {
+  assert(n <= 64);
+  const doppelt p = ganze_potenz_doppelt(b, n);
+  if (!(p.hoch <= potenz_oben && p.hoch >= potenz_unten)) {
+    // Near the limits and beyond, and for 0: the plain squaring (inf and 0 as they come).
+    long double ergebnis = 1, basis = b;
+    while (n != 0) {
+      if (n & 1u) ergebnis *= basis;
+      n >>= 1;
+      if (n != 0) basis *= basis;
+    }
+    return kehrwert_bilden ? 1 / ergebnis : ergebnis;
+  }
+  return kehrwert_bilden ? kehrwert(p) : p.hoch + p.tief;
+}
+
+long double halbe_potenz_genau(long double x, unsigned n, bool kehrwert_bilden) {
+  if (!(x <= potenz_oben && x >= potenz_unten)) {
+    const long double w = sqrtl(x) * ganze_potenz_genau(x, n, false);
+    return kehrwert_bilden ? 1 / w : w;
+  }
+  // sqrt x is rounded once; its product with the power in two parts is rounded once more.
+  const long double s = sqrtl(x);
+  if (n == 0) return kehrwert_bilden ? 1 / s : s;
+  const doppelt p = ganze_potenz_doppelt(x, n);
+  if (!(p.hoch <= potenz_oben && p.hoch >= potenz_unten)) {
+    const long double y = n + 0.5L;
+    return powl(x, kehrwert_bilden ? -y : y);
+  }
+  const doppelt h = produkt_exakt(s, p.hoch);
+  const doppelt ergebnis = summe_exakt_geordnet(h.hoch, h.tief + s * p.tief);
+  return kehrwert_bilden ? kehrwert(ergebnis) : ergebnis.hoch + ergebnis.tief;
+}
+
+void log2_genau(long double x, long double& hoch, long double& tief) {
+  if (!(x >= kleinste_normale && x <= 0x1.fffffffffffffffep16383L)) {
+    hoch = tief = NAN;
+    return;
+  }
+  const doppelt l = log2_doppelt(x);
+  hoch = l.hoch;
+  tief = l.tief;
+}
+
+long double potenz_schnell(long double x, long double y) {
+  if (!(x >= kleinste_normale && x <= 0x1.fffffffffffffffep16383L)) return powl(x, y);
+  const doppelt l = log2_doppelt(x);
+  return potenz_mit_log2(x, y, l.hoch, l.tief);
+}
+
+long double potenz_mit_log2(long double x, long double y, long double hoch, long double tief) {
+  const doppelt l{hoch, tief};
+  // y log2 x in two parts; the test also keeps y's halves finite
+  if (!(fabsl(y * l.hoch) <= exp2_grenze)) return powl(x, y);
+  const doppelt t = produkt(l, y);
+  return exp2_doppelt(t);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Elementary functions in 80-bit arithmetic on the x87: its instructions fyl2x, fyl2xp1
-// and fpatan, and short polynomials for sine, cosine, tangent and the exponential.
+// and fpatan, short polynomials for sine, cosine, tangent and the exponential, and for
+// the power a logarithm and exponential in twice the precision.
 // glibc's long double functions compute in software and cost up to several hundred ns a
 // call; these cost a fraction of that and stay within 2 units of the last place of
 // glibc's results. Where the fast path cannot promise that (huge or subnormal arguments,
@@ -9,6 +10,31 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+// The bits of a long double: the 64-bit significand with its explicit leading bit, and
+// the sign bit above the 15-bit exponent.
+struct bitbild {
+  std::uint64_t signifikant = 0;
+  std::uint16_t oben = 0;
+};
+
+inline bitbild bitbild_von(long double v) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &v, sizeof v);
+  bitbild b;
+  std::memcpy(&b.signifikant, bytes, 8);
+  std::memcpy(&b.oben, bytes + 8, 2);
+  return b;
+}
+
+inline long double aus_bitbild(bitbild b) {
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &b.signifikant, 8);
+  std::memcpy(bytes + 8, &b.oben, 2);
+  long double v = 0;
+  std::memcpy(&v, bytes, sizeof v);
+  return v;
+}
 
 // Adding 1.5 * 2^63 rounds a value below 2^62 in magnitude to a whole number, as the x87
 // rounds to nearest in extended precision, and leaves that number in the low bits of the
@@ -52,3 +78,17 @@ long double log2_schnell(long double a);
 long double ln_schnell(long double a);
 // arctan a in radians.
 long double arctan_schnell(long double a);
+// x^y for a normal finite x > 0, as 2^(y log2 x) with log2 x and the product carried in
+// twice the precision (a rounded y log2 x would cost some |y log2 x| / 2 units). powl for
+// other x and where the result nears overflow or turns subnormal.
+long double potenz_schnell(long double x, long double y);
+// log2 x in two parts for potenz_mit_log2 (NaN where potenz_schnell takes powl).
+void log2_genau(long double x, long double& hoch, long double& tief);
+// potenz_schnell with log2 x = hoch + tief from log2_genau at hand (a constant base).
+long double potenz_mit_log2(long double x, long double y, long double hoch, long double tief);
+// b^n for b >= 0 and whole 0 <= n <= 64, or 1 / b^n with `kehrwert`, rounded about once:
+// whole results that fit are exact.
+long double ganze_potenz_genau(long double b, unsigned n, bool kehrwert);
+// sqrt(x) x^n for x > 0 and whole 0 <= n < 64, or its reciprocal, rounded about once:
+// exact where the result is (9^0.5 is 3).
+long double halbe_potenz_genau(long double x, unsigned n, bool kehrwert);

@@ -23,9 +23,10 @@ constexpr long double hyperbel_grenze = 40.0L;
 
 // b^n for a whole n >= 0: the repeated squaring of ganze_potenz_klein for the usual small
 // exponents, powl beyond.
-long double ganze_potenz(long double b, long double n) {
-  if (n > 64) return powl(b, n);
-  return ganze_potenz_klein(b, static_cast<unsigned>(ganzzahl_schnell(n)));
+long double ganze_potenz(long double b, long double n, bool kehrwert) {
+  // b^-n directly: 1 / b^n would give 0 where b^n overflows but b^-n is still a number.
+  if (n > 64) return powl(b, kehrwert ? -n : n);
+  return ganze_potenz_klein(b, static_cast<unsigned>(ganzzahl_schnell(n)), kehrwert);
 }
 
 long double nenner_begrenzen(long double d) {
@@ -94,22 +95,21 @@ long double potenz_ganzzahlig(long double x, long double y) {
   if (y == 1) return x;
   // Whole exponents are computed exactly as far as the result is representable, so
   // 10^20 prints as 100000000000000000000 (e^(y ln x) was off in the last digits).
-  const long double betrag = ganze_potenz(fabsl(x), fabsl(y));
-  const long double p = (x < 0 && ungerade(y)) ? -betrag : betrag;
-  return y > 0 ? p : 1 / p;
+  const long double betrag = ganze_potenz(fabsl(x), fabsl(y), y < 0);
+  return (x < 0 && ungerade(y)) ? -betrag : betrag;
 }
 
-long double potenz_gebrochen(long double x, long double y, long double log2_x) {
-  // Half-whole exponents (x^2.5, x^-0.5) as a square root times a whole power: faster and
-  // closer than the logarithm.
+long double potenz_gebrochen(long double x, long double y, long double log2_hoch,
+                             long double log2_tief) {
+  // Half-whole exponents (x^2.5, x^-0.5) as a square root times a whole power: exact
+  // where the result is (4^0.5 is 2), which the logarithm would miss by a unit.
   const long double doppelt = y + y;
   if (fabsl(y) < 64 && ist_ganz(doppelt)) {
     const auto n = static_cast<unsigned>(ganzzahl_schnell(fabsl(doppelt))) / 2;
-    const long double w = sqrtl(x) * ganze_potenz_klein(x, n);
-    return y > 0 ? w : 1 / w;
+    return halbe_potenz_genau(x, n, y < 0);
   }
-  if (std::isnan(log2_x)) log2_x = log2_schnell(x);
-  return exp2_schnell(y * log2_x);
+  if (std::isnan(log2_hoch)) return potenz_schnell(x, y);
+  return potenz_mit_log2(x, y, log2_hoch, log2_tief);
 }
 
 long double potenz_wert(long double x, long double y, bool& fehler) {
@@ -120,7 +120,7 @@ long double potenz_wert(long double x, long double y, bool& fehler) {
     fehler = true;
     return 0;
   }
-  return potenz_gebrochen(x, y, NAN);
+  return potenz_gebrochen(x, y);
 }
 
 long double sinh_wert(long double a) { return (exp_schnell(a) - exp_schnell(-a)) / 2; }

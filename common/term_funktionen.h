@@ -3,7 +3,10 @@
 // `fehler` argument set it on every call: true when the argument lay outside the domain,
 // and the returned value is then the substitute the evaluator continues with. None of
 // them converts angles: the tree evaluator does that according to `bogenmass`.
+#include <cmath>
 #include <limits>
+
+#include "common/schnelle_funktionen.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the term evaluator needs the 80-bit extended long double of x86-64");
@@ -44,22 +47,26 @@ long double potenz_wert(long double x, long double y, bool& fehler);
 // potenz_wert for a whole y (never a failure), step for step the same.
 long double potenz_ganzzahlig(long double x, long double y);
 // potenz_wert for x > 0 (or NaN) and a y that is not whole: sqrt(x) x^n for half-whole
-// |y| < 64, else 2^(y log2 x). `log2_x` is log2_schnell(x) when the caller knows it
-// (a compiled term with a constant base), else NaN.
-long double potenz_gebrochen(long double x, long double y, long double log2_x);
+// |y| < 64, else potenz_schnell.
+// `log2_hoch` and `log2_tief` are log2 x from log2_genau when the caller knows it (a
+// compiled term with a constant base), else NaN.
+long double potenz_gebrochen(long double x, long double y, long double log2_hoch = NAN,
+                             long double log2_tief = NAN);
 
-// b^n for 0 <= n <= 64 by repeated squaring. Every product of whole numbers below 2^64 is
-// exact, so integer results are exact as with powl, and other results lie within a few
-// units of the 64th bit; powl costs some 20 times as much. potenz_wert uses it for whole
-// exponents up to 64, and a compiled term for its whole constant exponents.
-inline long double ganze_potenz_klein(long double b, unsigned n) {
+// b^n for 1 <= n <= 64, or 1 / b^n with `kehrwert`: exact for whole results that fit, as
+// powl is, and within a unit or two of powl for the rest at a fraction of its cost.
+// potenz_wert uses it for whole exponents up to 64, and a compiled term for its whole
+// constant exponents. Up to the fourth power plain products (x^2 is rounded once, x^3 and
+// x^4 twice), beyond and for reciprocals in twice the precision.
+inline long double ganze_potenz_klein(long double b, unsigned n, bool kehrwert) {
+  if (n > 4 || (kehrwert && n > 1)) return ganze_potenz_genau(b, n, kehrwert);
   long double ergebnis = 1;
   while (n != 0) {
     if (n & 1u) ergebnis *= b;
     n >>= 1;
     if (n != 0) b *= b;
   }
-  return ergebnis;
+  return kehrwert ? 1 / ergebnis : ergebnis;
 }
 
 // Hyperbolic functions from e^a and e^-a. TANH, COTH, SECH and COSECH clamp their

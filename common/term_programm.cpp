@@ -34,7 +34,7 @@ namespace {
   X(durch_k) X(durch_x) X(k_durch) X(x_durch) X(s_durch) X(durch_s)                        \
   X(hoch_k) X(hoch_x) X(k_hoch) X(x_hoch) X(s_hoch) X(hoch_s)                              \
   X(s_binomial) X(binomial_s)                                                              \
-  X(k_hoch_log)           /* acc = K^acc for K > 0, with log2 K at hand */                 \
+  X(k_hoch_positiv)       /* acc = K^acc for K > 0, which cannot fail */                   \
   /* acc = acc op (X o K) and (X o K) op acc, o one of + - * / in the instruction's art */ \
   X(plus_xk) X(minus_xk) X(mal_xk) X(durch_xk)                                             \
   X(xk_plus) X(xk_minus) X(xk_mal) X(xk_durch)                                             \
@@ -296,7 +296,7 @@ class Uebersetzer {
     }
   }
 
-  // K^y with a constant K > 0 needs log2 K, which stays the same: computed here once.
+  // K^y with a constant K > 0 cannot fail: it skips the tests of the general power.
   // False for other bases.
   bool konstante_basis(const TKnoten* k) {
     const int gewicht[2] = {p_.grundgewicht[0], p_.grundgewicht[1]};
@@ -307,9 +307,14 @@ class Uebersetzer {
       return false;
     }
     erzeugen(k->rechts);
-    befehl(b_k_hoch_log, c);
-    p_.befehle[0].back().k2 = log2_schnell(c.bogen);
-    p_.befehle[1].back().k2 = log2_schnell(c.grad);
+    befehl(b_k_hoch_positiv, c);
+    // log2 K stays the same: computed here once
+    for (int grad = 0; grad < 2; ++grad) {
+      long double hoch = 0, tief = 0;
+      log2_genau(grad ? c.grad : c.bogen, hoch, tief);
+      p_.befehle[grad].back().k2 = hoch;
+      p_.befehle[grad].back().k3 = tief;
+    }
     return true;
   }
 
@@ -396,9 +401,8 @@ void zusammenfassen(std::vector<term_befehl>& befehle) {
 // (also for negative powers), the magnitude by repeated squaring, the sign of odd powers.
 inline long double ganz_hoch(long double a, unsigned n, bool negativ) {
   if (a == 0) return 0;
-  long double p = ganze_potenz_klein(fabsl(a), n);
-  if (a < 0 && (n & 1u)) p = -p;
-  return negativ ? 1 / p : p;
+  const long double p = ganze_potenz_klein(fabsl(a), n, negativ);
+  return a < 0 && (n & 1u) ? -p : p;
 }
 
 // The loop for N values of X at once (lanes): each instruction is decoded once and
@@ -525,10 +529,10 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
       TERM_ROUTINE_MIT_STAPEL(b_s_binomial, b_binomial_s, term_intern::binomial_auswerten)
 #undef TERM_ROUTINE_MIT_STAPEL
       // potenz_wert's steps for a base above 0: no failure is possible.
-      case b_k_hoch_log:
+      case b_k_hoch_positiv:
         jede([&](int i) {
           acc[i] = ist_ganz(acc[i]) ? potenz_ganzzahlig(b->k, acc[i])
-                                    : potenz_gebrochen(b->k, acc[i], b->k2);
+                                    : potenz_gebrochen(b->k, acc[i], b->k2, b->k3);
         });
         break;
 

@@ -16,7 +16,8 @@
 
 struct term_befehl {
   long double k = 0;      // the constant operand
-  long double k2 = 0;     // log2 of a constant base
+  long double k2 = 0;     // log2 of a constant base in two parts, as the tree computes it
+  long double k3 = 0;
   std::uint8_t code = 0;
   std::uint8_t art = 0;   // the node code of a function
   std::uint16_t n = 0;    // a whole exponent's magnitude

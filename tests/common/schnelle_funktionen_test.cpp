@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/term_funktionen.h"
@@ -20,12 +23,7 @@ namespace {
 // The position of a value on the line of all long doubles, so that the distance of two
 // values counts the representable numbers between them.
 __int128 ordnung(long double v) {
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &v, sizeof v);
-  std::uint64_t signifikant = 0;
-  std::uint16_t oben = 0;
-  std::memcpy(&signifikant, bytes, 8);
-  std::memcpy(&oben, bytes + 8, 2);
+  const auto [signifikant, oben] = bitbild_von(v);
   const unsigned exponent = oben & 0x7fffu;
   __int128 betrag = exponent == 0 ? static_cast<__int128>(signifikant)
                                   : (static_cast<__int128>(exponent) << 63) +
@@ -186,6 +184,117 @@ TEST(SchnelleFunktionen, ArctanWithinTwoUlpOfGlibc) {
   a.insert(a.end(), breit.begin(), breit.end());
   sonderwerte(a);
   vergleichen({"arctan", arctan_schnell, atanl}, a, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// x^n for a whole |n| <= 70 in 113-bit arithmetic, rounded to 64 bits: exact to the last
+// bit but for the rarest ties. glibc's powl multiplies whole powers up to some size in 64
+// bits and lies up to 3 units off (1 / x^3), so whole exponents are held against this too.
+long double ganze_potenz_referenz(long double x, long double y) {
+  const int n = static_cast<int>(y);
+  __float128 p = 1;
+  for (int i = 0; i < std::abs(n); ++i) p *= static_cast<__float128>(x);
+  return static_cast<long double>(n < 0 ? 1 / p : p);
+}
+
+// The evaluator's power (whole, half-whole and broken exponents) against powl on pairs;
+// reports the worst pair. With `ganz_genau` the distance to the exact value counts where
+// it is the smaller one.
+void potenz_vergleichen(const char* was,
+                        const std::vector<std::pair<long double, long double>>& paare,
+                        bool ganz_genau = false) {
+  double schlimmste = 0;
+  long double wo_x = 0, wo_y = 0;
+  for (const auto& [x, y] : paare) {
+    bool fehler = false;
+    const long double wert = potenz_wert(x, y, fehler);
+    double d = ulp_abstand(wert, powl(x, y));
+    if (ganz_genau) d = std::min(d, ulp_abstand(wert, ganze_potenz_referenz(x, y)));
+    EXPECT_FALSE(fehler) << was << " " << std::hexfloat << x << " ^ " << y;
+    if (d > schlimmste) {
+      schlimmste = d;
+      wo_x = x;
+      wo_y = y;
+    }
+  }
+  EXPECT_LE(schlimmste, 2) << was << " worst at " << std::hexfloat << wo_x << " ^ " << wo_y;
+}
+
+TEST(SchnelleFunktionen, PowerWithinTwoUlpOfGlibc) {
+  std::mt19937_64 zufall(5);
+  using Paare = std::vector<std::pair<long double, long double>>;
+  std::uniform_real_distribution<long double> hochzahl(-16500, 16500);
+  std::uniform_real_distribution<long double> maessig(-100, 100);
+  std::uniform_int_distribution<int> ganz(-70, 70);
+
+  // Bases over the whole range, exponents that take the result anywhere in range and
+  // beyond (overflow and subnormal results included).
+  Paare breit;
+  for (long double x : logarithmisch(zufall, -16382, 16383, anzahl / 4, false))
+    breit.push_back({x, hochzahl(zufall) / log2l(x)});
+  // the usual sizes
+  for (long double x : logarithmisch(zufall, -64, 64, anzahl / 4, false))
+    breit.push_back({x, maessig(zufall)});
+  potenz_vergleichen("wide", breit);
+
+  // Bases within 2^-1 to 2^-63 of 1 with exponents up to overflow: here a rounded
+  // y log2 x would cost most.
+  Paare nah_eins;
+  for (long double d : logarithmisch(zufall, -63, -1, anzahl / 4, true)) {
+    const long double x = 1 + d;
+    nah_eins.push_back({x, hochzahl(zufall) / log2l(x)});
+  }
+  potenz_vergleichen("near 1", nah_eins);
+
+  // Whole exponents of both signs, also for negative bases, and half-whole ones.
+  Paare ganze;
+  for (long double x : logarithmisch(zufall, -8, 8, anzahl / 8, true))
+    ganze.push_back({x, static_cast<long double>(ganz(zufall))});
+  potenz_vergleichen("whole", ganze, true);
+  Paare halbe;
+  for (long double x : logarithmisch(zufall, -8, 8, anzahl / 8, false))
+    halbe.push_back({x, ganz(zufall) + 0.5L});
+  // whole beyond 64, where powl itself is used
+  std::uniform_int_distribution<int> gross(65, 2000);
+  for (long double x : logarithmisch(zufall, -3, 3, 10000, true))
+    halbe.push_back({x, static_cast<long double>(gross(zufall))});
+  potenz_vergleichen("half-whole and large whole", halbe);
+
+  // Hard points: results near overflow and in the subnormals, the classic 10^2.5 and
+  // 2^10.3, exact squares and powers, neighbours of 1 with huge exponents.
+  Paare hart;
+  for (long double y : {2.5L, 10.3L, 0.5L, -0.5L, 1.5L, 1.0L / 3, 63.5L, -63.5L, 64.5L, 100.25L})
+    for (long double x : {10.0L, 2.0L, 9.0L, 0.1L, 3.0L, 1e100L, 1e-100L, 7.0L})
+      hart.push_back({x, y});
+  for (long double t : {16383.0L, 16383.9L, 16384.0L, 16380.5L, -16381.5L, -16382.0L, -16400.5L,
+                        -16445.5L, -16446.0L, -16500.0L})
+    for (long double x : {2.0L, 10.0L, 0.3L, 1.0L + 0x1p-20L, 1e4000L}) {
+      const long double y = t / log2l(x);
+      for (long double w : {y, nextafterl(y, INFINITY), nextafterl(y, -INFINITY)})
+        hart.push_back({x, w});
+    }
+  for (int k = 1; k <= 63; ++k)
+    for (long double x : {1 + ldexpl(1, -k), 1 - ldexpl(1, -k - 1)})
+      for (long double y : {ldexpl(1, k) * 10000.5L, -ldexpl(1, k) * 3.25L, ldexpl(1, k) + 0.5L})
+        hart.push_back({x, y});
+  potenz_vergleichen("hard points", hart);
+}
+
+TEST(SchnelleFunktionen, WholeAndHalfPowersAreExactWhereTheResultIs) {
+  bool fehler = false;
+  EXPECT_EQ(potenz_wert(3, 40, fehler), 12157665459056928801.0L);
+  EXPECT_EQ(potenz_wert(-3, 39, fehler), -4052555153018976267.0L);
+  EXPECT_EQ(potenz_wert(2, -60, fehler), 0x1p-60L);
+  EXPECT_EQ(potenz_wert(9, 0.5, fehler), 3);
+  EXPECT_EQ(potenz_wert(4, 2.5, fehler), 32);
+  EXPECT_EQ(potenz_wert(4, -1.5, fehler), 0.125L);
+  EXPECT_EQ(potenz_wert(1.5L, 7, fehler), 17.0859375L);
+  // square roots of bases near the ends of the range, where the two-part power steps aside
+  EXPECT_EQ(potenz_wert(0x1p-16100L, 0.5, fehler), 0x1p-8050L);
+  EXPECT_EQ(potenz_wert(0x1p16100L, -0.5, fehler), 0x1p-8050L);
 }
 
 }  // namespace
