@@ -1,0 +1,61 @@
+#include "geometry/mainwindow/dialog_anschluss.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "geometry/dialogs/hilfe_vorgaben.h"
+#include "geometry/dialogs/info_fenster.h"
+#include "geometry/dialogs/personalisierung_dialog.h"
+#include "geometry/mainwindow/hauptfenster.h"
+#include "geometry/mainwindow/hauptfenster_zustand.h"
+
+namespace zirko {
+
+void info_fenster_anlegen(TForm1& hauptfenster) {
+  auto* f = new TForm9(&hauptfenster);
+  hauptfenster.fenster_eintragen("TForm9", f);
+  f->autorbild = dynamic_cast<TForm87*>(hauptfenster.fenster("TForm87"));
+  f->widmungsbild = dynamic_cast<TForm84*>(hauptfenster.fenster("TForm84"));
+
+  // "&Info", a top-level item of the menu bar, before "&Hilfe" when that is there.
+  if (hauptfenster.menuepunkt("Info1")) return;
+  QMenuBar* leiste = hauptfenster.menuBar();
+  QAction* hilfe = nullptr;
+  for (QAction* a : leiste->actions())
+    if (a->objectName() == QLatin1String("Hilfe_menu")) hilfe = a;
+  auto* info = new QAction(QStringLiteral("&Info"), leiste);
+  info->setObjectName(QStringLiteral("Info1"));
+  leiste->insertAction(hilfe, info);
+  QObject::connect(info, &QAction::triggered, &hauptfenster,
+                   [&hauptfenster] { hauptfenster.info_anzeigen(); });
+}
+
+void autorbild_anlegen(TForm1& hauptfenster) {
+  auto* f = new TForm87(&hauptfenster);
+  hauptfenster.fenster_eintragen("TForm87", f);
+  if (auto* info = dynamic_cast<TForm9*>(hauptfenster.fenster("TForm9"))) info->autorbild = f;
+}
+
+void widmungsbild_anlegen(TForm1& hauptfenster) {
+  auto* f = new TForm84(&hauptfenster);
+  hauptfenster.fenster_eintragen("TForm84", f);
+  if (auto* info = dynamic_cast<TForm9*>(hauptfenster.fenster("TForm9"))) info->widmungsbild = f;
+}
+
+void personalisierung_anlegen(TForm1& hauptfenster) {
+  hauptfenster.fenster_eintragen("TForm97", new TForm97(&hauptfenster));
+}
+
+void hilfe_fenster_anlegen(TForm1& hauptfenster) {
+  auto* f = new TForm90(
+      &hauptfenster, hilfe_vorgaben([] { return hauptzustand().programmordner; },
+                                    [] {
+                                      TForm1* h = TForm1::instanz();
+                                      QWidget* hilfe = h ? h->fenster("TForm90") : nullptr;
+                                      if (hilfe)
+                                        dialog_versatz_speichern(dialog_zeile("TForm90"), *hilfe);
+                                    }));
+  hauptfenster.fenster_eintragen("TForm90", f);
+}
+
+}  // namespace zirko

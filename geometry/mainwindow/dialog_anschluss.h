@@ -1,0 +1,23 @@
+#pragma once
+// The dialogs that the start-up makes with the main window as their parent and registers
+// under their class names. The dialogs know nothing of the main window; what they ask
+// of it is bound here.
+namespace zirko {
+
+class TForm1;
+
+// "TForm9", the information window, with its "&Info" item in the menu bar; and the two
+// picture windows ("TForm87", "TForm84"), made later, which join the information window
+// when it exists.
+void info_fenster_anlegen(TForm1& hauptfenster);
+void autorbild_anlegen(TForm1& hauptfenster);
+void widmungsbild_anlegen(TForm1& hauptfenster);
+
+// "TForm97", made after the last group.
+void personalisierung_anlegen(TForm1& hauptfenster);
+
+// "TForm90": the help window with the program folder of this run and its moves kept in
+// its offset row.
+void hilfe_fenster_anlegen(TForm1& hauptfenster);
+
+}  // namespace zirko
