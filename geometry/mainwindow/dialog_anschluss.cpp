@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/hilfe_vorgaben.h"
 #include "geometry/dialogs/info_fenster.h"
 #include "geometry/dialogs/personalisierung_dialog.h"
 #include "geometry/mainwindow/hauptfenster.h"
 #include "geometry/mainwindow/hauptfenster_zustand.h"
+#include "geometry/mainwindow/zeichenflaeche.h"
 
 namespace zirko {
 
@@ -40,6 +42,26 @@ void widmungsbild_anlegen(TForm1& hauptfenster) {
   auto* f = new TForm84(&hauptfenster);
   hauptfenster.fenster_eintragen("TForm84", f);
   if (auto* info = dynamic_cast<TForm9*>(hauptfenster.fenster("TForm9"))) info->widmungsbild = f;
+}
+
+void dreieck_fenster_erzeugen(TForm1& form) {
+  auto* d = new TForm41(&form);
+  dreieck_wirt w;
+  w.punktform_edit = [&form] {
+    if (QAction* a = form.menuepunkt("punktform_edit")) a->trigger();
+  };
+  const int zeile = dialog_zeile("TForm41");
+  w.verschoben = [d, zeile] {
+    if (zeile >= 0) dialog_versatz_speichern(zeile, *d);
+  };
+  // The window refreshes every shown list window; the others show nothing new.
+  w.konstruktion.listenfenster_aktualisieren = [&form](std::string_view) {
+    form.listenfenster_aktualisieren();
+  };
+  w.konstruktion.rueck_knopf_ein = [&form] { form.rueckgaengig_freigeben(true); };
+  w.konstruktion.bild_verkleinern = [] { bild_verkleinern(); };
+  d->wirt_setzen(std::move(w));
+  form.fenster_eintragen("TForm41", d);
 }
 
 void personalisierung_anlegen(TForm1& hauptfenster) {

@@ -13,6 +13,10 @@ void info_fenster_anlegen(TForm1& hauptfenster);
 void autorbild_anlegen(TForm1& hauptfenster);
 void widmungsbild_anlegen(TForm1& hauptfenster);
 
+// "TForm41", the triangle window, its hooks bound to the main window (point style
+// command, offset row, list windows, undo, the drawing's bitmap on the screen).
+void dreieck_fenster_erzeugen(TForm1& form);
+
 // "TForm97", made after the last group.
 void personalisierung_anlegen(TForm1& hauptfenster);
 

@@ -9,7 +9,6 @@
 
 #include "common/frage_dialog.h"
 #include "geometry/dialogs/bildausschnitt_dialog.h"
-#include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungen.h"
