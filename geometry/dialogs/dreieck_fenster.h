@@ -28,7 +28,6 @@ class form_aktivierung;
 
 namespace zirko {
 
-
 // What the window asks of the main window. Every hook may stay empty.
 struct dreieck_wirt {
   std::function<void()> punktform_edit;  // the point style of new free points
