@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPointer>
 
+#include "geometry/dialogs/bildausschnitt_dialog.h"
 #include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/hilfe_vorgaben.h"
 #include "geometry/dialogs/info_fenster.h"
 #include "geometry/dialogs/personalisierung_dialog.h"
 #include "geometry/mainwindow/hauptfenster.h"
+#include "geometry/mainwindow/hauptfenster_export.h"
+#include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/mainwindow/hauptfenster_zustand.h"
 #include "geometry/mainwindow/zeichenflaeche.h"
 
@@ -66,6 +70,22 @@ void dreieck_fenster_erzeugen(TForm1& form) {
 
 void personalisierung_anlegen(TForm1& hauptfenster) {
   hauptfenster.fenster_eintragen("TForm97", new TForm97(&hauptfenster));
+}
+
+void bildausschnitt_dialog_erzeugen(TForm1& form) {
+  bildausschnitt_wirt w;
+  // The client size its row of the placement table gives, when it gives one.
+  w.klientgroesse = [] {
+    const int zeile = dialog_zeile("TForm95");
+    if (zeile < 0) return QSize();
+    return QSize(dialog_platz()[zeile].klient_breite, dialog_platz()[zeile].klient_hoehe);
+  };
+  auto* d = new TForm95(&form, std::move(w));
+  form.fenster_eintragen("TForm95", d);
+  QPointer<TForm95> p(d);
+  ausschnitt_waehler_einsetzen([p](const std::string& z1, const std::string& z2) -> std::int32_t {
+    return p ? ausschnitt_fragen(*p, z1, z2) : 9;
+  });
 }
 
 void hilfe_fenster_anlegen(TForm1& hauptfenster) {

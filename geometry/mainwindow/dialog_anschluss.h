@@ -17,6 +17,10 @@ void widmungsbild_anlegen(TForm1& hauptfenster);
 // command, offset row, list windows, undo, the drawing's bitmap on the screen).
 void dreieck_fenster_erzeugen(TForm1& form);
 
+// "TForm95", the region action chooser, sized from its row of the placement table, and
+// the region export told to ask it.
+void bildausschnitt_dialog_erzeugen(TForm1& form);
+
 // "TForm97", made after the last group.
 void personalisierung_anlegen(TForm1& hauptfenster);
 

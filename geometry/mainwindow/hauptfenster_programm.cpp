@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "common/frage_dialog.h"
-#include "geometry/dialogs/bildausschnitt_dialog.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungen.h"
