@@ -1,6 +1,7 @@
 #include "geometry/mainwindow/dialog_anschluss.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -8,6 +9,8 @@
 #include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/hilfe_vorgaben.h"
 #include "geometry/dialogs/info_fenster.h"
+#include "geometry/dialogs/koordinaten_dialog.h"
+#include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/personalisierung_dialog.h"
 #include "geometry/mainwindow/hauptfenster.h"
 #include "geometry/mainwindow/hauptfenster_export.h"
@@ -16,6 +19,37 @@
 #include "geometry/mainwindow/zeichenflaeche.h"
 
 namespace zirko {
+
+namespace {
+
+// What the list editors use of the main window, bound once the first editor is made;
+// whatever a test has set already stays.
+void listen_dienste_anschliessen() {
+  listen_editor_dienste& d = listen_dienste();
+  if (!d.neuzeichnen) d.neuzeichnen = [] { neuzeichnen(); };
+  if (!d.hilfe)
+    d.hilfe = [] {
+      if (TForm1* f = TForm1::instanz(); f && f->hilfe_befehl) f->hilfe_befehl();
+    };
+  if (!d.menue)
+    d.menue = [](std::string_view name) -> QMenu* {
+      TForm1* f = TForm1::instanz();
+      return f ? f->findChild<QMenu*>(
+                     QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))
+               : nullptr;
+    };
+  if (!d.koordinaten_dialog)
+    d.koordinaten_dialog = []() -> TForm10* {
+      TForm1* f = TForm1::instanz();
+      return f ? dynamic_cast<TForm10*>(f->fenster("TForm10")) : nullptr;
+    };
+  if (!d.verschoben)
+    d.verschoben = [](std::string_view klasse, const QWidget& fenster) {
+      dialog_versatz_speichern(dialog_zeile(klasse), fenster);
+    };
+}
+
+}  // namespace
 
 void info_fenster_anlegen(TForm1& hauptfenster) {
   auto* f = new TForm9(&hauptfenster);
@@ -98,6 +132,56 @@ void hilfe_fenster_anlegen(TForm1& hauptfenster) {
                                         dialog_versatz_speichern(dialog_zeile("TForm90"), *hilfe);
                                     }));
   hauptfenster.fenster_eintragen("TForm90", f);
+}
+
+template <class E>
+void listen_editor_erzeugen(TForm1& form) {
+  listen_dienste_anschliessen();
+  auto* e = new E(&form);
+  QPointer<listen_editor> p(e);
+  form.fenster_eintragen(e->klasse(), e, [p] {
+    if (p) p->aktualisieren();
+  });
+}
+
+#define ZIRKO_ERZEUGEN(klasse) template void listen_editor_erzeugen<klasse>(TForm1&);
+ZIRKO_ERZEUGEN(TForm15)
+ZIRKO_ERZEUGEN(TForm16)
+ZIRKO_ERZEUGEN(TForm17)
+ZIRKO_ERZEUGEN(TForm18)
+ZIRKO_ERZEUGEN(TForm19)
+ZIRKO_ERZEUGEN(TForm20)
+ZIRKO_ERZEUGEN(TForm21)
+ZIRKO_ERZEUGEN(TForm22)
+ZIRKO_ERZEUGEN(TForm23)
+ZIRKO_ERZEUGEN(TForm24)
+ZIRKO_ERZEUGEN(TForm25)
+ZIRKO_ERZEUGEN(TForm26)
+ZIRKO_ERZEUGEN(TForm27)
+ZIRKO_ERZEUGEN(TForm28)
+ZIRKO_ERZEUGEN(TForm29)
+ZIRKO_ERZEUGEN(TForm30)
+ZIRKO_ERZEUGEN(TForm31)
+ZIRKO_ERZEUGEN(TForm34)
+ZIRKO_ERZEUGEN(TForm35)
+ZIRKO_ERZEUGEN(TForm36)
+ZIRKO_ERZEUGEN(TForm37)
+ZIRKO_ERZEUGEN(TForm38)
+#undef ZIRKO_ERZEUGEN
+
+void listen_editoren_erzeugen(TForm1& form) {
+  for (auto* f : {listen_editor_erzeugen<TForm15>, listen_editor_erzeugen<TForm16>,
+                  listen_editor_erzeugen<TForm17>, listen_editor_erzeugen<TForm18>,
+                  listen_editor_erzeugen<TForm19>, listen_editor_erzeugen<TForm20>,
+                  listen_editor_erzeugen<TForm21>, listen_editor_erzeugen<TForm22>,
+                  listen_editor_erzeugen<TForm23>, listen_editor_erzeugen<TForm24>,
+                  listen_editor_erzeugen<TForm25>, listen_editor_erzeugen<TForm26>,
+                  listen_editor_erzeugen<TForm27>, listen_editor_erzeugen<TForm28>,
+                  listen_editor_erzeugen<TForm29>, listen_editor_erzeugen<TForm30>,
+                  listen_editor_erzeugen<TForm31>, listen_editor_erzeugen<TForm34>,
+                  listen_editor_erzeugen<TForm35>, listen_editor_erzeugen<TForm36>,
+                  listen_editor_erzeugen<TForm37>, listen_editor_erzeugen<TForm38>})
+    f(form);
 }
 
 }  // namespace zirko

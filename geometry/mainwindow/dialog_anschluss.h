@@ -21,6 +21,14 @@ void dreieck_fenster_erzeugen(TForm1& form);
 // the region export told to ask it.
 void bildausschnitt_dialog_erzeugen(TForm1& form);
 
+// A list editor (parent: the main window), registered under its class name with its
+// refresh; the first one binds what the editors use of the main window.
+template <class E>
+void listen_editor_erzeugen(TForm1& form);
+
+// All 22 in creation order (tests, and a start-up that makes them in one place).
+void listen_editoren_erzeugen(TForm1& form);
+
 // "TForm97", made after the last group.
 void personalisierung_anlegen(TForm1& hauptfenster);
 
