@@ -4,13 +4,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "geometry/mainwindow/hauptfenster.h"
-#include "geometry/mainwindow/hauptfenster_export.h"
-#include "geometry/mainwindow/hauptfenster_layout.h"
 #include "platform/dialog_tasten.h"
 #include "platform/form_aktivierung.h"
 #include "platform/text_1252.h"
@@ -41,7 +37,8 @@ QToolButton* knopf(QWidget* eltern, const char* name, const char* text, const ch
 
 }  // namespace
 
-TForm95::TForm95(QWidget* hauptfenster) : QDialog(hauptfenster) {
+TForm95::TForm95(QWidget* hauptfenster, bildausschnitt_wirt wirt)
+    : QDialog(hauptfenster), wirt_(std::move(wirt)) {
   setObjectName("Form95");
   setWindowTitle(aus_1252(" Bildausschnitt speichern oder drucken?"));
   setToolTip(aus_1252("Bildausschnitt in die Zwischenablage, drucken oder speichern"));
@@ -130,13 +127,11 @@ void TForm95::FormActivate() { ausschnitt_aktion() = 9; }
 void TForm95::FormShow() {
   if (erstes_zeigen_) {
     erstes_zeigen_ = false;
-    const int zeile = dialog_zeile("TForm95");
-    int w = 281, h = 104;
-    if (zeile >= 0 && dialog_platz()[zeile].klient_breite > 0) {
-      w = dialog_platz()[zeile].klient_breite;
-      h = dialog_platz()[zeile].klient_hoehe;
+    QSize g(281, 104);
+    if (wirt_.klientgroesse) {
+      if (const QSize k = wirt_.klientgroesse(); k.width() > 0) g = k;
     }
-    resize(w, h);
+    resize(g);
     // It cannot be made larger than it was when first shown.
     setMaximumSize(size());
   }
@@ -179,14 +174,5 @@ ausschnitt_skript::ausschnitt_skript(std::deque<std::int32_t> a) : antworten(std
   laufendes_skript = this;
 }
 ausschnitt_skript::~ausschnitt_skript() { laufendes_skript = nullptr; }
-
-void bildausschnitt_dialog_erzeugen(TForm1& form) {
-  auto* d = new TForm95(&form);
-  form.fenster_eintragen("TForm95", d);
-  QPointer<TForm95> p(d);
-  ausschnitt_waehler_einsetzen([p](const std::string& z1, const std::string& z2) -> std::int32_t {
-    return p ? ausschnitt_fragen(*p, z1, z2) : 9;
-  });
-}
 
 }  // namespace zirko

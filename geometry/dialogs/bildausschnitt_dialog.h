@@ -5,9 +5,11 @@
 // sets it to 9, so closing the window in any other way than by its buttons answers
 // "nothing".
 #include <QDialog>
+#include <QSize>
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,13 +18,17 @@ class QToolButton;
 
 namespace zirko {
 
-class TForm1;
-
 std::int32_t& ausschnitt_aktion();
+
+// What the window asks of the main window; the hook may stay empty.
+struct bildausschnitt_wirt {
+  // The client size to take at the first show; an empty size (or no hook): 281 x 104.
+  std::function<QSize()> klientgroesse;
+};
 
 class TForm95 : public QDialog {
  public:
-  explicit TForm95(QWidget* hauptfenster = nullptr);
+  explicit TForm95(QWidget* hauptfenster = nullptr, bildausschnitt_wirt wirt = {});
 
   void zwischenablage();
   void druck_knopfClick();
@@ -44,6 +50,7 @@ class TForm95 : public QDialog {
 
  private:
   bool erstes_zeigen_ = true;
+  bildausschnitt_wirt wirt_;
 };
 
 // Sets both lines and shows the window modally; the answer.
@@ -58,9 +65,5 @@ struct ausschnitt_skript {
   std::deque<std::int32_t> antworten;
   std::vector<std::string> zeilen;
 };
-
-// The creation table's maker: `TForm95` registered with the main window, and the region
-// export told to ask it.
-void bildausschnitt_dialog_erzeugen(TForm1& form);
 
 }  // namespace zirko

@@ -23,7 +23,6 @@
 #include "geometry/dialogs/dreieck_rechnung.h"
 #include "geometry/files/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
-#include "geometry/mainwindow/hauptfenster.h"
 #include "geometry/mainwindow/zeichnung_drucken.h"
 #include "platform/dialog_antworten.h"
 #include "platform/dialog_tasten.h"
@@ -418,27 +417,6 @@ void TForm41::bau_maustaste(dreieck_bau b, Qt::MouseButton taste) {
     dreieck_bauen(b, wirt_.konstruktion);
     z.alles_zeichnen = false;
   }
-}
-
-// --- The main window's maker ------------------------------------------------------------------
-
-void dreieck_fenster_erzeugen(TForm1& form) {
-  auto* d = new TForm41(&form);
-  dreieck_wirt w;
-  w.punktform_edit = [&form] {
-    if (QAction* a = form.menuepunkt("punktform_edit")) a->trigger();
-  };
-  const int zeile = dialog_zeile("TForm41");
-  w.verschoben = [d, zeile] {
-    if (zeile >= 0) dialog_versatz_speichern(zeile, *d);
-  };
-  // The window refreshes every shown list window; the others show nothing new.
-  w.konstruktion.listenfenster_aktualisieren = [&form](std::string_view) {
-    form.listenfenster_aktualisieren();
-  };
-  w.konstruktion.rueck_knopf_ein = [&form] { form.rueckgaengig_freigeben(true); };
-  d->wirt_setzen(std::move(w));
-  form.fenster_eintragen("TForm41", d);
 }
 
 }  // namespace zirko

@@ -28,8 +28,6 @@ class form_aktivierung;
 
 namespace zirko {
 
-class TForm1;
-
 // What the window asks of the main window. Every hook may stay empty.
 struct dreieck_wirt {
   std::function<void()> punktform_edit;  // the point style of new free points
@@ -152,9 +150,5 @@ class TForm41 : public QDialog {
   form_aktivierung* aktivierung_ = nullptr;
   dialog_verhalten* verhalten_ = nullptr;
 };
-
-// The creation table's maker: "TForm41" with the main window as parent, registered, its
-// hooks bound to the main window (point style command, offset row, list windows, undo).
-void dreieck_fenster_erzeugen(TForm1& form);
 
 }  // namespace zirko

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "geometry/files/programm_helfer.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotstrecke.h"
@@ -40,11 +39,7 @@ void liste(const dreieck_konstruktion_wirt& w, std::string_view klasse) {
 }
 
 void verkleinern(const dreieck_konstruktion_wirt& w) {
-  if (w.bild_verkleinern) {
-    w.bild_verkleinern();
-  } else {
-    bild_verkleinern();
-  }
+  if (w.bild_verkleinern) w.bild_verkleinern();
 }
 
 void rueck_ein(const dreieck_konstruktion_wirt& w) {

@@ -39,8 +39,8 @@ struct dreieck_konstruktion_zustand {
 };
 dreieck_konstruktion_zustand& dreieck_zustand();
 
-// What the constructions ask of the main window. Every hook may stay empty; an empty
-// `bild_verkleinern` uses the drawing surface's own.
+// What the constructions ask of the main window. Every hook may stay empty (then nothing
+// happens).
 struct dreieck_konstruktion_wirt {
   // The list window of class `klasse` ("TForm15") is refreshed when it is visible.
   std::function<void(std::string_view klasse)> listenfenster_aktualisieren;

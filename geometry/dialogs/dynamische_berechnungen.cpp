@@ -1,7 +1,6 @@
 #include "geometry/dialogs/dynamische_berechnungen.h"
 
 #include "geometry/dialogs/dialog_bausteine.h"
-#include "geometry/mainwindow/hauptfenster.h"
 #include "platform/text_1252.h"
 
 #include <QComboBox>
@@ -61,7 +60,7 @@ void Tform40::terme_anzeigen() {
 
 void Tform40::moveEvent(QMoveEvent* e) {
   QDialog::moveEvent(e);
-  dialog_versatz_speichern(dialog_zeile("Tform40"), *this);
+  if (wirt_.verschoben) wirt_.verschoben();
 }
 
 }  // namespace zirko

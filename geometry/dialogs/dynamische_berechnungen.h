@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 #include "geometry/files/termhistorie.h"
 
@@ -33,6 +34,11 @@ class term_historie_modell : public QAbstractListModel {
   term_liste& liste_;
 };
 
+// What the window asks of the main window; the hook may stay empty.
+struct dynamische_berechnungen_wirt {
+  std::function<void()> verschoben;  // the window was moved (its offset row)
+};
+
 class Tform40 : public QDialog {
   Q_OBJECT
 
@@ -46,11 +52,14 @@ class Tform40 : public QDialog {
   // Shows the lists anew (after they were read).
   void terme_anzeigen();
 
+  void wirt_setzen(dynamische_berechnungen_wirt wirt) { wirt_ = std::move(wirt); }
+
  protected:
   void moveEvent(QMoveEvent* e) override;
 
  private:
   std::array<term_historie_modell*, 4> modelle_{};
+  dynamische_berechnungen_wirt wirt_;
 };
 
 }  // namespace zirko

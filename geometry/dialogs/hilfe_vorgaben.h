@@ -17,9 +17,4 @@ inline constexpr const char* hilfe_dateiname = "zirko_help.rtf";
 common::hilfe_vorgaben hilfe_vorgaben(std::function<std::string()> programmordner,
                                       std::function<void()> bewegt);
 
-class TForm1;
-// The start-up's maker: the help window with the program folder of this run and its moves
-// kept in its offset row; registered as "TForm90".
-void hilfe_fenster_anlegen(TForm1& hauptfenster);
-
 }  // namespace zirko

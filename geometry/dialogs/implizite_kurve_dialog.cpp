@@ -19,7 +19,6 @@
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/files/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/kurve_abtasten.h"
 #include "geometry/objects/objektnamen.h"
@@ -231,11 +230,7 @@ bool TForm33::kurve_berechnen() {
     if (wirt_.ok_anzeige) wirt_.ok_anzeige();
   }
   kurve->zeichnen();
-  if (wirt_.neuzeichnen) {
-    wirt_.neuzeichnen();
-  } else {
-    neuzeichnen();
-  }
+  if (wirt_.neuzeichnen) wirt_.neuzeichnen();
   if (wirt_.rueck_knopf_ein) wirt_.rueck_knopf_ein();
   return true;
 }

@@ -20,8 +20,8 @@ class form_aktivierung;
 
 namespace zirko {
 
-// What the window asks of the main window. Every hook may stay empty; `neuzeichnen`
-// falls back to the drawing surface's full redraw.
+// What the window asks of the main window. Every hook may stay empty (then nothing
+// happens).
 struct kurven_wirt {
   std::function<void(bool unten)> knopf_zeigen;  // `kurven_knopf` down or up
   // The check mark of a menu item ("kuna_ausgeben").

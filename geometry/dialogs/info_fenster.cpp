@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "geometry/mainwindow/hauptfenster.h"
 #include "platform/cursor_tabelle.h"
 #include "platform/dialog_tasten.h"
 #include "platform/klick_label.h"
@@ -178,39 +177,6 @@ void TForm9::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   QDialog::mouseReleaseEvent(e);
-}
-
-// --- Made at start ------------------------------------------------------------------------
-
-void info_fenster_anlegen(TForm1& hauptfenster) {
-  auto* f = new TForm9(&hauptfenster);
-  hauptfenster.fenster_eintragen("TForm9", f);
-  f->autorbild = dynamic_cast<TForm87*>(hauptfenster.fenster("TForm87"));
-  f->widmungsbild = dynamic_cast<TForm84*>(hauptfenster.fenster("TForm84"));
-
-  // "&Info", a top-level item of the menu bar, before "&Hilfe" when that is there.
-  if (hauptfenster.menuepunkt("Info1")) return;
-  QMenuBar* leiste = hauptfenster.menuBar();
-  QAction* hilfe = nullptr;
-  for (QAction* a : leiste->actions())
-    if (a->objectName() == QLatin1String("Hilfe_menu")) hilfe = a;
-  auto* info = new QAction(QStringLiteral("&Info"), leiste);
-  info->setObjectName(QStringLiteral("Info1"));
-  leiste->insertAction(hilfe, info);
-  QObject::connect(info, &QAction::triggered, &hauptfenster,
-                   [&hauptfenster] { hauptfenster.info_anzeigen(); });
-}
-
-void autorbild_anlegen(TForm1& hauptfenster) {
-  auto* f = new TForm87(&hauptfenster);
-  hauptfenster.fenster_eintragen("TForm87", f);
-  if (auto* info = dynamic_cast<TForm9*>(hauptfenster.fenster("TForm9"))) info->autorbild = f;
-}
-
-void widmungsbild_anlegen(TForm1& hauptfenster) {
-  auto* f = new TForm84(&hauptfenster);
-  hauptfenster.fenster_eintragen("TForm84", f);
-  if (auto* info = dynamic_cast<TForm9*>(hauptfenster.fenster("TForm9"))) info->widmungsbild = f;
 }
 
 }  // namespace zirko

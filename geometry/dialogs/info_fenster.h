@@ -20,8 +20,6 @@ class klick_label;
 
 namespace zirko {
 
-class TForm1;
-
 inline constexpr const char* info_programmname = "Zanvo Geometrie";
 inline constexpr const char* info_version = "Version 1.2.8.5 vom 25.01.2024";
 inline constexpr const char* info_autor = "Zanvo-Projekt";
@@ -109,12 +107,5 @@ class TForm9 : public QDialog {
  private:
   void zeigen(QDialog* bild);
 };
-
-// The start-up makes the three windows with the main window as their parent and registers
-// them under their class names; the picture windows, made later, join the information
-// window when it exists.
-void info_fenster_anlegen(TForm1& hauptfenster);
-void autorbild_anlegen(TForm1& hauptfenster);
-void widmungsbild_anlegen(TForm1& hauptfenster);
 
 }  // namespace zirko

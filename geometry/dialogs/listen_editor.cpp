@@ -22,8 +22,6 @@
 #include "common/zahltexte.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/files/programm_helfer.h"
-#include "geometry/mainwindow/hauptfenster.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
@@ -220,12 +218,6 @@ bool vor(const std::string& a, const std::string& b) {
       });
   if (kleiner != groesser) return kleiner;
   return a < b;
-}
-
-// The main window's menu of this object name.
-QMenu* hauptmenue(std::string_view name) {
-  TForm1* f = TForm1::instanz();
-  return f ? f->findChild<QMenu*>(qname(name)) : nullptr;
 }
 }  // namespace
 
@@ -465,7 +457,8 @@ void listen_editor::showEvent(QShowEvent* e) {
 
 void listen_editor::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  dialog_versatz_speichern(dialog_zeile(klasse()), *this);
+  listen_editor_dienste& d = listen_dienste();
+  if (d.verschoben) d.verschoben(klasse(), *this);
 }
 
 void listen_editor::abbruch() { close(); }
@@ -604,11 +597,7 @@ void listen_editor::befehl(const std::function<void()>& f) {
 void listen_editor::koordinaten_aendern(std::int32_t zeile) {
   listen_editor_dienste& dienste = listen_dienste();
   TForm10* d = nullptr;
-  if (dienste.koordinaten_dialog) {
-    d = dienste.koordinaten_dialog();
-  } else if (TForm1* f = TForm1::instanz()) {
-    d = dynamic_cast<TForm10*>(f->fenster("TForm10"));
-  }
+  if (dienste.koordinaten_dialog) d = dienste.koordinaten_dialog();
   if (!d) return;
   einstellungen().dialog_objektart = objektart_punkt;
   if (b_.auswahl) hauptzustand().*(b_.auswahl) = zeile;
@@ -642,7 +631,7 @@ void listen_editor::element_bearbeiten() {
   if (b_.auswahl) hauptzustand().*(b_.auswahl) = zeile;
   if (b_.zeilen_index) zeilen_index_ = zeile;
   listen_editor_dienste& d = listen_dienste();
-  QMenu* m = d.menue ? d.menue(b_.menue) : hauptmenue(b_.menue);
+  QMenu* m = d.menue ? d.menue(b_.menue) : nullptr;
   if (!m) return;
   b_.zugriff->menue_vorbereiten(zeile, menue_vorbereitung(m));
   const QRect aussen = frameGeometry();
@@ -664,11 +653,7 @@ bool listen_editor::FormKeyDown(QKeyEvent& taste) {
       return true;
     case Qt::Key_F1: {
       listen_editor_dienste& d = listen_dienste();
-      if (d.hilfe) {
-        d.hilfe();
-      } else if (TForm1* f = TForm1::instanz(); f && f->hilfe_befehl) {
-        f->hilfe_befehl();
-      }
+      if (d.hilfe) d.hilfe();
       return true;
     }
     default:
@@ -701,61 +686,7 @@ bool listen_editor::eventFilter(QObject* o, QEvent* e) {
 
 void listen_editor::neu_zeichnen() {
   listen_editor_dienste& d = listen_dienste();
-  if (d.neuzeichnen)
-    d.neuzeichnen();
-  else
-    zirko::neuzeichnen();
-}
-
-// --- Registration -------------------------------------------------------------------------------
-
-template <class E>
-void listen_editor_erzeugen(TForm1& form) {
-  auto* e = new E(&form);
-  QPointer<listen_editor> p(e);
-  form.fenster_eintragen(e->klasse(), e, [p] {
-    if (p) p->aktualisieren();
-  });
-}
-
-#define ZIRKO_ERZEUGEN(klasse) template void listen_editor_erzeugen<klasse>(TForm1&);
-ZIRKO_ERZEUGEN(TForm15)
-ZIRKO_ERZEUGEN(TForm16)
-ZIRKO_ERZEUGEN(TForm17)
-ZIRKO_ERZEUGEN(TForm18)
-ZIRKO_ERZEUGEN(TForm19)
-ZIRKO_ERZEUGEN(TForm20)
-ZIRKO_ERZEUGEN(TForm21)
-ZIRKO_ERZEUGEN(TForm22)
-ZIRKO_ERZEUGEN(TForm23)
-ZIRKO_ERZEUGEN(TForm24)
-ZIRKO_ERZEUGEN(TForm25)
-ZIRKO_ERZEUGEN(TForm26)
-ZIRKO_ERZEUGEN(TForm27)
-ZIRKO_ERZEUGEN(TForm28)
-ZIRKO_ERZEUGEN(TForm29)
-ZIRKO_ERZEUGEN(TForm30)
-ZIRKO_ERZEUGEN(TForm31)
-ZIRKO_ERZEUGEN(TForm34)
-ZIRKO_ERZEUGEN(TForm35)
-ZIRKO_ERZEUGEN(TForm36)
-ZIRKO_ERZEUGEN(TForm37)
-ZIRKO_ERZEUGEN(TForm38)
-#undef ZIRKO_ERZEUGEN
-
-void listen_editoren_erzeugen(TForm1& form) {
-  for (auto* f : {listen_editor_erzeugen<TForm15>, listen_editor_erzeugen<TForm16>,
-                  listen_editor_erzeugen<TForm17>, listen_editor_erzeugen<TForm18>,
-                  listen_editor_erzeugen<TForm19>, listen_editor_erzeugen<TForm20>,
-                  listen_editor_erzeugen<TForm21>, listen_editor_erzeugen<TForm22>,
-                  listen_editor_erzeugen<TForm23>, listen_editor_erzeugen<TForm24>,
-                  listen_editor_erzeugen<TForm25>, listen_editor_erzeugen<TForm26>,
-                  listen_editor_erzeugen<TForm27>, listen_editor_erzeugen<TForm28>,
-                  listen_editor_erzeugen<TForm29>, listen_editor_erzeugen<TForm30>,
-                  listen_editor_erzeugen<TForm31>, listen_editor_erzeugen<TForm34>,
-                  listen_editor_erzeugen<TForm35>, listen_editor_erzeugen<TForm36>,
-                  listen_editor_erzeugen<TForm37>, listen_editor_erzeugen<TForm38>})
-    f(form);
+  if (d.neuzeichnen) d.neuzeichnen();
 }
 
 }  // namespace zirko

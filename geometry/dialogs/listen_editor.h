@@ -44,7 +44,6 @@ class tasten_vorschau;
 
 namespace zirko {
 
-class TForm1;
 class TForm10;
 
 // --- Number texts of the panels ------------------------------------------------------------
@@ -181,16 +180,19 @@ struct editor_beschreibung {
 
 // --- What the editors use of the main window ---------------------------------------------
 //
-// Empty members fall back to the main window (`TForm1::instanz()`): its redraw, its help
-// command, its menus by object name, `QMenu::popup`, the registered "TForm10". The four
-// style and colour commands of the context menus are set by the start-up's wiring. Tests
-// set any of them.
+// The main window's side binds them when it makes the first editor: its redraw, its help
+// command, its menus by object name, the registered "TForm10" and the offset store; the
+// four style and colour commands of the context menus are set by the start-up's wiring.
+// An empty member does nothing, except `menue_zeigen`, which falls back to `QMenu::popup`.
+// Tests set any of them.
 struct listen_editor_dienste {
   std::function<void()> neuzeichnen;
   std::function<void()> hilfe;
   std::function<QMenu*(std::string_view)> menue;
   std::function<void(QMenu&, QPoint)> menue_zeigen;
   std::function<TForm10*()> koordinaten_dialog;
+  // The editor of class `klasse` was moved (its offset row).
+  std::function<void(std::string_view klasse, const QWidget& fenster)> verschoben;
   std::function<void()> rm_form_setzen;
   std::function<void()> rm_farbe_setzen;
   std::function<void()> rmsform_setzen;
@@ -314,13 +316,5 @@ ZIRKO_LISTEN_EDITOR(TForm36)
 ZIRKO_LISTEN_EDITOR(TForm37)
 ZIRKO_LISTEN_EDITOR(TForm38)
 #undef ZIRKO_LISTEN_EDITOR
-
-// Makes the editor (parent: the main window), registers it under its class name with its
-// refresh. For the start-up's creation table.
-template <class E>
-void listen_editor_erzeugen(TForm1& form);
-
-// All 22 in creation order (tests, and a start-up that makes them in one place).
-void listen_editoren_erzeugen(TForm1& form);
 
 }  // namespace zirko

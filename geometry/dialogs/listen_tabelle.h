@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "geometry/dialogs/listen_editor.h"
-#include "geometry/mainwindow/hauptfenster_konstruktion.h"
 #include "geometry/objects/grundformen_regeln.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"
@@ -91,7 +90,10 @@ class listen_zugriff : public objekt_zugriff {
   }
 
  private:
-  T& o(std::int32_t z) const { return *schritte::objekt_bei<T>(z); }
+  // Rows are the list's indices, as `anzahl` counts them.
+  T& o(std::int32_t z) const {
+    return *(konstruktion().*(objektart_angaben<T>::liste))[static_cast<std::size_t>(z)];
+  }
 };
 
 template <class T>

@@ -3,7 +3,6 @@
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/info_fenster.h"
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/hauptfenster.h"
 #include "platform/dialog_tasten.h"
 #include "platform/qt_hilfen.h"
 #include "platform/text_1252.h"
@@ -96,8 +95,5 @@ void TForm97::ok_knopfClick() {
 
 void TForm97::schliessen() { reject(); }
 
-void personalisierung_anlegen(TForm1& hauptfenster) {
-  hauptfenster.fenster_eintragen("TForm97", new TForm97(&hauptfenster));
-}
 
 }  // namespace zirko

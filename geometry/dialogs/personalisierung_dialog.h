@@ -46,8 +46,4 @@ class TForm97 : public QDialog {
   QWidget* hauptfenster_;
 };
 
-class TForm1;
-// The start-up makes the dialog after the last group and registers it as "TForm97".
-void personalisierung_anlegen(TForm1& hauptfenster);
-
 }  // namespace zirko

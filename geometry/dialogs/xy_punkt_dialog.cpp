@@ -16,7 +16,6 @@
 #include "geometry/dialogs/dialog_felder.h"
 #include "geometry/files/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 #include "platform/dialog_tasten.h"
@@ -229,11 +228,7 @@ bool TForm2::zeichnen() {
   punkt->setze_position_und_attribute(v.stil, v.farbe, x, y, v.koordinaten_sichtbar,
                                       v.hilfslinien_sichtbar, v.beschriftung_sichtbar);
   if (!TPunkt::eintragen(punkt)) return false;
-  if (wirt_.bild_verkleinern) {
-    wirt_.bild_verkleinern();
-  } else {
-    bild_verkleinern();
-  }
+  if (wirt_.bild_verkleinern) wirt_.bild_verkleinern();
   if (wirt_.rueck_knopf_ein) wirt_.rueck_knopf_ein();
   return true;
 }

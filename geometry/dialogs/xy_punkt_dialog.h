@@ -27,7 +27,7 @@ struct xy_punkt_wirt {
   std::function<void()> hilfe;           // F1
   std::function<void()> verschoben;      // the window was moved (its offset row)
   std::function<void()> rueck_knopf_ein;  // the undo button enabled
-  // Brings the drawing bitmap to the screen; empty: the drawing surface's own.
+  // Brings the drawing bitmap to the screen.
   std::function<void()> bild_verkleinern;
 };
 

@@ -77,6 +77,7 @@ void animation_fenster_erzeugen(TForm1& form) {
 
 void dynamische_berechnungen_erzeugen(TForm1& form) {
   auto* d = new Tform40(&form);
+  d->wirt_setzen({.verschoben = [d] { dialog_versatz_speichern(dialog_zeile("Tform40"), *d); }});
   form.fenster_eintragen("Tform40", d);
 
   // The only ways to the window; both stay disabled.

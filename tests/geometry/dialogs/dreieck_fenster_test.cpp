@@ -19,6 +19,7 @@
 #include "common/hinweis.h"
 #include "geometry/files/einstellungen.h"
 #include "geometry/files/szenendatei.h"
+#include "geometry/mainwindow/dialog_anschluss.h"
 #include "geometry/mainwindow/hauptfenster_layout.h"
 #include "geometry/mainwindow/hauptfenster_oeffnen.h"
 #include "geometry/mainwindow/zeichnung_drucken.h"

@@ -15,6 +15,7 @@
 
 #include "common/hinweis.h"
 #include "geometry/dialogs/bildausschnitt_dialog.h"
+#include "geometry/mainwindow/dialog_anschluss.h"
 #include "geometry/mainwindow/hauptfenster_bewegen.h"
 #include "geometry/mainwindow/hauptfenster_export.h"
 #include "geometry/mainwindow/hauptfenster_maus.h"

@@ -1,4 +1,4 @@
-#include "geometry/dialogs/werkzeugfenster_anschluss.h"
+#include "geometry/mainwindow/werkzeugfenster_anschluss.h"
 
 #include <QAction>
 
@@ -10,6 +10,7 @@
 #include "geometry/dialogs/xy_punkt_dialog.h"
 #include "geometry/mainwindow/hauptfenster.h"
 #include "geometry/mainwindow/hauptfenster_werkzeugfenster.h"
+#include "geometry/mainwindow/zeichenflaeche.h"
 
 namespace zirko {
 
@@ -44,6 +45,7 @@ void xy_punkt_fenster_erzeugen(TForm1& form) {
   w.hilfe = [&form] { hilfe(form); };
   w.verschoben = versatz(d, "TForm2");
   w.rueck_knopf_ein = [&form] { form.rueckgaengig_freigeben(true); };
+  w.bild_verkleinern = [] { bild_verkleinern(); };
   d->wirt_setzen(std::move(w));
   form.fenster_eintragen("TForm2", d);
   fensterknopf_anlegen(form, "punkt_xy_knopf");

@@ -1,4 +1,4 @@
-#include "geometry/dialogs/werkzeugfenster_anschluss.h"
+#include "geometry/mainwindow/werkzeugfenster_anschluss.h"
 
 #include <gtest/gtest.h>
 
