@@ -555,7 +555,7 @@ SCHNELL_INLINE doppelt ganze_potenz_doppelt(long double b, unsigned n) {
 }
 
 // Powers whose result lies this far from the limits of the normal range are computed in
-// two parts; nearer, the parts' products overflow or lose bits as subnormals.
+// two parts; nearer, their products overflow or lose bits as subnormals.
 constexpr long double potenz_oben = 0x1p16000L;
 constexpr long double potenz_unten = 0x1p-16000L;
 

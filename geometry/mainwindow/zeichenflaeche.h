@@ -100,7 +100,7 @@ void bild_ausgeben();
 // `ziel` and a quarter of `quelle`. Rows are split over `faeden` threads of the redraw's
 // pool (0 or 1: the calling thread alone); the result does not depend on the count.
 void verkleinern(const QImage& quelle, QImage& ziel, unsigned faeden);
-// Fills the part of `bild` (32 bits per pixel) left of column `breite` and above row
+// Fills the region of `bild` (32 bits per pixel) left of column `breite` and above row
 // `hoehe` with the pixel value `pixel`, in bands of rows on `faeden` threads of the
 // redraw's pool (0 or 1: the calling thread alone); the result does not depend on the count.
 void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden);

@@ -113,7 +113,7 @@ void pruefe_kind(const QWidget& w, const QRect& fensterrect, const optionen& o,
   if (!o.ueberdeckung_pruefen) return;
   auto* l = qobject_cast<const QLabel*>(&w);
   if (!l || l->text().isEmpty() || !w.parentWidget()) return;
-  // The part of the label that holds its text, by its alignment.
+  // Where in the label its text lies, by its alignment.
   const int tb = std::min(textbreite_label(*l) ? textbreite_label(*l) : w.width(), w.width());
   QRect text_r = r;
   if (l->alignment() & Qt::AlignRight) text_r.setLeft(r.right() - tb + 1);
