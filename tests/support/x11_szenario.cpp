@@ -939,6 +939,14 @@ long ohne_partner(const QImage& a, const QImage& b) {
 
 }  // namespace
 
+bool haken_gesetzt(const QImage& bild, const QRect& kasten) {
+  const QImage innen = bild.copy(kasten.adjusted(3, 3, -3, -3));
+  for (int y = 0; y < innen.height(); ++y)
+    for (int x = 0; x < innen.width(); ++x)
+      if (qGray(innen.pixel(x, y)) < 60) return true;
+  return false;
+}
+
 double anteil_anders_ohne_versatz(const QImage& a, const QImage& b) {
   if (a.size() != b.size() || a.isNull()) return 1.0;
   const long anders = std::max(ohne_partner(a, b), ohne_partner(b, a));

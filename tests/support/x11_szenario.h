@@ -250,6 +250,10 @@ double anteil_anders(const QImage& a, const QImage& b);
 // may lie a fraction of a pixel off (positions are stored with six decimals), which only
 // shifts edges and shades; a missing or moved object still counts in full.
 double anteil_anders_ohne_versatz(const QImage& a, const QImage& b);
+// True when the inside of a check box at `kasten` (its frame left out) shows a dark tick.
+// Wait on this, not on any change of the box: the hover highlight changes it too, before
+// the click has been taken.
+bool haken_gesetzt(const QImage& bild, const QRect& kasten);
 
 // GoogleTest fixture: one screen per test suite, created on first use.
 class szenario_test : public ::testing::Test {

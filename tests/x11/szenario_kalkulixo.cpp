@@ -143,9 +143,10 @@ TEST_F(kalkulixo_szenario, sofort_getippt_bleibt_stehen) {
       b.taste(XK_End);
       b.text_tippen(std::string(8, '\b'));
       b.text_tippen(f, "3+4");
-      const QImage vorher = b.bild(f);
+      const bool haken_vorher = haken_gesetzt(b.bild(f), bogenmass_haken);
       b.klicken(f, bogenmass_haken.center());
-      b.warte_bis_bild_anders(f, bogenmass_haken, vorher, standard_frist, "Haken umgeschaltet");
+      b.warte_bis("Haken umgeschaltet",
+                  [&] { return haken_gesetzt(b.bild(f), bogenmass_haken) != haken_vorher; });
       // By now the window manager's activation has surely arrived; moving to row 2 and
       // closing show what the window kept.
       b.warte_bis_aktiv(f);

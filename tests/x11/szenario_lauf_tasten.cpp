@@ -53,11 +53,7 @@ class lauf_tasten_szenario : public szenario_test {
 
   // Whether a check box's indicator holds its black tick.
   bool angehakt(const fenster_info& f, const QRect& kasten) {
-    const QImage bild = schirm().bild(f).copy(kasten.adjusted(3, 3, -3, -3));
-    for (int y = 0; y < bild.height(); ++y)
-      for (int x = 0; x < bild.width(); ++x)
-        if (qGray(bild.pixel(x, y)) < 60) return true;
-    return false;
+    return haken_gesetzt(schirm().bild(f), kasten);
   }
 
   void warte_auf_naechste_aufgabe(const fenster_info& f, const QRect& zeile) {
@@ -154,8 +150,10 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     b.warte_bis_bild_anders(haupt, lane, vor_dem_start);
     // The switch takes the focus with the click (and flips speech, which is silent here).
     const QRect haken(4, 189, 16, 16);
-    klicken_und_warten(haupt, minis_sprache, haken);
-    const bool sprache_vorher = angehakt(haupt, haken);
+    const bool sprache_vorher = !angehakt(haupt, haken);
+    b.klicken(haupt, minis_sprache);
+    b.warte_bis("Sprachschalter umgeschaltet",
+                [&] { return angehakt(haupt, haken) == sprache_vorher; });
     b.text_tippen("99");
     b.taste(XK_Return);
     const fenster_info falsch = kfxminis.warte_auf_fenster("FALSCH", dauer(3000));
