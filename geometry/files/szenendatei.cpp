@@ -24,6 +24,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
@@ -215,11 +216,9 @@ const szenen_etikett* szenen_etikett_suchen(std::string_view zeile) {
 }
 
 int punktindex_suchen(std::string_view name) {
-  const std::string_view gesucht = name.substr(0, name_laenge);
-  const auto& liste = konstruktion().punkt_liste;
-  for (std::size_t i = 0; i < liste.size(); ++i)
-    if (liste[i] && liste[i]->name() == gesucht) return static_cast<int>(i);
-  return -1;
+  // Through the name index: the writer asks once per end point, and a scan of the whole
+  // point list each time made saving a large scene quadratic.
+  return static_cast<int>(punkt_position(name));
 }
 
 // --- Writing -------------------------------------------------------------------------------
