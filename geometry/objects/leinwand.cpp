@@ -90,6 +90,7 @@ leinwand::~leinwand() {
 }
 
 void leinwand::bitmap_setzen(QImage* bild) {
+  gesammelte_zeichnen();
   if (maler_.isActive()) maler_.end();
   bild_ = nullptr;
   if (!bild || bild->isNull()) return;
@@ -209,6 +210,7 @@ int leinwand::pixelgroesse(int punkte) {
 // --- Applying the state to the painter ----------------------------------------------
 
 void leinwand::stift_anwenden(double strichversatz) {
+  gesammelte_zeichnen();  // every painter drawing comes here first
   if (modus_geaendert_) {
     maler_.setCompositionMode(stift_modus_ == stiftmodus::nicht_xor
                                   ? QPainter::RasterOp_NotSourceXorDestination
@@ -331,17 +333,97 @@ bool leinwand::eigenes_raster() const {
          stift_breite_ % 2 == 0 && bild_->format() == QImage::Format_RGB32;
 }
 
+void leinwand::kapsel(double x1, double y1, double x2, double y2, double radius,
+                      std::uint32_t wert) {
+  if (!verteiler_) {
+    kapsel_fuellen(ziel_von(*bild_), x1, y1, x2, y2, radius, wert);
+    return;
+  }
+  auftraege_.push_back({false, x1, y1, x2, y2, radius, wert, std::min(y1, y2) - radius,
+                        std::max(y1, y2) + radius});
+}
+
+void leinwand::ring(double mx, double my, double radius, double halbe_breite,
+                    std::uint32_t wert) {
+  if (!verteiler_) {
+    ring_fuellen(ziel_von(*bild_), mx, my, radius, halbe_breite, wert);
+    return;
+  }
+  const double aussen = radius + halbe_breite;
+  auftraege_.push_back({true, mx, my, radius, halbe_breite, 0, wert, my - aussen, my + aussen});
+}
+
+void leinwand::sammeln_beginnen(bandverteiler verteiler) {
+  gesammelte_zeichnen();
+  verteiler_ = verteiler;
+}
+
+void leinwand::sammeln_beenden() {
+  gesammelte_zeichnen();
+  verteiler_ = nullptr;
+}
+
+// Bands of 128 rows: some thirty on a full-screen bitmap, enough to keep four threads
+// busy to the end, few enough that passing over every shape once per band costs little.
+void leinwand::gesammelte_zeichnen() {
+  if (auftraege_.empty()) return;
+  if (!bild_ || !verteiler_) {
+    auftraege_.clear();
+    return;
+  }
+  constexpr int band = 128;
+  const spanziel ganz = ziel_von(*bild_);
+  // A few small shapes (a point's symbol before its label) cost less than waking the
+  // threads: they are drawn here, whole, with the same result.
+  double zeilen = 0;
+  for (const spanauftrag& s : auftraege_) zeilen += std::min(s.unten, static_cast<double>(ganz.hoehe)) -
+                                                    std::max(s.oben, 0.0);
+  if (zeilen < 4 * band) {
+    for (const spanauftrag& s : auftraege_) {
+      if (s.ist_ring)
+        ring_fuellen(ganz, s.a, s.b, s.c, s.d, s.wert);
+      else
+        kapsel_fuellen(ganz, s.a, s.b, s.c, s.d, s.e, s.wert);
+    }
+    auftraege_.clear();
+    return;
+  }
+  struct auftrag {
+    const spanziel* bitmap;
+    const std::vector<spanauftrag>* liste;
+  } arbeit{&ganz, &auftraege_};
+  const int baender = (ganz.hoehe + band - 1) / band;
+  verteiler_(
+      baender,
+      [](void* daten, int b) {
+        const auftrag& a = *static_cast<auftrag*>(daten);
+        spanziel ziel = *a.bitmap;
+        ziel.erste_zeile = b * band;
+        ziel.hoehe = std::min(ziel.erste_zeile + band, a.bitmap->hoehe);
+        // Rows whose centres lie in the band: a shape ending above or starting below it
+        // has none there.
+        const double von = ziel.erste_zeile, bis = ziel.hoehe;
+        for (const spanauftrag& s : *a.liste) {
+          if (s.unten < von || s.oben > bis) continue;
+          if (s.ist_ring)
+            ring_fuellen(ziel, s.a, s.b, s.c, s.d, s.wert);
+          else
+            kapsel_fuellen(ziel, s.a, s.b, s.c, s.d, s.e, s.wert);
+        }
+      },
+      &arbeit);
+  auftraege_.clear();
+}
+
 // Capsules along the polyline through `punkte`: solid, or with the pen's dashes walked
 // along it from `versatz` pixels into the pattern on, as the painter's dasher does (a dash
 // round a corner is the capsules of its pieces, which the round join joins).
 void leinwand::kapseln_entlang(std::span<const QPointF> punkte, double versatz) {
-  const spanziel ziel = ziel_von(*bild_);
   const std::uint32_t wert = pixelwert(stift_farbe_);
   const double b = stift_breite_;
   if (!gemustert(stift_stil_)) {
     for (std::size_t k = 0; k + 1 < punkte.size(); ++k)
-      kapsel_fuellen(ziel, punkte[k].x(), punkte[k].y(), punkte[k + 1].x(), punkte[k + 1].y(),
-                     b / 2, wert);
+      kapsel(punkte[k].x(), punkte[k].y(), punkte[k + 1].x(), punkte[k + 1].y(), b / 2, wert);
     return;
   }
   double periode = 0;
@@ -363,7 +445,7 @@ void leinwand::kapseln_entlang(std::span<const QPointF> punkte, double versatz) 
     while (s < laenge) {
       const double e = std::min(s + rest, laenge);
       if (i % 2 == 0)
-        kapsel_fuellen(ziel, x1 + s * ux, y1 + s * uy, x1 + e * ux, y1 + e * uy, b / 2, wert);
+        kapsel(x1 + s * ux, y1 + s * uy, x1 + e * ux, y1 + e * uy, b / 2, wert);
       if (s + rest <= laenge) {
         // The element ends on this piece (also when what is left of it is below the
         // precision of s: the walk always moves on).
@@ -416,11 +498,10 @@ void leinwand::linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
     bool laenge = false;
     for (std::size_t i = anfang; i < ende && !laenge; ++i) laenge = punkte[i] != punkte[i + 1];
     if (laenge) {
-      const spanziel ziel = ziel_von(*bild_);
       const std::uint32_t wert = pixelwert(stift_farbe_);
       for (std::size_t i = anfang; i < ende; ++i)
-        kapsel_fuellen(ziel, punkte[i].x(), punkte[i].y(), punkte[i + 1].x(), punkte[i + 1].y(),
-                       stift_breite_ / 2.0, wert);
+        kapsel(punkte[i].x(), punkte[i].y(), punkte[i + 1].x(), punkte[i + 1].y(),
+               stift_breite_ / 2.0, wert);
       return;
     }
   }
@@ -495,7 +576,7 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
       (!gemustert(stift_stil_) || (l - halb >= 0 && o - halb >= 0 &&
                                    r + halb <= bild_->width() && u + halb <= bild_->height()))) {
     if (std::abs(a - b) <= 1e-6 * a && !gemustert(stift_stil_))
-      ring_fuellen(ziel_von(*bild_), mx, my, a, halb, pixelwert(stift_farbe_));
+      ring(mx, my, a, halb, pixelwert(stift_farbe_));
     else
       ellipsenrand(mx, my, a, b);
     return;
@@ -625,6 +706,7 @@ void leinwand::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void leinwand::pixel_setzen(int x, int y, farbwert f) {
   if (!bild_ || x < 0 || y < 0 || x >= bild_->width() || y >= bild_->height()) return;
+  gesammelte_zeichnen();
   bild_->setPixel(x, y, farbe(f).rgb());
 }
 

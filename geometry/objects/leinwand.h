@@ -162,8 +162,25 @@ class leinwand {
   // Off: every shape goes to QPainter (to compare the own rasteriser with it).
   void eigenes_raster_setzen(bool an) { eigenes_raster_ = an; }
 
+  // Hands `baender` pieces of work to threads: runs `arbeit(daten, band)` for every band
+  // 0 .. baender-1 and returns when all are done.
+  using bandarbeit = void (*)(void* daten, int band);
+  using bandverteiler = void (*)(int baender, bandarbeit arbeit, void* daten);
+
+  // Between these two calls the shapes of the own rasteriser are collected instead of
+  // drawn, and drawn in horizontal bands of the bitmap on the threads of `verteiler`,
+  // each band taking every collected shape in order: the picture is the same pixel for
+  // pixel as when drawn one after the other. Anything the painter draws (and a changed
+  // bitmap) first draws what is collected, so the order of all drawings stays. Whoever
+  // reads the bitmap's pixels between the calls sees the collected shapes missing.
+  void sammeln_beginnen(bandverteiler verteiler);
+  void sammeln_beenden();
+
  private:
   bool eigenes_raster() const;
+  void kapsel(double x1, double y1, double x2, double y2, double radius, std::uint32_t wert);
+  void ring(double mx, double my, double radius, double halbe_breite, std::uint32_t wert);
+  void gesammelte_zeichnen();
   void kapseln_entlang(std::span<const QPointF> punkte, double versatz);
   void ellipsenrand(double mx, double my, double a, double b);
   void stift_anwenden(double strichversatz = 0);
@@ -196,6 +213,16 @@ class leinwand {
   bool schrift_geaendert_ = true;
   std::optional<QFont> schrift_qt_;
   std::optional<QFontMetrics> metrik_;
+
+  // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.
+  struct spanauftrag {
+    bool ist_ring = false;
+    double a = 0, b = 0, c = 0, d = 0, e = 0;  // kapsel: x1 y1 x2 y2 radius; ring: mx my r h
+    std::uint32_t wert = 0;
+    double oben = 0, unten = 0;
+  };
+  bandverteiler verteiler_ = nullptr;
+  std::vector<spanauftrag> auftraege_;
 
   // Scratch of the huge-ellipse path, reused between calls.
   std::vector<double> winkel_;

@@ -200,5 +200,49 @@ TEST(EigenesRaster, AnderesBleibtBeimMaler) {
   EXPECT_EQ(bilder[0], bilder[1]);
 }
 
+// Shapes collected and drawn in bands (handed out here in reverse order, as threads may
+// take them) give the picture of drawing them one by one, bit for bit, also where painter
+// drawings in between (not-xor over them, text, single pixels) depend on what lies below.
+TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
+  const auto malen = [](leinwand& l) {
+    for (int k = 0; k < 40; ++k) {
+      const double x = 13.7 * k, y = 23.3 * k;
+      l.stift_setzen(0x804000 + static_cast<farbwert>(k), 2 * (1 + k % 6), 1 + k % 5);
+      l.linie(-50 + x, 1100 - y, 650 - x, -60 + y);  // crosses every band, beyond the edges
+      l.linie(x, y, x + 40, y + 300.5);
+      l.pinsel_leeren();
+      l.ellipse(300 - 2 * x, 500 - y, 300 + 2 * x, 500 + y);
+      if (k % 7 == 3) {
+        l.stift_setzen(0x0000C0, 8, stiftstil_durchgezogen, stiftmodus::nicht_xor);
+        l.linie(0, 0, 600, 1000 - 20 * k);
+        l.pinsel_setzen(0xFFFFFF);
+        l.text_ausgeben(static_cast<int>(x), static_cast<int>(y), "Beschriftung");
+        l.pixel_setzen(static_cast<int>(x) + 1, static_cast<int>(y) + 1, 0x00FF00);
+      }
+    }
+  };
+  QImage einzeln(600, 1000, QImage::Format_RGB32);
+  einzeln.fill(Qt::white);
+  QImage gesammelt = einzeln.copy();
+  {
+    leinwand l;
+    l.bitmap_setzen(&einzeln);
+    malen(l);
+    l.bitmap_setzen(nullptr);
+  }
+  static int baender_gesehen = 0;
+  leinwand l;
+  l.bitmap_setzen(&gesammelt);
+  l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
+    baender_gesehen = std::max(baender_gesehen, baender);
+    for (int b = baender; b-- > 0;) arbeit(daten, b);
+  });
+  malen(l);
+  l.sammeln_beenden();
+  l.bitmap_setzen(nullptr);
+  EXPECT_GT(baender_gesehen, 1);
+  EXPECT_TRUE(gesammelt == einzeln);
+}
+
 }  // namespace
 }  // namespace zirko
