@@ -339,8 +339,8 @@ void leinwand::kapsel(double x1, double y1, double x2, double y2, double radius,
     kapsel_fuellen(ziel_von(*bild_), x1, y1, x2, y2, radius, wert);
     return;
   }
-  auftraege_.push_back({false, x1, y1, x2, y2, radius, wert, std::min(y1, y2) - radius,
-                        std::max(y1, y2) + radius});
+  auftraege_.push_back({auftragsart::kapsel, x1, y1, x2, y2, radius, wert,
+                        std::min(y1, y2) - radius, std::max(y1, y2) + radius});
 }
 
 void leinwand::ring(double mx, double my, double radius, double halbe_breite,
@@ -350,7 +350,36 @@ void leinwand::ring(double mx, double my, double radius, double halbe_breite,
     return;
   }
   const double aussen = radius + halbe_breite;
-  auftraege_.push_back({true, mx, my, radius, halbe_breite, 0, wert, my - aussen, my + aussen});
+  auftraege_.push_back(
+      {auftragsart::ring, mx, my, radius, halbe_breite, 0, wert, my - aussen, my + aussen});
+}
+
+namespace {
+
+// The cell's pixels in rows erste_zeile .. hoehe-1 of the target.
+void zelle_kopieren(const spanziel& ziel, int x, int y, int breite, int hoehe,
+                    const std::uint32_t* pixel) {
+  const int x0 = std::max(x, 0), x1 = std::min(x + breite, ziel.breite);
+  const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + hoehe, ziel.hoehe);
+  for (int r = y0; r < y1; ++r) {
+    const std::uint32_t* q = pixel + static_cast<std::ptrdiff_t>(r - y) * breite - x;
+    std::uint32_t* z = ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
+    for (int c = x0; c < x1; ++c)
+      if (q[c] != 0) z[c] = q[c];
+  }
+}
+
+}  // namespace
+
+void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
+  switch (s.art) {
+    case auftragsart::kapsel: kapsel_fuellen(ziel, s.a, s.b, s.c, s.d, s.e, s.wert); break;
+    case auftragsart::ring: ring_fuellen(ziel, s.a, s.b, s.c, s.d, s.wert); break;
+    case auftragsart::text:
+      zelle_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), s.zelle->breite,
+                     s.zelle->hoehe, s.zelle->pixel.data());
+      break;
+  }
 }
 
 void leinwand::sammeln_beginnen(bandverteiler verteiler) {
@@ -379,12 +408,7 @@ void leinwand::gesammelte_zeichnen() {
   for (const spanauftrag& s : auftraege_) zeilen += std::min(s.unten, static_cast<double>(ganz.hoehe)) -
                                                     std::max(s.oben, 0.0);
   if (zeilen < 4 * band) {
-    for (const spanauftrag& s : auftraege_) {
-      if (s.ist_ring)
-        ring_fuellen(ganz, s.a, s.b, s.c, s.d, s.wert);
-      else
-        kapsel_fuellen(ganz, s.a, s.b, s.c, s.d, s.e, s.wert);
-    }
+    for (const spanauftrag& s : auftraege_) auftrag_ausfuehren(ganz, s);
     auftraege_.clear();
     return;
   }
@@ -405,10 +429,7 @@ void leinwand::gesammelte_zeichnen() {
         const double von = ziel.erste_zeile, bis = ziel.hoehe;
         for (const spanauftrag& s : *a.liste) {
           if (s.unten < von || s.oben > bis) continue;
-          if (s.ist_ring)
-            ring_fuellen(ziel, s.a, s.b, s.c, s.d, s.wert);
-          else
-            kapsel_fuellen(ziel, s.a, s.b, s.c, s.d, s.e, s.wert);
+          auftrag_ausfuehren(ziel, s);
         }
       },
       &arbeit);
@@ -712,8 +733,82 @@ void leinwand::pixel_setzen(int x, int y, farbwert f) {
 
 // --- Text ------------------------------------------------------------------------------
 
+// The painter's text cell, drawn once on a cell of its own and then copied: measuring
+// and rasterising glyphs at the bitmap's size took most of a label's time. The copy is
+// the painter's picture pixel for pixel, as the text is drawn without antialiasing at an
+// integer position; a not-xor pen needs the pixels below and stays with the painter.
+bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
+  if (!eigenes_raster_ || stift_modus_ != stiftmodus::kopieren ||
+      bild_->format() != QImage::Format_RGB32)
+    return false;
+  textschluessel_.clear();
+  const auto zahl = [&](std::uint64_t v) {
+    textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  zahl(static_cast<std::uint64_t>(static_cast<std::uint32_t>(schrift_.groesse)) |
+       std::uint64_t{schrift_.farbe} << 32);
+  zahl(std::uint64_t{pinsel_voll_ ? pinsel_farbe_ : 0xFFFFFFFFu} |
+       std::uint64_t{schrift_.fett} << 32 | std::uint64_t{schrift_.kursiv} << 33 |
+       std::uint64_t{schrift_.unterstrichen} << 34);
+  zahl(schrift_.name.size());
+  textschluessel_ += schrift_.name;
+  textschluessel_ += text;
+  auto treffer = textvorrat_.find(textschluessel_);
+  if (treffer == textvorrat_.end()) {
+    const QFontMetrics* fm = metrik();
+    if (!fm) return false;
+    const QString t = aus_1252(text);
+    textzelle z;
+    z.breite = fm->horizontalAdvance(t);
+    z.hoehe = fm->height();
+    if (z.breite <= 0 || z.hoehe <= 0 ||
+        std::int64_t{z.breite} * z.hoehe > std::int64_t{bild_->width()} * bild_->height())
+      return false;
+    QImage zelle(z.breite, z.hoehe, QImage::Format_ARGB32);
+    if (zelle.isNull()) return false;
+    zelle.fill(Qt::transparent);
+    zelle.setDotsPerMeterX(punkte_pro_meter);
+    zelle.setDotsPerMeterY(punkte_pro_meter);
+    {
+      QPainter p(&zelle);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      p.setFont(*schrift_qt_);
+      if (pinsel_voll_) p.fillRect(QRect(0, 0, z.breite, z.hoehe), farbe(pinsel_farbe_));
+      p.setPen(QPen(farbe(schrift_.farbe)));
+      p.drawText(QPoint(0, fm->ascent()), t);
+    }
+    z.pixel.resize(static_cast<std::size_t>(z.breite) * static_cast<std::size_t>(z.hoehe));
+    for (int r = 0; r < z.hoehe; ++r) {
+      const QRgb* q = reinterpret_cast<const QRgb*>(zelle.constScanLine(r));
+      for (int c = 0; c < z.breite; ++c) {
+        // Without antialiasing a pixel is drawn or not; anything else stays with the painter.
+        const int alpha = qAlpha(q[c]);
+        if (alpha != 0 && alpha != 255) return false;
+        z.pixel[static_cast<std::size_t>(r) * z.breite + c] = alpha ? (q[c] | 0xFF000000u) : 0;
+      }
+    }
+    // Cells are dropped only when none is waiting to be drawn.
+    if (textvorrat_.size() >= 4096 && auftraege_.empty()) textvorrat_.clear();
+    treffer = textvorrat_.emplace(textschluessel_, std::move(z)).first;
+  }
+  const textzelle& z = treffer->second;
+  x = begrenzt(x);
+  y = begrenzt(y);
+  if (x > bild_->width() || y > bild_->height() || x + z.breite < 0 || y + z.hoehe < 0)
+    return true;
+  if (verteiler_) {
+    auftraege_.push_back({auftragsart::text, static_cast<double>(x), static_cast<double>(y), 0,
+                          0, 0, 0, static_cast<double>(y), static_cast<double>(y + z.hoehe), &z});
+  } else {
+    zelle_kopieren(ziel_von(*bild_), x, y, z.breite, z.hoehe, z.pixel.data());
+  }
+  return true;
+}
+
 void leinwand::text_ausgeben(int x, int y, std::string_view text) {
   if (!bild_ || text.empty()) return;
+  if (text_aus_vorrat(x, y, text)) return;
   const QFontMetrics* fm = metrik();
   if (!fm) return;
   const QString t = aus_1252(text);

@@ -43,7 +43,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "geometry/objects/spanraster.h"
 
 namespace zirko {
 
@@ -181,6 +184,7 @@ class leinwand {
   void kapsel(double x1, double y1, double x2, double y2, double radius, std::uint32_t wert);
   void ring(double mx, double my, double radius, double halbe_breite, std::uint32_t wert);
   void gesammelte_zeichnen();
+  bool text_aus_vorrat(int x, int y, std::string_view text);
   void kapseln_entlang(std::span<const QPointF> punkte, double versatz);
   void ellipsenrand(double mx, double my, double a, double b);
   void stift_anwenden(double strichversatz = 0);
@@ -214,13 +218,28 @@ class leinwand {
   std::optional<QFont> schrift_qt_;
   std::optional<QFontMetrics> metrik_;
 
+  // A text cell as the painter draws it in the current font and brush: the pixel values
+  // it sets, 0 where it leaves the bitmap as it is (a clear brush around the glyphs).
+  struct textzelle {
+    int breite = 0;
+    int hoehe = 0;
+    std::vector<std::uint32_t> pixel;
+  };
+  // Cells by font, brush and text; labels repeat from redraw to redraw.
+  std::unordered_map<std::string, textzelle> textvorrat_;
+  std::string textschluessel_;
+
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.
+  enum class auftragsart : std::uint8_t { kapsel, ring, text };
   struct spanauftrag {
-    bool ist_ring = false;
-    double a = 0, b = 0, c = 0, d = 0, e = 0;  // kapsel: x1 y1 x2 y2 radius; ring: mx my r h
+    auftragsart art = auftragsart::kapsel;
+    double a = 0, b = 0, c = 0, d = 0, e = 0;  // kapsel: x1 y1 x2 y2 radius; ring: mx my r h;
+                                               // text: x y
     std::uint32_t wert = 0;
     double oben = 0, unten = 0;
+    const textzelle* zelle = nullptr;
   };
+  static void auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s);
   bandverteiler verteiler_ = nullptr;
   std::vector<spanauftrag> auftraege_;
 

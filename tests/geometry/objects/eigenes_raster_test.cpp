@@ -200,6 +200,29 @@ TEST(EigenesRaster, AnderesBleibtBeimMaler) {
   EXPECT_EQ(bilder[0], bilder[1]);
 }
 
+// Text is copied from cells drawn once; the picture is the painter's pixel for pixel, with
+// an opaque and a clear brush, in every style, at the bitmap's edges and drawn again from
+// the cells already made.
+TEST(EigenesRaster, TextGleichDemMaler) {
+  const auto bilder = beide(400, 300, [](leinwand& l) {
+    l.stift_setzen(0x804000, 8);
+    l.linie(0, 150, 400, 150);  // below the clear-brush texts
+    for (int runde = 0; runde < 2; ++runde)
+      for (int k = 0; k < 8; ++k) {
+        l.schrift_setzen({k % 3 == 2 ? "Courier New" : "Arial", 10 + 7 * k,
+                          0x0000C0 + static_cast<farbwert>(40 * k), k % 2 == 1, k % 4 >= 2,
+                          k % 3 == 0});
+        if (k % 2)
+          l.pinsel_setzen(0xE0FFFF);
+        else
+          l.pinsel_leeren();
+        const int x = -30 + 55 * k, y = k % 4 == 3 ? 280 : 20 + 30 * k + runde * 7;
+        l.text_ausgeben(x, y, k % 2 ? "P01" : "g\xC4\xDF(2|-3)");
+      }
+  });
+  EXPECT_EQ(bilder[0], bilder[1]);
+}
+
 // Shapes collected and drawn in bands (handed out here in reverse order, as threads may
 // take them) give the picture of drawing them one by one, bit for bit, also where painter
 // drawings in between (not-xor over them, text, single pixels) depend on what lies below.
