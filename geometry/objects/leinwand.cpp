@@ -554,6 +554,21 @@ void leinwand::linienzug(std::span<const QPointF> punkte) {
 void leinwand::rechteck(int x1, int y1, int x2, int y2) {
   if (!bild_) return;
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
+  if (eigenes_raster() && !gemustert(stift_stil_) && x1 != x2 && y1 != y2) {
+    // The brush fills the pixels whose centres lie inside; where the painter's fill rule
+    // differs, at the edges, the pen covers both. The outline with round joins is the
+    // union of the sides' capsules.
+    const double l = std::min(x1, x2), r = std::max(x1, x2);
+    const double o = std::min(y1, y2), u = std::max(y1, y2);
+    if (pinsel_voll_) {
+      const std::uint32_t innen = pixelwert(pinsel_farbe_);
+      for (double y = o + 0.5; y < u; y += 1) kapsel(l, y, r, y, 0.5, innen);
+    }
+    const std::array<QPointF, 5> ecken = {QPointF(l, o), QPointF(r, o), QPointF(r, u),
+                                          QPointF(l, u), QPointF(l, o)};
+    kapseln_entlang(ecken, 0);
+    return;
+  }
   stift_anwenden();
   pinsel_anwenden();
   maler_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());

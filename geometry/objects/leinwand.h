@@ -21,11 +21,13 @@
 //   box lies beyond +-2^22 are drawn as polylines of their visible arcs, every other
 //   coordinate is clamped to +-2^20.
 //
-// Solid and dashed lines, polylines with a solid pen, and circles and ellipses outlined
-// with a clear brush (dashed ones only when wholly on the bitmap) are rasterised by the
-// canvas itself (geometry/objects/spanraster.h) when the pen copies and its width is
-// even: the painter's stroker spent most of a redraw on them. Everything else (not-xor,
-// odd widths, filled shapes, text) goes to QPainter.
+// Solid and dashed lines, polylines with a solid pen, circles and ellipses outlined
+// with a clear brush (dashed ones only when wholly on the bitmap) and rectangles with a
+// solid pen are rasterised by the canvas itself (geometry/objects/spanraster.h) when the
+// pen copies and its width is even: the painter's stroker spent most of a redraw on them.
+// Text drawn with a copying pen is drawn by the painter once per font, brush and text
+// into a cell of its own and copied from there. Everything else (not-xor, odd widths,
+// other filled shapes) goes to QPainter.
 //
 // The canvas keeps pen, brush and font between calls, as a painter's state. Without a
 // bitmap every drawing call does nothing and the state setters still record, so code

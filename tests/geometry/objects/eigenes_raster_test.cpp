@@ -1,6 +1,6 @@
 // The canvas's own rasteriser against the painter: every shape it takes over (solid and
 // dashed lines of every style and even width, solid polylines, circles and ellipses with
-// a clear brush), drawn both ways, and a sheet of every line and circle primitive with every
+// a clear brush, rectangles with a solid pen), drawn both ways, and a sheet of every line and circle primitive with every
 // style and width. Tolerance: outline noise only. A pixel may differ only where the
 // painter's picture has a pixel of the other value right beside it (the outline moved by
 // at most one pixel), and per shape at most one in six of the painter's outline pixels
@@ -127,6 +127,18 @@ TEST(EigenesRaster, GleichtDemMalerBisAufDenUmriss) {
                           },
                           stil == stiftstil_durchgezogen ? 6 : 4});
   }
+  for (const int breite : {2, 6, 10, 20})
+    for (const bool voll : {false, true})
+      for (const auto& r : {std::array{100, 80, 140, 120}, {300, 300, 200, 250},
+                            {-10, 390, 20, 420}, {5, 5, 6, 300}})
+        formen.push_back({"rechteck", [=](leinwand& l) {
+                            l.stift_setzen(0x0000C0, breite);
+                            if (voll)
+                              l.pinsel_setzen(0x00C000);
+                            else
+                              l.pinsel_leeren();
+                            l.rechteck(r[0], r[1], r[2], r[3]);
+                          }});
   for (const auto& f : formen) {
     const auto bilder = beide(600, 400, f.malen);
     const vergleich v = vergleichen(bilder[0], bilder[1]);
