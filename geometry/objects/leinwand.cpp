@@ -803,8 +803,14 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
         z.pixel[static_cast<std::size_t>(r) * z.breite + c] = alpha ? (q[c] | 0xFF000000u) : 0;
       }
     }
-    // Cells are dropped only when none is waiting to be drawn.
-    if (textvorrat_.size() >= 4096 && auftraege_.empty()) textvorrat_.clear();
+    // The store is bounded (32 MB of cells); cells are dropped only when none is waiting
+    // to be drawn.
+    constexpr std::size_t hoechstens = std::size_t{32} << 20;
+    if (textvorrat_bytes_ + z.pixel.size() * 4 > hoechstens && auftraege_.empty()) {
+      textvorrat_.clear();
+      textvorrat_bytes_ = 0;
+    }
+    textvorrat_bytes_ += z.pixel.size() * 4;
     treffer = textvorrat_.emplace(textschluessel_, std::move(z)).first;
   }
   const textzelle& z = treffer->second;

@@ -229,6 +229,7 @@ class leinwand {
   };
   // Cells by font, brush and text; labels repeat from redraw to redraw.
   std::unordered_map<std::string, textzelle> textvorrat_;
+  std::size_t textvorrat_bytes_ = 0;
   std::string textschluessel_;
 
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.
