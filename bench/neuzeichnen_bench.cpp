@@ -343,26 +343,31 @@ BENCHMARK(BM_BildVerkleinern)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// A scale row: the generated scene of `range(0)` objects, the full redraw by stages.
+// A scale row: the generated scene of `range(0)` objects, the full redraw (the sweeps and
+// the drawing of the objects also on their own).
 void BM_Skala(benchmark::State& state) {
   szene_erzeugen(static_cast<int>(state.range(0)));
   neuzeichnen();
   const double kopie = kopie_ms();
-  double sweeps = 0, gesamt = 0;
+  double sweeps = 0, objekte = 0, gesamt = 0;
   for (auto _ : state) {
     const auto t0 = uhr::now();
     alle_neu_berechnen();
     const auto t1 = uhr::now();
     bitmap_loeschen(0);
-    alle_zeichnen();
-    bild_verkleinern();
     const auto t2 = uhr::now();
+    alle_zeichnen();
+    const auto t3 = uhr::now();
+    bild_verkleinern();
+    const auto t4 = uhr::now();
     sweeps += ms(t1 - t0);
-    gesamt += ms(t2 - t0);
+    objekte += ms(t3 - t2);
+    gesamt += ms(t4 - t0);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["objects"] = static_cast<double>(objektzahl());
   state.counters["ms_sweeps"] = sweeps / n;
+  state.counters["ms_objects"] = objekte / n;
   state.counters["ms_redraw"] = gesamt / n;
   state.counters["ratio_memcpy"] = gesamt / n / kopie;
   state.counters["defined"] = alle_definiert();

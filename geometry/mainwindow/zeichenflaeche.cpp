@@ -347,7 +347,16 @@ void alle_neu_berechnen() {
   for (int durchgang = 0; durchgang < 3; ++durchgang) sweep(alle_schritte);
 }
 
-void alle_zeichnen() { alle_listen_zeichnen(alle_schritte); }
+void alle_zeichnen() {
+  // The shapes of the canvas's own rasteriser are drawn in bands on the pool's threads;
+  // what the painter draws stays on this thread, in its place in the order.
+  zeichen_leinwand().sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
+    zeichen_pool().verteilen(baender, verkleinern_faeden(zeichenflaeche().zeichen_bitmap.height()),
+                             [&](int band) { arbeit(daten, band); });
+  });
+  alle_listen_zeichnen(alle_schritte);
+  zeichen_leinwand().sammeln_beenden();
+}
 
 void neuzeichnen() {
   alle_neu_berechnen();

@@ -90,6 +90,7 @@ leinwand::~leinwand() {
 }
 
 void leinwand::bitmap_setzen(QImage* bild) {
+  gesammelte_zeichnen();
   if (maler_.isActive()) maler_.end();
   bild_ = nullptr;
   if (!bild || bild->isNull()) return;
@@ -209,6 +210,7 @@ int leinwand::pixelgroesse(int punkte) {
 // --- Applying the state to the painter ----------------------------------------------
 
 void leinwand::stift_anwenden(double strichversatz) {
+  gesammelte_zeichnen();  // every painter drawing comes here first
   if (modus_geaendert_) {
     maler_.setCompositionMode(stift_modus_ == stiftmodus::nicht_xor
                                   ? QPainter::RasterOp_NotSourceXorDestination
@@ -331,17 +333,118 @@ bool leinwand::eigenes_raster() const {
          stift_breite_ % 2 == 0 && bild_->format() == QImage::Format_RGB32;
 }
 
+void leinwand::kapsel(double x1, double y1, double x2, double y2, double radius,
+                      std::uint32_t wert) {
+  if (!verteiler_) {
+    kapsel_fuellen(ziel_von(*bild_), x1, y1, x2, y2, radius, wert);
+    return;
+  }
+  auftraege_.push_back({auftragsart::kapsel, x1, y1, x2, y2, radius, wert,
+                        std::min(y1, y2) - radius, std::max(y1, y2) + radius});
+}
+
+void leinwand::ring(double mx, double my, double radius, double halbe_breite,
+                    std::uint32_t wert) {
+  if (!verteiler_) {
+    ring_fuellen(ziel_von(*bild_), mx, my, radius, halbe_breite, wert);
+    return;
+  }
+  const double aussen = radius + halbe_breite;
+  auftraege_.push_back(
+      {auftragsart::ring, mx, my, radius, halbe_breite, 0, wert, my - aussen, my + aussen});
+}
+
+namespace {
+
+// The cell's pixels in rows erste_zeile .. hoehe-1 of the target.
+void zelle_kopieren(const spanziel& ziel, int x, int y, int breite, int hoehe,
+                    const std::uint32_t* pixel) {
+  const int x0 = std::max(x, 0), x1 = std::min(x + breite, ziel.breite);
+  const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + hoehe, ziel.hoehe);
+  for (int r = y0; r < y1; ++r) {
+    const std::uint32_t* q = pixel + static_cast<std::ptrdiff_t>(r - y) * breite - x;
+    std::uint32_t* z = ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
+    for (int c = x0; c < x1; ++c)
+      if (q[c] != 0) z[c] = q[c];
+  }
+}
+
+}  // namespace
+
+void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
+  switch (s.art) {
+    case auftragsart::kapsel: kapsel_fuellen(ziel, s.a, s.b, s.c, s.d, s.e, s.wert); break;
+    case auftragsart::ring: ring_fuellen(ziel, s.a, s.b, s.c, s.d, s.wert); break;
+    case auftragsart::text:
+      zelle_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), s.zelle->breite,
+                     s.zelle->hoehe, s.zelle->pixel.data());
+      break;
+  }
+}
+
+void leinwand::sammeln_beginnen(bandverteiler verteiler) {
+  gesammelte_zeichnen();
+  verteiler_ = verteiler;
+}
+
+void leinwand::sammeln_beenden() {
+  gesammelte_zeichnen();
+  verteiler_ = nullptr;
+}
+
+// Bands of 128 rows: some thirty on a full-screen bitmap, enough to keep four threads
+// busy to the end, few enough that passing over every shape once per band costs little.
+void leinwand::gesammelte_zeichnen() {
+  if (auftraege_.empty()) return;
+  if (!bild_ || !verteiler_) {
+    auftraege_.clear();
+    return;
+  }
+  constexpr int band = 128;
+  const spanziel ganz = ziel_von(*bild_);
+  // A few small shapes (a point's symbol before its label) cost less than waking the
+  // threads: they are drawn here, whole, with the same result.
+  double zeilen = 0;
+  for (const spanauftrag& s : auftraege_) zeilen += std::min(s.unten, static_cast<double>(ganz.hoehe)) -
+                                                    std::max(s.oben, 0.0);
+  if (zeilen < 4 * band) {
+    for (const spanauftrag& s : auftraege_) auftrag_ausfuehren(ganz, s);
+    auftraege_.clear();
+    return;
+  }
+  struct auftrag {
+    const spanziel* bitmap;
+    const std::vector<spanauftrag>* liste;
+  } arbeit{&ganz, &auftraege_};
+  const int baender = (ganz.hoehe + band - 1) / band;
+  verteiler_(
+      baender,
+      [](void* daten, int b) {
+        const auftrag& a = *static_cast<auftrag*>(daten);
+        spanziel ziel = *a.bitmap;
+        ziel.erste_zeile = b * band;
+        ziel.hoehe = std::min(ziel.erste_zeile + band, a.bitmap->hoehe);
+        // Rows whose centres lie in the band: a shape ending above or starting below it
+        // has none there.
+        const double von = ziel.erste_zeile, bis = ziel.hoehe;
+        for (const spanauftrag& s : *a.liste) {
+          if (s.unten < von || s.oben > bis) continue;
+          auftrag_ausfuehren(ziel, s);
+        }
+      },
+      &arbeit);
+  auftraege_.clear();
+}
+
 // Capsules along the polyline through `punkte`: solid, or with the pen's dashes walked
 // along it from `versatz` pixels into the pattern on, as the painter's dasher does (a dash
 // round a corner is the capsules of its pieces, which the round join joins).
 void leinwand::kapseln_entlang(std::span<const QPointF> punkte, double versatz) {
-  const spanziel ziel = ziel_von(*bild_);
   const std::uint32_t wert = pixelwert(stift_farbe_);
   const double b = stift_breite_;
   if (!gemustert(stift_stil_)) {
     for (std::size_t k = 0; k + 1 < punkte.size(); ++k)
-      kapsel_fuellen(ziel, punkte[k].x(), punkte[k].y(), punkte[k + 1].x(), punkte[k + 1].y(),
-                     b / 2, wert);
+      kapsel(punkte[k].x(), punkte[k].y(), punkte[k + 1].x(), punkte[k + 1].y(), b / 2, wert);
     return;
   }
   double periode = 0;
@@ -363,7 +466,7 @@ void leinwand::kapseln_entlang(std::span<const QPointF> punkte, double versatz) 
     while (s < laenge) {
       const double e = std::min(s + rest, laenge);
       if (i % 2 == 0)
-        kapsel_fuellen(ziel, x1 + s * ux, y1 + s * uy, x1 + e * ux, y1 + e * uy, b / 2, wert);
+        kapsel(x1 + s * ux, y1 + s * uy, x1 + e * ux, y1 + e * uy, b / 2, wert);
       if (s + rest <= laenge) {
         // The element ends on this piece (also when what is left of it is below the
         // precision of s: the walk always moves on).
@@ -416,11 +519,10 @@ void leinwand::linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
     bool laenge = false;
     for (std::size_t i = anfang; i < ende && !laenge; ++i) laenge = punkte[i] != punkte[i + 1];
     if (laenge) {
-      const spanziel ziel = ziel_von(*bild_);
       const std::uint32_t wert = pixelwert(stift_farbe_);
       for (std::size_t i = anfang; i < ende; ++i)
-        kapsel_fuellen(ziel, punkte[i].x(), punkte[i].y(), punkte[i + 1].x(), punkte[i + 1].y(),
-                       stift_breite_ / 2.0, wert);
+        kapsel(punkte[i].x(), punkte[i].y(), punkte[i + 1].x(), punkte[i + 1].y(),
+               stift_breite_ / 2.0, wert);
       return;
     }
   }
@@ -452,6 +554,21 @@ void leinwand::linienzug(std::span<const QPointF> punkte) {
 void leinwand::rechteck(int x1, int y1, int x2, int y2) {
   if (!bild_) return;
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
+  if (eigenes_raster() && !gemustert(stift_stil_) && x1 != x2 && y1 != y2) {
+    // The brush fills the pixels whose centres lie inside; where the painter's fill rule
+    // differs, at the edges, the pen covers both. The outline with round joins is the
+    // union of the sides' capsules.
+    const double l = std::min(x1, x2), r = std::max(x1, x2);
+    const double o = std::min(y1, y2), u = std::max(y1, y2);
+    if (pinsel_voll_) {
+      const std::uint32_t innen = pixelwert(pinsel_farbe_);
+      for (double y = o + 0.5; y < u; y += 1) kapsel(l, y, r, y, 0.5, innen);
+    }
+    const std::array<QPointF, 5> ecken = {QPointF(l, o), QPointF(r, o), QPointF(r, u),
+                                          QPointF(l, u), QPointF(l, o)};
+    kapseln_entlang(ecken, 0);
+    return;
+  }
   stift_anwenden();
   pinsel_anwenden();
   maler_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
@@ -495,7 +612,7 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
       (!gemustert(stift_stil_) || (l - halb >= 0 && o - halb >= 0 &&
                                    r + halb <= bild_->width() && u + halb <= bild_->height()))) {
     if (std::abs(a - b) <= 1e-6 * a && !gemustert(stift_stil_))
-      ring_fuellen(ziel_von(*bild_), mx, my, a, halb, pixelwert(stift_farbe_));
+      ring(mx, my, a, halb, pixelwert(stift_farbe_));
     else
       ellipsenrand(mx, my, a, b);
     return;
@@ -625,13 +742,94 @@ void leinwand::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void leinwand::pixel_setzen(int x, int y, farbwert f) {
   if (!bild_ || x < 0 || y < 0 || x >= bild_->width() || y >= bild_->height()) return;
+  gesammelte_zeichnen();
   bild_->setPixel(x, y, farbe(f).rgb());
 }
 
 // --- Text ------------------------------------------------------------------------------
 
+// The painter's text cell, drawn once on a cell of its own and then copied: measuring
+// and rasterising glyphs at the bitmap's size took most of a label's time. The copy is
+// the painter's picture pixel for pixel, as the text is drawn without antialiasing at an
+// integer position; a not-xor pen needs the pixels below and stays with the painter.
+bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
+  if (!eigenes_raster_ || stift_modus_ != stiftmodus::kopieren ||
+      bild_->format() != QImage::Format_RGB32)
+    return false;
+  textschluessel_.clear();
+  const auto zahl = [&](std::uint64_t v) {
+    textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  zahl(static_cast<std::uint64_t>(static_cast<std::uint32_t>(schrift_.groesse)) |
+       std::uint64_t{schrift_.farbe} << 32);
+  zahl(std::uint64_t{pinsel_voll_ ? pinsel_farbe_ : 0xFFFFFFFFu} |
+       std::uint64_t{schrift_.fett} << 32 | std::uint64_t{schrift_.kursiv} << 33 |
+       std::uint64_t{schrift_.unterstrichen} << 34);
+  zahl(schrift_.name.size());
+  textschluessel_ += schrift_.name;
+  textschluessel_ += text;
+  auto treffer = textvorrat_.find(textschluessel_);
+  if (treffer == textvorrat_.end()) {
+    const QFontMetrics* fm = metrik();
+    if (!fm) return false;
+    const QString t = aus_1252(text);
+    textzelle z;
+    z.breite = fm->horizontalAdvance(t);
+    z.hoehe = fm->height();
+    if (z.breite <= 0 || z.hoehe <= 0 ||
+        std::int64_t{z.breite} * z.hoehe > std::int64_t{bild_->width()} * bild_->height())
+      return false;
+    QImage zelle(z.breite, z.hoehe, QImage::Format_ARGB32);
+    if (zelle.isNull()) return false;
+    zelle.fill(Qt::transparent);
+    zelle.setDotsPerMeterX(punkte_pro_meter);
+    zelle.setDotsPerMeterY(punkte_pro_meter);
+    {
+      QPainter p(&zelle);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      p.setFont(*schrift_qt_);
+      if (pinsel_voll_) p.fillRect(QRect(0, 0, z.breite, z.hoehe), farbe(pinsel_farbe_));
+      p.setPen(QPen(farbe(schrift_.farbe)));
+      p.drawText(QPoint(0, fm->ascent()), t);
+    }
+    z.pixel.resize(static_cast<std::size_t>(z.breite) * static_cast<std::size_t>(z.hoehe));
+    for (int r = 0; r < z.hoehe; ++r) {
+      const QRgb* q = reinterpret_cast<const QRgb*>(zelle.constScanLine(r));
+      for (int c = 0; c < z.breite; ++c) {
+        // Without antialiasing a pixel is drawn or not; anything else stays with the painter.
+        const int alpha = qAlpha(q[c]);
+        if (alpha != 0 && alpha != 255) return false;
+        z.pixel[static_cast<std::size_t>(r) * z.breite + c] = alpha ? (q[c] | 0xFF000000u) : 0;
+      }
+    }
+    // The store is bounded (32 MB of cells); cells are dropped only when none is waiting
+    // to be drawn.
+    constexpr std::size_t hoechstens = std::size_t{32} << 20;
+    if (textvorrat_bytes_ + z.pixel.size() * 4 > hoechstens && auftraege_.empty()) {
+      textvorrat_.clear();
+      textvorrat_bytes_ = 0;
+    }
+    textvorrat_bytes_ += z.pixel.size() * 4;
+    treffer = textvorrat_.emplace(textschluessel_, std::move(z)).first;
+  }
+  const textzelle& z = treffer->second;
+  x = begrenzt(x);
+  y = begrenzt(y);
+  if (x > bild_->width() || y > bild_->height() || x + z.breite < 0 || y + z.hoehe < 0)
+    return true;
+  if (verteiler_) {
+    auftraege_.push_back({auftragsart::text, static_cast<double>(x), static_cast<double>(y), 0,
+                          0, 0, 0, static_cast<double>(y), static_cast<double>(y + z.hoehe), &z});
+  } else {
+    zelle_kopieren(ziel_von(*bild_), x, y, z.breite, z.hoehe, z.pixel.data());
+  }
+  return true;
+}
+
 void leinwand::text_ausgeben(int x, int y, std::string_view text) {
   if (!bild_ || text.empty()) return;
+  if (text_aus_vorrat(x, y, text)) return;
   const QFontMetrics* fm = metrik();
   if (!fm) return;
   const QString t = aus_1252(text);

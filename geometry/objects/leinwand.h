@@ -21,11 +21,13 @@
 //   box lies beyond +-2^22 are drawn as polylines of their visible arcs, every other
 //   coordinate is clamped to +-2^20.
 //
-// Solid and dashed lines, polylines with a solid pen, and circles and ellipses outlined
-// with a clear brush (dashed ones only when wholly on the bitmap) are rasterised by the
-// canvas itself (geometry/objects/spanraster.h) when the pen copies and its width is
-// even: the painter's stroker spent most of a redraw on them. Everything else (not-xor,
-// odd widths, filled shapes, text) goes to QPainter.
+// Solid and dashed lines, polylines with a solid pen, circles and ellipses outlined
+// with a clear brush (dashed ones only when wholly on the bitmap) and rectangles with a
+// solid pen are rasterised by the canvas itself (geometry/objects/spanraster.h) when the
+// pen copies and its width is even: the painter's stroker spent most of a redraw on them.
+// Text drawn with a copying pen is drawn by the painter once per font, brush and text
+// into a cell of its own and copied from there. Everything else (not-xor, odd widths,
+// other filled shapes) goes to QPainter.
 //
 // The canvas keeps pen, brush and font between calls, as a painter's state. Without a
 // bitmap every drawing call does nothing and the state setters still record, so code
@@ -43,7 +45,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "geometry/objects/spanraster.h"
 
 namespace zirko {
 
@@ -162,8 +167,26 @@ class leinwand {
   // Off: every shape goes to QPainter (to compare the own rasteriser with it).
   void eigenes_raster_setzen(bool an) { eigenes_raster_ = an; }
 
+  // Hands `baender` pieces of work to threads: runs `arbeit(daten, band)` for every band
+  // 0 .. baender-1 and returns when all are done.
+  using bandarbeit = void (*)(void* daten, int band);
+  using bandverteiler = void (*)(int baender, bandarbeit arbeit, void* daten);
+
+  // Between these two calls the shapes of the own rasteriser are collected instead of
+  // drawn, and drawn in horizontal bands of the bitmap on the threads of `verteiler`,
+  // each band taking every collected shape in order: the picture is the same pixel for
+  // pixel as when drawn one after the other. Anything the painter draws (and a changed
+  // bitmap) first draws what is collected, so the order of all drawings stays. Whoever
+  // reads the bitmap's pixels between the calls sees the collected shapes missing.
+  void sammeln_beginnen(bandverteiler verteiler);
+  void sammeln_beenden();
+
  private:
   bool eigenes_raster() const;
+  void kapsel(double x1, double y1, double x2, double y2, double radius, std::uint32_t wert);
+  void ring(double mx, double my, double radius, double halbe_breite, std::uint32_t wert);
+  void gesammelte_zeichnen();
+  bool text_aus_vorrat(int x, int y, std::string_view text);
   void kapseln_entlang(std::span<const QPointF> punkte, double versatz);
   void ellipsenrand(double mx, double my, double a, double b);
   void stift_anwenden(double strichversatz = 0);
@@ -196,6 +219,32 @@ class leinwand {
   bool schrift_geaendert_ = true;
   std::optional<QFont> schrift_qt_;
   std::optional<QFontMetrics> metrik_;
+
+  // A text cell as the painter draws it in the current font and brush: the pixel values
+  // it sets, 0 where it leaves the bitmap as it is (a clear brush around the glyphs).
+  struct textzelle {
+    int breite = 0;
+    int hoehe = 0;
+    std::vector<std::uint32_t> pixel;
+  };
+  // Cells by font, brush and text; labels repeat from redraw to redraw.
+  std::unordered_map<std::string, textzelle> textvorrat_;
+  std::size_t textvorrat_bytes_ = 0;
+  std::string textschluessel_;
+
+  // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.
+  enum class auftragsart : std::uint8_t { kapsel, ring, text };
+  struct spanauftrag {
+    auftragsart art = auftragsart::kapsel;
+    double a = 0, b = 0, c = 0, d = 0, e = 0;  // kapsel: x1 y1 x2 y2 radius; ring: mx my r h;
+                                               // text: x y
+    std::uint32_t wert = 0;
+    double oben = 0, unten = 0;
+    const textzelle* zelle = nullptr;
+  };
+  static void auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s);
+  bandverteiler verteiler_ = nullptr;
+  std::vector<spanauftrag> auftraege_;
 
   // Scratch of the huge-ellipse path, reused between calls.
   std::vector<double> winkel_;

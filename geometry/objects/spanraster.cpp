@@ -62,7 +62,7 @@ void schranke(double a, double b, double grenze, double& von, double& bis) {
 
 // Rows whose centres lie in [oben, unten], clipped to the bitmap.
 bool zeilen(const spanziel& ziel, double oben, double unten, int& y0, int& y1) {
-  const double a = std::max(std::ceil(oben - 0.5), 0.0);
+  const double a = std::max(std::ceil(oben - 0.5), static_cast<double>(ziel.erste_zeile));
   const double b = std::min(std::floor(unten - 0.5), static_cast<double>(ziel.hoehe - 1));
   if (a > b) return false;
   y0 = static_cast<int>(a);

@@ -19,6 +19,9 @@ struct spanziel {
   std::ptrdiff_t zeilenlaenge = 0;  // pixels from one row to the next
   int breite = 0;
   int hoehe = 0;
+  // Only rows erste_zeile .. hoehe-1 are written: a band of the bitmap, with shapes still
+  // given in whole-bitmap coordinates, so every row comes out as when drawn in one go.
+  int erste_zeile = 0;
 };
 
 // The set of pixels whose centre lies within `radius` of the segment (x1, y1)-(x2, y2).

@@ -1,6 +1,6 @@
 // The canvas's own rasteriser against the painter: every shape it takes over (solid and
 // dashed lines of every style and even width, solid polylines, circles and ellipses with
-// a clear brush), drawn both ways, and a sheet of every line and circle primitive with every
+// a clear brush, rectangles with a solid pen), drawn both ways, and a sheet of every line and circle primitive with every
 // style and width. Tolerance: outline noise only. A pixel may differ only where the
 // painter's picture has a pixel of the other value right beside it (the outline moved by
 // at most one pixel), and per shape at most one in six of the painter's outline pixels
@@ -127,6 +127,18 @@ TEST(EigenesRaster, GleichtDemMalerBisAufDenUmriss) {
                           },
                           stil == stiftstil_durchgezogen ? 6 : 4});
   }
+  for (const int breite : {2, 6, 10, 20})
+    for (const bool voll : {false, true})
+      for (const auto& r : {std::array{100, 80, 140, 120}, {300, 300, 200, 250},
+                            {-10, 390, 20, 420}, {5, 5, 6, 300}})
+        formen.push_back({"rechteck", [=](leinwand& l) {
+                            l.stift_setzen(0x0000C0, breite);
+                            if (voll)
+                              l.pinsel_setzen(0x00C000);
+                            else
+                              l.pinsel_leeren();
+                            l.rechteck(r[0], r[1], r[2], r[3]);
+                          }});
   for (const auto& f : formen) {
     const auto bilder = beide(600, 400, f.malen);
     const vergleich v = vergleichen(bilder[0], bilder[1]);
@@ -198,6 +210,73 @@ TEST(EigenesRaster, AnderesBleibtBeimMaler) {
     l.ellipse(270, 20, 276, 26);  // radius below half the width: the painter leaves a hole
   });
   EXPECT_EQ(bilder[0], bilder[1]);
+}
+
+// Text is copied from cells drawn once; the picture is the painter's pixel for pixel, with
+// an opaque and a clear brush, in every style, at the bitmap's edges and drawn again from
+// the cells already made.
+TEST(EigenesRaster, TextGleichDemMaler) {
+  const auto bilder = beide(400, 300, [](leinwand& l) {
+    l.stift_setzen(0x804000, 8);
+    l.linie(0, 150, 400, 150);  // below the clear-brush texts
+    for (int runde = 0; runde < 2; ++runde)
+      for (int k = 0; k < 8; ++k) {
+        l.schrift_setzen({k % 3 == 2 ? "Courier New" : "Arial", 10 + 7 * k,
+                          0x0000C0 + static_cast<farbwert>(40 * k), k % 2 == 1, k % 4 >= 2,
+                          k % 3 == 0});
+        if (k % 2)
+          l.pinsel_setzen(0xE0FFFF);
+        else
+          l.pinsel_leeren();
+        const int x = -30 + 55 * k, y = k % 4 == 3 ? 280 : 20 + 30 * k + runde * 7;
+        l.text_ausgeben(x, y, k % 2 ? "P01" : "g\xC4\xDF(2|-3)");
+      }
+  });
+  EXPECT_EQ(bilder[0], bilder[1]);
+}
+
+// Shapes collected and drawn in bands (handed out here in reverse order, as threads may
+// take them) give the picture of drawing them one by one, bit for bit, also where painter
+// drawings in between (not-xor over them, text, single pixels) depend on what lies below.
+TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
+  const auto malen = [](leinwand& l) {
+    for (int k = 0; k < 40; ++k) {
+      const double x = 13.7 * k, y = 23.3 * k;
+      l.stift_setzen(0x804000 + static_cast<farbwert>(k), 2 * (1 + k % 6), 1 + k % 5);
+      l.linie(-50 + x, 1100 - y, 650 - x, -60 + y);  // crosses every band, beyond the edges
+      l.linie(x, y, x + 40, y + 300.5);
+      l.pinsel_leeren();
+      l.ellipse(300 - 2 * x, 500 - y, 300 + 2 * x, 500 + y);
+      if (k % 7 == 3) {
+        l.stift_setzen(0x0000C0, 8, stiftstil_durchgezogen, stiftmodus::nicht_xor);
+        l.linie(0, 0, 600, 1000 - 20 * k);
+        l.pinsel_setzen(0xFFFFFF);
+        l.text_ausgeben(static_cast<int>(x), static_cast<int>(y), "Beschriftung");
+        l.pixel_setzen(static_cast<int>(x) + 1, static_cast<int>(y) + 1, 0x00FF00);
+      }
+    }
+  };
+  QImage einzeln(600, 1000, QImage::Format_RGB32);
+  einzeln.fill(Qt::white);
+  QImage gesammelt = einzeln.copy();
+  {
+    leinwand l;
+    l.bitmap_setzen(&einzeln);
+    malen(l);
+    l.bitmap_setzen(nullptr);
+  }
+  static int baender_gesehen = 0;
+  leinwand l;
+  l.bitmap_setzen(&gesammelt);
+  l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
+    baender_gesehen = std::max(baender_gesehen, baender);
+    for (int b = baender; b-- > 0;) arbeit(daten, b);
+  });
+  malen(l);
+  l.sammeln_beenden();
+  l.bitmap_setzen(nullptr);
+  EXPECT_GT(baender_gesehen, 1);
+  EXPECT_TRUE(gesammelt == einzeln);
 }
 
 }  // namespace
