@@ -89,6 +89,7 @@ constexpr std::array<listen_zugriff, anzahl_listen> listen = {
 };
 
 constexpr std::size_t punkte = objektart_angaben<TPunkt>::nummer;
+constexpr std::size_t strecken = objektart_angaben<TStrecke>::nummer;
 
 bool vor(const namensverzeichnis::ort& a, const namensverzeichnis::ort& b) {
   return a.liste != b.liste ? a.liste < b.liste : a.position < b.position;
@@ -106,6 +107,19 @@ void austragen(M& karte, std::uint64_t schl, const W& wert) {
   auto& bucket = it->second;
   bucket.erase(std::remove(bucket.begin(), bucket.end(), wert), bucket.end());
   if (bucket.empty()) karte.erase(it);
+}
+
+// A segment with both ends of one name is filed under it once.
+void enden_einsortieren(std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>& karte,
+                        std::uint64_t ende1, std::uint64_t ende2, std::uint32_t pos) {
+  einsortieren(karte[ende1], pos, std::less<>());
+  if (ende2 != ende1) einsortieren(karte[ende2], pos, std::less<>());
+}
+
+void enden_austragen(std::unordered_map<std::uint64_t, std::vector<std::uint32_t>>& karte,
+                     std::uint64_t ende1, std::uint64_t ende2, std::uint32_t pos) {
+  austragen(karte, ende1, pos);
+  if (ende2 != ende1) austragen(karte, ende2, pos);
 }
 
 }  // namespace
@@ -143,6 +157,15 @@ std::optional<std::span<const std::uint32_t>> namensverzeichnis::gebundene(
   if (traeger.size() > name_laenge) return std::span<const std::uint32_t>{};
   const auto it = traeger_.find(schluessel(traeger));
   if (it == traeger_.end()) return std::span<const std::uint32_t>{};
+  return std::span<const std::uint32_t>(it->second);
+}
+
+std::optional<std::span<const std::uint32_t>> namensverzeichnis::strecken_mit_ende(
+    const konstruktion_zustand& k, std::string_view punkt) {
+  if (!aktuell(k, strecken, k.strecken_liste.size())) return std::nullopt;
+  if (punkt.size() > name_laenge) return std::span<const std::uint32_t>{};
+  const auto it = enden_.find(schluessel(punkt));
+  if (it == enden_.end()) return std::span<const std::uint32_t>{};
   return std::span<const std::uint32_t>(it->second);
 }
 
@@ -196,6 +219,7 @@ void namensverzeichnis::leeren() noexcept {
   for (std::vector<eintrag>& e : eintraege_) e.clear();
   namen_.clear();
   traeger_.clear();
+  enden_.clear();
   orte_.clear();
   gelesen_ = aenderungen().stand;
 }
@@ -225,6 +249,7 @@ void namensverzeichnis::liste_entfernen(std::size_t liste) {
     const ort o{static_cast<std::uint32_t>(liste), i};
     austragen(namen_, e[i].name, o);
     if (liste == punkte) austragen(traeger_, e[i].traeger, i);
+    if (liste == strecken) enden_austragen(enden_, e[i].ende1, e[i].ende2, i);
     // The object may be gone and its address taken by one filed elsewhere since.
     const auto it = orte_.find(e[i].objekt);
     if (it != orte_.end() && it->second == o) orte_.erase(it);
@@ -239,9 +264,14 @@ void namensverzeichnis::eintrag_aufnehmen(const konstruktion_zustand& k, std::si
   e.objekt = listen[liste].objekt(k, pos);
   e.name = schluessel(listen[liste].name(k, pos));
   if (liste == punkte) e.traeger = schluessel(k.punkt_liste[pos]->gebunden_an());
+  if (liste == strecken) {
+    e.ende1 = schluessel(k.strecken_liste[pos]->punkt1());
+    e.ende2 = schluessel(k.strecken_liste[pos]->punkt2());
+  }
   eintraege_[liste].push_back(e);
   einsortieren(namen_[e.name], o, vor);
   if (liste == punkte) einsortieren(traeger_[e.traeger], pos, std::less<>());
+  if (liste == strecken) enden_einsortieren(enden_, e.ende1, e.ende2, pos);
   orte_[e.objekt] = o;
 }
 
@@ -252,6 +282,16 @@ void namensverzeichnis::neu_ablegen(const konstruktion_zustand& k, ort o) {
     austragen(namen_, e.name, o);
     einsortieren(namen_[name], o, vor);
     e.name = name;
+  }
+  if (o.liste == strecken) {
+    const std::uint64_t ende1 = schluessel(k.strecken_liste[o.position]->punkt1());
+    const std::uint64_t ende2 = schluessel(k.strecken_liste[o.position]->punkt2());
+    if (ende1 != e.ende1 || ende2 != e.ende2) {
+      enden_austragen(enden_, e.ende1, e.ende2, o.position);
+      enden_einsortieren(enden_, ende1, ende2, o.position);
+      e.ende1 = ende1;
+      e.ende2 = ende2;
+    }
   }
   if (o.liste != punkte) return;
   const std::uint64_t traeger = schluessel(k.punkt_liste[o.position]->gebunden_an());
@@ -273,7 +313,7 @@ void namensverzeichnis::nach_aenderung(const konstruktion_zustand& k) {
 
 bool namensverzeichnis::gleich(const namensverzeichnis& andere) const {
   return eintraege_ == andere.eintraege_ && namen_ == andere.namen_ &&
-         traeger_ == andere.traeger_ && orte_ == andere.orte_;
+         traeger_ == andere.traeger_ && enden_ == andere.enden_ && orte_ == andere.orte_;
 }
 
 }  // namespace zirko

@@ -1,6 +1,7 @@
 #pragma once
-// The name index of a construction: where in the object lists each name stands, and which
-// free points are bound to a carrier of a given name.
+// The name index of a construction: where in the object lists each name stands, which
+// free points are bound to a carrier of a given name, and which segments end in a point of
+// a given name.
 //
 // Lookups by name used to scan a whole list, and every carrier scanned all points for
 // those bound to it, so that a recompute sweep grew with the square of the scene. The
@@ -16,10 +17,11 @@
 //   length differs from what the index has seen is indexed afresh before its next use.
 //   Since every append brings the index up to date first, a removal followed by an append
 //   is never mistaken for no change.
-// - Renaming an object, or binding a point to another carrier, happens through the
-//   objects' setters, which report the object with `namen_geaendert`; the index re-files
-//   it before its next use (the objects do not know their construction, so the reports
-//   go to one log that every construction reads up to where it has seen).
+// - Renaming an object, binding a point to another carrier, or giving a segment another
+//   end point happens through the objects' setters, which report the object with
+//   `namen_geaendert`; the index re-files it before its next use (the objects do not know
+//   their construction, so the reports go to one log that every construction reads up to
+//   where it has seen).
 // - Swapping or appending whole constructions (scene loading) goes through
 //   `konstruktion_zustand::uebernehmen`, which takes the indices along.
 // With the check switched on (`verzeichnis_pruefung_setzen`, the tests do so) every change
@@ -76,6 +78,11 @@ class namensverzeichnis {
   // as above.
   std::optional<std::span<const std::uint32_t>> gebundene(const konstruktion_zustand& k,
                                                           std::string_view traeger);
+  // Positions in `strecken_liste` of the segments whose first or second point is named
+  // `punkt` (usable or not), in list order, each once. Valid until the next call;
+  // std::nullopt as above.
+  std::optional<std::span<const std::uint32_t>> strecken_mit_ende(const konstruktion_zustand& k,
+                                                                  std::string_view punkt);
 
   // Takes in every change not yet seen: lists whose length changed, reported renames.
   // Never throws: when memory runs out the index forgets everything and is built afresh at
@@ -98,6 +105,8 @@ class namensverzeichnis {
     const void* objekt = nullptr;
     std::uint64_t name = 0;
     std::uint64_t traeger = 0;  // points of `punkt_liste` only
+    std::uint64_t ende1 = 0;    // segments of `strecken_liste` only
+    std::uint64_t ende2 = 0;
     bool operator==(const eintrag&) const = default;
   };
 
@@ -114,6 +123,7 @@ class namensverzeichnis {
   std::vector<std::vector<eintrag>> eintraege_;
   std::unordered_map<std::uint64_t, std::vector<ort>> namen_;
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> traeger_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> enden_;
   std::unordered_map<const void*, ort> orte_;
   // The reports of `namen_geaendert` read so far.
   std::uint64_t gelesen_ = 0;

@@ -1,7 +1,7 @@
 // The name index answers every lookup as a scan of the lists would, whatever happened to
 // the lists: registration, undo (which also removes end points from the middle of the
-// point list), cancelling a half-built end point, renaming, rebinding, switching objects
-// off, clearing, and loading scenes (replacing through the staging construction, or
+// point list), cancelling a half-built end point, renaming, rebinding, giving segments
+// other end points, switching objects off, clearing, and loading scenes (replacing through the staging construction, or
 // appending); and while memory for the index runs out, the finders scan instead.
 #include <gtest/gtest.h>
 
@@ -121,6 +121,17 @@ class Namensverzeichnis : public ::testing::Test {
       if (detail::verzeichnis_ohne_speicher) continue;  // the finders scan meanwhile
       ASSERT_TRUE(gebunden.has_value());
       EXPECT_EQ(std::vector<std::uint32_t>(gebunden->begin(), gebunden->end()), erwartet);
+
+      // The segments ending in a point, as the pulls of a moved point walk them.
+      erwartet.clear();
+      for (std::uint32_t i = 0; i < k.strecken_liste.size(); ++i)
+        if (k.strecken_liste[i]->punkt1() == name || k.strecken_liste[i]->punkt2() == name)
+          erwartet.push_back(i);
+      std::vector<std::uint32_t> gegangen;
+      for (std::int64_t i = strecke_mit_ende(name); i >= 0;
+           i = strecke_mit_ende(name, static_cast<std::size_t>(i) + 1))
+        gegangen.push_back(static_cast<std::uint32_t>(i));
+      EXPECT_EQ(gegangen, erwartet);
     }
   }
 
@@ -197,6 +208,13 @@ TEST_F(Namensverzeichnis, AnswersAsAScanAfterRandomChangesOfTheLists) {
           }
           if (!k.strecken_liste.empty())
             k.strecken_liste[wahl(k.strecken_liste.size())]->setze_name(linienname());
+          if (!k.strecken_liste.empty()) {
+            TStrecke& s = *k.strecken_liste[wahl(k.strecken_liste.size())];
+            if (wahl(2))
+              s.setze_punkt1(punktname());
+            else
+              s.setze_punkt2(punktname());
+          }
           break;
         }
         case 10: {
