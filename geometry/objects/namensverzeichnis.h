@@ -29,6 +29,7 @@
 // difference is a program fault and ends the program with a message.
 //
 // Used on the GUI thread only, like the lists.
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -54,13 +55,56 @@ inline bool verzeichnis_ohne_speicher = false;
 void verzeichnis_pruefung_setzen(bool an);
 bool verzeichnis_pruefung_an();
 
+namespace detail {
+// A hash table from a 64-bit key to a short sorted list of values, flat in one array (open
+// addressing, linear probing). The first two values of a key sit in its slot, so that a
+// lookup of a name that one object has, or none, reads one slot and nothing else: with
+// node-based buckets every lookup chased three pointers, which at ten thousand objects
+// missed the cache each time and made a sweep grow faster than the scene.
+template <class W>
+class kurzlisten_karte {
+ public:
+  // The values of `schluessel` in ascending order; empty when it has none. Valid until the
+  // next change.
+  std::span<const W> finden(std::uint64_t schluessel) const;
+  // Adds `wert` after the values not greater than it.
+  void einsortieren(std::uint64_t schluessel, const W& wert);
+  // Removes every value equal to `wert`; a key left without values goes.
+  void austragen(std::uint64_t schluessel, const W& wert);
+  void leeren() noexcept;
+  // The same keys with the same values.
+  bool operator==(const kurzlisten_karte& andere) const;
+
+ private:
+  static constexpr std::uint32_t im_fach = 2;
+  struct fach {
+    std::uint64_t schluessel = 0;
+    std::uint32_t anzahl = 0;  // 0: the slot is free
+    W nah[im_fach]{};          // the values while there are at most `im_fach`
+    std::vector<W> fern;       // all values once there are more
+    std::span<const W> werte() const {
+      return anzahl <= im_fach ? std::span<const W>(nah, anzahl) : std::span<const W>(fern);
+    }
+  };
+  std::size_t platz(std::uint64_t schluessel) const;
+  std::size_t suchen(std::uint64_t schluessel) const;  // faecher_.size() when absent
+  void wachsen();
+  void entfernen(std::size_t i) noexcept;
+
+  std::vector<fach> faecher_;  // a power of two in size, or empty
+  std::size_t belegt_ = 0;
+};
+}  // namespace detail
+
 class namensverzeichnis {
  public:
-  // A list (its row in the kind table) and a position in it.
+  // A list (its row in the kind table) and a position in it; ordered by list, then
+  // position.
   struct ort {
     std::uint32_t liste = 0;
     std::uint32_t position = 0;
     bool operator==(const ort&) const = default;
+    auto operator<=>(const ort&) const = default;
   };
 
   namensverzeichnis();
@@ -121,9 +165,9 @@ class namensverzeichnis {
 
   // What the index has filed, per list and position.
   std::vector<std::vector<eintrag>> eintraege_;
-  std::unordered_map<std::uint64_t, std::vector<ort>> namen_;
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> traeger_;
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> enden_;
+  detail::kurzlisten_karte<ort> namen_;
+  detail::kurzlisten_karte<std::uint32_t> traeger_;
+  detail::kurzlisten_karte<std::uint32_t> enden_;
   std::unordered_map<const void*, ort> orte_;
   // The reports of `namen_geaendert` read so far.
   std::uint64_t gelesen_ = 0;

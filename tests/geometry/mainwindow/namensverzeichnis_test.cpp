@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -271,6 +272,51 @@ TEST_F(Namensverzeichnis, ADuplicatedNameFindsTheFirstUsableInListOrder) {
     EXPECT_EQ(punkt_suchen("P07", x, y), f.gefunden);
     EXPECT_EQ(x, f.x);
   }
+}
+
+// The flat table under the index against an ordered map, through random inserts and
+// removals of many keys: the table grows several times, keys collide and wrap around its
+// end, removals shift later keys back, and lists outgrow the slot and shrink into it again.
+TEST(KurzlistenKarte, AnswersAsAnOrderedMapThroughGrowthAndRemovals) {
+  std::mt19937 zufall(7);
+  detail::kurzlisten_karte<std::uint32_t> karte;
+  std::map<std::uint64_t, std::vector<std::uint32_t>> vorbild;
+  // Keys spread over few values, so that lists get long; some keys collide in the hash.
+  const auto schluessel = [&] { return std::uint64_t{zufall() % 700} << (zufall() % 2 ? 8 : 40); };
+  for (int schritt = 0; schritt < 20000; ++schritt) {
+    const std::uint64_t s = schluessel();
+    const auto wert = static_cast<std::uint32_t>(zufall() % 4);
+    if (zufall() % 3 != 0) {
+      karte.einsortieren(s, wert);
+      auto& v = vorbild[s];
+      v.insert(std::upper_bound(v.begin(), v.end(), wert), wert);
+    } else {
+      karte.austragen(s, wert);
+      if (auto it = vorbild.find(s); it != vorbild.end()) {
+        std::erase(it->second, wert);
+        if (it->second.empty()) vorbild.erase(it);
+      }
+    }
+    if (schritt % 1000 != 999) continue;
+    for (std::uint64_t k = 0; k < 700; ++k) {
+      for (const std::uint64_t key : {k << 8, k << 40}) {
+        const auto it = vorbild.find(key);
+        const auto gefunden = karte.finden(key);
+        const std::vector<std::uint32_t> erwartet =
+            it == vorbild.end() ? std::vector<std::uint32_t>{} : it->second;
+        ASSERT_EQ(std::vector<std::uint32_t>(gefunden.begin(), gefunden.end()), erwartet)
+            << "step " << schritt << ", key " << key;
+      }
+    }
+  }
+  detail::kurzlisten_karte<std::uint32_t> andere;
+  for (const auto& [s, werte] : vorbild)
+    for (const std::uint32_t w : werte) andere.einsortieren(s, w);
+  EXPECT_TRUE(karte == andere);
+  andere.austragen(vorbild.begin()->first, vorbild.begin()->second.front());
+  EXPECT_FALSE(karte == andere);
+  karte.leeren();
+  EXPECT_TRUE(karte.finden(vorbild.begin()->first).empty());
 }
 
 }  // namespace
