@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -92,6 +93,11 @@ constexpr std::size_t punkte = objektart_angaben<TPunkt>::nummer;
 constexpr std::size_t strecken = objektart_angaben<TStrecke>::nummer;
 
 using positionen = detail::kurzlisten_karte<std::uint32_t>;
+
+// An object's address as the key of `orte_`.
+std::uint64_t adresse(const void* objekt) {
+  return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(objekt));
+}
 
 // A segment with both ends of one name is filed under it once.
 void enden_einsortieren(positionen& karte, std::uint64_t ende1, std::uint64_t ende2,
@@ -292,8 +298,8 @@ void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
         neu_aufbauen(k);
       } else {
         for (std::uint64_t s = gelesen_; s < p.stand; ++s) {
-          const auto it = orte_.find(p.objekte[s % protokoll_laenge]);
-          if (it != orte_.end()) neu_ablegen(k, it->second);
+          const auto o = orte_.finden(adresse(p.objekte[s % protokoll_laenge]));
+          if (!o.empty()) neu_ablegen(k, o.front());
         }
       }
       gelesen_ = p.stand;
@@ -327,7 +333,7 @@ void namensverzeichnis::leeren() noexcept {
   namen_.leeren();
   traeger_.leeren();
   enden_.leeren();
-  orte_.clear();
+  orte_.leeren();
   gelesen_ = aenderungen().stand;
 }
 
@@ -357,9 +363,9 @@ void namensverzeichnis::liste_entfernen(std::size_t liste) {
     namen_.austragen(e[i].name, o);
     if (liste == punkte) traeger_.austragen(e[i].traeger, i);
     if (liste == strecken) enden_austragen(enden_, e[i].ende1, e[i].ende2, i);
-    // The object may be gone and its address taken by one filed elsewhere since.
-    const auto it = orte_.find(e[i].objekt);
-    if (it != orte_.end() && it->second == o) orte_.erase(it);
+    // The object may be gone and its address taken by one filed elsewhere since: only
+    // this place goes.
+    orte_.austragen(adresse(e[i].objekt), o);
   }
   e.clear();
 }
@@ -379,7 +385,7 @@ void namensverzeichnis::eintrag_aufnehmen(const konstruktion_zustand& k, std::si
   namen_.einsortieren(e.name, o);
   if (liste == punkte) traeger_.einsortieren(e.traeger, pos);
   if (liste == strecken) enden_einsortieren(enden_, e.ende1, e.ende2, pos);
-  orte_[e.objekt] = o;
+  orte_.einsortieren(adresse(e.objekt), o);
 }
 
 void namensverzeichnis::neu_ablegen(const konstruktion_zustand& k, ort o) {

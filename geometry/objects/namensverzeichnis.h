@@ -35,7 +35,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zirko {
@@ -168,7 +167,9 @@ class namensverzeichnis {
   detail::kurzlisten_karte<ort> namen_;
   detail::kurzlisten_karte<std::uint32_t> traeger_;
   detail::kurzlisten_karte<std::uint32_t> enden_;
-  std::unordered_map<const void*, ort> orte_;
+  // Where each filed object stands, by its address: one place, except for a moment while
+  // lists are indexed afresh and a freed address already belongs to a new object.
+  detail::kurzlisten_karte<ort> orte_;
   // The reports of `namen_geaendert` read so far.
   std::uint64_t gelesen_ = 0;
 };
