@@ -139,7 +139,7 @@ std::size_t kurzlisten_karte<W>::suchen(std::uint64_t schluessel) const {
 template <class W>
 std::span<const W> kurzlisten_karte<W>::finden(std::uint64_t schluessel) const {
   const std::size_t i = suchen(schluessel);
-  return i < faecher_.size() ? faecher_[i].werte() : std::span<const W>{};
+  return i < faecher_.size() ? werte(faecher_[i]) : std::span<const W>{};
 }
 
 template <class W>
@@ -177,8 +177,22 @@ void kurzlisten_karte<W>::einsortieren(std::uint64_t schluessel, const W& wert) 
     std::move_backward(stelle, ende, ende + 1);
     *stelle = wert;
   } else {
-    if (f.anzahl == im_fach) f.fern.assign(f.nah, f.nah + im_fach);
-    f.fern.insert(std::upper_bound(f.fern.begin(), f.fern.end(), wert), wert);
+    if (f.anzahl == im_fach) {
+      // A row for the list. When memory runs out here the slot is as it was; the row
+      // taken is lost until `leeren`.
+      std::uint32_t zeile;
+      if (frei_.empty()) {
+        fern_.emplace_back();
+        zeile = static_cast<std::uint32_t>(fern_.size() - 1);
+      } else {
+        zeile = frei_.back();
+        frei_.pop_back();
+      }
+      fern_[zeile].assign(f.nah, f.nah + im_fach);
+      f.fern = zeile;
+    }
+    std::vector<W>& v = fern_[f.fern];
+    v.insert(std::upper_bound(v.begin(), v.end(), wert), wert);
   }
   ++f.anzahl;
 }
@@ -192,11 +206,13 @@ void kurzlisten_karte<W>::austragen(std::uint64_t schluessel, const W& wert) {
     W* ende = std::remove(f.nah, f.nah + f.anzahl, wert);
     f.anzahl = static_cast<std::uint32_t>(ende - f.nah);
   } else {
-    f.fern.erase(std::remove(f.fern.begin(), f.fern.end(), wert), f.fern.end());
-    f.anzahl = static_cast<std::uint32_t>(f.fern.size());
+    std::vector<W>& v = fern_[f.fern];
+    v.erase(std::remove(v.begin(), v.end(), wert), v.end());
+    f.anzahl = static_cast<std::uint32_t>(v.size());
     if (f.anzahl <= im_fach) {
-      std::copy(f.fern.begin(), f.fern.end(), f.nah);
-      f.fern = std::vector<W>();
+      std::copy(v.begin(), v.end(), f.nah);
+      v = std::vector<W>();
+      frei_.push_back(f.fern);
     }
   }
   if (f.anzahl == 0) entfernen(i);
@@ -224,6 +240,8 @@ template <class W>
 void kurzlisten_karte<W>::leeren() noexcept {
   faecher_.clear();
   belegt_ = 0;
+  fern_.clear();
+  frei_.clear();
 }
 
 template <class W>
@@ -231,7 +249,7 @@ bool kurzlisten_karte<W>::operator==(const kurzlisten_karte& andere) const {
   if (belegt_ != andere.belegt_) return false;
   for (const fach& f : faecher_) {
     if (f.anzahl == 0) continue;
-    const std::span<const W> a = f.werte();
+    const std::span<const W> a = werte(f);
     const std::span<const W> b = andere.finden(f.schluessel);
     if (!std::equal(a.begin(), a.end(), b.begin(), b.end())) return false;
   }

@@ -56,7 +56,7 @@ bool verzeichnis_pruefung_an();
 
 namespace detail {
 // A hash table from a 64-bit key to a short sorted list of values, flat in one array (open
-// addressing, linear probing). The first two values of a key sit in its slot, so that a
+// addressing, linear probing). A key's only value sits in its slot, so that a
 // lookup of a name that one object has, or none, reads one slot and nothing else: with
 // node-based buckets every lookup chased three pointers, which at ten thousand objects
 // missed the cache each time and made a sweep grow faster than the scene.
@@ -75,16 +75,19 @@ class kurzlisten_karte {
   bool operator==(const kurzlisten_karte& andere) const;
 
  private:
-  static constexpr std::uint32_t im_fach = 2;
+  // One value sits in the slot: most names belong to one object, and a small slot keeps
+  // the table of ten thousand names within the caches the sweep runs in.
+  static constexpr std::uint32_t im_fach = 1;
   struct fach {
     std::uint64_t schluessel = 0;
     std::uint32_t anzahl = 0;  // 0: the slot is free
+    std::uint32_t fern = 0;    // row of `fern_` holding all values once there are more
     W nah[im_fach]{};          // the values while there are at most `im_fach`
-    std::vector<W> fern;       // all values once there are more
-    std::span<const W> werte() const {
-      return anzahl <= im_fach ? std::span<const W>(nah, anzahl) : std::span<const W>(fern);
-    }
   };
+  std::span<const W> werte(const fach& f) const {
+    return f.anzahl <= im_fach ? std::span<const W>(f.nah, f.anzahl)
+                               : std::span<const W>(fern_[f.fern]);
+  }
   std::size_t platz(std::uint64_t schluessel) const;
   std::size_t suchen(std::uint64_t schluessel) const;  // faecher_.size() when absent
   void wachsen();
@@ -92,6 +95,8 @@ class kurzlisten_karte {
 
   std::vector<fach> faecher_;  // a power of two in size, or empty
   std::size_t belegt_ = 0;
+  std::vector<std::vector<W>> fern_;  // the longer lists; rows in `frei_` are unused
+  std::vector<std::uint32_t> frei_;
 };
 }  // namespace detail
 
