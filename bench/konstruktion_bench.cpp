@@ -1,7 +1,7 @@
 // The construction's hot paths: the recompute sweep over all segments (each looks its
 // points up by name and re-places its bound points), one move of a point at the head of a
-// chain of fixed-length segments (21 pulls at most), and reading a scene file into a
-// staging construction (parse and registration, no redraw).
+// chain of fixed-length segments (21 pulls at most), and opening a scene file (parse,
+// staging and the swap, no redraw).
 //
 // Scene of n points and n segments: segments 1 to 20 form a chain of fixed length 1 through
 // the points P001 to P021; the others join pairs of the remaining points, and the last
@@ -17,6 +17,7 @@
 #include <string>
 
 #include "geometry/files/einstellungen.h"
+#include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/punkt.h"
@@ -102,8 +103,9 @@ void BM_verschieben_mit_zugkette(benchmark::State& state) {
 }
 BENCHMARK(BM_verschieben_mit_zugkette);
 
-// The scene of `range(0)` objects written to its file bytes, then read back into a fresh
-// staging construction per iteration.
+// Opening a scene as the program does, without the redraw (no main window is attached):
+// the file bytes of the scene of `range(0)` objects are read into a staging construction,
+// which then replaces the current one; the replaced objects are freed in the same call.
 void BM_szene_laden(benchmark::State& state) {
   szene_bauen(static_cast<int>(state.range(0)));
   std::string text;
@@ -111,18 +113,18 @@ void BM_szene_laden(benchmark::State& state) {
     state.SkipWithError("the scene could not be written");
     return;
   }
-  bool ok = true;
-  std::size_t objekte = 0;
+  szenen_dienste() = hauptfenster_dienste{};
   for (auto _ : state) {
-    konstruktion_zustand neu;
-    ok = szene_einlesen(text, neu) && ok;
-    objekte = neu.punkt_liste.size() + neu.strecken_liste.size();
+    if (!szene_aus_text(text, true)) {
+      state.SkipWithError("the scene could not be read");
+      break;
+    }
   }
-  if (!ok) state.SkipWithError("the scene could not be read");
-  state.counters["objekte"] = static_cast<double>(objekte);
+  const konstruktion_zustand& k = konstruktion();
+  const double objekte = static_cast<double>(k.punkt_liste.size() + k.strecken_liste.size());
+  state.counters["objekte"] = objekte;
   state.counters["us_per_objekt"] = benchmark::Counter(
-      static_cast<double>(objekte) * 1e-6,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      objekte * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_szene_laden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
