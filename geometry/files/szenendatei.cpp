@@ -49,18 +49,17 @@ std::vector<std::string> zeile_zerlegen(std::string_view zeile, std::size_t anza
                                         std::size_t breite) {
   std::vector<std::string> t(anzahl);
   std::size_t k = 0;
-  bool im_token = true;  // so a leading separator ends an empty first token
-  for (const char c : zeile) {
-    if (k >= anzahl) break;
-    if (c == '|' || c == '\r') {
-      if (im_token) {
-        ++k;
-        im_token = false;
-      }
-    } else {
-      if (t[k].size() < breite) t[k] += c;
-      im_token = true;
-    }
+  std::size_t i = 0;
+  // A leading separator ends an empty first token; after that a run of separators ends
+  // the token before it once.
+  if (i < zeile.size() && (zeile[i] == '|' || zeile[i] == '\r')) ++k;
+  while (k < anzahl && i < zeile.size()) {
+    while (i < zeile.size() && (zeile[i] == '|' || zeile[i] == '\r')) ++i;
+    if (i >= zeile.size()) break;
+    const std::size_t anfang = i;
+    while (i < zeile.size() && zeile[i] != '|' && zeile[i] != '\r') ++i;
+    t[k].assign(zeile.substr(anfang, std::min(i - anfang, breite)));
+    if (i < zeile.size()) ++k;  // the token ends at a separator
   }
   return t;
 }

@@ -115,9 +115,21 @@ void gleichungstext::setzen(double x1, double y1, double x2, double y2) {
   const std::uint64_t punkte[4] = {std::bit_cast<std::uint64_t>(x1), std::bit_cast<std::uint64_t>(y1),
                                    std::bit_cast<std::uint64_t>(x2), std::bit_cast<std::uint64_t>(y2)};
   if (gesetzt_ && std::equal(std::begin(punkte), std::end(punkte), std::begin(punkte_))) return;
-  text_ = text_kuerzen(geradengleichung(x1, y1, x2, y2), gleichung_laenge);
   std::copy(std::begin(punkte), std::end(punkte), std::begin(punkte_));
   gesetzt_ = true;
+  veraltet_ = true;
+}
+
+const std::string& gleichungstext::text() const {
+  if (veraltet_) {
+    text_ = text_kuerzen(geradengleichung(std::bit_cast<double>(punkte_[0]),
+                                          std::bit_cast<double>(punkte_[1]),
+                                          std::bit_cast<double>(punkte_[2]),
+                                          std::bit_cast<double>(punkte_[3])),
+                         gleichung_laenge);
+    veraltet_ = false;
+  }
+  return text_;
 }
 
 }  // namespace zirko

@@ -170,18 +170,21 @@ inline std::string text_kuerzen(std::string_view text, std::size_t laenge) {
 }
 
 // The shortened equation text (`geradengleichung`, cut to `gleichung_laenge`) of the line
-// through two points, formatted again only when a point moved: every recompute sweep
-// passes every line, mostly unmoved, and writing the numbers was the dearest part of it.
+// through two points. Writing the numbers was the dearest part of a line's recompute, and
+// the text is read only when the pointer rests on the line, so `setzen` just notes the
+// points and the text is made when it is read (again only when a point moved since).
+// Empty until the first `setzen`.
 class gleichungstext {
  public:
   void setzen(double x1, double y1, double x2, double y2);
-  const std::string& text() const { return text_; }
+  const std::string& text() const;
 
  private:
-  // Bit patterns of the points the text was made from (so -0 and NaN count as moved).
+  // Bit patterns of the points the text is made from (so -0 and NaN count as moved).
   std::uint64_t punkte_[4] = {};
   bool gesetzt_ = false;
-  std::string text_;
+  mutable bool veraltet_ = false;  // `text_` is not yet made from `punkte_`
+  mutable std::string text_;
 };
 
 // The label font of new objects, from the settings state.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -89,26 +90,176 @@ constexpr std::array<listen_zugriff, anzahl_listen> listen = {
 };
 
 constexpr std::size_t punkte = objektart_angaben<TPunkt>::nummer;
+constexpr std::size_t strecken = objektart_angaben<TStrecke>::nummer;
 
-bool vor(const namensverzeichnis::ort& a, const namensverzeichnis::ort& b) {
-  return a.liste != b.liste ? a.liste < b.liste : a.position < b.position;
+using positionen = detail::kurzlisten_karte<std::uint32_t>;
+
+// An object's address as the key of `orte_`.
+std::uint64_t adresse(const void* objekt) {
+  return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(objekt));
 }
 
-template <class V, class W, class Kleiner>
-void einsortieren(V& bucket, const W& wert, Kleiner kleiner) {
-  bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), wert, kleiner), wert);
+// A segment with both ends of one name is filed under it once.
+void enden_einsortieren(positionen& karte, std::uint64_t ende1, std::uint64_t ende2,
+                        std::uint32_t pos) {
+  karte.einsortieren(ende1, pos);
+  if (ende2 != ende1) karte.einsortieren(ende2, pos);
 }
 
-template <class M, class W>
-void austragen(M& karte, std::uint64_t schl, const W& wert) {
-  const auto it = karte.find(schl);
-  if (it == karte.end()) return;
-  auto& bucket = it->second;
-  bucket.erase(std::remove(bucket.begin(), bucket.end(), wert), bucket.end());
-  if (bucket.empty()) karte.erase(it);
+void enden_austragen(positionen& karte, std::uint64_t ende1, std::uint64_t ende2,
+                     std::uint32_t pos) {
+  karte.austragen(ende1, pos);
+  if (ende2 != ende1) karte.austragen(ende2, pos);
 }
 
 }  // namespace
+
+// --- The flat table ---------------------------------------------------------------------------
+
+namespace detail {
+
+template <class W>
+std::size_t kurzlisten_karte<W>::platz(std::uint64_t schluessel) const {
+  // Fibonacci hashing: the keys are short texts packed into the low bytes.
+  return static_cast<std::size_t>((schluessel * 0x9E3779B97F4A7C15ull) >> 32) &
+         (faecher_.size() - 1);
+}
+
+template <class W>
+std::size_t kurzlisten_karte<W>::suchen(std::uint64_t schluessel) const {
+  if (faecher_.empty()) return 0;
+  const std::size_t maske = faecher_.size() - 1;
+  for (std::size_t i = platz(schluessel);; i = (i + 1) & maske) {
+    const fach& f = faecher_[i];
+    if (f.anzahl == 0) return faecher_.size();
+    if (f.schluessel == schluessel) return i;
+  }
+}
+
+template <class W>
+std::span<const W> kurzlisten_karte<W>::finden(std::uint64_t schluessel) const {
+  const std::size_t i = suchen(schluessel);
+  return i < faecher_.size() ? werte(faecher_[i]) : std::span<const W>{};
+}
+
+template <class W>
+void kurzlisten_karte<W>::wachsen() {
+  // Built aside and swapped in, so that running out of memory leaves the table as it was.
+  std::vector<fach> neu(faecher_.empty() ? 64 : 2 * faecher_.size());
+  const std::size_t maske = neu.size() - 1;
+  std::swap(faecher_, neu);
+  for (fach& f : neu) {
+    if (f.anzahl == 0) continue;
+    std::size_t i = platz(f.schluessel);
+    while (faecher_[i].anzahl != 0) i = (i + 1) & maske;
+    faecher_[i] = std::move(f);
+  }
+}
+
+template <class W>
+void kurzlisten_karte<W>::einsortieren(std::uint64_t schluessel, const W& wert) {
+  std::size_t i = suchen(schluessel);
+  if (i >= faecher_.size()) {
+    if (2 * (belegt_ + 1) > faecher_.size()) wachsen();
+    const std::size_t maske = faecher_.size() - 1;
+    i = platz(schluessel);
+    while (faecher_[i].anzahl != 0) i = (i + 1) & maske;
+    faecher_[i].schluessel = schluessel;
+    faecher_[i].nah[0] = wert;
+    faecher_[i].anzahl = 1;
+    ++belegt_;
+    return;
+  }
+  fach& f = faecher_[i];
+  if (f.anzahl < im_fach) {
+    W* ende = f.nah + f.anzahl;
+    W* stelle = std::upper_bound(f.nah, ende, wert);
+    std::move_backward(stelle, ende, ende + 1);
+    *stelle = wert;
+  } else {
+    if (f.anzahl == im_fach) {
+      // A row for the list. When memory runs out here the slot is as it was; the row
+      // taken is lost until `leeren`.
+      std::uint32_t zeile;
+      if (frei_.empty()) {
+        fern_.emplace_back();
+        zeile = static_cast<std::uint32_t>(fern_.size() - 1);
+      } else {
+        zeile = frei_.back();
+        frei_.pop_back();
+      }
+      fern_[zeile].assign(f.nah, f.nah + im_fach);
+      f.fern = zeile;
+    }
+    std::vector<W>& v = fern_[f.fern];
+    v.insert(std::upper_bound(v.begin(), v.end(), wert), wert);
+  }
+  ++f.anzahl;
+}
+
+template <class W>
+void kurzlisten_karte<W>::austragen(std::uint64_t schluessel, const W& wert) {
+  const std::size_t i = suchen(schluessel);
+  if (i >= faecher_.size()) return;
+  fach& f = faecher_[i];
+  if (f.anzahl <= im_fach) {
+    W* ende = std::remove(f.nah, f.nah + f.anzahl, wert);
+    f.anzahl = static_cast<std::uint32_t>(ende - f.nah);
+  } else {
+    std::vector<W>& v = fern_[f.fern];
+    v.erase(std::remove(v.begin(), v.end(), wert), v.end());
+    f.anzahl = static_cast<std::uint32_t>(v.size());
+    if (f.anzahl <= im_fach) {
+      std::copy(v.begin(), v.end(), f.nah);
+      v = std::vector<W>();
+      frei_.push_back(f.fern);
+    }
+  }
+  if (f.anzahl == 0) entfernen(i);
+}
+
+template <class W>
+void kurzlisten_karte<W>::entfernen(std::size_t i) noexcept {
+  // Backward shift: the slots after the hole that belong before it move up, so that every
+  // probe sequence stays unbroken.
+  const std::size_t maske = faecher_.size() - 1;
+  std::size_t loch = i;
+  for (std::size_t j = (i + 1) & maske; faecher_[j].anzahl != 0; j = (j + 1) & maske) {
+    const std::size_t heim = platz(faecher_[j].schluessel);
+    // Moves when its home is not in the cyclic range (loch, j].
+    if (((j - heim) & maske) >= ((j - loch) & maske)) {
+      faecher_[loch] = std::move(faecher_[j]);
+      loch = j;
+    }
+  }
+  faecher_[loch] = fach{};
+  --belegt_;
+}
+
+template <class W>
+void kurzlisten_karte<W>::leeren() noexcept {
+  faecher_.clear();
+  belegt_ = 0;
+  fern_.clear();
+  frei_.clear();
+}
+
+template <class W>
+bool kurzlisten_karte<W>::operator==(const kurzlisten_karte& andere) const {
+  if (belegt_ != andere.belegt_) return false;
+  for (const fach& f : faecher_) {
+    if (f.anzahl == 0) continue;
+    const std::span<const W> a = werte(f);
+    const std::span<const W> b = andere.finden(f.schluessel);
+    if (!std::equal(a.begin(), a.end(), b.begin(), b.end())) return false;
+  }
+  return true;
+}
+
+template class kurzlisten_karte<namensverzeichnis::ort>;
+template class kurzlisten_karte<std::uint32_t>;
+
+}  // namespace detail
 
 void namen_geaendert(const void* objekt) {
   protokoll& p = aenderungen();
@@ -132,18 +283,21 @@ std::optional<std::span<const namensverzeichnis::ort>> namensverzeichnis::fundst
     const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl,
     std::string_view name) {
   if (!aktuell(k, liste, anzahl)) return std::nullopt;
-  const auto it = namen_.find(schluessel(name.substr(0, name_laenge)));
-  if (it == namen_.end()) return std::span<const ort>{};
-  return std::span<const ort>(it->second);
+  return namen_.finden(schluessel(name.substr(0, name_laenge)));
 }
 
 std::optional<std::span<const std::uint32_t>> namensverzeichnis::gebundene(
     const konstruktion_zustand& k, std::string_view traeger) {
   if (!aktuell(k, punkte, k.punkt_liste.size())) return std::nullopt;
   if (traeger.size() > name_laenge) return std::span<const std::uint32_t>{};
-  const auto it = traeger_.find(schluessel(traeger));
-  if (it == traeger_.end()) return std::span<const std::uint32_t>{};
-  return std::span<const std::uint32_t>(it->second);
+  return traeger_.finden(schluessel(traeger));
+}
+
+std::optional<std::span<const std::uint32_t>> namensverzeichnis::strecken_mit_ende(
+    const konstruktion_zustand& k, std::string_view punkt) {
+  if (!aktuell(k, strecken, k.strecken_liste.size())) return std::nullopt;
+  if (punkt.size() > name_laenge) return std::span<const std::uint32_t>{};
+  return enden_.finden(schluessel(punkt));
 }
 
 void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
@@ -162,8 +316,8 @@ void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
         neu_aufbauen(k);
       } else {
         for (std::uint64_t s = gelesen_; s < p.stand; ++s) {
-          const auto it = orte_.find(p.objekte[s % protokoll_laenge]);
-          if (it != orte_.end()) neu_ablegen(k, it->second);
+          const auto o = orte_.finden(adresse(p.objekte[s % protokoll_laenge]));
+          if (!o.empty()) neu_ablegen(k, o.front());
         }
       }
       gelesen_ = p.stand;
@@ -194,9 +348,10 @@ void namensverzeichnis::angehaengt(const konstruktion_zustand& k, std::size_t li
 
 void namensverzeichnis::leeren() noexcept {
   for (std::vector<eintrag>& e : eintraege_) e.clear();
-  namen_.clear();
-  traeger_.clear();
-  orte_.clear();
+  namen_.leeren();
+  traeger_.leeren();
+  enden_.leeren();
+  orte_.leeren();
   gelesen_ = aenderungen().stand;
 }
 
@@ -223,11 +378,12 @@ void namensverzeichnis::liste_entfernen(std::size_t liste) {
   std::vector<eintrag>& e = eintraege_[liste];
   for (std::uint32_t i = 0; i < e.size(); ++i) {
     const ort o{static_cast<std::uint32_t>(liste), i};
-    austragen(namen_, e[i].name, o);
-    if (liste == punkte) austragen(traeger_, e[i].traeger, i);
-    // The object may be gone and its address taken by one filed elsewhere since.
-    const auto it = orte_.find(e[i].objekt);
-    if (it != orte_.end() && it->second == o) orte_.erase(it);
+    namen_.austragen(e[i].name, o);
+    if (liste == punkte) traeger_.austragen(e[i].traeger, i);
+    if (liste == strecken) enden_austragen(enden_, e[i].ende1, e[i].ende2, i);
+    // The object may be gone and its address taken by one filed elsewhere since: only
+    // this place goes.
+    orte_.austragen(adresse(e[i].objekt), o);
   }
   e.clear();
 }
@@ -239,25 +395,40 @@ void namensverzeichnis::eintrag_aufnehmen(const konstruktion_zustand& k, std::si
   e.objekt = listen[liste].objekt(k, pos);
   e.name = schluessel(listen[liste].name(k, pos));
   if (liste == punkte) e.traeger = schluessel(k.punkt_liste[pos]->gebunden_an());
+  if (liste == strecken) {
+    e.ende1 = schluessel(k.strecken_liste[pos]->punkt1());
+    e.ende2 = schluessel(k.strecken_liste[pos]->punkt2());
+  }
   eintraege_[liste].push_back(e);
-  einsortieren(namen_[e.name], o, vor);
-  if (liste == punkte) einsortieren(traeger_[e.traeger], pos, std::less<>());
-  orte_[e.objekt] = o;
+  namen_.einsortieren(e.name, o);
+  if (liste == punkte) traeger_.einsortieren(e.traeger, pos);
+  if (liste == strecken) enden_einsortieren(enden_, e.ende1, e.ende2, pos);
+  orte_.einsortieren(adresse(e.objekt), o);
 }
 
 void namensverzeichnis::neu_ablegen(const konstruktion_zustand& k, ort o) {
   eintrag& e = eintraege_[o.liste][o.position];
   const std::uint64_t name = schluessel(listen[o.liste].name(k, o.position));
   if (name != e.name) {
-    austragen(namen_, e.name, o);
-    einsortieren(namen_[name], o, vor);
+    namen_.austragen(e.name, o);
+    namen_.einsortieren(name, o);
     e.name = name;
+  }
+  if (o.liste == strecken) {
+    const std::uint64_t ende1 = schluessel(k.strecken_liste[o.position]->punkt1());
+    const std::uint64_t ende2 = schluessel(k.strecken_liste[o.position]->punkt2());
+    if (ende1 != e.ende1 || ende2 != e.ende2) {
+      enden_austragen(enden_, e.ende1, e.ende2, o.position);
+      enden_einsortieren(enden_, ende1, ende2, o.position);
+      e.ende1 = ende1;
+      e.ende2 = ende2;
+    }
   }
   if (o.liste != punkte) return;
   const std::uint64_t traeger = schluessel(k.punkt_liste[o.position]->gebunden_an());
   if (traeger != e.traeger) {
-    austragen(traeger_, e.traeger, o.position);
-    einsortieren(traeger_[traeger], o.position, std::less<>());
+    traeger_.austragen(e.traeger, o.position);
+    traeger_.einsortieren(traeger, o.position);
     e.traeger = traeger;
   }
 }
@@ -273,7 +444,7 @@ void namensverzeichnis::nach_aenderung(const konstruktion_zustand& k) {
 
 bool namensverzeichnis::gleich(const namensverzeichnis& andere) const {
   return eintraege_ == andere.eintraege_ && namen_ == andere.namen_ &&
-         traeger_ == andere.traeger_ && orte_ == andere.orte_;
+         traeger_ == andere.traeger_ && enden_ == andere.enden_ && orte_ == andere.orte_;
 }
 
 }  // namespace zirko

@@ -1,6 +1,7 @@
 #pragma once
-// The name index of a construction: where in the object lists each name stands, and which
-// free points are bound to a carrier of a given name.
+// The name index of a construction: where in the object lists each name stands, which
+// free points are bound to a carrier of a given name, and which segments end in a point of
+// a given name.
 //
 // Lookups by name used to scan a whole list, and every carrier scanned all points for
 // those bound to it, so that a recompute sweep grew with the square of the scene. The
@@ -16,10 +17,11 @@
 //   length differs from what the index has seen is indexed afresh before its next use.
 //   Since every append brings the index up to date first, a removal followed by an append
 //   is never mistaken for no change.
-// - Renaming an object, or binding a point to another carrier, happens through the
-//   objects' setters, which report the object with `namen_geaendert`; the index re-files
-//   it before its next use (the objects do not know their construction, so the reports
-//   go to one log that every construction reads up to where it has seen).
+// - Renaming an object, binding a point to another carrier, or giving a segment another
+//   end point happens through the objects' setters, which report the object with
+//   `namen_geaendert`; the index re-files it before its next use (the objects do not know
+//   their construction, so the reports go to one log that every construction reads up to
+//   where it has seen).
 // - Swapping or appending whole constructions (scene loading) goes through
 //   `konstruktion_zustand::uebernehmen`, which takes the indices along.
 // With the check switched on (`verzeichnis_pruefung_setzen`, the tests do so) every change
@@ -27,12 +29,12 @@
 // difference is a program fault and ends the program with a message.
 //
 // Used on the GUI thread only, like the lists.
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zirko {
@@ -52,13 +54,61 @@ inline bool verzeichnis_ohne_speicher = false;
 void verzeichnis_pruefung_setzen(bool an);
 bool verzeichnis_pruefung_an();
 
+namespace detail {
+// A hash table from a 64-bit key to a short sorted list of values, flat in one array (open
+// addressing, linear probing). A key's only value sits in its slot, so that a
+// lookup of a name that one object has, or none, reads one slot and nothing else: with
+// node-based buckets every lookup chased three pointers, which at ten thousand objects
+// missed the cache each time and made a sweep grow faster than the scene.
+template <class W>
+class kurzlisten_karte {
+ public:
+  // The values of `schluessel` in ascending order; empty when it has none. Valid until the
+  // next change.
+  std::span<const W> finden(std::uint64_t schluessel) const;
+  // Adds `wert` after the values not greater than it.
+  void einsortieren(std::uint64_t schluessel, const W& wert);
+  // Removes every value equal to `wert`; a key left without values goes.
+  void austragen(std::uint64_t schluessel, const W& wert);
+  void leeren() noexcept;
+  // The same keys with the same values.
+  bool operator==(const kurzlisten_karte& andere) const;
+
+ private:
+  // One value sits in the slot: most names belong to one object, and a small slot keeps
+  // the table of ten thousand names within the caches the sweep runs in.
+  static constexpr std::uint32_t im_fach = 1;
+  struct fach {
+    std::uint64_t schluessel = 0;
+    std::uint32_t anzahl = 0;  // 0: the slot is free
+    std::uint32_t fern = 0;    // row of `fern_` holding all values once there are more
+    W nah[im_fach]{};          // the values while there are at most `im_fach`
+  };
+  std::span<const W> werte(const fach& f) const {
+    return f.anzahl <= im_fach ? std::span<const W>(f.nah, f.anzahl)
+                               : std::span<const W>(fern_[f.fern]);
+  }
+  std::size_t platz(std::uint64_t schluessel) const;
+  std::size_t suchen(std::uint64_t schluessel) const;  // faecher_.size() when absent
+  void wachsen();
+  void entfernen(std::size_t i) noexcept;
+
+  std::vector<fach> faecher_;  // a power of two in size, or empty
+  std::size_t belegt_ = 0;
+  std::vector<std::vector<W>> fern_;  // the longer lists; rows in `frei_` are unused
+  std::vector<std::uint32_t> frei_;
+};
+}  // namespace detail
+
 class namensverzeichnis {
  public:
-  // A list (its row in the kind table) and a position in it.
+  // A list (its row in the kind table) and a position in it; ordered by list, then
+  // position.
   struct ort {
     std::uint32_t liste = 0;
     std::uint32_t position = 0;
     bool operator==(const ort&) const = default;
+    auto operator<=>(const ort&) const = default;
   };
 
   namensverzeichnis();
@@ -76,6 +126,11 @@ class namensverzeichnis {
   // as above.
   std::optional<std::span<const std::uint32_t>> gebundene(const konstruktion_zustand& k,
                                                           std::string_view traeger);
+  // Positions in `strecken_liste` of the segments whose first or second point is named
+  // `punkt` (usable or not), in list order, each once. Valid until the next call;
+  // std::nullopt as above.
+  std::optional<std::span<const std::uint32_t>> strecken_mit_ende(const konstruktion_zustand& k,
+                                                                  std::string_view punkt);
 
   // Takes in every change not yet seen: lists whose length changed, reported renames.
   // Never throws: when memory runs out the index forgets everything and is built afresh at
@@ -98,6 +153,8 @@ class namensverzeichnis {
     const void* objekt = nullptr;
     std::uint64_t name = 0;
     std::uint64_t traeger = 0;  // points of `punkt_liste` only
+    std::uint64_t ende1 = 0;    // segments of `strecken_liste` only
+    std::uint64_t ende2 = 0;
     bool operator==(const eintrag&) const = default;
   };
 
@@ -112,9 +169,12 @@ class namensverzeichnis {
 
   // What the index has filed, per list and position.
   std::vector<std::vector<eintrag>> eintraege_;
-  std::unordered_map<std::uint64_t, std::vector<ort>> namen_;
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> traeger_;
-  std::unordered_map<const void*, ort> orte_;
+  detail::kurzlisten_karte<ort> namen_;
+  detail::kurzlisten_karte<std::uint32_t> traeger_;
+  detail::kurzlisten_karte<std::uint32_t> enden_;
+  // Where each filed object stands, by its address: one place, except for a moment while
+  // lists are indexed afresh and a freed address already belongs to a new object.
+  detail::kurzlisten_karte<ort> orte_;
   // The reports of `namen_geaendert` read so far.
   std::uint64_t gelesen_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "geometry/objects/objekt_suche.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -156,6 +157,20 @@ std::int64_t punkt_position(std::string_view name, std::size_t ab) {
     if (o.position >= ab) return o.position;
   }
   return -1;
+}
+
+std::int64_t strecke_mit_ende(std::string_view punkt, std::size_t ab) {
+  konstruktion_zustand& k = konstruktion();
+  const auto positionen = k.verzeichnis.strecken_mit_ende(k, punkt);
+  if (!positionen) {
+    for (std::size_t i = ab; i < k.strecken_liste.size(); ++i) {
+      const TStrecke& s = *k.strecken_liste[i];
+      if (s.punkt1() == punkt || s.punkt2() == punkt) return static_cast<std::int64_t>(i);
+    }
+    return -1;
+  }
+  const auto it = std::lower_bound(positionen->begin(), positionen->end(), ab);
+  return it == positionen->end() ? -1 : static_cast<std::int64_t>(*it);
 }
 
 bool punkt_aufloesen(std::string_view name, double& x, double& y) {

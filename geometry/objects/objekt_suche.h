@@ -31,6 +31,11 @@ bool spiegelpunkt_suchen(std::string_view name, double& x, double& y);
 // walk itself moves points.
 std::int64_t punkt_position(std::string_view name, std::size_t ab = 0);
 
+// The position in `strecken_liste` of the first segment at or after `ab` whose first or
+// second point is named `punkt` (whole name, not cut), usable or not; -1 when there is none.
+// For walking the segments that end in a point while the walk itself moves points.
+std::int64_t strecke_mit_ende(std::string_view punkt, std::size_t ab = 0);
+
 // The first usable point of that name in the order points, midpoints, foot points,
 // intersection points, mirror points; (0, 0) and false when there is none.
 bool punkt_aufloesen(std::string_view name, double& x, double& y);

@@ -154,8 +154,12 @@ void TPunkt::verschieben_gezogen(double x, double y) {
 bool TPunkt::segmente_ziehen() {
   konstruktion_zustand& k = konstruktion();
   const std::size_t anzahl = k.strecken_liste.size();
-  for (std::size_t i = 0; i < anzahl && i < k.strecken_liste.size(); ++i) {
-    const TStrecke& s = *k.strecken_liste[i];
+  // Only the segments ending in this point, in list order, from the name index; the next
+  // one is asked for after each pull, as a pull moves points and may look things up.
+  for (std::int64_t pos = strecke_mit_ende(name_);
+       pos >= 0 && static_cast<std::size_t>(pos) < anzahl;
+       pos = strecke_mit_ende(name_, static_cast<std::size_t>(pos) + 1)) {
+    const TStrecke& s = *k.strecken_liste[static_cast<std::size_t>(pos)];
     if (!s.aktiv() || !s.definiert() || !s.feste_laenge()) continue;
     if (s.name() == ziehende_strecke_) continue;
     bool fern_ist_punkt2;

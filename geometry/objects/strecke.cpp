@@ -88,11 +88,13 @@ void TStrecke::feste_laenge_anwenden() {
 
 void TStrecke::setze_punkt1(std::string_view name) {
   punkt1_ = text_kuerzen(name, name_laenge);
+  namen_geaendert(this);
   berechnen();
 }
 
 void TStrecke::setze_punkt2(std::string_view name) {
   punkt2_ = text_kuerzen(name, name_laenge);
+  namen_geaendert(this);
   berechnen();
 }
 

@@ -35,6 +35,7 @@ TEST(ZeileZerlegen, Faelle) {
        25, {"a", "b", ""}},
       {"too few fields: the rest stay empty", "a|b|", 4, 25, {"a", "b", "", ""}},
       {"a leading separator gives an empty first token", "|a|b|", 3, 25, {"", "a", "b"}},
+      {"a leading run gives one empty first token", "|\r|a|", 3, 25, {"", "a", ""}},
       {"CR separates like |", "a\rb|c|", 3, 25, {"a", "b", "c"}},
       {"over-wide tokens are cut, the next field is intact", std::string(30, 'x') + "|y|", 2,
        25, {std::string(25, 'x'), "y"}},

@@ -1,11 +1,12 @@
 // The name index answers every lookup as a scan of the lists would, whatever happened to
 // the lists: registration, undo (which also removes end points from the middle of the
-// point list), cancelling a half-built end point, renaming, rebinding, switching objects
-// off, clearing, and loading scenes (replacing through the staging construction, or
+// point list), cancelling a half-built end point, renaming, rebinding, giving segments
+// other end points, switching objects off, clearing, and loading scenes (replacing through the staging construction, or
 // appending); and while memory for the index runs out, the finders scan instead.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -121,6 +122,17 @@ class Namensverzeichnis : public ::testing::Test {
       if (detail::verzeichnis_ohne_speicher) continue;  // the finders scan meanwhile
       ASSERT_TRUE(gebunden.has_value());
       EXPECT_EQ(std::vector<std::uint32_t>(gebunden->begin(), gebunden->end()), erwartet);
+
+      // The segments ending in a point, as the pulls of a moved point walk them.
+      erwartet.clear();
+      for (std::uint32_t i = 0; i < k.strecken_liste.size(); ++i)
+        if (k.strecken_liste[i]->punkt1() == name || k.strecken_liste[i]->punkt2() == name)
+          erwartet.push_back(i);
+      std::vector<std::uint32_t> gegangen;
+      for (std::int64_t i = strecke_mit_ende(name); i >= 0;
+           i = strecke_mit_ende(name, static_cast<std::size_t>(i) + 1))
+        gegangen.push_back(static_cast<std::uint32_t>(i));
+      EXPECT_EQ(gegangen, erwartet);
     }
   }
 
@@ -197,6 +209,13 @@ TEST_F(Namensverzeichnis, AnswersAsAScanAfterRandomChangesOfTheLists) {
           }
           if (!k.strecken_liste.empty())
             k.strecken_liste[wahl(k.strecken_liste.size())]->setze_name(linienname());
+          if (!k.strecken_liste.empty()) {
+            TStrecke& s = *k.strecken_liste[wahl(k.strecken_liste.size())];
+            if (wahl(2))
+              s.setze_punkt1(punktname());
+            else
+              s.setze_punkt2(punktname());
+          }
           break;
         }
         case 10: {
@@ -253,6 +272,51 @@ TEST_F(Namensverzeichnis, ADuplicatedNameFindsTheFirstUsableInListOrder) {
     EXPECT_EQ(punkt_suchen("P07", x, y), f.gefunden);
     EXPECT_EQ(x, f.x);
   }
+}
+
+// The flat table under the index against an ordered map, through random inserts and
+// removals of many keys: the table grows several times, keys collide and wrap around its
+// end, removals shift later keys back, and lists outgrow the slot and shrink into it again.
+TEST(KurzlistenKarte, AnswersAsAnOrderedMapThroughGrowthAndRemovals) {
+  std::mt19937 zufall(7);
+  detail::kurzlisten_karte<std::uint32_t> karte;
+  std::map<std::uint64_t, std::vector<std::uint32_t>> vorbild;
+  // Keys spread over few values, so that lists get long; some keys collide in the hash.
+  const auto schluessel = [&] { return std::uint64_t{zufall() % 700} << (zufall() % 2 ? 8 : 40); };
+  for (int schritt = 0; schritt < 20000; ++schritt) {
+    const std::uint64_t s = schluessel();
+    const auto wert = static_cast<std::uint32_t>(zufall() % 4);
+    if (zufall() % 3 != 0) {
+      karte.einsortieren(s, wert);
+      auto& v = vorbild[s];
+      v.insert(std::upper_bound(v.begin(), v.end(), wert), wert);
+    } else {
+      karte.austragen(s, wert);
+      if (auto it = vorbild.find(s); it != vorbild.end()) {
+        std::erase(it->second, wert);
+        if (it->second.empty()) vorbild.erase(it);
+      }
+    }
+    if (schritt % 1000 != 999) continue;
+    for (std::uint64_t k = 0; k < 700; ++k) {
+      for (const std::uint64_t key : {k << 8, k << 40}) {
+        const auto it = vorbild.find(key);
+        const auto gefunden = karte.finden(key);
+        const std::vector<std::uint32_t> erwartet =
+            it == vorbild.end() ? std::vector<std::uint32_t>{} : it->second;
+        ASSERT_EQ(std::vector<std::uint32_t>(gefunden.begin(), gefunden.end()), erwartet)
+            << "step " << schritt << ", key " << key;
+      }
+    }
+  }
+  detail::kurzlisten_karte<std::uint32_t> andere;
+  for (const auto& [s, werte] : vorbild)
+    for (const std::uint32_t w : werte) andere.einsortieren(s, w);
+  EXPECT_TRUE(karte == andere);
+  andere.austragen(vorbild.begin()->first, vorbild.begin()->second.front());
+  EXPECT_FALSE(karte == andere);
+  karte.leeren();
+  EXPECT_TRUE(karte.finden(vorbild.begin()->first).empty());
 }
 
 }  // namespace
