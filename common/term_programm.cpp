@@ -598,8 +598,10 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
         });
         break;
       default:
+        // Only the compiler above writes the codes: no other value occurs, and the switch
+        // needs no range test.
         assert(false);
-        break;
+        __builtin_unreachable();
     }
   }
 }
