@@ -81,13 +81,15 @@ SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& ti
   // a and k pi_halbe_1 lie within a factor of two of each other: the difference is exact.
   const long double t = a - k * pi_halbe_1;
   const long double p = k * pi_halbe_2;  // exact
-  // t - p with its rounding error (two-sum)
+  // hoch = (t - p) - k pi_halbe_3, the kernels' start, two steps after t; the small part
+  // gathers the rounding errors of both steps (a two-sum for the first, and |t - p| lies
+  // far above k pi_halbe_3 for the second) while the kernels already run.
+  const long double q = k * pi_halbe_3;
   const long double r = t - p;
+  hoch = r - q;
   const long double z = r - t;
   const long double fehler = (t - (r - z)) + (-p - z);
-  const long double rest = fehler - k * pi_halbe_3;
-  hoch = r + rest;
-  tief = (r - hoch) + rest;
+  tief = fehler + ((r - hoch) - q);
   // Very close to a multiple of pi/2 the cancellation eats more bits than the three parts
   // of pi/2 carry.
   return fabsl(hoch) >= 0x1p-28L;
