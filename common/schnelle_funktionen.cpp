@@ -99,24 +99,38 @@ SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& ti
 
 namespace {
 
+// Coefficients whose terms stay below 2^-17 of the result are doubles: their 53 bits keep
+// the error below 2^-70 of the result, and the x87 takes a double straight from memory
+// into a multiplication, where a long double needs a load of four steps of its own.
+
 // Taylor coefficients of sin r / r - 1 and cos r - 1 in powers of z = r^2, from 1/3! and
-// 1/2! on. On |r| <= pi/4 the first term left out lies below 2^-70 of the result.
-constexpr long double sin_koeff[] = {
-    -0xaaaaaaaaaaaaaaabp-66L, 0x8888888888888889p-70L,  -0xd00d00d00d00d00dp-76L,
-    0xb8ef1d2ab6399c7dp-82L,  -0xd7322b3faa271c7fp-89L, 0xb092309d43684be5p-96L,
-    -0xd73f9f399dc0f88fp-104L, 0xca963b81856a5359p-112L, -0x97a4da340a0ab926p-120L};
-constexpr long double cos_koeff[] = {
-    -0x8000000000000000p-64L, 0xaaaaaaaaaaaaaaabp-68L,   -0xb60b60b60b60b60bp-73L,
-    0xd00d00d00d00d00dp-79L,  -0x93f27dbbc4fae397p-85L,  0x8f76c77fc6c4bdaap-92L,
-    -0xc9cba54603e4e906p-100L, 0xd73f9f399dc0f88fp-108L, -0xb413c31dcbecbbdep-116L};
+// 1/2! on: the first three in long double, the other six (terms below 4e-7 and 4e-6 of
+// the result) in double. On |r| <= pi/4 the first term left out lies below 2^-70 of the
+// result.
+struct reihen_koeff {
+  long double lang[3];
+  double kurz[6];
+};
+constexpr reihen_koeff sin_koeff = {
+    {-0xaaaaaaaaaaaaaaabp-66L, 0x8888888888888889p-70L, -0xd00d00d00d00d00dp-76L},
+    {static_cast<double>(0xb8ef1d2ab6399c7dp-82L), static_cast<double>(-0xd7322b3faa271c7fp-89L),
+     static_cast<double>(0xb092309d43684be5p-96L), static_cast<double>(-0xd73f9f399dc0f88fp-104L),
+     static_cast<double>(0xca963b81856a5359p-112L),
+     static_cast<double>(-0x97a4da340a0ab926p-120L)}};
+constexpr reihen_koeff cos_koeff = {
+    {-0x8000000000000000p-64L, 0xaaaaaaaaaaaaaaabp-68L, -0xb60b60b60b60b60bp-73L},
+    {static_cast<double>(0xd00d00d00d00d00dp-79L), static_cast<double>(-0x93f27dbbc4fae397p-85L),
+     static_cast<double>(0x8f76c77fc6c4bdaap-92L), static_cast<double>(-0xc9cba54603e4e906p-100L),
+     static_cast<double>(0xd73f9f399dc0f88fp-108L),
+     static_cast<double>(-0xb413c31dcbecbbdep-116L)}};
 
 // The nine coefficients in pairs (Estrin's scheme): shorter dependency chains than Horner's
 // rule, which matters as each x87 multiplication waits for the one before.
-SCHNELL_INLINE long double reihe(const long double* c, long double z) {
+SCHNELL_INLINE long double reihe(const reihen_koeff& c, long double z) {
   const long double z2 = z * z, z4 = z2 * z2;
-  const long double a = c[0] + c[1] * z, b = c[2] + c[3] * z, d = c[4] + c[5] * z,
-                    e = c[6] + c[7] * z;
-  return (a + b * z2) + (d + e * z2) * z4 + c[8] * (z4 * z4);
+  const long double a = c.lang[0] + c.lang[1] * z, b = c.lang[2] + c.kurz[0] * z,
+                    d = c.kurz[1] + c.kurz[2] * z, e = c.kurz[3] + c.kurz[4] * z;
+  return (a + b * z2) + (d + e * z2) * z4 + c.kurz[5] * (z4 * z4);
 }
 
 // sin(h + t) and cos(h + t) for |h| <= pi/4 and t below one unit of h, as 1 or h plus a
@@ -231,10 +245,15 @@ long double kotangens_schnell(long double a, long double schwelle, bool& pol) {
 namespace {
 
 // 1/n! for n = 2 to 7: e^r - 1 = r + r^2 (1/2! + r/3! + ... + r^5/7!). On |r| <= ln 2 / 128
-// (and a little beyond) the first term left out lies below 2^-75 of the result.
-constexpr long double exp_koeff[] = {0x8000000000000000p-64L, 0xaaaaaaaaaaaaaaabp-66L,
-                                     0xaaaaaaaaaaaaaaabp-68L, 0x8888888888888889p-70L,
-                                     0xb60b60b60b60b60bp-73L, 0xd00d00d00d00d00dp-76L};
+// (and a little beyond) the first term left out lies below 2^-75 of the result; the terms
+// lie below 2^-17 of it (below 2^-16 for r^2 / 2, whose coefficient is exact), so doubles
+// suffice.
+constexpr double exp_koeff[] = {0.5,
+                                static_cast<double>(0xaaaaaaaaaaaaaaabp-66L),
+                                static_cast<double>(0xaaaaaaaaaaaaaaabp-68L),
+                                static_cast<double>(0x8888888888888889p-70L),
+                                static_cast<double>(0xb60b60b60b60b60bp-73L),
+                                static_cast<double>(0xd00d00d00d00d00dp-76L)};
 
 // 2^(j/64) for j = 0 to 63, in two parts.
 constexpr long double exp2_tabelle[64][2] = {
@@ -309,7 +328,7 @@ constexpr long double exp2_tabelle[64][2] = {
 // e^r - 1 lie far below one unit of the result, so it is rounded about once. A table and
 // a short polynomial rather than f2xm1 or a long series: as accurate and faster.
 SCHNELL_INLINE long double exp_tabelle(std::int64_t n, long double r) {
-  const long double* c = exp_koeff;
+  const double* c = exp_koeff;
   const long double r2 = r * r;
   const long double p = (c[0] + c[1] * r) + r2 * ((c[2] + c[3] * r) + r2 * (c[4] + c[5] * r));
   const long double* t = exp2_tabelle[n & 63];
@@ -530,11 +549,12 @@ constexpr long double kehrwert_tabelle[129] = {
 constexpr long double ln2_hoch = 0xb17217f7d1cfp-48L;
 constexpr long double ln2_tief = 0xf35793c7673007e6p-113L;
 
-// 1/3, 1/5, 1/6 and 1/7 for the series of ln(1 + u).
-constexpr long double drittel = 0xaaaaaaaaaaaaaaabp-65L;
-constexpr long double fuenftel = 0xcccccccccccccccdp-66L;
-constexpr long double sechstel = 0xaaaaaaaaaaaaaaabp-66L;
-constexpr long double siebtel = 0x9249249249249249p-66L;
+// 1/3, 1/5, 1/6 and 1/7 for the series of ln(1 + u); its terms from u^3 on lie below
+// 2^-24 of the result, so doubles suffice.
+constexpr double drittel = static_cast<double>(0xaaaaaaaaaaaaaaabp-65L);
+constexpr double fuenftel = static_cast<double>(0xcccccccccccccccdp-66L);
+constexpr double sechstel = static_cast<double>(0xaaaaaaaaaaaaaaabp-66L);
+constexpr double siebtel = static_cast<double>(0x9249249249249249p-66L);
 
 }  // namespace
 
