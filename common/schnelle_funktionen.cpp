@@ -21,20 +21,24 @@ SCHNELL_INLINE long double zweierpotenz(std::int64_t k) {
 
 constexpr long double kleinste_normale = 0x1p-16382L;
 
+// Constants that fit a double are doubles: the x87 takes them straight from memory into an
+// operation (a long double needs a load of four steps of its own).
+
 // pi/2 in three parts: the first two of 32 bits each, so that k times them is exact for
-// |k| < 2^32, and the next 64 bits.
-constexpr long double pi_halbe_1 = 0xc90fdaa2p-31L;
-constexpr long double pi_halbe_2 = 0x85a308d3p-65L;
+// |k| < 2^32, and the next 64 bits. 2/pi only picks the multiple k: a double suffices.
+constexpr double pi_halbe_1 = 0xc90fdaa2p-31;
+constexpr double pi_halbe_2 = 0x85a308d3p-65;
 constexpr long double pi_halbe_3 = 0x98cc51701b839a25p-132L;
-constexpr long double zwei_durch_pi = 0xa2f9836e4e44152ap-64L;
+constexpr double zwei_durch_pi = 0x1.45f306dc9c883p-1;
 // Beyond this the three parts no longer reach the precision the result needs.
 constexpr long double reduktion_grenze = 0x1p30L;
 
 // ln 2 / 64 in two parts (the first of 40 bits: k times it is exact for |k| < 2^24, which
-// covers the exponential's range), 64 / ln 2 and ln 2 rounded to 64 bits.
-constexpr long double ln2_64_1 = 0xb17217f7d1000000p-70L;
-constexpr long double ln2_64_2 = 0xcf79abc9e3b39804p-110L;
-constexpr long double vierundsechzig_durch_ln2 = 0xb8aa3b295c17f0bcp-57L;
+// covers the exponential's range; the second to 53 bits, some 2^-93 of ln 2 / 64), 64 / ln 2
+// (it only picks k) and ln 2 rounded to 64 bits.
+constexpr double ln2_64_1 = 0xb17217f7d1p-46;
+constexpr double ln2_64_2 = static_cast<double>(0xcf79abc9e3b39804p-110L);
+constexpr double vierundsechzig_durch_ln2 = 0x1.71547652b82fep+6;
 constexpr long double ln2 = 0xb17217f7d1cf79acp-64L;
 
 // Below these e^a and 2^a are still normal and above them finite, so 2^k can be built
@@ -69,7 +73,7 @@ SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& ti
                                unsigned& quadrant) {
   const long double betrag = fabsl(a);
   if (!(betrag <= reduktion_grenze)) return false;  // huge, infinite or NaN
-  if (betrag <= 0.78L) {
+  if (betrag <= 0.78) {
     if (betrag < kleinste_normale) return false;  // zero and subnormals
     hoch = a;
     tief = 0;
@@ -545,9 +549,10 @@ constexpr long double kehrwert_tabelle[129] = {
     0x8102040810204081p-64L, 0x8080808080808081p-64L, 0x8000000000000000p-64L,
 };
 
-// ln 2 in two parts, the first of 48 bits (k times it is exact for |k| < 2^16).
-constexpr long double ln2_hoch = 0xb17217f7d1cfp-48L;
-constexpr long double ln2_tief = 0xf35793c7673007e6p-113L;
+// ln 2 in two parts, the first of 48 bits (k times it is exact for |k| < 2^16), the second
+// to 53 bits (k times it stays some 2^-88 from k ln 2 - k ln2_hoch).
+constexpr double ln2_hoch = 0xb17217f7d1cfp-48;
+constexpr double ln2_tief = static_cast<double>(0xf35793c7673007e6p-113L);
 
 // 1/3, 1/5, 1/6 and 1/7 for the series of ln(1 + u); its terms from u^3 on lie below
 // 2^-24 of the result, so doubles suffice.
