@@ -366,228 +366,6 @@ long double log2_schnell(long double a) {
   return fyl2x(a, 1.0L);
 }
 
-namespace {
-
-// ln(1 + j/128) for j = 0 to 128 in two parts, the first a multiple of 2^-48 like
-// ln2_hoch, so that k ln2_hoch plus it is exact.
-constexpr long double ln_tabelle[129][2] = {
-    {0.0L, 0.0L},
-    {0xff01535883000000p-71L, 0xf11f86ed20723b85p-113L},
-    {0xfe054587e0000000p-70L, 0xf8f3e7b69d34deafp-113L},
-    {0xbdc8d83ead800000p-69L, 0x8d5493faa638b5e0p-113L},
-    {0xfc14d873c1a00000p-69L, -0xffb30703ec384376p-114L},
-    {0x9cf43dcff5f00000p-68L, -0xa056fea4dfd546ebp-113L},
-    {0xbba2c7b196e00000p-68L, 0xfc4634f2a1ee4a58p-113L},
-    {0xda16eb88cb900000p-68L, -0x827ae5d6704c1264p-114L},
-    {0xf85186008b100000p-68L, 0xa6617cc9716eeb33p-113L},
-    {0x8b29b7751bd80000p-67L, -0xf8bced1f461166d1p-115L},
-    {0x9a0ebcb0de900000p-67L, -0xbdb599f227becbb2p-114L},
-    {0xa8d839f830c00000p-67L, 0xfda49e39a1a8be45p-114L},
-    {0xb78694572b580000p-67L, 0x9737c93373da336dp-113L},
-    {0xc61a2eb18cd80000p-67L, 0x83d6b2d0a997b6adp-114L},
-    {0xd49369d256a80000p-67L, 0xc6ca17a45538754ap-113L},
-    {0xe2f2a47ade380000p-67L, 0x862bac2fdf02c363p-113L},
-    {0xf1383b7157980000p-67L, -0xd0b0abc000f00b0fp-115L},
-    {0xff64898edf580000p-67L, -0x8aaba35ccc0d9b64p-113L},
-    {0x86bbf3e684740000p-66L, -0x9a65a23a16fcf546p-113L},
-    {0x8db956a97b3c0000p-66L, 0x80a41811a3966b9dp-113L},
-    {0x94aa97c0ffa80000p-66L, 0x8d301771c407dbeap-113L},
-    {0x9b8fe100f47c0000p-66L, -0xbc432693aa1cec07p-115L},
-    {0xa2695b665be80000p-66L, 0xf33e9eca87c3f0f0p-114L},
-    {0xa9372f1d0da00000p-66L, 0xde8b90075b8f2c67p-113L},
-    {0xaff983853ca00000p-66L, -0xb0de3077d7e37b71p-113L},
-    {0xb6b07f38ce900000p-66L, 0xe46aa3b2e265d0dep-114L},
-    {0xbd5c481086c80000p-66L, 0x91be36b2d6a06080p-115L},
-    {0xc3fd032906480000p-66L, 0x848100480bee4cbcp-114L},
-    {0xca92d4e7a2b40000p-66L, 0xd1d904c1d4e2e25ap-113L},
-    {0xd11de0ff15ac0000p-66L, -0xe73647727c2b339fp-114L},
-    {0xd79e4a7406000000p-66L, -0xd27319fe6c8330a3p-115L},
-    {0xde1433a16c680000p-66L, -0xa75818c5dbc78558p-113L},
-    {0xe47fbe3cd4d00000p-66L, 0x86b097607bcbfee7p-113L},
-    {0xeae10b5a7ddc0000p-66L, 0x8adc886b2fc9a804p-114L},
-    {0xf1383b7157980000p-66L, -0xd0b0abc000f00b0fp-114L},
-    {0xf7856e5ee2c80000p-66L, 0xd948637950dc20c8p-113L},
-    {0xfdc8c36af1f00000p-66L, 0xaa355519b0de534bp-113L},
-    {0x82012ca5a6820000p-65L, 0xdae27bd0b5fba579p-118L},
-    {0x851927139c880000p-65L, -0xe5046042ff3c7f9ep-113L},
-    {0x882c5fcd72560000p-65L, 0xa8c4fd055a6598e8p-113L},
-    {0x8b3ae55d5d300000p-65L, 0xe039cc7d57106e2ep-114L},
-    {0x8e44c60b4cd00000p-65L, -0xa0872e3157f8e222p-115L},
-    {0x914a0fde7bcc0000p-65L, -0xd2edebd612c515e7p-113L},
-    {0x944ad09ef4360000p-65L, -0xe50a5b67d81f7e35p-113L},
-    {0x974715d708ea0000p-65L, -0xf63d336e57af7e4cp-114L},
-    {0x9a3eecd4c3ea0000p-65L, 0xa6b22b3a7f6e6088p-113L},
-    {0x9d3262ab4a300000p-65L, -0xb1c68651945f97b9p-113L},
-    {0xa021843435400000p-65L, -0xe2179f6c1059cdadp-113L},
-    {0xa30c5e10e2f60000p-65L, 0x9f42decdeccf1cd1p-116L},
-    {0xa5f2fcabbbc60000p-65L, -0xf9259b35b04813cep-113L},
-    {0xa8d56c396fc20000p-65L, -0x97b1b614f982a874p-113L},
-    {0xabb3b8ba2ad40000p-65L, -0x9d5b2a49af933e86p-113L},
-    {0xae8dedfac04e0000p-65L, 0xa508d8e0f71ff845p-114L},
-    {0xb1641795ce3c0000p-65L, 0xa97b7af915300e51p-113L},
-    {0xb43640f4d8a60000p-65L, -0x89ddea0f7f58e3cbp-113L},
-    {0xb70475515d100000p-65L, -0xe39f6367394741e8p-113L},
-    {0xb9cebfb5de800000p-65L, 0xd39c498a7f5a7defp-115L},
-    {0xbc952afeea3e0000p-65L, -0xec1f512dc02c2530p-113L},
-    {0xbf57c1dc157e0000p-65L, 0xd92ce979ed295043p-116L},
-    {0xc2168ed0f4580000p-65L, 0xba49d8a32f08cecdp-113L},
-    {0xc4d19c360a120000p-65L, 0xd5ad38c40881e0abp-113L},
-    {0xc788f439b3160000p-65L, 0xefc2ed3aad30d14dp-115L},
-    {0xca3ca0e108b80000p-65L, -0xa8b6645d705df22ap-115L},
-    {0xccecac08bf040000p-65L, 0xacba92eec47831bfp-114L},
-    {0xcf991f65fcc20000p-65L, 0xbf2b68d766f40522p-114L},
-    {0xd24204872dd80000p-65L, 0xa2bfca6b70eb4e93p-114L},
-    {0xd4e764d4d0420000p-65L, 0x98d484ff52f25436p-114L},
-    {0xd78949923bc40000p-65L, -0xa77663ddaf511ec0p-113L},
-    {0xda27bbde647c0000p-65L, -0xeb9a0892a8b38f0ep-113L},
-    {0xdcc2c4b498880000p-65L, -0x94ce09d60ee21e31p-115L},
-    {0xdf5a6ced38dc0000p-65L, -0x810f3c590a887ca7p-115L},
-    {0xe1eebd3e6d6a0000p-65L, 0xd73b3c14b7a9a6d8p-114L},
-    {0xe47fbe3cd4d20000p-65L, -0xf29ed13f08680233p-113L},
-    {0xe70d785c2fa00000p-65L, -0xa42416a1aa97b317p-113L},
-    {0xe997f3f0075e0000p-65L, 0xab0ef6465f5f46e0p-113L},
-    {0xec1f392c517a0000p-65L, -0xd7d7522e89b5dde3p-117L},
-    {0xeea350260e260000p-65L, -0xfa08cecadb17123cp-113L},
-    {0xf12440d3e3620000p-65L, -0xcf1a1385d355adcep-113L},
-    {0xf3a2130eb43c0000p-65L, 0xfc6fb46de79768dep-115L},
-    {0xf61cce9234660000p-65L, 0xbae7729f9a9cb7f6p-121L},
-    {0xf8947afd78380000p-65L, -0x9a651be277671851p-113L},
-    {0xfb091fd381460000p-65L, -0x9cf5d49e1a4997d7p-113L},
-    {0xfd7ac47bc7980000p-65L, 0xf6cd7d9f275435fep-113L},
-    {0xffe97042bfa40000p-65L, 0xc2acbe81b26435e5p-113L},
-    {0x812a952d2e880000p-64L, -0x9cb1cb51408c001dp-116L},
-    {0x825efced49370000p-64L, -0xd9a033eff74d8825p-113L},
-    {0x8391f2e0e6fa0000p-64L, 0x9caf2c71222dd56dp-118L},
-    {0x84c37a7ab9a90000p-64L, 0xb91fda94ff43fc07p-117L},
-    {0x85f3972129540000p-64L, 0xada625eeccf7ff35p-115L},
-    {0x87224c2e8e640000p-64L, 0xbf6eae5de96963e3p-113L},
-    {0x884f9cf16a650000p-64L, -0x9021c1364f486e74p-113L},
-    {0x897b8cac9f7e0000p-64L, -0xeb3fb7398e0bcad3p-115L},
-    {0x8aa61e97a6af0000p-64L, 0x9a98f33a3965e281p-113L},
-    {0x8bcf55dec4cd0000p-64L, 0xbfc60e6fa07d2e1bp-117L},
-    {0x8cf735a33e4b0000p-64L, 0xecc5cbdd7781de7bp-113L},
-    {0x8e1dc0fb89e10000p-64L, 0x97929f1d9bf78bbfp-114L},
-    {0x8f42faf382070000p-64L, -0xfc213a65a0c1c394p-113L},
-    {0x9066e68c955b0000p-64L, 0xd93503d0f75bfb09p-113L},
-    {0x918986bdf5fa0000p-64L, 0xa0b78da1c8b29205p-115L},
-    {0x92aade74c7be0000p-64L, 0xb3c043adad103ce2p-113L},
-    {0x93caf0944d890000p-64L, -0xa290f81848d2f1c0p-114L},
-    {0x94e9bff615840000p-64L, 0xac85cd6cba5ccfb7p-113L},
-    {0x96074f6a24740000p-64L, 0xbb97a9c31ba29e62p-113L},
-    {0x9723a1b720130000p-64L, 0x8405421869221ab1p-113L},
-    {0x983eb99a78860000p-64L, -0xf02537af054c9321p-116L},
-    {0x995899c890ec0000p-64L, -0xecdfaa94984dd29fp-113L},
-    {0x9a7144ece70f0000p-64L, -0xce9146d277a31b15p-113L},
-    {0x9b88bdaa3a3e0000p-64L, -0xa3a22fdb7bb2206ep-113L},
-    {0x9c9f069ab1510000p-64L, -0xcac777b3f9241cf2p-114L},
-    {0x9db4224fffe10000p-64L, 0xabe3b7b06164d9a1p-115L},
-    {0x9ec813538ab80000p-64L, -0xab7f7b385ea5b0c2p-114L},
-    {0x9fdadc268b7a0000p-64L, 0x96d3a754172aeef3p-115L},
-    {0xa0ec7f4233950000p-64L, 0xe6464bcc2f460178p-113L},
-    {0xa1fcff17ce730000p-64L, 0xef4e4f736c1dc32ep-114L},
-    {0xa30c5e10e2f60000p-64L, 0x9f42decdeccf1cd1p-115L},
-    {0xa41a9e8f54470000p-64L, -0x8c2a1744cfe02f6ap-117L},
-    {0xa527c2ed81f60000p-64L, -0x9fbb08170b227927p-114L},
-    {0xa633cd7e67720000p-64L, -0xc9d2e26459cf204fp-114L},
-    {0xa73ec08dbade0000p-64L, -0xf634f67a9ba7aa24p-113L},
-    {0xa8489e600b430000p-64L, 0xb4bcb3a5b0b56c3ep-113L},
-    {0xa9516932de2d0000p-64L, 0xaee77c8af15b2f5dp-113L},
-    {0xaa59233ccca50000p-64L, -0x856eabd74bc27d0dp-113L},
-    {0xab5fcead9f9d0000p-64L, -0xd7dc73bd19380699p-114L},
-    {0xac656dae6bcc0000p-64L, 0x93092f25d9308b0bp-113L},
-    {0xad6a0261acf90000p-64L, 0xcfb29aaa5f0239a8p-113L},
-    {0xae6d8ee360bb0000p-64L, 0x919edc78bae1062cp-114L},
-    {0xaf70154920b40000p-64L, -0xa8f29f6a02dbdf82p-113L},
-    {0xb07197a23c470000p-64L, -0xe6b06ed4be9626abp-114L},
-    {0xb17217f7d1cf0000p-64L, 0xf35793c7673007e6p-113L},
-};
-
-// 1 / (1 + j/128) for j = 0 to 128.
-constexpr long double kehrwert_tabelle[129] = {
-    0x8000000000000000p-63L, 0xfe03f80fe03f80fep-64L, 0xfc0fc0fc0fc0fc10p-64L,
-    0xfa232cf252138ac0p-64L, 0xf83e0f83e0f83e10p-64L, 0xf6603d980f6603dap-64L,
-    0xf4898d5f85bb3950p-64L, 0xf2b9d6480f2b9d65p-64L, 0xf0f0f0f0f0f0f0f1p-64L,
-    0xef2eb71fc4345238p-64L, 0xed7303b5cc0ed730p-64L, 0xebbdb2a5c1619c8cp-64L,
-    0xea0ea0ea0ea0ea0fp-64L, 0xe865ac7b7603a197p-64L, 0xe6c2b4481cd85689p-64L,
-    0xe525982af70c880ep-64L, 0xe38e38e38e38e38ep-64L, 0xe1fc780e1fc780e2p-64L,
-    0xe070381c0e070382p-64L, 0xdee95c4ca037ba57p-64L, 0xdd67c8a60dd67c8ap-64L,
-    0xdbeb61eed19c5958p-64L, 0xda740da740da740ep-64L, 0xd901b2036406c80ep-64L,
-    0xd79435e50d79435ep-64L, 0xd62b80d62b80d62cp-64L, 0xd4c77b03531dec0dp-64L,
-    0xd3680d3680d3680dp-64L, 0xd20d20d20d20d20dp-64L, 0xd0b69fcbd2580d0bp-64L,
-    0xcf6474a8819ec8e9p-64L, 0xce168a7725080ce1p-64L, 0xcccccccccccccccdp-64L,
-    0xcb8727c065c393e0p-64L, 0xca4587e6b74f0329p-64L, 0xc907da4e871146adp-64L,
-    0xc7ce0c7ce0c7ce0cp-64L, 0xc6980c6980c6980cp-64L, 0xc565c87b5f9d4d1cp-64L,
-    0xc4372f855d824ca6p-64L, 0xc30c30c30c30c30cp-64L, 0xc1e4bbd595f6e947p-64L,
-    0xc0c0c0c0c0c0c0c1p-64L, 0xbfa02fe80bfa02ffp-64L, 0xbe82fa0be82fa0bfp-64L,
-    0xbd69104707661aa3p-64L, 0xbc52640bc52640bcp-64L, 0xbb3ee721a54d880cp-64L,
-    0xba2e8ba2e8ba2e8cp-64L, 0xb92143fa36f5e02ep-64L, 0xb81702e05c0b8170p-64L,
-    0xb70fbb5a19be3659p-64L, 0xb60b60b60b60b60bp-64L, 0xb509e68a9b94821fp-64L,
-    0xb40b40b40b40b40bp-64L, 0xb30f63528917c80bp-64L, 0xb21642c8590b2164p-64L,
-    0xb11fd3b80b11fd3cp-64L, 0xb02c0b02c0b02c0bp-64L, 0xaf3addc680af3adep-64L,
-    0xae4c415c9882b931p-64L, 0xad602b580ad602b6p-64L, 0xac7691840ac76918p-64L,
-    0xab8f69e28359cd11p-64L, 0xaaaaaaaaaaaaaaabp-64L, 0xa9c84a47a07f5638p-64L,
-    0xa8e83f5717c0a8e8p-64L, 0xa80a80a80a80a80bp-64L, 0xa72f05397829cbc1p-64L,
-    0xa655c4392d7b73a8p-64L, 0xa57eb50295fad40ap-64L, 0xa4a9cf1d96833751p-64L,
-    0xa3d70a3d70a3d70ap-64L, 0xa3065e3fae7cd0e0p-64L, 0xa237c32b16cfd772p-64L,
-    0xa16b312ea8fc377dp-64L, 0xa0a0a0a0a0a0a0a1p-64L, 0x9fd809fd809fd80ap-64L,
-    0x9f1165e7254813e2p-64L, 0x9e4cad23dd5f3a20p-64L, 0x9d89d89d89d89d8ap-64L,
-    0x9cc8e160c3fb19b9p-64L, 0x9c09c09c09c09c0ap-64L, 0x9b4c6f9ef03a3caap-64L,
-    0x9a90e7d95bc609a9p-64L, 0x99d722dabde58f06p-64L, 0x991f1a515885fb37p-64L,
-    0x9868c809868c8098p-64L, 0x97b425ed097b425fp-64L, 0x97012e025c04b809p-64L,
-    0x964fda6c0964fda7p-64L, 0x95a02568095a0257p-64L, 0x94f2094f2094f209p-64L,
-    0x9445809445809446p-64L, 0x939a85c40939a85cp-64L, 0x92f113840497889cp-64L,
-    0x9249249249249249p-64L, 0x91a2b3c4d5e6f809p-64L, 0x90fdbc090fdbc091p-64L,
-    0x905a38633e06c43bp-64L, 0x8fb823ee08fb823fp-64L, 0x8f1779d9fdc3a219p-64L,
-    0x8e78356d1408e783p-64L, 0x8dda520237694809p-64L, 0x8d3dcb08d3dcb08dp-64L,
-    0x8ca29c046514e023p-64L, 0x8c08c08c08c08c09p-64L, 0x8b70344a139bc75ap-64L,
-    0x8ad8f2fba9386823p-64L, 0x8a42f8705669db46p-64L, 0x89ae4089ae4089aep-64L,
-    0x891ac73ae9819b50p-64L, 0x8888888888888889p-64L, 0x87f78087f78087f8p-64L,
-    0x8767ab5f34e47ef1p-64L, 0x86d905447a34acc6p-64L, 0x864b8a7de6d1d608p-64L,
-    0x85bf37612cee3c9bp-64L, 0x8534085340853408p-64L, 0x84a9f9c8084a9f9dp-64L,
-    0x8421084210842108p-64L, 0x839930523fbe3368p-64L, 0x83126e978d4fdf3bp-64L,
-    0x828cbfbeb9a020a3p-64L, 0x8208208208208208p-64L, 0x81848da8faf0d277p-64L,
-    0x8102040810204081p-64L, 0x8080808080808081p-64L, 0x8000000000000000p-64L,
-};
-
-// ln 2 in two parts, the first of 48 bits (k times it is exact for |k| < 2^16), the second
-// to 53 bits (k times it stays some 2^-88 from k ln 2 - k ln2_hoch).
-constexpr double ln2_hoch = 0xb17217f7d1cfp-48;
-constexpr double ln2_tief = static_cast<double>(0xf35793c7673007e6p-113L);
-
-// 1/3, 1/5, 1/6 and 1/7 for the series of ln(1 + u); its terms from u^3 on lie below
-// 2^-24 of the result, so doubles suffice.
-constexpr double drittel = static_cast<double>(0xaaaaaaaaaaaaaaabp-65L);
-constexpr double fuenftel = static_cast<double>(0xcccccccccccccccdp-66L);
-constexpr double sechstel = static_cast<double>(0xaaaaaaaaaaaaaaabp-66L);
-constexpr double siebtel = static_cast<double>(0x9249249249249249p-66L);
-
-}  // namespace
-
-long double ln_schnell(long double a) {
-  // zero, negative, subnormal, infinite or NaN
-  if (!(a >= kleinste_normale && a <= 0x1.fffffffffffffffep16383L)) return logl(a);
-  // Near 1, a - 1 is exact and fyl2xp1 keeps the relative precision of a small result.
-  const long double d1 = a - 1;
-  if (fabsl(d1) < 0.29L) return fyl2xp1(d1, ln2);
-  // Elsewhere |ln a| >= 0.25. a = 2^k m with m in [1, 2) and m = r (1 + u), r = 1 + j/128
-  // the nearest table point: ln a = k ln 2 + ln r + ln(1 + u) with |u| <= 2^-8. m - r is
-  // exact; u and the series are rounded some 2^-71 from the exact value, far below one
-  // unit of the result, and k ln2_hoch + ln r's first part is exact: the sum is rounded
-  // once. A table and a short series rather than fyl2x: as accurate and faster.
-  const bitbild bits = bitbild_von(a);
-  const long double k = static_cast<int>(bits.oben & 0x7fffu) - 16383;
-  const long double m = aus_bitbild({bits.signifikant, 16383});
-  const unsigned j = static_cast<unsigned>(
-      ((bits.signifikant & 0x7fffffffffffffffull) + (1ull << 55)) >> 56);
-  const long double u = (m - (1 + static_cast<long double>(j) * 0x1p-7L)) * kehrwert_tabelle[j];
-  // ln(1 + u) - u = u^2 (-1/2 + u/3 - u^2/4 + u^3/5 - u^4/6 + u^5/7 - u^6/8)
-  const long double u2 = u * u, u4 = u2 * u2;
-  const long double reihe = ((-0.5L + u * drittel) + u2 * (-0.25L + u * fuenftel)) +
-                            u4 * ((-sechstel + u * siebtel) - u2 * 0.125L);
-  const long double hoch = k * ln2_hoch + ln_tabelle[j][0];
-  return hoch + ((k * ln2_tief + ln_tabelle[j][1]) + (u + u2 * reihe));
-}
-
 long double arctan_schnell(long double a) {
   if (fabsl(a) < kleinste_normale) return atanl(a);  // zero and subnormals
   return fpatan(1.0L, a);
@@ -611,20 +389,20 @@ SCHNELL_INLINE doppelt summe_exakt(long double a, long double b) {
 }
 
 // a + b exactly for |a| >= |b| (or a = 0).
-SCHNELL_INLINE doppelt summe_exakt_geordnet(long double a, long double b) {
+SCHNELL_INLINE constexpr doppelt summe_exakt_geordnet(long double a, long double b) {
   const long double s = a + b;
   return {s, b - (s - a)};
 }
 
 // a as two halves of 32 bits each (Veltkamp); |a| below 2^16350.
-SCHNELL_INLINE void halbieren(long double a, long double& h, long double& t) {
+SCHNELL_INLINE constexpr void halbieren(long double a, long double& h, long double& t) {
   const long double c = a * 0x1.00000001p32L;
   h = c - (c - a);
   t = a - h;
 }
 
 // a * b exactly (Dekker), as long as nothing overflows or turns subnormal.
-SCHNELL_INLINE doppelt produkt_exakt(long double a, long double b) {
+SCHNELL_INLINE constexpr doppelt produkt_exakt(long double a, long double b) {
   long double ah = 0, at = 0, bh = 0, bt = 0;
   halbieren(a, ah, at);
   halbieren(b, bh, bt);
@@ -849,7 +627,71 @@ SCHNELL_INLINE doppelt ganze_potenz_doppelt(long double b, unsigned n) {
 constexpr long double potenz_oben = 0x1p16000L;
 constexpr long double potenz_unten = 0x1p-16000L;
 
+// ln(1 + j/128) for j = 0 to 128 in two parts from the table of log2(1 + j/128), the
+// first part a multiple of 2^-48 like ln2_hoch, so that k ln2_hoch plus it is exact; and
+// 1 / (1 + j/128). Computed by the compiler in the same 80-bit arithmetic.
+struct ln_eintrag {
+  long double hoch = 0;
+  long double tief = 0;
+  long double kehrwert = 0;
+};
+// ln 2 minus its 64-bit rounding
+constexpr long double ln2_rest = -0xd871319ff0342543p-130L;
+constexpr auto ln_tabelle = [] {
+  struct {
+    ln_eintrag e[129];
+  } t;
+  for (int j = 0; j <= 128; ++j) {
+    const long double l = log2_tabelle[j][0];
+    const doppelt p = produkt_exakt(l, ln2);
+    const doppelt v =
+        summe_exakt_geordnet(p.hoch, p.tief + (l * ln2_rest + log2_tabelle[j][1] * ln2));
+    // rounded to a multiple of 2^-48: 1.5 * 2^15 has units of 2^-48
+    const long double hoch = (v.hoch + 0x1.8p15L) - 0x1.8p15L;
+    t.e[j] = {hoch, (v.hoch - hoch) + v.tief, 1 / (1 + j * 0x1p-7L)};
+  }
+  return t;
+}();
+
+// ln 2 in two parts, the first of 48 bits (k times it is exact for |k| < 2^16), the second
+// to 53 bits (k times it stays some 2^-88 from k ln 2 - k ln2_hoch).
+constexpr double ln2_hoch = 0xb17217f7d1cfp-48;
+constexpr double ln2_tief = static_cast<double>(0xf35793c7673007e6p-113L);
+
+// 1/3, 1/5, 1/6 and 1/7 for the series of ln(1 + u); its terms from u^3 on lie below
+// 2^-24 of the result, so doubles suffice.
+constexpr double drittel = static_cast<double>(0xaaaaaaaaaaaaaaabp-65L);
+constexpr double fuenftel = static_cast<double>(0xcccccccccccccccdp-66L);
+constexpr double sechstel = static_cast<double>(0xaaaaaaaaaaaaaaabp-66L);
+constexpr double siebtel = static_cast<double>(0x9249249249249249p-66L);
+
 }  // namespace
+
+long double ln_schnell(long double a) {
+  // zero, negative, subnormal, infinite or NaN
+  if (!(a >= kleinste_normale && a <= 0x1.fffffffffffffffep16383L)) return logl(a);
+  // Near 1, a - 1 is exact and fyl2xp1 keeps the relative precision of a small result.
+  const long double d1 = a - 1;
+  if (fabsl(d1) < 0.29L) return fyl2xp1(d1, ln2);
+  // Elsewhere |ln a| >= 0.25. a = 2^k m with m in [1, 2) and m = r (1 + u), r = 1 + j/128
+  // the nearest table point: ln a = k ln 2 + ln r + ln(1 + u) with |u| <= 2^-8. m - r is
+  // exact; u and the series are rounded some 2^-71 from the exact value, far below one
+  // unit of the result, and k ln2_hoch + ln r's first part is exact: the sum is rounded
+  // once. A table and a short series rather than fyl2x: as accurate and faster.
+  const bitbild bits = bitbild_von(a);
+  const long double k = static_cast<int>(bits.oben & 0x7fffu) - 16383;
+  const long double m = aus_bitbild({bits.signifikant, 16383});
+  const unsigned j = static_cast<unsigned>(
+      ((bits.signifikant & 0x7fffffffffffffffull) + (1ull << 55)) >> 56);
+  const ln_eintrag& e = ln_tabelle.e[j];
+  const long double u = (m - (1 + static_cast<long double>(j) * 0x1p-7L)) * e.kehrwert;
+  // ln(1 + u) - u = u^2 (-1/2 + u/3 - u^2/4 + u^3/5 - u^4/6 + u^5/7 - u^6/8)
+  const long double u2 = u * u, u4 = u2 * u2;
+  const long double reihe = ((-0.5L + u * drittel) + u2 * (-0.25L + u * fuenftel)) +
+                            u4 * ((-sechstel + u * siebtel) - u2 * 0.125L);
+  const long double hoch = k * ln2_hoch + e.hoch;
+  return hoch + ((k * ln2_tief + e.tief) + (u + u2 * reihe));
+}
 
 long double ganze_potenz_genau(long double b, unsigned n, bool kehrwert_bilden) {
   assert(n <= 64);
