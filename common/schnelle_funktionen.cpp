@@ -21,21 +21,25 @@ SCHNELL_INLINE long double zweierpotenz(std::int64_t k) {
 
 constexpr long double kleinste_normale = 0x1p-16382L;
 
+// Constants that fit a double are doubles: the x87 takes them straight from memory into an
+// operation (a long double needs a load of four steps of its own).
+
 // pi/2 in three parts: the first two of 32 bits each, so that k times them is exact for
-// |k| < 2^32, and the next 64 bits.
-constexpr long double pi_halbe_1 = 0xc90fdaa2p-31L;
-constexpr long double pi_halbe_2 = 0x85a308d3p-65L;
+// |k| < 2^32, and the next 64 bits. 2/pi only picks the multiple k: a double suffices.
+constexpr double pi_halbe_1 = 0xc90fdaa2p-31;
+constexpr double pi_halbe_2 = 0x85a308d3p-65;
 constexpr long double pi_halbe_3 = 0x98cc51701b839a25p-132L;
-constexpr long double zwei_durch_pi = 0xa2f9836e4e44152ap-64L;
+constexpr double zwei_durch_pi = 0x1.45f306dc9c883p-1;
 // Beyond this the three parts no longer reach the precision the result needs.
 constexpr long double reduktion_grenze = 0x1p30L;
 
-// ln 2 in two parts (the first of 48 bits: k times it is exact for |k| < 2^16), ln 2 and
-// log2 e rounded to 64 bits.
-constexpr long double ln2_1 = 0xb17217f7d1cfp-48L;
-constexpr long double ln2_2 = 0xf35793c7673007e6p-113L;
+// ln 2 / 64 in two parts (the first of 40 bits: k times it is exact for |k| < 2^24, which
+// covers the exponential's range; the second to 53 bits, some 2^-93 of ln 2 / 64), 64 / ln 2
+// (it only picks k) and ln 2 rounded to 64 bits.
+constexpr double ln2_64_1 = 0xb17217f7d1p-46;
+constexpr double ln2_64_2 = static_cast<double>(0xcf79abc9e3b39804p-110L);
+constexpr double vierundsechzig_durch_ln2 = 0x1.71547652b82fep+6;
 constexpr long double ln2 = 0xb17217f7d1cf79acp-64L;
-constexpr long double log2_e = 0xb8aa3b295c17f0bcp-63L;
 
 // Below these e^a and 2^a are still normal and above them finite, so 2^k can be built
 // directly.
@@ -69,7 +73,7 @@ SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& ti
                                unsigned& quadrant) {
   const long double betrag = fabsl(a);
   if (!(betrag <= reduktion_grenze)) return false;  // huge, infinite or NaN
-  if (betrag <= 0.78L) {
+  if (betrag <= 0.78) {
     if (betrag < kleinste_normale) return false;  // zero and subnormals
     hoch = a;
     tief = 0;
@@ -81,13 +85,15 @@ SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& ti
   // a and k pi_halbe_1 lie within a factor of two of each other: the difference is exact.
   const long double t = a - k * pi_halbe_1;
   const long double p = k * pi_halbe_2;  // exact
-  // t - p with its rounding error (two-sum)
+  // hoch = (t - p) - k pi_halbe_3, the kernels' start, two steps after t; the small part
+  // gathers the rounding errors of both steps (a two-sum for the first, and |t - p| lies
+  // far above k pi_halbe_3 for the second) while the kernels already run.
+  const long double q = k * pi_halbe_3;
   const long double r = t - p;
+  hoch = r - q;
   const long double z = r - t;
   const long double fehler = (t - (r - z)) + (-p - z);
-  const long double rest = fehler - k * pi_halbe_3;
-  hoch = r + rest;
-  tief = (r - hoch) + rest;
+  tief = fehler + ((r - hoch) - q);
   // Very close to a multiple of pi/2 the cancellation eats more bits than the three parts
   // of pi/2 carry.
   return fabsl(hoch) >= 0x1p-28L;
@@ -97,24 +103,38 @@ SCHNELL_INLINE bool reduzieren(long double a, long double& hoch, long double& ti
 
 namespace {
 
+// Coefficients whose terms stay below 2^-17 of the result are doubles: their 53 bits keep
+// the error below 2^-70 of the result, and the x87 takes a double straight from memory
+// into a multiplication, where a long double needs a load of four steps of its own.
+
 // Taylor coefficients of sin r / r - 1 and cos r - 1 in powers of z = r^2, from 1/3! and
-// 1/2! on. On |r| <= pi/4 the first term left out lies below 2^-70 of the result.
-constexpr long double sin_koeff[] = {
-    -0xaaaaaaaaaaaaaaabp-66L, 0x8888888888888889p-70L,  -0xd00d00d00d00d00dp-76L,
-    0xb8ef1d2ab6399c7dp-82L,  -0xd7322b3faa271c7fp-89L, 0xb092309d43684be5p-96L,
-    -0xd73f9f399dc0f88fp-104L, 0xca963b81856a5359p-112L, -0x97a4da340a0ab926p-120L};
-constexpr long double cos_koeff[] = {
-    -0x8000000000000000p-64L, 0xaaaaaaaaaaaaaaabp-68L,   -0xb60b60b60b60b60bp-73L,
-    0xd00d00d00d00d00dp-79L,  -0x93f27dbbc4fae397p-85L,  0x8f76c77fc6c4bdaap-92L,
-    -0xc9cba54603e4e906p-100L, 0xd73f9f399dc0f88fp-108L, -0xb413c31dcbecbbdep-116L};
+// 1/2! on: the first three in long double, the other six (terms below 4e-7 and 4e-6 of
+// the result) in double. On |r| <= pi/4 the first term left out lies below 2^-70 of the
+// result.
+struct reihen_koeff {
+  long double lang[3];
+  double kurz[6];
+};
+constexpr reihen_koeff sin_koeff = {
+    {-0xaaaaaaaaaaaaaaabp-66L, 0x8888888888888889p-70L, -0xd00d00d00d00d00dp-76L},
+    {static_cast<double>(0xb8ef1d2ab6399c7dp-82L), static_cast<double>(-0xd7322b3faa271c7fp-89L),
+     static_cast<double>(0xb092309d43684be5p-96L), static_cast<double>(-0xd73f9f399dc0f88fp-104L),
+     static_cast<double>(0xca963b81856a5359p-112L),
+     static_cast<double>(-0x97a4da340a0ab926p-120L)}};
+constexpr reihen_koeff cos_koeff = {
+    {-0x8000000000000000p-64L, 0xaaaaaaaaaaaaaaabp-68L, -0xb60b60b60b60b60bp-73L},
+    {static_cast<double>(0xd00d00d00d00d00dp-79L), static_cast<double>(-0x93f27dbbc4fae397p-85L),
+     static_cast<double>(0x8f76c77fc6c4bdaap-92L), static_cast<double>(-0xc9cba54603e4e906p-100L),
+     static_cast<double>(0xd73f9f399dc0f88fp-108L),
+     static_cast<double>(-0xb413c31dcbecbbdep-116L)}};
 
 // The nine coefficients in pairs (Estrin's scheme): shorter dependency chains than Horner's
 // rule, which matters as each x87 multiplication waits for the one before.
-SCHNELL_INLINE long double reihe(const long double* c, long double z) {
+SCHNELL_INLINE long double reihe(const reihen_koeff& c, long double z) {
   const long double z2 = z * z, z4 = z2 * z2;
-  const long double a = c[0] + c[1] * z, b = c[2] + c[3] * z, d = c[4] + c[5] * z,
-                    e = c[6] + c[7] * z;
-  return (a + b * z2) + (d + e * z2) * z4 + c[8] * (z4 * z4);
+  const long double a = c.lang[0] + c.lang[1] * z, b = c.lang[2] + c.kurz[0] * z,
+                    d = c.kurz[1] + c.kurz[2] * z, e = c.kurz[3] + c.kurz[4] * z;
+  return (a + b * z2) + (d + e * z2) * z4 + c.kurz[5] * (z4 * z4);
 }
 
 // sin(h + t) and cos(h + t) for |h| <= pi/4 and t below one unit of h, as 1 or h plus a
@@ -228,44 +248,114 @@ long double kotangens_schnell(long double a, long double schwelle, bool& pol) {
 
 namespace {
 
-// 1/n! for n = 2 to 16: e^r = 1 + r + r^2 (1/2! + r/3! + ...). On |r| <= 0.35 the first
-// term left out lies below 2^-70 of the result.
-constexpr long double exp_koeff[] = {
-    0x8000000000000000p-64L,  0xaaaaaaaaaaaaaaabp-66L,  0xaaaaaaaaaaaaaaabp-68L,
-    0x8888888888888889p-70L,  0xb60b60b60b60b60bp-73L,  0xd00d00d00d00d00dp-76L,
-    0xd00d00d00d00d00dp-79L,  0xb8ef1d2ab6399c7dp-82L,  0x93f27dbbc4fae397p-85L,
-    0xd7322b3faa271c7fp-89L,  0x8f76c77fc6c4bdaap-92L,  0xb092309d43684be5p-96L,
-    0xc9cba54603e4e906p-100L, 0xd73f9f399dc0f88fp-104L, 0xd73f9f399dc0f88fp-108L};
+// 1/n! for n = 2 to 7: e^r - 1 = r + r^2 (1/2! + r/3! + ... + r^5/7!). On |r| <= ln 2 / 128
+// (and a little beyond) the first term left out lies below 2^-75 of the result; the terms
+// lie below 2^-17 of it (below 2^-16 for r^2 / 2, whose coefficient is exact), so doubles
+// suffice.
+constexpr double exp_koeff[] = {0.5,
+                                static_cast<double>(0xaaaaaaaaaaaaaaabp-66L),
+                                static_cast<double>(0xaaaaaaaaaaaaaaabp-68L),
+                                static_cast<double>(0x8888888888888889p-70L),
+                                static_cast<double>(0xb60b60b60b60b60bp-73L),
+                                static_cast<double>(0xd00d00d00d00d00dp-76L)};
 
-// e^r for |r| <= 0.35, by Estrin's scheme, rounded once at the end. A polynomial rather
-// than f2xm1: as accurate and faster.
-SCHNELL_INLINE long double exp_kern(long double r) {
-  const long double* c = exp_koeff;
-  const long double r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
-  const long double p01 = (c[0] + c[1] * r) + (c[2] + c[3] * r) * r2;
-  const long double p23 = (c[4] + c[5] * r) + (c[6] + c[7] * r) * r2;
-  const long double p45 = (c[8] + c[9] * r) + (c[10] + c[11] * r) * r2;
-  const long double p67 = (c[12] + c[13] * r) + c[14] * r2;
-  const long double p = (p01 + p23 * r4) + (p45 + p67 * r4) * r8;
-  return 1 + (r + r2 * p);
+// 2^(j/64) for j = 0 to 63, in two parts.
+constexpr long double exp2_tabelle[64][2] = {
+    {0x8000000000000000p-63L, 0.0L},
+    {0x8164d1f3bc030773p-63L, 0xf7caca4f7a29bde9p-128L},
+    {0x82cd8698ac2ba1d7p-63L, 0xf8a91d6d19482ffdp-129L},
+    {0x843a28c3acde4046p-63L, 0xd7c976509fe8ac10p-130L},
+    {0x85aac367cc487b15p-63L, -0xe8da91cf7aacf938p-129L},
+    {0x871f61969e8d1010p-63L, 0xe85c9f15ed4aa559p-129L},
+    {0x88980e8092da8527p-63L, 0xbbf1aed9318ceac6p-128L},
+    {0x8a14d575496efd9ap-63L, 0x80ca1d92c3680c22p-131L},
+    {0x8b95c1e3ea8bd6e7p-63L, -0x8373af14eb586dfdp-132L},
+    {0x8d1adf5b7e5ba9e6p-63L, -0x967096d2e37ca594p-128L},
+    {0x8ea4398b45cd53c0p-63L, 0xb70051321e0f5317p-129L},
+    {0x9031dc431466b1dcp-63L, 0xeeb02950929d0fc5p-128L},
+    {0x91c3d373ab11c336p-63L, 0xfd6d8e0ae5ac9d82p-131L},
+    {0x935a2b2f13e6e92cp-63L, -0xb319afc589b6c463p-129L},
+    {0x94f4efa8fef70961p-63L, 0xba2beb4495477951p-129L},
+    {0x96942d3720185a00p-63L, 0x91d536d07538458ap-128L},
+    {0x9837f0518db8a96fp-63L, 0x8d5a46305c85ededp-128L},
+    {0x99e0459320b7fa65p-63L, -0xde7bc9a65a501a8cp-130L},
+    {0x9b8d39b9d54e5539p-63L, -0xbaafd0bab86781c2p-128L},
+    {0x9d3ed9a72cffb751p-63L, -0x86dacc3ebc5993d4p-129L},
+    {0x9ef5326091a111aep-63L, -0xbeddc1ec288c045dp-128L},
+    {0xa0b0510fb9714fc2p-63L, 0xc96e3cf6d87ecd4cp-130L},
+    {0xa27043030c496819p-63L, -0xc90bf620fe6042b1p-128L},
+    {0xa43515ae09e6809ep-63L, 0xd1db4831781e1eecp-131L},
+    {0xa5fed6a9b15138eap-63L, 0xe5ebfb10b88380d9p-130L},
+    {0xa7cd93b4e965356ap-63L, -0xc2749655f8c11aa2p-128L},
+    {0xa9a15ab4ea7c0ef8p-63L, 0xa83c49d86a63f4e6p-128L},
+    {0xab7a39b5a93ed337p-63L, 0xcb004764eb3c00f3p-128L},
+    {0xad583eea42a14ac6p-63L, 0x93015191eb345d89p-128L},
+    {0xaf3b78ad690a4375p-63L, -0x8367bf8cd132bf35p-129L},
+    {0xb123f581d2ac2590p-63L, -0xf05f902d25bd44e3p-128L},
+    {0xb311c412a9112489p-63L, 0xfb3c5371e6294670p-129L},
+    {0xb504f333f9de6484p-63L, 0xb2fb1366ea957d3ep-128L},
+    {0xb6fd91e328d17791p-63L, 0xe2cbe1bbaa834b3fp-132L},
+    {0xb8fbaf4762fb9ee9p-63L, 0xdc3cbbc2b35b2d0dp-130L},
+    {0xbaff5ab2133e45fbp-63L, 0xe9aa33a48b270718p-128L},
+    {0xbd08a39f580c36bfp-63L, -0xaefdc09325e0a10cp-128L},
+    {0xbf1799b67a731083p-63L, -0xbf517aa1a07a3d7bp-130L},
+    {0xc12c4cca66709456p-63L, 0xf88afab34a010f6bp-128L},
+    {0xc346ccda24976407p-63L, 0x83b21584a2e0e90ap-129L},
+    {0xc5672a115506daddp-63L, 0xf8ab432593767cdep-129L},
+    {0xc78d74c8abb9b15dp-63L, -0xfb17471a24ff6207p-129L},
+    {0xc9b9bd866e2f27a3p-63L, -0xfe3c0dabf5dd2d04p-128L},
+    {0xcbec14fef2727c5dp-63L, -0xb6f8370ba1409231p-131L},
+    {0xce248c151f8480e4p-63L, -0xee53e3835069c895p-130L},
+    {0xd06333daef2b2595p-63L, -0xa4ae8e6a996cabf8p-129L},
+    {0xd2a81d91f12ae45ap-63L, 0x912472be1ef20143p-130L},
+    {0xd4f35aabcfedfa1fp-63L, 0xb243bdff4c4c58b5p-128L},
+    {0xd744fccad69d6af4p-63L, 0xe69a2ee640b4ff78p-129L},
+    {0xd99d15c278afd7b6p-63L, -0xbc6109ae0f6a2a20p-134L},
+    {0xdbfbb797daf23755p-63L, 0xf610356a78a6a991p-129L},
+    {0xde60f4825e0e9124p-63L, -0x8be174985ee65e9cp-129L},
+    {0xe0ccdeec2a94e111p-63L, 0xcb12a091ba667944p-132L},
+    {0xe33f8972be8a5a51p-63L, 0x9bfe90795980eecfp-131L},
+    {0xe5b906e77c8348a8p-63L, 0xf2f47a5276dd8765p-130L},
+    {0xe8396a503c4bdc68p-63L, 0xf22f21a158e18fbcp-128L},
+    {0xeac0c6e7dd24392fp-63L, -0xbf4a29323e46ac15p-129L},
+    {0xed4f301ed9942b84p-63L, 0xc01a5b6d4c97f624p-128L},
+    {0xefe4b99bdcdaf5cbp-63L, 0x8cac39ed291b7226p-128L},
+    {0xf281773c59ffb13ap-63L, -0xbb3fab19b85c2da7p-130L},
+    {0xf5257d152486cc2cp-63L, 0xf73a18f5db301f87p-128L},
+    {0xf7d0df730ad13bb9p-63L, -0xb795b494f8248a8bp-134L},
+    {0xfa83b2db722a033ap-63L, 0xf84b762862baff99p-128L},
+    {0xfd3e0c0cf486c175p-63L, -0xf5818b4d9c3e23fap-128L},
+};
+
+// 2^(n/64) e^r for |r| <= about ln 2 / 128, where 2^(n/64) is normal and finite: with
+// n = 64k + j, 2^k 2^(j/64) e^r. The table value's small part and its product with
+// e^r - 1 lie far below one unit of the result, so it is rounded about once. A table and
+// a short polynomial rather than f2xm1 or a long series: as accurate and faster.
+SCHNELL_INLINE long double exp_tabelle(std::int64_t n, long double r) {
+  const double* c = exp_koeff;
+  const long double r2 = r * r;
+  const long double p = (c[0] + c[1] * r) + r2 * ((c[2] + c[3] * r) + r2 * (c[4] + c[5] * r));
+  const long double* t = exp2_tabelle[n & 63];
+  return (t[0] + (t[0] * (r + r2 * p) + t[1])) * zweierpotenz(n >> 6);
 }
 
 }  // namespace
 
 long double exp_schnell(long double a) {
   if (!(fabsl(a) <= exp_grenze)) return expl(a);  // near overflow or underflow, or NaN
-  // a = k ln 2 + r with |r| <= ln 2 / 2; e^a = 2^k e^r.
-  const long double k = (a * log2_e + ganz_magie) - ganz_magie;
-  const long double r = (a - k * ln2_1) - k * ln2_2;
-  return exp_kern(r) * zweierpotenz(ganzzahl_schnell(k));
+  // a = k ln 2 / 64 + r with |r| <= ln 2 / 128; e^a = 2^(k/64) e^r. k * ln2_64_1 is
+  // exact, and so is its difference to a (the two lie within a factor of two).
+  const long double k = (a * vierundsechzig_durch_ln2 + ganz_magie) - ganz_magie;
+  const long double r = (a - k * ln2_64_1) - k * ln2_64_2;
+  return exp_tabelle(ganzzahl_schnell(k), r);
 }
 
 long double exp2_schnell(long double a) {
   // near overflow or underflow, or NaN
   if (!(fabsl(a) <= exp2_grenze)) return exp2l(a);
-  // a = k + f with |f| <= 1/2, exact; 2^a = 2^k e^(f ln 2).
-  const long double k = (a + ganz_magie) - ganz_magie;
-  return exp_kern((a - k) * ln2) * zweierpotenz(ganzzahl_schnell(k));
+  // a = k / 64 + f with |f| <= 1/128, exact; 2^a = 2^(k/64) e^(f ln 2).
+  const long double k = (a * 64 + ganz_magie) - ganz_magie;
+  return exp_tabelle(ganzzahl_schnell(k), (a - k * 0x1p-6L) * ln2);
 }
 
 long double log2_schnell(long double a) {
@@ -274,15 +364,6 @@ long double log2_schnell(long double a) {
   const long double d = a - 1;
   if (fabsl(d) < 0.29L) return fyl2xp1(d, 1.0L);
   return fyl2x(a, 1.0L);
-}
-
-long double ln_schnell(long double a) {
-  // zero, negative, subnormal, infinite or NaN
-  if (!(a >= kleinste_normale && a <= 0x1.fffffffffffffffep16383L)) return logl(a);
-  // Near 1, a - 1 is exact and fyl2xp1 keeps the relative precision of a small result.
-  const long double d = a - 1;
-  if (fabsl(d) < 0.29L) return fyl2xp1(d, ln2);
-  return fyl2x(a, ln2);
 }
 
 long double arctan_schnell(long double a) {
@@ -308,20 +389,20 @@ SCHNELL_INLINE doppelt summe_exakt(long double a, long double b) {
 }
 
 // a + b exactly for |a| >= |b| (or a = 0).
-SCHNELL_INLINE doppelt summe_exakt_geordnet(long double a, long double b) {
+SCHNELL_INLINE constexpr doppelt summe_exakt_geordnet(long double a, long double b) {
   const long double s = a + b;
   return {s, b - (s - a)};
 }
 
 // a as two halves of 32 bits each (Veltkamp); |a| below 2^16350.
-SCHNELL_INLINE void halbieren(long double a, long double& h, long double& t) {
+SCHNELL_INLINE constexpr void halbieren(long double a, long double& h, long double& t) {
   const long double c = a * 0x1.00000001p32L;
   h = c - (c - a);
   t = a - h;
 }
 
 // a * b exactly (Dekker), as long as nothing overflows or turns subnormal.
-SCHNELL_INLINE doppelt produkt_exakt(long double a, long double b) {
+SCHNELL_INLINE constexpr doppelt produkt_exakt(long double a, long double b) {
   long double ah = 0, at = 0, bh = 0, bt = 0;
   halbieren(a, ah, at);
   halbieren(b, bh, bt);
@@ -485,7 +566,6 @@ constexpr long double log2_tabelle[129][2] = {
 // log2 e twice over in two parts, and 2 / (n ln 2) for the odd n of the series below.
 constexpr long double zwei_log2_e_1 = 0xb8aa3b295c17f0bcp-62L;
 constexpr long double zwei_log2_e_2 = -0x82f0025f2dc582eep-127L;
-constexpr long double ln2_tief = -0xd871319ff0342543p-130L;
 constexpr long double atanh_koeff[] = {0xf6384ee1d01feba5p-64L, 0x93bb62877cdff3c9p-64L,
                                        0xd30bb153d6f6c9fbp-65L, 0xa42589ebe01547c3p-65L};
 
@@ -519,24 +599,12 @@ SCHNELL_INLINE doppelt log2_doppelt(long double x) {
   return summe_exakt_geordnet(b.hoch, tief);
 }
 
-// 2^(t.hoch + t.tief) for |t.hoch| <= exp2_grenze: t = n + f, |f| <= 1/2, and e^(f ln 2)
-// with the small part of f ln 2 added to the polynomial.
+// 2^(t.hoch + t.tief) for |t.hoch| <= exp2_grenze: t = n / 64 + f with |f| <= 1/128.
+// t.hoch - n / 64 is exact; adding t.tief and multiplying by ln 2 round at some 2^-71,
+// far below one unit of the result.
 SCHNELL_INLINE long double exp2_doppelt(doppelt t) {
-  const long double n = (t.hoch + ganz_magie) - ganz_magie;
-  const doppelt f = summe_exakt_geordnet(t.hoch - n, t.tief);  // t.hoch - n is exact
-  const doppelt r = produkt_exakt(f.hoch, ln2);
-  const long double r_tief = r.tief + f.hoch * ln2_tief + f.tief * ln2;
-  const long double* c = exp_koeff;
-  const long double x = r.hoch, x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
-  const long double p01 = (c[0] + c[1] * x) + (c[2] + c[3] * x) * x2;
-  const long double p23 = (c[4] + c[5] * x) + (c[6] + c[7] * x) * x2;
-  const long double p45 = (c[8] + c[9] * x) + (c[10] + c[11] * x) * x2;
-  const long double p67 = (c[12] + c[13] * x) + c[14] * x2;
-  const long double p = (p01 + p23 * x4) + (p45 + p67 * x4) * x8;
-  // e^(x + e) = e^x (1 + e) to far below one unit, and e^x (1 + e) = e^x + e (1 + x)
-  // to the same.
-  const long double kern = 1 + (x + (x2 * p + r_tief * (1 + x)));
-  return kern * zweierpotenz(ganzzahl_schnell(n));
+  const long double n = (t.hoch * 64 + ganz_magie) - ganz_magie;
+  return exp_tabelle(ganzzahl_schnell(n), ((t.hoch - n * 0x1p-6L) + t.tief) * ln2);
 }
 
 // b^n for b >= 0 and 0 <= n <= 64 in two parts, by squaring from the top bit down; every
@@ -559,7 +627,71 @@ SCHNELL_INLINE doppelt ganze_potenz_doppelt(long double b, unsigned n) {
 constexpr long double potenz_oben = 0x1p16000L;
 constexpr long double potenz_unten = 0x1p-16000L;
 
+// ln(1 + j/128) for j = 0 to 128 in two parts from the table of log2(1 + j/128), the
+// first part a multiple of 2^-48 like ln2_hoch, so that k ln2_hoch plus it is exact; and
+// 1 / (1 + j/128). Computed by the compiler in the same 80-bit arithmetic.
+struct ln_eintrag {
+  long double hoch = 0;
+  long double tief = 0;
+  long double kehrwert = 0;
+};
+// ln 2 minus its 64-bit rounding
+constexpr long double ln2_rest = -0xd871319ff0342543p-130L;
+constexpr auto ln_tabelle = [] {
+  struct {
+    ln_eintrag e[129];
+  } t;
+  for (int j = 0; j <= 128; ++j) {
+    const long double l = log2_tabelle[j][0];
+    const doppelt p = produkt_exakt(l, ln2);
+    const doppelt v =
+        summe_exakt_geordnet(p.hoch, p.tief + (l * ln2_rest + log2_tabelle[j][1] * ln2));
+    // rounded to a multiple of 2^-48: 1.5 * 2^15 has units of 2^-48
+    const long double hoch = (v.hoch + 0x1.8p15L) - 0x1.8p15L;
+    t.e[j] = {hoch, (v.hoch - hoch) + v.tief, 1 / (1 + j * 0x1p-7L)};
+  }
+  return t;
+}();
+
+// ln 2 in two parts, the first of 48 bits (k times it is exact for |k| < 2^16), the second
+// to 53 bits (k times it stays some 2^-88 from k ln 2 - k ln2_hoch).
+constexpr double ln2_hoch = 0xb17217f7d1cfp-48;
+constexpr double ln2_tief = static_cast<double>(0xf35793c7673007e6p-113L);
+
+// 1/3, 1/5, 1/6 and 1/7 for the series of ln(1 + u); its terms from u^3 on lie below
+// 2^-24 of the result, so doubles suffice.
+constexpr double drittel = static_cast<double>(0xaaaaaaaaaaaaaaabp-65L);
+constexpr double fuenftel = static_cast<double>(0xcccccccccccccccdp-66L);
+constexpr double sechstel = static_cast<double>(0xaaaaaaaaaaaaaaabp-66L);
+constexpr double siebtel = static_cast<double>(0x9249249249249249p-66L);
+
 }  // namespace
+
+long double ln_schnell(long double a) {
+  // zero, negative, subnormal, infinite or NaN
+  if (!(a >= kleinste_normale && a <= 0x1.fffffffffffffffep16383L)) return logl(a);
+  // Near 1, a - 1 is exact and fyl2xp1 keeps the relative precision of a small result.
+  const long double d1 = a - 1;
+  if (fabsl(d1) < 0.29L) return fyl2xp1(d1, ln2);
+  // Elsewhere |ln a| >= 0.25. a = 2^k m with m in [1, 2) and m = r (1 + u), r = 1 + j/128
+  // the nearest table point: ln a = k ln 2 + ln r + ln(1 + u) with |u| <= 2^-8. m - r is
+  // exact; u and the series are rounded some 2^-71 from the exact value, far below one
+  // unit of the result, and k ln2_hoch + ln r's first part is exact: the sum is rounded
+  // once. A table and a short series rather than fyl2x: as accurate and faster.
+  const bitbild bits = bitbild_von(a);
+  const long double k = static_cast<int>(bits.oben & 0x7fffu) - 16383;
+  const long double m = aus_bitbild({bits.signifikant, 16383});
+  const unsigned j = static_cast<unsigned>(
+      ((bits.signifikant & 0x7fffffffffffffffull) + (1ull << 55)) >> 56);
+  const ln_eintrag& e = ln_tabelle.e[j];
+  const long double u = (m - (1 + static_cast<long double>(j) * 0x1p-7L)) * e.kehrwert;
+  // ln(1 + u) - u = u^2 (-1/2 + u/3 - u^2/4 + u^3/5 - u^4/6 + u^5/7 - u^6/8)
+  const long double u2 = u * u, u4 = u2 * u2;
+  const long double reihe = ((-0.5L + u * drittel) + u2 * (-0.25L + u * fuenftel)) +
+                            u4 * ((-sechstel + u * siebtel) - u2 * 0.125L);
+  const long double hoch = k * ln2_hoch + e.hoch;
+  return hoch + ((k * ln2_tief + e.tief) + (u + u2 * reihe));
+}
 
 long double ganze_potenz_genau(long double b, unsigned n, bool kehrwert_bilden) {
   assert(n <= 64);

@@ -9,8 +9,6 @@
 
 namespace {
 
-bool ganzzahlig(long double y) { return ist_ganz(y); }
-
 // For a whole y; y may be far beyond any integer type (1e300), so no cast there.
 bool ungerade(long double y) {
   if (fabsl(y) < 0x1p62L) return (ganzzahl_schnell(y) & 1) != 0;
@@ -99,30 +97,6 @@ long double potenz_ganzzahlig(long double x, long double y) {
   return (x < 0 && ungerade(y)) ? -betrag : betrag;
 }
 
-long double potenz_gebrochen(long double x, long double y, long double log2_hoch,
-                             long double log2_tief) {
-  // Half-whole exponents (x^2.5, x^-0.5) as a square root times a whole power: exact
-  // where the result is (4^0.5 is 2), which the logarithm would miss by a unit.
-  const long double doppelt = y + y;
-  if (fabsl(y) < 64 && ist_ganz(doppelt)) {
-    const auto n = static_cast<unsigned>(ganzzahl_schnell(fabsl(doppelt))) / 2;
-    return halbe_potenz_genau(x, n, y < 0);
-  }
-  if (std::isnan(log2_hoch)) return potenz_schnell(x, y);
-  return potenz_mit_log2(x, y, log2_hoch, log2_tief);
-}
-
-long double potenz_wert(long double x, long double y, bool& fehler) {
-  fehler = false;
-  if (ganzzahlig(y)) return potenz_ganzzahlig(x, y);
-  if (x == 0) return 0;
-  if (x < 0) {
-    fehler = true;
-    return 0;
-  }
-  return potenz_gebrochen(x, y);
-}
-
 long double sinh_wert(long double a) { return (exp_schnell(a) - exp_schnell(-a)) / 2; }
 
 long double cosh_wert(long double a) { return (exp_schnell(a) + exp_schnell(-a)) / 2; }
@@ -186,7 +160,7 @@ long double fakultaet_ganz(long double v) {
 long double binomial(long double n, long double k) {
   // Choosing more elements than there are gives no way at all; the plain quotient of
   // factorials would give 3 over 5 = 0.025.
-  if (ganzzahlig(n) && ganzzahlig(k) && n >= 0 && n < k) return 0;
+  if (ist_ganz(n) && ist_ganz(k) && n >= 0 && n < k) return 0;
   return fakultaet_ganz(n) / (fakultaet_ganz(k) * fakultaet_ganz(n - k));
 }
 

@@ -40,18 +40,49 @@ long double arccos_wert(long double a, bool& fehler);
 // pi/2 - arctan a in radians, defined everywhere (0 gives pi/2).
 long double arccot_wert(long double a);
 
-// Power in the evaluator's step order: y = 0 gives 1 (0^0 too), x = 0 gives 0 (also for
-// negative y), y = 1 gives x; a whole y is computed exactly with powl and gets the sign of
-// x when it is odd; a broken y with x < 0 gives 0 and the flag; else potenz_gebrochen.
-long double potenz_wert(long double x, long double y, bool& fehler);
 // potenz_wert for a whole y (never a failure), step for step the same.
 long double potenz_ganzzahlig(long double x, long double y);
-// potenz_wert for x > 0 (or NaN) and a y that is not whole: sqrt(x) x^n for half-whole
+
+// sqrt(x) x^n for x > 0 (or NaN) and whole 0 <= n < 64, or its reciprocal with
+// `kehrwert`: the power with the half-whole exponent n + 1/2 or -(n + 1/2), exact where
+// the result is (4^0.5 is 2), which the logarithm would miss by a unit. A plain square
+// root needs no product in two parts.
+inline long double halbe_potenz(long double x, unsigned n, bool kehrwert) {
+  if (n == 0) {
+    const long double s = sqrtl(x);
+    return kehrwert ? 1 / s : s;
+  }
+  return halbe_potenz_genau(x, n, kehrwert);
+}
+
+// potenz_wert for x > 0 (or NaN) and a y that is not whole: halbe_potenz for half-whole
 // |y| < 64, else potenz_schnell.
 // `log2_hoch` and `log2_tief` are log2 x from log2_genau when the caller knows it (a
 // compiled term with a constant base), else NaN.
-long double potenz_gebrochen(long double x, long double y, long double log2_hoch = NAN,
-                             long double log2_tief = NAN);
+// Inline, like potenz_wert, so that an evaluator's loop calls the power's kernels directly
+// (each call passes its long double arguments through memory).
+inline long double potenz_gebrochen(long double x, long double y, long double log2_hoch = NAN,
+                                    long double log2_tief = NAN) {
+  const long double doppelt = y + y;
+  if (fabsl(y) < 64 && ist_ganz(doppelt))
+    return halbe_potenz(x, static_cast<unsigned>(ganzzahl_schnell(fabsl(doppelt))) / 2, y < 0);
+  if (std::isnan(log2_hoch)) return potenz_schnell(x, y);
+  return potenz_mit_log2(x, y, log2_hoch, log2_tief);
+}
+
+// Power in the evaluator's step order: y = 0 gives 1 (0^0 too), x = 0 gives 0 (also for
+// negative y), y = 1 gives x; a whole y is computed exactly with powl and gets the sign of
+// x when it is odd; a broken y with x < 0 gives 0 and the flag; else potenz_gebrochen.
+inline long double potenz_wert(long double x, long double y, bool& fehler) {
+  fehler = false;
+  if (ist_ganz(y)) return potenz_ganzzahlig(x, y);
+  if (x == 0) return 0;
+  if (x < 0) {
+    fehler = true;
+    return 0;
+  }
+  return potenz_gebrochen(x, y);
+}
 
 // b^n for 1 <= n <= 64, or 1 / b^n with `kehrwert`: exact for whole results that fit, as
 // powl is, and within a unit or two of powl for the rest at a fraction of its cost.

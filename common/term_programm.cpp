@@ -50,6 +50,7 @@ namespace {
   X(hoch_vier)            /* acc = acc^4 */                                                \
   X(ganz_hoch)            /* acc = acc^n, whole n with 0 < n <= 64 */                      \
   X(ganz_hoch_negativ)    /* acc = acc^-n */                                               \
+  X(halbe_hoch)           /* acc = acc^(n + 1/2), or acc^-(n + 1/2) when art is 1 */       \
   X(vorzeichen)           /* acc = -acc */                                                 \
   X(funktion)             /* acc = f(acc) */
 
@@ -246,7 +247,8 @@ class Uebersetzer {
       befehl(b_funktion, {}, k->art);
       return;
     }
-    if (k->art == art_hoch && ohne_x(k->rechts) && ganze_hochzahl(k)) return;
+    if (k->art == art_hoch && ohne_x(k->rechts) && (ganze_hochzahl(k) || halbe_hochzahl(k)))
+      return;
     if (k->art == art_hoch && ohne_x(k->links) && konstante_basis(k)) return;
     if (k->art != art_binomial) {
       const std::uint8_t form = grundform(k->art);
@@ -344,6 +346,24 @@ class Uebersetzer {
       befehl(n > 0 ? b_ganz_hoch : b_ganz_hoch_negativ, {}, 0,
              static_cast<std::uint16_t>(fabsl(n)));
     }
+    return true;
+  }
+
+  // a^(n + 1/2) or a^-(n + 1/2) for a constant half-whole exponent below 64 in magnitude:
+  // the square root and the whole power of potenz_gebrochen, without finding n each time.
+  // False for other exponents.
+  bool halbe_hochzahl(const TKnoten* k) {
+    const int gewicht[2] = {p_.grundgewicht[0], p_.grundgewicht[1]};
+    const Konstante c = konstante(k->rechts);
+    const long double y = c.bogen;
+    if (!(c.bogen == c.grad && !ist_ganz(y) && fabsl(y) < 64 && ist_ganz(y + y))) {
+      p_.grundgewicht[0] = gewicht[0];
+      p_.grundgewicht[1] = gewicht[1];
+      return false;
+    }
+    erzeugen(k->links);
+    befehl(b_halbe_hoch, {}, y < 0 ? 1 : 0,
+           static_cast<std::uint16_t>(ganzzahl_schnell(fabsl(y + y)) / 2));
     return true;
   }
 };
@@ -558,6 +578,19 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
       case b_ganz_hoch_negativ:
         jede([&](int i) { acc[i] = ganz_hoch(acc[i], b->n, true); });
         break;
+      // potenz_wert's steps for a half-whole exponent
+      case b_halbe_hoch:
+        jede([&](int i) {
+          if (acc[i] == 0) {
+            acc[i] = 0;
+          } else if (acc[i] < 0) {
+            acc[i] = 0;
+            summe[i] += gewicht_potenz;
+          } else {
+            acc[i] = halbe_potenz(acc[i], b->n, b->art != 0);
+          }
+        });
+        break;
       case b_vorzeichen: jede([&](int i) { acc[i] = -acc[i]; }); break;
       case b_funktion:
         jede([&](int i) {
@@ -565,8 +598,10 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
         });
         break;
       default:
+        // Only the compiler above writes the codes: no other value occurs, and the switch
+        // needs no range test.
         assert(false);
-        break;
+        __builtin_unreachable();
     }
   }
 }

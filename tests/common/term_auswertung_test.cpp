@@ -302,6 +302,7 @@ TEST_F(TermAuswertung, CompiledFormAgreesOnEveryOperandForm) {
   for (const char* term :
        {"X\xDC" "2", "(X+1)\xDC(X-1)", "SIN(X)^COS(X)", "(X*X)^(X/2)", "2^(X*X)", "2^X",
         "X^(0-3)", "(X-1)^5", "X^X", "LN(X)^2.5", "X^2.5-X^(0-0.5)", "(0-X)^0.5",
+        "(X/0)^1.5", "X^63.5", "X^(0-63.5)", "X^64.5",
         "E^X", "PI^SIN(X)", "(0-2)^X", "0^X", "X^0", "(X/0)^0", "5-X", "5/X", "X-5", "-X^3",
         "X^3*X^4-X^2", "2*X^3", "(X+1)*(X-2)/(X-3)-(X+4)", "5*X-(X+5)/(X*2)",
         "(X+1)*(SIN(X)*(X+3))", "SIN(X)*COS(X)+TAN(X)*COT(X)", "ARCSIN(X/2)+ARCCOS(X/3)",
