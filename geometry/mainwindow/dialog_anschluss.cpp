@@ -47,6 +47,10 @@ void listen_dienste_anschliessen() {
     d.verschoben = [](std::string_view klasse, const QWidget& fenster) {
       dialog_versatz_speichern(dialog_zeile(klasse), fenster);
     };
+  if (!d.auswahl_setzen)
+    d.auswahl_setzen = [](std::string_view klasse, std::int32_t zeile) {
+      listen_auswahl_setzen(klasse, zeile);
+    };
 }
 
 }  // namespace

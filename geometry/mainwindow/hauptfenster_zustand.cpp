@@ -106,6 +106,48 @@ void auswahl_zuruecksetzen(hauptfenster_zustand& z) {
 
 void auswahl_zuruecksetzen() { auswahl_zuruecksetzen(hauptzustand()); }
 
+void listen_auswahl_setzen(hauptfenster_zustand& z, std::string_view klasse, std::int32_t zeile) {
+  using h = hauptfenster_zustand;
+  struct liste {
+    std::string_view klasse;
+    std::int32_t h::*auswahl;
+  };
+  static constexpr liste listen[] = {
+      {"TForm15", &h::auswahl_punkt},
+      {"TForm16", &h::auswahl_mittelpunkt},
+      {"TForm17", &h::auswahl_lotfusspunkt},
+      {"TForm18", &h::auswahl_schnittpunkt},
+      {"TForm19", &h::auswahl_spiegelpunkt},
+      {"TForm20", &h::auswahl_strecke},
+      {"TForm21", &h::auswahl_strahl},
+      {"TForm22", &h::auswahl_gerade},
+      {"TForm23", &h::auswahl_mittelsenkrechte},
+      {"TForm24", &h::auswahl_lotstrecke},
+      {"TForm25", &h::auswahl_lotgerade},
+      {"TForm26", &h::auswahl_winkelhalbierende1},
+      {"TForm27", &h::auswahl_winkelhalbierende2},
+      {"TForm28", &h::auswahl_senkrechte},
+      {"TForm29", &h::auswahl_parallele},
+      {"TForm30", &h::auswahl_kreis},
+      {"TForm31", &h::auswahl_textelement},
+      {"TForm34", &h::auswahl_kurve},
+      {"TForm35", &h::auswahl_winkelanzeige},
+      {"TForm36", &h::auswahl_laengenanzeige},
+      {"TForm37", &h::auswahl_winkelstrahl},
+      {"TForm38", &h::auswahl_winkelgerade},
+  };
+  for (const liste& l : listen) {
+    if (l.klasse == klasse) {
+      z.*(l.auswahl) = zeile;
+      return;
+    }
+  }
+}
+
+void listen_auswahl_setzen(std::string_view klasse, std::int32_t zeile) {
+  listen_auswahl_setzen(hauptzustand(), klasse, zeile);
+}
+
 void gewaehlte_punkte_zuruecksetzen(hauptfenster_zustand& z) {
   z.gewaehlter_punkt = z.gewaehlter_mittelpunkt = z.gewaehlter_lotfusspunkt =
       z.gewaehlter_schnittpunkt = z.gewaehlter_spiegelpunkt = -1;

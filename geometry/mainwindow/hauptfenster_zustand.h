@@ -155,6 +155,10 @@ void objektauswahl_zuruecksetzen(hauptfenster_zustand& z);
 // Both of the above.
 void auswahl_zuruecksetzen(hauptfenster_zustand& z);
 void auswahl_zuruecksetzen();
+// The selection that the list window of class `klasse` ("TForm15" for the points, ...)
+// sets := `zeile`; a class without a list of objects changes nothing.
+void listen_auswahl_setzen(hauptfenster_zustand& z, std::string_view klasse, std::int32_t zeile);
+void listen_auswahl_setzen(std::string_view klasse, std::int32_t zeile);
 // The five picked points := −1.
 void gewaehlte_punkte_zuruecksetzen(hauptfenster_zustand& z);
 void gewaehlte_punkte_zuruecksetzen();

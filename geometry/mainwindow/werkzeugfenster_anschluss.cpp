@@ -72,6 +72,10 @@ void raster_fenster_erzeugen(TForm1& form) {
   raster_fenster_wirt w;
   w.knopf_zeigen = [&form](bool unten) { fensterknopf_zeigen(form, "raster_knopf", unten); };
   w.neuzeichnen = [&form] { form.neuzeichnen(); };
+  w.schirm_groesse = [] {
+    const zeichenflaeche_zustand& f = zeichenflaeche();
+    return QSize(f.schirm_breite, f.schirm_hoehe);
+  };
   w.hilfe = [&form] { hilfe(form); };
   w.verschoben = versatz(d, "TForm11");
   d->wirt_setzen(std::move(w));

@@ -1,62 +1,19 @@
 #pragma once
-// Printing the drawing, and what every print of the geometry program shares: the one
-// printer of the run, the flag that a job of ours is open, the printer's device values
-// and the step that puts a picture on the page.
+// Printing the drawing, on the one printer of the run (geometry/drucken/drucker.h).
 //
 // The drawing is printed from `zeichen_bitmap` itself, stretched into the rectangle of
 // `druck_rechteck` by the painter; the printer scales the pixels as it needs. The
 // rectangle counts from the top-left corner of the printable area, which is where the
 // painter's origin lies on a printer.
-#include <QImage>
-
-#include <string>
 #include <string_view>
 
-#include "geometry/mainwindow/druck_rechnung.h"
+#include "geometry/drucken/drucker.h"
 #include "geometry/objects/leinwand.h"
 
 class QPrinter;
 class QWidget;
 
 namespace zirko {
-
-// --- The printer of the run ----------------------------------------------------------------
-
-// The one printer (high resolution) of the program: every print and the printer set-up
-// use it, so choices made in the set-up or the print dialog carry over to the next job.
-// Made on first use; freed when the application object ends. Needs a QGuiApplication.
-QPrinter& drucker();
-
-// True from the start of a print job of ours to its end. A print command that finds it
-// set does nothing (the print of the drawing and of a region share it).
-bool druck_laeuft();
-// Sets the flag for its lifetime; nests without clearing the outer one's flag.
-class druck_belegung {
- public:
-  druck_belegung();
-  ~druck_belegung();
-  druck_belegung(const druck_belegung&) = delete;
-  druck_belegung& operator=(const druck_belegung&) = delete;
-
- private:
-  bool vorher_;
-};
-
-// The printable area in device pixels and the pixels per millimetre across and down
-// (area pixels over area millimetres; 0 when the printer reports no area).
-druck_flaeche druck_flaeche_lesen(const QPrinter& drucker);
-
-// The print settings of the settings state, with the given right margin in mm.
-druck_vorgaben druck_vorgaben_lesen(double rand_rechts_mm);
-
-// One page: a job titled `titel` that stretches `bild` into `r`. On failure (the painter
-// cannot start on the printer, or the printer is in error after the page) the job is
-// aborted and the print error message is shown; the answer is then false. The busy flag
-// is set while the job is open.
-bool bild_drucken(QPrinter& drucker, const QImage& bild, const druck_rechteck_werte& r,
-                  std::string_view titel);
-// The print error message ("Druckfehler").
-void druckfehler_melden();
 
 // --- Marks on the drawing bitmap ------------------------------------------------------------
 

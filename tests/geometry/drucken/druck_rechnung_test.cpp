@@ -1,4 +1,4 @@
-#include "geometry/mainwindow/druck_rechnung.h"
+#include "geometry/drucken/druck_rechnung.h"
 
 #include <gtest/gtest.h>
 
