@@ -25,8 +25,8 @@
 
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/hauptfenster_zustand.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
+#include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/laengenelement.h"
