@@ -1,6 +1,7 @@
 // The main window's commands that construct nothing: resize, the two timers, closing with
-// its files, zoom, the standard view, scrolling and the wheel, keys and the window
-// openers of the tool bar.
+// its files, zoom, the standard view, scrolling and the wheel, keys, the window openers of
+// the tool bar, and undo.
+#include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFrame>
@@ -314,6 +315,31 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
   }
   if (o == Panel2 && e->type() == QEvent::MouseButtonDblClick) info_anzeigen();
   return QMainWindow::eventFilter(o, e);
+}
+
+// --- Undo ------------------------------------------------------------------------------------
+
+void TForm1::rueckgaengig() {
+  konstruktion_zustand& k = konstruktion();
+  if (k.aktionsliste.empty()) return;
+  if (zeichenaktion_aktiv()) {
+    ende();
+    // Ending the tool may have taken back the only entry (a half-built object).
+    if (k.aktionsliste.empty()) {
+      rueckgaengig_freigeben(false);
+      listenfenster_aktualisieren();
+      return;
+    }
+  }
+  letzten_schritt_zuruecknehmen();
+  neuzeichnen();
+  if (k.aktionsliste.empty()) rueckgaengig_freigeben(false);
+  listenfenster_aktualisieren();
+}
+
+void TForm1::rueckgaengig_freigeben(bool an) {
+  if (rueck_knopf) rueck_knopf->setEnabled(an);
+  if (rueckgaengig1) rueckgaengig1->setEnabled(an);
 }
 
 }  // namespace zirko

@@ -1,10 +1,8 @@
-// Undo: the last history entry goes, with the object its code names and the end points or
-// the foot point made together with it.
-#include <QAction>
-#include <QToolButton>
-
+// Undo on the construction: the last history entry goes, with the object its code names
+// and the end points or the foot point made together with it. The main window's undo
+// command (fenster/befehle.cpp) ends a running tool first and redraws afterwards.
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
@@ -134,29 +132,6 @@ bool letzten_schritt_zuruecknehmen() {
   k.aktionsliste.pop_back();
   k.verzeichnis.abgleichen(k);
   return true;
-}
-
-void TForm1::rueckgaengig() {
-  konstruktion_zustand& k = konstruktion();
-  if (k.aktionsliste.empty()) return;
-  if (zeichenaktion_aktiv()) {
-    ende();
-    // Ending the tool may have taken back the only entry (a half-built object).
-    if (k.aktionsliste.empty()) {
-      rueckgaengig_freigeben(false);
-      listenfenster_aktualisieren();
-      return;
-    }
-  }
-  letzten_schritt_zuruecknehmen();
-  neuzeichnen();
-  if (k.aktionsliste.empty()) rueckgaengig_freigeben(false);
-  listenfenster_aktualisieren();
-}
-
-void TForm1::rueckgaengig_freigeben(bool an) {
-  if (rueck_knopf) rueck_knopf->setEnabled(an);
-  if (rueckgaengig1) rueckgaengig1->setEnabled(an);
 }
 
 }  // namespace zirko
