@@ -180,8 +180,8 @@ struct editor_beschreibung {
 //
 // The main window's side binds them when it makes the first editor: its redraw, its help
 // command, its menus by object name, the registered "TForm10", the offset store and the
-// selection state; the
-// four style and colour commands of the context menus are set by the start-up's wiring.
+// selection state; the four style and colour commands of the context menus are set by the
+// start-up's wiring.
 // An empty member does nothing, except `menue_zeigen`, which falls back to `QMenu::popup`.
 // Tests set any of them.
 struct listen_editor_dienste {

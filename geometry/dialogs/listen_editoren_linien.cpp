@@ -56,9 +56,9 @@ void punkt_linie(tabelle<T>& t) {
 
 // Every line editor's panel carries the same hint.
 editor_beschreibung linien_grundlage(int nummer, std::string caption, std::string plural,
-                                     QSize groesse, std::string menue,
-                                     std::string gruppe) {
-  editor_beschreibung b = grundlage(nummer, std::move(caption), std::move(plural), groesse, std::move(menue), 10, 60, std::move(gruppe));
+                                     QSize groesse, std::string menue, std::string gruppe) {
+  editor_beschreibung b = grundlage(nummer, std::move(caption), std::move(plural), groesse,
+                                    std::move(menue), 10, 60, std::move(gruppe));
   b.rahmen_hinweis = rahmen_hinweis;
   return b;
 }
@@ -113,9 +113,8 @@ editor_beschreibung winkelhalbierende(int nummer, QSize groesse, std::string for
 }
 
 editor_beschreibung mittelsenkrechten() {
-  editor_beschreibung b =
-      linien_grundlage(23, "Mittelsenkrechten bearbeiten", "Mittelsenkrechten", {320, 266},
-                       "s_kontext_menu", "Punkte");
+  editor_beschreibung b = linien_grundlage(23, "Mittelsenkrechten bearbeiten", "Mittelsenkrechten",
+                                           {320, 266}, "s_kontext_menu", "Punkte");
   tabelle<TMittelsenkrechte> t(b);
   punktpaar(t);
   linien_felder(t, "Koordinaten des Mittelpunktes", "Koordinaten des Hilfspunktes", false);
@@ -124,9 +123,8 @@ editor_beschreibung mittelsenkrechten() {
 }
 
 editor_beschreibung senkrechten() {
-  editor_beschreibung b =
-      linien_grundlage(28, "Senkrechte bearbeiten", "Senkrechten", {272, 220},
-                       "s_kontext_menu", "Punkt- und Linienelement");
+  editor_beschreibung b = linien_grundlage(28, "Senkrechte bearbeiten", "Senkrechten", {272, 220},
+                                           "s_kontext_menu", "Punkt- und Linienelement");
   tabelle<TSenkrechte> t(b);
   punkt_linie(t);
   linien_felder(t, punkt_1, punkt_2, false);
@@ -135,8 +133,8 @@ editor_beschreibung senkrechten() {
 }
 
 editor_beschreibung parallelen() {
-  editor_beschreibung b =
-      linien_grundlage(29, "Parallelen bearbeiten", "Parallelen", {341, 298}, "pa_kontext_menu", "Punkt- und Linienelement");
+  editor_beschreibung b = linien_grundlage(29, "Parallelen bearbeiten", "Parallelen", {341, 298},
+                                           "pa_kontext_menu", "Punkt- und Linienelement");
   tabelle<TParallele> t(b);
   punkt_linie(t);
   linien_felder(t, punkt_1, "Koordinaten des Hilfspunktes", false);
@@ -161,26 +159,24 @@ editor_beschreibung parallelen() {
 }  // namespace
 
 TForm20::TForm20(QWidget* e)
-    : listen_editor(strecken_art<TStrecke>(20, "Strecken bearbeiten", "Strecken", {272, 231},
-                                           "Strecke"),
-                    e) {}
+    : listen_editor(
+          strecken_art<TStrecke>(20, "Strecken bearbeiten", "Strecken", {272, 231}, "Strecke"),
+          e) {}
 TForm21::TForm21(QWidget* e)
-    : listen_editor(strecken_art<TStrahl>(21, "Strahlen bearbeiten", "Strahlen", {296, 255},
-                                          "Strahl"),
-                    e) {}
+    : listen_editor(
+          strecken_art<TStrahl>(21, "Strahlen bearbeiten", "Strahlen", {296, 255}, "Strahl"), e) {}
 TForm22::TForm22(QWidget* e)
-    : listen_editor(strecken_art<TGerade>(22, "Geraden bearbeiten", "Geraden", {283, 242},
-                                          "Gerade"),
-                    e) {}
+    : listen_editor(
+          strecken_art<TGerade>(22, "Geraden bearbeiten", "Geraden", {283, 242}, "Gerade"), e) {}
 TForm23::TForm23(QWidget* e) : listen_editor(mittelsenkrechten(), e) {}
 TForm24::TForm24(QWidget* e)
     : listen_editor(lot_art<TLotStrecke>(24, "Lotstrecken bearbeiten", "Lotstrecken", {272, 220},
                                          "Lotstrecke"),
                     e) {}
 TForm25::TForm25(QWidget* e)
-    : listen_editor(lot_art<TLotgerade>(25, "Lotgeraden bearbeiten", "Lotgeraden", {272, 218},
-                                        "Lotgerade"),
-                    e) {}
+    : listen_editor(
+          lot_art<TLotgerade>(25, "Lotgeraden bearbeiten", "Lotgeraden", {272, 218}, "Lotgerade"),
+          e) {}
 TForm26::TForm26(QWidget* e)
     : listen_editor(winkelhalbierende<TWinkelhalbierende1>(
                         26, {298, 247}, "Liste der Winkelhalbierenden (Strahlen) zum Bearbeiten"),

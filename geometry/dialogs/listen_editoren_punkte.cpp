@@ -18,8 +18,8 @@ void punktmenue(const T& o, const menue_vorbereitung& m) {
 }
 
 editor_beschreibung punkte() {
-  editor_beschreibung b = grundlage(15, "Punkte bearbeiten", "Punkte", {300, 222},
-                                    "pp_kontext_menu", 10, 60, "");
+  editor_beschreibung b =
+      grundlage(15, "Punkte bearbeiten", "Punkte", {300, 222}, "pp_kontext_menu", 10, 60, "");
   b.zeilen_index = false;
   b.auswahl_immer = false;
   tabelle<TPunkt> t(b);
@@ -66,9 +66,8 @@ editor_beschreibung mittelpunkte() {
 }
 
 editor_beschreibung lotfusspunkte() {
-  editor_beschreibung b =
-      grundlage(17, "Lotfusspunkte bearbeiten", "Lotfusspunkte", {273, 242},
-                "p_kontext_menu", 10, 60, "Punkt- und Linienelement");
+  editor_beschreibung b = grundlage(17, "Lotfusspunkte bearbeiten", "Lotfusspunkte", {273, 242},
+                                    "p_kontext_menu", 10, 60, "Punkt- und Linienelement");
   // Its combos show nothing and change nothing.
   b.zeilen_index = false;
   b.combos_traege = true;
@@ -82,9 +81,8 @@ editor_beschreibung lotfusspunkte() {
 }
 
 editor_beschreibung schnittpunkte() {
-  editor_beschreibung b =
-      grundlage(18, "Schnittpunkte bearbeiten", "Schnittpunkte", {276, 251},
-                "p_kontext_menu", 10, 60, "Linienelemente");
+  editor_beschreibung b = grundlage(18, "Schnittpunkte bearbeiten", "Schnittpunkte", {276, 251},
+                                    "p_kontext_menu", 10, 60, "Linienelemente");
   tabelle<TSchnittpunkt> t(b);
   t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie1),
           setze<TSchnittpunkt>(&TSchnittpunkt::setze_linie1));
@@ -97,9 +95,8 @@ editor_beschreibung schnittpunkte() {
 }
 
 editor_beschreibung spiegelpunkte() {
-  editor_beschreibung b =
-      grundlage(19, "Spiegelpunkte bearbeiten", "Spiegelpunkte", {313, 310},
-                "spl_kontext_menu", 50, 40, "Punkt und Spiegelzentrum");
+  editor_beschreibung b = grundlage(19, "Spiegelpunkte bearbeiten", "Spiegelpunkte", {313, 310},
+                                    "spl_kontext_menu", 50, 40, "Punkt und Spiegelzentrum");
   using S = TSpiegelpunkt;
   tabelle<S> t(b);
   t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<S>(&S::punkt), setze<S>(&S::setze_punkt));

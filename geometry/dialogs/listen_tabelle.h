@@ -187,7 +187,8 @@ class tabelle {
 
 // The head of a kind's table.
 inline editor_beschreibung grundlage(int nummer, std::string caption, std::string plural,
-                                     QSize groesse, std::string menue, int dx, int dy, std::string gruppe) {
+                                     QSize groesse, std::string menue, int dx, int dy,
+                                     std::string gruppe) {
   editor_beschreibung b;
   b.nummer = nummer;
   b.caption = std::move(caption);
