@@ -32,7 +32,7 @@
 
 #include "geometry/files/einstellungen.h"
 #include "geometry/files/szenendatei.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
+#include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/kreis.h"

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/hauptfenster_bewegen.h"
-#include "geometry/mainwindow/hauptfenster_export.h"
-#include "geometry/mainwindow/hauptfenster_maus.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
+#include "geometry/mainwindow/fenster/export.h"
+#include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/mainwindow/zeiger/bewegen.h"
+#include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/mittelpunkt.h"

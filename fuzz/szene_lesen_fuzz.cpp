@@ -15,7 +15,7 @@
 #include "common/hinweis.h"
 #include "geometry/files/einstellungen.h"
 #include "geometry/files/szenendatei.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
+#include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 
 namespace {

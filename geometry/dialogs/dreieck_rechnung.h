@@ -11,7 +11,7 @@
 #include <string>
 
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/druck_rechnung.h"
+#include "geometry/drucken/druck_rechnung.h"
 
 namespace zirko {
 

@@ -549,7 +549,7 @@ void listen_editor::feld_doppelklick(std::size_t feld) {
   if (zeile < 0 || !zeile_gueltig(zeile)) return;
   const bool dialog = f.aktion == doppelklick::punktstil || f.aktion == doppelklick::punktfarbe ||
                       f.aktion == doppelklick::linienstil || f.aktion == doppelklick::linienfarbe;
-  if (b_.auswahl && (b_.auswahl_immer || dialog)) hauptzustand().*(b_.auswahl) = zeile;
+  if (b_.auswahl_immer || dialog) auswahl_setzen(zeile);
   listen_editor_dienste& d = listen_dienste();
   switch (f.aktion) {
     case doppelklick::keiner:
@@ -600,7 +600,7 @@ void listen_editor::koordinaten_aendern(std::int32_t zeile) {
   if (dienste.koordinaten_dialog) d = dienste.koordinaten_dialog();
   if (!d) return;
   einstellungen().dialog_objektart = objektart_punkt;
-  if (b_.auswahl) hauptzustand().*(b_.auswahl) = zeile;
+  auswahl_setzen(zeile);
   double x = 0, y = 0;
   std::string text;
   b_.zugriff->position(zeile, x, y, text);
@@ -628,7 +628,7 @@ void listen_editor::koordinaten_aendern(std::int32_t zeile) {
 void listen_editor::element_bearbeiten() {
   const std::int32_t zeile = gewaehlte_zeile();
   if (zeile < 0 || !zeile_gueltig(zeile)) return;
-  if (b_.auswahl) hauptzustand().*(b_.auswahl) = zeile;
+  auswahl_setzen(zeile);
   if (b_.zeilen_index) zeilen_index_ = zeile;
   listen_editor_dienste& d = listen_dienste();
   QMenu* m = d.menue ? d.menue(b_.menue) : nullptr;
@@ -687,6 +687,11 @@ bool listen_editor::eventFilter(QObject* o, QEvent* e) {
 void listen_editor::neu_zeichnen() {
   listen_editor_dienste& d = listen_dienste();
   if (d.neuzeichnen) d.neuzeichnen();
+}
+
+void listen_editor::auswahl_setzen(std::int32_t zeile) {
+  listen_editor_dienste& d = listen_dienste();
+  if (d.auswahl_setzen) d.auswahl_setzen(klasse(), zeile);
 }
 
 }  // namespace zirko

@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/hauptfenster_zustand.h"
 
 class QAction;
 class QComboBox;
@@ -163,7 +162,6 @@ struct editor_beschreibung {
   std::string plural;        // "Punkte": the list's hint
   std::string form_hinweis;  // empty: "Liste der " + plural + " zum Bearbeiten"
   QSize groesse;             // designed client size
-  std::int32_t hauptfenster_zustand::*auswahl = nullptr;
   std::string menue;  // "pp_kontext_menu"
   int dx = 10;        // menu offset right of the window
   int dy = 60;
@@ -181,8 +179,9 @@ struct editor_beschreibung {
 // --- What the editors use of the main window ---------------------------------------------
 //
 // The main window's side binds them when it makes the first editor: its redraw, its help
-// command, its menus by object name, the registered "TForm10" and the offset store; the
-// four style and colour commands of the context menus are set by the start-up's wiring.
+// command, its menus by object name, the registered "TForm10", the offset store and the
+// selection state; the four style and colour commands of the context menus are set by the
+// start-up's wiring.
 // An empty member does nothing, except `menue_zeigen`, which falls back to `QMenu::popup`.
 // Tests set any of them.
 struct listen_editor_dienste {
@@ -193,6 +192,9 @@ struct listen_editor_dienste {
   std::function<TForm10*()> koordinaten_dialog;
   // The editor of class `klasse` was moved (its offset row).
   std::function<void(std::string_view klasse, const QWidget& fenster)> verschoben;
+  // The editor of class `klasse` picked row `zeile`: the main window's selection of that
+  // kind, which the context commands act on.
+  std::function<void(std::string_view klasse, std::int32_t zeile)> auswahl_setzen;
   std::function<void()> rm_form_setzen;
   std::function<void()> rm_farbe_setzen;
   std::function<void()> rmsform_setzen;
@@ -264,6 +266,7 @@ class listen_editor : public QWidget {
   void combos_freigeben(bool an);
   void combo_text(QComboBox* c, const std::string& text);
   void neu_zeichnen();
+  void auswahl_setzen(std::int32_t zeile);
   void befehl(const std::function<void()>& f);
   void koordinaten_aendern(std::int32_t zeile);
 

@@ -5,8 +5,6 @@ namespace zirko {
 
 namespace {
 
-using z = hauptfenster_zustand;
-
 constexpr const char* rahmen_hinweis = "aktuelle Werte des gew\xE4hlten Linienobjektes";
 
 // The fixed-length entries: offered only for a segment with a free end point.
@@ -58,9 +56,8 @@ void punkt_linie(tabelle<T>& t) {
 
 // Every line editor's panel carries the same hint.
 editor_beschreibung linien_grundlage(int nummer, std::string caption, std::string plural,
-                                     QSize groesse, std::int32_t z::*auswahl, std::string menue,
-                                     std::string gruppe) {
-  editor_beschreibung b = grundlage(nummer, std::move(caption), std::move(plural), groesse, auswahl,
+                                     QSize groesse, std::string menue, std::string gruppe) {
+  editor_beschreibung b = grundlage(nummer, std::move(caption), std::move(plural), groesse,
                                     std::move(menue), 10, 60, std::move(gruppe));
   b.rahmen_hinweis = rahmen_hinweis;
   return b;
@@ -72,9 +69,9 @@ constexpr const char* punkt_2 = "Koordinaten des 2. Punktes";
 // Segments, rays and lines share the class `TStrecke`'s fields and setters.
 template <class T>
 editor_beschreibung strecken_art(int nummer, std::string caption, std::string plural, QSize groesse,
-                                 std::int32_t z::*auswahl, std::string art) {
+                                 std::string art) {
   editor_beschreibung b = linien_grundlage(nummer, std::move(caption), std::move(plural), groesse,
-                                           auswahl, "s_kontext_menu", "Punkte");
+                                           "s_kontext_menu", "Punkte");
   tabelle<T> t(b);
   punktpaar(t);
   const bool strecke = std::is_same_v<T, TStrecke>;
@@ -85,9 +82,9 @@ editor_beschreibung strecken_art(int nummer, std::string caption, std::string pl
 
 template <class T>
 editor_beschreibung lot_art(int nummer, std::string caption, std::string plural, QSize groesse,
-                            std::int32_t z::*auswahl, std::string art) {
+                            std::string art) {
   editor_beschreibung b = linien_grundlage(nummer, std::move(caption), std::move(plural), groesse,
-                                           auswahl, "s_kontext_menu", "Punkt- und Linienelement");
+                                           "s_kontext_menu", "Punkt- und Linienelement");
   tabelle<T> t(b);
   punkt_linie(t);
   linien_felder(t, punkt_1, "Koordinaten des Lotfusspunktes", false);
@@ -96,11 +93,10 @@ editor_beschreibung lot_art(int nummer, std::string caption, std::string plural,
 }
 
 template <class T>
-editor_beschreibung winkelhalbierende(int nummer, QSize groesse, std::int32_t z::*auswahl,
-                                      std::string form_hinweis) {
+editor_beschreibung winkelhalbierende(int nummer, QSize groesse, std::string form_hinweis) {
   editor_beschreibung b =
       linien_grundlage(nummer, "Winkelhalbierende bearbeiten", "Winkelhalbierenden", groesse,
-                       auswahl, "w_kontext_menu", "Linienelemente");
+                       "w_kontext_menu", "Linienelemente");
   b.form_hinweis = std::move(form_hinweis);
   tabelle<T> t(b);
   t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<T>(&T::linie1), setze<T>(&T::setze_linie1));
@@ -117,9 +113,8 @@ editor_beschreibung winkelhalbierende(int nummer, QSize groesse, std::int32_t z:
 }
 
 editor_beschreibung mittelsenkrechten() {
-  editor_beschreibung b =
-      linien_grundlage(23, "Mittelsenkrechten bearbeiten", "Mittelsenkrechten", {320, 266},
-                       &z::auswahl_mittelsenkrechte, "s_kontext_menu", "Punkte");
+  editor_beschreibung b = linien_grundlage(23, "Mittelsenkrechten bearbeiten", "Mittelsenkrechten",
+                                           {320, 266}, "s_kontext_menu", "Punkte");
   tabelle<TMittelsenkrechte> t(b);
   punktpaar(t);
   linien_felder(t, "Koordinaten des Mittelpunktes", "Koordinaten des Hilfspunktes", false);
@@ -128,9 +123,8 @@ editor_beschreibung mittelsenkrechten() {
 }
 
 editor_beschreibung senkrechten() {
-  editor_beschreibung b =
-      linien_grundlage(28, "Senkrechte bearbeiten", "Senkrechten", {272, 220},
-                       &z::auswahl_senkrechte, "s_kontext_menu", "Punkt- und Linienelement");
+  editor_beschreibung b = linien_grundlage(28, "Senkrechte bearbeiten", "Senkrechten", {272, 220},
+                                           "s_kontext_menu", "Punkt- und Linienelement");
   tabelle<TSenkrechte> t(b);
   punkt_linie(t);
   linien_felder(t, punkt_1, punkt_2, false);
@@ -139,9 +133,8 @@ editor_beschreibung senkrechten() {
 }
 
 editor_beschreibung parallelen() {
-  editor_beschreibung b =
-      linien_grundlage(29, "Parallelen bearbeiten", "Parallelen", {341, 298}, &z::auswahl_parallele,
-                       "pa_kontext_menu", "Punkt- und Linienelement");
+  editor_beschreibung b = linien_grundlage(29, "Parallelen bearbeiten", "Parallelen", {341, 298},
+                                           "pa_kontext_menu", "Punkt- und Linienelement");
   tabelle<TParallele> t(b);
   punkt_linie(t);
   linien_felder(t, punkt_1, "Koordinaten des Hilfspunktes", false);
@@ -166,35 +159,31 @@ editor_beschreibung parallelen() {
 }  // namespace
 
 TForm20::TForm20(QWidget* e)
-    : listen_editor(strecken_art<TStrecke>(20, "Strecken bearbeiten", "Strecken", {272, 231},
-                                           &z::auswahl_strecke, "Strecke"),
-                    e) {}
+    : listen_editor(
+          strecken_art<TStrecke>(20, "Strecken bearbeiten", "Strecken", {272, 231}, "Strecke"),
+          e) {}
 TForm21::TForm21(QWidget* e)
-    : listen_editor(strecken_art<TStrahl>(21, "Strahlen bearbeiten", "Strahlen", {296, 255},
-                                          &z::auswahl_strahl, "Strahl"),
-                    e) {}
+    : listen_editor(
+          strecken_art<TStrahl>(21, "Strahlen bearbeiten", "Strahlen", {296, 255}, "Strahl"), e) {}
 TForm22::TForm22(QWidget* e)
-    : listen_editor(strecken_art<TGerade>(22, "Geraden bearbeiten", "Geraden", {283, 242},
-                                          &z::auswahl_gerade, "Gerade"),
-                    e) {}
+    : listen_editor(
+          strecken_art<TGerade>(22, "Geraden bearbeiten", "Geraden", {283, 242}, "Gerade"), e) {}
 TForm23::TForm23(QWidget* e) : listen_editor(mittelsenkrechten(), e) {}
 TForm24::TForm24(QWidget* e)
     : listen_editor(lot_art<TLotStrecke>(24, "Lotstrecken bearbeiten", "Lotstrecken", {272, 220},
-                                         &z::auswahl_lotstrecke, "Lotstrecke"),
+                                         "Lotstrecke"),
                     e) {}
 TForm25::TForm25(QWidget* e)
-    : listen_editor(lot_art<TLotgerade>(25, "Lotgeraden bearbeiten", "Lotgeraden", {272, 218},
-                                        &z::auswahl_lotgerade, "Lotgerade"),
-                    e) {}
+    : listen_editor(
+          lot_art<TLotgerade>(25, "Lotgeraden bearbeiten", "Lotgeraden", {272, 218}, "Lotgerade"),
+          e) {}
 TForm26::TForm26(QWidget* e)
     : listen_editor(winkelhalbierende<TWinkelhalbierende1>(
-                        26, {298, 247}, &z::auswahl_winkelhalbierende1,
-                        "Liste der Winkelhalbierenden (Strahlen) zum Bearbeiten"),
+                        26, {298, 247}, "Liste der Winkelhalbierenden (Strahlen) zum Bearbeiten"),
                     e) {}
 TForm27::TForm27(QWidget* e)
     : listen_editor(winkelhalbierende<TWinkelhalbierende2>(
-                        27, {272, 220}, &z::auswahl_winkelhalbierende2,
-                        "Liste der Winkelhalbierenden (Geraden) zum Bearbeiten"),
+                        27, {272, 220}, "Liste der Winkelhalbierenden (Geraden) zum Bearbeiten"),
                     e) {}
 TForm28::TForm28(QWidget* e) : listen_editor(senkrechten(), e) {}
 TForm29::TForm29(QWidget* e) : listen_editor(parallelen(), e) {}

@@ -5,8 +5,6 @@ namespace zirko {
 
 namespace {
 
-using z = hauptfenster_zustand;
-
 // The three display flags and the visible/active pair of the shared point menu.
 template <class T>
 void punktmenue(const T& o, const menue_vorbereitung& m) {
@@ -20,8 +18,8 @@ void punktmenue(const T& o, const menue_vorbereitung& m) {
 }
 
 editor_beschreibung punkte() {
-  editor_beschreibung b = grundlage(15, "Punkte bearbeiten", "Punkte", {300, 222},
-                                    &z::auswahl_punkt, "pp_kontext_menu", 10, 60, "");
+  editor_beschreibung b =
+      grundlage(15, "Punkte bearbeiten", "Punkte", {300, 222}, "pp_kontext_menu", 10, 60, "");
   b.zeilen_index = false;
   b.auswahl_immer = false;
   tabelle<TPunkt> t(b);
@@ -55,7 +53,7 @@ editor_beschreibung punkte() {
 
 editor_beschreibung mittelpunkte() {
   editor_beschreibung b = grundlage(16, "Mittelpunkte bearbeiten", "Mittelpunkte", {289, 265},
-                                    &z::auswahl_mittelpunkt, "p_kontext_menu", 10, 60, "Punkte");
+                                    "p_kontext_menu", 10, 60, "Punkte");
   tabelle<TMittelpunkt> t(b);
   t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt1),
           setze<TMittelpunkt>(&TMittelpunkt::setze_punkt1));
@@ -68,9 +66,8 @@ editor_beschreibung mittelpunkte() {
 }
 
 editor_beschreibung lotfusspunkte() {
-  editor_beschreibung b =
-      grundlage(17, "Lotfusspunkte bearbeiten", "Lotfusspunkte", {273, 242},
-                &z::auswahl_lotfusspunkt, "p_kontext_menu", 10, 60, "Punkt- und Linienelement");
+  editor_beschreibung b = grundlage(17, "Lotfusspunkte bearbeiten", "Lotfusspunkte", {273, 242},
+                                    "p_kontext_menu", 10, 60, "Punkt- und Linienelement");
   // Its combos show nothing and change nothing.
   b.zeilen_index = false;
   b.combos_traege = true;
@@ -84,9 +81,8 @@ editor_beschreibung lotfusspunkte() {
 }
 
 editor_beschreibung schnittpunkte() {
-  editor_beschreibung b =
-      grundlage(18, "Schnittpunkte bearbeiten", "Schnittpunkte", {276, 251},
-                &z::auswahl_schnittpunkt, "p_kontext_menu", 10, 60, "Linienelemente");
+  editor_beschreibung b = grundlage(18, "Schnittpunkte bearbeiten", "Schnittpunkte", {276, 251},
+                                    "p_kontext_menu", 10, 60, "Linienelemente");
   tabelle<TSchnittpunkt> t(b);
   t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie1),
           setze<TSchnittpunkt>(&TSchnittpunkt::setze_linie1));
@@ -99,9 +95,8 @@ editor_beschreibung schnittpunkte() {
 }
 
 editor_beschreibung spiegelpunkte() {
-  editor_beschreibung b =
-      grundlage(19, "Spiegelpunkte bearbeiten", "Spiegelpunkte", {313, 310},
-                &z::auswahl_spiegelpunkt, "spl_kontext_menu", 50, 40, "Punkt und Spiegelzentrum");
+  editor_beschreibung b = grundlage(19, "Spiegelpunkte bearbeiten", "Spiegelpunkte", {313, 310},
+                                    "spl_kontext_menu", 50, 40, "Punkt und Spiegelzentrum");
   using S = TSpiegelpunkt;
   tabelle<S> t(b);
   t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<S>(&S::punkt), setze<S>(&S::setze_punkt));

@@ -6,11 +6,9 @@ namespace zirko {
 
 namespace {
 
-using z = hauptfenster_zustand;
-
 editor_beschreibung kreise() {
-  editor_beschreibung b = grundlage(30, "Kreise bearbeiten", "Kreise", {272, 241},
-                                    &z::auswahl_kreis, "k_kontext_menu", 10, 60, "Punkte");
+  editor_beschreibung b =
+      grundlage(30, "Kreise bearbeiten", "Kreise", {272, 241}, "k_kontext_menu", 10, 60, "Punkte");
   tabelle<TKreis> t(b);
   t.combo("Mittelpunkt: ", "s_punkt1", quelle_punkte, lies<TKreis>(&TKreis::punkt1),
           setze<TKreis>(&TKreis::setze_punkt1));
@@ -50,9 +48,8 @@ editor_beschreibung kreise() {
 }
 
 editor_beschreibung textelemente() {
-  editor_beschreibung b =
-      grundlage(31, "Textelemente bearbeiten", "Textelemente", {272, 241}, &z::auswahl_textelement,
-                "te_kontext_menu", 50, 40, "Punkt- oder Linienelement");
+  editor_beschreibung b = grundlage(31, "Textelemente bearbeiten", "Textelemente", {272, 241},
+                                    "te_kontext_menu", 50, 40, "Punkt- oder Linienelement");
   tabelle<TTextelement> t(b);
   t.combo("beschriftetes Element: ", "s_linie", quelle_punkte | quelle_linien,
           lies<TTextelement>(&TTextelement::element),
@@ -69,8 +66,8 @@ editor_beschreibung textelemente() {
 }
 
 editor_beschreibung kurven() {
-  editor_beschreibung b = grundlage(34, "Kurven bearbeiten", "Kurven", {304, 205},
-                                    &z::auswahl_kurve, "ku_kontext_menu", 50, 40, "");
+  editor_beschreibung b =
+      grundlage(34, "Kurven bearbeiten", "Kurven", {304, 205}, "ku_kontext_menu", 50, 40, "");
   b.zeilen_index = false;
   b.aktivierung_nur_zeilen = true;
   tabelle<TKurve> t(b);
@@ -101,9 +98,8 @@ editor_beschreibung kurven() {
 }
 
 editor_beschreibung winkelanzeigen() {
-  editor_beschreibung b =
-      grundlage(35, "Winkelanzeigen bearbeiten", "Winkelanzeigen", {317, 274},
-                &z::auswahl_winkelanzeige, "wi_kontext_menu", 50, 40, "Linienelemente");
+  editor_beschreibung b = grundlage(35, "Winkelanzeigen bearbeiten", "Winkelanzeigen", {317, 274},
+                                    "wi_kontext_menu", 50, 40, "Linienelemente");
   tabelle<TWinkelelement> t(b);
   t.combo("1. Linie:", "s_linie1", quelle_linien, lies<TWinkelelement>(&TWinkelelement::linie1),
           setze<TWinkelelement>(&TWinkelelement::setze_linie1));
@@ -121,9 +117,8 @@ editor_beschreibung winkelanzeigen() {
 }
 
 editor_beschreibung laengenanzeigen() {
-  editor_beschreibung b =
-      grundlage(36, "L\xE4ngenanzeigen bearbeiten", "L\xE4ngenanzeigen", {306, 273},
-                &z::auswahl_laengenanzeige, "la_kontext_menu", 50, 40, "Punkte");
+  editor_beschreibung b = grundlage(36, "L\xE4ngenanzeigen bearbeiten", "L\xE4ngenanzeigen",
+                                    {306, 273}, "la_kontext_menu", 50, 40, "Punkte");
   using L = TLaengenelement;
   tabelle<L> t(b);
   t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<L>(&L::punkt1), setze<L>(&L::setze_punkt1));
@@ -142,10 +137,9 @@ editor_beschreibung laengenanzeigen() {
 
 template <class T>
 editor_beschreibung winkel_art(int nummer, std::string caption, std::string plural,
-                               std::int32_t z::*auswahl, std::string art) {
-  editor_beschreibung b =
-      grundlage(nummer, std::move(caption), std::move(plural), {272, 235}, auswahl,
-                "wis_kontext_menu", 10, 60, "Punkt- und Linienelement");
+                               std::string art) {
+  editor_beschreibung b = grundlage(nummer, std::move(caption), std::move(plural), {272, 235},
+                                    "wis_kontext_menu", 10, 60, "Punkt- und Linienelement");
   tabelle<T> t(b);
   t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
   t.combo("Linie:", "s_linie", quelle_linien, lies<T>(&T::linie), setze<T>(&T::setze_linie));
@@ -170,11 +164,11 @@ TForm35::TForm35(QWidget* e) : listen_editor(winkelanzeigen(), e) {}
 TForm36::TForm36(QWidget* e) : listen_editor(laengenanzeigen(), e) {}
 TForm37::TForm37(QWidget* e)
     : listen_editor(winkel_art<TWinkelstrahl>(37, "Winkelstrahlen bearbeiten", "Winkelstrahlen",
-                                              &z::auswahl_winkelstrahl, "Winkelstrahl"),
+                                              "Winkelstrahl"),
                     e) {}
 TForm38::TForm38(QWidget* e)
     : listen_editor(winkel_art<TWinkelgerade>(38, "Winkelgeraden bearbeiten", "Winkelgeraden",
-                                              &z::auswahl_winkelgerade, "Winkelgerade"),
+                                              "Winkelgerade"),
                     e) {}
 
 }  // namespace zirko

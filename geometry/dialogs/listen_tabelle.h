@@ -187,14 +187,13 @@ class tabelle {
 
 // The head of a kind's table.
 inline editor_beschreibung grundlage(int nummer, std::string caption, std::string plural,
-                                     QSize groesse, std::int32_t hauptfenster_zustand::*auswahl,
-                                     std::string menue, int dx, int dy, std::string gruppe) {
+                                     QSize groesse, std::string menue, int dx, int dy,
+                                     std::string gruppe) {
   editor_beschreibung b;
   b.nummer = nummer;
   b.caption = std::move(caption);
   b.plural = std::move(plural);
   b.groesse = groesse;
-  b.auswahl = auswahl;
   b.menue = std::move(menue);
   b.dx = dx;
   b.dy = dy;

@@ -18,7 +18,6 @@
 
 #include "common/hinweis.h"
 #include "geometry/dialogs/dialog_felder.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
 #include "platform/bildschirm.h"
 #include "platform/dialog_antworten.h"
 #include "platform/dialog_tasten.h"
@@ -360,8 +359,9 @@ bool TForm11::tasten(QKeyEvent& taste) {
 // --- Show, activation ------------------------------------------------------------------------
 
 void TForm11::FormShow() {
-  const zeichenflaeche_zustand& f = zeichenflaeche();
-  bildverhaeltnis_ = f.schirm_hoehe > 0 ? static_cast<double>(f.schirm_breite) / f.schirm_hoehe : 0;
+  const QSize flaeche = wirt_.schirm_groesse ? wirt_.schirm_groesse() : QSize();
+  bildverhaeltnis_ =
+      flaeche.height() > 0 ? static_cast<double>(flaeche.width()) / flaeche.height() : 0;
   const QSize schirm = bildschirm_groesse();
   einstellungen_zustand& z = einstellungen();
   z.bildschirm_breite = schirm.width();
@@ -502,11 +502,7 @@ int TForm11::meldung(int symbol, const std::string& zeile_2, const std::string& 
 }
 
 void TForm11::neu_zeichnen() {
-  if (wirt_.neuzeichnen) {
-    wirt_.neuzeichnen();
-  } else {
-    neuzeichnen();
-  }
+  if (wirt_.neuzeichnen) wirt_.neuzeichnen();
 }
 
 // --- The take-over -----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 // passes its own test; a redraw follows only when one of the 13 edited settings changed.
 // The arithmetic lives in raster_rechnung.h.
 #include <QDialog>
+#include <QSize>
 
 #include <cstdint>
 #include <functional>
@@ -33,10 +34,11 @@ class tasten_vorschau;
 namespace zirko {
 
 // What the window asks of the main window. Every hook may stay empty (then nothing
-// happens; `neuzeichnen` falls back to the drawing surface's full redraw).
+// happens; without `schirm_groesse` the picture ratio is 0).
 struct raster_fenster_wirt {
   std::function<void(bool unten)> knopf_zeigen;  // `raster_knopf` down or up
   std::function<void()> neuzeichnen;
+  std::function<QSize()> schirm_groesse;  // the drawing surface's screen size, at the show
   std::function<void()> hilfe;        // F1: the main window's help command
   std::function<void()> verschoben;   // the window was moved (its offset row)
 };

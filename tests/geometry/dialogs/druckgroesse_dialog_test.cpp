@@ -19,12 +19,12 @@
 #include <memory>
 
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/hauptfenster.h"
-#include "geometry/mainwindow/hauptfenster_drucken.h"
-#include "geometry/mainwindow/hauptfenster_layout.h"
-#include "geometry/mainwindow/hauptfenster_oeffnen.h"
-#include "geometry/mainwindow/hauptfenster_optionen.h"
-#include "geometry/mainwindow/hauptfenster_start.h"
+#include "geometry/mainwindow/anschluss/drucken.h"
+#include "geometry/mainwindow/anschluss/oeffnen.h"
+#include "geometry/mainwindow/anschluss/optionen.h"
+#include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "geometry/mainwindow/fenster/layout.h"
+#include "geometry/mainwindow/fenster/start.h"
 #include "platform/auf_ab_knopf.h"
 #include "platform/bildschirm.h"
 #include "platform/dialog_antworten.h"

@@ -16,11 +16,11 @@
 #include "geometry/dialogs/druckgroesse_dialog.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/hauptfenster_oeffnen.h"
-#include "geometry/mainwindow/hauptfenster_layout.h"
-#include "geometry/mainwindow/hauptfenster_programm.h"
+#include "geometry/mainwindow/anschluss/oeffnen.h"
+#include "geometry/mainwindow/fenster/layout.h"
+#include "geometry/mainwindow/programm/programm.h"
 #include "platform/text_1252.h"
-#include "tests/geometry/mainwindow/hauptfenster_hilfen.h"
+#include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {
 namespace {

@@ -25,8 +25,8 @@
 
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/hauptfenster_zustand.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
+#include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/laengenelement.h"
@@ -153,6 +153,9 @@ class Listen : public ::testing::Test {
     d.rm_farbe_setzen = [this] { befehle.push_back("rm_farbe_setzen"); };
     d.rmsform_setzen = [this] { befehle.push_back("rmsform_setzen"); };
     d.rmsfarbe_setzen = [this] { befehle.push_back("rmsfarbe_setzen"); };
+    d.auswahl_setzen = [](std::string_view klasse, std::int32_t zeile) {
+      listen_auswahl_setzen(klasse, zeile);
+    };
   }
   void TearDown() override {
     listen_dienste() = {};

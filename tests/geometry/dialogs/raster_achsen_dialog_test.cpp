@@ -16,7 +16,6 @@
 
 #include "common/hinweis.h"
 #include "geometry/files/einstellungen.h"
-#include "geometry/mainwindow/zeichenflaeche.h"
 #include "platform/bildschirm.h"
 #include "platform/dialog_antworten.h"
 #include "platform/klang.h"
@@ -33,18 +32,16 @@ class Rasterfenster : public ::testing::Test {
     standardwerte(bildschirm_mass{});
     warten_zeitfaktor_setzen(0.01);
     bildschirm_groesse_setzen(QSize(1280, 800));
-    zeichenflaeche().schirm_breite = 164;
-    zeichenflaeche().schirm_hoehe = 100;
     klang::senke_setzen(&toene);
     wirt.knopf_zeigen = [this](bool unten) { knopf_unten = unten; };
     wirt.neuzeichnen = [this] { ++neuzeichnungen; };
+    wirt.schirm_groesse = [] { return QSize(164, 100); };
     f = std::make_unique<TForm11>(nullptr, wirt);
   }
   void TearDown() override {
     f.reset();
     klang::senke_setzen(nullptr);
     bildschirm_groesse_setzen(std::nullopt);
-    zeichenflaeche().schirm_breite = zeichenflaeche().schirm_hoehe = 0;
     warten_zeitfaktor_setzen(1);
   }
 

@@ -1,0 +1,686 @@
+#include "geometry/mainwindow/anschluss/optionen.h"
+
+#include "common/zahlformat.h"
+#include "common/zahltexte.h"
+#include "geometry/dialogs/linienstil_dialog.h"
+#include "geometry/dialogs/punktstil_dialog.h"
+#include "geometry/dialogs/stil_codes.h"
+#include "geometry/dialogs/stil_ziele.h"
+#include "geometry/dialogs/textrahmen_dialog.h"
+#include "geometry/dialogs/wert_dialog.h"
+#include "geometry/files/einstellungen.h"
+#include "geometry/files/programm_helfer.h"
+#include "platform/dialog_antworten.h"
+#include "platform/qt_hilfen.h"
+#include "platform/text_1252.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace zirko {
+
+namespace {
+
+using umgebung_zeiger = std::shared_ptr<const optionen_umgebung>;
+using schalter = std::function<bool&()>;
+using farbe = std::function<farbwert&()>;
+
+// One entry of the menu: an item, a separator or a submenu with its entries.
+struct eintrag {
+  enum class art { punkt, trenner, untermenue } was = art::punkt;
+  std::string caption;  // Windows-1252
+  std::string name;
+  std::function<void(QAction&)> handler;
+  bool pruefbar = false;
+  std::vector<eintrag> kinder;
+};
+
+eintrag trenner() { return {eintrag::art::trenner, {}, {}, {}, false, {}}; }
+
+eintrag punkt(std::string caption, std::string name, std::function<void(QAction&)> h) {
+  return {eintrag::art::punkt, std::move(caption), std::move(name), std::move(h), false, {}};
+}
+
+eintrag untermenue(std::string caption, std::vector<eintrag> kinder) {
+  return {eintrag::art::untermenue, std::move(caption), {}, {}, false, std::move(kinder)};
+}
+
+// --- Kinds of command ----------------------------------------------------------------------
+
+// The two toggle kinds. Qt has flipped the check mark of a checkable item before the
+// handler runs, which is "flip the mark"; the other kind puts the mark right again.
+enum class umschaltart { marke_aus_einstellung, einstellung_aus_marke };
+
+eintrag umschalter(std::string caption, std::string name, umschaltart wie, schalter feld) {
+  eintrag e = punkt(std::move(caption), std::move(name), [wie, feld](QAction& a) {
+    if (wie == umschaltart::marke_aus_einstellung) {
+      feld() = !feld();
+      a.setChecked(feld());
+    } else {
+      feld() = a.isChecked();
+    }
+  });
+  e.pruefbar = true;
+  return e;
+}
+
+// The dialog near the pointer, not modal. A dialog that is open already for another
+// kind shows itself again for the new one.
+template <class D>
+void stil_zeigen(D* d, std::int32_t art) {
+  if (!d) return;
+  einstellungen().dialog_objektart = art;
+  d->move(zeiger_platz(*d, 200, 150));
+  if (d->isVisible()) {
+    d->erneut_zeigen();
+    d->raise();
+    d->activateWindow();
+  } else {
+    d->show();
+  }
+}
+
+eintrag punktstil(std::string caption, std::string name, umgebung_zeiger u, std::int32_t art) {
+  return punkt(std::move(caption), std::move(name), [u, art](QAction&) {
+    if (u->punktstil_dialog) stil_zeigen(u->punktstil_dialog(), art);
+  });
+}
+
+eintrag linienstil(std::string caption, std::string name, umgebung_zeiger u, std::int32_t art) {
+  return punkt(std::move(caption), std::move(name), [u, art](QAction&) {
+    if (u->linienstil_dialog) stil_zeigen(u->linienstil_dialog(), art);
+  });
+}
+
+// A colour pair: the dialog opens on the saved colour; a confirmed choice sets both.
+eintrag farbpaar(std::string caption, std::string name, umgebung_zeiger u, farbe standard,
+                 farbe aktuell) {
+  return punkt(std::move(caption), std::move(name), [u, standard, aktuell](QAction&) {
+    if (const auto c = farb_dialog(standard(), u->eltern)) {
+      standard() = *c;
+      aktuell() = *c;
+    }
+  });
+}
+
+// One colour field.
+eintrag einzelfarbe(std::string caption, std::string name, umgebung_zeiger u, farbe feld) {
+  return punkt(std::move(caption), std::move(name), [u, feld](QAction&) {
+    if (const auto c = farb_dialog(feld(), u->eltern)) feld() = *c;
+  });
+}
+
+// Font commands: size, the current colour and three styles, preset and written back.
+struct schriftfelder {
+  std::function<std::int32_t&()> groesse;
+  farbe farbe_;
+  schalter fett, kursiv, unterstrichen;
+};
+
+eintrag schrift(std::string caption, std::string name, umgebung_zeiger u, schriftfelder f,
+                bool neu_zeichnen) {
+  return punkt(std::move(caption), std::move(name), [u, f, neu_zeichnen](QAction&) {
+    if (u->aktion_beenden) u->aktion_beenden();
+    schrift_angaben vorgabe;
+    vorgabe.groesse = f.groesse();
+    vorgabe.farbe = f.farbe_();
+    vorgabe.fett = f.fett();
+    vorgabe.kursiv = f.kursiv();
+    vorgabe.unterstrichen = f.unterstrichen();
+    const auto wahl = schrift_dialog(vorgabe, u->eltern);
+    if (!wahl) return;
+    f.groesse() = wahl->groesse;
+    f.farbe_() = wahl->farbe;
+    f.fett() = wahl->fett;
+    f.kursiv() = wahl->kursiv;
+    f.unterstrichen() = wahl->unterstrichen;
+    if (neu_zeichnen && u->neuzeichnen) u->neuzeichnen();
+  });
+}
+
+// The default angle of new angle rays or lines, in degrees through the value dialog.
+eintrag standardwinkel(std::string name, umgebung_zeiger u, std::function<double&()> winkel,
+                       bool strahl) {
+  return punkt("&Winkel in \xB0", std::move(name), [u, winkel, strahl](QAction&) {
+    TForm12* d = u->wert_dialog ? u->wert_dialog() : nullptr;
+    if (!d) return;
+    const double grad = winkel() * 180 / std::numbers::pi;
+    d->wert = zahltext_grob(fix(grad, 1, 3)).substr(0, 25);
+    if (strahl)
+      d->texte_setzen("Winkel eines Winkelstrahls \xE4ndern", "Winkel in \xB0",
+                      "Winkel des Winkelstrahls", "Winkel:",
+                      "Winkel des Winkelstrahls in \xB0 eingeben");
+    else
+      d->texte_setzen("Winkel einer Winkelgeraden \xE4ndern", "Winkel in \xB0",
+                      "Winkel der Winkelgeraden", "Winkel:",
+                      "Winkel der Winkelgeraden in \xB0 eingeben");
+    d->move(zeiger_platz(*d, 200, 150));
+    d->exec();
+    long double v = 0;
+    winkel() = zahl_umwandeln(d->wert, v) ? static_cast<double>(v) * std::numbers::pi / 180
+                                          : std::numbers::pi / 4;
+  });
+}
+
+// The frame radius of new angle or length displays: 1 to 100, the fraction cut off.
+eintrag rahmenradius(std::string name, umgebung_zeiger u, std::function<std::int32_t&()> radius,
+                     bool winkel) {
+  return punkt("Rahmenradi&us", std::move(name), [u, radius, winkel](QAction&) {
+    TForm12* d = u->wert_dialog ? u->wert_dialog() : nullptr;
+    if (!d) return;
+    d->wert = zahltext_grob(std::to_string(radius()));
+    if (winkel)
+      d->texte_setzen("Rahmenradius bei Winkelanzeige \xE4ndern", "Rahmenradius",
+                      "Radius des Winkelelement-Rahmens", "Radius:",
+                      "Radius des Winkelelement-Rahmens eingeben");
+    else
+      d->texte_setzen("Rahmenradius bei L\xE4ngenanzeige \xE4ndern", "Rahmenradius",
+                      "Radius des L\xE4ngenelement-Rahmens", "Radius:",
+                      "Radius des L\xE4ngenelement-Rahmens eingeben");
+    d->move(zeiger_platz(*d, 200, 150));
+    d->exec();
+    long double v = 0;
+    if (zahl_umwandeln(d->wert, v) && v >= 1 && v <= 100)
+      radius() = static_cast<std::int32_t>(v);
+  });
+}
+
+// --- The submenus ----------------------------------------------------------------------------
+
+#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
+
+struct punktnamen {
+  const char *form, *farbe, *koordinaten, *hilfslinien, *beschriftung;
+};
+
+template <class R>
+eintrag punktart(const char* titel, R einstellungen_zustand::*satz, std::int32_t art,
+                 const punktnamen& n, umgebung_zeiger u) {
+  constexpr auto m = umschaltart::marke_aus_einstellung;
+  return untermenue(
+      titel, {punktstil("&Form", n.form, u, art),
+              farbpaar("F&arbe", n.farbe, u, FELD(farbe_standard), FELD(farbe)),
+              umschalter("&Koordinaten ausgeben", n.koordinaten, m, FELD(koordinaten_sichtbar)),
+              umschalter("&Hilfslinien darstellen", n.hilfslinien, m, FELD(hilfslinien_sichtbar)),
+              umschalter("&Beschriftung anzeigen", n.beschriftung, m, FELD(beschriftung_sichtbar))});
+}
+
+struct liniennamen {
+  const char *form, *farbe, *dicke, *beschriftung;
+};
+
+template <class R>
+eintrag linienart(const char* titel, R einstellungen_zustand::*satz, std::int32_t art,
+                  const liniennamen& n, umschaltart wie, umgebung_zeiger u) {
+  std::vector<eintrag> kinder;
+  if (n.form) kinder.push_back(linienstil("&Form", n.form, u, art));
+  kinder.push_back(farbpaar("F&arbe", n.farbe, u, FELD(farbe_standard), FELD(farbe)));
+  kinder.push_back(linienstil("&Strichbreite", n.dicke, u, art));
+  kinder.push_back(umschalter("&Beschriftung anzeigen", n.beschriftung, wie,
+                              FELD(beschriftung_sichtbar)));
+  return untermenue(titel, std::move(kinder));
+}
+
+template <class R>
+std::vector<eintrag> rahmen_farben_schrift(R einstellungen_zustand::*satz, std::int32_t art,
+                                           const char* p, umgebung_zeiger u, bool winkel) {
+  // p: the handlers' prefix, "wi_" or "la_"
+  const std::string v = p;
+  std::vector<eintrag> k;
+  k.push_back(linienstil("Rahmen&form", v + "RahmenformClick", u, art));
+  k.push_back(farbpaar("Rahmenf&arbe", v + "RahmenfarbeClick", u, FELD(rahmenfarbe_standard),
+                       FELD(rahmenfarbe)));
+  k.push_back(linienstil("Rahmen&strichbreite", v + "RahmenstrichbreiteClick", u, art));
+  k.push_back(farbpaar("&Hintergrundfarbe", v + "HintergrundfarbeClick", u,
+                       FELD(hintergrundfarbe_standard), FELD(hintergrundfarbe)));
+  k.push_back(schrift("Schrifth&\xF6he", winkel ? "wi_schrift_hoeheClick" : "la_SchrifthoeheClick",
+                      u,
+                      {FELD(schriftgroesse), FELD(schriftfarbe), FELD(fett), FELD(kursiv),
+                       FELD(unterstrichen)},
+                      false));
+  k.push_back(farbpaar("Schr&iftfarbe", v + "SchriftfarbeClick", u, FELD(schriftfarbe_standard),
+                       FELD(schriftfarbe)));
+  return k;
+}
+
+#undef FELD
+
+std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
+  using um = umschaltart;
+  constexpr auto m = um::marke_aus_einstellung;
+  constexpr auto s = um::einstellung_aus_marke;
+  std::vector<eintrag> e;
+
+  e.push_back(punktart("&Punkt-Parameter", &einstellungen_zustand::punkt_vorgaben, 1,
+                       {"punktform_edit", "punkt_farbe_setzen", "pko_ausgeben", "phi_ausgeben",
+                        "puna_ausgeben"},
+                       u));
+  e.push_back(punktart("&Mittelpunkt-Parameter", &einstellungen_zustand::mittelpunkt_vorgaben, 15,
+                       {"mp_form_edit", "mp_farbe_setzen", "mpko_ausgeben", "mphi_ausgeben",
+                        "mpu_namen_ausgeben"},
+                       u));
+  e.push_back(punktart("Lot&fusspunkt-Parameter", &einstellungen_zustand::lotfusspunkt_vorgaben,
+                       17,
+                       {"lfp_form_edit", "lfp_farbe_setzen", "lfpko_ausgeben", "lfphi_ausgeben",
+                        "lfpna_ausgeben"},
+                       u));
+  e.push_back(punktart("Sch&nittpunkt-Parameter", &einstellungen_zustand::schnittpunkt_vorgaben,
+                       19,
+                       {"sp_form_edit", "sp_farbe_setzen", "spko_ausgeben", "sphi_ausgeben",
+                        "spna_ausgeben"},
+                       u));
+  {
+    eintrag spl = punktart("Spiegelp&unkt-Parameter", &einstellungen_zustand::spiegelpunkt_vorgaben,
+                           27,
+                           {"spl_form_edit", "spl_farbe_setzen", "splko_ausgeben",
+                            "splhi_ausgeben", "splNa_ausgeben"},
+                           u);
+    spl.kinder.push_back(trenner());
+    spl.kinder.push_back(linienstil("F&orm der Verbindungslinie", "vl_form_edit", u, 28));
+    spl.kinder.push_back(einzelfarbe("Fa&rbe der Verbindungslinie", "vl_farbe_edit", u, [] () -> farbwert& {
+      return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_farbe;
+    }));
+    spl.kinder.push_back(linienstil("S&trichbreite der Verbindungslinie", "vl_breite_edit", u, 28));
+    spl.kinder.push_back(umschalter("Verbindungslinie an&zeigen", "vl_anzeigen", m, []() -> bool& {
+      return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_sichtbar;
+    }));
+    e.push_back(std::move(spl));
+  }
+
+  e.push_back(trenner());
+  using S = einstellungen_zustand;
+  e.push_back(linienart("&Strecken-Parameter", &S::strecken_vorgaben, 2,
+                        {"str_form_setzen", "str_farbe_setzen", "str_dicke_setzen",
+                         "str_namen_ausgeben"}, m, u));
+  e.push_back(linienart("S&trahl-Parameter", &S::strahl_vorgaben, 6,
+                        {"stra_form_edit", "stra_farbe_setzen", "stra_dicke_setzen",
+                         "stra_namen_ausgeben"}, m, u));
+  e.push_back(linienart("&Geraden-Parameter", &S::geraden_vorgaben, 10,
+                        {"g_form_setzen", "g_farbe_setzen", "g_dicke_setzen", "ge_namen_ausgeben"},
+                        m, u));
+  e.push_back(linienart("M&ittelsenkrechten-Parameter", &S::mittelsenkrechten_vorgaben, 14,
+                        {"ms_form_setzen", "ms_farbe_setzen", "ms_dicke_setzen",
+                         "msnamen_ausgeben"}, m, u));
+  e.push_back(linienart("&Lotstrecken-Parameter", &S::lotstrecken_vorgaben, 16,
+                        {"ls_form_setzen", "ls_farbe_setzen", "ls_dicke_setzen",
+                         "lstr_namen_ausgeben"}, m, u));
+  e.push_back(linienart("L&otgeraden-Parameter", &S::lotgeraden_vorgaben, 18,
+                        {"lg_form_setzen", "lg_farbe_setzen", "lg_dicke_setzen",
+                         "lg_namen_ausgeben"}, m, u));
+  e.push_back(linienart("&Winkelhalbierenden-Parameter (Strahl)", &S::winkelhalbierende1_vorgaben,
+                        20, {"wh1_form_setzen", "wh1_farbe_setzen", "wh1_dicke_setzen",
+                             "wh1_namen_anzeigen"}, m, u));
+  e.push_back(linienart("Winkel&halbierenden-Parameter (Gerade)", &S::winkelhalbierende2_vorgaben,
+                        21, {"wh2_form_setzen", "wh2_farbe_setzen", "wh2_dicke_setzen",
+                             "wh2_namen_anzeigen"}, m, u));
+  e.push_back(linienart("Senkre&chten-Parameter", &S::senkrechten_vorgaben, 23,
+                        {"sr_form_setzen", "sr_farbe_setzen", "sr_dicke_setzen",
+                         "srnamen_ausgeben"}, s, u));
+  e.push_back(linienart("P&arallelen-Parameter", &S::parallelen_vorgaben, 24,
+                        {"Pa_form_setzen", "Pa_farbe_setzen", "Pa_dicke_setzen",
+                         "panamen_ausgeben"}, s, u));
+  {
+    eintrag wis = linienart("Winkelstrahl-Parameter", &S::winkelstrahl_vorgaben, 33,
+                            {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen",
+                             "wisnamen_ausgeben"}, s, u);
+    wis.kinder.insert(wis.kinder.begin(),
+                      standardwinkel("wiswinkel_setzen", u, [] () -> double& {
+                        return einstellungen().winkelstrahl_winkel;
+                      }, true));
+    wis.kinder.push_back(umschalter("Win&kelangabe anzeigen", "wiswinkel_ausgeben", s, []() -> bool& {
+      return einstellungen().winkelstrahl_vorgaben.winkel_sichtbar;
+    }));
+    e.push_back(std::move(wis));
+    eintrag wig = linienart("Winkelgeraden-Parameter", &S::winkelgeraden_vorgaben, 34,
+                            {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen",
+                             "wignamen_ausgeben"}, s, u);
+    wig.kinder.insert(wig.kinder.begin(),
+                      standardwinkel("wigwinkel_setzen", u, [] () -> double& {
+                        return einstellungen().winkelgeraden_winkel;
+                      }, false));
+    wig.kinder.push_back(umschalter("Win&kelangabe anzeigen", "wigwinkel_ausgeben", s, []() -> bool& {
+      return einstellungen().winkelgeraden_vorgaben.winkel_sichtbar;
+    }));
+    e.push_back(std::move(wig));
+  }
+  e.push_back(trenner());
+  e.push_back(linienart("&Kreis-Parameter", &S::kreis_vorgaben, 25,
+                        {"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen",
+                         "krnamen_ausgeben"}, s, u));
+  e.push_back(linienart("Kurven-Parameter", &S::kurven_vorgaben, 30,
+                        {nullptr, "ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"}, s, u));
+
+  // Text elements.
+  e.push_back(trenner());
+  {
+    const auto satz = &S::textelement_vorgaben;
+#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
+    std::vector<eintrag> k;
+    k.push_back(punkt("Rahmen&breite und -h\xF6he", "breite_und_hoehe_setzen", [u](QAction&) {
+      TForm13* d = u->textrahmen_dialog ? u->textrahmen_dialog() : nullptr;
+      if (!d) return;
+      TTextVorgaben& t = einstellungen().textelement_vorgaben;
+      d->bezeichnung = "Text";
+      d->texte_setzen("Breite und H\xF6he eines zuk\xFCnftigen Textelementes \xE4ndern",
+                      "Breite und H\xF6he eines Textelementes",
+                      "Wert der Breite eines Textelementes", "Wert der H\xF6he eines Textelementes");
+      d->rahmenbreite = t.rahmenbreite;
+      d->rahmenhoehe = t.rahmenhoehe;
+      d->move(zeiger_platz(*d, 250, 150));
+      d->exec();
+      // Taken whatever button closed the dialog: "schli&eßen" gives back what went in.
+      t.rahmenbreite = d->rahmenbreite;
+      t.rahmenhoehe = d->rahmenhoehe;
+    }));
+    k.push_back(linienstil("Rahmen&form", "Rahmenform_edit", u, 26));
+    k.push_back(farbpaar("Rahmenf&arbe", "Rahmenfarbe_edit", u, FELD(rahmenfarbe_standard),
+                         FELD(rahmenfarbe)));
+    k.push_back(linienstil("Rahmen&strichbreite", "Rahmenstrichbreite_edit", u, 26));
+    k.push_back(farbpaar("&Hintergrundfarbe", "Hintergrundfarbe_edit", u,
+                         FELD(hintergrundfarbe_standard), FELD(hintergrundfarbe)));
+    k.push_back(schrift("Schrifth&\xF6he", "schrift_hoehe_setzen", u,
+                        {FELD(schriftgroesse), FELD(schriftfarbe), FELD(fett), FELD(kursiv),
+                         FELD(unterstrichen)},
+                        false));
+    k.push_back(farbpaar("&Schriftfarbe", "Schriftfarbe_edit", u, FELD(schriftfarbe_standard),
+                         FELD(schriftfarbe)));
+    k.push_back(umschalter("&Rahmenlinie anzeigen", "text_rl_ausgeben", m, FELD(rahmenlinie_sichtbar)));
+    k.push_back(umschalter("&Verbindungslinie anzeigen", "text_vl_ausgeben", m,
+                           FELD(verbindungslinie_sichtbar)));
+    k.push_back(umschalter("&transparent", "text_trans_ausgeben", m, FELD(transparent)));
+    e.push_back(untermenue("Te&xtelement-Parameter", std::move(k)));
+#undef FELD
+  }
+  // Angle and length displays.
+  {
+    const auto satz = &S::winkelanzeige_vorgaben;
+#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
+    std::vector<eintrag> k;
+    k.push_back(rahmenradius("wi_RahmenradiusClick", u, FELD(rahmenradius), true));
+    for (eintrag& x : rahmen_farben_schrift(satz, 31, "wi_", u, true)) k.push_back(std::move(x));
+    k.push_back(umschalter("&Rahmenlinie anzeigen", "winkel_rl_ausgeben", m, FELD(rahmenlinie_sichtbar)));
+    k.push_back(umschalter("&Verbindungslinie anzeigen", "winkel_vl_ausgeben", m,
+                           FELD(verbindungslinie_sichtbar)));
+    k.push_back(umschalter("&transparent", "winkel_trans_ausgeben", m, FELD(transparent)));
+    e.push_back(untermenue("Winkelanzeige-Parameter", std::move(k)));
+#undef FELD
+  }
+  {
+    const auto satz = &S::laengenanzeige_vorgaben;
+#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
+    std::vector<eintrag> k;
+    k.push_back(rahmenradius("Rahmenradius1Click", u, FELD(rahmenradius), false));
+    for (eintrag& x : rahmen_farben_schrift(satz, 32, "la_", u, false)) k.push_back(std::move(x));
+    k.push_back(umschalter("&Rahmenlinie anzeigen", "laenge_rl_ausgeben", m, FELD(rahmenlinie_sichtbar)));
+    k.push_back(umschalter("&Verbindungslinien anzeigen", "laenge_vl_ausgeben", m,
+                           FELD(verbindungslinie_sichtbar)));
+    k.push_back(umschalter("&transparent", "laenge_trans_ausgeben", m, FELD(transparent)));
+    e.push_back(untermenue("L\xE4ngenanzeige-Parameter", std::move(k)));
+#undef FELD
+  }
+
+  // All point kinds, all line kinds.
+  e.push_back(trenner());
+  {
+    std::vector<eintrag> k;
+    k.push_back(punktstil("&Form", "alle_pform_edit", u, objektart_alle));
+    k.push_back(punkt("F&arbe", "allepFarbe1Click", [u](QAction&) {
+      // Opens on black whatever the kinds hold.
+      const auto c = farb_dialog(0x000000, u->eltern);
+      if (!c) return;
+      auto& z = einstellungen();
+      for (farbwert* paar : {&z.punkt_vorgaben.farbe_standard, &z.punkt_vorgaben.farbe,
+                             &z.mittelpunkt_vorgaben.farbe_standard, &z.mittelpunkt_vorgaben.farbe,
+                             &z.lotfusspunkt_vorgaben.farbe_standard, &z.lotfusspunkt_vorgaben.farbe,
+                             &z.schnittpunkt_vorgaben.farbe_standard, &z.schnittpunkt_vorgaben.farbe,
+                             &z.spiegelpunkt_vorgaben.farbe_standard, &z.spiegelpunkt_vorgaben.farbe})
+        *paar = *c;
+    }));
+    // Sets the flag in all five kinds and their items' check marks.
+    auto alle = [u](bool& (*feld)(einstellungen_zustand&, int), const char* const* namen,
+                    bool wert) {
+      return [u, feld, namen, wert](QAction&) {
+        for (int i = 0; i < 5; ++i) {
+          feld(einstellungen(), i) = wert;
+          if (u->menuepunkt)
+            if (QAction* a = u->menuepunkt(namen[i])) a->setChecked(wert);
+        }
+      };
+    };
+    static const char* const ko[] = {"pko_ausgeben", "mpko_ausgeben", "lfpko_ausgeben",
+                                     "spko_ausgeben", "splko_ausgeben"};
+    static const char* const hi[] = {"phi_ausgeben", "mphi_ausgeben", "lfphi_ausgeben",
+                                     "sphi_ausgeben", "splhi_ausgeben"};
+    static const char* const na[] = {"puna_ausgeben", "mpu_namen_ausgeben", "lfpna_ausgeben",
+                                     "spna_ausgeben", "splNa_ausgeben"};
+#define ALLE(feldname)                                                    \
+  [](einstellungen_zustand& z, int i) -> bool& {                          \
+    switch (i) {                                                          \
+      case 0: return z.punkt_vorgaben.feldname;                          \
+      case 1: return z.mittelpunkt_vorgaben.feldname;                    \
+      case 2: return z.lotfusspunkt_vorgaben.feldname;                   \
+      case 3: return z.schnittpunkt_vorgaben.feldname;                   \
+      default: return z.spiegelpunkt_vorgaben.feldname;                  \
+    }                                                                     \
+  }
+    k.push_back(punkt("&Koordinaten ausgeben", "alle_pkoord_setzen", alle(ALLE(koordinaten_sichtbar), ko, true)));
+    k.push_back(punkt("K&oordinaten nicht ausgeben", "alle_nicht_pkoord_setzen",
+                      alle(ALLE(koordinaten_sichtbar), ko, false)));
+    k.push_back(punkt("&Hilfslinien darstellen", "alle_phili_setzen", alle(ALLE(hilfslinien_sichtbar), hi, true)));
+    k.push_back(punkt("H&ilfslinien nicht darstellen", "alle_nicht_phili_setzen",
+                      alle(ALLE(hilfslinien_sichtbar), hi, false)));
+    k.push_back(punkt("&Beschriftung anzeigen", "alle_pnamen_setzen", alle(ALLE(beschriftung_sichtbar), na, true)));
+    k.push_back(punkt("B&eschriftung nicht anzeigen", "alle_nicht_pnamen_setzen",
+                      alle(ALLE(beschriftung_sichtbar), na, false)));
+#undef ALLE
+    e.push_back(untermenue("Parameter-&Vorgabe f\xFCr alle Punktobjekte", std::move(k)));
+  }
+  {
+    // The eleven kinds "all lines" colours and labels; angle rays, angle lines and curves
+    // are not among them.
+    static TLinienVorgaben einstellungen_zustand::* const elf[] = {
+        &S::strecken_vorgaben,          &S::strahl_vorgaben,           &S::geraden_vorgaben,
+        &S::mittelsenkrechten_vorgaben, &S::lotstrecken_vorgaben,      &S::lotgeraden_vorgaben,
+        &S::winkelhalbierende1_vorgaben, &S::winkelhalbierende2_vorgaben, &S::senkrechten_vorgaben,
+        &S::parallelen_vorgaben,        &S::kreis_vorgaben};
+    std::vector<eintrag> k;
+    k.push_back(linienstil("&Form", "alle_sform_setzen", u, objektart_alle));
+    k.push_back(punkt("F&arbe", "alle_sfarbe_setzen", [u](QAction&) {
+      const auto c = farb_dialog(0x000000, u->eltern);
+      if (!c) return;
+      for (auto satz : elf) {
+        (einstellungen().*satz).farbe_standard = *c;
+        (einstellungen().*satz).farbe = *c;
+      }
+    }));
+    // The per-kind items keep their marks.
+    auto namen = [](bool wert) {
+      return [wert](QAction&) {
+        for (auto satz : elf) (einstellungen().*satz).beschriftung_sichtbar = wert;
+      };
+    };
+    k.push_back(punkt("&Beschriftung anzeigen", "alle_snamen_setzen", namen(true)));
+    k.push_back(punkt("Beschriftung nicht anzeigen", "alle_nicht_snamen_setzen", namen(false)));
+    e.push_back(untermenue("Parameter-Vo&rgabe f\xFCr alle Linienobjekte", std::move(k)));
+  }
+
+  e.push_back(schrift("Param&eter-Vorgabe f\xFCr Beschriftung", "std_schrift_setzen", u,
+                      {[]() -> std::int32_t& { return einstellungen().beschriftung_schriftgroesse; },
+                       []() -> farbwert& { return einstellungen().beschriftung_schriftfarbe; },
+                       []() -> bool& { return einstellungen().beschriftung_fett; },
+                       []() -> bool& { return einstellungen().beschriftung_kursiv; },
+                       []() -> bool& { return einstellungen().beschriftung_unterstrichen; }},
+                      true));
+  e.push_back(trenner());
+  e.push_back(umschalter("Punktbeschriftung in &der Form A, B, C, ...",
+                         "punkt_buchstaben_beschriftung", m,
+                         []() -> bool& { return einstellungen().punktbuchstaben; }));
+  e.push_back(einzelfarbe("&Blinkfarbe", "Blinkfarbe1", u,
+                          []() -> farbwert& { return einstellungen().blinkfarbe; }));
+  e.push_back(einzelfarbe("Fokusfarbe", "Fokusfarbe1", u,
+                          []() -> farbwert& { return einstellungen().fokusfarbe; }));
+  e.push_back(trenner());
+  e.push_back(punkt("Druckgr\xF6\xDF" "e w\xE4hlen", "druck_groesse", [u](QAction&) {
+    if (u->druck_groesse) u->druck_groesse();
+  }));
+  e.push_back(punkt("Druckereinstellungen", "drucker_einstellungen", {}));
+  e.push_back(trenner());
+  e.push_back(punkt("Standardgr\xF6\xDF" "e f\xFCr Hauptfenster", "Standard_groesse", [u](QAction&) {
+    if (u->standard_groesse) u->standard_groesse();
+  }));
+  return e;
+}
+
+// --- Building the menu ---------------------------------------------------------------------
+
+// Takes every action out of `menue` (separators made by the menu are deleted) and returns
+// the others by object name, so that they can be put back in order.
+std::vector<QAction*> leeren(QMenu& menue) {
+  std::vector<QAction*> alte;
+  for (QAction* a : menue.actions()) {
+    menue.removeAction(a);
+    if (a->isSeparator() && a->parent() == &menue)
+      delete a;
+    else
+      alte.push_back(a);
+  }
+  return alte;
+}
+
+void aufbauen(QMenu& menue, std::vector<eintrag>& eintraege, const optionen_umgebung& u) {
+  std::vector<QAction*> alte = leeren(menue);
+  auto vorhanden = [&](const std::string& name, const std::string& titel) -> QAction* {
+    for (auto it = alte.begin(); it != alte.end(); ++it) {
+      QAction* a = *it;
+      const bool passt = name.empty() ? (a->menu() && a->menu()->title() == aus_1252(titel))
+                                      : a->objectName() == QString::fromStdString(name);
+      if (passt) {
+        alte.erase(it);
+        return a;
+      }
+    }
+    if (!name.empty() && u.menuepunkt) {
+      if (QAction* a = u.menuepunkt(name)) {
+        // Made elsewhere: it moves here.
+        for (QObject* o : a->associatedObjects())
+          if (auto* m = qobject_cast<QMenu*>(o)) m->removeAction(a);
+        return a;
+      }
+    }
+    return nullptr;
+  };
+
+  for (eintrag& e : eintraege) {
+    switch (e.was) {
+      case eintrag::art::trenner:
+        menue.addSeparator();
+        break;
+      case eintrag::art::untermenue: {
+        QAction* a = vorhanden({}, e.caption);
+        QMenu* sub = a ? a->menu() : new QMenu(aus_1252(e.caption), &menue);
+        menue.addMenu(sub);
+        aufbauen(*sub, e.kinder, u);
+        break;
+      }
+      case eintrag::art::punkt: {
+        QAction* a = vorhanden(e.name, e.caption);
+        if (!a) {
+          a = new QAction(aus_1252(e.caption), &menue);
+          a->setObjectName(QString::fromStdString(e.name));
+        }
+        a->setCheckable(e.pruefbar || a->isCheckable());
+        menue.addAction(a);
+        if (e.handler) {
+          auto h = std::move(e.handler);
+          QObject::connect(a, &QAction::triggered, a, [a, h] { h(*a); });
+        }
+        break;
+      }
+    }
+  }
+  // Whatever else was there stays, at the end (unless it has moved into a submenu).
+  for (QAction* a : alte)
+    if (a->associatedObjects().isEmpty()) menue.addAction(a);
+}
+
+}  // namespace
+
+QPoint zeiger_platz(int breite, int hoehe) {
+  const QPoint p = zeiger_position();
+  int links = 0, oben = 0;
+  fenstergroesse_begrenzen(breite, hoehe, p.x() + 30, p.y(), links, oben);
+  return {links, oben};
+}
+
+QPoint zeiger_platz(const QWidget& fenster, int breite, int hoehe) {
+  const QSize rahmen = fenster.frameGeometry().size();
+  return zeiger_platz(std::max(breite, rahmen.width()), std::max(hoehe, rahmen.height()));
+}
+
+void optionen_anlegen(QMenu& menue, optionen_umgebung umgebung) {
+  auto u = std::make_shared<const optionen_umgebung>(std::move(umgebung));
+  std::vector<eintrag> e = optionen_eintraege(u);
+  aufbauen(menue, e, *u);
+}
+
+// --- One object -----------------------------------------------------------------------------
+
+namespace {
+
+// The modal run near the pointer; a modeless showing is closed first.
+void modal_zeigen(QDialog& d) {
+  if (d.isVisible()) d.close();
+  d.move(zeiger_platz(d, 200, 150));
+  d.exec();
+}
+
+}  // namespace
+
+void punktstil_fuer_objekt(TForm3& dialog, std::int32_t art, std::int32_t stil,
+                           const std::function<bool()>& noch_gewaehlt,
+                           const std::function<void(std::int32_t)>& geben) {
+  einstellungen_zustand& z = einstellungen();
+  const auto ziele = punktstil_ziele(z, art);
+  if (ziele.size() != 1) return;
+  const punktstil_ziel ziel = ziele.front();
+  const std::int32_t art_vorher = z.dialog_objektart;
+  z.dialog_objektart = art;
+  *ziel.stil_gemerkt = *ziel.stil;
+  const bool autofarbe_gemerkt = *ziel.autofarbe;
+  *ziel.stil = stil;
+  modal_zeigen(dialog);
+  if (!noch_gewaehlt || noch_gewaehlt()) geben(*ziel.stil);
+  *ziel.stil = *ziel.stil_gemerkt;
+  *ziel.autofarbe = autofarbe_gemerkt;
+  z.dialog_objektart = art_vorher;
+}
+
+void linienstil_fuer_objekt(TForm8& dialog, std::int32_t art, std::int32_t stil,
+                            std::int32_t breite, const std::function<bool()>& noch_gewaehlt,
+                            const std::function<void(std::int32_t, std::int32_t)>& geben) {
+  einstellungen_zustand& z = einstellungen();
+  const auto ziele = linienstil_ziele(z, art);
+  if (ziele.size() != 1) return;
+  const linienstil_ziel ziel = ziele.front();
+  const std::int32_t art_vorher = z.dialog_objektart;
+  z.dialog_objektart = art;
+  // Curves keep no form of their own; it is kept here so that the record ends as it was.
+  const std::int32_t stil_gemerkt = *ziel.stil;
+  if (ziel.stil_gemerkt) *ziel.stil_gemerkt = *ziel.stil;
+  *ziel.breite_gemerkt = *ziel.breite;
+  *ziel.stil = stil;
+  *ziel.breite = breite;
+  modal_zeigen(dialog);
+  if (!noch_gewaehlt || noch_gewaehlt()) geben(*ziel.stil, *ziel.breite);
+  *ziel.stil = ziel.stil_gemerkt ? *ziel.stil_gemerkt : stil_gemerkt;
+  *ziel.breite = *ziel.breite_gemerkt;
+  z.dialog_objektart = art_vorher;
+}
+
+}  // namespace zirko

@@ -1,0 +1,345 @@
+// The main window's commands that construct nothing: resize, the two timers, closing with
+// its files, zoom, the standard view, scrolling and the wheel, keys, the window openers of
+// the tool bar, and undo.
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "common/hinweis.h"
+#include "geometry/files/einstellungen.h"
+#include "geometry/files/einstellungsdatei.h"
+#include "geometry/files/szenendatei.h"
+#include "geometry/files/termhistorie.h"
+#include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "geometry/mainwindow/fenster/layout.h"
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/koordinaten.h"
+#include "geometry/objects/leinwand.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+#include "platform/dialog_tasten.h"
+#include "platform/ordner.h"
+#include "platform/qt_hilfen.h"
+#include "platform/sanduhr.h"
+#include "platform/speicher_meldung.h"
+
+namespace zirko {
+
+namespace {
+
+void hoch(QAbstractButton* k) {
+  if (!k) return;
+  if (k->isCheckable()) k->setChecked(false);
+  k->setDown(false);
+}
+
+void maximum_setzen(QScrollBar& s, int maximum) { s.setMaximum(std::max(0, maximum)); }
+
+// The three files into one folder; only the settings file's result counts for the
+// choice of the folder. The other two are told when they fail in the folder chosen.
+bool drei_dateien_schreiben(const std::string& ordner, std::vector<std::string>& misslungen) {
+  misslungen.clear();
+  const bool ini = ini_speichern(ordner + "/zirko.ini");
+  if (!terme_speichern(ordner + "/zirko.pti")) misslungen.push_back(ordner + "/zirko.pti");
+  if (!szene_schreiben(ordner + "/zirko.psi")) misslungen.push_back(ordner + "/zirko.psi");
+  return ini;
+}
+
+}  // namespace
+
+void TForm1::FormResize() {
+  bedienelemente_anordnen();
+  const zeichenflaeche_zustand& f = zeichenflaeche();
+  maximum_setzen(*hor_scrollBar, f.schirm_breite - PaintBox->width());
+  maximum_setzen(*vert_scrollBar, f.schirm_hoehe - PaintBox->height());
+  const std::array<int, 3> b = statuspanel_breiten(fuss->width());
+  for (int i = 0; i < 3; ++i) fuss->breite_setzen(i, b[i]);
+}
+
+void TForm1::Timer1Timer() {
+  if (!einstellungen().fenster_maximiert) return;
+  showMaximized();
+  Timer1->stop();
+}
+
+// --- Closing ----------------------------------------------------------------------------
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  if (!schliessen_erlaubt_) {
+    // Every way of closing goes through the staged "Programmende"; its last stage closes
+    // the window again with permission. Queued, so that its question never opens inside
+    // the close event.
+    e->ignore();
+    QTimer::singleShot(0, this, [this] { prog_ende(); });
+    return;
+  }
+  schliessen();
+  e->accept();
+}
+
+void TForm1::dateien_schreiben() {
+  const einstellungen_zustand& e = einstellungen();
+  const hauptfenster_zustand& z = hauptzustand();
+  // The "/INI" folder or the data folder, then temp-d and temp-c; the program folder never.
+  std::vector<std::string> misslungen;
+  const ordner_ergebnis r = entlang_schreiben(
+      schreibordner(e.ini_ordner_modus ? z.ini_ordner : ""), "zirko.ini",
+      [&misslungen](const std::string& ordner) {
+        return drei_dateien_schreiben(ordner, misslungen);
+      },
+      false);
+  if (r.erfolg)
+    for (const std::string& datei : misslungen) nicht_gespeichert_melden(datei);
+}
+
+void TForm1::schliessen() {
+  if (dateien_geschrieben_) return;
+  einstellungen_zustand& e = einstellungen();
+  fuss->text_setzen(0, " Augenblick bitte ...");
+  e.fenster_maximiert = isMaximized();
+  const QSize k = klientgroesse();
+  e.fenster_hoehe = k.height();
+  e.fenster_breite = k.width();
+  {
+    sanduhr warten_bitte;
+    // A tool still waiting for its next pick is ended first, so that the construction
+    // file is written too (the scene writer refuses while a tool runs).
+    if (zeichenaktion_aktiv()) ende();
+    dateien_schreiben();
+    dateien_geschrieben_ = true;
+  }
+  cursor_zuruecksetzen();
+  konstruktion().listen_leeren();
+}
+
+void TForm1::sitzung_endet() {
+  // Before the first show has read the files, writing would replace them with defaults.
+  if (!formshow_gelaufen_) return;
+  einstellungen_zustand& e = einstellungen();
+  e.fenster_maximiert = isMaximized();
+  const QSize k = klientgroesse();
+  e.fenster_hoehe = k.height();
+  e.fenster_breite = k.width();
+  if (zeichenaktion_aktiv()) ende();
+  dateien_schreiben();
+  dateien_geschrieben_ = true;
+}
+
+// --- Zoom and view -------------------------------------------------------------------------
+
+void TForm1::zoom_1() {
+  if (zeichenaktion_aktiv()) ende();
+  einstellungen_zustand& e = einstellungen();
+  if (std::fabs(e.welt_xmax - e.welt_xmin) < 1) {
+    hinweis_zeigen(1, "", "Eine weitere Vergr\xF6\xDF" "erung ist nicht mehr m\xF6glich!", "",
+                   "Hinweis", 1, 1, false);
+    return;
+  }
+  // About the world origin, not the window's centre.
+  for (double* w : {&e.welt_xmin, &e.welt_xmax, &e.welt_ymin, &e.welt_ymax, &e.rasterabstand_x,
+                    &e.rasterabstand_y}) {
+    *w *= 0.5;
+  }
+  hor_scrollBar->setEnabled(true);
+  vert_scrollBar->setEnabled(true);
+  hoch(zoom1_knopf);
+  neuzeichnen();
+}
+
+void TForm1::zoom_2() {
+  if (zeichenaktion_aktiv()) ende();
+  einstellungen_zustand& e = einstellungen();
+  if (std::fabs(e.welt_xmax - e.welt_xmin) > 200) {
+    hinweis_zeigen(1, "", "Eine weitere Verkleinerung ist nicht mehr m\xF6glich!", "", "Hinweis",
+                   1, 1, true);
+    return;
+  }
+  for (double* w : {&e.welt_xmin, &e.welt_xmax, &e.welt_ymin, &e.welt_ymax, &e.rasterabstand_x,
+                    &e.rasterabstand_y}) {
+    *w *= 2;
+  }
+  hor_scrollBar->setEnabled(true);
+  vert_scrollBar->setEnabled(true);
+  hoch(zoom2_knopf);
+  neuzeichnen();
+}
+
+void TForm1::std_koord_werte() {
+  if (zeichenaktion_aktiv()) ende();
+  einstellungen_zustand& e = einstellungen();
+  e.welt_xmin = e.welt_xmin_standard;
+  e.welt_xmax = e.welt_xmax_standard;
+  e.welt_ymin = e.welt_ymin_standard;
+  e.welt_ymax = e.welt_ymax_standard;
+  e.rasterabstand_x = e.rasterabstand_x_standard;
+  e.rasterabstand_y = e.rasterabstand_y_standard;
+  e.achsenbeschriftung = e.achsenbeschriftung_standard;
+  e.achsenbeschriftung_groesse = e.achsenbeschriftung_groesse_standard;
+  e.rasterart = e.rasterart_standard;
+  e.raster_sichtbar = e.raster_sichtbar_standard;
+  hor_scrollBar->setValue(hor_scrollBar->maximum());
+  vert_scrollBar->setValue(vert_scrollBar->minimum());
+  hor_scrollBar->setEnabled(true);
+  vert_scrollBar->setEnabled(true);
+  hoch(std_koord_knopf);
+  neuzeichnen();
+}
+
+void TForm1::raster_setzen() {
+  if (zeichenaktion_aktiv()) ende();
+  QWidget* w = fenster("TForm11");
+  if (!w) return;
+  if (w->isVisible()) {
+    w->close();
+  } else {
+    w->showNormal();
+  }
+}
+
+void TForm1::info_anzeigen() {
+  QWidget* w = fenster("TForm9");
+  if (!w) return;
+  if (auto* d = qobject_cast<QDialog*>(w)) {
+    d->exec();
+  } else {
+    w->show();
+  }
+}
+
+void TForm1::autor_zeigen() {
+  if (zeichenaktion_aktiv()) ende();
+}
+
+void TForm1::punkt_TimerTimer() {
+  const einstellungen_zustand& e = einstellungen();
+  const std::int32_t bx = bild_x(blinkpunkt_x);
+  const std::int32_t by = bild_y(blinkpunkt_y);
+  const farbwert farbe = blinkphase ? e.blinkfarbe : e.bild_hintergrundfarbe;
+  leinwand& l = zeichen_leinwand();
+  l.stift_farbe_setzen(farbe);
+  l.stift_stil_setzen(stiftstil_durchgezogen);
+  l.stift_modus_setzen(stiftmodus::kopieren);
+  l.pinsel_setzen(farbe);
+  l.ellipse(bx - 23, by - 23, bx + 23, by + 23);
+  blinkphase = !blinkphase;
+  bild_verkleinern();
+}
+
+// --- Scrolling -------------------------------------------------------------------------------
+
+void TForm1::hor_scrollBarChange() { bild_ausgeben(); }
+void TForm1::vert_scrollBarChange() { bild_ausgeben(); }
+
+void TForm1::rad_drehen(QWheelEvent& e) {
+  e.accept();
+  const int schritte = rad_->hinzu(e.angleDelta().y());
+  if (schritte == 0) return;
+  // Measured from the outer window's corner, as the tool bar's hit zone was laid out.
+  const QPoint g = e.globalPosition().toPoint();
+  const int dx = g.x() - frameGeometry().x() - PaintBox->x();
+  const int dy = g.y() - frameGeometry().y() - PaintBox->y();
+  QScrollBar* s = rad_waagerecht(dx, dy, hor_scrollBar->geometry()) ? hor_scrollBar
+                                                                     : vert_scrollBar;
+  s->setFocus();
+  const bool runter = schritte < 0;
+  for (int i = 0; i < std::abs(schritte); ++i) {
+    s->setValue(rad_position(s->value(), s->minimum(), s->maximum(), runter));
+  }
+}
+
+void TForm1::wheelEvent(QWheelEvent* e) { rad_drehen(*e); }
+
+// --- Keys and the mouse on the form ----------------------------------------------------------
+
+bool TForm1::FormKeyDown(QKeyEvent& taste) {
+  if (taste.key() == Qt::Key_Escape) {
+    knopf_druecken(knopf19, 100);
+    return true;
+  }
+  if (taste.key() == Qt::Key_F1) {
+    if (hilfe_befehl) hilfe_befehl();
+    return true;
+  }
+  return false;
+}
+
+void TForm1::mousePressEvent(QMouseEvent* e) {
+  QMainWindow::mousePressEvent(e);
+  // Only the window's own presses: what a panel or the status bar lets pass is not one.
+  if (klick_.druck(*e)) autor_zeigen();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* e) {
+  QMainWindow::mouseReleaseEvent(e);
+  if (klick_.loslassen(*e)) info_anzeigen();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  FormResize();
+}
+
+void TForm1::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  if (einstellungen().fenster_mitfuehren && formshow_gelaufen_) fenster_nachfuehren();
+}
+
+void TForm1::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange) {
+    // A press whose release went to another window (a dialog it opened) begins no click.
+    klick_.vergessen();
+    if (isActiveWindow()) bildwerte();
+  }
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e) {
+  if (o == PaintBox && e->type() == QEvent::Paint && einstellungen().zeichnen_unterdruecken) {
+    einstellungen().zeichnen_unterdruecken = false;
+    return true;
+  }
+  if ((o == hor_scrollBar || o == vert_scrollBar || o == PaintBox) &&
+      e->type() == QEvent::Wheel) {
+    rad_drehen(*static_cast<QWheelEvent*>(e));
+    return true;
+  }
+  if (o == loesch_knopf && e->type() == QEvent::MouseButtonPress) {
+    loesch_knopfMouseDown(static_cast<QMouseEvent*>(e)->button());
+  }
+  if (o == Panel2 && e->type() == QEvent::MouseButtonDblClick) info_anzeigen();
+  return QMainWindow::eventFilter(o, e);
+}
+
+// --- Undo ------------------------------------------------------------------------------------
+
+void TForm1::rueckgaengig() {
+  konstruktion_zustand& k = konstruktion();
+  if (k.aktionsliste.empty()) return;
+  if (zeichenaktion_aktiv()) {
+    ende();
+    // Ending the tool may have taken back the only entry (a half-built object).
+    if (k.aktionsliste.empty()) {
+      rueckgaengig_freigeben(false);
+      listenfenster_aktualisieren();
+      return;
+    }
+  }
+  letzten_schritt_zuruecknehmen();
+  neuzeichnen();
+  if (k.aktionsliste.empty()) rueckgaengig_freigeben(false);
+  listenfenster_aktualisieren();
+}
+
+void TForm1::rueckgaengig_freigeben(bool an) {
+  if (rueck_knopf) rueck_knopf->setEnabled(an);
+  if (rueckgaengig1) rueckgaengig1->setEnabled(an);
+}
+
+}  // namespace zirko

@@ -1,0 +1,268 @@
+// The main window's layout and the placement of the dialogs around it.
+#include "geometry/mainwindow/fenster/layout.h"
+
+#include <QFrame>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "platform/bildschirm.h"
+#include "platform/fenster_einpassen.h"
+
+namespace zirko {
+
+namespace {
+
+using enum dialog_grenzen;
+
+// klasse, client width, height, left: right edge?, centred?, +dx; top: centred?, +dy.
+constexpr std::array<dialog_platz_zeile, dialog_zeilen> tabelle{{
+    {"TForm2", 289, 89, true, false, -324, false, 70, keine},
+    {"TForm3", 207, 146, false, false, 80, false, 80, keine},
+    {"TForm4", 450, 115, false, false, 400, false, 80, rechner},
+    {"Tform6", 313, 109, false, false, 140, false, 170, keine},
+    {"TForm7", 216, 83, false, true, 0, true, 215, keine},
+    {"TForm8", 206, 124, false, true, 200, true, 115, keine},
+    {"TForm9", 260, 166, false, true, 0, true, 0, keine},
+    {"TForm10", 217, 84, false, true, 250, true, 30, fest},
+    {"TForm11", 458, 162, false, true, 0, true, 0, keine},
+    {"TForm12", 193, 83, false, true, 0, true, 0, fest},
+    {"TForm13", 188, 84, false, true, 0, true, 0, fest},
+    {"TForm15", 297, 201, true, false, -321, false, 60, listeneditor},
+    {"TForm16", 273, 244, true, false, -297, false, 90, listeneditor},
+    {"TForm17", 273, 242, true, false, -297, false, 150, listeneditor},
+    {"TForm18", 273, 242, true, false, -297, false, 120, listeneditor},
+    {"TForm19", 293, 272, true, false, -317, false, 180, listeneditor},
+    {"TForm20", 273, 231, true, false, -297, false, 210, listeneditor},
+    {"TForm21", 273, 220, true, false, -297, false, 240, listeneditor},
+    {"TForm22", 273, 219, true, false, -297, false, 270, listeneditor},
+    {"TForm23", 273, 217, true, false, -297, false, 300, listeneditor},
+    {"TForm24", 273, 220, true, false, -297, false, 330, listeneditor},
+    {"TForm25", 273, 218, true, false, -297, false, 360, listeneditor},
+    {"TForm26", 273, 220, true, false, -297, false, 390, listeneditor},
+    {"TForm27", 273, 220, true, false, -297, false, 420, listeneditor},
+    {"TForm28", 273, 220, true, false, -297, false, 450, listeneditor},
+    {"TForm29", 273, 241, true, false, -297, false, 460, listeneditor},
+    {"TForm30", 273, 241, true, false, -297, false, 440, listeneditor},
+    {"TForm31", 273, 241, true, false, -297, false, 420, listeneditor},
+    {"TForm32", 266, 174, false, true, 0, true, 0, keine},
+    {"TForm33", 366, 136, true, false, -390, false, 380, keine},
+    {"TForm34", 273, 163, true, false, -297, false, 360, listeneditor},
+    {"TForm35", 273, 242, true, false, -297, false, 340, listeneditor},
+    {"TForm36", 273, 242, true, false, -297, false, 320, listeneditor},
+    {"TForm37", 273, 235, true, false, -297, false, 440, listeneditor},
+    {"TForm38", 273, 235, true, false, -297, false, 440, listeneditor},
+    {"TForm39", 431, 302, true, false, -455, false, 440, keine},
+    {"Tform40", 610, 329, true, false, -634, false, 440, keine},
+    {"TForm41", 588, 270, true, false, -618, false, 450, keine},
+    {"TForm84", 435, 298, false, true, 0, true, 0, keine},
+    {"TForm87", 115, 142, false, true, 0, true, 0, fest},
+    {"TForm90", 800, 600, false, true, 0, true, 0, keine},
+    {"TForm91", 307, 90, false, true, 0, true, 0, keine},
+    {"TForm95", 281, 104, false, true, 0, true, 0, keine},
+    {"TForm97", 268, 144, false, true, 0, true, 0, werkzeugfenster},
+}};
+
+constexpr std::string_view folgende[] = {
+    "TForm2",  "TForm3",  "TForm4",  "Tform6",  "TForm7",  "TForm8",  "TForm9",  "TForm10",
+    "TForm11", "TForm12", "TForm13", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19",
+    "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25", "TForm26", "TForm27",
+    "TForm28", "TForm29", "TForm30", "TForm31", "TForm32", "TForm33", "TForm34", "TForm35",
+    "TForm36", "TForm37", "TForm38", "TForm39", "Tform40", "TForm41", "TForm90"};
+
+constexpr std::string_view zu_schliessen[] = {
+    "TForm2",  "TForm3",  "TForm4",  "Tform6",  "TForm7",  "TForm8",  "TForm9",  "TForm10",
+    "TForm11", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20", "TForm21",
+    "TForm22", "TForm23", "TForm24", "TForm25", "TForm26", "TForm27", "TForm28", "TForm29",
+    "TForm30", "TForm31", "TForm32", "TForm33", "TForm34", "TForm35", "TForm36", "TForm37",
+    "TForm38", "TForm39", "Tform40", "TForm41", "TForm90"};
+
+// The angle-ray and angle-line lists refresh themselves when activated.
+constexpr std::string_view listen[] = {
+    "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20", "TForm21",
+    "TForm22", "TForm23", "TForm24", "TForm25", "TForm26", "TForm27", "TForm28",
+    "TForm29", "TForm30", "TForm31", "TForm34", "TForm35", "TForm36"};
+
+}  // namespace
+
+bedienelemente_lage bedienelemente_berechnen(int cw, int ch) {
+  bedienelemente_lage l;
+  l.panel2 = QRect(1, 1, cw - 1, panel2_hoehe);
+  l.fuss = QRect(1, ch - fuss_hoehe, cw - 1, fuss_hoehe);
+  l.paintbox = QRect(35, 37, cw - 56, ch - 83);
+  l.panel1 = QRect(1, 37, 33, ch - 56);
+  l.hor_scrollbar = QRect(32, l.fuss.top() - 16, cw - 48, scrollbar_dicke);
+  l.vert_scrollbar =
+      QRect(cw - 16, panel2_hoehe, scrollbar_dicke, ch - fuss_hoehe + 2 - panel2_hoehe - 19);
+  l.panel3 = QRect(l.vert_scrollbar.left(), l.hor_scrollbar.top(), scrollbar_dicke,
+                   scrollbar_dicke);
+  return l;
+}
+
+int werkzeugknopf_hoehe(int anzahl, int verfuegbar) {
+  if (anzahl <= 0) return 30;
+  const int h = (verfuegbar - 4 - (anzahl - 1)) / anzahl;
+  return std::clamp(h, 20, 30);
+}
+
+std::array<int, 3> statuspanel_breiten(int breite) {
+  const int p2 = std::max(60, static_cast<int>(std::trunc(breite * 70.0 / 363.0 + 0.5)));
+  const int p0 = static_cast<int>(std::trunc((breite - p2) * 0.5 + 0.5));
+  return {p0, p0, p2};
+}
+
+bool rad_waagerecht(int dx, int dy, const QRect& h) {
+  return h.x() <= dx && dx <= h.x() + h.width() && h.y() - 15 <= dy &&
+         dy <= h.y() + h.height() + 40;
+}
+
+int rad_position(int position, int minimum, int maximum, bool runter) {
+  if (runter) return position >= maximum - 10 ? maximum : position + 10;
+  return position <= minimum + 10 ? minimum : position - 10;
+}
+
+void fensterposition_begrenzen(int& links, int& oben, int breite, int hoehe, QSize schirm) {
+  if (links < 0) links = 10;
+  else if (links > schirm.width() - breite) links = schirm.width() - breite - 10;
+  if (oben < 0) oben = 10;
+  else if (oben > schirm.height() - hoehe) oben = schirm.height() - hoehe - 10;
+}
+
+std::span<const dialog_platz_zeile, dialog_zeilen> dialog_tabelle() { return tabelle; }
+
+dialog_platz_werte dialog_platz_berechnen(const dialog_platz_zeile& z, int L, int T, int W,
+                                          int H) {
+  dialog_platz_werte p;
+  p.links = L + (z.links_rechts ? W : 0) + (z.links_mitte ? (W - z.klient_breite) / 2 : 0) +
+            z.links_dx;
+  p.oben = T + (z.oben_mitte ? (H - z.klient_hoehe) / 2 : 0) + z.oben_dy;
+  p.klient_hoehe = z.klient_hoehe;
+  p.klient_breite = z.klient_breite;
+  return p;
+}
+
+std::array<dialog_platz_werte, dialog_zeilen>& dialog_platz() {
+  static std::array<dialog_platz_werte, dialog_zeilen> p{};
+  return p;
+}
+
+std::array<dialog_versatz_werte, dialog_zeilen>& dialog_versatz() {
+  static std::array<dialog_versatz_werte, dialog_zeilen> v{};
+  return v;
+}
+
+std::span<const std::string_view> folgende_dialoge() { return folgende; }
+std::span<const std::string_view> programmende_fenster() { return zu_schliessen; }
+std::span<const std::string_view> listenfenster() { return listen; }
+
+int dialog_zeile(std::string_view klasse) {
+  for (int i = 0; i < dialog_zeilen; ++i) {
+    if (tabelle[i].klasse == klasse) return i;
+  }
+  return -1;
+}
+
+void dialog_versatz_speichern(int zeile, const QWidget& dialog) {
+  TForm1* haupt = TForm1::instanz();
+  if (!haupt || zeile < 0 || zeile >= dialog_zeilen) return;
+  dialog_versatz()[zeile] = {dialog.x() - haupt->x(), dialog.y() - haupt->y()};
+}
+
+// --- The main window's part ---------------------------------------------------------------
+
+void TForm1::bildwerte() {
+  Panel2->move(1, 1);
+  Panel2->resize(Panel2->width(), panel2_hoehe);
+  fuss->move(1, fuss->y());
+  fuss->resize(fuss->width(), fuss_hoehe);
+  cursor_zuruecksetzen();
+}
+
+void TForm1::bedienelemente_anordnen() {
+  const QSize k = klientgroesse();
+  const bedienelemente_lage l = bedienelemente_berechnen(k.width(), k.height());
+  Panel2->setGeometry(l.panel2);
+  fuss->setGeometry(l.fuss);
+  PaintBox->setGeometry(l.paintbox);
+  Panel1->setGeometry(l.panel1);
+  hor_scrollBar->setGeometry(l.hor_scrollbar);
+  vert_scrollBar->setGeometry(l.vert_scrollbar);
+  Panel3->setGeometry(l.panel3);
+  // A low window shrinks the tool buttons rather than hide the last ones behind the
+  // horizontal scroll bar.
+  const QList<QToolButton*> werkzeuge =
+      Panel1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+  const int hoehe = werkzeugknopf_hoehe(static_cast<int>(werkzeuge.size()),
+                                        l.hor_scrollbar.top() - l.panel1.top());
+  for (QToolButton* knopf : werkzeuge) knopf->setFixedSize(30, hoehe);
+}
+
+void TForm1::fenster_positionen(int) {
+  // The frame around the client area, as the window system reports it once shown.
+  const QSize rahmen = frameGeometry().size() - size();
+  setMinimumSize(std::max(0, hauptfenster_min_breite - rahmen.width()),
+                 std::max(0, hauptfenster_min_hoehe - rahmen.height()));
+  const QRect aussen = frameGeometry();
+  const QSize schirm = bildschirm_groesse();
+  for (int i = 0; i < dialog_zeilen; ++i) {
+    const dialog_platz_zeile& z = tabelle[i];
+    QWidget* w = fenster(z.klasse);
+    if (!w) continue;
+    dialog_platz_werte p =
+        dialog_platz_berechnen(z, aussen.x(), aussen.y(), aussen.width(), aussen.height());
+    // The designed size, or more where the window's texts and title need more at the
+    // running fonts.
+    const QSize k =
+        QSize(p.klient_breite, p.klient_hoehe).expandedTo(fenster_mindestgroesse(*w));
+    p.klient_breite = k.width();
+    p.klient_hoehe = k.height();
+    dialog_platz()[i] = p;
+    if (z.grenzen == werkzeugfenster) w->setWindowFlag(Qt::Tool, true);
+    w->move(p.links, p.oben);
+    w->resize(k);
+    const QSize dialograhmen = w->frameGeometry().size() - w->size();
+    switch (z.grenzen) {
+      case fest:
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(k);
+        break;
+      case listeneditor:
+        w->setMinimumSize(k);
+        w->setMaximumSize(k.width() + 100,
+                          std::max(k.height(), schirm.height() - 100 - dialograhmen.height()));
+        break;
+      case rechner:
+        w->setMinimumWidth(k.width());
+        w->setMaximumWidth(std::max(k.width(), schirm.width() - 400 - dialograhmen.width()));
+        w->setFixedHeight(k.height());
+        break;
+      case keine:
+      case werkzeugfenster:
+        break;
+    }
+    if (z.grenzen != werkzeugfenster) {
+      dialog_versatz()[i] = {p.links - aussen.x(), p.oben - aussen.y()};
+    }
+  }
+}
+
+void TForm1::fenster_nachfuehren() {
+  const QSize schirm = bildschirm_groesse();
+  for (std::string_view klasse : folgende) {
+    QWidget* w = fenster(klasse);
+    const int zeile = dialog_zeile(klasse);
+    if (!w || zeile < 0) continue;
+    int links = x() + dialog_versatz()[zeile].dx;
+    int oben = y() + dialog_versatz()[zeile].dy;
+    const QSize aussen = w->frameGeometry().size();
+    fensterposition_begrenzen(links, oben, aussen.width(), aussen.height(), schirm);
+    w->move(links, oben);
+    if (w->isVisible()) w->repaint();
+  }
+}
+
+}  // namespace zirko

@@ -1,0 +1,230 @@
+#pragma once
+// What the menus and the three command files of the context menus share (private to
+// them): the command table, the patterns every command follows, the selected object.
+#include <QAction>
+#include <QDialog>
+#include <QPoint>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "geometry/dialogs/beschriftung_dialog.h"
+#include "geometry/files/einstellungen.h"
+#include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/mainwindow/zeiger/zustand.h"
+#include "geometry/objects/konstruktion.h"
+
+namespace zirko::kontext {
+
+// A command gets the item that was chosen (Qt has flipped a checkable item's mark already).
+using befehl = std::function<void(QAction&)>;
+using befehlstabelle = std::map<std::string, befehl, std::less<>>;
+
+// Each command file enters its commands under their handler names.
+void befehle_punkte_linien(befehlstabelle& t);
+void befehle_texte_anzeigen(befehlstabelle& t);
+void befehle_kreise_kurven(befehlstabelle& t);
+
+// The window the menus belong to, or nullptr.
+TForm1* fenster();
+// The item of this name in any menu (`kontextmenuepunkt`).
+QAction* punkt(std::string_view name);
+// Sets an item's mark when the item exists.
+void marke(std::string_view name, bool an);
+
+// --- The selected object ----------------------------------------------------------------
+
+// The selection of T's kind in the state record.
+template <class T>
+std::int32_t& auswahl_von() {
+  hauptfenster_zustand& z = hauptzustand();
+  constexpr std::string_view k = objektart_angaben<T>::klasse;
+  if constexpr (k == "TPunkt") return z.auswahl_punkt;
+  else if constexpr (k == "TMittelpunkt") return z.auswahl_mittelpunkt;
+  else if constexpr (k == "TLotfusspunkt") return z.auswahl_lotfusspunkt;
+  else if constexpr (k == "TSchnittpunkt") return z.auswahl_schnittpunkt;
+  else if constexpr (k == "TSpiegelpunkt") return z.auswahl_spiegelpunkt;
+  else if constexpr (k == "TStrecke") return z.auswahl_strecke;
+  else if constexpr (k == "TStrahl") return z.auswahl_strahl;
+  else if constexpr (k == "TGerade") return z.auswahl_gerade;
+  else if constexpr (k == "TMittelsenkrechte") return z.auswahl_mittelsenkrechte;
+  else if constexpr (k == "TLotStrecke") return z.auswahl_lotstrecke;
+  else if constexpr (k == "TLotgerade") return z.auswahl_lotgerade;
+  else if constexpr (k == "TWinkelhalbierende1") return z.auswahl_winkelhalbierende1;
+  else if constexpr (k == "TWinkelhalbierende2") return z.auswahl_winkelhalbierende2;
+  else if constexpr (k == "TSenkrechte") return z.auswahl_senkrechte;
+  else if constexpr (k == "TParallele") return z.auswahl_parallele;
+  else if constexpr (k == "TKreis") return z.auswahl_kreis;
+  else if constexpr (k == "TKurve") return z.auswahl_kurve;
+  else if constexpr (k == "TTextelement") return z.auswahl_textelement;
+  else if constexpr (k == "TWinkelelement") return z.auswahl_winkelanzeige;
+  else if constexpr (k == "TLaengenelement") return z.auswahl_laengenanzeige;
+  else if constexpr (k == "TWinkelstrahl") return z.auswahl_winkelstrahl;
+  else return z.auswahl_winkelgerade;
+}
+
+// The selected object of T's kind, or nullptr (none set, or beyond the list).
+template <class T>
+T* gewaehlt() {
+  return schritte::objekt_bei<T>(auswahl_von<T>());
+}
+
+// A selected object of T's kind kept by index only: it is looked up again whenever it is
+// used, so a dialog that runs meanwhile may take it away.
+template <class T>
+struct wahl {
+  std::int32_t index = -1;
+  T* holen() const { return schritte::objekt_bei<T>(index); }
+};
+
+// Calls f(object, wahl) for the first of the kinds T... whose selection names an existing
+// object; false when none does.
+template <class T, class F>
+bool versuchen(F& f) {
+  const std::int32_t i = auswahl_von<T>();
+  T* o = schritte::objekt_bei<T>(i);
+  if (!o) return false;
+  f(*o, wahl<T>{i});
+  return true;
+}
+template <class... T, class F>
+bool anwenden(F&& f) {
+  return (versuchen<T>(f) || ...);
+}
+
+// The object's class, for lambdas that get `auto& o`.
+template <class O>
+using klasse_von = std::remove_cvref_t<O>;
+
+// --- Patterns -------------------------------------------------------------------------------
+
+// Every command's last step: the full redraw.
+void neu_zeichnen();
+
+// A dialog's place near the pointer (30 pixels right of it, at its height), fitted onto
+// the screen for an assumed size; `modal_zeigen` also keeps the dialog's own size on it.
+QPoint platz_angepasst(int breite, int hoehe);
+
+// The dialog registered under `klasse`, or nullptr.
+template <class D>
+D* dialog(const char* klasse) {
+  TForm1* f = fenster();
+  return f ? dynamic_cast<D*>(f->fenster(klasse)) : nullptr;
+}
+// Moves the dialog to `platz` and runs it modally (a modeless showing is closed first).
+void modal_zeigen(QDialog& d, QPoint platz);
+
+// The mark Qt flipped goes back: the command does nothing.
+inline void marke_zuruecknehmen(QAction& a) { a.setChecked(!a.isChecked()); }
+
+// The first kind code of a class.
+template <class T>
+constexpr std::int32_t art_von() {
+  return objektart_angaben<T>::erste_art;
+}
+
+// A toggle: the object of the first selection `reihe` finds takes the item's new mark,
+// then the redraw. With no selection the mark goes back and nothing happens.
+template <class Reihe, class Setzen>
+void umschalten(QAction& a, Reihe reihe, Setzen setzen) {
+  const bool an = a.isChecked();
+  if (!reihe([&](auto& o, auto) { setzen(o, an); })) {
+    marke_zuruecknehmen(a);
+    return;
+  }
+  neu_zeichnen();
+}
+
+// Visible and active are coupled: becoming visible makes the object active (and marks
+// the active item), becoming inactive hides it (and unmarks the visible item).
+template <class O>
+void sichtbar_koppeln(O& o, bool an, std::string_view aktiv_punkt) {
+  o.setze_sichtbar(an);
+  if (an) {
+    o.setze_aktiv(true);
+    marke(aktiv_punkt, true);
+  }
+}
+template <class O>
+void aktiv_koppeln(O& o, bool an, std::string_view sichtbar_punkt) {
+  o.setze_aktiv(an);
+  if (!an) {
+    o.setze_sichtbar(false);
+    marke(sichtbar_punkt, false);
+  }
+}
+
+// The colour dialog preset with `farbe`; the chosen colour, or nothing on cancel.
+std::optional<std::uint32_t> farbe_waehlen(std::uint32_t farbe);
+
+// The line style dialog `TForm8` for one object by the kind record of `art`; `geben`
+// receives style and width when the object still exists. Then the redraw.
+void linienstil_bearbeiten(std::int32_t art, std::int32_t stil, std::int32_t breite,
+                           std::function<bool()> noch_da,
+                           std::function<void(std::int32_t, std::int32_t)> geben);
+
+// The list window of class `klasse` is shown (not modal), unless a construction action
+// runs and `auch_mit_werkzeug` is not set.
+void liste_zeigen(const char* klasse, bool auch_mit_werkzeug = false);
+
+// A trace curve for the point named `name`; its name, or empty when it could not be
+// registered. `betraege`: the step from the magnitudes of the two world extents.
+std::string spurkurve_anlegen(const std::string& punktname, bool betraege);
+// The shown list windows are refreshed (the curve list among them).
+void listen_auffrischen();
+
+// The one-value dialog `TForm12` with its five texts and `wert` (cut to 25); the text the
+// dialog leaves read as a number, or nothing when it does not read.
+std::optional<long double> wert_abfragen(const std::string& wert, const std::string& fenster_hinweis,
+                                         const std::string& rahmen_text,
+                                         const std::string& rahmen_hinweis,
+                                         const std::string& label_text,
+                                         const std::string& feld_hinweis, QPoint platz);
+// A value as the dialogs and captions show it: three decimals, tidied.
+std::string zahl_text(double wert);
+
+// --- Label ----------------------------------------------------------------------------------
+
+template <class O>
+void beschriftung_geben(O& o, std::string_view text) {
+  if constexpr (requires { o.setze_beschriftung(text); })
+    o.setze_beschriftung(text);
+  else
+    o.setze_name(o.name(), text);  // the point kinds set name and label together
+}
+
+// The label dialog `TForm7` for the object of `w` (kind code `art`) at `platz`: label
+// and font go in; whatever button closed the dialog, the object takes the dialog's fields
+// when it still exists; then the redraw.
+template <class T>
+void beschriftung_bearbeiten(wahl<T> w, std::int32_t art, QPoint platz) {
+  TForm7* d = dialog<TForm7>("TForm7");
+  T* o = w.holen();
+  if (!d || !o) return;
+  einstellungen().dialog_objektart = art;
+  d->beschriftung = o->beschriftung();
+  d->beschriftung_alt = o->beschriftung();
+  d->schriftgroesse = o->schriftgroesse();
+  d->schriftfarbe = o->schriftfarbe();
+  d->fett = o->fett();
+  d->kursiv = o->kursiv();
+  d->unterstrichen = o->unterstrichen();
+  modal_zeigen(*d, platz);
+  o = w.holen();
+  if (!o) return;
+  beschriftung_geben(*o, d->beschriftung);
+  o->setze_schriftgroesse(d->schriftgroesse);
+  o->setze_schriftfarbe(d->schriftfarbe);
+  o->setze_fett(d->fett);
+  o->setze_kursiv(d->kursiv);
+  o->setze_unterstrichen(d->unterstrichen);
+  neu_zeichnen();
+}
+
+}  // namespace zirko::kontext

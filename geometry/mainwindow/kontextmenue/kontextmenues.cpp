@@ -1,0 +1,586 @@
+// The twelve popup menus of the object kinds, their preparation from the selected object
+// and the right press that pops them up.
+#include <QMenu>
+#include <QPointer>
+
+#include <cassert>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "geometry/files/programm_helfer.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
+#include "geometry/mainwindow/zeiger/maus.h"
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/laengenelement.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/parallele.h"
+#include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/senkrechte.h"
+#include "geometry/objects/spiegelpunkt.h"
+#include "geometry/objects/strecke.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelhalbierende2.h"
+#include "geometry/objects/winkelstrahl.h"
+#include "platform/text_1252.h"
+
+namespace zirko {
+
+namespace {
+
+// One item: object name, caption (Windows-1252), the command's handler name (none for the
+// closing item), whether it carries a check mark. A row without a name is a separator.
+struct zeile {
+  const char* name;
+  const char* caption;
+  const char* befehl;
+  bool pruefbar;
+};
+constexpr zeile trenner{nullptr, nullptr, nullptr, false};
+
+struct menue_angaben {
+  const char* name;
+  std::vector<zeile> zeilen;
+};
+
+const std::vector<menue_angaben>& menue_tabelle() {
+  static const std::vector<menue_angaben> t{
+      {"pp_kontext_menu",
+       {{"rm_ppwerte", "Koordinaten&werte", "rm_pwerte_setzen", false},
+        trenner,
+        {"MenuItem4", "&Form", "rm_form_setzen", false},
+        {"MenuItem6", "F&arbe", "rm_farbe_setzen", false},
+        {"MenuItem8", "Bes&chriftung", "rm_beschriftung_setzen", false},
+        trenner,
+        {"rm_ppko_ausgeben", "&Koordinaten ausgeben", "rmppko_ausgeben", true},
+        {"rm_pphi_ausgeben", "&Hilfslinien darstellen", "rmpphi_ausgeben", true},
+        {"rm_ppna_ausgeben", "&Beschriftung anzeigen", "rmppna_ausgeben", true},
+        trenner,
+        {"rm_pp_sichtbar", "s&ichtbar", "rmppsichtbar_setzen", true},
+        {"rm_pp_aktiv", "ak&tiv", "rmppaktiv_setzen", true},
+        trenner,
+        {"rm_ppspur_ziehen", "&Spur ziehen", "rmppspurziehen_setzen", true},
+        trenner,
+        {"rm_pp_fixiert", "fi&xiert", "rmppfixiert_setzen", true},
+        {"rm_pp_gebunden", "geb&unden", "rmppgebunden_setzen", true},
+        {"rm_pp_linie", "bi&nden an Linienobjekt", "rmpplinie_setzen", false},
+        trenner,
+        {"rm_ppListe", "&Liste aller Punkte", "rmppliste_anzeigen", false},
+        trenner,
+        {"schliessen1", "schli&e\xDF" "en", nullptr, false}}},
+      {"p_kontext_menu",
+       {{"rm_pForm", "&Form", "rm_form_setzen", false},
+        {"rm_pFarbe", "F&arbe", "rm_farbe_setzen", false},
+        {"rm_pBeschriftung", "Bes&chriftung", "rm_beschriftung_setzen", false},
+        trenner,
+        {"rm_pko_ausgeben", "&Koordinaten ausgeben", "rm_ko_ausgeben", true},
+        {"rm_phi_ausgeben", "&Hilfslinien darstellen", "rm_hi_ausgeben", true},
+        {"rm_pna_ausgeben", "&Beschriftung anzeigen", "rm_na_ausgeben", true},
+        trenner,
+        {"rm_sichtbar", "s&ichtbar", "rm_sichtbar_setzen", true},
+        {"rm_aktiv", "ak&tiv", "rm_aktiv_setzen", true},
+        trenner,
+        {"rm_pSpur_ziehen", "&Spur ziehen", "rmpspurziehen_setzen", true},
+        trenner,
+        {"rm_pliste", "&Liste aller Schnittpunkte", "rmpliste_anzeigen", false},
+        trenner,
+        {"schliessen2", "schli&e\xDF" "en", nullptr, false}}},
+      {"spl_kontext_menu",
+       {{"rm_splform", "Punkt&form", "rm_form_setzen", false},
+        {"rm_splfarbe", "Punktf&arbe", "rm_farbe_setzen", false},
+        {"rm_splbeschriftung", "Punktbes&chriftung", "rm_beschriftung_setzen", false},
+        trenner,
+        {"rm_splvlform", "F&orm der Verbindungslinie", "rmsform_setzen", false},
+        {"rm_splvlfarbe", "Fa&rbe der Verbindungslinie", "rmsfarbe_setzen", false},
+        {"rm_splvlbreite", "Strichbreite der Verbin&dungslinie", "rmsform_setzen", false},
+        {"rm_vl_sichtbar", "&Verbindungslinie sichtbar", "rm_vlsichtbar_setzen", true},
+        trenner,
+        {"rm_splko_ausgeben", "&Koordinaten ausgeben", "rm_ko_ausgeben", true},
+        {"rm_splhi_ausgeben", "&Hilfslinien ausgeben", "rm_hi_ausgeben", true},
+        {"rm_splna_ausgeben", "&Beschriftung anzeigen", "rm_na_ausgeben", true},
+        trenner,
+        {"rm_spl_sichtbar", "s&ichtbar", "rm_sichtbar_setzen", true},
+        {"rm_spl_aktiv", "ak&tiv", "rm_aktiv_setzen", true},
+        trenner,
+        {"rm_splspur_ziehen", "&Spur ziehen", "rmsplspurziehen_setzen", true},
+        trenner,
+        {"rm_splListe", "&Liste aller Spiegelpunkte", "rmsplliste_anzeigen", false},
+        trenner,
+        {"schliessen3", "schli&e\xDF" "en", nullptr, false}}},
+      {"s_kontext_menu",
+       {{"rm_sform_setzen", "&Form", "rmsform_setzen", false},
+        {"rm_sfarbe", "F&arbe", "rmsfarbe_setzen", false},
+        {"rm_sstrichbreite", "&Strichbreite", "rmsform_setzen", false},
+        {"rm_sbeschriftung", "Bes&chriftung", "rmsbeschriftung_setzen", false},
+        trenner,
+        {"rm_sna_ausgeben", "&Beschriftung anzeigen", "rmsna_ausgeben", true},
+        {"rm_ssichtbar", "s&ichtbar", "rmssichtbar_setzen", true},
+        {"rm_saktiv", "ak&tiv", "rmsaktiv_setzen", true},
+        trenner,
+        {"rm_slaenge", "L\xE4nge a&ngeben", "slaenge_setzen", false},
+        {"rm_sfest", "feste &L\xE4nge", "rmsfest_setzen", true},
+        trenner,
+        {"rm_sListe", "&Liste aller Strecken", "rmsListe_anzeigen", false},
+        trenner,
+        {"schliessen5", "schli&e\xDF" "en", nullptr, false}}},
+      {"w_kontext_menu",
+       {{"rm_wNebenwinkel_setzen", "&Nebenwinkel", "rmwnebenwinkel_setzen", false},
+        {"rm_wrichtung_setzen", "&Richtungsumkehr", "rmwrichtung_setzen", false},
+        trenner,
+        {"rm_wform", "&Form", "rmwform_setzen", false},
+        {"rm_wfarbe", "F&arbe", "rmwfarbe_setzen", false},
+        {"rm_wstrichbreite", "&Strichbreite", "rmwform_setzen", false},
+        {"rm_wbeschriftung", "Bes&chriftung", "rmwbeschriftung_setzen", false},
+        trenner,
+        {"rm_wna_ausgeben", "&Beschriftung anzeigen", "rmwna_ausgeben", true},
+        {"rm_wsichtbar", "s&ichtbar", "rmwsichtbar_setzen", true},
+        {"rm_waktiv", "ak&tiv", "rmwaktiv_setzen", true},
+        trenner,
+        {"rm_wListe", "&Liste aller Winkelhalbierenden", "rmwhliste_anzeigen", false},
+        trenner,
+        {"schliessen6", "schli&e\xDF" "en", nullptr, false}}},
+      {"pa_kontext_menu",
+       {{"rm_paform", "&Form", "rmpaform_setzen", false},
+        {"rm_paFarbe", "F&arbe", "rmpafarbe_setzen", false},
+        {"rm_paStrichbreite", "&Strichbreite", "rmpaform_setzen", false},
+        {"rm_paBeschriftung", "Bes&chriftung", "rmpabeschriftung_setzen", false},
+        trenner,
+        {"rm_pana_ausgeben", "&Beschriftung anzeigen", "rmpana_ausgeben", true},
+        {"rm_pasichtbar", "s&ichtbar", "rmpasichtbar_setzen", true},
+        {"rm_paaktiv", "ak&tiv", "rmpaAktiv_setzen", true},
+        trenner,
+        {"paAbstand_angeben", "Abstand a&ngeben", "rmpaAbstand_setzen", false},
+        {"rmpafestabstand_setzen", "fester Abstan&d", "rmpa_festabstand_setzen", true},
+        trenner,
+        {"rm_paListe", "&Liste aller Parallelen", "rmpaListe_anzeigen", false},
+        trenner,
+        {"MenuItem26", "schli&e\xDF" "en", nullptr, false}}},
+      {"k_kontext_menu",
+       {{"rm_krform", "&Form", "rmkform_setzen", false},
+        {"kfarbe1", "F&arbe", "rmkfarbe_setzen", false},
+        {"kstrichbreite1", "&Strichbreite", "rmkform_setzen", false},
+        {"kbeschriftung1", "Bes&chriftung", "rmkbeschriftung_setzen", false},
+        trenner,
+        {"rm_kna_ausgeben", "&Beschriftung anzeigen", "rmkna_ausgeben", true},
+        {"rm_ksichtbar", "s&ichtbar", "rmksichtbar_setzen", true},
+        {"rm_kaktiv", "ak&tiv", "rmkaktiv_setzen", true},
+        trenner,
+        {"rmkradius_angeben", "Radius a&ngeben", "rmkradius_setzen", false},
+        {"rmkfestkreis_setzen", "fester Ra&dius", "rmk_festkreis_setzen", true},
+        trenner,
+        {"rm_krListe", "&Liste aller Kreise", "rmkrListe_anzeigen", false},
+        trenner,
+        {"MenuItem19", "schli&e\xDF" "en", nullptr, false}}},
+      {"ku_kontext_menu",
+       {{"rm_kuFarbe", "F&arbe", "kufarbe_setzen", false},
+        {"Strichbreite11", "&Strichbreite", "rmkudicke_setzen", false},
+        {"Beschriftung1", "&Beschriftung", "rmkubeschriftung_setzen", false},
+        trenner,
+        {"rm_kuna_ausgeben", "Beschriftung anzeigen", "rmkunamen_ausgeben", true},
+        {"rm_kusichtbar", "Kurve sichtbar", "rmkusichtbar_setzen", true},
+        {"rm_kuaktiv", "Kurve aktiv", "rmkuaktiv_setzen", true},
+        trenner,
+        {"rm_KuListe", "&Liste aller Kurven", "rmkuliste_anzeigen", false},
+        trenner,
+        {"rm_ku_schliessen", "schlie\xDF" "en", nullptr, false}}},
+      {"te_kontext_menu",
+       {{"rm_tetext", "&Text", "rm_text_eingabe", false},
+        trenner,
+        {"Breite_und_hoehe", "&Rahmenbreite und -h\xF6he", "rm_breite_und_hoehe_setzen", false},
+        {"Rahmenform2", "Rahmen&form", "rm_Rahmenform_edit", false},
+        {"Rahmenfarbe2", "Rahmenf&arbe", "rm_Rahmenfarbe_edit", false},
+        {"Rahmenstrichbreite1", "Rahmen&strichbreite", "rm_Rahmenform_edit", false},
+        {"Hintergrundfarbe2", "&Hintergrundfarbe", "rm_hintergrundfarbe_edit", false},
+        {"rm_tetransparent", "&transparent", "rm_tetransparent_setzen", true},
+        trenner,
+        {"rm_rl_anzeigen", "Rahmen&linie anzeigen", "rm_Rahmen_setzen", true},
+        {"rm_vl_anzeigen", "&Verbindungslinie anzeigen", "rm_verbindung_setzen", true},
+        trenner,
+        {"rm_tena_anzeigen", "&Beschriftung anzeigen", "rm_tebe_anzeigen", true},
+        {"rm_tesichtbar", "Textelement s&ichtbar", "rm_tesichtbar_setzen", true},
+        trenner,
+        {"rm_teListe", "&Liste aller Textelemente", "rmteListe_anzeigen", false},
+        trenner,
+        {"schliessen4", "schli&e\xDF" "en", nullptr, false}}},
+      {"wi_kontext_menu",
+       {{"rm_wiKomplement", "&Komplementwinkel zu 360\xB0", "rm_wikomplement_setzen", true},
+        {"rm_wiNebenwinkel", "&Nebenwinkel", "rm_wiNebenwinkel_setzen", true},
+        trenner,
+        {"rm_wiRahmenradius", "&Rahmenradius", "rm_wiRahmenradiusClick", false},
+        {"rm_wiRahmenform", "Rahmen&form", "rm_wiRahmenformClick", false},
+        {"rm_wiRahmenstrichbreite", "Rahmen&strichbreite", "rm_wiRahmenstrichbreiteClick", false},
+        {"rm_wiRahmenfarbe", "Rahmenf&arbe", "rm_wiRahmenfarbe_edit", false},
+        {"rm_wiHintergrundfarbe", "&Hintergrundfarbe", "rm_wihintergrundfarbe_edit", false},
+        {"rm_witransparent", "&transparent", "rm_witransparent_setzen", true},
+        trenner,
+        {"rm_rlwi_anzeigen", "Rahmen&linie anzeigen", "rm_rlwi_anzeigenClick", true},
+        {"rm_vlwi_anzeigen", "&Verbindungslinie anzeigen", "rm_vlwi_anzeigenClick", true},
+        trenner,
+        {"rm_wina_anzeigen", "&Beschriftung anzeigen", "rm_wina_anzeigenClick", true},
+        {"rm_wisichtbar", "Winkelanzeige s&ichtbar", "rm_wisichtbar_setzen", true},
+        trenner,
+        {"rm_wiListe", "&Liste aller Winkelanzeigen", "rmwiListe_anzeigen", false},
+        trenner,
+        {"schliessen7", "schli&e\xDF" "en", nullptr, false}}},
+      {"la_kontext_menu",
+       {{"rm_laRahmenradius", "&Rahmenradius", "rm_laRahmenradiusClick", false},
+        {"rm_laRahmenform", "Rahmen&form", "Rahmenform3Click", false},
+        {"rm_laRahmenstrichbreite", "Rahmen&strichbreite", "Rahmenstrichbreite2Click", false},
+        {"rm_laRahmenfarbe", "Rahmenf&arbe", "rm_laRahmenfarbeClick", false},
+        {"rm_laHintergrundfarbe", "&Hintergrundfarbe", "rm_laHintergrundfarbeClick", false},
+        {"rm_latransparent", "&transparent", "rm_latransparentClick", true},
+        trenner,
+        {"rm_rlla_anzeigen", "Rahmen&linie anzeigen", "rm_rlla_anzeigenClick", true},
+        {"rm_vlla_anzeigen", "&Verbindungslinie anzeigen", "rm_vlla_anzeigenClick", true},
+        trenner,
+        {"rm_lana_anzeigen", "&Beschriftung anzeigen", "rm_lana_anzeigenClick", true},
+        {"rm_lasichtbar", "L\xE4ngenanzeige s&ichtbar", "rm_lasichtbarClick", true},
+        trenner,
+        {"rm_laListe", "&Liste aller L\xE4ngenanzeigen", "rmLaListe_anzeigen", false},
+        trenner,
+        {"schliessen8", "schli&e\xDF" "en", nullptr, false}}},
+      {"wis_kontext_menu",
+       {{"rm_wisWinkelangeben", "&Winkel in \xB0", "rmwisWinkel_setzen", false},
+        {"rm_wisKomp180", "&Richtungsumkehr", "rmwisKomp180_setzen", true},
+        trenner,
+        {"rm_wisform", "&Form", "rmwisform_setzen", false},
+        {"rm_wisfarbe", "F&arbe", "rmwisfarbe_setzen", false},
+        {"rm_wisstrichbreite", "&Strichbreite", "rmwisform_setzen", false},
+        {"rm_wisbeschriftung", "Bes&chriftung", "rm_wisBeschriftung_setzen", false},
+        trenner,
+        {"rm_wisna_ausgeben", "&Beschriftung anzeigen", "rmwisna_ausgeben", true},
+        {"rm_wisWi_ausgeben", "&Winkelangabe anzeigen", "rmwisWi_ausgeben", true},
+        {"rm_wissichtbar", "s&ichtbar", "rmwisichtbar_setzen", true},
+        {"rm_wisaktiv", "ak&tiv", "rmwisaktiv_setzen", true},
+        trenner,
+        {"rm_WisListe", "&Liste aller Winkelstrahlen", "rmwisliste_anzeigen", false},
+        trenner,
+        {"schliessen9", "schli&e\xDF" "en", nullptr, false}}},
+  };
+  return t;
+}
+
+struct menue_zustand {
+  QPointer<TForm1> form;
+  std::map<std::string, QPointer<QMenu>, std::less<>> menues;
+};
+menue_zustand& menuezustand() {
+  static menue_zustand z;
+  return z;
+}
+
+QString latin(std::string_view s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+// --- Building -------------------------------------------------------------------------------
+
+void kontextmenues_anlegen(TForm1& form) {
+  menue_zustand& z = menuezustand();
+  z.form = &form;
+  z.menues.clear();
+  kontext::befehlstabelle befehle;
+  kontext::befehle_punkte_linien(befehle);
+  kontext::befehle_texte_anzeigen(befehle);
+  kontext::befehle_kreise_kurven(befehle);
+  for (const menue_angaben& m : menue_tabelle()) {
+    auto* menue = new QMenu(&form);
+    menue->setObjectName(QString::fromLatin1(m.name));
+    for (const zeile& r : m.zeilen) {
+      if (!r.name) {
+        menue->addSeparator();
+        continue;
+      }
+      QAction* a = menue->addAction(aus_1252(r.caption));
+      a->setObjectName(QString::fromLatin1(r.name));
+      a->setCheckable(r.pruefbar);
+      if (!r.befehl) continue;  // the closing item: the menu closes by itself
+      const auto b = befehle.find(std::string_view(r.befehl));
+      assert(b != befehle.end());
+      if (b == befehle.end()) continue;
+      kontext::befehl f = b->second;
+      QObject::connect(a, &QAction::triggered, menue, [f, a] { f(*a); });
+    }
+    z.menues[m.name] = menue;
+  }
+  kontextmenue_einsetzen([](std::int32_t x, std::int32_t y) { kontextmenue_oeffnen(x, y); });
+}
+
+QMenu* kontextmenue(std::string_view name) {
+  menue_zustand& z = menuezustand();
+  const auto it = z.menues.find(name);
+  return it == z.menues.end() ? nullptr : it->second.data();
+}
+
+QAction* kontextmenuepunkt(std::string_view name) {
+  const QString n = latin(name);
+  for (const auto& [_, m] : menuezustand().menues) {
+    if (!m) continue;
+    for (QAction* a : m->actions())
+      if (a->objectName() == n) return a;
+  }
+  return nullptr;
+}
+
+namespace kontext {
+
+TForm1* fenster() { return menuezustand().form.data(); }
+QAction* punkt(std::string_view name) { return kontextmenuepunkt(name); }
+void marke(std::string_view name, bool an) {
+  if (QAction* a = punkt(name)) a->setChecked(an);
+}
+
+}  // namespace kontext
+
+// --- Preparation ------------------------------------------------------------------------------
+
+namespace {
+
+using kontext::marke;
+
+void caption(std::string_view name, const std::string& text) {
+  if (QAction* a = kontextmenuepunkt(name)) a->setText(aus_1252(text));
+}
+void frei(std::string_view name, bool an) {
+  if (QAction* a = kontextmenuepunkt(name)) a->setEnabled(an);
+}
+
+// The items a point of the p menu shows; the kind word in the visible/active captions and
+// the plural in the list item.
+template <class P>
+QMenu* p_menue(const P& p, const char* wort, const char* mehrzahl) {
+  caption("rm_pForm", "&Form (" + p.name() + ")");
+  caption("rm_sichtbar", std::string(wort) + " s&ichtbar");
+  caption("rm_aktiv", std::string(wort) + " ak&tiv");
+  caption("rm_pliste", std::string("&Liste aller ") + mehrzahl);
+  marke("rm_pko_ausgeben", p.koordinaten_sichtbar());
+  marke("rm_phi_ausgeben", p.hilfslinien_sichtbar());
+  marke("rm_pna_ausgeben", p.beschriftung_sichtbar());
+  marke("rm_sichtbar", p.sichtbar());
+  marke("rm_aktiv", p.aktiv());
+  marke("rm_pSpur_ziehen", p.spur());
+  return kontextmenue("p_kontext_menu");
+}
+
+// The s menu for a line kind other than the segment: no fixed length.
+template <class L>
+QMenu* s_menue(const L& l, const char* sichtbar, const char* aktiv, const char* liste) {
+  caption("rm_sform_setzen", "&Form (" + l.name() + ")");
+  caption("rm_ssichtbar", sichtbar);
+  caption("rm_saktiv", aktiv);
+  caption("rm_sfest", "feste &L\xE4nge");
+  caption("rm_sListe", liste);
+  marke("rm_sna_ausgeben", l.beschriftung_sichtbar());
+  marke("rm_ssichtbar", l.sichtbar());
+  marke("rm_saktiv", l.aktiv());
+  marke("rm_sfest", false);
+  frei("rm_sfest", false);
+  frei("rm_slaenge", false);
+  return kontextmenue("s_kontext_menu");
+}
+
+QMenu* strecke_menue(const TStrecke& s) {
+  caption("rm_sform_setzen", "&Form (" + s.name() + ")");
+  caption("rm_ssichtbar", "Strecke s&ichtbar");
+  caption("rm_saktiv", "Strecke ak&tiv");
+  caption("rm_sListe", "&Liste aller Strecken");
+  marke("rm_sna_ausgeben", s.beschriftung_sichtbar());
+  marke("rm_ssichtbar", s.sichtbar());
+  marke("rm_saktiv", s.aktiv());
+  // Only a free end (name letter "P") can be pulled to a fixed length.
+  const bool freies_ende = s.punkt1().starts_with('P') || s.punkt2().starts_with('P');
+  const bool fest = freies_ende && s.feste_laenge();
+  marke("rm_sfest", fest);
+  frei("rm_sfest", freies_ende);
+  caption("rm_sfest", fest ? "feste &L\xE4nge (" + kontext::zahl_text(s.laenge()) + ")"
+                           : std::string("feste &L\xE4nge"));
+  frei("rm_slaenge", fest);
+  return kontextmenue("s_kontext_menu");
+}
+
+template <class W>
+QMenu* w_menue(const W& w, bool richtung) {
+  caption("rm_wNebenwinkel_setzen", "&Nebenwinkel (" + w.name() + ")");
+  caption("rm_wsichtbar", "Winkelhalbierende s&ichtbar");
+  caption("rm_waktiv", "Winkelhalbierende ak&tiv");
+  marke("rm_wna_ausgeben", w.beschriftung_sichtbar());
+  marke("rm_wsichtbar", w.sichtbar());
+  marke("rm_waktiv", w.aktiv());
+  frei("rm_wrichtung_setzen", richtung);
+  return kontextmenue("w_kontext_menu");
+}
+
+template <class W>
+QMenu* wis_menue(const W& w, bool strahl) {
+  caption("rm_wisWinkelangeben", "&Winkel angeben \xDF=" +
+                                     kontext::zahl_text(w.winkel() / std::numbers::pi * 180) +
+                                     "\xB0 (" + w.name() + ")");
+  caption("rm_wisform", "&Form");
+  caption("rm_wissichtbar", strahl ? "Winkelstrahl s&ichtbar" : "Winkelgerade s&ichtbar");
+  caption("rm_wisaktiv", strahl ? "Winkelstrahl ak&tiv" : "Winkelgerade ak&tiv");
+  caption("rm_WisListe",
+          strahl ? "&Liste aller Winkelstrahlen" : "&Liste aller Winkelgeraden");
+  marke("rm_wisna_ausgeben", w.beschriftung_sichtbar());
+  marke("rm_wissichtbar", w.sichtbar());
+  marke("rm_wisaktiv", w.aktiv());
+  // The angle text's mark too, so that its toggle inverts this object's own flag.
+  marke("rm_wisWi_ausgeben", w.winkel_sichtbar());
+  if (strahl) marke("rm_wisKomp180", w.richtungsumkehr());
+  frei("rm_wisKomp180", strahl);
+  return kontextmenue("wis_kontext_menu");
+}
+
+}  // namespace
+
+QMenu* kontextmenue_vorbereiten() {
+  using kontext::gewaehlt;
+  if (const TPunkt* p = gewaehlt<TPunkt>()) {
+    caption("rm_ppwerte", "Koordinaten&werte (" + p->name() + ")");
+    caption("rm_pp_sichtbar", "Punkt s&ichtbar");
+    caption("rm_pp_aktiv", "Punkt ak&tiv");
+    caption("rm_pp_linie", p->gebunden() ? "binden an Linienobjekt (" + p->gebunden_an() + ")"
+                                         : std::string("binden an Linienobjekt"));
+    marke("rm_ppko_ausgeben", p->koordinaten_sichtbar());
+    marke("rm_pphi_ausgeben", p->hilfslinien_sichtbar());
+    marke("rm_ppna_ausgeben", p->beschriftung_sichtbar());
+    marke("rm_pp_sichtbar", p->sichtbar());
+    marke("rm_pp_aktiv", p->aktiv());
+    marke("rm_pp_gebunden", p->gebunden());
+    marke("rm_pp_fixiert", p->fixiert());
+    marke("rm_ppspur_ziehen", p->spur());
+    return kontextmenue("pp_kontext_menu");
+  }
+  if (const auto* p = gewaehlt<TMittelpunkt>()) return p_menue(*p, "Mittelpunkt", "Mittelpunkte");
+  if (const auto* p = gewaehlt<TLotfusspunkt>())
+    return p_menue(*p, "Lotfusspunkt", "Lotfusspunkte");
+  if (const auto* p = gewaehlt<TSchnittpunkt>())
+    return p_menue(*p, "Schnittpunkt", "Schnittpunkte");
+  if (const auto* p = gewaehlt<TSpiegelpunkt>()) {
+    caption("rm_splform", "Punkt&form (" + p->name() + ")");
+    marke("rm_splko_ausgeben", p->koordinaten_sichtbar());
+    marke("rm_splhi_ausgeben", p->hilfslinien_sichtbar());
+    marke("rm_splna_ausgeben", p->beschriftung_sichtbar());
+    marke("rm_spl_sichtbar", p->sichtbar());
+    marke("rm_spl_aktiv", p->aktiv());
+    marke("rm_splspur_ziehen", p->spur());
+    marke("rm_vl_sichtbar", p->verbindungslinie_sichtbar());
+    return kontextmenue("spl_kontext_menu");
+  }
+  if (const auto* s = gewaehlt<TStrecke>()) return strecke_menue(*s);
+  if (const auto* l = gewaehlt<TStrahl>())
+    return s_menue(*l, "Strahl s&ichtbar", "Strahl ak&tiv", "&Liste aller Strahlen");
+  if (const auto* l = gewaehlt<TGerade>())
+    return s_menue(*l, "Gerade s&ichtbar", "Gerade ak&tiv", "&Liste aller Geraden");
+  if (const auto* l = gewaehlt<TMittelsenkrechte>())
+    return s_menue(*l, "Mittelsenkrechte s&ichtbar", "Mittelsenkrechte ak&tiv",
+                   "&Liste aller Mittelsenkrechten");
+  if (const auto* l = gewaehlt<TLotStrecke>())
+    return s_menue(*l, "Lotstrecke s&ichtbar", "Lotstrecke ak&tiv", "&Liste aller Lotstrecken");
+  if (const auto* l = gewaehlt<TLotgerade>())
+    return s_menue(*l, "Lotgerade s&ichtbar", "Logerade ak&tiv", "&Liste aller Lotgeraden");
+  if (const auto* w = gewaehlt<TWinkelhalbierende1>()) return w_menue(*w, true);
+  if (const auto* w = gewaehlt<TWinkelhalbierende2>()) return w_menue(*w, false);
+  if (const auto* l = gewaehlt<TSenkrechte>())
+    return s_menue(*l, "Senkrechte s&ichtbar", "Senkrechte ak&tiv", "&Liste aller Senkrechten");
+  if (const auto* pa = gewaehlt<TParallele>()) {
+    caption("rm_paform", "&Form (" + pa->name() + ")");
+    caption("rm_pasichtbar", "Parallele s&ichtbar");
+    caption("rm_paaktiv", "Parallele ak&tiv");
+    caption("rmpafestabstand_setzen",
+            pa->fester_abstand() ? "fester Abstan&d (" + kontext::zahl_text(pa->abstand()) + ")"
+                                 : std::string("fester Abstan&d"));
+    marke("rm_pana_ausgeben", pa->beschriftung_sichtbar());
+    marke("rm_pasichtbar", pa->sichtbar());
+    marke("rm_paaktiv", pa->aktiv());
+    marke("rmpafestabstand_setzen", pa->fester_abstand());
+    frei("paAbstand_angeben", pa->fester_abstand());
+    return kontextmenue("pa_kontext_menu");
+  }
+  if (const auto* k = gewaehlt<TKreis>()) {
+    caption("rm_krform", "&Form (" + k->name() + ")");
+    caption("rm_ksichtbar", "Kreis s&ichtbar");
+    caption("rm_kaktiv", "Kreis ak&tiv");
+    caption("rmkfestkreis_setzen",
+            k->fester_radius() ? "fester Ra&dius (" + kontext::zahl_text(k->radius()) + ")"
+                               : std::string("fester Ra&dius"));
+    marke("rm_kna_ausgeben", k->beschriftung_sichtbar());
+    marke("rm_ksichtbar", k->sichtbar());
+    marke("rm_kaktiv", k->aktiv());
+    marke("rmkfestkreis_setzen", k->fester_radius());
+    frei("rmkradius_angeben", k->fester_radius());
+    return kontextmenue("k_kontext_menu");
+  }
+  if (const auto* k = gewaehlt<TKurve>()) {
+    caption("rm_kuFarbe", "F&arbe (" + k->name() + ")");
+    marke("rm_kuna_ausgeben", k->beschriftung_sichtbar());
+    marke("rm_kusichtbar", k->sichtbar());
+    marke("rm_kuaktiv", k->aktiv());
+    return kontextmenue("ku_kontext_menu");
+  }
+  if (const auto* t = gewaehlt<TTextelement>()) {
+    caption("rm_tetext", "&Text (" + t->name() + ")");
+    marke("rm_rl_anzeigen", t->rahmenlinie_sichtbar());
+    marke("rm_vl_anzeigen", t->verbindungslinie_sichtbar());
+    marke("rm_tena_anzeigen", t->beschriftung_sichtbar());
+    marke("rm_tesichtbar", t->sichtbar());
+    marke("rm_tetransparent", t->transparent());
+    return kontextmenue("te_kontext_menu");
+  }
+  if (const auto* w = gewaehlt<TWinkelelement>()) {
+    caption("rm_wiKomplement", "&Komplementwinkel zu 360\xB0 (" + w->name() + ")");
+    marke("rm_wiKomplement", w->komplementwinkel());
+    // The adjacent angle's mark too, so that its toggle inverts this display's own flag.
+    marke("rm_wiNebenwinkel", w->nebenwinkel());
+    marke("rm_rlwi_anzeigen", w->rahmenlinie_sichtbar());
+    marke("rm_vlwi_anzeigen", w->verbindungslinie_sichtbar());
+    marke("rm_wina_anzeigen", w->beschriftung_sichtbar());
+    marke("rm_wisichtbar", w->sichtbar());
+    marke("rm_witransparent", w->transparent());
+    return kontextmenue("wi_kontext_menu");
+  }
+  if (const auto* l = gewaehlt<TLaengenelement>()) {
+    caption("rm_laRahmenradius", "&Rahmenradius (" + l->name() + ")");
+    marke("rm_rlla_anzeigen", l->rahmenlinie_sichtbar());
+    marke("rm_vlla_anzeigen", l->verbindungslinie_sichtbar());
+    marke("rm_lana_anzeigen", l->beschriftung_sichtbar());
+    marke("rm_lasichtbar", l->sichtbar());
+    marke("rm_latransparent", l->transparent());
+    return kontextmenue("la_kontext_menu");
+  }
+  if (const auto* w = gewaehlt<TWinkelstrahl>()) return wis_menue(*w, true);
+  if (const auto* w = gewaehlt<TWinkelgerade>()) return wis_menue(*w, false);
+  return nullptr;
+}
+
+QPoint kontextmenue_platz(std::int32_t x, std::int32_t y, bool breit) {
+  const TForm1* f = kontext::fenster();
+  const QPoint fenster = f ? f->pos() : QPoint();
+  int links = 0, oben = 0;
+  fenstergroesse_begrenzen(breit ? 120 : 100, 150, x + (breit ? 90 : 50) + fenster.x(),
+                           y + 40 + fenster.y(), links, oben);
+  return {links, oben};
+}
+
+void kontextmenue_oeffnen(std::int32_t x, std::int32_t y) {
+  QMenu* m = kontextmenue_vorbereiten();
+  if (!m) return;
+  const QString n = m->objectName();
+  const bool breit = n == QLatin1String("te_kontext_menu") ||
+                     n == QLatin1String("wi_kontext_menu") ||
+                     n == QLatin1String("la_kontext_menu");
+  m->popup(kontextmenue_platz(x, y, breit));
+}
+
+}  // namespace zirko

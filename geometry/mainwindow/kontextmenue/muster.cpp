@@ -1,0 +1,127 @@
+// The patterns the context commands share: redraw, dialog places, colour, line style,
+// list windows, trace curves and the one-value dialog.
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+#include "common/zahlformat.h"
+#include "common/zahltexte.h"
+#include "geometry/dialogs/linienstil_dialog.h"
+#include "geometry/dialogs/wert_dialog.h"
+#include "geometry/files/einstellungen.h"
+#include "geometry/files/programm_helfer.h"
+#include "geometry/mainwindow/anschluss/optionen.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/objektnamen.h"
+#include "platform/dialog_antworten.h"
+#include "platform/qt_hilfen.h"
+
+namespace zirko {
+
+namespace {
+std::function<void()>& neuzeichnen_ersatz() {
+  static std::function<void()> f;
+  return f;
+}
+}  // namespace
+
+void kontextbefehle_neuzeichnen_einsetzen(std::function<void()> neuzeichnen) {
+  neuzeichnen_ersatz() = std::move(neuzeichnen);
+}
+
+namespace kontext {
+
+void neu_zeichnen() {
+  if (neuzeichnen_ersatz()) {
+    neuzeichnen_ersatz()();
+    return;
+  }
+  if (TForm1* f = fenster()) f->neuzeichnen();
+}
+
+QPoint platz_angepasst(int breite, int hoehe) { return zeiger_platz(breite, hoehe); }
+
+void modal_zeigen(QDialog& d, QPoint platz) {
+  if (d.isVisible()) d.close();
+  // The place was fitted for an assumed size; a dialog that is larger than that (its texts
+  // widen it) is kept on the screen with its own size as well, so its buttons can be
+  // reached.
+  const QSize rahmen = d.frameGeometry().size();
+  int links = platz.x(), oben = platz.y();
+  fenstergroesse_begrenzen(rahmen.width(), rahmen.height(), platz.x(), platz.y(), links, oben);
+  d.move(links, oben);
+  d.exec();
+}
+
+std::optional<std::uint32_t> farbe_waehlen(std::uint32_t farbe) {
+  return farb_dialog(farbe, fenster());
+}
+
+void linienstil_bearbeiten(std::int32_t art, std::int32_t stil, std::int32_t breite,
+                           std::function<bool()> noch_da,
+                           std::function<void(std::int32_t, std::int32_t)> geben) {
+  TForm8* d = dialog<TForm8>("TForm8");
+  if (!d) return;
+  linienstil_fuer_objekt(*d, art, stil, breite, noch_da, geben);
+  neu_zeichnen();
+}
+
+void liste_zeigen(const char* klasse, bool auch_mit_werkzeug) {
+  if (!auch_mit_werkzeug && zeichenaktion_aktiv()) return;
+  TForm1* f = fenster();
+  QWidget* w = f ? f->fenster(klasse) : nullptr;
+  if (!w) return;
+  w->show();
+  w->raise();
+}
+
+std::string spurkurve_anlegen(const std::string& punktname, bool betraege) {
+  einstellungen_zustand& e = einstellungen();
+  // The curve takes the current curve colour; the next curve gets a new one.
+  auto kurve = std::make_unique<TKurve>();
+  TKurvenVorgaben& v = e.kurven_vorgaben;
+  v.farbe = v.autofarbe ? zufallsfarbe(false) : v.farbe_standard;
+  const std::string name = neuer_kurvenname();
+  kurve->setze_name(name);
+  double dx = (e.welt_xmax - e.welt_xmin) / 100;
+  double dy = (e.welt_ymax - e.welt_ymin) / 100;
+  if (betraege) {
+    dx = std::fabs(dx);
+    dy = std::fabs(dy);
+  }
+  konstruktion().spur_schrittweite = (dx + dy) / 2;
+  kurve->setze_schrittweite(konstruktion().spur_schrittweite);
+  kurve->setze_kurvenart(objektart_spurkurve);
+  kurve->setze_term("");
+  kurve->setze_spurpunkt(punktname);
+  if (!TKurve::eintragen(kurve, objektart_spurkurve)) return {};
+  return text_kuerzen(name, name_laenge);
+}
+
+void listen_auffrischen() {
+  if (TForm1* f = fenster()) f->listenfenster_aktualisieren();
+}
+
+std::optional<long double> wert_abfragen(const std::string& wert, const std::string& fenster_hinweis,
+                                         const std::string& rahmen_text,
+                                         const std::string& rahmen_hinweis,
+                                         const std::string& label_text,
+                                         const std::string& feld_hinweis, QPoint platz) {
+  TForm12* d = dialog<TForm12>("TForm12");
+  if (!d) return std::nullopt;
+  d->wert = wert.substr(0, 25);
+  d->texte_setzen(fenster_hinweis, rahmen_text, rahmen_hinweis, label_text, feld_hinweis);
+  modal_zeigen(*d, platz);
+  long double v = 0;
+  if (!zahl_umwandeln(d->wert, v)) return std::nullopt;
+  return v;
+}
+
+std::string zahl_text(double wert) { return zahltext_grob(fix(wert, 1, 3)); }
+
+}  // namespace kontext
+
+}  // namespace zirko

@@ -1,0 +1,26 @@
+// The geometry program "Zanvo Geometrie".
+#include <QApplication>
+
+#include "geometry/mainwindow/programm/programm.h"
+#include "platform/beenden_signale.h"
+#include "platform/klang_system.h"
+#include "platform/parameter.h"
+#include "platform/qt_deutsch.h"
+#include "platform/schriften.h"
+
+int main(int argc, char** argv) {
+  // X11 unless told otherwise, so that the windows' places and following work.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  qt_dialoge_deutsch();
+  schriften_einrichten();
+  klang::systemklang_einrichten();
+
+  zirko::programm programm;
+  if (!programm.starten(programm_argumente())) return 1;
+  programm.hauptfenster().show();
+  beenden_signale_einrichten([&programm] { programm.hauptfenster().sitzung_endet(); });
+  // The main window closes only after the last stage of "Programmende"; then the
+  // program ends.
+  return app.exec();
+}

@@ -1,0 +1,109 @@
+#include "geometry/mainwindow/zeichnung/fadenpool.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace zirko {
+
+fadenpool::fadenpool(unsigned helfer) {
+  if (detail::faeden_verweigert) return;
+  helfer_.reserve(helfer);
+  for (unsigned i = 0; i < helfer; ++i) {
+    try {
+      helfer_.emplace_back([this, i] { helfer_schleife(i); });
+    } catch (const std::system_error&) {
+      break;  // no further thread to be had: the others and the caller share the bands
+    }
+  }
+}
+
+fadenpool::~fadenpool() {
+  {
+    const std::lock_guard<std::mutex> l(sperre_);
+    ende_ = true;
+  }
+  wecker_.notify_all();
+  for (std::thread& t : helfer_) t.join();
+}
+
+bool fadenpool::band_nehmen(std::uint32_t auftrag, int& band) {
+  std::uint64_t v = naechstes_.load(std::memory_order_acquire);
+  for (;;) {
+    if (static_cast<std::uint32_t>(v >> 32) != auftrag) return false;
+    const int b = static_cast<int>(v & 0xFFFFFFFFu);
+    if (b >= baender_.load(std::memory_order_relaxed)) return false;
+    if (naechstes_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) {
+      band = b;
+      return true;
+    }
+  }
+}
+
+void fadenpool::band_erledigt() {
+  if (erledigt_.fetch_add(1, std::memory_order_acq_rel) + 1 ==
+      baender_.load(std::memory_order_relaxed)) {
+    const std::lock_guard<std::mutex> l(sperre_);
+    fertig_.notify_one();
+  }
+}
+
+void fadenpool::helfer_schleife(unsigned nummer) {
+  std::uint32_t gesehen = 0;
+  for (;;) {
+    std::uint32_t auftrag;
+    aufruf_t aufruf;
+    void* arbeit;
+    {
+      std::unique_lock<std::mutex> l(sperre_);
+      wecker_.wait(l, [&] { return ende_ || (auftrag_ != gesehen && nummer < mithelfer_); });
+      if (ende_) return;
+      gesehen = auftrag = auftrag_;
+      aufruf = aufruf_;
+      arbeit = arbeit_;
+    }
+    // The job's data stay valid while it has bands left: the caller waits for all of them.
+    int band;
+    while (band_nehmen(auftrag, band)) {
+      aufruf(arbeit, band);
+      band_erledigt();
+    }
+  }
+}
+
+void fadenpool::ausfuehren(int baender, unsigned faeden, aufruf_t aufruf, void* arbeit) {
+  if (baender <= 0) return;
+  const unsigned mit = std::min(faeden > 0 ? faeden - 1 : 0u, static_cast<unsigned>(helfer_.size()));
+  if (mit == 0 || baender == 1) {
+    for (int b = 0; b < baender; ++b) aufruf(arbeit, b);
+    return;
+  }
+  std::uint32_t auftrag;
+  {
+    const std::lock_guard<std::mutex> l(sperre_);
+    auftrag = ++auftrag_;
+    mithelfer_ = mit;
+    aufruf_ = aufruf;
+    arbeit_ = arbeit;
+    baender_.store(baender, std::memory_order_relaxed);
+    erledigt_.store(0, std::memory_order_relaxed);
+    naechstes_.store(std::uint64_t{auftrag} << 32, std::memory_order_release);
+  }
+  wecker_.notify_all();
+  int band;
+  while (band_nehmen(auftrag, band)) {
+    aufruf(arbeit, band);
+    band_erledigt();
+  }
+  std::unique_lock<std::mutex> l(sperre_);
+  // Every band is taken by now; a helper that wakes late finds none left, and the next
+  // job's number tells it apart from this one.
+  fertig_.wait(l, [&] { return erledigt_.load(std::memory_order_acquire) == baender; });
+}
+
+fadenpool& zeichen_pool() {
+  // Never destroyed: a redraw may still run while static objects go at the program's end.
+  static fadenpool* pool = new fadenpool(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
+  return *pool;
+}
+
+}  // namespace zirko

@@ -1,0 +1,271 @@
+// The steps of the tools that pick two lines (intersection point, angle bisectors, angle
+// display) and of the text tool (an anchor, then the box's place and its text).
+#include <algorithm>
+#include <memory>
+
+#include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/objects/koordinaten.h"
+#include "geometry/objects/objektnamen.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelhalbierende2.h"
+
+namespace zirko::schritte {
+
+namespace {
+
+// Removes the last history entry with `code`: the entry of the last object of that kind,
+// wherever it stands in the history.
+void eigenen_eintrag_entfernen(std::int32_t code) {
+  std::vector<std::int32_t>& h = konstruktion().aktionsliste;
+  const auto it = std::find(h.rbegin(), h.rend(), code);
+  if (it != h.rend()) h.erase(std::next(it).base());
+}
+
+// --- Intersection point ------------------------------------------------------------------
+
+bool schnittpunkt_anlegen(const std::string& linie1, std::int32_t schnittart) {
+  const TPunktVorgaben& v = einstellungen().schnittpunkt_vorgaben;
+  auto s = std::make_unique<TSchnittpunkt>();
+  s->setze_linie1(linie1);
+  s->setze_schnittart(schnittart);
+  s->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
+                     v.beschriftung_sichtbar);
+  std::string name, beschriftung;
+  neuer_schnittpunktname(name, beschriftung);
+  s->setze_name(name, beschriftung);
+  if (registrieren(s)) return true;
+  buchstabe_zurueckgeben(name, beschriftung);
+  return false;
+}
+
+// Takes the last intersection point back, with its own history entry and its letter.
+void letzten_schnittpunkt_entfernen() {
+  auto& liste = konstruktion().schnittpunkt_liste;
+  if (liste.empty()) return;
+  eigenen_eintrag_entfernen(objektart_schnittpunkt);
+  liste.pop_back();
+  konstruktion().verzeichnis.abgleichen(konstruktion());
+  einstellungen_zustand& e = einstellungen();
+  if (e.punktbuchstaben && e.punktbuchstabe >= 2) --e.punktbuchstabe;
+}
+
+void schnittpunkt_oeffnen() {
+  einstellungen_zustand& e = einstellungen();
+  maus_zustand& m = mauszustand();
+  m.zweiter_schnittpunkt = false;
+  const auto l = erstes_gewaehlt(hauptzustand(), linien_und_kreise);
+  if (!l) return falscher_griff();
+  TPunktVorgaben& v = e.schnittpunkt_vorgaben;
+  farbe_ziehen(v);
+  const bool kreis = l->a == art::kreis;
+  // With a circle a second colour is drawn before either point takes one.
+  if (kreis) farbe_ziehen(v);
+  if (!schnittpunkt_anlegen(l->name, klasse_von(l->a))) return;
+  if (kreis) m.zweiter_schnittpunkt = schnittpunkt_anlegen(l->name, 4);
+  e.konstruktion_begonnen = true;
+  e.eingabehinweis = " 2. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen";
+}
+
+void schnittpunkt_abschliessen(maus_umgebung& u) {
+  einstellungen_zustand& e = einstellungen();
+  maus_zustand& m = mauszustand();
+  const auto l = erstes_gewaehlt(hauptzustand(), linien_und_kreise);
+  if (!l) return falscher_griff();
+  auto& liste = konstruktion().schnittpunkt_liste;
+  const std::size_t halbe = m.zweiter_schnittpunkt ? 2 : 1;
+  if (liste.size() >= halbe) {
+    const std::size_t erster_index = liste.size() - halbe;
+    auto zweiter = [&]() -> TSchnittpunkt* {
+      return m.zweiter_schnittpunkt ? liste.back().get() : nullptr;
+    };
+    TSchnittpunkt* s1 = liste[erster_index].get();
+    const std::int32_t k1 = s1->schnittart();
+    if (l->a != art::kreis) {
+      s1->setze_linie2(l->name);
+      s1->setze_schnittart(10 * k1 + klasse_von(l->a));
+      if (TSchnittpunkt* s2 = zweiter()) s2->setze_linie2(l->name);
+    } else {
+      s1->setze_linie2(l->name);
+      s1->setze_schnittart(10 * k1 + 4);
+      if (!m.zweiter_schnittpunkt) {
+        farbe_ziehen(e.schnittpunkt_vorgaben);
+        m.zweiter_schnittpunkt = schnittpunkt_anlegen(s1->linie1(), s1->schnittart());
+        s1 = liste[erster_index].get();  // the list may have grown
+      }
+      if (TSchnittpunkt* s2 = zweiter()) {
+        s2->setze_linie1(s1->linie1());
+        s2->setze_schnittart(s1->schnittart());
+        s2->setze_linie2(s1->linie2());
+      }
+    }
+    // The circle comes first.
+    const std::string a = s1->linie1(), b = s1->linie2();
+    if (!a.starts_with('k') && b.starts_with('k')) {
+      s1->setze_linie1(b);
+      s1->setze_linie2(a);
+      if (TSchnittpunkt* s2 = zweiter()) {
+        s2->setze_linie1(b);
+        s2->setze_linie2(a);
+      }
+    }
+    // The same object twice: no intersection. This construction's points go, earlier
+    // ones stay.
+    if (s1->linie1() == s1->linie2()) {
+      letzten_schnittpunkt_entfernen();
+      const std::size_t n = liste.size();
+      for (std::size_t i = 0; i < n && !liste.empty(); ++i) {
+        const TSchnittpunkt& s = *liste.back();
+        if (s.linie1() != s.linie2()) break;
+        letzten_schnittpunkt_entfernen();
+      }
+    }
+  }
+  m.zweiter_schnittpunkt = false;
+  u.listenfenster_aktualisieren("TForm18");
+  schritt_beenden(u, false, " 1. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen");
+}
+
+}  // namespace
+
+void schnittpunkt_schritt(maus_umgebung& u) {
+  if (!einstellungen().konstruktion_begonnen) return schnittpunkt_oeffnen();
+  schnittpunkt_abschliessen(u);
+}
+
+// --- Angle bisectors -------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)(),
+                       std::int32_t code, const char* liste, const char* zweiter_hinweis,
+                       const char* erster_hinweis) {
+  einstellungen_zustand& e = einstellungen();
+  const auto l = erstes_gewaehlt(hauptzustand(), linien);
+  if (!l) return falscher_griff();
+  if (!e.konstruktion_begonnen) {
+    farbe_ziehen(v);
+    auto w = std::make_unique<T>("s00", "s00");
+    w->setze_linie1(l->name);
+    w->setze_schnittart(klasse_von(l->a));
+    w->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
+    w->setze_name(name());
+    if (!registrieren(w)) return;
+    e.konstruktion_begonnen = true;
+    e.eingabehinweis = zweiter_hinweis;
+    return;
+  }
+  auto& objekte = konstruktion().*(objektart_angaben<T>::liste);
+  if (!objekte.empty()) {
+    T& w = *objekte.back();
+    const std::int32_t k1 = w.schnittart();
+    w.setze_linie2(l->name);
+    if (k1 >= 1 && k1 <= 3) w.setze_schnittart(10 * k1 + klasse_von(l->a));
+    u.listenfenster_aktualisieren(liste);
+    if (w.linie1() == w.linie2()) {
+      eigenen_eintrag_entfernen(code);
+      objekte.pop_back();
+      konstruktion().verzeichnis.abgleichen(konstruktion());
+    }
+  }
+  schritt_beenden(u, false, erster_hinweis);
+}
+
+}  // namespace
+
+void winkelhalbierende_schritt(maus_umgebung& u, bool gerade) {
+  einstellungen_zustand& e = einstellungen();
+  if (!gerade)
+    return winkelhalbierende<TWinkelhalbierende1>(
+        u, e.winkelhalbierende1_vorgaben, neuer_winkelhalbierende1name,
+        objektart_winkelhalbierende1, "TForm26",
+        " 2. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen",
+        " 1. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen");
+  winkelhalbierende<TWinkelhalbierende2>(
+      u, e.winkelhalbierende2_vorgaben, neuer_winkelhalbierende2name,
+      objektart_winkelhalbierende2, "TForm27",
+      " 2. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen",
+      " 1. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen");
+}
+
+// --- Angle display ---------------------------------------------------------------------------
+
+void winkelanzeige_schritt(maus_umgebung& u) {
+  einstellungen_zustand& e = einstellungen();
+  const auto l = erstes_gewaehlt(hauptzustand(), linien);
+  if (!l) return falscher_griff();
+  if (!e.konstruktion_begonnen) {
+    const TWinkelanzeigeVorgaben& v = e.winkelanzeige_vorgaben;
+    auto w = std::make_unique<TWinkelelement>();
+    w->setze_linie1(l->name);
+    w->setze_attribute(v.rahmenstil, v.rahmenstrichbreite, v.rahmenfarbe, v.hintergrundfarbe,
+                       v.schriftfarbe, v.schriftgroesse, v.beschriftung_sichtbar,
+                       v.rahmenlinie_sichtbar, v.verbindungslinie_sichtbar, v.transparent);
+    w->setze_fett(v.fett);
+    w->setze_kursiv(v.kursiv);
+    w->setze_unterstrichen(v.unterstrichen);
+    w->setze_name(neuer_winkelanzeigename());
+    if (!registrieren(w)) return;
+    e.konstruktion_begonnen = true;
+    e.eingabehinweis = " 2. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen";
+    return;
+  }
+  // The same line twice is accepted and keeps the display.
+  if (TWinkelelement* w = letztes<TWinkelelement>()) {
+    w->setze_linie2(l->name);
+    w->setze_sichtbar(true);
+    u.listenfenster_aktualisieren("TForm35");
+  }
+  schritt_beenden(u, false, " 1. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen");
+}
+
+// --- Text --------------------------------------------------------------------------------------
+
+void text_anker_schritt(maus_umgebung&) {
+  einstellungen_zustand& e = einstellungen();
+  const auto anker = erstes_gewaehlt(
+      hauptzustand(),
+      {art::punkt, art::mittelpunkt, art::lotfusspunkt, art::schnittpunkt, art::strecke,
+       art::strahl, art::gerade, art::mittelsenkrechte, art::lotstrecke, art::lotgerade,
+       art::winkelhalbierende1, art::winkelhalbierende2, art::senkrechte, art::parallele,
+       art::kreis, art::spiegelpunkt, art::winkelstrahl, art::winkelgerade});
+  if (!anker) return falscher_griff();
+  const TTextVorgaben& v = e.textelement_vorgaben;
+  auto t = std::make_unique<TTextelement>("P00");
+  t->setze_element(anker->name);
+  t->setze_attribute(v.rahmenstil, v.rahmenstrichbreite, v.rahmenfarbe, v.hintergrundfarbe,
+                     v.schriftfarbe, v.schriftgroesse, v.beschriftung_sichtbar,
+                     v.rahmenlinie_sichtbar, v.verbindungslinie_sichtbar, v.transparent);
+  t->setze_name(neuer_textname());
+  if (!registrieren(t)) return;
+  e.konstruktion_begonnen = true;
+  e.eingabehinweis = " Position f\xFCr das Textfenster w\xE4hlen";
+}
+
+void text_platzieren(maus_umgebung& u, std::int32_t x, std::int32_t y) {
+  einstellungen_zustand& e = einstellungen();
+  if (TTextelement* t = letztes<TTextelement>()) {
+    t->verschieben(welt_x(x), welt_y(y));
+    t->setze_sichtbar(true);
+    u.listenfenster_aktualisieren("TForm31");
+  }
+  blinken_beenden(u);
+  // Modal: the construction may change meanwhile, so the box is looked up again after.
+  u.textdialog();
+  if (TTextelement* t = letztes<TTextelement>()) {
+    const TTextVorgaben& v = e.textelement_vorgaben;
+    t->setze_schriftgroesse(v.schriftgroesse);
+    t->setze_schriftfarbe(v.schriftfarbe);
+    t->setze_fett(v.fett);
+    t->setze_kursiv(v.kursiv);
+    t->setze_unterstrichen(v.unterstrichen);
+    t->setze_text(e.textzeilen_eingabe);
+  }
+  u.neuzeichnen();
+  schritt_beenden(u, false, " Objekt f\xFCr Beschriftung festlegen");
+}
+
+}  // namespace zirko::schritte

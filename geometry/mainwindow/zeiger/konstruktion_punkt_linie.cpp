@@ -1,0 +1,203 @@
+// The steps of the tools that pick a point and then a line: the perpendicular segment and
+// line with their foot point, the perpendicular through a point, the parallel, the ray and
+// line at an angle, and the mirror point.
+#include <memory>
+
+#include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/objektnamen.h"
+#include "geometry/objects/parallele.h"
+#include "geometry/objects/senkrechte.h"
+#include "geometry/objects/spiegelpunkt.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelstrahl.h"
+
+namespace zirko::schritte {
+
+namespace {
+
+// The opening pick the six line kinds share: the object is made, takes the point, its
+// attributes and name, and is registered.
+template <class T, class Attribute>
+bool linienobjekt_oeffnen(const std::string& punkt, const char* linie_vorgabe, std::string (*name)(),
+                          Attribute attribute) {
+  auto o = std::make_unique<T>("P00", linie_vorgabe);
+  o->setze_punkt(punkt);
+  attribute(*o);
+  o->setze_name(name());
+  return registrieren(o);
+}
+
+template <class V>
+auto linienattribute(const V& v) {
+  return [&v](auto& o) { o.setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar); };
+}
+
+// The opening pick of the point-and-line tools: a point is needed.
+template <class T, class V, class Attribute>
+void oeffnen(V& v, const char* linie_vorgabe, std::string (*name)(), Attribute attribute,
+             const char* hinweis) {
+  einstellungen_zustand& e = einstellungen();
+  const auto p = erstes_gewaehlt(hauptzustand(), punkte);
+  if (!p) return falscher_griff();
+  farbe_ziehen(v);
+  if (!linienobjekt_oeffnen<T>(p->name, linie_vorgabe, name, attribute)) return;
+  e.konstruktion_begonnen = true;
+  e.eingabehinweis = hinweis;
+}
+
+// The completing pick of the perpendicular, parallel and the rays and lines at an angle.
+template <class T>
+void linie_setzen(maus_umgebung& u, const char* liste, const char* wiederholung) {
+  const auto l = erstes_gewaehlt(hauptzustand(), linien);
+  if (!l) return falscher_griff();
+  if (T* o = letztes<T>()) {
+    o->setze_sichtbar(true);
+    u.listenfenster_aktualisieren(liste);
+    o->setze_linie(l->name);
+  }
+  blinken_beenden(u);
+  schritt_beenden(u, false, wiederholung);
+}
+
+}  // namespace
+
+// --- Perpendicular segment and line ------------------------------------------------------
+
+namespace {
+
+template <class T>
+void lot_abschliessen(maus_umgebung& u, const char* liste, const char* wiederholung) {
+  const auto l = erstes_gewaehlt(hauptzustand(), linien);
+  if (!l) return falscher_griff();
+  if (T* lot = letztes<T>()) {
+    lot->setze_sichtbar(true);
+    u.listenfenster_aktualisieren(liste);
+    // The base kind first: setting the line recomputes with it.
+    lot->setze_basisart(klasse_von(l->a));
+    lot->setze_linie(l->name);
+    blinken_beenden(u);
+    TLotfusspunktVorgaben& v = einstellungen().lotfusspunkt_vorgaben;
+    auto f = std::make_unique<TLotfusspunkt>();
+    farbe_ziehen(v);
+    std::string name, beschriftung;
+    neuer_lotfusspunktname(name, beschriftung);
+    f->setze_name(name, beschriftung);
+    f->setze_lot(lot->name());
+    f->verschieben(lot->x2(), lot->y2());
+    f->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
+                       v.beschriftung_sichtbar);
+    if (registrieren(f)) {
+      u.listenfenster_aktualisieren("TForm17");
+      lot->setze_fusspunkt(name);
+    } else {
+      buchstabe_zurueckgeben(name, beschriftung);
+    }
+  } else {
+    blinken_beenden(u);
+  }
+  schritt_beenden(u, false, wiederholung);
+}
+
+}  // namespace
+
+void lot_schritt(maus_umgebung& u, bool gerade) {
+  einstellungen_zustand& e = einstellungen();
+  if (!gerade) {
+    if (!e.konstruktion_begonnen)
+      return oeffnen<TLotStrecke>(e.lotstrecken_vorgaben, "l00", neuer_lotstreckenname,
+                                  linienattribute(e.lotstrecken_vorgaben),
+                                  " Strecke f\xFCr das Lot w\xE4hlen");
+    return lot_abschliessen<TLotStrecke>(u, "TForm24", " Punkt der Lotstrecke festlegen");
+  }
+  if (!e.konstruktion_begonnen)
+    return oeffnen<TLotgerade>(e.lotgeraden_vorgaben, "l00", neuer_lotgeradenname,
+                               linienattribute(e.lotgeraden_vorgaben),
+                               " Linienobjekt f\xFCr Lot w\xE4hlen");
+  lot_abschliessen<TLotgerade>(u, "TForm25", " Punkt der Lotgeraden festlegen");
+}
+
+// --- Perpendicular through a point, parallel ----------------------------------------------
+
+void senkrechte_schritt(maus_umgebung& u) {
+  einstellungen_zustand& e = einstellungen();
+  if (!e.konstruktion_begonnen)
+    return oeffnen<TSenkrechte>(e.senkrechten_vorgaben, "s00", neuer_senkrechtenname,
+                                linienattribute(e.senkrechten_vorgaben),
+                                " Linienobjekt f\xFCr Senkrechte w\xE4hlen");
+  linie_setzen<TSenkrechte>(u, "TForm28", " Punkt der Senkrechten festlegen");
+}
+
+void parallele_schritt(maus_umgebung& u) {
+  einstellungen_zustand& e = einstellungen();
+  if (!e.konstruktion_begonnen)
+    return oeffnen<TParallele>(e.parallelen_vorgaben, "s00", neuer_parallelenname,
+                               linienattribute(e.parallelen_vorgaben),
+                               " Linienobjekt f\xFCr Parallele w\xE4hlen");
+  linie_setzen<TParallele>(u, "TForm29", " Punkt der Parallelen festlegen");
+}
+
+// --- Ray and line at an angle -------------------------------------------------------------
+
+void winkelstrahl_schritt(maus_umgebung& u, bool gerade) {
+  einstellungen_zustand& e = einstellungen();
+  TWinkellinienVorgaben& v = gerade ? e.winkelgeraden_vorgaben : e.winkelstrahl_vorgaben;
+  auto attribute = [&v](auto& o) {
+    o.setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar, v.winkel_sichtbar);
+  };
+  if (!gerade) {
+    if (!e.konstruktion_begonnen)
+      return oeffnen<TWinkelstrahl>(v, "s00", neuer_winkelstrahlname, attribute,
+                                    " Linienobjekt f\xFCr Winkelstrahl w\xE4hlen");
+    return linie_setzen<TWinkelstrahl>(u, "TForm37", " Punkt des Winkelstrahls festlegen");
+  }
+  if (!e.konstruktion_begonnen)
+    return oeffnen<TWinkelgerade>(v, "s00", neuer_winkelgeradenname, attribute,
+                                  " Linienobjekt f\xFCr Winkelgerade w\xE4hlen");
+  linie_setzen<TWinkelgerade>(u, "TForm38", " Punkt der Winkelgerade festlegen");
+}
+
+// --- Mirror point ----------------------------------------------------------------------------
+
+void spiegelpunkt_schritt(maus_umgebung& u) {
+  einstellungen_zustand& e = einstellungen();
+  hauptfenster_zustand& z = hauptzustand();
+  if (!e.konstruktion_begonnen) {
+    const auto p = erstes_gewaehlt(z, punkte);
+    if (!p) return falscher_griff();
+    TSpiegelpunktVorgaben& v = e.spiegelpunkt_vorgaben;
+    farbe_ziehen(v);
+    auto q = std::make_unique<TSpiegelpunkt>();
+    q->setze_punkt(p->name);
+    q->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
+                       v.beschriftung_sichtbar);
+    q->setze_verbindungslinie(v.verbindungslinie_stil, v.verbindungslinie_breite,
+                              v.verbindungslinie_farbe, v.verbindungslinie_sichtbar);
+    std::string name, beschriftung;
+    neuer_spiegelpunktname(name, beschriftung);
+    q->setze_name(name, beschriftung);
+    if (!registrieren(q)) return buchstabe_zurueckgeben(name, beschriftung);
+    e.konstruktion_begonnen = true;
+    e.eingabehinweis = " Spiegelzentrum als Punkt- oder Linienobjekt w\xE4hlen";
+    return;
+  }
+  // Points, the straight kinds up to the parallel, curves, rays and lines at an angle; no
+  // circles.
+  const auto zentrum = erstes_gewaehlt(
+      z, {art::punkt, art::mittelpunkt, art::lotfusspunkt, art::schnittpunkt, art::spiegelpunkt,
+          art::strecke, art::strahl, art::gerade, art::mittelsenkrechte, art::lotstrecke,
+          art::lotgerade, art::winkelhalbierende1, art::winkelhalbierende2, art::senkrechte,
+          art::parallele, art::kurve, art::winkelstrahl, art::winkelgerade});
+  if (!zentrum) return falscher_griff();
+  if (TSpiegelpunkt* q = letztes<TSpiegelpunkt>()) {
+    q->setze_sichtbar(true);
+    u.listenfenster_aktualisieren("TForm19");
+    q->setze_spiegelzentrum(zentrum->name);
+  }
+  blinken_beenden(u);
+  schritt_beenden(u, true, " Punktobjekt zur Spiegelung festlegen");
+}
+
+}  // namespace zirko::schritte

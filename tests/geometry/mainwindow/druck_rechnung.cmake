@@ -1,2 +1,0 @@
-# Where the drawing lands on the printed page.
-zanvo_test(test_zirko_druck_rechnung SOURCES druck_rechnung_test.cpp LIBS zirko_hauptfenster)

@@ -1,0 +1,430 @@
+// The start of the program: command line, folders, the splash with its steps, the first
+// show with the reload, placement of the dialogs, closing with its files.
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "geometry/dialogs/startfenster.h"
+#include "geometry/files/einstellungsdatei.h"
+#include "geometry/files/szenendatei.h"
+#include "geometry/files/termhistorie.h"
+#include "geometry/mainwindow/fenster/layout.h"
+#include "geometry/mainwindow/fenster/start.h"
+#include "geometry/mainwindow/programm/programm.h"
+#include "geometry/objects/koordinaten.h"
+#include "platform/datei_sicher.h"
+#include "platform/meldungsbox.h"
+#include "platform/speicher_meldung.h"
+#include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
+
+namespace zirko::test {
+namespace {
+
+// --- Command line and captions ------------------------------------------------------------
+
+TEST_F(Hauptfenster, CommandLineParametersAsTyped) {
+  const std::string szene = ini + "/MixedCase.psd";
+  schreiben(szene, "x");
+  struct fall {
+    std::vector<std::string> args;
+    bool ini_modus;
+    std::string ordner;
+    std::string startszene;
+  };
+  const fall faelle[] = {
+      {{"/ini=" + ini + "/", szene}, true, ini, szene},
+      {{"/INI"}, false, "", ""},  // a bare "/INI" is a file name, and there is none
+      {{szene, ini + "/fehlt.psd"}, false, "", ""},  // the last one decides
+      {{szene}, false, "", szene},
+      {{ini}, false, "", ""},  // a folder is no scene
+  };
+  for (const fall& f : faelle) {
+    const startparameter s = startparameter_lesen(f.args);
+    EXPECT_EQ(s.ini_ordner_modus, f.ini_modus) << f.args[0];
+    if (f.ini_modus) {
+      EXPECT_EQ(s.ini_ordner, f.ordner);
+    }
+    EXPECT_EQ(s.startszene_vorhanden, !f.startszene.empty()) << f.args[0];
+    EXPECT_EQ(s.startszene, f.startszene);
+  }
+}
+
+TEST(Druckgroesse, CaptionByPrintMode) {
+  einstellungen_zustand e;
+  e.druckmodus = 1;
+  e.druck_prozent = 25;
+  EXPECT_EQ(druck_groesse_caption(e), "Druckgr\xF6\xDF" "e w\xE4hlen (25%)");
+  e.druckmodus = 2;
+  e.druck_laenge_bild = 1;
+  e.druck_laenge_papier = 2;
+  EXPECT_EQ(druck_groesse_caption(e), "Druckgr\xF6\xDF" "e w\xE4hlen (1.0->2.0cm)");
+  e.druckmodus = 3;
+  EXPECT_EQ(druck_groesse_caption(e), std::nullopt);
+}
+
+// --- First show ----------------------------------------------------------------------------
+
+class Start : public Hauptfenster {
+ protected:
+  // The three files of a last run in `ordner`: settings with notes, one term, a point.
+  void drei_dateien(const std::string& ordner) {
+    einstellungen_zustand z;
+    startwerte_setzen(z);
+    standardwerte(z, bildschirm_mass{1280, 1024});
+    z.nutzerhinweis1 = "Klasse 7b";
+    z.nutzerhinweis2 = "Schule am Park";
+    z.punkt_vorgaben.beschriftung_sichtbar = true;
+    z.punkt_vorgaben.koordinaten_sichtbar = false;
+    ASSERT_TRUE(ini_speichern(ordner + "/zirko.ini", z));
+    term_listen t;
+    t[0] = {"x^2"};
+    ASSERT_TRUE(terme_speichern(ordner + "/zirko.pti", t));
+    konstruktion().zuruecksetzen();
+    punkt("P01", 1, 2);
+    ASSERT_TRUE(szene_schreiben(ordner + "/zirko.psi"));
+    konstruktion().zuruecksetzen();
+  }
+  void zeigen() {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->formshow_gelaufen(); }));
+  }
+};
+
+TEST_F(Start, ReloadFromTheIniFolderWithoutBeep) {
+  drei_dateien(ini);
+  TForm1& f = fenster_mit_ini();
+  QAction* marke = f.optionen_menu->addAction("&Beschriftung anzeigen");
+  marke->setObjectName("puna_ausgeben");
+  QAction* ohne = f.optionen_menu->addAction("&Koordinaten ausgeben");
+  ohne->setObjectName("pko_ausgeben");
+  ohne->setCheckable(true);
+  ohne->setChecked(true);
+  zeigen();
+  EXPECT_EQ(f.windowTitle(), "Zanvo Geometrie (Klasse 7b, Schule am Park)");
+  ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
+  EXPECT_EQ(term_historien()[0].back(), "x^2");
+  EXPECT_EQ(f.fuss->toolTip().toStdString(), "aktueller Szenename: " + ini + "/zirko.psi");
+  EXPECT_TRUE(marke->isChecked());
+  EXPECT_FALSE(ohne->isChecked());
+  EXPECT_EQ(pieptoene(), 0u);
+  EXPECT_TRUE(f.rueck_knopf->isEnabled());  // the reloaded construction can be undone
+}
+
+TEST_F(Start, FilesFoundAlongTheFoldersOrBeepedFor) {
+  // Only the settings, and only in temp-d.
+  QDir().mkpath(QString::fromStdString(temp_ordner_pfad(laufwerk_d)));
+  einstellungen_zustand z;
+  startwerte_setzen(z);
+  standardwerte(z, bildschirm_mass{1280, 1024});
+  z.nutzerhinweis2 = "aus temp-d";
+  ASSERT_TRUE(ini_speichern(temp_ordner_pfad(laufwerk_d) + "/zirko.ini", z));
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  EXPECT_EQ(einstellungen().nutzerhinweis2, "aus temp-d");
+  EXPECT_EQ(pieptoene(), 0u);
+  zeigen();
+  // Neither term histories nor a construction anywhere: a beep each, the hint "?".
+  EXPECT_EQ(pieptoene(), 2u);
+  EXPECT_EQ(form->fuss->toolTip(), "aktueller Szenename: ?");
+}
+
+TEST_F(Start, NothingAnywhereInIniModeIsSilent) {
+  TForm1& f = fenster_mit_ini();
+  zeigen();
+  EXPECT_EQ(pieptoene(), 0u);
+  EXPECT_EQ(f.fuss->toolTip(), "aktueller Szenename: ");
+}
+
+TEST_F(Start, CommandLineFileThatIsNoSceneKeepsTheConstruction) {
+  drei_dateien(ini);
+  const std::string kein = ini + "/notiz.psd";
+  schreiben(kein, "kein Szenenkopf\r\n");
+  fenster_mit_ini({kein});
+  hinweis_aufnahme meldungen;
+  zeigen();
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0], (hinweis_anfrage{1, "", "Fehler beim Lesen der Konstruktions-Szene!",
+                                                      "", "Datei-Lesefehler", 1, 1, true}));
+  EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
+  EXPECT_EQ(form->fuss->toolTip().toStdString(), "aktueller Szenename: " + ini + "/zirko.psi");
+}
+
+// The first start (no settings file anywhere): a unit is as long down as across, the
+// title and the standard view are those every later start gives. A window from a settings
+// file is kept as stored.
+TEST_F(Start, FirstStartEqualScaleSameTitleAndStandardView) {
+  TForm1& f = fenster_mit_ini();
+  zeigen();
+  const einstellungen_zustand& e = einstellungen();
+  const ansicht_zustand& a = ansicht();
+  EXPECT_EQ(e.welt_xmin, -8.2);
+  EXPECT_EQ(e.welt_xmax, 8.2);
+  EXPECT_NEAR(a.massstab_x, a.massstab_y, 1e-3 * a.massstab_x);  // the stored decimals
+  EXPECT_NEAR(e.welt_ymin, -e.welt_ymax, 1e-12);  // about the same centre as -5..5
+  const std::string erster_titel = f.windowTitle().toStdString();
+  EXPECT_EQ(erster_titel, "Zanvo Geometrie (Mathematik, Schule)");
+  EXPECT_EQ(e.achsenbeschriftung_standard, 3);
+  EXPECT_EQ(e.rasterart_standard, 5);
+
+  // The second start reads what the first one wrote: same title, same standard view.
+  ASSERT_TRUE(ini_speichern(ini + "/zirko.ini", einstellungen()));
+  form.reset();
+  startwerte_setzen();
+  TForm1& g = fenster_mit_ini();
+  zeigen();
+  EXPECT_EQ(g.windowTitle().toStdString(), erster_titel);
+  EXPECT_EQ(einstellungen().achsenbeschriftung_standard, 3);
+  EXPECT_EQ(einstellungen().rasterart_standard, 5);
+}
+
+TEST_F(Start, WindowFromTheSettingsFileAsStored) {
+  einstellungen_zustand z;
+  startwerte_setzen(z);
+  standardwerte(z, bildschirm_mass{1280, 1024});
+  z.welt_xmin = -3;
+  z.welt_xmax = 9;
+  z.welt_ymin = -1;
+  z.welt_ymax = 2;
+  ASSERT_TRUE(ini_speichern(ini + "/zirko.ini", z));
+  fenster_mit_ini();
+  zeigen();
+  const einstellungen_zustand& e = einstellungen();
+  EXPECT_EQ(e.welt_xmin, -3);
+  EXPECT_EQ(e.welt_xmax, 9);
+  EXPECT_EQ(e.welt_ymin, -1);
+  EXPECT_EQ(e.welt_ymax, 2);
+}
+
+TEST_F(Start, MaximisedAtLastExitFirstShownAtTheMinimum) {
+  einstellungen_zustand z;
+  startwerte_setzen(z);
+  standardwerte(z, bildschirm_mass{1280, 1024});
+  z.fenster_maximiert = true;
+  ASSERT_TRUE(ini_speichern(ini + "/zirko.ini", z));
+  TForm1& f = fenster_mit_ini();
+  zeigen();
+  EXPECT_FALSE(f.isMaximized());
+  EXPECT_EQ(f.frameGeometry().size(), QSize(900, 700));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized(); }, 2000));
+  EXPECT_FALSE(f.Timer1->isActive());
+}
+
+TEST_F(Start, DialogsPlacedAndFollowingTheMainWindow) {
+  TForm1& f = fenster_mit_ini();
+  einstellungen().fenster_mitfuehren = true;
+  QWidget liste(nullptr, Qt::Tool), info(nullptr, Qt::Tool);
+  f.fenster_eintragen("TForm15", &liste);
+  f.fenster_eintragen("TForm9", &info);
+  zeigen();
+  const QRect h = f.frameGeometry();
+  EXPECT_EQ(liste.pos(), QPoint(h.x() + h.width() - 321, h.y() + 60));
+  EXPECT_EQ(liste.size(), QSize(297, 201));
+  EXPECT_EQ(liste.minimumSize(), QSize(297, 201));
+  EXPECT_EQ(liste.maximumWidth(), 397);
+  // The user moves the info window; its new offset is kept.
+  info.move(info.pos() + QPoint(-40, 25));
+  dialog_versatz_speichern(dialog_zeile("TForm9"), info);
+  const QPoint info_vorher = info.pos();
+  const QPoint liste_vorher = liste.pos();
+  f.move(f.pos() + QPoint(30, 0));
+  QApplication::processEvents();
+  EXPECT_EQ(liste.pos(), liste_vorher + QPoint(30, 0));
+  EXPECT_EQ(info.pos(), info_vorher + QPoint(30, 0));
+}
+
+// --- Closing -------------------------------------------------------------------------------
+
+TEST_F(Start, ClosingWithJaWritesTheThreeFilesAndEndsARunningToolFirst) {
+  TForm1& f = fenster_mit_ini();
+  zeigen();
+  punkt("P01", 3, 4);
+  einstellungen().kreis_vorgaben.werkzeug_aktiv = true;  // waits for its first pick
+  hinweis_aufnahme fragen({hinweis_ja});
+  f.prog_ende();  // ends the tool
+  EXPECT_FALSE(f.dateien_geschrieben());
+  einstellungen().kreis_vorgaben.werkzeug_aktiv = true;
+  f.schliessen();
+  EXPECT_FALSE(einstellungen().kreis_vorgaben.werkzeug_aktiv);
+  for (const char* d : {"zirko.ini", "zirko.pti", "zirko.psi"}) {
+    EXPECT_TRUE(vorhanden(ini + "/" + d)) << d;
+  }
+  konstruktion_zustand gelesen;
+  std::ifstream datei(ini + "/zirko.psi", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(datei)), {});
+  ASSERT_TRUE(szene_einlesen(bytes, gelesen));
+  EXPECT_EQ(gelesen.punkt_liste.size(), 1u);
+}
+
+TEST_F(Start, CloseByWindowButtonAsksAndWritesOnJa) {
+  TForm1& f = fenster_mit_ini();
+  zeigen();
+  hinweis_aufnahme fragen({hinweis_ja});
+  f.close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.dateien_geschrieben(); }, 2000));
+  EXPECT_EQ(fragen.protokoll.size(), 1u);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(vorhanden(ini + "/zirko.ini"));
+}
+
+TEST_F(Start, UnwritableDataFolderFallsBackToTempD) {
+  // Documents and its subfolder cannot hold files: a plain file stands where they would be.
+  const std::string datei_statt_ordner = tmp.filePath("kein_ordner").toStdString();
+  schreiben(datei_statt_ordner, "x");
+  ordner_wurzeln_setzen(datei_statt_ordner, cache);
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  form->schliessen();
+  const std::string d = temp_ordner_pfad(laufwerk_d);
+  for (const char* n : {"zirko.ini", "zirko.pti", "zirko.psi"}) {
+    EXPECT_TRUE(vorhanden(d + "/" + n)) << n;
+  }
+}
+
+// A save that had to fall back is read at the next start, not shadowed by the older
+// copies in the data folder; the user is told once where the files went. When nothing
+// can be written, the message names the file and the old files stay.
+TEST_F(Start, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
+  const std::string daten = dokumente + "/Zanvo";
+  QDir().mkpath(QString::fromStdString(daten));
+  drei_dateien(daten);
+  for (const char* n : {"zirko.ini", "zirko.pti", "zirko.psi"})
+    std::filesystem::last_write_time(daten + "/" + n, std::filesystem::file_time_type::clock::now() -
+                                                          std::chrono::hours(2));
+  speicher_meldungen_zuruecksetzen();
+  hinweis_aufnahme meldungen;
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
+  punkt("P02", 5, 6);
+  const std::string d = temp_ordner_pfad(laufwerk_d);
+  for (int mal = 0; mal < 2; ++mal) {
+    datei_fehler_einspielen(datei_fehler::umbenennen, 3);  // the data folder refuses all three
+    form->sitzung_endet();
+  }
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0].zeile_2, d);
+  for (const char* n : {"zirko.ini", "zirko.pti", "zirko.psi"}) EXPECT_TRUE(vorhanden(d + "/" + n));
+
+  form.reset();
+  konstruktion().zuruecksetzen();
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  EXPECT_EQ(konstruktion().punkt_liste.size(), 2u);
+  EXPECT_EQ(form->fuss->toolTip().toStdString(), "aktueller Szenename: " + d + "/zirko.psi");
+
+  // Nothing takes the files.
+  std::ifstream alt_datei(daten + "/zirko.psi", std::ios::binary);
+  const std::string alt((std::istreambuf_iterator<char>(alt_datei)), {});
+  meldungen.protokoll.clear();
+  datei_fehler_einspielen(datei_fehler::umbenennen, -1);
+  form->sitzung_endet();
+  datei_fehler_einspielen(datei_fehler::keiner);
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0].zeile_2, daten + "/zirko.ini");
+  std::ifstream neu_datei(daten + "/zirko.psi", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(neu_datei)), {}), alt);
+  speicher_meldungen_zuruecksetzen();
+}
+
+TEST_F(Start, SessionEndWritesWithoutQuestion) {
+  TForm1& f = fenster_mit_ini();
+  zeigen();
+  hinweis_aufnahme fragen;
+  f.sitzung_endet();
+  EXPECT_TRUE(fragen.protokoll.empty());
+  EXPECT_TRUE(vorhanden(ini + "/zirko.ini"));
+  EXPECT_TRUE(vorhanden(ini + "/zirko.psi"));
+}
+
+// --- The whole start -------------------------------------------------------------------------
+
+TEST_F(Hauptfenster, StartShowsTheSplashWithItsSixteenSteps) {
+  programm p;
+  std::vector<int> schritte;
+  std::vector<int> balken;
+  p.nach_schritt = [&](int w) {
+    schritte.push_back(w);
+    balken.push_back(p.startfenster()->ProgressBar->value());
+  };
+  ASSERT_TRUE(p.starten({"/INI=" + ini}));
+  EXPECT_EQ(schritte, (std::vector<int>{8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 100,
+                                        100, 100, 100}));
+  EXPECT_EQ(balken.back(), 82);
+  EXPECT_EQ(balken[10], 82);  // the 11th step (88) already shows a full bar
+  TForm99* s = p.startfenster();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->isVisible());
+  // No settings file: the built-in notes, the same as an empty line gives.
+  EXPECT_EQ(s->Label1->text(), "Mathematik");
+  EXPECT_EQ(s->Label2->text(), "Schule");
+  EXPECT_NE(p.hauptfenster().fenster("TForm91"), nullptr);
+  p.hauptfenster().show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return p.hauptfenster().formshow_gelaufen(); }));
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(p.startfenster(), nullptr);
+  if (const char* foto = std::getenv("ZIRKO_FOTO")) p.hauptfenster().grab().save(foto);
+}
+
+TEST_F(Hauptfenster, BitmapThatCannotBeMadeEndsTheStartWithAMessage) {
+  bildschirm_groesse_setzen(QSize(20, 20));
+  meldungsbox_aufnahme meldungen;
+  programm p;
+  EXPECT_FALSE(p.starten({"/INI=" + ini}));
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0].text, speicher_fehlt_text);
+  EXPECT_EQ(meldungen.protokoll[0].caption, "Zanvo Geometrie");
+}
+
+}  // namespace
+}  // namespace zirko::test
+
+namespace zirko::test {
+namespace {
+
+// At the smallest size the window allows, with a window manager's frame taken off (title
+// bar and borders), every button of the tool column lies whole inside the column and
+// above the horizontal scroll bar.
+TEST_F(Hauptfenster, ToolColumnReachableAtTheMinimumSize) {
+  programm p;
+  TForm1* gestartet = gezeigt_starten(p);
+  ASSERT_NE(gestartet, nullptr);
+  TForm1& f = *gestartet;
+  const QSize rahmen(2 * 4, 4 + 30);  // a typical frame: borders and title bar
+  f.setMinimumSize(0, 0);
+  f.resize(QSize(hauptfenster_min_breite, hauptfenster_min_hoehe) - rahmen);
+  QApplication::processEvents();
+  const QList<QToolButton*> knoepfe = f.Panel1->findChildren<QToolButton*>();
+  ASSERT_GE(knoepfe.size(), 20);
+  const QRect balken = f.hor_scrollBar->geometry();
+  for (QToolButton* k : knoepfe) {
+    const QRect r(k->mapTo(f.Panel1->parentWidget(), QPoint(0, 0)), k->size());
+    EXPECT_TRUE(f.Panel1->geometry().contains(r)) << k->objectName().toStdString();
+    EXPECT_LT(r.bottom(), balken.top()) << k->objectName().toStdString();
+    EXPECT_GE(k->height(), 20) << k->objectName().toStdString();
+  }
+  // Large again: full size, 31 px apart.
+  f.resize(1200, 900);
+  QApplication::processEvents();
+  for (qsizetype i = 0; i < knoepfe.size(); ++i) {
+    EXPECT_EQ(knoepfe[i]->height(), 30) << i;
+    if (i > 0) {
+      EXPECT_EQ(knoepfe[i]->y() - knoepfe[i - 1]->y(), 31) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zirko::test

@@ -1,6 +1,0 @@
-# The main window and the program's start: layout and placement arithmetic, tool state,
-# undo, clearing, "Programmende", the commands, the first show with its reload, closing
-# with its files, and the whole start with the splash.
-zanvo_test(test_zirko_hauptfenster
-  SOURCES hauptfenster_test.cpp hauptfenster_start_test.cpp
-  LIBS zirko_programm GUI)

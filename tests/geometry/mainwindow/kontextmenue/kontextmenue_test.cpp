@@ -1,0 +1,799 @@
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <set>
+
+#include "geometry/dialogs/beschriftung_dialog.h"
+#include "geometry/dialogs/koordinaten_dialog.h"
+#include "geometry/dialogs/linienstil_dialog.h"
+#include "geometry/dialogs/punktstil_dialog.h"
+#include "geometry/dialogs/text_dialog.h"
+#include "geometry/dialogs/textrahmen_dialog.h"
+#include "geometry/dialogs/wert_dialog.h"
+#include "geometry/mainwindow/anschluss/oeffnen.h"
+#include "geometry/mainwindow/zeiger/zustand.h"
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/laengenelement.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/parallele.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/spiegelpunkt.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelstrahl.h"
+#include "platform/bildschirm.h"
+#include "platform/dialog_antworten.h"
+#include "platform/qt_hilfen.h"
+#include "platform/text_1252.h"
+#include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
+
+namespace zirko {
+namespace {
+
+// A main window with the real dialogs and the menus; redraws are counted.
+class Kontextmenue : public test::Hauptfenster {
+ protected:
+  void SetUp() override {
+    test::Hauptfenster::SetUp();
+    TForm1& f = fenster_mit_ini();
+    punktstil_dialog_erzeugen(f);
+    text_dialog_erzeugen(f);
+    beschriftung_dialog_erzeugen(f);
+    linienstil_dialog_erzeugen(f);
+    koordinaten_dialog_erzeugen(f);
+    wert_dialog_erzeugen(f);
+    textrahmen_dialog_erzeugen(f);
+    kontextmenues_anlegen(f);
+    kontextbefehle_neuzeichnen_einsetzen([this] { ++gezeichnet; });
+    zeiger_position_setzen(QPoint(100, 100));
+  }
+  void TearDown() override {
+    for (const char* n : {"pp_kontext_menu", "te_kontext_menu", "s_kontext_menu"})
+      if (QMenu* m = kontextmenue(n)) m->hide();
+    kontextbefehle_neuzeichnen_einsetzen({});
+    zeiger_position_setzen(std::nullopt);
+    test::Hauptfenster::TearDown();
+  }
+
+  template <class D>
+  D& dialog(const char* klasse) {
+    D* d = dynamic_cast<D*>(form->fenster(klasse));
+    EXPECT_NE(d, nullptr) << klasse;
+    return *d;
+  }
+  static QAction& item(std::string_view name) {
+    QAction* a = kontextmenuepunkt(name);
+    EXPECT_NE(a, nullptr) << name;
+    return *a;
+  }
+  static std::string text(std::string_view name) { return nach_1252(item(name).text()); }
+  // Prepares the menu of the selection, then chooses the item.
+  static void waehlen(std::string_view name) {
+    kontextmenue_vorbereiten();
+    item(name).trigger();
+  }
+  // Chooses `name`, whose command shows `d` modally; `im_dialog` acts in it.
+  void modal(std::string_view name, QDialog& d, std::function<void()> im_dialog) {
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+      gelaufen = d.isVisible() && d.isModal();
+      im_dialog();
+    });
+    waehlen(name);
+    EXPECT_TRUE(gelaufen) << name;
+    EXPECT_FALSE(d.isVisible());
+  }
+  // A plain window registered as list window `klasse`.
+  QWidget& liste(const char* klasse) {
+    auto* w = new QWidget(form.get(), Qt::Tool);
+    form->fenster_eintragen(klasse, w, [] {});
+    return *w;
+  }
+
+  static TMittelpunkt& mittelpunkt(std::string_view name, std::string_view p1,
+                                   std::string_view p2) {
+    return eintragen(std::make_unique<TMittelpunkt>(p1, p2, 3, 0, false, false, name));
+  }
+  template <class T>
+  static T& punktart(std::string_view name) {
+    auto p = std::make_unique<T>();
+    p->setze_name(name, name);
+    return eintragen(std::move(p));
+  }
+  static TWinkelstrahl& winkelstrahl(std::string_view name, double winkel) {
+    auto w = std::make_unique<TWinkelstrahl>("P01", "s01");
+    w->setze_name(name);
+    w->setze_winkel(winkel);
+    return eintragen(std::move(w));
+  }
+  static TTextelement& textelement(std::string_view name) {
+    auto t = std::make_unique<TTextelement>("P01");
+    t->setze_name(name);
+    return eintragen(std::move(t));
+  }
+
+  hauptfenster_zustand& z = hauptzustand();
+  einstellungen_zustand& e = einstellungen();
+  int gezeichnet = 0;
+};
+
+TEST_F(Kontextmenue, MenusAndItemsAreFoundByNameAndEndWithTheClosingItem) {
+  const char* menues[] = {"pp_kontext_menu", "p_kontext_menu",  "spl_kontext_menu",
+                          "s_kontext_menu",  "w_kontext_menu",  "pa_kontext_menu",
+                          "k_kontext_menu",  "ku_kontext_menu", "te_kontext_menu",
+                          "wi_kontext_menu", "la_kontext_menu", "wis_kontext_menu"};
+  std::set<QString> namen;
+  for (const char* n : menues) {
+    QMenu* m = kontextmenue(n);
+    ASSERT_NE(m, nullptr) << n;
+    EXPECT_EQ(m->parent(), form.get());
+    const QList<QAction*> alle = m->actions();
+    ASSERT_GE(alle.size(), 3);
+    EXPECT_TRUE(nach_1252(alle.back()->text()).starts_with("schli")) << n;
+    EXPECT_TRUE(alle[alle.size() - 2]->isSeparator()) << n;
+    for (QAction* a : alle) {
+      if (a->isSeparator()) continue;
+      EXPECT_TRUE(namen.insert(a->objectName()).second) << a->objectName().toStdString();
+      EXPECT_EQ(kontextmenuepunkt(a->objectName().toStdString()), a);
+    }
+  }
+  // The free point's menu in the order of its table.
+  QStringList pp;
+  for (QAction* a : kontextmenue("pp_kontext_menu")->actions())
+    pp << (a->isSeparator() ? "-" : a->objectName());
+  EXPECT_EQ(pp.join(' '),
+            "rm_ppwerte - MenuItem4 MenuItem6 MenuItem8 - rm_ppko_ausgeben rm_pphi_ausgeben "
+            "rm_ppna_ausgeben - rm_pp_sichtbar rm_pp_aktiv - rm_ppspur_ziehen - rm_pp_fixiert "
+            "rm_pp_gebunden rm_pp_linie - rm_ppListe - schliessen1");
+  EXPECT_EQ(text("rm_sfest"), "feste &L\xE4nge");
+  EXPECT_TRUE(item("rm_sfest").isCheckable());
+  EXPECT_FALSE(item("rm_slaenge").isCheckable());
+}
+
+TEST_F(Kontextmenue, PreparationOfSegmentsPointsAndAngleRays) {
+  EXPECT_EQ(kontextmenue_vorbereiten(), nullptr);  // nothing selected
+  z.auswahl_strecke = 3;                           // beyond the list: counts as none
+  EXPECT_EQ(kontextmenue_vorbereiten(), nullptr);
+
+  punkt("P01", 0, 0);
+  punkt("P02", 2.5, 0);
+  mittelpunkt("M01", "P01", "P02");
+  punktart<TSchnittpunkt>("S01");
+  linie("s01", "M01", "S01");
+  TStrecke& frei = feste_strecke("s02", "M01", "P02");
+  frei.setze_laenge(2.5);
+
+  z.auswahl_strecke = 0;
+  item("rm_sfest").setChecked(true);  // left over from an earlier use
+  EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("s_kontext_menu"));
+  EXPECT_FALSE(item("rm_sfest").isChecked());
+  EXPECT_FALSE(item("rm_sfest").isEnabled());
+  EXPECT_FALSE(item("rm_slaenge").isEnabled());
+  EXPECT_EQ(text("rm_sfest"), "feste &L\xE4nge");
+  EXPECT_EQ(text("rm_sform_setzen"), "&Form (s01)");
+  EXPECT_EQ(text("rm_ssichtbar"), "Strecke s&ichtbar");
+
+  z.auswahl_strecke = 1;
+  kontextmenue_vorbereiten();
+  EXPECT_TRUE(item("rm_sfest").isChecked());
+  EXPECT_TRUE(item("rm_sfest").isEnabled());
+  EXPECT_TRUE(item("rm_slaenge").isEnabled());
+  EXPECT_EQ(text("rm_sfest"), "feste &L\xE4nge (2.5)");
+
+  // Bound and unbound free points.
+  z.auswahl_strecke = -1;
+  gebundener_punkt("P03", "s01", 1, 1);
+  z.auswahl_punkt = 2;
+  EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("pp_kontext_menu"));
+  EXPECT_EQ(text("rm_pp_linie"), "binden an Linienobjekt (s01)");
+  EXPECT_TRUE(item("rm_pp_gebunden").isChecked());
+  EXPECT_EQ(text("rm_ppwerte"), "Koordinaten&werte (P03)");
+  z.auswahl_punkt = 0;
+  kontextmenue_vorbereiten();
+  EXPECT_EQ(text("rm_pp_linie"), "binden an Linienobjekt");
+  EXPECT_FALSE(item("rm_pp_gebunden").isChecked());
+
+  // The p menu names the kind.
+  z.auswahl_punkt = -1;
+  z.auswahl_schnittpunkt = 0;
+  EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("p_kontext_menu"));
+  EXPECT_EQ(text("rm_sichtbar"), "Schnittpunkt s&ichtbar");
+  EXPECT_EQ(text("rm_pliste"), "&Liste aller Schnittpunkte");
+  EXPECT_EQ(text("rm_pForm"), "&Form (S01)");
+
+  // Angle ray and angle line.
+  z.auswahl_schnittpunkt = -1;
+  winkelstrahl("e01", std::numbers::pi / 4);
+  eintragen(std::make_unique<TWinkelgerade>("P01", "s01"));
+  z.auswahl_winkelstrahl = 0;
+  EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("wis_kontext_menu"));
+  EXPECT_EQ(text("rm_wisWinkelangeben"), "&Winkel angeben \xDF=45\xB0 (e01)");
+  EXPECT_TRUE(item("rm_wisKomp180").isEnabled());
+  z.auswahl_winkelstrahl = -1;
+  z.auswahl_winkelgerade = 0;
+  kontextmenue_vorbereiten();
+  EXPECT_FALSE(item("rm_wisKomp180").isEnabled());
+  EXPECT_EQ(text("rm_wissichtbar"), "Winkelgerade s&ichtbar");
+}
+
+TEST_F(Kontextmenue, RightPressPopsUpOnlyOverAnObjectAndWithoutALineTool) {
+  punkt("P01", 0, 0);
+  QMenu* pp = kontextmenue("pp_kontext_menu");
+  const auto druecken = [&] {
+    QTest::mousePress(form->PaintBox, Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(form->PaintBox, Qt::RightButton, {}, QPoint(20, 20));
+  };
+  druecken();  // empty space
+  EXPECT_FALSE(pp->isVisible());
+
+  z.auswahl_punkt = 0;
+  e.strecken_vorgaben.werkzeug_aktiv = true;
+  druecken();
+  EXPECT_FALSE(pp->isVisible());
+
+  e.strecken_vorgaben.werkzeug_aktiv = false;
+  druecken();
+  EXPECT_TRUE(pp->isVisible());
+  EXPECT_EQ(text("rm_ppwerte"), "Koordinaten&werte (P01)");
+  EXPECT_EQ(z.auswahl_punkt, 0);  // the commands act on it later
+}
+
+TEST_F(Kontextmenue, MenuPositionStaysTwentyPixelsInsideTheScreen) {
+  const QSize schirm = bildschirm_groesse();
+  const QPoint f = form->pos();
+  EXPECT_EQ(kontextmenue_platz(10, 20, false), f + QPoint(60, 60));
+  EXPECT_EQ(kontextmenue_platz(10, 20, true), f + QPoint(100, 60));
+  const QPoint rand = kontextmenue_platz(schirm.width(), schirm.height(), false);
+  EXPECT_EQ(rand, QPoint(schirm.width() - 100 - 20, schirm.height() - 150 - 20));
+  EXPECT_EQ(kontextmenue_platz(schirm.width(), 0, true).x(), schirm.width() - 120 - 20);
+}
+
+TEST_F(Kontextmenue, VisibleAndActiveAreCoupled) {
+  TSpiegelpunkt& q = punktart<TSpiegelpunkt>("Q01");
+  q.setze_aktiv(false);  // also hides it
+  z.auswahl_spiegelpunkt = 0;
+  waehlen("rm_spl_sichtbar");
+  EXPECT_TRUE(q.sichtbar());
+  EXPECT_TRUE(q.aktiv());
+  EXPECT_TRUE(item("rm_spl_aktiv").isChecked());
+
+  z.auswahl_spiegelpunkt = -1;
+  TSchnittpunkt& s = punktart<TSchnittpunkt>("S01");
+  z.auswahl_schnittpunkt = 0;
+  waehlen("rm_aktiv");
+  EXPECT_FALSE(s.aktiv());
+  EXPECT_FALSE(s.sichtbar());
+  EXPECT_FALSE(item("rm_sichtbar").isChecked());
+
+  z.auswahl_schnittpunkt = -1;
+  TKreis& k = kreis("k01", 1);
+  k.setze_aktiv(false);
+  k.setze_sichtbar(false);
+  z.auswahl_kreis = 0;
+  waehlen("rm_ksichtbar");
+  EXPECT_TRUE(k.aktiv());
+  EXPECT_TRUE(item("rm_kaktiv").isChecked());
+  waehlen("rm_kaktiv");
+  EXPECT_FALSE(k.sichtbar());
+  EXPECT_EQ(gezeichnet, 4);
+
+  // Without a selection: the point menus' toggles keep their mark, the circle's flips.
+  z.auswahl_kreis = -1;
+  QAction& ko = item("rm_pko_ausgeben");
+  ko.setChecked(false);
+  ko.trigger();
+  EXPECT_FALSE(ko.isChecked());
+  QAction& kna = item("rm_kna_ausgeben");
+  kna.setChecked(false);
+  kna.trigger();
+  EXPECT_TRUE(kna.isChecked());
+  EXPECT_EQ(gezeichnet, 4);
+}
+
+TEST_F(Kontextmenue, StyleOfOneObjectLeavesTheKindRecordsAsTheyWere) {
+  punkt("P01", 0, 0);
+  punkt("P02", 1, 0);
+  TStrecke& s = linie("s01", "P01", "P02");
+  s.setze_stil(1);
+  s.setze_breite(1);
+  e.strecken_vorgaben.stil = 1;
+  e.strecken_vorgaben.breite = 2;
+  e.strecken_vorgaben.autofarbe = true;
+  auto& d8 = dialog<TForm8>("TForm8");
+  z.auswahl_strecke = 0;
+  modal("rm_sform_setzen", d8, [&] {
+    EXPECT_EQ(d8.art(), 2);
+    d8.linienform_waehlen(2);
+    d8.ls_breite->setValue(4);
+    d8.auto_knopf->setChecked(false);
+    d8.ok_knopf->click();
+  });
+  EXPECT_EQ(s.stil(), 3);
+  EXPECT_EQ(s.breite(), 4);
+  EXPECT_EQ(e.strecken_vorgaben.stil, 1);
+  EXPECT_EQ(e.strecken_vorgaben.breite, 2);
+  EXPECT_FALSE(e.strecken_vorgaben.autofarbe);  // the line dialog's choice stays
+  EXPECT_EQ(gezeichnet, 1);
+
+  // The point dialog keeps the kind's automatic colour.
+  z.auswahl_strecke = -1;
+  z.auswahl_punkt = 1;
+  e.punkt_vorgaben.stil = 5;
+  e.punkt_vorgaben.autofarbe = true;
+  auto& d3 = dialog<TForm3>("TForm3");
+  modal("MenuItem4", d3, [&] {
+    d3.auto_knopf->setChecked(false);
+    d3.ListBox1->setCurrentRow(3);
+    d3.ok_knopf->click();
+  });
+  EXPECT_EQ(konstruktion().punkt_liste[1]->stil(), 4);  // the fourth marker, unfilled
+  EXPECT_EQ(e.punkt_vorgaben.stil, 5);
+  EXPECT_TRUE(e.punkt_vorgaben.autofarbe);
+}
+
+TEST_F(Kontextmenue, ModelessLineDialogGivesWayToTheCircleStyle) {
+  TKreis& k = kreis("k01", 1);
+  k.setze_stil(1);
+  k.setze_breite(2);
+  e.strahl_vorgaben.stil = 2;
+  e.strahl_vorgaben.breite = 3;
+  e.kreis_vorgaben.stil = 1;
+  e.kreis_vorgaben.breite = 1;
+  auto& d8 = dialog<TForm8>("TForm8");
+  e.dialog_objektart = 6;
+  d8.show();  // the ray defaults, not modal
+  z.auswahl_kreis = 0;
+  modal("rm_krform", d8, [&] {
+    EXPECT_EQ(d8.art(), 25);
+    d8.linienform_waehlen(2);
+    d8.ok_knopf->click();
+  });
+  EXPECT_EQ(k.stil(), 3);
+  EXPECT_EQ(e.strahl_vorgaben.stil, 2);
+  EXPECT_EQ(e.strahl_vorgaben.breite, 3);
+  EXPECT_EQ(e.kreis_vorgaben.stil, 1);
+  EXPECT_EQ(e.kreis_vorgaben.breite, 1);
+  EXPECT_EQ(e.dialog_objektart, 6);
+}
+
+TEST_F(Kontextmenue, TraceOnOffOnMakesTwoCurvesWithoutRedraw) {
+  e.welt_xmin = -8.2;
+  e.welt_xmax = 8.2;
+  e.welt_ymin = -5;
+  e.welt_ymax = 5;
+  e.kurven_vorgaben.autofarbe = false;
+  e.kurven_vorgaben.farbe = 0x111111;
+  e.kurven_vorgaben.farbe_standard = 0x222222;
+  punkt("P01", 0, 0);
+  punkt("P02", 1, 0);
+  TMittelpunkt& m = mittelpunkt("M01", "P01", "P02");
+  z.auswahl_mittelpunkt = 0;
+  for (int i = 0; i < 3; ++i) waehlen("rm_pSpur_ziehen");
+  auto& kurven = konstruktion().kurven_liste;
+  ASSERT_EQ(kurven.size(), 2u);
+  EXPECT_EQ(kurven[0]->name(), "K01");
+  EXPECT_EQ(kurven[0]->farbe(), 0x111111u);  // the current colour; the next one is renewed
+  EXPECT_EQ(kurven[1]->farbe(), 0x222222u);
+  EXPECT_EQ(kurven[1]->kurvenart(), objektart_spurkurve);
+  EXPECT_EQ(kurven[1]->spurpunkt(), "M01");
+  EXPECT_TRUE(m.spur());
+  EXPECT_EQ(m.spurkurve(), "K02");
+  EXPECT_NEAR(konstruktion().spur_schrittweite, 0.132, 1e-12);
+  EXPECT_NEAR(kurven[1]->schrittweite(), 0.132, 1e-12);
+  const auto& h = konstruktion().aktionsliste;
+  EXPECT_EQ(std::count(h.begin(), h.end(), objektart_spurkurve), 2);
+
+  // The free point, in a window given upside down: magnitudes.
+  std::swap(e.welt_xmin, e.welt_xmax);
+  z.auswahl_mittelpunkt = -1;
+  z.auswahl_punkt = 0;
+  waehlen("rm_ppspur_ziehen");
+  EXPECT_EQ(konstruktion().punkt_liste[0]->spurkurve(), "K03");
+  EXPECT_NEAR(konstruktion().spur_schrittweite, 0.132, 1e-12);
+  waehlen("rm_ppspur_ziehen");
+  EXPECT_EQ(konstruktion().punkt_liste[0]->spurkurve(), "");
+  EXPECT_EQ(kurven.size(), 3u);
+  EXPECT_EQ(gezeichnet, 0);
+
+  // No free point selected: not even the mark changes.
+  z.auswahl_punkt = -1;
+  QAction& spur = item("rm_ppspur_ziehen");
+  const bool vorher = spur.isChecked();
+  spur.trigger();
+  EXPECT_EQ(spur.isChecked(), vorher);
+}
+
+TEST_F(Kontextmenue, ListWindowsFollowTheirRules) {
+  punkt("P01", 0, 0);
+  punkt("P02", 1, 0);
+  linie("s01", "P01", "P02");
+  winkelstrahl("e01", 1);
+  eintragen(std::make_unique<TWinkelelement>());
+  QWidget& strecken = liste("TForm20");
+  QWidget& strahlen = liste("TForm37");
+  QWidget& anzeigen = liste("TForm35");
+  QWidget& punkte = liste("TForm15");
+  QWidget& kreise = liste("TForm30");
+
+  e.strecken_vorgaben.werkzeug_aktiv = true;
+  z.auswahl_strecke = 0;
+  waehlen("rm_sListe");
+  EXPECT_FALSE(strecken.isVisible());
+  z.auswahl_strecke = -1;
+  z.auswahl_winkelstrahl = 0;
+  waehlen("rm_WisListe");
+  EXPECT_TRUE(strahlen.isVisible());
+  z.auswahl_winkelstrahl = -1;
+  z.auswahl_winkelanzeige = 0;
+  waehlen("rm_wiListe");
+  EXPECT_FALSE(anzeigen.isVisible());
+
+  // "&Liste aller Punkte" ends the tool, then opens; a second time it closes.
+  z.auswahl_winkelanzeige = -1;
+  z.auswahl_punkt = 0;
+  waehlen("rm_ppListe");
+  EXPECT_FALSE(e.strecken_vorgaben.werkzeug_aktiv);
+  EXPECT_TRUE(punkte.isVisible());
+  waehlen("rm_ppListe");
+  EXPECT_FALSE(punkte.isVisible());
+
+  item("rm_krListe").trigger();
+  EXPECT_TRUE(kreise.isVisible());
+  item("rm_krListe").trigger();
+  EXPECT_TRUE(kreise.isVisible());
+  EXPECT_EQ(gezeichnet, 0);
+}
+
+TEST_F(Kontextmenue, FrameRadiusTakesWholeNumbersFromOneToHundred) {
+  TWinkelelement& w = eintragen(std::make_unique<TWinkelelement>());
+  z.auswahl_winkelanzeige = 0;
+  auto& d = dialog<TForm12>("TForm12");
+  struct fall {
+    const char* getippt;
+    std::int32_t radius;
+  };
+  const fall faelle[] = {{"0", 20}, {"101", 20}, {"abc", 20}, {"100", 100}, {"12.9", 12}};
+  int n = 0;
+  for (const fall& f : faelle) {
+    w.setze_rahmenradius(20);
+    modal("rm_wiRahmenradius", d, [&] {
+      EXPECT_EQ(nach_1252(d.s_wert->text()), "20");
+      d.s_wert->setText(f.getippt);
+      d.ok_knopf->click();
+    });
+    EXPECT_EQ(w.rahmenradius(), f.radius) << f.getippt;
+    EXPECT_EQ(gezeichnet, ++n) << f.getippt;  // redrawn in every case
+  }
+  EXPECT_EQ(nach_1252(d.rahmen->title()), "Rahmenradius");
+}
+
+TEST_F(Kontextmenue, AngleOfARayInDegrees) {
+  TWinkelstrahl& w = winkelstrahl("e01", std::numbers::pi / 6);
+  z.auswahl_winkelstrahl = 0;
+  auto& d = dialog<TForm12>("TForm12");
+  modal("rm_wisWinkelangeben", d, [&] {
+    EXPECT_EQ(nach_1252(d.s_wert->text()), "30");
+    d.s_wert->setText("45");
+    d.ok_knopf->click();
+  });
+  EXPECT_NEAR(w.winkel(), std::numbers::pi / 4, 1e-12);
+  EXPECT_EQ(gezeichnet, 1);
+  EXPECT_EQ(nach_1252(d.toolTip()), "Winkel eines Winkelstrahls \xE4ndern");
+}
+
+TEST_F(Kontextmenue, RadiusAndLengthRefuseNonPositiveValues) {
+  TKreis& k = kreis("k01", 2.34567);
+  z.auswahl_kreis = 0;
+  auto& d = dialog<TForm12>("TForm12");
+  modal("rmkradius_angeben", d, [&] { d.abbruch_knopf->click(); });
+  EXPECT_DOUBLE_EQ(k.radius(), 2.346);  // the text put in is read back
+  modal("rmkradius_angeben", d, [&] {
+    d.s_wert->setText("0");
+    d.ok_knopf->click();
+  });
+  EXPECT_DOUBLE_EQ(k.radius(), 2.346);
+  EXPECT_EQ(pieptoene(), 1u);
+
+  z.auswahl_kreis = -1;
+  punkt("P01", 0, 0);
+  punkt("P02", 3, 0);
+  TStrecke& s = feste_strecke("s01", "P01", "P02");
+  s.setze_laenge(3);
+  z.auswahl_strecke = 0;
+  const int vorher = gezeichnet;
+  modal("rm_slaenge", d, [&] {
+    d.s_wert->setText("-2");
+    d.ok_knopf->click();
+  });
+  EXPECT_DOUBLE_EQ(s.laenge(), 3);
+  EXPECT_EQ(pieptoene(), 2u);
+  EXPECT_EQ(gezeichnet, vorher);
+  modal("rm_slaenge", d, [&] {
+    d.s_wert->setText("4");
+    d.ok_knopf->click();
+  });
+  EXPECT_DOUBLE_EQ(s.laenge(), 4);
+  EXPECT_DOUBLE_EQ(konstruktion().punkt_liste[1]->x(), 4);  // the free end follows
+
+  // The parallel's distance keeps its sign.
+  TParallele& p = eintragen(std::make_unique<TParallele>("P01", "s01"));
+  p.setze_fester_abstand(true);
+  z.auswahl_strecke = -1;
+  z.auswahl_parallele = 0;
+  modal("paAbstand_angeben", d, [&] {
+    d.s_wert->setText("-1.5");
+    d.ok_knopf->click();
+  });
+  EXPECT_DOUBLE_EQ(p.abstand(), -1.5);
+}
+
+// Every dialog a menu command opens at the pointer lies wholly on the screen, also when
+// the pointer is at the screen's right or bottom edge; in the open it stands 30 pixels
+// right of the pointer.
+TEST_F(Kontextmenue, DialogsAtThePointerStayOnTheScreen) {
+  punkt("P01", 0, 0);
+  punkt("P02", 3, 0);
+  feste_strecke("s01", "P01", "P02");
+  eintragen(std::make_unique<TParallele>("P01", "s01")).setze_fester_abstand(true);
+  winkelstrahl("e01", 0.5);
+  kreis("k01", 1);
+  struct fall {
+    const char* item;
+    const char* dialog;
+    std::int32_t hauptfenster_zustand::*auswahl;
+  };
+  const fall faelle[] = {
+      {"rm_pBeschriftung", "TForm7", &hauptfenster_zustand::auswahl_punkt},
+      {"rm_sbeschriftung", "TForm7", &hauptfenster_zustand::auswahl_strecke},
+      {"rm_slaenge", "TForm12", &hauptfenster_zustand::auswahl_strecke},
+      {"paAbstand_angeben", "TForm12", &hauptfenster_zustand::auswahl_parallele},
+      {"rm_wisWinkelangeben", "TForm12", &hauptfenster_zustand::auswahl_winkelstrahl},
+      {"kbeschriftung1", "TForm7", &hauptfenster_zustand::auswahl_kreis},
+  };
+  const QSize schirm(1024, 768);
+  bildschirm_groesse_setzen(schirm);
+  for (const fall& f : faelle) {
+    for (const QPoint zeiger : {QPoint(100, 100), QPoint(1020, 100), QPoint(100, 760),
+                                QPoint(1020, 760)}) {
+      SCOPED_TRACE(std::string(f.item) + " bei " + std::to_string(zeiger.x()) + "," +
+                   std::to_string(zeiger.y()));
+      z.*f.auswahl = 0;
+      zeiger_position_setzen(zeiger);
+      auto& d = dialog<QDialog>(f.dialog);
+      modal(f.item, d, [&] {
+        const QRect g = d.frameGeometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), schirm).contains(g)) << g.x() << "," << g.y() << " "
+                                                             << g.width() << "x" << g.height();
+        if (zeiger == QPoint(100, 100)) {
+          EXPECT_EQ(g.topLeft(), QPoint(130, 100));
+        }
+        d.reject();
+      });
+      z.*f.auswahl = -1;
+    }
+  }
+  // A dialog wider than the size its place was fitted for stays on the screen as well.
+  auto& d7 = dialog<TForm7>("TForm7");
+  const QSize vorher = d7.size();
+  d7.resize(420, 200);
+  z.auswahl_kreis = 0;
+  zeiger_position_setzen(QPoint(1020, 760));
+  modal("kbeschriftung1", d7, [&] {
+    EXPECT_TRUE(QRect(QPoint(0, 0), schirm).contains(d7.frameGeometry())) << d7.x();
+    d7.reject();
+  });
+  d7.resize(vorher);
+  bildschirm_groesse_setzen(std::nullopt);
+}
+
+TEST_F(Kontextmenue, TextDialogOffersTheTextTypedLastForAnEmptyElement) {
+  TTextelement& t = textelement("T01");
+  t.setze_schriftgroesse(22);
+  e.textelement_vorgaben.schriftgroesse = 10;
+  e.textzeilen_eingabe = {"zuletzt", "getippt", "", ""};
+  z.auswahl_textelement = 0;
+  auto& d = dialog<Tform6>("Tform6");
+  modal("rm_tetext", d, [&] {
+    EXPECT_EQ(d.Memo1->toPlainText(), "zuletzt\ngetippt");
+    EXPECT_EQ(e.textelement_vorgaben.schriftgroesse, 22);  // the element's font is lent
+    d.ok_knopf->click();
+  });
+  EXPECT_EQ(t.text()[0], "zuletzt");
+  EXPECT_EQ(t.text()[1], "getippt");
+  EXPECT_EQ(t.schriftgroesse(), 22);
+  EXPECT_EQ(e.textelement_vorgaben.schriftgroesse, 10);
+
+  // A text of its own goes into the dialog; the typed lines come back.
+  t.setze_text({"alt", "", "", ""});
+  modal("rm_tetext", d, [&] {
+    EXPECT_EQ(d.Memo1->toPlainText(), "alt");
+    d.Memo1->setPlainText("neu\nzwei");
+    d.ok_knopf->click();
+  });
+  EXPECT_EQ(t.text()[0], "neu");
+  EXPECT_EQ(t.text()[1], "zwei");
+}
+
+TEST_F(Kontextmenue, LabelCoordinatesAndFrameDialogsReachTheObject) {
+  punkt("P01", 0, 0);
+  punkt("P02", 1, 0);
+  TStrecke& s = linie("s01", "P01", "P02");
+  z.auswahl_strecke = 0;
+  auto& d7 = dialog<TForm7>("TForm7");
+  modal("rm_sbeschriftung", d7, [&] {
+    EXPECT_EQ(d7.beschriftung_alt, "s01");
+    EXPECT_EQ(nach_1252(d7.spruch->text()), "s01");
+    d7.spruch->setText("Seite a");
+    d7.ok_knopf->click();
+  });
+  EXPECT_EQ(s.beschriftung(), "Seite a");
+  EXPECT_EQ(s.name(), "s01");
+  EXPECT_EQ(e.dialog_objektart, 2);
+
+  // Coordinates of a free point.
+  z.auswahl_strecke = -1;
+  z.auswahl_punkt = 0;
+  auto& d10 = dialog<TForm10>("TForm10");
+  modal("rm_ppwerte", d10, [&] {
+    d10.s_x->setText("1.5");
+    d10.s_y->setText("-2");
+    d10.ok_knopf->click();
+  });
+  EXPECT_DOUBLE_EQ(konstruktion().punkt_liste[0]->x(), 1.5);
+  EXPECT_DOUBLE_EQ(konstruktion().punkt_liste[0]->y(), -2);
+
+  // Frame size of a text element, with hints built from its label.
+  z.auswahl_punkt = -1;
+  TTextelement& t = textelement("T01");
+  z.auswahl_textelement = 0;
+  auto& d13 = dialog<TForm13>("TForm13");
+  modal("Breite_und_hoehe", d13, [&] {
+    EXPECT_EQ(nach_1252(d13.toolTip()), "Breite und H\xF6he des Textelementes T01 \xE4ndern");
+    d13.s_breite->setText("120");
+    d13.s_hoehe->setText("40");
+    d13.ok_knopf->click();
+  });
+  EXPECT_EQ(t.rahmenbreite(), 120);
+  EXPECT_EQ(t.rahmenhoehe(), 40);
+
+  // A label dialog closed by "schließen" gives back what went in.
+  z.auswahl_textelement = -1;
+  TKreis& k = kreis("k01", 1);
+  k.setze_beschriftung("Umkreis");
+  z.auswahl_kreis = 0;
+  modal("kbeschriftung1", d7, [&] {
+    d7.spruch->setText("anders");
+    d7.abbruch_knopf->click();
+  });
+  EXPECT_EQ(k.beschriftung(), "Umkreis");
+  EXPECT_EQ(gezeichnet, 4);
+}
+
+TEST_F(Kontextmenue, ColoursRedrawByTheirKindsRules) {
+  dialog_antworten::skript s;
+  TKreis& k = kreis("k01", 1);
+  k.setze_farbe(0x000010);
+  z.auswahl_kreis = 0;
+  s.farbe_abbrechen();
+  waehlen("kfarbe1");
+  EXPECT_EQ(gezeichnet, 0);
+  s.farbe_waehlen(0x00FF00);
+  waehlen("kfarbe1");
+  EXPECT_EQ(k.farbe(), 0x00FF00u);
+  EXPECT_EQ(gezeichnet, 1);
+
+  z.auswahl_kreis = -1;
+  TKurve& ku = spurkurve("K01", "P01");
+  z.auswahl_kurve = 0;
+  s.farbe_abbrechen();
+  waehlen("rm_kuFarbe");
+  EXPECT_EQ(gezeichnet, 2);  // curves redraw after a cancel too
+  EXPECT_EQ(s.farb_fragen.back(), ku.farbe());
+
+  // The mirror point's connecting line through "Fa&rbe der Verbindungslinie".
+  z.auswahl_kurve = -1;
+  TSpiegelpunkt& q = punktart<TSpiegelpunkt>("Q01");
+  z.auswahl_spiegelpunkt = 0;
+  s.farbe_waehlen(0x0000FF);
+  waehlen("rm_splvlfarbe");
+  EXPECT_EQ(q.verbindungslinie_farbe(), 0x0000FFu);
+}
+
+// The adjacent-angle and angle-text toggles take their marks from the object that opened
+// the menu, so each inverts that object's own flag, whatever the menu showed last.
+TEST_F(Kontextmenue, EveryToggleInvertsTheSelectedObjectsOwnFlag) {
+  TWinkelelement& a = eintragen(std::make_unique<TWinkelelement>());
+  TWinkelelement& b = eintragen(std::make_unique<TWinkelelement>());
+  z.auswahl_winkelanzeige = 0;
+  waehlen("rm_wiNebenwinkel");
+  EXPECT_TRUE(a.nebenwinkel());
+  z.auswahl_winkelanzeige = 1;
+  waehlen("rm_wiNebenwinkel");
+  EXPECT_TRUE(b.nebenwinkel());
+
+  z.auswahl_winkelanzeige = -1;
+  TWinkelstrahl& s1 = winkelstrahl("e01", 1);
+  TWinkelstrahl& s2 = winkelstrahl("e02", 1);
+  s1.setze_winkel_sichtbar(true);
+  s2.setze_winkel_sichtbar(false);
+  z.auswahl_winkelstrahl = 0;
+  kontextmenue_vorbereiten();
+  z.auswahl_winkelstrahl = 1;
+  waehlen("rm_wisWi_ausgeben");
+  EXPECT_TRUE(s2.winkel_sichtbar());
+  EXPECT_TRUE(s1.winkel_sichtbar());
+}
+
+// A list editor or an undo may take the object away while its dialog is open: the
+// command then leaves everything alone, and the kind record still ends as it was.
+TEST_F(Kontextmenue, ObjectGoneWhileItsDialogIsOpenIsNotTouched) {
+  const auto weg = [] {
+    konstruktion().kreis_liste.clear();
+    konstruktion().aktionsliste.clear();
+  };
+  kreis("k01", 2);
+  z.auswahl_kreis = 0;
+  auto& d7 = dialog<TForm7>("TForm7");
+  modal("kbeschriftung1", d7, [&] {
+    weg();
+    d7.spruch->setText("neu");
+    d7.ok_knopf->click();
+  });
+  EXPECT_EQ(gezeichnet, 0);
+
+  kreis("k01", 2);
+  e.kreis_vorgaben.stil = 1;
+  auto& d8 = dialog<TForm8>("TForm8");
+  modal("rm_krform", d8, [&] {
+    weg();
+    d8.linienform_waehlen(2);
+    d8.ok_knopf->click();
+  });
+  EXPECT_EQ(e.kreis_vorgaben.stil, 1);
+
+  kreis("k01", 2);
+  auto& d12 = dialog<TForm12>("TForm12");
+  modal("rmkradius_angeben", d12, [&] {
+    weg();
+    d12.s_wert->setText("3");
+    d12.ok_knopf->click();
+  });
+  EXPECT_TRUE(konstruktion().kreis_liste.empty());
+}
+
+TEST_F(Kontextmenue, BindingPickIsHeldByIndex) {
+  punkt("P01", 0, 0);
+  punkt("P02", 1, 0);
+  z.auswahl_punkt = 1;
+  waehlen("rm_pp_linie");
+  EXPECT_TRUE(e.binden_modus);
+  EXPECT_EQ(z.gezogener_punkt, 1);
+  EXPECT_EQ(e.eingabehinweis, " Linienelement w\xE4hlen");
+  EXPECT_EQ(form->fuss->text(0), " Modus Punkt an Linienobjekt binden aktiv");
+
+  e.binden_modus = false;
+  z.auswahl_punkt = 7;  // stale
+  waehlen("rm_pp_linie");
+  EXPECT_FALSE(e.binden_modus);
+}
+
+}  // namespace
+}  // namespace zirko
