@@ -20,9 +20,6 @@
 namespace zirko {
 
 class TWinkelhalbierende1 : public TStrahl {
-  // The scene records store cached geometry and flags directly.
-  friend struct szenen_feldzugriff;
-
  public:
   TWinkelhalbierende1(std::string_view linie1, std::string_view linie2)
       : TStrahl("P00", "P00"),
@@ -56,6 +53,10 @@ class TWinkelhalbierende1 : public TStrahl {
   std::int32_t schnittart() const { return schnittart_; }
   bool richtungsumkehr() const { return richtungsumkehr_; }
   bool nebenwinkel() const { return nebenwinkel_; }
+
+  // Stored as read.
+  void setze_richtungsumkehr(bool an, szenen_schluessel) { richtungsumkehr_ = an; }
+  void setze_nebenwinkel(bool an, szenen_schluessel) { nebenwinkel_ = an; }
 
  protected:
   std::string linie1_;
