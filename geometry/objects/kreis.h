@@ -14,7 +14,7 @@
 
 namespace zirko {
 
-class TKreis : public zweipunkt_basis {
+class TKreis : public zweipunkt_basis, public eintragbar<TKreis> {
  public:
   TKreis(std::string_view punkt1, std::string_view punkt2)
       : zweipunkt_basis(vorgaben),
@@ -23,9 +23,6 @@ class TKreis : public zweipunkt_basis {
 
   static constexpr art_vorgaben vorgaben{.name = "k00", .farbe = 0x800000};  // navy
 
-  static bool eintragen(std::unique_ptr<TKreis>& objekt) {
-    return objekt_eintragen(objekt, objektart_kreis);
-  }
 
   // Looks the centre up and stores it, then (unless the radius is fixed) the point on the
   // circle and takes the radius from their distance; then re-places the points bound to

@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TKurve : public linien_basis {
+class TKurve : public linien_basis, public eintragbar<TKurve> {
  public:
   // Width, colour and label switch from the curves' record of the settings.
   TKurve() : linien_basis({.name = "K00", .breite = 0}) {
@@ -26,10 +26,6 @@ class TKurve : public linien_basis {
     beschriftung_sichtbar_ = e.kurven_vorgaben.beschriftung_sichtbar;
   }
 
-  // `art`: 29 trace curve, 30 implicit curve.
-  static bool eintragen(std::unique_ptr<TKurve>& objekt, std::int32_t art) {
-    return objekt_eintragen(objekt, art);
-  }
 
   // Writes vertex k (1 to 600) and its valid flag; other numbers write nothing and give
   // false. `anzahl` is left to the caller.

@@ -17,7 +17,7 @@
 
 namespace zirko {
 
-class TLaengenelement : public anzeige_basis, public endpunkte {
+class TLaengenelement : public anzeige_basis, public endpunkte, public eintragbar<TLaengenelement> {
  public:
   // Frame, place and font from the length displays' record of the settings, at a tenth
   // of the world window's diagonal times 0.35 from the segment; undefined and hidden
@@ -47,9 +47,6 @@ class TLaengenelement : public anzeige_basis, public endpunkte {
   static constexpr art_vorgaben vorgaben{
       .name = "D00", .sichtbar = false, .definiert = false, .schrift_vorgabe = false};
 
-  static bool eintragen(std::unique_ptr<TLaengenelement>& objekt) {
-    return objekt_eintragen(objekt, objektart_laengenanzeige);
-  }
 
   // Looks both points up by their first letters (the five point kinds) and measures their
   // distance; the frame's centre lies at `abstand` from the foot point P1 + anteil

@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TLotStrecke : public geraden_basis {
+class TLotStrecke : public geraden_basis, public eintragbar<TLotStrecke> {
  public:
   TLotStrecke(std::string_view punkt, std::string_view linie)
       : geraden_basis(vorgaben),
@@ -26,9 +26,6 @@ class TLotStrecke : public geraden_basis {
   // Navy; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "l00", .farbe = 0x800000, .sichtbar = false};
 
-  static bool eintragen(std::unique_ptr<TLotStrecke>& objekt) {
-    return objekt_eintragen(objekt, objektart_lotstrecke);
-  }
 
   // Looks the point and the line up and drops the perpendicular: foot, slope, length,
   // direction, intercept and equation. A missing or unusable parent leaves everything as

@@ -14,7 +14,7 @@
 
 namespace zirko {
 
-class TMittelpunkt : public punkt_basis {
+class TMittelpunkt : public punkt_basis, public eintragbar<TMittelpunkt> {
  public:
   // Hidden until the tool switches it visible.
   TMittelpunkt(std::string_view punkt1, std::string_view punkt2, std::int32_t stil, farbwert farbe,
@@ -24,9 +24,6 @@ class TMittelpunkt : public punkt_basis {
         punkt1_(text_kuerzen(punkt1, name_laenge)),
         punkt2_(text_kuerzen(punkt2, name_laenge)) {}
 
-  static bool eintragen(std::unique_ptr<TMittelpunkt>& objekt) {
-    return objekt_eintragen(objekt, objektart_mittelpunkt);
-  }
 
   // Looks both points up and takes the middle between them; a missing or unusable point
   // leaves the position as it was, undefined. Then the trace step, also while undefined

@@ -15,7 +15,7 @@
 
 namespace zirko {
 
-class TMittelsenkrechte : public geraden_basis {
+class TMittelsenkrechte : public geraden_basis, public eintragbar<TMittelsenkrechte> {
  public:
   TMittelsenkrechte(std::string_view punkt1, std::string_view punkt2)
       : geraden_basis(vorgaben),
@@ -25,9 +25,6 @@ class TMittelsenkrechte : public geraden_basis {
   // Navy; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "m00", .farbe = 0x800000, .sichtbar = false};
 
-  static bool eintragen(std::unique_ptr<TMittelsenkrechte>& objekt) {
-    return objekt_eintragen(objekt, objektart_mittelsenkrechte);
-  }
 
   // Looks both points up and recomputes the midpoint, the second point one unit along the
   // bisector, slope, intercept, direction and equation; then re-places the points bound

@@ -13,6 +13,7 @@
 // have no public getter) take a `szenen_schluessel`, which only the scene records can
 // make: the one friend they need is declared here, once.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,24 @@ namespace zirko {
 class szenen_schluessel {
   friend struct szenen_feldzugriff;
   szenen_schluessel() = default;
+};
+
+// The static `eintragen` of a kind, which registers a new object (`objekt_eintragen`):
+// under the kind's one code, or, for the classes of several codes (segments, rays, lines,
+// curves), under the code `art`. A class derived from another kind names its own with
+// `using eintragbar<K>::eintragen;`.
+template <class K>
+struct eintragbar {
+  static bool eintragen(std::unique_ptr<K>& objekt)
+    requires(objektart_angaben<K>::erste_art == objektart_angaben<K>::letzte_art)
+  {
+    return objekt_eintragen(objekt, objektart_angaben<K>::erste_art);
+  }
+  static bool eintragen(std::unique_ptr<K>& objekt, std::int32_t art)
+    requires(objektart_angaben<K>::erste_art != objektart_angaben<K>::letzte_art)
+  {
+    return objekt_eintragen(objekt, art);
+  }
 };
 
 // A kind's start values of the shared fields.

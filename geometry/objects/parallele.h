@@ -15,7 +15,7 @@
 
 namespace zirko {
 
-class TParallele : public geraden_basis {
+class TParallele : public geraden_basis, public eintragbar<TParallele> {
  public:
   TParallele(std::string_view punkt, std::string_view linie)
       : geraden_basis(vorgaben),
@@ -26,9 +26,6 @@ class TParallele : public geraden_basis {
   // the letter is "p": the tool gives the real name.
   static constexpr art_vorgaben vorgaben{.name = "n00", .farbe = 0x008000, .sichtbar = false};
 
-  static bool eintragen(std::unique_ptr<TParallele>& objekt) {
-    return objekt_eintragen(objekt, objektart_parallele);
-  }
 
   // Looks the line up (and, unless `fester_abstand`, the point) and recomputes the two
   // defining points, direction, slope, intercept and equation; in the normal mode also

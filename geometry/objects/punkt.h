@@ -22,16 +22,13 @@
 
 namespace zirko {
 
-class TPunkt : public punkt_basis {
+class TPunkt : public punkt_basis, public eintragbar<TPunkt> {
  public:
   TPunkt(std::int32_t stil, double x, double y, farbwert farbe, bool koordinaten_sichtbar,
          bool hilfslinien_sichtbar, std::string_view name)
       : punkt_basis({.name = name, .stil = stil, .farbe = farbe}, x, y, koordinaten_sichtbar,
                     hilfslinien_sichtbar) {}
 
-  static bool eintragen(std::unique_ptr<TPunkt>& objekt) {
-    return objekt_eintragen(objekt, objektart_punkt);
-  }
 
   // Draws the stored position when `definiert` and `sichtbar`; never recomputes.
   void zeichnen() const;

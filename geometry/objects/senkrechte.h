@@ -14,7 +14,7 @@
 
 namespace zirko {
 
-class TSenkrechte : public geraden_basis {
+class TSenkrechte : public geraden_basis, public eintragbar<TSenkrechte> {
  public:
   TSenkrechte(std::string_view punkt, std::string_view linie)
       : geraden_basis(vorgaben),
@@ -24,9 +24,6 @@ class TSenkrechte : public geraden_basis {
   // Teal; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "n00", .farbe = 0x808000, .sichtbar = false};
 
-  static bool eintragen(std::unique_ptr<TSenkrechte>& objekt) {
-    return objekt_eintragen(objekt, objektart_senkrechte);
-  }
 
   // Looks the point and the line up and recomputes the second point one unit along the
   // perpendicular, slope, direction, intercept and equation; then re-places the points

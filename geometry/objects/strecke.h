@@ -18,7 +18,7 @@
 
 namespace zirko {
 
-class TStrecke : public geraden_basis {
+class TStrecke : public geraden_basis, public eintragbar<TStrecke> {
  public:
   TStrecke(std::string_view punkt1, std::string_view punkt2)
       : geraden_basis(vorgaben),
@@ -27,10 +27,6 @@ class TStrecke : public geraden_basis {
 
   static constexpr art_vorgaben vorgaben{.name = "s00", .farbe = 0x800000};  // navy
 
-  // `art`: 2 to 5.
-  static bool eintragen(std::unique_ptr<TStrecke>& objekt, std::int32_t art) {
-    return objekt_eintragen(objekt, art);
-  }
 
   // Looks both points up and recomputes length, slope, inclination, intercept and
   // equation, then re-places the points bound to this object. A missing or unusable
@@ -72,26 +68,20 @@ class TStrecke : public geraden_basis {
   bool feste_laenge_ = false;
 };
 
-class TStrahl : public TStrecke {
+class TStrahl : public TStrecke, public eintragbar<TStrahl> {
  public:
   using TStrecke::TStrecke;
 
-  // `art`: 6 to 9.
-  static bool eintragen(std::unique_ptr<TStrahl>& objekt, std::int32_t art) {
-    return objekt_eintragen(objekt, art);
-  }
+  using eintragbar<TStrahl>::eintragen;
   // From the first point through the second to the edge of the world window.
   void zeichnen();
 };
 
-class TGerade : public TStrecke {
+class TGerade : public TStrecke, public eintragbar<TGerade> {
  public:
   using TStrecke::TStrecke;
 
-  // `art`: 10 to 13.
-  static bool eintragen(std::unique_ptr<TGerade>& objekt, std::int32_t art) {
-    return objekt_eintragen(objekt, art);
-  }
+  using eintragbar<TGerade>::eintragen;
   // Through both points from window edge to window edge.
   void zeichnen();
 };

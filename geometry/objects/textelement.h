@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TTextelement : public anzeige_basis {
+class TTextelement : public anzeige_basis, public eintragbar<TTextelement> {
  public:
   // A light grey frame on white in the settings' size and placement; undefined and hidden
   // until placed.
@@ -36,9 +36,6 @@ class TTextelement : public anzeige_basis {
                                          .definiert = false,
                                          .schrift_vorgabe = false};
 
-  static bool eintragen(std::unique_ptr<TTextelement>& objekt) {
-    return objekt_eintragen(objekt, objektart_textelement);
-  }
 
   // Finds the anchor on the attached object (by the first letter of `element`: a point
   // kind, a line kind or "k" for a circle) and puts the box at `abstand` in direction

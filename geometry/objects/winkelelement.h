@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TWinkelelement : public anzeige_basis {
+class TWinkelelement : public anzeige_basis, public eintragbar<TWinkelelement> {
  public:
   // Frame, place and font from the angle displays' record of the settings; undefined and
   // hidden until placed.
@@ -36,9 +36,6 @@ class TWinkelelement : public anzeige_basis {
   static constexpr art_vorgaben vorgaben{
       .name = "W00", .sichtbar = false, .definiert = false, .schrift_vorgabe = false};
 
-  static bool eintragen(std::unique_ptr<TWinkelelement>& objekt) {
-    return objekt_eintragen(objekt, objektart_winkelanzeige);
-  }
 
   // Looks both lines up by their first letters (the twelve line kinds) and measures the
   // angle from the second line's direction to the first's, with the vertex at their

@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TWinkelstrahl : public geraden_basis {
+class TWinkelstrahl : public geraden_basis, public eintragbar<TWinkelstrahl> {
  public:
   TWinkelstrahl(std::string_view punkt, std::string_view linie)
       : geraden_basis(vorgaben),
@@ -30,9 +30,6 @@ class TWinkelstrahl : public geraden_basis {
   // Green; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "e00", .farbe = 0x008000, .sichtbar = false};
 
-  static bool eintragen(std::unique_ptr<TWinkelstrahl>& objekt) {
-    return objekt_eintragen(objekt, objektart_winkelstrahl);
-  }
 
   // Looks the point and the line up, each only in the list its first letter names, and
   // computes the start, the point one unit along the ray, the direction (reduced fully into
