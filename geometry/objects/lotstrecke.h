@@ -16,16 +16,13 @@
 
 namespace zirko {
 
-class TLotStrecke : public geraden_basis, public eintragbar<TLotStrecke> {
+class TLotStrecke : public punkt_linie_basis, public eintragbar<TLotStrecke> {
  public:
   TLotStrecke(std::string_view punkt, std::string_view linie)
-      : geraden_basis(vorgaben),
-        punkt_(text_kuerzen(punkt, name_laenge)),
-        linie_(text_kuerzen(linie, name_laenge)) {}
+      : punkt_linie_basis(vorgaben, punkt, linie) {}
 
   // Navy; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "l00", .farbe = 0x800000, .sichtbar = false};
-
 
   // Looks the point and the line up and drops the perpendicular: foot, slope, length,
   // direction, intercept and equation. A missing or unusable parent leaves everything as
@@ -44,28 +41,17 @@ class TLotStrecke : public geraden_basis, public eintragbar<TLotStrecke> {
   // --- Plain setters ---
   // Name and label become the same text.
   void setze_name(std::string_view text) { name_setzen(this, text, text); }
-  void setze_punkt(std::string_view name) {  // no recompute
-    punkt_ = text_kuerzen(name, name_laenge);
-  }
   void setze_fusspunkt(std::string_view name) { fusspunkt_ = text_kuerzen(name, name_laenge); }
   void setze_basisart(std::int32_t v) { basisart_ = v; }  // no recompute
 
-  const std::string& punkt() const { return punkt_; }
-  const std::string& linie() const { return linie_; }
   const std::string& fusspunkt() const { return fusspunkt_; }
   double laenge() const { return laenge_; }
-  double richtung() const { return richtung_; }
   std::int32_t basisart() const { return basisart_; }
-
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
 
  protected:
   // `x1`, `y1` the point, `x2`, `y2` the foot; `steigung` 1000000 on a horizontal line,
-  // 0 on a vertical one.
-  std::string punkt_;      // the point the perpendicular is dropped from
-  std::string linie_;      // the line it is dropped onto
+  // 0 on a vertical one; `richtung` from the point to the foot.
   std::string fusspunkt_;  // the foot point made with it
-  double richtung_ = 0;    // from the point to the foot, in [0, 2 pi)
   double laenge_ = 0;
   std::int32_t basisart_ = 1;  // the parent line: 1 segment, 2 ray, otherwise unbounded
 };

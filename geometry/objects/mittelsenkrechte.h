@@ -15,12 +15,10 @@
 
 namespace zirko {
 
-class TMittelsenkrechte : public geraden_basis, public eintragbar<TMittelsenkrechte> {
+class TMittelsenkrechte : public punktepaar_art<geraden_basis>, public eintragbar<TMittelsenkrechte> {
  public:
   TMittelsenkrechte(std::string_view punkt1, std::string_view punkt2)
-      : geraden_basis(vorgaben),
-        punkt1_(text_kuerzen(punkt1, name_laenge)),
-        punkt2_(text_kuerzen(punkt2, name_laenge)) {}
+      : punktepaar_art(vorgaben, punkt1, punkt2) {}
 
   // Navy; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "m00", .farbe = 0x800000, .sichtbar = false};
@@ -45,8 +43,6 @@ class TMittelsenkrechte : public geraden_basis, public eintragbar<TMittelsenkrec
   }
   void setze_mittelpunkt(std::string_view name) { mittelpunkt_ = text_kuerzen(name, name_laenge); }
 
-  const std::string& punkt1() const { return punkt1_; }
-  const std::string& punkt2() const { return punkt2_; }
   const std::string& mittelpunkt() const { return mittelpunkt_; }
   double richtung() const { return richtung_; }
 
@@ -54,8 +50,6 @@ class TMittelsenkrechte : public geraden_basis, public eintragbar<TMittelsenkrec
 
  protected:
   // `x1`, `y1` the midpoint of the parents, `x2`, `y2` one unit from it along the bisector.
-  std::string punkt1_;
-  std::string punkt2_;
   std::string mittelpunkt_;  // the midpoint made with it; not used by the computation
   double richtung_ = 0;      // direction angle in [0, 2 pi)
 };

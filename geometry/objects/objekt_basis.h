@@ -215,6 +215,50 @@ class geraden_basis : public zweipunkt_basis {
   gleichungstext gleichung_;
 };
 
+// A kind made from two named points (segments and their rays and lines, the
+// perpendicular bisector, circles), on the family base `Basis`.
+template <class Basis>
+class punktepaar_art : public Basis {
+ public:
+  punktepaar_art(const art_vorgaben& v, std::string_view punkt1, std::string_view punkt2)
+      : Basis(v),
+        punkt1_(text_kuerzen(punkt1, name_laenge)),
+        punkt2_(text_kuerzen(punkt2, name_laenge)) {}
+
+  const std::string& punkt1() const { return punkt1_; }
+  const std::string& punkt2() const { return punkt2_; }
+
+ protected:
+  std::string punkt1_;
+  std::string punkt2_;
+};
+
+// The straight kinds built from a named point and a named line: the perpendicular
+// segment and line, the perpendicular through a point, the parallel, the ray and line at
+// an angle. Their direction in [0, 2 pi) comes with the recompute.
+class punkt_linie_basis : public geraden_basis {
+ public:
+  punkt_linie_basis(const art_vorgaben& v, std::string_view punkt, std::string_view linie)
+      : geraden_basis(v),
+        punkt_(text_kuerzen(punkt, name_laenge)),
+        linie_(text_kuerzen(linie, name_laenge)) {}
+
+  void setze_punkt(std::string_view name) {  // no recompute
+    punkt_ = text_kuerzen(name, name_laenge);
+  }
+
+  const std::string& punkt() const { return punkt_; }
+  const std::string& linie() const { return linie_; }
+  double richtung() const { return richtung_; }
+
+  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
+
+ protected:
+  std::string punkt_;    // the point
+  std::string linie_;    // the line
+  double richtung_ = 0;  // in [0, 2 pi)
+};
+
 // The free point and the midpoint: a position, coordinates and projection lines, a
 // trace.
 class punkt_basis : public strich_basis {

@@ -15,17 +15,14 @@
 
 namespace zirko {
 
-class TParallele : public geraden_basis, public eintragbar<TParallele> {
+class TParallele : public punkt_linie_basis, public eintragbar<TParallele> {
  public:
   TParallele(std::string_view punkt, std::string_view linie)
-      : geraden_basis(vorgaben),
-        punkt_(text_kuerzen(punkt, name_laenge)),
-        linie_(text_kuerzen(linie, name_laenge)) {}
+      : punkt_linie_basis(vorgaben, punkt, linie) {}
 
   // Green; hidden until the tool switches it visible. The start name is "n00" although
   // the letter is "p": the tool gives the real name.
   static constexpr art_vorgaben vorgaben{.name = "n00", .farbe = 0x008000, .sichtbar = false};
-
 
   // Looks the line up (and, unless `fester_abstand`, the point) and recomputes the two
   // defining points, direction, slope, intercept and equation; in the normal mode also
@@ -42,28 +39,19 @@ class TParallele : public geraden_basis, public eintragbar<TParallele> {
   // --- Plain setters ---
   // Name and label become the same text.
   void setze_name(std::string_view text) { name_setzen(this, text, text); }
-  void setze_punkt(std::string_view name) {  // no recompute
-    punkt_ = text_kuerzen(name, name_laenge);
-  }
   void setze_fester_abstand(bool an) { fester_abstand_ = an; }  // no recompute
 
-  const std::string& punkt() const { return punkt_; }
-  const std::string& linie() const { return linie_; }
-  double richtung() const { return richtung_; }
   double abstand() const { return abstand_; }
   bool fester_abstand() const { return fester_abstand_; }
 
   // Stored as read, without the recompute.
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }
   void setze_abstand(double v, szenen_schluessel) { abstand_ = v; }
 
  protected:
   // `x1`, `y1` the point, or the point at `abstand` from the parent's midpoint; `x2`,
-  // `y2` one unit from the first point in the parent's direction; `steigung` that of the
-  // parent line.
-  std::string punkt_;    // the point it passes through (normal mode)
-  std::string linie_;    // the parent line
-  double richtung_ = 0;  // of the parent line, in [0, 2 pi)
+  // `y2` one unit from the first point in the parent's direction; `steigung` and
+  // `richtung` those of the parent line.
+  //
   // Distance from the parent line: positive on the left of its direction A -> B, negative
   // on the right, 0 on the line.
   double abstand_ = 1.0;

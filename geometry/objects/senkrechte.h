@@ -14,16 +14,13 @@
 
 namespace zirko {
 
-class TSenkrechte : public geraden_basis, public eintragbar<TSenkrechte> {
+class TSenkrechte : public punkt_linie_basis, public eintragbar<TSenkrechte> {
  public:
   TSenkrechte(std::string_view punkt, std::string_view linie)
-      : geraden_basis(vorgaben),
-        punkt_(text_kuerzen(punkt, name_laenge)),
-        linie_(text_kuerzen(linie, name_laenge)) {}
+      : punkt_linie_basis(vorgaben, punkt, linie) {}
 
   // Teal; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "n00", .farbe = 0x808000, .sichtbar = false};
-
 
   // Looks the point and the line up and recomputes the second point one unit along the
   // perpendicular, slope, direction, intercept and equation; then re-places the points
@@ -38,21 +35,8 @@ class TSenkrechte : public geraden_basis, public eintragbar<TSenkrechte> {
   // --- Plain setters ---
   // Name and label become the same text.
   void setze_name(std::string_view text) { name_setzen(this, text, text); }
-  void setze_punkt(std::string_view name) {  // no recompute
-    punkt_ = text_kuerzen(name, name_laenge);
-  }
 
-  const std::string& punkt() const { return punkt_; }
-  const std::string& linie() const { return linie_; }
-  double richtung() const { return richtung_; }
-
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
-
- protected:
-  // `x1`, `y1` the point, `x2`, `y2` one unit from it along the perpendicular.
-  std::string punkt_;    // the point it passes through
-  std::string linie_;    // the line it is perpendicular to
-  double richtung_ = 0;  // in [0, 2 pi)
+  // `x1`, `y1` are the point, `x2`, `y2` one unit from it along the perpendicular.
 };
 
 }  // namespace zirko

@@ -18,12 +18,10 @@
 
 namespace zirko {
 
-class TStrecke : public geraden_basis, public eintragbar<TStrecke> {
+class TStrecke : public punktepaar_art<geraden_basis>, public eintragbar<TStrecke> {
  public:
   TStrecke(std::string_view punkt1, std::string_view punkt2)
-      : geraden_basis(vorgaben),
-        punkt1_(text_kuerzen(punkt1, name_laenge)),
-        punkt2_(text_kuerzen(punkt2, name_laenge)) {}
+      : punktepaar_art(vorgaben, punkt1, punkt2) {}
 
   static constexpr art_vorgaben vorgaben{.name = "s00", .farbe = 0x800000};  // navy
 
@@ -49,8 +47,6 @@ class TStrecke : public geraden_basis, public eintragbar<TStrecke> {
   void setze_name(std::string_view text) { name_setzen(this, text, text); }
   void setze_feste_laenge(bool an) { feste_laenge_ = an; }
 
-  const std::string& punkt1() const { return punkt1_; }
-  const std::string& punkt2() const { return punkt2_; }
   double laenge() const { return laenge_; }
   double neigung() const { return neigung_; }
   bool feste_laenge() const { return feste_laenge_; }
@@ -61,8 +57,6 @@ class TStrecke : public geraden_basis, public eintragbar<TStrecke> {
   // Every TPunkt bound to this object by name follows it.
   void gebundene_punkte_nachfuehren() const;
 
-  std::string punkt1_;
-  std::string punkt2_;
   double laenge_ = 1.0;  // measured; with `feste_laenge` the length to keep
   double neigung_ = 0;   // arctan of the slope, pi/2 when vertical
   bool feste_laenge_ = false;

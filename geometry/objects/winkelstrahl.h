@@ -16,12 +16,10 @@
 
 namespace zirko {
 
-class TWinkelstrahl : public geraden_basis, public eintragbar<TWinkelstrahl> {
+class TWinkelstrahl : public punkt_linie_basis, public eintragbar<TWinkelstrahl> {
  public:
   TWinkelstrahl(std::string_view punkt, std::string_view linie)
-      : geraden_basis(vorgaben),
-        punkt_(text_kuerzen(punkt, name_laenge)),
-        linie_(text_kuerzen(linie, name_laenge)),
+      : punkt_linie_basis(vorgaben, punkt, linie),
         winkel_(einstellungen().winkelstrahl_winkel) {
     x2_ = 1;
     y2_ = 1;
@@ -29,7 +27,6 @@ class TWinkelstrahl : public geraden_basis, public eintragbar<TWinkelstrahl> {
 
   // Green; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "e00", .farbe = 0x008000, .sichtbar = false};
-
 
   // Looks the point and the line up, each only in the list its first letter names, and
   // computes the start, the point one unit along the ray, the direction (reduced fully into
@@ -45,7 +42,6 @@ class TWinkelstrahl : public geraden_basis, public eintragbar<TWinkelstrahl> {
 
   // Name and label become the same text.
   void setze_name(std::string_view text) { name_setzen(this, text, text); }
-  void setze_punkt(std::string_view name) { punkt_ = text_kuerzen(name, name_laenge); }
   void setze_richtungsumkehr(bool an) { richtungsumkehr_ = an; }
   void setze_merker(bool an) { merker_ = an; }
   // With the angle arc, which the other line kinds do not have.
@@ -57,28 +53,21 @@ class TWinkelstrahl : public geraden_basis, public eintragbar<TWinkelstrahl> {
   void setze_winkel_sichtbar(bool an) { winkel_sichtbar_ = an; }
 
   // `merker`, `linienmitte_x` and `linienmitte_y` have no public getters.
-  const std::string& punkt() const { return punkt_; }
-  const std::string& linie() const { return linie_; }
   double winkel() const { return winkel_; }
-  double richtung() const { return richtung_; }
   bool richtungsumkehr() const { return richtungsumkehr_; }
   bool winkel_sichtbar() const { return winkel_sichtbar_; }
 
   // Stored as read, without the recompute.
   void setze_winkel(double v, szenen_schluessel) { winkel_ = v; }
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }
   bool merker(szenen_schluessel) const { return merker_; }
 
  protected:
   // `x1`, `y1` the start point, `x2`, `y2` one unit from it in the ray's direction.
-  std::string punkt_;  // the start point
-  std::string linie_;  // the reference line
   double linienmitte_x_ = 1;  // midpoint of the reference line's two points (angle arc)
   double linienmitte_y_ = 0;
   double winkel_ = 0;
   bool richtungsumkehr_ = false;
   bool merker_ = false;  // kept with the object and its record; changes nothing
-  double richtung_ = 0;  // in [0, 2 pi)
   bool winkel_sichtbar_ = false;  // arc and angle text
 };
 
