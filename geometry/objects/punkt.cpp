@@ -245,13 +245,9 @@ void TPunkt::setze_gebunden_an(std::string_view name) {
 void TPunkt::setze_position_und_attribute(std::int32_t stil, farbwert farbe, double x, double y,
                                           bool koordinaten_sichtbar, bool hilfslinien_sichtbar,
                                           bool beschriftung_sichtbar) {
-  stil_ = stil;
-  farbe_ = farbe;
+  setze_attribute(stil, farbe, koordinaten_sichtbar, hilfslinien_sichtbar, beschriftung_sichtbar);
   x_ = x;
   y_ = y;
-  koordinaten_sichtbar_ = koordinaten_sichtbar;
-  hilfslinien_sichtbar_ = hilfslinien_sichtbar;
-  beschriftung_sichtbar_ = beschriftung_sichtbar;
   zeichnen();
 }
 
