@@ -38,7 +38,7 @@ constexpr farbwert weiss = 0xFFFFFF;
       f_ganz<K>(SZ_HOL(rahmenstrichbreite), SZ_SETZ(rahmenstrichbreite), 1, 5, 1),    \
       f_farbe<K>(SZ_HOL(hintergrundfarbe), SZ_SETZ(hintergrundfarbe), weiss),         \
       f_farbe<K>(SZ_HOL(schriftfarbe), SZ_SETZ(schriftfarbe), 0),                     \
-      f_ganz<K>(SZ_HOL(schriftgroesse), SZ_SETZ(schriftgroesse), ohne_grenze_min,   \
+      f_ganz<K>(SZ_HOL(schriftgroesse), SZ_SETZ(schriftgroesse), ohne_grenze_min,     \
                 ohne_grenze_max, 8),                                                  \
       f_flag<K>(SZ_HOL(fett), SZ_SETZ(fett)), f_flag<K>(SZ_HOL(kursiv), SZ_SETZ(kursiv)), \
       f_flag<K>(SZ_HOL(unterstrichen), SZ_SETZ(unterstrichen)),                       \
