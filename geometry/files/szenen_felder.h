@@ -6,9 +6,10 @@
 // the field itself) and the reader's range and default. The writer and the reader of a
 // kind walk the same table, so they cannot disagree about the order.
 //
-// `szenen_feldzugriff` is the friend that the object classes grant for the fields they
-// have no setter for (cached geometry, flags a recompute sets); its static functions build
-// the tables.
+// `szenen_feldzugriff` is the one friend of the pass key `szenen_schluessel`
+// (objects/objekt_basis.h), which opens the keyed setters and getters of the object
+// classes for the values they store as read (cached geometry, flags a recompute sets);
+// its static functions build the tables.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -130,9 +131,8 @@ feld<K> f_aus(void (*s)(K&, bool)) {
 // Shorthands for rows whose getter and setter follow the classes' naming.
 #define SZ_HOL(name) [](const K& o) { return o.name(); }
 #define SZ_SETZ(name) [](K& o, auto v) { o.setze_##name(v); }
-#define SZ_DIREKT(name) [](K& o, auto v) { o.name##_ = v; }
-#define SZ_TEXT_DIREKT(name, laenge) \
-  [](K& o, std::string_view v) { o.name##_ = text_kuerzen(v, laenge); }
+// The value stored as read, past the setter's effects: the keyed setter of the same name.
+#define SZ_DIREKT(name) [](K& o, auto v) { o.setze_##name(v, szenen_schluessel{}); }
 
 // --- Writing and reading by table ----------------------------------------------------------
 namespace szenen_detail {

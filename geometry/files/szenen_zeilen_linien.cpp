@@ -26,7 +26,7 @@ constexpr double pi = std::numbers::pi;
 // Name and label: the name setter sets both, then the label comes from its own token.
 #define SZ_NAME                                  \
   f_text<K>(SZ_HOL(name), SZ_SETZ(name)),        \
-      f_text<K>(SZ_HOL(beschriftung), SZ_TEXT_DIREKT(beschriftung, beschriftung_laenge))
+      f_text<K>(SZ_HOL(beschriftung), SZ_DIREKT(beschriftung))
 
 // The cached end points, stored directly; the redraw after loading recomputes them.
 #define SZ_ENDPUNKTE                                      \

@@ -57,7 +57,7 @@ constexpr std::int64_t schrift_vorgabe = 8;
 // The computed points keep the carrier token as it stands, "?" included, and leave
 // `gebunden` alone.
 #define SZ_TRAEGER_UNVERAENDERT \
-  [](K& o, std::string_view v) { o.gebunden_an_ = text_kuerzen(v, name_laenge); }
+  [](K& o, std::string_view v) { o.setze_gebunden_an(v, szenen_schluessel{}); }
 
 std::span<const feld<TPunkt>> szenen_feldzugriff::punkt() {
   using K = TPunkt;
@@ -69,8 +69,7 @@ std::span<const feld<TPunkt>> szenen_feldzugriff::punkt() {
       // carrier snaps a bound point onto it.
       SZ_PUNKT_KERN(([](K& o, std::string_view v) {
         if (v == "?") {
-          o.gebunden_an_.clear();
-          o.gebunden_ = false;
+          o.setze_ungebunden(szenen_schluessel{});
         } else {
           o.setze_gebunden_an(v);
         }
@@ -90,7 +89,7 @@ std::span<const feld<TMittelpunkt>> szenen_feldzugriff::mittelpunkt() {
       f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
       f_text<K>(SZ_HOL(punkt1), SZ_SETZ(punkt1)),
       // Stored without the setter's recompute: the position was read already.
-      f_text<K>(SZ_HOL(punkt2), SZ_TEXT_DIREKT(punkt2, name_laenge)),
+      f_text<K>(SZ_HOL(punkt2), SZ_DIREKT(punkt2)),
       f_ganz<K>(SZ_HOL(stil), SZ_SETZ(stil), 1, punktstil_max, punktstil_vorgabe),
       f_farbe<K>(SZ_HOL(farbe), SZ_SETZ(farbe), 0),
       f_flag<K>(SZ_HOL(koordinaten_sichtbar), SZ_SETZ(koordinaten_sichtbar)),

@@ -24,11 +24,11 @@ constexpr farbwert weiss = 0xFFFFFF;
 
 #define SZ_NAME                                  \
   f_text<K>(SZ_HOL(name), SZ_SETZ(name)),        \
-      f_text<K>(SZ_HOL(beschriftung), SZ_TEXT_DIREKT(beschriftung, beschriftung_laenge))
+      f_text<K>(SZ_HOL(beschriftung), SZ_DIREKT(beschriftung))
 
 #define SZ_ZEILE(i)                                                              \
-  f_zeile<K>([](const K& o) { return o.text_[i]; },                              \
-             [](K& o, std::string_view v) { o.text_[i] = text_kuerzen(v, textzeile_laenge); })
+  f_zeile<K>([](const K& o) { return o.text()[i]; },                             \
+             [](K& o, std::string_view v) { o.setze_textzeile(i, v, szenen_schluessel{}); })
 
 // Frame style, colours and font of the boxes. The angle display and the text box share
 // this order; the length display has its own.
@@ -38,7 +38,7 @@ constexpr farbwert weiss = 0xFFFFFF;
       f_ganz<K>(SZ_HOL(rahmenstrichbreite), SZ_SETZ(rahmenstrichbreite), 1, 5, 1),    \
       f_farbe<K>(SZ_HOL(hintergrundfarbe), SZ_SETZ(hintergrundfarbe), weiss),         \
       f_farbe<K>(SZ_HOL(schriftfarbe), SZ_SETZ(schriftfarbe), 0),                     \
-      f_ganz<K>(SZ_HOL(schriftgroesse), SZ_DIREKT(schriftgroesse), ohne_grenze_min,   \
+      f_ganz<K>(SZ_HOL(schriftgroesse), SZ_SETZ(schriftgroesse), ohne_grenze_min,     \
                 ohne_grenze_max, 8),                                                  \
       f_flag<K>(SZ_HOL(fett), SZ_SETZ(fett)), f_flag<K>(SZ_HOL(kursiv), SZ_SETZ(kursiv)), \
       f_flag<K>(SZ_HOL(unterstrichen), SZ_SETZ(unterstrichen)),                       \
@@ -50,7 +50,8 @@ constexpr farbwert weiss = 0xFFFFFF;
       f_flag<K>(SZ_HOL(fett), SZ_SETZ(fett)), f_flag<K>(SZ_HOL(kursiv), SZ_SETZ(kursiv)), \
       f_flag<K>(SZ_HOL(unterstrichen), SZ_SETZ(unterstrichen))
 
-#define SZ_FELD(name) [](const K& o) { return o.name##_; }
+// A stored value without a public getter: the keyed getter.
+#define SZ_FELD(name) [](const K& o) { return o.name(szenen_schluessel{}); }
 
 std::span<const feld<TTextelement>> szenen_feldzugriff::text() {
   using K = TTextelement;
@@ -169,7 +170,7 @@ std::span<const feld<TLaengenelement>> szenen_feldzugriff::laengenanzeige() {
       f_farbe<K>(SZ_HOL(rahmenfarbe), SZ_SETZ(rahmenfarbe), 0),
       f_farbe<K>(SZ_HOL(hintergrundfarbe), SZ_SETZ(hintergrundfarbe), weiss),
       f_farbe<K>(SZ_HOL(schriftfarbe), SZ_SETZ(schriftfarbe), 0),
-      f_ganz<K>(SZ_HOL(schriftgroesse), SZ_DIREKT(schriftgroesse), ohne_grenze_min,
+      f_ganz<K>(SZ_HOL(schriftgroesse), SZ_SETZ(schriftgroesse), ohne_grenze_min,
                 ohne_grenze_max, 8),
       f_flag<K>(SZ_HOL(fett), SZ_SETZ(fett)),
       f_flag<K>(SZ_HOL(kursiv), SZ_SETZ(kursiv)),

@@ -12,31 +12,20 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kurvenpunkte.h"
+#include "geometry/objects/objekt_basis.h"
 
 namespace zirko {
 
-class TKurve {
-  // The scene records store cached geometry and flags directly.
-  friend struct szenen_feldzugriff;
-
+class TKurve : public linien_basis, public eintragbar<TKurve> {
  public:
-  TKurve() {
+  // Width, colour and label switch from the curves' record of the settings.
+  TKurve() : linien_basis({.name = "K00", .breite = 0}) {
     const einstellungen_zustand& e = einstellungen();
     breite_ = e.kurven_vorgaben.breite;
     farbe_ = e.kurven_vorgaben.farbe;
     beschriftung_sichtbar_ = e.kurven_vorgaben.beschriftung_sichtbar;
-    const beschriftungsschrift s = beschriftungsschrift_vorgabe();
-    schriftgroesse_ = s.groesse;
-    schriftfarbe_ = s.farbe;
-    fett_ = s.fett;
-    kursiv_ = s.kursiv;
-    unterstrichen_ = s.unterstrichen;
   }
 
-  // `art`: 29 trace curve, 30 implicit curve.
-  static bool eintragen(std::unique_ptr<TKurve>& objekt, std::int32_t art) {
-    return objekt_eintragen(objekt, art);
-  }
 
   // Writes vertex k (1 to 600) and its valid flag; other numbers write nothing and give
   // false. `anzahl` is left to the caller.
@@ -71,13 +60,7 @@ class TKurve {
 
   // Sets the name and copies it into the label.
   void setze_name(std::string_view name) {
-    name_ = text_kuerzen(name, name_laenge);
-    namen_geaendert(this);
-    beschriftung_ = name_;
-  }
-  // The label alone; the name stays.
-  void setze_beschriftung(std::string_view text) {
-    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+    name_setzen(this, name, text_kuerzen(name, name_laenge));
   }
   void setze_spurpunkt(std::string_view name) { spurpunkt_ = text_kuerzen(name, name_laenge); }
   void setze_von(double v) { von_ = v; }
@@ -87,20 +70,7 @@ class TKurve {
   void setze_anzahl(std::int32_t v) { anzahl_ = v; }
   void setze_max_punkte(std::int32_t v) { max_punkte_ = v; }
   void setze_kurvenart(std::int32_t v) { kurvenart_ = v; }
-  void setze_stil(std::int32_t v) { stil_ = v; }
-  void setze_breite(std::int32_t v) { breite_ = v; }
-  void setze_farbe(farbwert v) { farbe_ = v; }
-  void setze_beschriftung_sichtbar(bool an) { beschriftung_sichtbar_ = an; }
-  void setze_sichtbar(bool an) { sichtbar_ = an; }
-  void setze_aktiv(bool an) { aktiv_ = an; }
-  void setze_schriftgroesse(std::int32_t v) { schriftgroesse_ = v; }
-  void setze_schriftfarbe(farbwert v) { schriftfarbe_ = v; }
-  void setze_fett(bool an) { fett_ = an; }
-  void setze_kursiv(bool an) { kursiv_ = an; }
-  void setze_unterstrichen(bool an) { unterstrichen_ = an; }
 
-  const std::string& beschriftung() const { return beschriftung_; }
-  const std::string& name() const { return name_; }
   const std::string& term() const { return term_; }
   const std::string& spurpunkt() const { return spurpunkt_; }
   std::int32_t max_punkte() const { return max_punkte_; }
@@ -113,22 +83,8 @@ class TKurve {
   std::int32_t erster_punkt() const { return erster_punkt_; }
   std::int32_t anzahl() const { return anzahl_; }
   std::int32_t kurvenart() const { return kurvenart_; }
-  std::int32_t stil() const { return stil_; }
-  std::int32_t breite() const { return breite_; }
-  std::int32_t schriftgroesse() const { return schriftgroesse_; }
-  farbwert farbe() const { return farbe_; }
-  farbwert schriftfarbe() const { return schriftfarbe_; }
-  bool beschriftung_sichtbar() const { return beschriftung_sichtbar_; }
-  bool definiert() const { return definiert_; }
-  bool sichtbar() const { return sichtbar_; }
-  bool aktiv() const { return aktiv_; }
-  bool fett() const { return fett_; }
-  bool kursiv() const { return kursiv_; }
-  bool unterstrichen() const { return unterstrichen_; }
 
  protected:
-  std::string beschriftung_ = "K00";
-  std::string name_ = "K00";
   std::string term_ = "x-y";  // at most 150 characters
   std::string spurpunkt_;     // the point a trace curve records
   std::int32_t max_punkte_ = kurvenpunkte_max;
@@ -141,20 +97,8 @@ class TKurve {
   std::int32_t erster_punkt_ = 1;
   std::int32_t anzahl_ = 1;
   std::int32_t kurvenart_ = 0;  // 30 implicit, 29 trace; set by the creator
-  std::int32_t stil_ = 1;       // stiftstil
-  std::int32_t breite_ = 0;
-  std::int32_t schriftgroesse_ = 0;
-  farbwert farbe_ = 0;
-  farbwert schriftfarbe_ = 0;
-  bool beschriftung_sichtbar_ = false;
-  bool definiert_ = true;
   // An implicit curve got its vertices from a successful sampling at least once.
   bool abgetastet_ = false;
-  bool sichtbar_ = true;
-  bool aktiv_ = true;
-  bool fett_ = false;
-  bool kursiv_ = false;
-  bool unterstrichen_ = false;
 };
 
 // The notice for a curve term that cannot be drawn: an empty term, or the position of

@@ -11,13 +11,11 @@
 
 namespace zirko {
 
-class TLotgerade : public TLotStrecke {
+class TLotgerade : public TLotStrecke, public eintragbar<TLotgerade> {
  public:
   using TLotStrecke::TLotStrecke;
 
-  static bool eintragen(std::unique_ptr<TLotgerade>& objekt) {
-    return objekt_eintragen(objekt, objektart_lotgerade);
-  }
+  using eintragbar<TLotgerade>::eintragen;
 
   // Recomputes (the perpendicular's own recompute), then draws the unbounded line through
   // the point and its foot when defined and visible.

@@ -11,27 +11,18 @@
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objekt_basis.h"
 
 namespace zirko {
 
-class TMittelsenkrechte {
-  // The scene records store cached geometry and flags directly.
-  friend struct szenen_feldzugriff;
-
+class TMittelsenkrechte : public punktepaar_art<geraden_basis>, public eintragbar<TMittelsenkrechte> {
  public:
   TMittelsenkrechte(std::string_view punkt1, std::string_view punkt2)
-      : punkt1_(text_kuerzen(punkt1, name_laenge)), punkt2_(text_kuerzen(punkt2, name_laenge)) {
-    const beschriftungsschrift s = beschriftungsschrift_vorgabe();
-    schriftgroesse_ = s.groesse;
-    schriftfarbe_ = s.farbe;
-    fett_ = s.fett;
-    kursiv_ = s.kursiv;
-    unterstrichen_ = s.unterstrichen;
-  }
+      : punktepaar_art(vorgaben, punkt1, punkt2) {}
 
-  static bool eintragen(std::unique_ptr<TMittelsenkrechte>& objekt) {
-    return objekt_eintragen(objekt, objektart_mittelsenkrechte);
-  }
+  // Navy; hidden until the tool switches it visible.
+  static constexpr art_vorgaben vorgaben{.name = "m00", .farbe = 0x800000, .sichtbar = false};
+
 
   // Looks both points up and recomputes the midpoint, the second point one unit along the
   // bisector, slope, intercept, direction and equation; then re-places the points bound
@@ -46,90 +37,21 @@ class TMittelsenkrechte {
 
   // --- Plain setters ---
   // Name and label become the same text.
-  void setze_name(std::string_view text) {
-    name_ = text_kuerzen(text, name_laenge);
-    namen_geaendert(this);
-    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
-  }
-  // The label alone; the name stays.
-  void setze_beschriftung(std::string_view text) {
-    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
-  }
-  void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
-                       bool beschriftung_sichtbar) {
-    stil_ = stil;
-    breite_ = breite;
-    farbe_ = farbe;
-    beschriftung_sichtbar_ = beschriftung_sichtbar;
-  }
+  void setze_name(std::string_view text) { name_setzen(this, text, text); }
   void setze_punkt1(std::string_view name) {  // no recompute
     punkt1_ = text_kuerzen(name, name_laenge);
   }
   void setze_mittelpunkt(std::string_view name) { mittelpunkt_ = text_kuerzen(name, name_laenge); }
-  void setze_stil(std::int32_t v) { stil_ = v; }
-  void setze_breite(std::int32_t v) { breite_ = v; }
-  void setze_farbe(farbwert v) { farbe_ = v; }
-  void setze_sichtbar(bool an) { sichtbar_ = an; }
-  void setze_aktiv(bool an) { aktiv_ = an; }
-  void setze_beschriftung_sichtbar(bool an) { beschriftung_sichtbar_ = an; }
-  void setze_schriftgroesse(std::int32_t v) { schriftgroesse_ = v; }
-  void setze_schriftfarbe(farbwert v) { schriftfarbe_ = v; }
-  void setze_fett(bool an) { fett_ = an; }
-  void setze_kursiv(bool an) { kursiv_ = an; }
-  void setze_unterstrichen(bool an) { unterstrichen_ = an; }
 
-  // `achsenabschnitt` has no getter.
-  const std::string& beschriftung() const { return beschriftung_; }
-  const std::string& name() const { return name_; }
-  const std::string& punkt1() const { return punkt1_; }
-  const std::string& punkt2() const { return punkt2_; }
   const std::string& mittelpunkt() const { return mittelpunkt_; }
-  const std::string& gleichung() const { return gleichung_.text(); }
-  double x1() const { return x1_; }
-  double y1() const { return y1_; }
-  double x2() const { return x2_; }
-  double y2() const { return y2_; }
-  double steigung() const { return steigung_; }
   double richtung() const { return richtung_; }
-  std::int32_t schriftgroesse() const { return schriftgroesse_; }
-  farbwert schriftfarbe() const { return schriftfarbe_; }
-  std::int32_t stil() const { return stil_; }
-  std::int32_t breite() const { return breite_; }
-  farbwert farbe() const { return farbe_; }
-  bool fett() const { return fett_; }
-  bool kursiv() const { return kursiv_; }
-  bool unterstrichen() const { return unterstrichen_; }
-  bool definiert() const { return definiert_; }
-  bool sichtbar() const { return sichtbar_; }
-  bool aktiv() const { return aktiv_; }
-  bool beschriftung_sichtbar() const { return beschriftung_sichtbar_; }
+
+  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
 
  protected:
-  std::string beschriftung_ = "m00";
-  std::string name_ = "m00";
-  std::string punkt1_;
-  std::string punkt2_;
+  // `x1`, `y1` the midpoint of the parents, `x2`, `y2` one unit from it along the bisector.
   std::string mittelpunkt_;  // the midpoint made with it; not used by the computation
-  double x1_ = 0;  // the midpoint of the parents
-  double y1_ = 0;
-  double x2_ = 0;  // one unit from (x1, y1) along the bisector
-  double y2_ = 0;
-  std::int32_t stil_ = 1;  // linienstil
-  std::int32_t breite_ = 1;
-  std::int32_t schriftgroesse_ = 0;
-  farbwert farbe_ = 0x800000;  // navy
-  farbwert schriftfarbe_ = 0;
-  bool beschriftung_sichtbar_ = false;
-  double steigung_ = 0;         // 1e25 when vertical
-  double richtung_ = 0;         // direction angle in [0, 2 pi)
-  double achsenabschnitt_ = 0;  // 1e25 when vertical
-  gleichungstext gleichung_;
-  bool definiert_ = true;
-  bool sichtbar_ = false;  // the tool switches it on
-  bool aktiv_ = true;
-  bool fett_ = false;
-  bool kursiv_ = false;
-  bool unterstrichen_ = false;
+  double richtung_ = 0;      // direction angle in [0, 2 pi)
 };
 
 }  // namespace zirko

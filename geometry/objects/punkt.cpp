@@ -96,24 +96,6 @@ void entlang(double x1, double y1, double x2, double y2, double d, double& x, do
 
 // --- TPunkt ------------------------------------------------------------------------------
 
-TPunkt::TPunkt(std::int32_t stil, double x, double y, farbwert farbe, bool koordinaten_sichtbar,
-               bool hilfslinien_sichtbar, std::string_view name)
-    : beschriftung_(text_kuerzen(name, beschriftung_laenge)),
-      name_(text_kuerzen(name, name_laenge)),
-      x_(x),
-      y_(y),
-      stil_(stil),
-      farbe_(farbe),
-      koordinaten_sichtbar_(koordinaten_sichtbar),
-      hilfslinien_sichtbar_(hilfslinien_sichtbar) {
-  const beschriftungsschrift s = beschriftungsschrift_vorgabe();
-  schriftgroesse_ = s.groesse;
-  schriftfarbe_ = s.farbe;
-  fett_ = s.fett;
-  kursiv_ = s.kursiv;
-  unterstrichen_ = s.unterstrichen;
-}
-
 void TPunkt::zeichnen() const {
   if (!definiert_ || !sichtbar_) return;
   punkt_zeichnen(stil_, farbe_, koordinaten_sichtbar_, x_, y_, hilfslinien_sichtbar_,
@@ -263,13 +245,9 @@ void TPunkt::setze_gebunden_an(std::string_view name) {
 void TPunkt::setze_position_und_attribute(std::int32_t stil, farbwert farbe, double x, double y,
                                           bool koordinaten_sichtbar, bool hilfslinien_sichtbar,
                                           bool beschriftung_sichtbar) {
-  stil_ = stil;
-  farbe_ = farbe;
+  setze_attribute(stil, farbe, koordinaten_sichtbar, hilfslinien_sichtbar, beschriftung_sichtbar);
   x_ = x;
   y_ = y;
-  koordinaten_sichtbar_ = koordinaten_sichtbar;
-  hilfslinien_sichtbar_ = hilfslinien_sichtbar;
-  beschriftung_sichtbar_ = beschriftung_sichtbar;
   zeichnen();
 }
 

@@ -18,20 +18,17 @@
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objekt_basis.h"
 
 namespace zirko {
 
-class TPunkt {
-  // The scene records store cached geometry and flags directly.
-  friend struct szenen_feldzugriff;
-
+class TPunkt : public punkt_basis, public eintragbar<TPunkt> {
  public:
   TPunkt(std::int32_t stil, double x, double y, farbwert farbe, bool koordinaten_sichtbar,
-         bool hilfslinien_sichtbar, std::string_view name);
+         bool hilfslinien_sichtbar, std::string_view name)
+      : punkt_basis({.name = name, .stil = stil, .farbe = farbe}, x, y, koordinaten_sichtbar,
+                    hilfslinien_sichtbar) {}
 
-  static bool eintragen(std::unique_ptr<TPunkt>& objekt) {
-    return objekt_eintragen(objekt, objektart_punkt);
-  }
 
   // Draws the stored position when `definiert` and `sichtbar`; never recomputes.
   void zeichnen() const;
@@ -54,72 +51,36 @@ class TPunkt {
                                     bool beschriftung_sichtbar);  // then draws
 
   // --- Plain setters ---
-  void setze_x(double v) { x_ = v; }
-  void setze_y(double v) { y_ = v; }
   void setze_teilverhaeltnis(double v) { teilverhaeltnis_ = v; }
   void setze_abstand(double v) { abstand_ = v; }
   void setze_alt_x(double v) { alt_x_ = v; }
   void setze_alt_y(double v) { alt_y_ = v; }
   void setze_zugrichtung(double v) { zugrichtung_ = v; }
-  void setze_sichtbar(bool an) { sichtbar_ = an; }
-  void setze_definiert(bool an) { definiert_ = an; }
-  void setze_koordinaten_sichtbar(bool an) { koordinaten_sichtbar_ = an; }
-  void setze_hilfslinien_sichtbar(bool an) { hilfslinien_sichtbar_ = an; }
-  void setze_beschriftung_sichtbar(bool an) { beschriftung_sichtbar_ = an; }
-  void setze_spur(bool an) { spur_ = an; }
   void setze_fixiert(bool an) { fixiert_ = an; }
-  void setze_fett(bool an) { fett_ = an; }
-  void setze_kursiv(bool an) { kursiv_ = an; }
-  void setze_unterstrichen(bool an) { unterstrichen_ = an; }
-  void setze_spurkurve(std::string_view name) { spurkurve_ = text_kuerzen(name, name_laenge); }
   void setze_ziehende_strecke(std::string_view name) {
     ziehende_strecke_ = text_kuerzen(name, name_laenge);
   }
-  void setze_stil(std::int32_t v) { stil_ = v; }
-  void setze_farbe(farbwert v) { farbe_ = v; }
-  void setze_schriftgroesse(std::int32_t v) { schriftgroesse_ = v; }
-  void setze_schriftfarbe(farbwert v) { schriftfarbe_ = v; }
   // Name and label are two separate texts.
   void setze_name(std::string_view name, std::string_view beschriftung) {
-    name_ = text_kuerzen(name, name_laenge);
-    namen_geaendert(this);
-    beschriftung_ = text_kuerzen(beschriftung, beschriftung_laenge);
-  }
-  void setze_attribute(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar,
-                       bool hilfslinien_sichtbar, bool beschriftung_sichtbar) {
-    stil_ = stil;
-    farbe_ = farbe;
-    koordinaten_sichtbar_ = koordinaten_sichtbar;
-    hilfslinien_sichtbar_ = hilfslinien_sichtbar;
-    beschriftung_sichtbar_ = beschriftung_sichtbar;
+    name_setzen(this, name, beschriftung);
   }
 
   // --- Getters (`alt_x`, `alt_y`, `zugrichtung`, `ziehende_strecke`, `spur_x`, `spur_y`
   // have none) ---
-  const std::string& beschriftung() const { return beschriftung_; }
-  const std::string& name() const { return name_; }
   const std::string& gebunden_an() const { return gebunden_an_; }
-  const std::string& spurkurve() const { return spurkurve_; }
-  double x() const { return x_; }
-  double y() const { return y_; }
   double teilverhaeltnis() const { return teilverhaeltnis_; }
   double abstand() const { return abstand_; }
-  std::int32_t stil() const { return stil_; }
-  farbwert farbe() const { return farbe_; }
-  std::int32_t schriftgroesse() const { return schriftgroesse_; }
-  farbwert schriftfarbe() const { return schriftfarbe_; }
-  bool koordinaten_sichtbar() const { return koordinaten_sichtbar_; }
-  bool hilfslinien_sichtbar() const { return hilfslinien_sichtbar_; }
-  bool beschriftung_sichtbar() const { return beschriftung_sichtbar_; }
-  bool sichtbar() const { return sichtbar_; }
-  bool aktiv() const { return aktiv_; }
-  bool definiert() const { return definiert_; }
-  bool spur() const { return spur_; }
   bool gebunden() const { return gebunden_; }
   bool fixiert() const { return fixiert_; }
-  bool fett() const { return fett_; }
-  bool kursiv() const { return kursiv_; }
-  bool unterstrichen() const { return unterstrichen_; }
+
+  // The carrier as read, without snapping; or no carrier and unbound.
+  void setze_gebunden_an(std::string_view name, szenen_schluessel) {
+    gebunden_an_ = text_kuerzen(name, name_laenge);
+  }
+  void setze_ungebunden(szenen_schluessel) {
+    gebunden_an_.clear();
+    gebunden_ = false;
+  }
 
  protected:
   // The move itself, without resetting the pull count: the pull step calls it.
@@ -128,38 +89,17 @@ class TPunkt {
   // bound far end cannot be placed at the segment's length (the move is then undone).
   bool segmente_ziehen();
 
-  std::string beschriftung_;
-  double spur_x_ = -1000000;  // where the trace was last recorded (or the last position)
-  double spur_y_ = -1000000;
   double alt_x_ = -1000000;  // position before the current move
   double alt_y_ = -1000000;
   double zugrichtung_ = -1000000;  // direction of the last pull given to a fixed segment
-  std::string name_;
-  double x_ = 0;
-  double y_ = 0;
-  std::int32_t stil_ = 0;
-  std::int32_t schriftgroesse_ = 0;
-  farbwert farbe_ = 0;
-  farbwert schriftfarbe_ = 0;
-  bool koordinaten_sichtbar_ = false;
-  bool hilfslinien_sichtbar_ = false;
-  bool beschriftung_sichtbar_ = false;
-  bool definiert_ = true;
-  bool sichtbar_ = true;
-  bool aktiv_ = true;
   bool gebunden_ = false;
   bool fixiert_ = false;  // free: cannot move; bound: keeps `abstand`, not the ratio
-  bool spur_ = false;
   std::string gebunden_an_;
   // On a line carrier P1P2 the point is P1 + t (P2 - P1) with t = lambda / (1 + lambda).
   double teilverhaeltnis_ = 1.0;
   // Signed distance from P1 along P1 -> P2 (negative behind P1 on a line).
   double abstand_ = 0;
-  bool fett_ = false;
-  bool kursiv_ = false;
-  bool unterstrichen_ = false;
   std::string ziehende_strecke_;  // the fixed segment that moved this point last
-  std::string spurkurve_;         // the trace curve recording this point
 };
 
 // --- Trace recording ---------------------------------------------------------------------

@@ -12,7 +12,7 @@
 
 namespace zirko {
 
-class TWinkelgerade : public TWinkelstrahl {
+class TWinkelgerade : public TWinkelstrahl, public eintragbar<TWinkelgerade> {
  public:
   TWinkelgerade(std::string_view punkt, std::string_view linie) : TWinkelstrahl(punkt, linie) {
     name_ = "f00";
@@ -20,9 +20,7 @@ class TWinkelgerade : public TWinkelstrahl {
     winkel_ = einstellungen().winkelgeraden_winkel;
   }
 
-  static bool eintragen(std::unique_ptr<TWinkelgerade>& objekt) {
-    return objekt_eintragen(objekt, objektart_winkelgerade);
-  }
+  using eintragbar<TWinkelgerade>::eintragen;
 
   // Recomputes (TWinkelstrahl::berechnen), then draws the unbounded line with its angle
   // arc when defined and visible.

@@ -19,10 +19,7 @@
 
 namespace zirko {
 
-class TWinkelhalbierende1 : public TStrahl {
-  // The scene records store cached geometry and flags directly.
-  friend struct szenen_feldzugriff;
-
+class TWinkelhalbierende1 : public TStrahl, public eintragbar<TWinkelhalbierende1> {
  public:
   TWinkelhalbierende1(std::string_view linie1, std::string_view linie2)
       : TStrahl("P00", "P00"),
@@ -33,9 +30,7 @@ class TWinkelhalbierende1 : public TStrahl {
     beschriftung_ = "w00";
   }
 
-  static bool eintragen(std::unique_ptr<TWinkelhalbierende1>& objekt) {
-    return objekt_eintragen(objekt, objektart_winkelhalbierende1);
-  }
+  using eintragbar<TWinkelhalbierende1>::eintragen;
 
   // Resolves both parent lines, puts the vertex at their intersection and the second point
   // one unit along the bisector; undefined when a parent is not usable or the lines are
@@ -56,6 +51,10 @@ class TWinkelhalbierende1 : public TStrahl {
   std::int32_t schnittart() const { return schnittart_; }
   bool richtungsumkehr() const { return richtungsumkehr_; }
   bool nebenwinkel() const { return nebenwinkel_; }
+
+  // Stored as read.
+  void setze_richtungsumkehr(bool an, szenen_schluessel) { richtungsumkehr_ = an; }
+  void setze_nebenwinkel(bool an, szenen_schluessel) { nebenwinkel_ = an; }
 
  protected:
   std::string linie1_;

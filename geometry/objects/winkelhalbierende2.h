@@ -11,13 +11,11 @@
 
 namespace zirko {
 
-class TWinkelhalbierende2 : public TWinkelhalbierende1 {
+class TWinkelhalbierende2 : public TWinkelhalbierende1, public eintragbar<TWinkelhalbierende2> {
  public:
   using TWinkelhalbierende1::TWinkelhalbierende1;
 
-  static bool eintragen(std::unique_ptr<TWinkelhalbierende2>& objekt) {
-    return objekt_eintragen(objekt, objektart_winkelhalbierende2);
-  }
+  using eintragbar<TWinkelhalbierende2>::eintragen;
 
   // Recomputes (TWinkelhalbierende1::berechnen), then draws the unbounded line when
   // defined and visible.

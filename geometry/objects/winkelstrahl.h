@@ -12,29 +12,21 @@
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objekt_basis.h"
 
 namespace zirko {
 
-class TWinkelstrahl {
-  // The scene records store cached geometry and flags directly.
-  friend struct szenen_feldzugriff;
-
+class TWinkelstrahl : public punkt_linie_basis, public eintragbar<TWinkelstrahl> {
  public:
   TWinkelstrahl(std::string_view punkt, std::string_view linie)
-      : punkt_(text_kuerzen(punkt, name_laenge)),
-        linie_(text_kuerzen(linie, name_laenge)),
+      : punkt_linie_basis(vorgaben, punkt, linie),
         winkel_(einstellungen().winkelstrahl_winkel) {
-    const beschriftungsschrift s = beschriftungsschrift_vorgabe();
-    schriftgroesse_ = s.groesse;
-    schriftfarbe_ = s.farbe;
-    fett_ = s.fett;
-    kursiv_ = s.kursiv;
-    unterstrichen_ = s.unterstrichen;
+    x2_ = 1;
+    y2_ = 1;
   }
 
-  static bool eintragen(std::unique_ptr<TWinkelstrahl>& objekt) {
-    return objekt_eintragen(objekt, objektart_winkelstrahl);
-  }
+  // Green; hidden until the tool switches it visible.
+  static constexpr art_vorgaben vorgaben{.name = "e00", .farbe = 0x008000, .sichtbar = false};
 
   // Looks the point and the line up, each only in the list its first letter names, and
   // computes the start, the point one unit along the ray, the direction (reduced fully into
@@ -49,98 +41,34 @@ class TWinkelstrahl {
   void setze_winkel(double wert);           // radians; then recomputes
 
   // Name and label become the same text.
-  void setze_name(std::string_view text) {
-    name_ = text_kuerzen(text, name_laenge);
-    namen_geaendert(this);
-    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
-  }
-  // The label alone; the name stays.
-  void setze_beschriftung(std::string_view text) {
-    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
-  }
-  void setze_punkt(std::string_view name) { punkt_ = text_kuerzen(name, name_laenge); }
+  void setze_name(std::string_view text) { name_setzen(this, text, text); }
   void setze_richtungsumkehr(bool an) { richtungsumkehr_ = an; }
   void setze_merker(bool an) { merker_ = an; }
+  // With the angle arc, which the other line kinds do not have.
   void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
                        bool beschriftung_sichtbar, bool winkel_sichtbar) {
-    stil_ = stil;
-    breite_ = breite;
-    farbe_ = farbe;
-    beschriftung_sichtbar_ = beschriftung_sichtbar;
+    zweipunkt_basis::setze_attribute(stil, breite, farbe, beschriftung_sichtbar);
     winkel_sichtbar_ = winkel_sichtbar;
   }
-  void setze_stil(std::int32_t v) { stil_ = v; }
-  void setze_breite(std::int32_t v) { breite_ = v; }
-  void setze_farbe(farbwert v) { farbe_ = v; }
-  void setze_beschriftung_sichtbar(bool an) { beschriftung_sichtbar_ = an; }
   void setze_winkel_sichtbar(bool an) { winkel_sichtbar_ = an; }
-  void setze_sichtbar(bool an) { sichtbar_ = an; }
-  void setze_aktiv(bool an) { aktiv_ = an; }
-  void setze_schriftgroesse(std::int32_t v) { schriftgroesse_ = v; }
-  void setze_schriftfarbe(farbwert v) { schriftfarbe_ = v; }
-  void setze_fett(bool an) { fett_ = an; }
-  void setze_kursiv(bool an) { kursiv_ = an; }
-  void setze_unterstrichen(bool an) { unterstrichen_ = an; }
 
-  // `merker`, `linienmitte_x`, `linienmitte_y` and `achsenabschnitt` have no getters.
-  const std::string& beschriftung() const { return beschriftung_; }
-  const std::string& name() const { return name_; }
-  const std::string& punkt() const { return punkt_; }
-  const std::string& linie() const { return linie_; }
-  const std::string& gleichung() const { return gleichung_.text(); }
-  double x1() const { return x1_; }
-  double y1() const { return y1_; }
-  double x2() const { return x2_; }
-  double y2() const { return y2_; }
+  // `merker`, `linienmitte_x` and `linienmitte_y` have no public getters.
   double winkel() const { return winkel_; }
-  double steigung() const { return steigung_; }
-  double richtung() const { return richtung_; }
-  std::int32_t stil() const { return stil_; }
-  std::int32_t breite() const { return breite_; }
-  farbwert farbe() const { return farbe_; }
-  std::int32_t schriftgroesse() const { return schriftgroesse_; }
-  farbwert schriftfarbe() const { return schriftfarbe_; }
   bool richtungsumkehr() const { return richtungsumkehr_; }
-  bool definiert() const { return definiert_; }
-  bool sichtbar() const { return sichtbar_; }
-  bool aktiv() const { return aktiv_; }
-  bool beschriftung_sichtbar() const { return beschriftung_sichtbar_; }
   bool winkel_sichtbar() const { return winkel_sichtbar_; }
-  bool fett() const { return fett_; }
-  bool kursiv() const { return kursiv_; }
-  bool unterstrichen() const { return unterstrichen_; }
+
+  // Stored as read, without the recompute.
+  void setze_winkel(double v, szenen_schluessel) { winkel_ = v; }
+  bool merker(szenen_schluessel) const { return merker_; }
 
  protected:
-  std::string beschriftung_ = "e00";
-  std::string name_ = "e00";
-  std::string punkt_;  // the start point
-  std::string linie_;  // the reference line
-  double x1_ = 0;      // the start point
-  double y1_ = 0;
-  double x2_ = 1;  // one unit from the start in the ray's direction
-  double y2_ = 1;
+  // `x1`, `y1` the start point, `x2`, `y2` one unit from it in the ray's direction.
   double linienmitte_x_ = 1;  // midpoint of the reference line's two points (angle arc)
   double linienmitte_y_ = 0;
   double winkel_ = 0;
   bool richtungsumkehr_ = false;
   bool merker_ = false;  // kept with the object and its record; changes nothing
-  double steigung_ = 0;  // 1e25 when vertical
-  double richtung_ = 0;  // in [0, 2 pi)
-  double achsenabschnitt_ = 0;  // 1e25 when vertical
-  std::int32_t stil_ = 1;       // linienstil
-  std::int32_t breite_ = 1;
-  std::int32_t schriftgroesse_ = 0;
-  farbwert farbe_ = 0x008000;  // green
-  farbwert schriftfarbe_ = 0;
-  gleichungstext gleichung_;
-  bool beschriftung_sichtbar_ = false;
   bool winkel_sichtbar_ = false;  // arc and angle text
-  bool definiert_ = true;
-  bool sichtbar_ = false;  // the tool switches it on
-  bool aktiv_ = true;
-  bool fett_ = false;
-  bool kursiv_ = false;
-  bool unterstrichen_ = false;
 };
 
 }  // namespace zirko

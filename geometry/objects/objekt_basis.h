@@ -1,0 +1,367 @@
+#pragma once
+// The part every object kind shares, written once: name and label, label font and its
+// switches, visibility, the defined flag, and for the kinds that have them style, colour,
+// line width and the active flag. The kinds build on one of the family bases below and
+// keep only what is special about them.
+//
+// The bases are plain (no virtual functions); every accessor is inline, so a redraw reads
+// a field as directly as when each kind declared it. A kind whose setter has an extra
+// effect declares its own, which hides the base's.
+//
+// The scene records store some values as they were read, past the setters' effects
+// (cached geometry, flags a recompute sets). Those writes (and the reads of values that
+// have no public getter) take a `szenen_schluessel`, which only the scene records can
+// make: the one friend they need is declared here, once.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "geometry/objects/konstruktion.h"
+
+namespace zirko {
+
+// The pass key of the scene records.
+class szenen_schluessel {
+  friend struct szenen_feldzugriff;
+  szenen_schluessel() = default;
+};
+
+// The static `eintragen` of a kind, which registers a new object (`objekt_eintragen`):
+// under the kind's one code, or, for the classes of several codes (segments, rays, lines,
+// curves), under the code `art`. A class derived from another kind names its own with
+// `using eintragbar<K>::eintragen;`.
+template <class K>
+struct eintragbar {
+  static bool eintragen(std::unique_ptr<K>& objekt)
+    requires(objektart_angaben<K>::erste_art == objektart_angaben<K>::letzte_art)
+  {
+    return objekt_eintragen(objekt, objektart_angaben<K>::erste_art);
+  }
+  static bool eintragen(std::unique_ptr<K>& objekt, std::int32_t art)
+    requires(objektart_angaben<K>::erste_art != objektart_angaben<K>::letzte_art)
+  {
+    return objekt_eintragen(objekt, art);
+  }
+};
+
+// A kind's start values of the shared fields.
+struct art_vorgaben {
+  std::string_view name;  // name and label of a new object
+  std::int32_t stil = 1;
+  std::int32_t breite = 1;
+  farbwert farbe = 0;
+  std::int32_t schriftgroesse = 0;
+  bool sichtbar = true;
+  bool definiert = true;
+  // The label font of new objects (`beschriftungsschrift_vorgabe`); otherwise the kind
+  // sets it from its own record of the settings.
+  bool schrift_vorgabe = true;
+};
+
+// Every kind.
+class objekt_basis {
+ public:
+  explicit objekt_basis(const art_vorgaben& v)
+      : beschriftung_(text_kuerzen(v.name, beschriftung_laenge)),
+        name_(text_kuerzen(v.name, name_laenge)),
+        schriftgroesse_(v.schriftgroesse),
+        definiert_(v.definiert),
+        sichtbar_(v.sichtbar) {
+    if (!v.schrift_vorgabe) return;
+    const beschriftungsschrift s = beschriftungsschrift_vorgabe();
+    schriftgroesse_ = s.groesse;
+    schriftfarbe_ = s.farbe;
+    fett_ = s.fett;
+    kursiv_ = s.kursiv;
+    unterstrichen_ = s.unterstrichen;
+  }
+
+  void setze_sichtbar(bool an) { sichtbar_ = an; }
+  void setze_beschriftung_sichtbar(bool an) { beschriftung_sichtbar_ = an; }
+  void setze_schriftgroesse(std::int32_t v) { schriftgroesse_ = v; }
+  void setze_schriftfarbe(farbwert v) { schriftfarbe_ = v; }
+  void setze_fett(bool an) { fett_ = an; }
+  void setze_kursiv(bool an) { kursiv_ = an; }
+  void setze_unterstrichen(bool an) { unterstrichen_ = an; }
+
+  const std::string& beschriftung() const { return beschriftung_; }
+  const std::string& name() const { return name_; }
+  std::int32_t schriftgroesse() const { return schriftgroesse_; }
+  farbwert schriftfarbe() const { return schriftfarbe_; }
+  bool fett() const { return fett_; }
+  bool kursiv() const { return kursiv_; }
+  bool unterstrichen() const { return unterstrichen_; }
+  bool beschriftung_sichtbar() const { return beschriftung_sichtbar_; }
+  bool sichtbar() const { return sichtbar_; }
+  bool definiert() const { return definiert_; }
+
+  // Stored as read.
+  void setze_definiert(bool an, szenen_schluessel) { definiert_ = an; }
+  void setze_beschriftung(std::string_view text, szenen_schluessel) {
+    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+  }
+
+ protected:
+  // Name, then label; `objekt` is the kind's own pointer, under which the name index
+  // files the object.
+  void name_setzen(const void* objekt, std::string_view name, std::string_view beschriftung) {
+    name_ = text_kuerzen(name, name_laenge);
+    namen_geaendert(objekt);
+    beschriftung_ = text_kuerzen(beschriftung, beschriftung_laenge);
+  }
+
+  std::string beschriftung_;
+  std::string name_;
+  std::int32_t schriftgroesse_ = 0;
+  farbwert schriftfarbe_ = 0;
+  bool fett_ = false;
+  bool kursiv_ = false;
+  bool unterstrichen_ = false;
+  bool beschriftung_sichtbar_ = false;
+  bool definiert_ = true;
+  bool sichtbar_ = true;
+};
+
+// The kinds drawn with a pen of their own: points, lines, circles, curves.
+class strich_basis : public objekt_basis {
+ public:
+  explicit strich_basis(const art_vorgaben& v)
+      : objekt_basis(v), stil_(v.stil), farbe_(v.farbe) {}
+
+  void setze_stil(std::int32_t v) { stil_ = v; }
+  void setze_farbe(farbwert v) { farbe_ = v; }
+  void setze_aktiv(bool an) { aktiv_ = an; }  // leaves `sichtbar` alone
+
+  std::int32_t stil() const { return stil_; }
+  farbwert farbe() const { return farbe_; }
+  bool aktiv() const { return aktiv_; }
+
+ protected:
+  std::int32_t stil_ = 1;  // point style, or linienstil / stiftstil of a line
+  farbwert farbe_ = 0;
+  bool aktiv_ = true;
+};
+
+// Lines, circles and curves: a line width, and a label that can be set apart from the
+// name.
+class linien_basis : public strich_basis {
+ public:
+  explicit linien_basis(const art_vorgaben& v) : strich_basis(v), breite_(v.breite) {}
+
+  void setze_breite(std::int32_t v) { breite_ = v; }
+  // The label alone; the name stays.
+  void setze_beschriftung(std::string_view text) {
+    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+  }
+  using objekt_basis::setze_beschriftung;
+
+  std::int32_t breite() const { return breite_; }
+
+ protected:
+  std::int32_t breite_ = 1;
+};
+
+// Two stored points: the ends of a segment, two points of a line, centre and a point of a
+// circle, the points a length display measures.
+class endpunkte {
+ public:
+  double x1() const { return x1_; }
+  double y1() const { return y1_; }
+  double x2() const { return x2_; }
+  double y2() const { return y2_; }
+
+  // Stored as read; the redraw after loading recomputes them.
+  void setze_x1(double v, szenen_schluessel) { x1_ = v; }
+  void setze_y1(double v, szenen_schluessel) { y1_ = v; }
+  void setze_x2(double v, szenen_schluessel) { x2_ = v; }
+  void setze_y2(double v, szenen_schluessel) { y2_ = v; }
+
+ protected:
+  double x1_ = 0;
+  double y1_ = 0;
+  double x2_ = 0;
+  double y2_ = 0;
+};
+
+// Segments, the constructed lines and circles.
+class zweipunkt_basis : public linien_basis, public endpunkte {
+ public:
+  using linien_basis::linien_basis;
+
+  void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
+                       bool beschriftung_sichtbar) {
+    stil_ = stil;
+    breite_ = breite;
+    farbe_ = farbe;
+    beschriftung_sichtbar_ = beschriftung_sichtbar;
+  }
+};
+
+// The straight kinds: slope, intercept and equation of the line through the two points.
+class geraden_basis : public zweipunkt_basis {
+ public:
+  using zweipunkt_basis::zweipunkt_basis;
+
+  // `achsenabschnitt` has no getter: only the drawing reads it.
+  double steigung() const { return steigung_; }
+  const std::string& gleichung() const { return gleichung_.text(); }
+
+  void setze_steigung(double v, szenen_schluessel) { steigung_ = v; }
+
+ protected:
+  double steigung_ = 0;         // 1e25 when vertical
+  double achsenabschnitt_ = 0;  // 1e25 when vertical
+  gleichungstext gleichung_;
+};
+
+// A kind made from two named points (segments and their rays and lines, the
+// perpendicular bisector, circles), on the family base `Basis`.
+template <class Basis>
+class punktepaar_art : public Basis {
+ public:
+  punktepaar_art(const art_vorgaben& v, std::string_view punkt1, std::string_view punkt2)
+      : Basis(v),
+        punkt1_(text_kuerzen(punkt1, name_laenge)),
+        punkt2_(text_kuerzen(punkt2, name_laenge)) {}
+
+  const std::string& punkt1() const { return punkt1_; }
+  const std::string& punkt2() const { return punkt2_; }
+
+ protected:
+  std::string punkt1_;
+  std::string punkt2_;
+};
+
+// The straight kinds built from a named point and a named line: the perpendicular
+// segment and line, the perpendicular through a point, the parallel, the ray and line at
+// an angle. Their direction in [0, 2 pi) comes with the recompute.
+class punkt_linie_basis : public geraden_basis {
+ public:
+  punkt_linie_basis(const art_vorgaben& v, std::string_view punkt, std::string_view linie)
+      : geraden_basis(v),
+        punkt_(text_kuerzen(punkt, name_laenge)),
+        linie_(text_kuerzen(linie, name_laenge)) {}
+
+  void setze_punkt(std::string_view name) {  // no recompute
+    punkt_ = text_kuerzen(name, name_laenge);
+  }
+
+  const std::string& punkt() const { return punkt_; }
+  const std::string& linie() const { return linie_; }
+  double richtung() const { return richtung_; }
+
+  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
+
+ protected:
+  std::string punkt_;    // the point
+  std::string linie_;    // the line
+  double richtung_ = 0;  // in [0, 2 pi)
+};
+
+// The free point and the midpoint: a position, coordinates and projection lines, a
+// trace.
+class punkt_basis : public strich_basis {
+ public:
+  punkt_basis(const art_vorgaben& v, double x, double y, bool koordinaten_sichtbar,
+              bool hilfslinien_sichtbar)
+      : strich_basis(v),
+        x_(x),
+        y_(y),
+        koordinaten_sichtbar_(koordinaten_sichtbar),
+        hilfslinien_sichtbar_(hilfslinien_sichtbar) {}
+
+  void setze_x(double v) { x_ = v; }
+  void setze_y(double v) { y_ = v; }
+  void setze_definiert(bool an) { definiert_ = an; }
+  void setze_koordinaten_sichtbar(bool an) { koordinaten_sichtbar_ = an; }
+  void setze_hilfslinien_sichtbar(bool an) { hilfslinien_sichtbar_ = an; }
+  void setze_spur(bool an) { spur_ = an; }
+  void setze_spurkurve(std::string_view name) { spurkurve_ = text_kuerzen(name, name_laenge); }
+  void setze_attribute(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar,
+                       bool hilfslinien_sichtbar, bool beschriftung_sichtbar) {
+    stil_ = stil;
+    farbe_ = farbe;
+    koordinaten_sichtbar_ = koordinaten_sichtbar;
+    hilfslinien_sichtbar_ = hilfslinien_sichtbar;
+    beschriftung_sichtbar_ = beschriftung_sichtbar;
+  }
+
+  double x() const { return x_; }
+  double y() const { return y_; }
+  const std::string& spurkurve() const { return spurkurve_; }
+  bool koordinaten_sichtbar() const { return koordinaten_sichtbar_; }
+  bool hilfslinien_sichtbar() const { return hilfslinien_sichtbar_; }
+  bool spur() const { return spur_; }
+
+ protected:
+  double x_ = 0;
+  double y_ = 0;
+  bool koordinaten_sichtbar_ = false;
+  bool hilfslinien_sichtbar_ = false;
+  bool spur_ = false;
+  std::string spurkurve_;     // the trace curve recording this point
+  double spur_x_ = -1000000;  // where the trace was last recorded (or the last position)
+  double spur_y_ = -1000000;
+};
+
+// Text boxes and the angle and length displays: a frame at a corner (x, y), kept at a
+// distance from what it annotates, and the frame's look.
+class anzeige_basis : public objekt_basis {
+ public:
+  explicit anzeige_basis(const art_vorgaben& v) : objekt_basis(v) {}
+
+  void setze_attribute(std::int32_t rahmenstil, std::int32_t rahmenstrichbreite,
+                       farbwert rahmenfarbe, farbwert hintergrundfarbe, farbwert schriftfarbe,
+                       std::int32_t schriftgroesse, bool beschriftung_sichtbar,
+                       bool rahmenlinie_sichtbar, bool verbindungslinie_sichtbar,
+                       bool transparent) {
+    rahmenstil_ = rahmenstil;
+    rahmenstrichbreite_ = rahmenstrichbreite;
+    rahmenfarbe_ = rahmenfarbe;
+    hintergrundfarbe_ = hintergrundfarbe;
+    schriftfarbe_ = schriftfarbe;
+    schriftgroesse_ = schriftgroesse;
+    beschriftung_sichtbar_ = beschriftung_sichtbar;
+    rahmenlinie_sichtbar_ = rahmenlinie_sichtbar;
+    verbindungslinie_sichtbar_ = verbindungslinie_sichtbar;
+    transparent_ = transparent;
+  }
+  void setze_rahmenstil(std::int32_t v) { rahmenstil_ = v; }
+  void setze_rahmenstrichbreite(std::int32_t v) { rahmenstrichbreite_ = v; }
+  void setze_rahmenfarbe(farbwert v) { rahmenfarbe_ = v; }
+  void setze_hintergrundfarbe(farbwert v) { hintergrundfarbe_ = v; }
+  void setze_transparent(bool an) { transparent_ = an; }
+  void setze_rahmenlinie_sichtbar(bool an) { rahmenlinie_sichtbar_ = an; }
+  void setze_verbindungslinie_sichtbar(bool an) { verbindungslinie_sichtbar_ = an; }
+
+  double x() const { return x_; }
+  double y() const { return y_; }
+  double abstand() const { return abstand_; }
+  std::int32_t rahmenstil() const { return rahmenstil_; }
+  std::int32_t rahmenstrichbreite() const { return rahmenstrichbreite_; }
+  farbwert rahmenfarbe() const { return rahmenfarbe_; }
+  farbwert hintergrundfarbe() const { return hintergrundfarbe_; }
+  bool transparent() const { return transparent_; }
+  bool rahmenlinie_sichtbar() const { return rahmenlinie_sichtbar_; }
+  bool verbindungslinie_sichtbar() const { return verbindungslinie_sichtbar_; }
+
+  // Stored as read.
+  void setze_x(double v, szenen_schluessel) { x_ = v; }
+  void setze_y(double v, szenen_schluessel) { y_ = v; }
+  void setze_abstand(double v, szenen_schluessel) { abstand_ = v; }
+
+ protected:
+  double x_ = 0;  // top-left corner of the frame
+  double y_ = 0;
+  double abstand_ = 0;  // of the frame from what it annotates
+  std::int32_t rahmenstil_ = 1;  // stiftstil
+  std::int32_t rahmenstrichbreite_ = 1;
+  farbwert rahmenfarbe_ = 0;
+  farbwert hintergrundfarbe_ = 0;
+  bool transparent_ = false;
+  bool rahmenlinie_sichtbar_ = true;
+  bool verbindungslinie_sichtbar_ = true;
+};
+
+}  // namespace zirko
