@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/objects/konstruktion.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/export.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"

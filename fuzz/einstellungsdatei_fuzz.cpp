@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "geometry/files/einstellungs_tabelle.h"
+#include "geometry/einstellungen/einstellungs_tabelle.h"
 #include "geometry/files/einstellungsdatei.h"
 #include "platform/ordner.h"
 

@@ -13,7 +13,7 @@
 #include <array>
 #include <functional>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 class QCheckBox;
 class QComboBox;

@@ -3,7 +3,7 @@
 // coordinate and the reading and checking of the channel's fields.
 #include <string>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 namespace zirko {
 

@@ -22,7 +22,7 @@
 #include "geometry/dialogs/dialog_felder.h"
 #include "geometry/dialogs/dreieck_rechnung.h"
 #include "geometry/drucken/drucker.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "platform/dialog_antworten.h"
 #include "platform/dialog_tasten.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 namespace zirko {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/drucken/druck_rechnung.h"
 
 namespace zirko {

@@ -17,7 +17,7 @@
 
 #include "common/zahlformat.h"
 #include "geometry/dialogs/dialog_bausteine.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/auf_ab_knopf.h"
 #include "platform/dialog_tasten.h"
 #include "platform/fenster_einpassen.h"

@@ -17,7 +17,7 @@
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/dialog_felder.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/kurve_abtasten.h"

@@ -3,7 +3,7 @@
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/stil_codes.h"
 #include "geometry/dialogs/stil_ziele.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/dialog_tasten.h"
 #include "platform/fenster_einpassen.h"
 #include "platform/form_aktivierung.h"

@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 class QAction;
 class QComboBox;

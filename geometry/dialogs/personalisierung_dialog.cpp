@@ -2,7 +2,7 @@
 
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/info_fenster.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/dialog_tasten.h"
 #include "platform/qt_hilfen.h"
 #include "platform/text_1252.h"

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "geometry/dialogs/raster_rechnung.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 class QCheckBox;
 class QGroupBox;

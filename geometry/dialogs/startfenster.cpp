@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/bildschirm.h"
 #include "platform/text_1252.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which fields of the settings state a style dialog (and the one-object style command)
 // works on for a kind code. The pointers point into the given state.
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "geometry/dialogs/text_dialog.h"
 
 #include "geometry/dialogs/dialog_bausteine.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/dialog_antworten.h"
 #include "platform/form_aktivierung.h"
 #include "platform/text_1252.h"

@@ -14,7 +14,7 @@
 #include "common/zahltexte.h"
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/dialog_felder.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"

@@ -6,7 +6,7 @@
 #include <QPrinter>
 
 #include "common/hinweis.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/sanduhr.h"
 #include "platform/text_1252.h"
 

@@ -11,7 +11,7 @@
 
 #include "common/texthelfer.h"
 #include "common/zahlformat.h"
-#include "geometry/files/einstellungs_tabelle.h"
+#include "geometry/einstellungen/einstellungs_tabelle.h"
 #include "geometry/files/programm_helfer.h"
 #include "platform/datei_sicher.h"
 #include "platform/klang.h"

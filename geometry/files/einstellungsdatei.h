@@ -1,6 +1,6 @@
 #pragma once
 // The settings file "zirko.ini": line 1 "ZIRKO_V1.2", then one value per line at a fixed
-// position (lines 2 to 261, described by geometry/files/einstellungs_tabelle.h), no keys.
+// position (lines 2 to 261, described by geometry/einstellungen/einstellungs_tabelle.h), no keys.
 // Written with CR LF; read with CR LF or LF. A missing or bad value line takes the line's
 // default silently.
 //
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 namespace zirko {
 

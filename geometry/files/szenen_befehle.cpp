@@ -4,7 +4,7 @@
 
 #include "common/hinweis.h"
 #include "common/texthelfer.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
 #include "platform/text_1252.h"
 

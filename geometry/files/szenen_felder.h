@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_zeilen.h"
 
 namespace zirko {

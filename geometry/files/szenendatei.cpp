@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/zahlformat.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenen_felder.h"
 #include "geometry/files/szenen_zeilen.h"

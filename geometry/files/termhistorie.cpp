@@ -1,6 +1,6 @@
 #include "geometry/files/termhistorie.h"
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/datei_sicher.h"
 #include "platform/zeilen_datei.h"
 

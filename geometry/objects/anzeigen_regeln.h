@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/grundformen_regeln.h"
 
 namespace zirko {

@@ -4,7 +4,7 @@
 
 #include "common/zahlformat.h"
 #include "common/zahltexte.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 
 namespace zirko {

@@ -12,7 +12,7 @@
 // object it has just registered removes its list entry and its history entry together.
 //
 // The next letter label of new points (`punktbuchstabe`) belongs to the settings state
-// (geometry/files/einstellungen.h); clearing the lists sets it back to 1.
+// (geometry/einstellungen/einstellungen.h); clearing the lists sets it back to 1.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/grundformen_regeln.h"
 #include "geometry/objects/kurvenpunkte.h"
 #include "geometry/objects/namensverzeichnis.h"

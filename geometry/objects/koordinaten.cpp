@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 namespace zirko {
 

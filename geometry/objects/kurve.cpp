@@ -2,7 +2,7 @@
 
 #include "common/hinweis.h"
 #include "common/term.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/kurve_abtasten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/spanraster.h"
 #include "platform/farben.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
 
 namespace zirko {

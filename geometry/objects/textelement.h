@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
 

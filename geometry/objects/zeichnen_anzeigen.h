@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/kurvenpunkte.h"
 
 namespace zirko {

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/grundformen_regeln.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"

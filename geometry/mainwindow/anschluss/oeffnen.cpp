@@ -8,7 +8,7 @@
 #include "geometry/dialogs/text_dialog.h"
 #include "geometry/dialogs/textrahmen_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/anschluss/oeffnen_intern.h"
 #include "geometry/mainwindow/anschluss/optionen.h"

@@ -8,7 +8,7 @@
 #include "geometry/dialogs/stil_ziele.h"
 #include "geometry/dialogs/textrahmen_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "platform/dialog_antworten.h"
 #include "platform/qt_hilfen.h"

@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "common/hinweis.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/einstellungsdatei.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/files/termhistorie.h"

@@ -17,7 +17,7 @@
 #include "common/hinweis.h"
 #include "common/texthelfer.h"
 #include "common/zahlformat.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/einstellungsdatei.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/mainwindow/fenster/export.h"

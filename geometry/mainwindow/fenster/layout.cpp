@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "platform/bildschirm.h"
 #include "platform/fenster_einpassen.h"

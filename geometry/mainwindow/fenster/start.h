@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 namespace zirko {
 

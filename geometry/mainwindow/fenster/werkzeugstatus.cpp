@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "common/hinweis.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/zeiger/maus.h"

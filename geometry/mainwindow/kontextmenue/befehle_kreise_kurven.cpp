@@ -6,7 +6,7 @@
 
 #include "geometry/dialogs/text_dialog.h"
 #include "geometry/dialogs/textrahmen_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
 #include "geometry/mainwindow/zeiger/maus.h"

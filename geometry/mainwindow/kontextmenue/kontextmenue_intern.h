@@ -14,7 +14,7 @@
 #include <type_traits>
 
 #include "geometry/dialogs/beschriftung_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/zustand.h"

@@ -9,7 +9,7 @@
 #include "common/zahltexte.h"
 #include "geometry/dialogs/linienstil_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"

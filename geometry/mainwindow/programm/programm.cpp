@@ -10,7 +10,7 @@
 #include "common/frage_dialog.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/startfenster.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/animation.h"
 #include "geometry/mainwindow/anschluss/dialog_anschluss.h"
 #include "geometry/mainwindow/anschluss/drucken.h"

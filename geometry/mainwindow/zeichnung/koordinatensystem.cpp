@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/zahlformat.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"

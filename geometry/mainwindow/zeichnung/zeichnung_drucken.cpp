@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/koordinaten.h"
 #include "platform/dialog_antworten.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/mainwindow/zeiger/zustand.h"

@@ -1,7 +1,7 @@
 // Undo on the construction: the last history entry goes, with the object its code names
 // and the end points or the foot point made together with it. The main window's undo
 // command (fenster/befehle.cpp) ends a running tool first and redraws afterwards.
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"

@@ -2,7 +2,7 @@
 // The main window's own state, apart from its widgets: the selections of the context
 // commands, the points picked in the current construction step, the flags of the current
 // press and drag, the folders of this run and the zoom step. The tool flags themselves
-// are the `werkzeug_aktiv` fields of the settings records (geometry/files/einstellungen.h),
+// are the `werkzeug_aktiv` fields of the settings records (geometry/einstellungen/einstellungen.h),
 // and the run flags `konstruktion_begonnen`, `binden_modus`, `werkzeug_wiederholen`,
 // `bildausschnitt_modus`, `verschieben_aktiv`, `programmende_erlaubt`, `eingabehinweis`,
 // `ini_ordner_modus` and `startszene` live there too.
@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 namespace zirko {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/hinweis.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/anschluss/dialog_anschluss.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/drucken.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/anschluss/optionen.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/hinweis.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
 #include "platform/dialog_antworten.h"
 #include "platform/text_1252.h"

@@ -15,7 +15,7 @@
 #include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/druckgroesse_dialog.h"
 #include "geometry/dialogs/listen_editor.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/programm/programm.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "geometry/dialogs/koordinaten_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/kreis.h"

@@ -2,7 +2,7 @@
 // the keys, and what typing and pasting may bring into the two notes.
 #include "geometry/dialogs/personalisierung_dialog.h"
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/text_1252.h"
 #include "platform/warten.h"
 

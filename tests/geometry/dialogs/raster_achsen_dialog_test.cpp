@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "common/hinweis.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/bildschirm.h"
 #include "platform/dialog_antworten.h"
 #include "platform/klang.h"

@@ -2,7 +2,7 @@
 #include "geometry/dialogs/punktstil_dialog.h"
 #include "geometry/dialogs/stil_codes.h"
 #include "geometry/dialogs/stil_ziele.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/text_1252.h"
 #include "platform/warten.h"
 

@@ -3,7 +3,7 @@
 #include "geometry/dialogs/text_dialog.h"
 #include "geometry/dialogs/textrahmen_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "platform/dialog_antworten.h"
 #include "platform/text_1252.h"
 #include "platform/warten.h"

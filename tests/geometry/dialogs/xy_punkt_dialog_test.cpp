@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
 #include "platform/text_1252.h"
 #include "platform/warten.h"

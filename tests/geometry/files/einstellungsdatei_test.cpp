@@ -19,7 +19,7 @@
 
 #include "common/term.h"
 #include "common/zahlformat.h"
-#include "geometry/files/einstellungs_tabelle.h"
+#include "geometry/einstellungen/einstellungs_tabelle.h"
 #include "platform/datei_sicher.h"
 #include "platform/klang.h"
 #include "platform/ordner.h"

@@ -10,7 +10,7 @@
 
 #include "common/hinweis.h"
 #include "common/term.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/objects/konstruktion.h"

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/anzeigen_regeln.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/koordinaten.h"

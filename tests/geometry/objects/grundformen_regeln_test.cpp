@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 
 namespace zirko {

@@ -3,7 +3,7 @@
 // (100, 75)) for tests of objects drawing themselves: set up, looked at, taken down.
 #include <QImage>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"

@@ -9,7 +9,7 @@
 #include <limits>
 #include <tuple>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 namespace zirko {
 namespace {

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/grundformen_regeln.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"

@@ -1,6 +1,6 @@
 #include "geometry/dialogs/animation_fenster.h"
 #include "geometry/dialogs/dynamische_berechnungen.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/animation.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/programm/programm.h"

@@ -2,7 +2,7 @@
 #include "geometry/dialogs/linienstil_dialog.h"
 #include "geometry/dialogs/text_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"

@@ -3,7 +3,7 @@
 #include "geometry/dialogs/stil_codes.h"
 #include "geometry/dialogs/textrahmen_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "platform/bildschirm.h"
 #include "platform/dialog_antworten.h"

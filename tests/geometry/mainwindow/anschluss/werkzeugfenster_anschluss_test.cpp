@@ -15,7 +15,7 @@
 #include "geometry/dialogs/implizite_kurve_dialog.h"
 #include "geometry/dialogs/raster_achsen_dialog.h"
 #include "geometry/dialogs/xy_punkt_dialog.h"
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/werkzeuge.h"
 #include "geometry/mainwindow/zeiger/zustand.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"

@@ -9,7 +9,7 @@
 // at start), the built-in default (`standardwerte`, at the beginning of every attempt to
 // read the settings file) and the settings file itself (geometry/files/einstellungsdatei.h),
 // whose lines carry defaults of their own. All three are described by one table
-// (geometry/files/einstellungs_tabelle.h); nothing here sets a value by hand.
+// (geometry/einstellungen/einstellungs_tabelle.h); nothing here sets a value by hand.
 //
 // Texts are Windows-1252 bytes; the folder `szenenordner` is a file-system path (UTF-8).
 // Colours are 0x00BBGGRR, or with the high byte 0xFF a system colour (platform/farben.h).

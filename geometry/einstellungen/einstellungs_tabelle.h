@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 namespace zirko {
 

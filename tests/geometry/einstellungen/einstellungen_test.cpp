@@ -1,6 +1,6 @@
 // The settings state: the table's shape, start values, built-in defaults and the caption
 // suffix.
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "common/term.h"
-#include "geometry/files/einstellungs_tabelle.h"
+#include "geometry/einstellungen/einstellungs_tabelle.h"
 #include "platform/ordner.h"
 
 namespace zirko {

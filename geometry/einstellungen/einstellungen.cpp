@@ -1,8 +1,8 @@
-#include "geometry/files/einstellungen.h"
+#include "geometry/einstellungen/einstellungen.h"
 
 #include <variant>
 
-#include "geometry/files/einstellungs_tabelle.h"
+#include "geometry/einstellungen/einstellungs_tabelle.h"
 
 namespace zirko {
 

@@ -2,7 +2,7 @@
 // records, animation channels) come from the generators below; everything else is one
 // row per value. Colours are written with the suffix u so that a black 0x000000 is not
 // taken for a null pointer.
-#include "geometry/files/einstellungs_tabelle.h"
+#include "geometry/einstellungen/einstellungs_tabelle.h"
 
 #include <array>
 #include <cmath>

@@ -1,0 +1,1 @@
+zanvo_test(test_geometry_einstellungsdatei SOURCES einstellungsdatei_test.cpp LIBS zirko_files)
