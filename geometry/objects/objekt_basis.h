@@ -45,6 +45,19 @@ struct eintragbar {
   }
 };
 
+// A kind that is another kind drawn as an unbounded line (the perpendicular, the angle
+// bisector, the line at an angle): the same fields and computation as `Basis`, its own
+// list, kind code and `zeichnen`, which the kind declares.
+template <class Basis, class K>
+class als_gerade : public Basis, public eintragbar<K> {
+ public:
+  using Basis::Basis;
+  using eintragbar<K>::eintragen;
+
+ protected:
+  std::int32_t feld_ungenutzt_ = 0;  // kept with the class; nothing reads it
+};
+
 // A kind's start values of the shared fields.
 struct art_vorgaben {
   std::string_view name;  // name and label of a new object
