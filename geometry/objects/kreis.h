@@ -14,7 +14,7 @@
 
 namespace zirko {
 
-class TKreis : public punktepaar_art<zweipunkt_basis>, public eintragbar<TKreis> {
+class TKreis : public punktepaar_art<zweipunkt_basis>, public benannte_art<TKreis> {
  public:
   TKreis(std::string_view punkt1, std::string_view punkt2)
       : punktepaar_art(vorgaben, punkt1, punkt2) {}
@@ -32,8 +32,6 @@ class TKreis : public punktepaar_art<zweipunkt_basis>, public eintragbar<TKreis>
   void zeichnen();
 
   // --- Setters (none recomputes) ---
-  // Name and label become the same text.
-  void setze_name(std::string_view text) { name_setzen(this, text, text); }
   void setze_punkt1(std::string_view name) { punkt1_ = text_kuerzen(name, name_laenge); }
   void setze_punkt2(std::string_view name) { punkt2_ = text_kuerzen(name, name_laenge); }
   void setze_punkte(std::string_view mitte, std::string_view punkt) {

@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TKurve : public linien_basis, public eintragbar<TKurve> {
+class TKurve : public linien_basis, public benannte_art<TKurve> {
  public:
   // Width, colour and label switch from the curves' record of the settings.
   TKurve() : linien_basis({.name = "K00", .breite = 0}) {
@@ -58,10 +58,6 @@ class TKurve : public linien_basis, public eintragbar<TKurve> {
   // samples.
   void zeichnen() const;
 
-  // Sets the name and copies it into the label.
-  void setze_name(std::string_view name) {
-    name_setzen(this, name, text_kuerzen(name, name_laenge));
-  }
   void setze_spurpunkt(std::string_view name) { spurpunkt_ = text_kuerzen(name, name_laenge); }
   void setze_von(double v) { von_ = v; }
   void setze_bis(double v) { bis_ = v; }

@@ -17,7 +17,7 @@
 
 namespace zirko {
 
-class TLaengenelement : public anzeige_basis, public endpunkte, public eintragbar<TLaengenelement> {
+class TLaengenelement : public anzeige_basis, public endpunkte, public benannte_art<TLaengenelement> {
  public:
   // Frame, place and font from the length displays' record of the settings, at a tenth
   // of the world window's diagonal times 0.35 from the segment; undefined and hidden
@@ -66,10 +66,6 @@ class TLaengenelement : public anzeige_basis, public endpunkte, public eintragba
   // Sets the second point, then recomputes.
   void setze_punkt2(std::string_view name);
 
-  // Sets the name and copies it into the label.
-  void setze_name(std::string_view name) {
-    name_setzen(this, name, text_kuerzen(name, name_laenge));
-  }
   void setze_punkt1(std::string_view name) { punkt1_ = text_kuerzen(name, name_laenge); }
   void setze_rahmenradius(std::int32_t v) { rahmenradius_ = v; }
   void setze_abstand(double v) { abstand_ = v; }

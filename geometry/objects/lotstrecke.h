@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TLotStrecke : public punkt_linie_basis, public eintragbar<TLotStrecke> {
+class TLotStrecke : public punkt_linie_basis, public benannte_art<TLotStrecke> {
  public:
   TLotStrecke(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
@@ -39,8 +39,6 @@ class TLotStrecke : public punkt_linie_basis, public eintragbar<TLotStrecke> {
   void setze_linie(std::string_view name);  // then recomputes
 
   // --- Plain setters ---
-  // Name and label become the same text.
-  void setze_name(std::string_view text) { name_setzen(this, text, text); }
   void setze_fusspunkt(std::string_view name) { fusspunkt_ = text_kuerzen(name, name_laenge); }
   void setze_basisart(std::int32_t v) { basisart_ = v; }  // no recompute
 

@@ -14,7 +14,7 @@
 
 namespace zirko {
 
-class TMittelpunkt : public punkt_basis, public eintragbar<TMittelpunkt> {
+class TMittelpunkt : public punkt_basis, public benannte_art<TMittelpunkt> {
  public:
   // Hidden until the tool switches it visible.
   TMittelpunkt(std::string_view punkt1, std::string_view punkt2, std::int32_t stil, farbwert farbe,
@@ -37,9 +37,6 @@ class TMittelpunkt : public punkt_basis, public eintragbar<TMittelpunkt> {
   void setze_aktiv(bool an);                 // false also hides the midpoint
 
   // --- Plain setters ---
-  void setze_name(std::string_view name, std::string_view beschriftung) {
-    name_setzen(this, name, beschriftung);
-  }
   void setze_punkt1(std::string_view name) {  // no recompute
     punkt1_ = text_kuerzen(name, name_laenge);
   }

@@ -15,7 +15,7 @@
 
 namespace zirko {
 
-class TMittelsenkrechte : public punktepaar_art<geraden_basis>, public eintragbar<TMittelsenkrechte> {
+class TMittelsenkrechte : public punktepaar_art<geraden_basis>, public benannte_art<TMittelsenkrechte> {
  public:
   TMittelsenkrechte(std::string_view punkt1, std::string_view punkt2)
       : punktepaar_art(vorgaben, punkt1, punkt2) {}
@@ -36,8 +36,6 @@ class TMittelsenkrechte : public punktepaar_art<geraden_basis>, public eintragba
   void setze_punkte(std::string_view punkt1, std::string_view punkt2);  // then recomputes
 
   // --- Plain setters ---
-  // Name and label become the same text.
-  void setze_name(std::string_view text) { name_setzen(this, text, text); }
   void setze_punkt1(std::string_view name) {  // no recompute
     punkt1_ = text_kuerzen(name, name_laenge);
   }

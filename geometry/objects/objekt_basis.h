@@ -12,6 +12,7 @@
 // (cached geometry, flags a recompute sets). Those writes (and the reads of values that
 // have no public getter) take a `szenen_schluessel`, which only the scene records can
 // make: the one friend they need is declared here, once.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,6 +44,19 @@ struct eintragbar {
   {
     return objekt_eintragen(objekt, art);
   }
+};
+
+// A kind that is another kind drawn as an unbounded line (the perpendicular, the angle
+// bisector, the line at an angle): the same fields and computation as `Basis`, its own
+// list, kind code and `zeichnen`, which the kind declares.
+template <class Basis, class K>
+class als_gerade : public Basis, public eintragbar<K> {
+ public:
+  using Basis::Basis;
+  using eintragbar<K>::eintragen;
+
+ protected:
+  std::int32_t feld_ungenutzt_ = 0;  // kept with the class; nothing reads it
 };
 
 // A kind's start values of the shared fields.
@@ -103,6 +117,9 @@ class objekt_basis {
   }
 
  protected:
+  template <class K>
+  friend struct benannte_art;
+
   // Name, then label; `objekt` is the kind's own pointer, under which the name index
   // files the object.
   void name_setzen(const void* objekt, std::string_view name, std::string_view beschriftung) {
@@ -362,6 +379,35 @@ class anzeige_basis : public objekt_basis {
   bool transparent_ = false;
   bool rahmenlinie_sichtbar_ = true;
   bool verbindungslinie_sichtbar_ = true;
+};
+
+// A kind that is not derived from another one: its `eintragen`, and its `setze_name`,
+// which reports the object to the name index under the kind's own pointer (a kind derived
+// from it shares the address). How the label follows the name goes by family.
+template <class K>
+struct benannte_art : eintragbar<K> {
+  // Segments, lines and circles: name and label become the same text.
+  void setze_name(std::string_view text)
+    requires std::derived_from<K, zweipunkt_basis>
+  {
+    basis_teil().name_setzen(art_zeiger(), text, text);
+  }
+  // Curves and the displays: the label becomes a copy of the (cut) name.
+  void setze_name(std::string_view name)
+    requires(!std::derived_from<K, zweipunkt_basis> && !std::derived_from<K, punkt_basis>)
+  {
+    basis_teil().name_setzen(art_zeiger(), name, text_kuerzen(name, name_laenge));
+  }
+  // Points: name and label are two separate texts.
+  void setze_name(std::string_view name, std::string_view beschriftung)
+    requires std::derived_from<K, punkt_basis>
+  {
+    basis_teil().name_setzen(art_zeiger(), name, beschriftung);
+  }
+
+ private:
+  const K* art_zeiger() { return static_cast<K*>(this); }
+  objekt_basis& basis_teil() { return *static_cast<K*>(this); }
 };
 
 }  // namespace zirko

@@ -15,7 +15,7 @@
 
 namespace zirko {
 
-class TParallele : public punkt_linie_basis, public eintragbar<TParallele> {
+class TParallele : public punkt_linie_basis, public benannte_art<TParallele> {
  public:
   TParallele(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
@@ -37,8 +37,6 @@ class TParallele : public punkt_linie_basis, public eintragbar<TParallele> {
   void setze_abstand(double wert);          // then recomputes
 
   // --- Plain setters ---
-  // Name and label become the same text.
-  void setze_name(std::string_view text) { name_setzen(this, text, text); }
   void setze_fester_abstand(bool an) { fester_abstand_ = an; }  // no recompute
 
   double abstand() const { return abstand_; }

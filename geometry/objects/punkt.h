@@ -22,7 +22,7 @@
 
 namespace zirko {
 
-class TPunkt : public punkt_basis, public eintragbar<TPunkt> {
+class TPunkt : public punkt_basis, public benannte_art<TPunkt> {
  public:
   TPunkt(std::int32_t stil, double x, double y, farbwert farbe, bool koordinaten_sichtbar,
          bool hilfslinien_sichtbar, std::string_view name)
@@ -59,10 +59,6 @@ class TPunkt : public punkt_basis, public eintragbar<TPunkt> {
   void setze_fixiert(bool an) { fixiert_ = an; }
   void setze_ziehende_strecke(std::string_view name) {
     ziehende_strecke_ = text_kuerzen(name, name_laenge);
-  }
-  // Name and label are two separate texts.
-  void setze_name(std::string_view name, std::string_view beschriftung) {
-    name_setzen(this, name, beschriftung);
   }
 
   // --- Getters (`alt_x`, `alt_y`, `zugrichtung`, `ziehende_strecke`, `spur_x`, `spur_y`

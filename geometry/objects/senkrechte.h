@@ -14,7 +14,7 @@
 
 namespace zirko {
 
-class TSenkrechte : public punkt_linie_basis, public eintragbar<TSenkrechte> {
+class TSenkrechte : public punkt_linie_basis, public benannte_art<TSenkrechte> {
  public:
   TSenkrechte(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
@@ -31,10 +31,6 @@ class TSenkrechte : public punkt_linie_basis, public eintragbar<TSenkrechte> {
 
   // --- Setters with an effect ---
   void setze_linie(std::string_view name);  // then recomputes
-
-  // --- Plain setters ---
-  // Name and label become the same text.
-  void setze_name(std::string_view text) { name_setzen(this, text, text); }
 
   // `x1`, `y1` are the point, `x2`, `y2` one unit from it along the perpendicular.
 };

@@ -18,7 +18,7 @@
 
 namespace zirko {
 
-class TStrecke : public punktepaar_art<geraden_basis>, public eintragbar<TStrecke> {
+class TStrecke : public punktepaar_art<geraden_basis>, public benannte_art<TStrecke> {
  public:
   TStrecke(std::string_view punkt1, std::string_view punkt2)
       : punktepaar_art(vorgaben, punkt1, punkt2) {}
@@ -43,8 +43,6 @@ class TStrecke : public punktepaar_art<geraden_basis>, public eintragbar<TStreck
   void setze_laenge(double laenge);          // then applies the fixed length
 
   // --- Plain setters ---
-  // Name and label become the same text.
-  void setze_name(std::string_view text) { name_setzen(this, text, text); }
   void setze_feste_laenge(bool an) { feste_laenge_ = an; }
 
   double laenge() const { return laenge_; }

@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TTextelement : public anzeige_basis, public eintragbar<TTextelement> {
+class TTextelement : public anzeige_basis, public benannte_art<TTextelement> {
  public:
   // A light grey frame on white in the settings' size and placement; undefined and hidden
   // until placed.
@@ -53,10 +53,6 @@ class TTextelement : public anzeige_basis, public eintragbar<TTextelement> {
   // it never shrinks (anzeigen_regeln.h: rahmen_fuer_text).
   void setze_text(const TTextzeilen& zeilen);
 
-  // Sets the name and copies it into the label.
-  void setze_name(std::string_view name) {
-    name_setzen(this, name, text_kuerzen(name, name_laenge));
-  }
   void setze_element(std::string_view name) { element_ = text_kuerzen(name, name_laenge); }
   void setze_rahmenbreite(std::int32_t v) { rahmenbreite_ = v; }
   void setze_rahmenhoehe(std::int32_t v) { rahmenhoehe_ = v; }

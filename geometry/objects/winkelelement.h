@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TWinkelelement : public anzeige_basis, public eintragbar<TWinkelelement> {
+class TWinkelelement : public anzeige_basis, public benannte_art<TWinkelelement> {
  public:
   // Frame, place and font from the angle displays' record of the settings; undefined and
   // hidden until placed.
@@ -56,10 +56,6 @@ class TWinkelelement : public anzeige_basis, public eintragbar<TWinkelelement> {
   // Sets the second line, then recomputes.
   void setze_linie2(std::string_view name);
 
-  // Sets the name and copies it into the label.
-  void setze_name(std::string_view name) {
-    name_setzen(this, name, text_kuerzen(name, name_laenge));
-  }
   void setze_linie1(std::string_view name) { linie1_ = text_kuerzen(name, name_laenge); }
   void setze_punkt(std::string_view name) { punkt_ = text_kuerzen(name, name_laenge); }
   void setze_rahmenradius(std::int32_t v) { rahmenradius_ = v; }

@@ -16,7 +16,7 @@
 
 namespace zirko {
 
-class TWinkelstrahl : public punkt_linie_basis, public eintragbar<TWinkelstrahl> {
+class TWinkelstrahl : public punkt_linie_basis, public benannte_art<TWinkelstrahl> {
  public:
   TWinkelstrahl(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie),
@@ -40,8 +40,6 @@ class TWinkelstrahl : public punkt_linie_basis, public eintragbar<TWinkelstrahl>
   void setze_linie(std::string_view name);  // then recomputes
   void setze_winkel(double wert);           // radians; then recomputes
 
-  // Name and label become the same text.
-  void setze_name(std::string_view text) { name_setzen(this, text, text); }
   void setze_richtungsumkehr(bool an) { richtungsumkehr_ = an; }
   void setze_merker(bool an) { merker_ = an; }
   // With the angle arc, which the other line kinds do not have.
