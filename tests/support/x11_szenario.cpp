@@ -443,6 +443,7 @@ fenster_info bildschirm::warte_auf_fenster(const suche& s, dauer frist) {
     f = *neu;
     return ruhig;
   }, frist);
+  warte_bis_verarbeitet(f, frist);
   return f;
 }
 
@@ -483,6 +484,58 @@ unsigned long bildschirm::aktives_fenster() {
 void bildschirm::warte_bis_aktiv(const fenster_info& f, dauer frist) {
   warte_bis("Fenster \"" + f.titel + "\" aktiv", [&] { return aktives_fenster() == f.id; },
             frist);
+  warte_bis_verarbeitet(f, frist);
+}
+
+void bildschirm::warte_bis_verarbeitet(const fenster_info& f, dauer frist) {
+  // The window manager's ping (_NET_WM_PING): the program answers it to the root window
+  // once its event loop reaches it, so the answer proves that it has read everything the
+  // server sent it before. Our mark in the fourth field tells our ping from the window
+  // manager's own.
+  Display* d = dpy_von(anzeige_verbindung_);
+  const Window wurzel = DefaultRootWindow(d);
+  const Atom protokolle = atom(d, "WM_PROTOCOLS");
+  const Atom ping = atom(d, "_NET_WM_PING");
+  static long zaehler = 0;
+  const long marke = 0x5A000000L + ++zaehler;
+  XSelectInput(d, wurzel, StructureNotifyMask);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = f.id;
+  e.xclient.message_type = protokolle;
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(ping);
+  e.xclient.data.l[1] = CurrentTime;
+  e.xclient.data.l[2] = static_cast<long>(f.id);
+  e.xclient.data.l[3] = marke;
+  XSendEvent(d, f.id, False, NoEventMask, &e);
+  XSync(d, False);
+  bool beantwortet = false;
+  const auto ende = uhr::now() + frist;
+  while (!beantwortet) {
+    while (XPending(d) > 0) {
+      XEvent gekommen;
+      XNextEvent(d, &gekommen);
+      if (gekommen.type == ClientMessage && gekommen.xclient.message_type == protokolle &&
+          static_cast<Atom>(gekommen.xclient.data.l[0]) == ping &&
+          gekommen.xclient.data.l[3] == marke)
+        beantwortet = true;
+    }
+    if (beantwortet) break;
+    if (uhr::now() > ende) {
+      XSelectInput(d, wurzel, NoEventMask);
+      fehlschlag("Zeitlimit " + ms_text(frist) + ": das Programm des Fensters \"" + f.titel +
+                 "\" hat die Ereignisse des X-Servers nicht abgearbeitet (keine Antwort auf "
+                 "_NET_WM_PING)");
+    }
+    kurz_warten();
+  }
+  XSelectInput(d, wurzel, NoEventMask);
+  XSync(d, False);
+  while (XPending(d) > 0) {
+    XEvent rest;
+    XNextEvent(d, &rest);
+  }
 }
 
 void bildschirm::schicke_anfrage(unsigned long fenster, const char* name, long d0, long d1,
@@ -530,9 +583,12 @@ void bildschirm::klicken(const fenster_info& f, QPoint punkt, int knopf) {
   // A click into an inactive window is taken by the window manager first, which activates
   // the window and then hands the press on. A hand holds the button longer than that; a
   // release sent at once may arrive before the program has the press.
+  // The release also waits until the program has read the press and its activation: a
+  // focus change it sees between the two takes back a button's pressed state.
   if (!war_aktiv) {
     const auto ende = uhr::now() + dauer{2000};
     while (aktives_fenster() != f.id && uhr::now() < ende) kurz_warten();
+    if (aktives_fenster() == f.id) warte_bis_verarbeitet(f);
   }
   maustaste(knopf, false);
 }

@@ -33,22 +33,15 @@ class lauf_tasten_szenario : public szenario_test {
     return trainer_fenster(schirm(), p, titel, haupt_mindestens);
   }
 
-  // Switches a toggle button: a click, until its face (at `flaeche`) shows that it is down
-  // (`unten`) or, with `an` false, that it is not. A click the program has not taken yet
-  // (it may still be coming up, or the button still be locked) is repeated.
+  // Switches a toggle button with one click and waits until its face (at `flaeche`) shows
+  // that it is down (`unten`) or, with `an` false, that it is not. The hover highlight has
+  // a colour of its own, so it cannot pass for the pressed face. No second click: one the
+  // program takes late would switch the button back.
   void umschalten(const fenster_info& f, QPoint knopf, QPoint flaeche, const QColor& unten,
                   bool an = true) {
-    for (int versuch = 0;; ++versuch) {
-      schirm().klicken(f, knopf);
-      try {
-        schirm().warte_bis(an ? "Knopf gedr\u00fcckt" : "Knopf losgelassen",
-                           [&] { return (schirm().pixel(f, flaeche) == unten) == an; },
-                           dauer(3000));
-        return;
-      } catch (const szenario_fehler&) {
-        if (versuch == 2) throw;
-      }
-    }
+    schirm().klicken(f, knopf);
+    schirm().warte_bis(an ? "Knopf gedr\u00fcckt" : "Knopf losgelassen",
+                       [&] { return (schirm().pixel(f, flaeche) == unten) == an; });
   }
 
   // Whether a check box's indicator holds its black tick.
