@@ -443,7 +443,6 @@ fenster_info bildschirm::warte_auf_fenster(const suche& s, dauer frist) {
     f = *neu;
     return ruhig;
   }, frist);
-  warte_bis_verarbeitet(f, frist);
   return f;
 }
 
@@ -484,7 +483,6 @@ unsigned long bildschirm::aktives_fenster() {
 void bildschirm::warte_bis_aktiv(const fenster_info& f, dauer frist) {
   warte_bis("Fenster \"" + f.titel + "\" aktiv", [&] { return aktives_fenster() == f.id; },
             frist);
-  warte_bis_verarbeitet(f, frist);
 }
 
 void bildschirm::warte_bis_verarbeitet(const fenster_info& f, dauer frist) {
@@ -583,12 +581,9 @@ void bildschirm::klicken(const fenster_info& f, QPoint punkt, int knopf) {
   // A click into an inactive window is taken by the window manager first, which activates
   // the window and then hands the press on. A hand holds the button longer than that; a
   // release sent at once may arrive before the program has the press.
-  // The release also waits until the program has read the press and its activation: a
-  // focus change it sees between the two takes back a button's pressed state.
   if (!war_aktiv) {
     const auto ende = uhr::now() + dauer{2000};
     while (aktives_fenster() != f.id && uhr::now() < ende) kurz_warten();
-    if (aktives_fenster() == f.id) warte_bis_verarbeitet(f);
   }
   maustaste(knopf, false);
 }

@@ -26,7 +26,9 @@ inline const QPoint gleich{60, 644};
 }  // namespace minis_ort
 
 // The main window (at least `haupt_mindestens` large) and the settings window, which shares
-// its title and is smaller; returned once the main window holds the focus.
+// its title and is smaller; returned once the main window holds the focus and the program
+// has taken that in (the main window asks for the activation while it comes up: input sent
+// before the program has read its own window's mapping meets that request later).
 inline std::pair<fenster_info, fenster_info> trainer_fenster(bildschirm& b, programm& p,
                                                              const std::string& titel,
                                                              QSize haupt_mindestens) {
@@ -39,6 +41,7 @@ inline std::pair<fenster_info, fenster_info> trainer_fenster(bildschirm& b, prog
   e.ausser = {haupt.id};
   const fenster_info einstellungen = p.warte_auf_fenster(e);
   b.warte_bis_aktiv(haupt);
+  b.warte_bis_verarbeitet(haupt);
   return {b.aktualisiert(haupt), b.aktualisiert(einstellungen)};
 }
 
