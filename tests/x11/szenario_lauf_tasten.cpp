@@ -14,7 +14,7 @@ using std::chrono::steady_clock;
 // kfx: the main window's Start button; in the settings window the "+" kind button, the
 // range "0 ... 20" and the label "Gegenwind:" (a place without a control).
 const QPoint kfx_start = kfx_ort::start;
-const QPoint kfx_plus{28, 42};
+const QPoint kfx_plus = kfx_einstellungen_ort::plus;
 const QPoint kfx_bereich_20{182, 29};
 const QPoint kfx_gegenwind{20, 155};
 
@@ -91,7 +91,8 @@ TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
   heimordner heim;
   programm kfx(b, "kfx", heim);
   const auto [haupt, einstellungen] = fenster(kfx, "Quizzano", {470, 500});
-  umschalten(einstellungen, kfx_plus, kfx_plus + QPoint(-13, 13), QColor(0xD2, 0xE0, 0xE8));
+  umschalten(einstellungen, kfx_plus, kfx_einstellungen_ort::plus_flaeche,
+             kfx_einstellungen_ort::knopf_unten);
   b.klicken(einstellungen, kfx_bereich_20);
   b.aktivieren(haupt);
   b.warte_bis_aktiv(haupt);

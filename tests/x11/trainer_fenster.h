@@ -16,6 +16,15 @@ inline const QPoint start{60, 221};
 inline const QPoint abbruch{60, 287};
 }  // namespace kfx_ort
 
+// kfx's settings window: the "+" kind button, a point of its face and the colour that
+// point takes while the button is down (the hover highlight has a colour of its own, so
+// only this colour shows that a click was taken).
+namespace kfx_einstellungen_ort {
+inline const QPoint plus{28, 42};
+inline const QPoint plus_flaeche{15, 55};
+inline const QColor knopf_unten{0xD2, 0xE0, 0xE8};
+}  // namespace kfx_einstellungen_ort
+
 // kfxminis ("QUIZZANO FOR KIDS"): the button column (112 px wide, from y = 233).
 namespace minis_ort {
 inline const QPoint sprache{12, 197};
