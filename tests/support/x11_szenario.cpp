@@ -890,7 +890,8 @@ fenster_info programm::warte_auf_fenster(suche s, dauer frist) {
                     s.beschreibung() + " erschien. Ausgabe:\n" + ausgabe());
     if (std::chrono::steady_clock::now() > ende)
       b_.fehlschlag("Zeitlimit " + ms_text(frist) + ": kein Fenster mit " + s.beschreibung() +
-                    " von " + name_ + ". Offen sind: " + fenster_aufzaehlung(b_.fenster_liste()));
+                    " von " + name_ + ". Offen sind: " + fenster_aufzaehlung(b_.fenster_liste()) +
+                    ". Ausgabe von " + name_ + ":\n" + ausgabe());
     kurz_warten();
   }
   return b_.warte_auf_fenster(s, frist);

@@ -143,8 +143,12 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     if (!training) runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
     b.warte_bis_bild_anders(haupt, lane, vor_dem_start);
     // The switch takes the focus with the click (and flips speech, which is silent here).
+    // In a competition the round notice had the activation, and the window manager may not
+    // have handed it back yet: a click into the inactive window can be lost.
     const QRect haken(4, 189, 16, 16);
     const bool sprache_vorher = !angehakt(haupt, haken);
+    b.aktivieren(haupt);
+    b.warte_bis_aktiv(haupt);
     b.klicken(haupt, minis_sprache);
     b.warte_bis("Sprachschalter umgeschaltet",
                 [&] { return angehakt(haupt, haken) == sprache_vorher; });
