@@ -143,13 +143,22 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     if (!training) runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
     b.warte_bis_bild_anders(haupt, lane, vor_dem_start);
     // The switch takes the focus with the click (and flips speech, which is silent here).
-    // In a competition the round notice had the activation, and the window manager may not
-    // have handed it back yet: a click into the inactive window can be lost.
+    // In a competition the button is held as a hand holds it, while the task falls on: the
+    // run takes the keyboard back to the main window at every tick, which must not undo a
+    // press still under way. (In training nothing on the screen shows a tick; there the
+    // click may still meet a tick while the window manager activates the window.)
     const QRect haken(4, 189, 16, 16);
     const bool sprache_vorher = !angehakt(haupt, haken);
-    b.aktivieren(haupt);
-    b.warte_bis_aktiv(haupt);
-    b.klicken(haupt, minis_sprache);
+    if (training) {
+      b.klicken(haupt, minis_sprache);
+    } else {
+      b.zeiger_bewegen(haupt.client.topLeft() + minis_sprache);
+      const QImage vor_dem_druck = b.bild(haupt);
+      b.maustaste(1, true);
+      b.warte_bis_bild_anders(haupt, lane, vor_dem_druck, standard_frist,
+                              "die Aufgabe f\u00e4llt weiter, w\u00e4hrend die Taste unten ist");
+      b.maustaste(1, false);
+    }
     b.warte_bis("Sprachschalter umgeschaltet",
                 [&] { return angehakt(haupt, haken) == sprache_vorher; });
     b.text_tippen("99");
