@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -135,6 +136,10 @@ void lauf_umgebung_qt::sperren(bedienelement element, bool gesperrt) {
 void lauf_umgebung_qt::fokus() {
   QWidget* w = f_.hauptfenster;
   if (!w) return;
+  // A press still under way (on a control of this or another of the program's windows)
+  // keeps the focus it took: taken now, the button would forget the press and its release
+  // would click nothing. The first tick after the release brings the keyboard back.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
   if (!w->isActiveWindow()) w->activateWindow();
   if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
 }

@@ -485,6 +485,57 @@ void bildschirm::warte_bis_aktiv(const fenster_info& f, dauer frist) {
             frist);
 }
 
+void bildschirm::warte_bis_verarbeitet(const fenster_info& f, dauer frist) {
+  // The window manager's ping (_NET_WM_PING): the program answers it to the root window
+  // once its event loop reaches it, so the answer proves that it has read everything the
+  // server sent it before. Our mark in the fourth field tells our ping from the window
+  // manager's own.
+  Display* d = dpy_von(anzeige_verbindung_);
+  const Window wurzel = DefaultRootWindow(d);
+  const Atom protokolle = atom(d, "WM_PROTOCOLS");
+  const Atom ping = atom(d, "_NET_WM_PING");
+  static long zaehler = 0;
+  const long marke = 0x5A000000L + ++zaehler;
+  XSelectInput(d, wurzel, StructureNotifyMask);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = f.id;
+  e.xclient.message_type = protokolle;
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(ping);
+  e.xclient.data.l[1] = CurrentTime;
+  e.xclient.data.l[2] = static_cast<long>(f.id);
+  e.xclient.data.l[3] = marke;
+  XSendEvent(d, f.id, False, NoEventMask, &e);
+  XSync(d, False);
+  bool beantwortet = false;
+  const auto ende = uhr::now() + frist;
+  while (!beantwortet) {
+    while (XPending(d) > 0) {
+      XEvent gekommen;
+      XNextEvent(d, &gekommen);
+      if (gekommen.type == ClientMessage && gekommen.xclient.message_type == protokolle &&
+          static_cast<Atom>(gekommen.xclient.data.l[0]) == ping &&
+          gekommen.xclient.data.l[3] == marke)
+        beantwortet = true;
+    }
+    if (beantwortet) break;
+    if (uhr::now() > ende) {
+      XSelectInput(d, wurzel, NoEventMask);
+      fehlschlag("Zeitlimit " + ms_text(frist) + ": das Programm des Fensters \"" + f.titel +
+                 "\" hat die Ereignisse des X-Servers nicht abgearbeitet (keine Antwort auf "
+                 "_NET_WM_PING)");
+    }
+    kurz_warten();
+  }
+  XSelectInput(d, wurzel, NoEventMask);
+  XSync(d, False);
+  while (XPending(d) > 0) {
+    XEvent rest;
+    XNextEvent(d, &rest);
+  }
+}
+
 void bildschirm::schicke_anfrage(unsigned long fenster, const char* name, long d0, long d1,
                                  long d2) {
   Display* d = dpy_von(anzeige_verbindung_);
@@ -839,7 +890,8 @@ fenster_info programm::warte_auf_fenster(suche s, dauer frist) {
                     s.beschreibung() + " erschien. Ausgabe:\n" + ausgabe());
     if (std::chrono::steady_clock::now() > ende)
       b_.fehlschlag("Zeitlimit " + ms_text(frist) + ": kein Fenster mit " + s.beschreibung() +
-                    " von " + name_ + ". Offen sind: " + fenster_aufzaehlung(b_.fenster_liste()));
+                    " von " + name_ + ". Offen sind: " + fenster_aufzaehlung(b_.fenster_liste()) +
+                    ". Ausgabe von " + name_ + ":\n" + ausgabe());
     kurz_warten();
   }
   return b_.warte_auf_fenster(s, frist);

@@ -29,7 +29,10 @@
 //     "\n" is Return, "\t" Tab, "\b" BackSpace
 //   Windows: b.fenster_liste(), b.fenster_suchen(suche), b.warte_auf_fenster(suche),
 //     b.warte_bis_fenster_weg(f), b.warte_auf_titel(f, titel), b.aktives_fenster(),
-//     b.warte_bis_aktiv(f), b.aktivieren(f), b.schliessen_anfordern(f), b.aktualisiert(f)
+//     b.warte_bis_aktiv(f), b.aktivieren(f), b.schliessen_anfordern(f), b.aktualisiert(f),
+//     b.warte_bis_verarbeitet(f)  (the program has read all its events: a _NET_WM_PING
+//     round trip). warte_auf_fenster and warte_bis_aktiv do not wait for the program: a
+//     scenario may act on a window as soon as it appears.
 //   Pictures: b.bild() (root), b.bild(f) (client area), b.pixel(f, punkt),
 //     b.bild_speichern(bild, "name") -> path in the build tree, b.readme_bild(f, "zirko"),
 //     b.warte_bis_bild_anders(f, bereich, vorher)
@@ -120,6 +123,16 @@ class bildschirm {
   std::optional<fenster_info> info(unsigned long id);
   unsigned long aktives_fenster();
   void warte_bis_aktiv(const fenster_info& f, dauer frist = standard_frist);
+  // Waits until the program that owns f has handled every event the X server sent it so
+  // far (its mapping, focus changes, input): a round trip through the window manager's
+  // ping, which the program answers from its event loop. Input sent after it can no
+  // longer overtake a step of the program that was already under way, such as an
+  // activation it asked for while its window came up (Qt sends that request only when
+  // it reads the window's mapping; on a loaded machine it reached the window manager
+  // after the next click and took the activation from the window clicked). A program
+  // answers only from its main event loop: not for a window whose program waits in a
+  // loop of its own that holds input back.
+  void warte_bis_verarbeitet(const fenster_info& f, dauer frist = standard_frist);
   void aktivieren(const fenster_info& f);            // as a pager would (_NET_ACTIVE_WINDOW)
   void schliessen_anfordern(const fenster_info& f);  // _NET_CLOSE_WINDOW, like the close box
 

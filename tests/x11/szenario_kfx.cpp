@@ -10,9 +10,9 @@ using namespace x11_szenario;
 
 const std::string titel = "Quizzano";
 
-// The settings window: the "+" kind button and the range "0 ... 100".
-const QRect plus_knopf(10, 24, 36, 36);
+// The settings window: the range "0 ... 100" and its round indicator.
 const QRect raum_0_100(172, 50, 90, 14);
+const QRect raum_0_100_punkt(172, 50, 14, 14);
 
 class kfx_szenario : public szenario_test {
  protected:
@@ -40,9 +40,15 @@ TEST_F(kfx_szenario, training_und_einstellungen_nach_neustart) {
     b.taste(XK_End);
     b.text_tippen(f, "\b\b\b\bJ\u00fcrgen Wei\u00df");
 
-    // Addition over 0 ... 100.
-    klicken_und_sehen(e, plus_knopf);
-    klicken_und_sehen(e, raum_0_100);
+    // Addition over 0 ... 100. The picture kept for the restart is taken once both clicks
+    // show (the hover highlight alone would change the picture before).
+    b.klicken(e, kfx_einstellungen_ort::plus);
+    b.warte_bis("\"+\" ist gedr\u00fcckt", [&] {
+      return b.pixel(e, kfx_einstellungen_ort::plus_flaeche) == kfx_einstellungen_ort::knopf_unten;
+    });
+    b.klicken(e, raum_0_100.center());
+    b.warte_bis("\"0 ... 100\" ist gew\u00e4hlt",
+                [&] { return haken_gesetzt(b.bild(e), raum_0_100_punkt); });
     gewaehlt = b.bild(e);
 
     // A training run: a task falls, a wrong answer typed and handed in with Return.

@@ -14,7 +14,7 @@ using std::chrono::steady_clock;
 // kfx: the main window's Start button; in the settings window the "+" kind button, the
 // range "0 ... 20" and the label "Gegenwind:" (a place without a control).
 const QPoint kfx_start = kfx_ort::start;
-const QPoint kfx_plus{28, 42};
+const QPoint kfx_plus = kfx_einstellungen_ort::plus;
 const QPoint kfx_bereich_20{182, 29};
 const QPoint kfx_gegenwind{20, 155};
 
@@ -33,22 +33,15 @@ class lauf_tasten_szenario : public szenario_test {
     return trainer_fenster(schirm(), p, titel, haupt_mindestens);
   }
 
-  // Switches a toggle button: a click, until its face (at `flaeche`) shows that it is down
-  // (`unten`) or, with `an` false, that it is not. A click the program has not taken yet
-  // (it may still be coming up, or the button still be locked) is repeated.
+  // Switches a toggle button with one click and waits until its face (at `flaeche`) shows
+  // that it is down (`unten`) or, with `an` false, that it is not. The hover highlight has
+  // a colour of its own, so it cannot pass for the pressed face. No second click: one the
+  // program takes late would switch the button back.
   void umschalten(const fenster_info& f, QPoint knopf, QPoint flaeche, const QColor& unten,
                   bool an = true) {
-    for (int versuch = 0;; ++versuch) {
-      schirm().klicken(f, knopf);
-      try {
-        schirm().warte_bis(an ? "Knopf gedr\u00fcckt" : "Knopf losgelassen",
-                           [&] { return (schirm().pixel(f, flaeche) == unten) == an; },
-                           dauer(3000));
-        return;
-      } catch (const szenario_fehler&) {
-        if (versuch == 2) throw;
-      }
-    }
+    schirm().klicken(f, knopf);
+    schirm().warte_bis(an ? "Knopf gedr\u00fcckt" : "Knopf losgelassen",
+                       [&] { return (schirm().pixel(f, flaeche) == unten) == an; });
   }
 
   // Whether a check box's indicator holds its black tick.
@@ -98,7 +91,8 @@ TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
   heimordner heim;
   programm kfx(b, "kfx", heim);
   const auto [haupt, einstellungen] = fenster(kfx, "Quizzano", {470, 500});
-  umschalten(einstellungen, kfx_plus, kfx_plus + QPoint(-13, 13), QColor(0xD2, 0xE0, 0xE8));
+  umschalten(einstellungen, kfx_plus, kfx_einstellungen_ort::plus_flaeche,
+             kfx_einstellungen_ort::knopf_unten);
   b.klicken(einstellungen, kfx_bereich_20);
   b.aktivieren(haupt);
   b.warte_bis_aktiv(haupt);
@@ -149,9 +143,22 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     if (!training) runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
     b.warte_bis_bild_anders(haupt, lane, vor_dem_start);
     // The switch takes the focus with the click (and flips speech, which is silent here).
+    // In a competition the button is held as a hand holds it, while the task falls on: the
+    // run takes the keyboard back to the main window at every tick, which must not undo a
+    // press still under way. (In training nothing on the screen shows a tick; there the
+    // click may still meet a tick while the window manager activates the window.)
     const QRect haken(4, 189, 16, 16);
     const bool sprache_vorher = !angehakt(haupt, haken);
-    b.klicken(haupt, minis_sprache);
+    if (training) {
+      b.klicken(haupt, minis_sprache);
+    } else {
+      b.zeiger_bewegen(haupt.client.topLeft() + minis_sprache);
+      const QImage vor_dem_druck = b.bild(haupt);
+      b.maustaste(1, true);
+      b.warte_bis_bild_anders(haupt, lane, vor_dem_druck, standard_frist,
+                              "die Aufgabe f\u00e4llt weiter, w\u00e4hrend die Taste unten ist");
+      b.maustaste(1, false);
+    }
     b.warte_bis("Sprachschalter umgeschaltet",
                 [&] { return angehakt(haupt, haken) == sprache_vorher; });
     b.text_tippen("99");

@@ -127,13 +127,17 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     });
 
     // Dragging the free point moves the segment, its midpoint and the circle with it.
-    // The drawing follows the hand while the button is still down.
-    const QImage vor_dem_ziehen = b.bild(f);
+    // The drawing follows the hand while the button is still down. The program draws the
+    // steps of the way as it reads them, so the wait is for the end of the way: the point
+    // under the hand and the midpoint both at their new places (a change near the new
+    // midpoint alone is already seen a step before the end).
     zeigen_auf(f, c);
     b.maustaste(1, true);
     for (int i = 1; i <= 20; ++i) b.zeiger_bewegen(f.client.topLeft() + c + (c_neu - c) * i / 20);
-    b.warte_bis_bild_anders(f, um(mitte_neu), vor_dem_ziehen, standard_frist,
-                            "der Mittelpunkt folgt dem gezogenen Punkt, solange die Taste unten ist");
+    b.warte_bis("der Punkt und sein Mittelpunkt folgen der Hand, solange die Taste unten ist", [&] {
+      const QImage jetzt = b.bild(f);
+      return !weiss(jetzt, um(c_neu)) && !weiss(jetzt, um(mitte_neu));
+    });
     b.maustaste(1, false);
     const QImage nach_dem_ziehen = b.bild(f);
     EXPECT_TRUE(weiss(nach_dem_ziehen, um(mitte + QPoint(50, 15), 1)))

@@ -16,6 +16,15 @@ inline const QPoint start{60, 221};
 inline const QPoint abbruch{60, 287};
 }  // namespace kfx_ort
 
+// kfx's settings window: the "+" kind button, a point of its face and the colour that
+// point takes while the button is down (the hover highlight has a colour of its own, so
+// only this colour shows that a click was taken).
+namespace kfx_einstellungen_ort {
+inline const QPoint plus{28, 42};
+inline const QPoint plus_flaeche{15, 55};
+inline const QColor knopf_unten{0xD2, 0xE0, 0xE8};
+}  // namespace kfx_einstellungen_ort
+
 // kfxminis ("QUIZZANO FOR KIDS"): the button column (112 px wide, from y = 233).
 namespace minis_ort {
 inline const QPoint sprache{12, 197};
@@ -26,7 +35,9 @@ inline const QPoint gleich{60, 644};
 }  // namespace minis_ort
 
 // The main window (at least `haupt_mindestens` large) and the settings window, which shares
-// its title and is smaller; returned once the main window holds the focus.
+// its title and is smaller; returned once the main window holds the focus and the program
+// has taken that in (the main window asks for the activation while it comes up: input sent
+// before the program has read its own window's mapping meets that request later).
 inline std::pair<fenster_info, fenster_info> trainer_fenster(bildschirm& b, programm& p,
                                                              const std::string& titel,
                                                              QSize haupt_mindestens) {
@@ -39,6 +50,7 @@ inline std::pair<fenster_info, fenster_info> trainer_fenster(bildschirm& b, prog
   e.ausser = {haupt.id};
   const fenster_info einstellungen = p.warte_auf_fenster(e);
   b.warte_bis_aktiv(haupt);
+  b.warte_bis_verarbeitet(haupt);
   return {b.aktualisiert(haupt), b.aktualisiert(einstellungen)};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// zirko's main window in a scenario: found once the splash that shares its title has gone
-// and the window holds the focus.
+// zirko's main window in a scenario: found once the splash that shares its title has gone,
+// the window holds the focus and the program has read that.
 #include <string>
 
 #include "x11_szenario.h"
@@ -18,6 +18,8 @@ inline fenster_info zirko_hauptfenster(bildschirm& b, programm& p) {
     return fenster == 1;
   });
   b.warte_bis_aktiv(f);
+  // The first click (a tool) must not meet focus changes the program has yet to read.
+  b.warte_bis_verarbeitet(f);
   return b.aktualisiert(f);
 }
 
