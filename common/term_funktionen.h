@@ -71,8 +71,9 @@ inline long double potenz_gebrochen(long double x, long double y, long double lo
 }
 
 // Power in the evaluator's step order: y = 0 gives 1 (0^0 too), x = 0 gives 0 (also for
-// negative y), y = 1 gives x; a whole y is computed exactly with powl and gets the sign of
-// x when it is odd; a broken y with x < 0 gives 0 and the flag; else potenz_gebrochen.
+// negative y), y = 1 gives x; a whole y goes to potenz_ganzzahlig (exact wherever the
+// result is representable, as powl is) and gets the sign of x when it is odd; a broken y
+// with x < 0 gives 0 and the flag; else potenz_gebrochen.
 inline long double potenz_wert(long double x, long double y, bool& fehler) {
   fehler = false;
   if (ist_ganz(y)) return potenz_ganzzahlig(x, y);
