@@ -383,25 +383,26 @@ class anzeige_basis : public objekt_basis {
 
 // A kind that is not derived from another one: its `eintragen`, and its `setze_name`,
 // which reports the object to the name index under the kind's own pointer (a kind derived
-// from it shares the address). How the label follows the name goes by family.
+// from it shares the address). How the label follows the name goes by family; the forms
+// are templates so that the family is asked at the call, when the kind is complete.
 template <class K>
 struct benannte_art : eintragbar<K> {
   // Segments, lines and circles: name and label become the same text.
-  void setze_name(std::string_view text)
-    requires std::derived_from<K, zweipunkt_basis>
-  {
+  template <class A = K>
+    requires std::derived_from<A, zweipunkt_basis>
+  void setze_name(std::string_view text) {
     basis_teil().name_setzen(art_zeiger(), text, text);
   }
   // Curves and the displays: the label becomes a copy of the (cut) name.
-  void setze_name(std::string_view name)
-    requires(!std::derived_from<K, zweipunkt_basis> && !std::derived_from<K, punkt_basis>)
-  {
+  template <class A = K>
+    requires(!std::derived_from<A, zweipunkt_basis> && !std::derived_from<A, punkt_basis>)
+  void setze_name(std::string_view name) {
     basis_teil().name_setzen(art_zeiger(), name, text_kuerzen(name, name_laenge));
   }
   // Points: name and label are two separate texts.
-  void setze_name(std::string_view name, std::string_view beschriftung)
-    requires std::derived_from<K, punkt_basis>
-  {
+  template <class A = K>
+    requires std::derived_from<A, punkt_basis>
+  void setze_name(std::string_view name, std::string_view beschriftung) {
     basis_teil().name_setzen(art_zeiger(), name, beschriftung);
   }
 
