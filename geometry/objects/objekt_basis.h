@@ -1,5 +1,5 @@
 #pragma once
-// The part every object kind shares, written once: name and label, label font and its
+// What every object kind shares, written once: name and label, label font and its
 // switches, visibility, the defined flag, and for the kinds that have them style, colour,
 // line width and the active flag. The kinds build on one of the family bases below and
 // keep only what is special about them.
