@@ -282,37 +282,46 @@ void BM_Speicherkopie(benchmark::State& state) {
 }
 BENCHMARK(BM_Speicherkopie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One full redraw, the stages of `neuzeichnen` in its order, timed one by one (ms).
+struct stufenzeiten {
+  double sweeps = 0, loeschen = 0, objekte = 0, reduktion = 0;
+  double gesamt() const { return sweeps + loeschen + objekte + reduktion; }
+  void addieren(const stufenzeiten& z) {
+    sweeps += z.sweeps;
+    loeschen += z.loeschen;
+    objekte += z.objekte;
+    reduktion += z.reduktion;
+  }
+};
+stufenzeiten neuzeichnen_in_stufen() {
+  const auto t0 = uhr::now();
+  alle_neu_berechnen();
+  const auto t1 = uhr::now();
+  bitmap_loeschen(0);
+  const auto t2 = uhr::now();
+  alle_zeichnen();
+  const auto t3 = uhr::now();
+  bild_verkleinern();
+  const auto t4 = uhr::now();
+  return {ms(t1 - t0), ms(t2 - t1), ms(t3 - t2), ms(t4 - t3)};
+}
+
 // Argument: threads of the reduction (0: the redraw's own choice).
 void BM_Neuzeichnen(benchmark::State& state) {
   zeichenflaeche().faeden = static_cast<unsigned>(state.range(0));
   const double kopie = kopie_ms();
-  double sweeps = 0, loeschen = 0, objekte = 0, reduktion = 0;
-  for (auto _ : state) {
-    // The stages of `neuzeichnen`, in its order, timed one by one.
-    const auto t0 = uhr::now();
-    alle_neu_berechnen();
-    const auto t1 = uhr::now();
-    bitmap_loeschen(0);
-    const auto t2 = uhr::now();
-    alle_zeichnen();
-    const auto t3 = uhr::now();
-    bild_verkleinern();
-    const auto t4 = uhr::now();
-    sweeps += ms(t1 - t0);
-    loeschen += ms(t2 - t1);
-    objekte += ms(t3 - t2);
-    reduktion += ms(t4 - t3);
-  }
+  stufenzeiten summe;
+  for (auto _ : state) summe.addieren(neuzeichnen_in_stufen());
   const double n = static_cast<double>(state.iterations());
-  const double gesamt = (sweeps + loeschen + objekte + reduktion) / n;
+  const double gesamt = summe.gesamt() / n;
   state.counters["ms_redraw"] = gesamt;
   state.counters["redraws_per_s"] = 1000.0 / gesamt;
   state.counters["ms_memcpy"] = kopie;
   state.counters["ratio_memcpy"] = gesamt / kopie;
-  state.counters["ms_sweeps"] = sweeps / n;
-  state.counters["ms_erase"] = loeschen / n;
-  state.counters["ms_objects"] = objekte / n;
-  state.counters["ms_reduction"] = reduktion / n;
+  state.counters["ms_sweeps"] = summe.sweeps / n;
+  state.counters["ms_erase"] = summe.loeschen / n;
+  state.counters["ms_objects"] = summe.objekte / n;
+  state.counters["ms_reduction"] = summe.reduktion / n;
   state.counters["objects"] = static_cast<double>(objektzahl());
   state.counters["threads"] = verkleinern_faeden(zeichenflaeche().schirm_bitmap.height());
   state.counters["cores"] = std::thread::hardware_concurrency();
@@ -349,27 +358,14 @@ void BM_Skala(benchmark::State& state) {
   szene_erzeugen(static_cast<int>(state.range(0)));
   neuzeichnen();
   const double kopie = kopie_ms();
-  double sweeps = 0, objekte = 0, gesamt = 0;
-  for (auto _ : state) {
-    const auto t0 = uhr::now();
-    alle_neu_berechnen();
-    const auto t1 = uhr::now();
-    bitmap_loeschen(0);
-    const auto t2 = uhr::now();
-    alle_zeichnen();
-    const auto t3 = uhr::now();
-    bild_verkleinern();
-    const auto t4 = uhr::now();
-    sweeps += ms(t1 - t0);
-    objekte += ms(t3 - t2);
-    gesamt += ms(t4 - t0);
-  }
+  stufenzeiten summe;
+  for (auto _ : state) summe.addieren(neuzeichnen_in_stufen());
   const double n = static_cast<double>(state.iterations());
   state.counters["objects"] = static_cast<double>(objektzahl());
-  state.counters["ms_sweeps"] = sweeps / n;
-  state.counters["ms_objects"] = objekte / n;
-  state.counters["ms_redraw"] = gesamt / n;
-  state.counters["ratio_memcpy"] = gesamt / n / kopie;
+  state.counters["ms_sweeps"] = summe.sweeps / n;
+  state.counters["ms_objects"] = summe.objekte / n;
+  state.counters["ms_redraw"] = summe.gesamt() / n;
+  state.counters["ratio_memcpy"] = summe.gesamt() / n / kopie;
   state.counters["defined"] = alle_definiert();
 }
 BENCHMARK(BM_Skala)->RangeMultiplier(10)->Range(10, 10000)
