@@ -15,9 +15,6 @@
 
 #include "common/hinweis.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "geometry/files/einstellungsdatei.h"
-#include "geometry/files/szenendatei.h"
-#include "geometry/files/termhistorie.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/objects/konstruktion.h"
@@ -25,10 +22,8 @@
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 #include "platform/dialog_tasten.h"
-#include "platform/ordner.h"
 #include "platform/qt_hilfen.h"
 #include "platform/sanduhr.h"
-#include "platform/speicher_meldung.h"
 
 namespace zirko {
 
@@ -41,16 +36,6 @@ void hoch(QAbstractButton* k) {
 }
 
 void maximum_setzen(QScrollBar& s, int maximum) { s.setMaximum(std::max(0, maximum)); }
-
-// The three files into one folder; only the settings file's result counts for the
-// choice of the folder. The other two are told when they fail in the folder chosen.
-bool drei_dateien_schreiben(const std::string& ordner, std::vector<std::string>& misslungen) {
-  misslungen.clear();
-  const bool ini = ini_speichern(ordner + "/zirko.ini");
-  if (!terme_speichern(ordner + "/zirko.pti")) misslungen.push_back(ordner + "/zirko.pti");
-  if (!szene_schreiben(ordner + "/zirko.psi")) misslungen.push_back(ordner + "/zirko.psi");
-  return ini;
-}
 
 }  // namespace
 
@@ -82,21 +67,6 @@ void TForm1::closeEvent(QCloseEvent* e) {
   }
   schliessen();
   e->accept();
-}
-
-void TForm1::dateien_schreiben() {
-  const einstellungen_zustand& e = einstellungen();
-  const hauptfenster_zustand& z = hauptzustand();
-  // The "/INI" folder or the data folder, then temp-d and temp-c; the program folder never.
-  std::vector<std::string> misslungen;
-  const ordner_ergebnis r = entlang_schreiben(
-      schreibordner(e.ini_ordner_modus ? z.ini_ordner : ""), "zirko.ini",
-      [&misslungen](const std::string& ordner) {
-        return drei_dateien_schreiben(ordner, misslungen);
-      },
-      false);
-  if (r.erfolg)
-    for (const std::string& datei : misslungen) nicht_gespeichert_melden(datei);
 }
 
 void TForm1::schliessen() {

@@ -405,18 +405,11 @@ bool TForm1::bild_init(const std::vector<std::string>& argumente) {
   if (s.ini_ordner_modus) z.ini_ordner = s.ini_ordner;
   e.startszene_vorhanden = s.startszene_vorhanden;
   e.startszene = s.startszene;
-  alte_temp_dateien_aufraeumen(s.ini_ordner_modus ? z.ini_ordner : "",
-                               {"zirko.ini", "zirko.pti", "zirko.psi"});
 
   z.zoomschritt = 12;
   konstruktion().zuruecksetzen();
 
-  const QSize schirm = bildschirm_groesse();
-  const bildschirm_mass mass{schirm.width(), schirm.height()};
-  const bool einstellungen_gelesen =
-      entlang_lesen("zirko.ini", e.ini_ordner_modus, z.ini_ordner,
-                    [mass](const std::string& pfad) { return ini_laden(pfad, mass); })
-          .has_value();
+  const bool einstellungen_gelesen = einstellungen_beim_start_lesen();
 
   if (!zeichenflaeche_anlegen()) return false;
   zeichenflaeche().fenster = this;

@@ -220,6 +220,7 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   void widgets_anlegen();
   void menues_anlegen();
   bool FormKeyDown(QKeyEvent& taste);
+  bool einstellungen_beim_start_lesen();
   void terme_beim_start_lesen();
   void szene_beim_start_lesen();
   void loeschfolge();

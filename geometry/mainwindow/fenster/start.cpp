@@ -8,35 +8,12 @@
 #include "common/zahlformat.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
-#include "geometry/files/termhistorie.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
-#include "platform/klang.h"
-#include "platform/ordner.h"
 #include "platform/parameter.h"
 
 namespace zirko {
 
 namespace {
-
-// The readers sound their own beep for every folder that fails; the search gives one beep
-// per file instead, so they are kept quiet while it runs.
-class stille_senke : public klang::senke {
- public:
-  stille_senke() : vorher_(klang::aktuelle_senke()) { klang::senke_setzen(this); }
-  ~stille_senke() override { klang::senke_setzen(vorher_); }
-  stille_senke(const stille_senke&) = delete;
-  stille_senke& operator=(const stille_senke&) = delete;
-  void piepen() override {}
-  void abspielen(const std::string& name, double lautstaerke) override {
-    if (vorher_) vorher_->abspielen(name, lautstaerke);
-  }
-  void stoppen() override {
-    if (vorher_) vorher_->stoppen();
-  }
-
- private:
-  klang::senke* vorher_;
-};
 
 bool regulaere_datei(const std::string& pfad) {
   std::error_code ec;
@@ -170,19 +147,6 @@ void gleicher_massstab(einstellungen_zustand& e, int breite, int hoehe) {
   e.welt_ymax = tausendstel(mitte + halbe_hoehe);
 }
 
-std::optional<std::string> entlang_lesen(
-    const std::string& datei, bool ini_ordner_modus, const std::string& ini_ordner,
-    const std::function<bool(const std::string&)>& leser) {
-  ordner_ergebnis gelesen;
-  {
-    stille_senke still;
-    gelesen = neueste_kopie_lesen(leseordner(ini_ordner_modus ? ini_ordner : ""), datei, leser);
-  }
-  if (gelesen.erfolg) return gelesen.ordner + "/" + datei;
-  if (!ini_ordner_modus) klang::meldungston();
-  return std::nullopt;
-}
-
 std::span<const optionen_marke> optionen_marken() { return marken; }
 
 std::optional<std::string> druck_groesse_caption(const einstellungen_zustand& e) {
@@ -197,23 +161,6 @@ std::optional<std::string> druck_groesse_caption(const einstellungen_zustand& e)
 }
 
 // --- The reload in the first show ----------------------------------------------------------
-
-void TForm1::terme_beim_start_lesen() {
-  const einstellungen_zustand& e = einstellungen();
-  const hauptfenster_zustand& z = hauptzustand();
-  entlang_lesen("zirko.pti", e.ini_ordner_modus, z.ini_ordner,
-                [](const std::string& pfad) { return terme_laden(pfad); });
-}
-
-void TForm1::szene_beim_start_lesen() {
-  const einstellungen_zustand& e = einstellungen();
-  hauptfenster_zustand& z = hauptzustand();
-  const std::optional<std::string> gelesen =
-      entlang_lesen("zirko.psi", e.ini_ordner_modus, z.ini_ordner,
-                    [](const std::string& pfad) { return szene_lesen(pfad, true); });
-  z.gelesene_szene = gelesen ? *gelesen : (e.ini_ordner_modus ? std::string() : "?");
-  fuss_hinweis_setzen(std::string(szenenname_hinweis) + z.gelesene_szene);
-}
 
 void TForm1::startszene_oeffnen() {
   const einstellungen_zustand& e = einstellungen();

@@ -34,16 +34,6 @@ startparameter startparameter_lesen(const std::vector<std::string>& argumente);
 // are not positive change nothing.
 void gleicher_massstab(einstellungen_zustand& e, int breite, int hoehe);
 
-// --- Reading along the folders -------------------------------------------------------------
-
-// Tries `leser` on `datei` in each folder the programs read from (only `ini_ordner` in
-// "/INI" mode; else the data folder, the program folder, temp-d, temp-c), the most
-// recently written copy first (platform/ordner.h), and stops at the first success. Returns the full path that was read, or std::nullopt; then the message
-// beep sounds, except in "/INI" mode.
-std::optional<std::string> entlang_lesen(const std::string& datei, bool ini_ordner_modus,
-                                         const std::string& ini_ordner,
-                                         const std::function<bool(const std::string&)>& leser);
-
 // --- The "&Optionen" check marks -----------------------------------------------------------
 
 struct optionen_marke {

@@ -1,0 +1,19 @@
+#pragma once
+// The main window's own files: the settings, the term histories and the construction,
+// read along the folders at start and written at the end.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zirko {
+
+// Tries `leser` on `datei` in each folder the programs read from (only `ini_ordner` in
+// "/INI" mode; else the data folder, the program folder, temp-d, temp-c), the most
+// recently written copy first (platform/ordner.h), and stops at the first success. Returns
+// the full path that was read, or std::nullopt; then the message beep sounds, except in
+// "/INI" mode.
+std::optional<std::string> entlang_lesen(const std::string& datei, bool ini_ordner_modus,
+                                         const std::string& ini_ordner,
+                                         const std::function<bool(const std::string&)>& leser);
+
+}  // namespace zirko
