@@ -231,7 +231,8 @@ std::string history_text() {
   zeile_anfuegen(aus, history_kennung);
   for (std::size_t r = 0; r < z.listen.size(); ++r) {
     zeile_anfuegen(aus, abschnitte[r]);
-    for (const std::string& t : z.listen[r]) zeile_anfuegen(aus, t);
+    // A line break inside an entry would split it when read back.
+    for (const std::string& t : z.listen[r]) zeile_anfuegen(aus, ohne_zeilenumbruch(t));
   }
   return aus;
 }
@@ -248,31 +249,38 @@ bool listen_leer() {
 
 void start_laden(bildschirm_mass schirm) {
   programmzustand& z = zustand();
-  if (z.ini_ordner_modus) {
-    z.arbeitsordner = z.ini_ordner;
-    einstellungen_laden(pfad_in(z.ini_ordner, ini_dateiname), schirm);
-  } else {
-    const ordner_ergebnis r = neueste_kopie_lesen(
-        leseordner(""), ini_dateiname,
-        [schirm](const std::string& pfad) { return einstellungen_laden(pfad, schirm); });
-    z.arbeitsordner = r.ordner;
-    if (!r.erfolg) klang::meldungston();
+  // Each file from its own newest copy for this run's folder (with "/INI" that folder and
+  // its fallback copies only). The readers beep on every copy that fails; each search
+  // beeps once instead, the settings' not with "/INI".
+  const std::vector<datenordner_kandidat> ordner = leseordner(z.ini_ordner_modus ? z.ini_ordner : "");
+  ordner_ergebnis einstellungen, history;
+  {
+    klang::ohne_piepen still;
+    einstellungen = neueste_kopie_lesen(ordner, ini_dateiname, [schirm](const std::string& pfad) {
+      return einstellungen_laden(pfad, schirm);
+    });
+    history = neueste_kopie_lesen(ordner, pti_dateiname, [](const std::string& pfad) {
+      return history_lesen(pfad);
+    });
   }
-  history_lesen(pfad_in(z.arbeitsordner, pti_dateiname));
+  z.arbeitsordner = einstellungen.ordner;
+  if (!einstellungen.erfolg && !z.ini_ordner_modus) klang::meldungston();
+  if (!history.erfolg) klang::meldungston();
 }
 
 void dateien_schreiben() {
   const programmzustand& z = zustand();
-  // The history goes where the settings went; a missing "/INI" folder is not created,
-  // the files then go to the fallback folders like those of a read-only data folder.
-  const ordner_ergebnis r = entlang_schreiben(
-      schreibordner(z.ini_ordner_modus ? z.ini_ordner : ""), ini_dateiname,
-      [](const std::string& ordner) {
-        return einstellungen_speichern(pfad_in(ordner, ini_dateiname));
-      },
+  // Each file along the "/INI" folder (never created) or the data folder, then its
+  // fallback copies; the files that find no place at all are named together.
+  const std::vector<datenordner_kandidat> ordner = schreibordner(z.ini_ordner_modus ? z.ini_ordner : "");
+  speicher_meldungen_sammeln zusammen;
+  entlang_schreiben(
+      ordner, ini_dateiname,
+      [](const std::string& o) { return einstellungen_speichern(pfad_in(o, ini_dateiname)); },
       !z.ini_ordner_modus);
-  if (r.erfolg && !history_schreiben(pfad_in(r.ordner, pti_dateiname)))
-    nicht_gespeichert_melden(pfad_in(r.ordner, pti_dateiname));
+  entlang_schreiben(
+      ordner, pti_dateiname,
+      [](const std::string& o) { return history_schreiben(pfad_in(o, pti_dateiname)); }, false);
 }
 
 std::string dialog_ordner(const std::string& dateiname) {

@@ -22,13 +22,8 @@
 
 namespace kalkulixo {
 
-// How the calculator reads its line files: lines kept to 64 KiB, and a CR that ends the
-// file without an LF after it stays with the last line.
-inline constexpr zeilen_optionen zeilen_lesart = [] {
-  zeilen_optionen optionen;
-  optionen.cr_am_ende_behalten = true;
-  return optionen;
-}();
+// How the calculator reads its line files: lines kept to 64 KiB.
+inline constexpr zeilen_optionen zeilen_lesart{};
 
 inline constexpr int zeilen_anzahl = 4;
 // Terms and memories are kept with at most this many characters.
@@ -75,7 +70,7 @@ struct programmzustand {
   std::string datenordner;
   std::string ini_ordner;
   bool ini_ordner_modus = false;
-  // Where the settings file was found; the history file is read from there.
+  // Where the settings file was found (without one the last folder tried).
   std::string arbeitsordner;
 };
 

@@ -9,15 +9,20 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 datei_fehler eingespielt = datei_fehler::keiner;
 int eingespielt_anzahl = 0;
+std::string eingespielt_ordner;
 
-// The failure this write is to suffer, counting it off.
-datei_fehler fehler_fuer_diesen_lauf() {
+// The failure the write of `pfad` is to suffer, counting it off.
+datei_fehler fehler_fuer_diesen_lauf(const std::string& pfad) {
   if (eingespielt == datei_fehler::keiner || eingespielt_anzahl == 0) return datei_fehler::keiner;
+  if (!eingespielt_ordner.empty() &&
+      std::filesystem::path(pfad).parent_path().string() != eingespielt_ordner)
+    return datei_fehler::keiner;
   const datei_fehler f = eingespielt;
   if (eingespielt_anzahl > 0 && --eingespielt_anzahl == 0) eingespielt = datei_fehler::keiner;
   return f;
@@ -39,12 +44,41 @@ bool temp_name_von(const std::string& name, const std::string& datei) {
   return true;
 }
 
-// The file that is really replaced: the target of a symbolic link, not the link.
+// Whether a save may write through the link `pfad` (`st` its own lstat): only a link of the
+// user's own in a folder that no one else may write to. In a sticky or world-writable
+// folder, or for a link someone else made, another user could point it at any file of
+// ours; there the link itself is replaced instead.
+bool verknuepfung_folgen(const std::string& pfad, const struct stat& st) {
+  if (st.st_uid != ::geteuid()) return false;
+  const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+  struct stat o;
+  if (::stat(ordner.empty() ? "." : ordner.c_str(), &o) != 0) return false;
+  return (o.st_mode & (S_ISVTX | S_IWOTH)) == 0;
+}
+
+// The file that is really replaced: the target of a symbolic link where the link may be
+// followed (hop by hop), else the link itself.
 std::string ziel_der_verknuepfung(const std::string& pfad) {
-  std::error_code ec;
-  if (!std::filesystem::is_symlink(pfad, ec)) return pfad;
-  const std::filesystem::path ziel = std::filesystem::weakly_canonical(pfad, ec);
-  return ec ? pfad : ziel.string();
+  std::string aktuell = pfad;
+  for (int schritt = 0; schritt < 40; ++schritt) {
+    struct stat st;
+    if (::lstat(aktuell.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return aktuell;
+    if (!verknuepfung_folgen(aktuell, st)) return aktuell;
+    std::error_code ec;
+    std::filesystem::path ziel = std::filesystem::read_symlink(aktuell, ec);
+    if (ec) return aktuell;
+    if (ziel.is_relative()) {
+      // Relative to the link's real folder, as the system resolves it.
+      const std::filesystem::path ordner = std::filesystem::path(aktuell).parent_path();
+      const std::filesystem::path echt =
+          std::filesystem::canonical(ordner.empty() ? std::filesystem::path(".") : ordner, ec);
+      if (ec) return aktuell;
+      ziel = echt / ziel;
+    }
+    aktuell = ziel.lexically_normal().string();
+  }
+  // A loop of links: the first one is replaced.
+  return pfad;
 }
 
 // Creates a new temporary file beside `ziel` (mode 0666 less the umask, as any new file);
@@ -78,15 +112,16 @@ bool alles_schreiben(int fd, std::string_view stueck) {
 
 }  // namespace
 
-void datei_fehler_einspielen(datei_fehler schritt, int anzahl) {
+void datei_fehler_einspielen(datei_fehler schritt, int anzahl, std::string nur_in) {
   eingespielt = schritt;
   eingespielt_anzahl = schritt == datei_fehler::keiner ? 0 : anzahl;
+  eingespielt_ordner = std::move(nur_in);
 }
 
 bool datei_sicher_schreiben(const std::string& pfad,
                             const std::function<bool(const stueck_ausgabe& ausgabe)>& inhalt) {
   if (pfad.empty()) return false;
-  const datei_fehler fehler = fehler_fuer_diesen_lauf();
+  const datei_fehler fehler = fehler_fuer_diesen_lauf(pfad);
   const std::string ziel = ziel_der_verknuepfung(pfad);
 
   std::string temp_pfad;

@@ -2,8 +2,11 @@
 // Writing a file so that it is never half-written: the content goes into a temporary file
 // in the same folder, which replaces the old file only after writing, flushing and
 // closing succeeded. On any failure the old file stays byte for byte as it was and the
-// temporary file is removed. A path naming a symbolic link replaces the link's target.
-// Paths are UTF-8 (see platform/ordner.h).
+// temporary file is removed. A path naming a symbolic link replaces the link's target
+// when the link is the user's own in a folder no one else may write to; in a sticky or
+// world-writable folder, or for another user's link, the link itself is replaced, so that
+// nobody can redirect a save into another file. Paths are the file system's bytes (see
+// platform/ordner.h).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,9 +23,10 @@ bool datei_sicher_schreiben(const std::string& pfad,
                             const std::function<bool(const stueck_ausgabe& ausgabe)>& inhalt);
 
 // Test seam: the next `anzahl` writes (all of them for a negative count) fail at the
-// given step, through the same clean-up as a real failure. `keiner` ends it.
+// given step, through the same clean-up as a real failure; with `nur_in`, only writes of
+// files directly in that folder count. `keiner` ends it.
 enum class datei_fehler { keiner, schreiben, schliessen, umbenennen };
-void datei_fehler_einspielen(datei_fehler schritt, int anzahl = 1);
+void datei_fehler_einspielen(datei_fehler schritt, int anzahl = 1, std::string nur_in = {});
 
 // Removes the temporary files a killed write left behind: in `ordner`, exactly the names
 // this writer gives for the files `dateinamen` (".<name>.<8 hex digits>.tmp") that were

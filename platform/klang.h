@@ -41,6 +41,27 @@ void abspielen_stufe(const std::string& name, int stufe);
 void senke_setzen(senke* s);
 senke* aktuelle_senke();
 
+// While one lives, message beeps are dropped; sounds pass to the sink before it. For a
+// search that tries several files with readers that beep on every failure, when the
+// search gives one beep of its own instead.
+class ohne_piepen : public senke {
+ public:
+  ohne_piepen() : vorher_(aktuelle_senke()) { senke_setzen(this); }
+  ~ohne_piepen() override { senke_setzen(vorher_); }
+  ohne_piepen(const ohne_piepen&) = delete;
+  ohne_piepen& operator=(const ohne_piepen&) = delete;
+  void piepen() override {}
+  void abspielen(const std::string& name, double lautstaerke) override {
+    if (vorher_) vorher_->abspielen(name, lautstaerke);
+  }
+  void stoppen() override {
+    if (vorher_) vorher_->stoppen();
+  }
+
+ private:
+  senke* vorher_;
+};
+
 // The sink for tests: logs every call in order.
 class aufnahme : public senke {
  public:

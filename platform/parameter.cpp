@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <fstream>
 #include <string_view>
 
 namespace {
@@ -41,7 +42,23 @@ programm_parameter parameter_lesen(const std::vector<std::string>& args) {
 std::vector<std::string> programm_argumente() {
   std::vector<std::string> args;
   if (!QCoreApplication::instance()) return args;
+  // Qt has taken its own options out and decoded the rest, which can alter bytes that are
+  // not UTF-8. The system's own copy of the command line keeps them: each of its entries
+  // that decodes to the next of Qt's arguments is taken as it stands.
   const QStringList alle = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < alle.size(); ++i) args.push_back(alle[i].toLocal8Bit().toStdString());
+  std::ifstream datei("/proc/self/cmdline", std::ios::binary);
+  std::vector<std::string> roh;
+  for (std::string eintrag; std::getline(datei, eintrag, '\0');) roh.push_back(eintrag);
+  std::size_t r = roh.empty() ? 0 : 1;
+  for (qsizetype i = 1; i < alle.size(); ++i) {
+    while (r < roh.size() && QString::fromLocal8Bit(roh[r].data(), static_cast<qsizetype>(
+                                                                       roh[r].size())) != alle[i])
+      ++r;
+    if (r < roh.size()) {
+      args.push_back(roh[r++]);
+    } else {
+      args.push_back(alle[i].toLocal8Bit().toStdString());
+    }
+  }
   return args;
 }

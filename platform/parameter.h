@@ -1,8 +1,7 @@
 #pragma once
 // The command line of the four programs. A parameter that starts with "/INI=" (any case)
 // names the data folder, one that starts with "/LAUT=" the sound volume; every other
-// parameter is a file name, kept exactly as typed. Paths are UTF-8, as the file system
-// gives them.
+// parameter is a file name, kept exactly as typed. Paths are the file system's bytes.
 #include <string>
 #include <vector>
 
@@ -24,5 +23,6 @@ struct programm_parameter {
 programm_parameter parameter_lesen(const std::vector<std::string>& args);
 
 // The parameters of the running program (QCoreApplication::arguments without the
-// program name, in the local 8-bit encoding); empty without an application object.
+// program name and Qt's own options), each with the bytes the system gave it; empty
+// without an application object.
 std::vector<std::string> programm_argumente();

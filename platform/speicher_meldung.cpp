@@ -1,5 +1,6 @@
 #include "platform/speicher_meldung.h"
 
+#include <QFile>
 #include <QString>
 
 #include <cstdio>
@@ -16,6 +17,9 @@ struct meldestand {
   bool auf_stderr = false;
   bool ausweichordner_gemeldet = false;
   std::set<std::string> nicht_gespeichert;
+  std::set<std::string> beiseite;
+  int sammeln = 0;
+  std::vector<std::string> gesammelt;
 };
 
 meldestand& stand() {
@@ -23,7 +27,22 @@ meldestand& stand() {
   return s;
 }
 
-std::string als_1252(const std::string& utf8) { return nach_1252(QString::fromStdString(utf8)); }
+// A path for the eyes: the file system's bytes read as the system reads them, then the
+// texts' own encoding.
+std::string als_1252(const std::string& pfad) {
+  return nach_1252(QFile::decodeName(QByteArray::fromStdString(pfad)));
+}
+
+std::string ordner_von(const std::string& pfad) {
+  const std::size_t schnitt = pfad.find_last_of('/');
+  if (schnitt == std::string::npos) return {};
+  return schnitt == 0 ? std::string("/") : pfad.substr(0, schnitt);
+}
+
+std::string name_von(const std::string& pfad) {
+  const std::size_t schnitt = pfad.find_last_of('/');
+  return schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1);
+}
 
 void melden(const speicher_meldung_text& text) {
   meldestand& s = stand();
@@ -32,7 +51,7 @@ void melden(const speicher_meldung_text& text) {
     return;
   }
   if (!s.auf_stderr && hinweis_ziel_gesetzt()) {
-    hinweis_zeigen(1, text.zeile_1, text.zeile_2, "", "Speichern", 1, 1, false);
+    hinweis_zeigen(1, text.zeile_1, text.zeile_2, "", text.titel, 1, 1, false);
     return;
   }
   const std::string zeile = utf8_aus_1252(text.zeile_1 + " " + text.zeile_2) + "\n";
@@ -47,8 +66,21 @@ speicher_meldung_text ausweichordner_text(const std::string& ordner) {
           als_1252(ordner)};
 }
 
-speicher_meldung_text nicht_gespeichert_text(const std::string& datei) {
-  return {"Die \xC4nderungen dieser Sitzung konnten nicht gespeichert werden:", als_1252(datei)};
+speicher_meldung_text nicht_gespeichert_text(const std::vector<std::string>& dateien) {
+  std::string namen, ordner;
+  std::set<std::string> ordner_gesehen;
+  for (const std::string& datei : dateien) {
+    namen += (namen.empty() ? "" : ", ") + als_1252(name_von(datei));
+    const std::string o = ordner_von(datei);
+    if (!o.empty() && ordner_gesehen.insert(o).second)
+      ordner += (ordner.empty() ? "" : "; ") + als_1252(o);
+  }
+  return {"Nicht gespeichert: " + namen, ordner};
+}
+
+speicher_meldung_text unlesbar_text(const std::string& datei, const std::string& neu) {
+  return {als_1252(name_von(datei)) + " war nicht lesbar und liegt jetzt hier:", als_1252(neu),
+          "Datei-Lesefehler"};
 }
 
 void ausweichordner_melden(const std::string& ordner) {
@@ -59,8 +91,27 @@ void ausweichordner_melden(const std::string& ordner) {
 }
 
 void nicht_gespeichert_melden(const std::string& datei) {
-  if (!stand().nicht_gespeichert.insert(datei).second) return;
-  melden(nicht_gespeichert_text(datei));
+  meldestand& s = stand();
+  if (!s.nicht_gespeichert.insert(datei).second) return;
+  if (s.sammeln > 0) {
+    s.gesammelt.push_back(datei);
+    return;
+  }
+  melden(nicht_gespeichert_text({datei}));
+}
+
+void unlesbar_beiseite_melden(const std::string& datei, const std::string& neu) {
+  if (!stand().beiseite.insert(datei).second) return;
+  melden(unlesbar_text(datei, neu));
+}
+
+speicher_meldungen_sammeln::speicher_meldungen_sammeln() { ++stand().sammeln; }
+
+speicher_meldungen_sammeln::~speicher_meldungen_sammeln() {
+  meldestand& s = stand();
+  if (--s.sammeln > 0 || s.gesammelt.empty()) return;
+  const std::vector<std::string> dateien = std::exchange(s.gesammelt, {});
+  melden(nicht_gespeichert_text(dateien));
 }
 
 void speicher_meldung_ziel_setzen(speicher_meldung_ziel ziel) { stand().ziel = std::move(ziel); }
@@ -71,4 +122,6 @@ void speicher_meldungen_zuruecksetzen() {
   meldestand& s = stand();
   s.ausweichordner_gemeldet = false;
   s.nicht_gespeichert.clear();
+  s.beiseite.clear();
+  s.gesammelt.clear();
 }

@@ -159,36 +159,50 @@ bool zeilen_leser::naechste(std::string& zeile) {
 
 bool zeilen_leser::naechste(std::string& zeile, std::size_t hoechstlaenge) {
   zeile.clear();
+  // The LF of a CR LF whose CR ended the last line at the end of a buffer.
+  if (cr_offen_) {
+    cr_offen_ = false;
+    if ((pos_ != ende_ || nachfuellen()) && *pos_ == '\n') ++pos_;
+  }
   bool begonnen = false;
-  bool lf = false;
-  bool cr_zuletzt = false;
-  std::size_t laenge = 0;  // the whole line, kept or not
   for (;;) {
     if (pos_ == ende_ && !nachfuellen()) break;
     begonnen = true;
-    const std::size_t da = static_cast<std::size_t>(ende_ - pos_);
-    const char* treffer = static_cast<const char*>(std::memchr(pos_, '\n', da));
-    const std::size_t n = treffer ? static_cast<std::size_t>(treffer - pos_) : da;
+    const char* treffer = std::find_if(pos_, ende_, [](char c) { return c == '\n' || c == '\r'; });
+    const std::size_t n = static_cast<std::size_t>(treffer - pos_);
     if (zeile.size() < hoechstlaenge) zeile.append(pos_, std::min(n, hoechstlaenge - zeile.size()));
-    if (n > 0) cr_zuletzt = pos_[n - 1] == '\r';
-    laenge += n;
-    pos_ += n;
-    if (treffer) {
-      ++pos_;
-      lf = true;
-      break;
-    }
+    pos_ = treffer;
+    if (treffer == ende_) continue;
+    ++pos_;
+    if (*treffer == '\r') lf_nach_cr_ueberspringen();
+    break;
   }
   if (fehler()) {
     zeile.clear();
     return false;
   }
-  if (!begonnen) return false;
-  // The CR of the line break is in `zeile` only when the whole line was kept; in a cut
-  // line it lies beyond the kept part anyway.
-  const bool cr_ist_umbruch = cr_zuletzt && (lf || !optionen_.cr_am_ende_behalten);
-  if (cr_ist_umbruch && laenge <= hoechstlaenge) zeile.pop_back();
-  return true;
+  return begonnen;
+}
+
+void zeilen_leser::lf_nach_cr_ueberspringen() {
+  if (pos_ != ende_) {
+    if (*pos_ == '\n') ++pos_;
+    return;
+  }
+  if (art_ == art::strom) {
+    // A stream must stand right after the line: look at its next byte without taking it.
+    std::streambuf* quelle = strom_->rdbuf();
+    try {
+      if (strom_->good() && quelle && quelle->sgetc() == '\n') nachfuellen();
+    } catch (...) {
+      strom_->setstate(std::ios::badbit);
+      fehler_ = true;
+      return;
+    }
+    if (pos_ != ende_) ++pos_;
+    return;
+  }
+  cr_offen_ = true;
 }
 
 bool zeilen_leser::schliessen() {

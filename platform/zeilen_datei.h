@@ -3,9 +3,8 @@
 //
 // Reading keeps at most a given number of bytes of each line and skips the rest without
 // storing it, so a line of any length costs no more memory than the kept part. A line
-// ends at LF; a CR right before the LF belongs to the line break, and so does a CR that
-// is the very last byte of the source unless the reader is told to keep it. The last
-// line needs no end. A read error is told apart from the end of the source.
+// ends at CR LF, LF or a CR alone (old Macintosh files); the last line needs no end. A
+// read error is told apart from the end of the source.
 //
 // Writing joins the lines with CR LF and drops any CR or LF inside a value, so that no
 // value can shift the lines after it.
@@ -30,9 +29,6 @@ struct zeilen_optionen {
   // A source of more bytes than this counts as unreadable: a file larger than this is
   // not read at all, and one that grows past it while being read fails there.
   std::uint64_t hoechstgroesse = zeilen_ohne_grenze;
-  // A CR as the very last byte of the source, without an LF after it: false, it is the
-  // line break; true, it belongs to the last line.
-  bool cr_am_ende_behalten = false;
   // Test seam: a read fails once this many bytes have been read.
   std::optional<std::uint64_t> lesefehler_nach;
 };
@@ -79,6 +75,8 @@ class zeilen_leser {
   std::size_t lesewunsch(std::size_t wunsch);
   // Counts what was read against the size limit; false when it is passed.
   bool gelesen_zaehlen(std::size_t anzahl);
+  // After a CR that ended a line: takes the LF of a CR LF.
+  void lf_nach_cr_ueberspringen();
 
   // Owns an open file descriptor, -1 for none.
   class datei_griff {
@@ -104,6 +102,8 @@ class zeilen_leser {
   bool offen_ = false;
   bool fehler_ = false;
   bool am_ende_ = false;
+  // A CR ended the last line at the end of the bytes read: an LF that follows belongs to it.
+  bool cr_offen_ = false;
   std::uint64_t gelesen_ = 0;
 
   datei_griff datei_;

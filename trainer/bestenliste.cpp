@@ -123,15 +123,18 @@ void bestenliste_sortieren(TBestenliste& liste) {
         std::swap(liste.eintraege[i], liste.eintraege[i + 1]);
 }
 
-void bestenliste_eintragen(TBestenliste& liste, const std::array<besten_sportler, 4>& sportler,
-                           const besten_lauf& lauf, const std::function<void()>& geaendert) {
-  const std::string zeile = bestenzeile(sportler[besten_sieger(sportler)], lauf);
+void bestenzeile_eintragen(TBestenliste& liste, const std::string& zeile) {
   liste.bestenzahl = std::clamp(liste.bestenzahl, 0, besten_hoechstzahl);
   if (liste.bestenzahl == besten_hoechstzahl)
     liste.eintraege[0] = zeile;
   else
     liste.eintraege[liste.bestenzahl++] = zeile;
   bestenliste_sortieren(liste);
+}
+
+void bestenliste_eintragen(TBestenliste& liste, const std::array<besten_sportler, 4>& sportler,
+                           const besten_lauf& lauf, const std::function<void()>& geaendert) {
+  bestenzeile_eintragen(liste, bestenzeile(sportler[besten_sieger(sportler)], lauf));
   if (geaendert) geaendert();
 }
 

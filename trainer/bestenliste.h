@@ -69,6 +69,10 @@ bool bestenzeile_schneller(const std::string& a, const std::string& b);
 // Sorts the entries in use, slowest first (a bubble sort: equal entries keep their order).
 void bestenliste_sortieren(TBestenliste& liste);
 
+// Enters a line: with 20 entries it replaces entry 1 (the slowest), else it is appended;
+// then the list is sorted.
+void bestenzeile_eintragen(TBestenliste& liste, const std::string& zeile);
+
 // Enters the winner of a competition just ended: with 20 entries the line replaces
 // entry 1 (the slowest), else it is appended; then the list is sorted and `geaendert`,
 // when given, is called (the results window refills itself when it is visible).

@@ -56,13 +56,11 @@ void hauptfenster_basis::gesamtzeit_text_setzen(std::string vor_name, std::size_
 }
 
 void hauptfenster_basis::bestenliste_lesen() {
-  bestenliste_lesen_mit_sanduhr(*eigen_.bestenliste, eigen_.besten_ordner, eigen_.besten_datei);
+  besten_ = besten_datei(eigen_.besten_ordner, eigen_.besten_datei);
+  besten_.lesen(*eigen_.bestenliste);
 }
 
-void hauptfenster_basis::bestenliste_schreiben() {
-  bestenliste_schreiben_mit_sanduhr(*eigen_.bestenliste, eigen_.besten_ordner,
-                                    eigen_.besten_datei);
-}
+void hauptfenster_basis::bestenliste_schreiben() { besten_.schreiben(*eigen_.bestenliste); }
 
 programm_parameter hauptfenster_basis::ordner_bestimmen(const std::vector<std::string>& argumente) {
   programmordner_ = programm_ordner();

@@ -19,6 +19,7 @@
 #include "platform/parameter.h"
 #include "trainer/bahnen.h"
 #include "trainer/bestenliste.h"
+#include "trainer/bestenliste_sanduhr.h"
 #include "trainer/ergebnis_fenster.h"
 #include "trainer/hauptfenster_hilfen.h"
 #include "trainer/lauf_daten.h"
@@ -237,6 +238,7 @@ class hauptfenster_basis : public QWidget {
   bool schliessen_erlaubt_ = false;
   lauf_ende letzter_lauf_ = lauf_ende::nicht_begonnen;
   std::unique_ptr<lauf_umgebung_qt> umgebung_;  // made with the other windows
+  besten_datei besten_;  // where the best list lives, and what was read of it
 
  private:
   hauptfenster_eigenheiten eigen_;

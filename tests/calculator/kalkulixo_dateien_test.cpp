@@ -55,8 +55,9 @@ class KalkulixoDateien : public ::testing::Test {
     zustand() = programmzustand{};
     bogenmass_vorher = bogenmass;
     daten = dokumente + "/Zanvo";
-    temp_d = temp_ordner_pfad(laufwerk_d);
-    temp_c = temp_ordner_pfad(laufwerk_c);
+    // The data folder's fallback copies: its subfolders of temp-d and temp-c.
+    temp_d = ausweichordner_pfad(laufwerk_d, herkunft_normalisieren(daten));
+    temp_c = ausweichordner_pfad(laufwerk_c, herkunft_normalisieren(daten));
   }
   void TearDown() override {
     datei_fehler_einspielen(datei_fehler::keiner);
@@ -68,6 +69,14 @@ class KalkulixoDateien : public ::testing::Test {
     fs::remove_all(wurzel, ec);
   }
   std::size_t pieptoene() const { return ton.protokoll.size(); }
+  // The fallback subfolders of the data folder, with their notes, as a save makes them.
+  static void ausweich_anlegen() {
+    for (const datenordner_kandidat& k : schreibordner("")) {
+      if (k.laufwerk_code != 0) {
+        ASSERT_TRUE(ausweichordner_anlegen(k));
+      }
+    }
+  }
   static void alt_machen(const std::string& pfad, int stunden) {
     fs::last_write_time(pfad, fs::file_time_type::clock::now() - std::chrono::hours(stunden));
   }
@@ -292,12 +301,13 @@ TEST_F(KalkulixoDateien, FirstStartBeepsTwiceAndTakesFallbacks) {
   EXPECT_EQ(pieptoene(), 2u);
   EXPECT_EQ(zustand().termtext[0], "0.0");
   EXPECT_EQ(zustand().fenster_breite, 484);
-  EXPECT_EQ(zustand().arbeitsordner, temp_c);  // the last folder tried
+  EXPECT_EQ(zustand().arbeitsordner, zustand().programmordner);  // the last folder tried
   EXPECT_TRUE(listen_leer());
 }
 
 TEST_F(KalkulixoDateien, StartReadsTheNewestCopyThatReads) {
   init({});
+  ausweich_anlegen();
   schreiben(temp_c + "/kalkulixo.ini", ini({{0, "aus c"}}));
   alt_machen(temp_c + "/kalkulixo.ini", 1);
   schreiben(temp_d + "/kalkulixo.ini", ini({{0, "aus d"}}));
@@ -308,15 +318,16 @@ TEST_F(KalkulixoDateien, StartReadsTheNewestCopyThatReads) {
   EXPECT_EQ(zustand().listen[1], termliste{"d-term"});
   EXPECT_EQ(pieptoene(), 0u);
 
-  // A newer copy in the data folder wins; its history file is read from there alone.
+  // A newer copy in the data folder wins; the history file is found by its own newest
+  // copy, not only beside the settings that were read.
   zustand() = programmzustand{};
   init({});
   alt_machen(temp_d + "/kalkulixo.ini", 1);
   schreiben(daten + "/kalkulixo.ini", ini({{0, "aus daten"}}));
   start_laden(schirm);
   EXPECT_EQ(zustand().termtext[0], "aus daten");
-  EXPECT_TRUE(listen_leer());
-  EXPECT_EQ(pieptoene(), 1u);
+  EXPECT_EQ(zustand().listen[1], termliste{"d-term"});
+  EXPECT_EQ(pieptoene(), 0u);
 }
 
 TEST_F(KalkulixoDateien, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
@@ -329,9 +340,10 @@ TEST_F(KalkulixoDateien, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
 
   zustand().termtext[0] = "neu";
   for (int mal = 0; mal < 2; ++mal) {
-    datei_fehler_einspielen(datei_fehler::umbenennen, 1);  // the data folder refuses
+    datei_fehler_einspielen(datei_fehler::umbenennen, -1, daten);  // the data folder refuses
     dateien_schreiben();
   }
+  datei_fehler_einspielen(datei_fehler::keiner);
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_EQ(meldungen[0].zeile_2, temp_d);
 
@@ -340,14 +352,15 @@ TEST_F(KalkulixoDateien, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
   start_laden(schirm);
   EXPECT_EQ(zustand().termtext[0], "neu");
 
-  // Nothing writable: a beep, then the file named; the old files stay.
+  // Nothing writable: a beep, then both files named in one message; the old files stay.
   meldungen.clear();
   datei_fehler_einspielen(datei_fehler::umbenennen, -1);
   dateien_schreiben();
   datei_fehler_einspielen(datei_fehler::keiner);
   EXPECT_EQ(pieptoene(), 1u);
   ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(meldungen[0].zeile_2, daten + "/kalkulixo.ini");
+  EXPECT_EQ(meldungen[0].zeile_1, "Nicht gespeichert: kalkulixo.ini, kalkulixo.pti");
+  EXPECT_EQ(meldungen[0].zeile_2, daten);
   EXPECT_EQ(lesen(daten + "/kalkulixo.ini"), ini({{0, "alt"}}));
 
   // A "/INI" folder that does not exist is not made; the files go to the fallback.
@@ -355,13 +368,13 @@ TEST_F(KalkulixoDateien, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
   meldungen.clear();
   zustand() = programmzustand{};
   init({"/INI=" + wurzel + "/fehlt"});
-  fs::remove_all(temp_d);
   dateien_schreiben();
+  const std::string ini_temp_d = schreibordner(wurzel + "/fehlt")[1].pfad;
   EXPECT_FALSE(fs::exists(wurzel + "/fehlt"));
-  EXPECT_TRUE(fs::exists(temp_d + "/kalkulixo.ini"));
-  EXPECT_TRUE(fs::exists(temp_d + "/kalkulixo.pti"));
+  EXPECT_TRUE(fs::exists(ini_temp_d + "/kalkulixo.ini"));
+  EXPECT_TRUE(fs::exists(ini_temp_d + "/kalkulixo.pti"));
   ASSERT_EQ(meldungen.size(), 1u);
-  EXPECT_EQ(meldungen[0].zeile_2, temp_d);
+  EXPECT_EQ(meldungen[0].zeile_2, ini_temp_d);
   speicher_meldung_ziel_setzen({});
   speicher_meldungen_zuruecksetzen();
 }
@@ -372,18 +385,20 @@ TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {
   zustand().termtext[0] = "neu";
   zustand().listen[3] = {"x^2"};
 
-  // The data folder fails: its old file stays, temp-d is made and written.
+  // The data folder fails for the settings: its old file stays, temp-d is made and
+  // written. Each file finds its own folder: the history goes to the data folder.
   datei_fehler_einspielen(datei_fehler::umbenennen, 1);
   dateien_schreiben();
   EXPECT_EQ(lesen(daten + "/kalkulixo.ini"), "alt\r\n");
   EXPECT_EQ(lesen(temp_d + "/kalkulixo.ini").substr(0, 5), "neu\r\n");
-  EXPECT_EQ(lesen(temp_d + "/kalkulixo.pti"),
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"),
             "KALKULIXO_XL\r\n[term_1]\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\nx^2\r\n");
-  EXPECT_FALSE(fs::exists(daten + "/kalkulixo.pti"));
+  EXPECT_FALSE(fs::exists(temp_d + "/kalkulixo.pti"));
   EXPECT_FALSE(fs::exists(temp_c));
   EXPECT_EQ(pieptoene(), 0u);
 
-  // Nothing takes it: a beep, every old file intact, the history in the last folder.
+  // Nothing takes it: a beep, every old file intact.
+  ausweich_anlegen();
   schreiben(temp_c + "/kalkulixo.pti", "alt c");
   datei_fehler_einspielen(datei_fehler::schreiben, -1);
   dateien_schreiben();
@@ -392,11 +407,14 @@ TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {
   EXPECT_EQ(lesen(daten + "/kalkulixo.ini"), "alt\r\n");
   EXPECT_EQ(lesen(temp_c + "/kalkulixo.pti"), "alt c");
 
-  // The program folder is read but never written.
+  // The program folder is read but never written. Once the data folder takes the files
+  // again, their older fallback copies are gone: a clock change can never bring them back.
   dateien_schreiben();
   EXPECT_FALSE(fs::exists(zustand().programmordner + "/kalkulixo.ini"));
   EXPECT_EQ(lesen(daten + "/kalkulixo.ini").substr(0, 5), "neu\r\n");
   EXPECT_TRUE(fs::exists(daten + "/kalkulixo.pti"));
+  EXPECT_FALSE(fs::exists(temp_d + "/kalkulixo.ini"));
+  EXPECT_FALSE(fs::exists(temp_c + "/kalkulixo.pti"));
 }
 
 TEST_F(KalkulixoDateien, HistoryMagicComparesTwelveCharacters) {
@@ -458,12 +476,13 @@ TEST_F(KalkulixoDateien, HistoryRoundTrip) {
   termlisten& l = zustand().listen;
   l[0] = {"1+1", "\xE4\x80"};
   l[2] = {"sin(x)"};
-  l[3] = {"a\rb"};  // a lone CR inside an entry comes back
+  l[3] = {"a\rb"};  // a line break inside an entry would split it: it is left out
   const std::string pfad = wurzel + "/rund.hke";
   ASSERT_TRUE(history_schreiben(pfad));
   EXPECT_EQ(lesen(pfad),
             "KALKULIXO_XL\r\n[term_1]\r\n1+1\r\n\xE4\x80\r\n[term_2]\r\n[term_3]\r\nsin(x)\r\n"
-            "[term_4]\r\na\rb\r\n");
+            "[term_4]\r\nab\r\n");
+  l[3] = {"ab"};
   const termlisten vorher = l;
   l = termlisten{};
   ASSERT_TRUE(history_lesen(pfad));

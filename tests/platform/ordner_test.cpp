@@ -89,22 +89,32 @@ TEST_F(Ordner, SpecialFolder) {
 
 TEST_F(Ordner, CandidatesInOrderProgramFolderNeverWritten) {
   const std::string daten = dokumente + "/Zanvo";
-  const std::vector<datenordner_kandidat> lesen = {{daten, 0},
-                                                   {programm_ordner(), 0},
-                                                   {cache + "/Zanvo/temp-d", 100},
-                                                   {cache + "/Zanvo/temp-c", 99}};
-  const std::vector<datenordner_kandidat> schreiben = {
-      {daten, 0}, {cache + "/Zanvo/temp-d", 100}, {cache + "/Zanvo/temp-c", 99}};
-  EXPECT_EQ(leseordner(""), lesen);
-  EXPECT_EQ(schreibordner(""), schreiben);
+  const std::vector<datenordner_kandidat> schreiben = schreibordner("");
   EXPECT_TRUE(fs::is_directory(daten));  // created on the way
+  const std::string herkunft = herkunft_normalisieren(daten);
+  ASSERT_EQ(schreiben.size(), 3u);
+  EXPECT_EQ(schreiben[0], datenordner_kandidat(daten));
+  EXPECT_EQ(schreiben[1], datenordner_kandidat(ausweichordner_pfad(laufwerk_d, herkunft),
+                                               laufwerk_d, herkunft));
+  EXPECT_EQ(schreiben[2], datenordner_kandidat(ausweichordner_pfad(laufwerk_c, herkunft),
+                                               laufwerk_c, herkunft));
+  EXPECT_EQ(fs::path(schreiben[1].pfad).parent_path(), cache + "/Zanvo/temp-d");
 
-  // A "/INI" folder is the only one read; a write that fails there falls back.
-  const std::vector<datenordner_kandidat> nur_ini = {{"/srv/klasse7", 0}};
-  EXPECT_EQ(leseordner("/srv/klasse7"), nur_ini);
-  const std::vector<datenordner_kandidat> ini_schreiben = {
-      {"/srv/klasse7", 0}, {cache + "/Zanvo/temp-d", 100}, {cache + "/Zanvo/temp-c", 99}};
-  EXPECT_EQ(schreibordner("/srv/klasse7"), ini_schreiben);
+  // Reading: the program folder too; a fallback subfolder only once it holds copies.
+  const std::vector<datenordner_kandidat> lesen = {
+      {daten}, {programm_ordner(), 0, {}, true}};
+  EXPECT_EQ(leseordner(""), lesen);
+  EXPECT_EQ(leseordner("", false), (std::vector<datenordner_kandidat>{{daten}}));
+  ASSERT_TRUE(ausweichordner_anlegen(schreiben[2]));
+  EXPECT_EQ(modus(schreiben[2].pfad), 0700u);
+  EXPECT_EQ(leseordner("").back(), schreiben[2]);
+
+  // A "/INI" folder and its own fallback subfolders; never the program folder.
+  const std::vector<datenordner_kandidat> ini = schreibordner("/srv/klasse7");
+  EXPECT_EQ(ini[0], datenordner_kandidat("/srv/klasse7"));
+  EXPECT_EQ(ini[1].herkunft, "/srv/klasse7");
+  EXPECT_NE(ini[1].pfad, schreiben[1].pfad);
+  EXPECT_EQ(leseordner("/srv/klasse7"), (std::vector<datenordner_kandidat>{{"/srv/klasse7"}}));
 }
 
 TEST_F(Ordner, ProgramFolderHoldsTheExecutable) {
@@ -247,8 +257,8 @@ TEST_F(EntlangSchreiben, FallbackToldOnceFailureNamesTheFile) {
   EXPECT_FALSE(entlang_schreiben(k, "b.pti", [](const std::string&) { return false; }, false).erfolg);
   EXPECT_EQ(ton.protokoll.size(), 2u);
   ASSERT_EQ(meldungen.size(), 2u);
-  EXPECT_EQ(meldungen[0], nicht_gespeichert_text("").zeile_1 + "|" + k[0].pfad + "/a.ini");
-  EXPECT_EQ(meldungen[1], nicht_gespeichert_text("").zeile_1 + "|" + k[0].pfad + "/b.pti");
+  EXPECT_EQ(meldungen[0], "Nicht gespeichert: a.ini|" + k[0].pfad);
+  EXPECT_EQ(meldungen[1], "Nicht gespeichert: b.pti|" + k[0].pfad);
 }
 
 }  // namespace

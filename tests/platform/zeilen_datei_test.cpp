@@ -94,9 +94,10 @@ const std::vector<zeilen_fall>& zeilen_faelle() {
       {"CR LF and LF", "ab\r\ncd\nef", {"ab", "cd", "ef"}},
       {"long line cut, next line whole", "abcdefgh\r\nxy\r\n", {"abcd", "xy"}},
       {"CR of the break just past the cap", "abcd\r\nxy", {"abcd", "xy"}},
-      {"CR as the fifth content byte is cut away", "abcd\rz\n", {"abcd"}},
-      {"inner CR kept", "a\rb\n", {"a\rb"}},
-      {"only the last CR belongs to the break", "a\r\r\n", {"a\r"}},
+      {"a CR alone ends the line after the cap", "abcde\rz\n", {"abcd", "z"}},
+      {"a CR alone is a line break (old Macintosh)", "ab\rcd\ref\r", {"ab", "cd", "ef"}},
+      {"CR then CR LF: two breaks", "a\r\r\n", {"a", ""}},
+      {"mixed ends", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
       {"CR at the end of the input", "ab\r", {"ab"}},
       {"empty lines", "\r\n\n", {"", ""}},
       {"nothing", "", {}},
@@ -149,7 +150,7 @@ TEST(ZeilenLeser, CalculatorLineEndsAndLimits) {
   std::string z;
   std::vector<std::string> zeilen;
   while (q.naechste(z)) zeilen.push_back(z);
-  EXPECT_EQ(zeilen, (std::vector<std::string>{"a", "b", "", "c\r", "d"}));
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"a", "b", "", "c", "", "d"}));
   EXPECT_TRUE(q.in_ordnung());
 
   zeilen_leser zu_gross =
@@ -162,29 +163,15 @@ TEST(ZeilenLeser, CalculatorLineEndsAndLimits) {
   EXPECT_FALSE(fehlt.naechste(z));
 }
 
-// A CR that ends the source without an LF is the line break unless the reader keeps it;
-// a CR before an LF is the break either way.
-TEST(ZeilenLeser, CrAtTheEndOfTheSource) {
-  struct fall {
-    std::string text;
-    std::size_t laenge;
-    std::vector<std::string> weg;       // default
-    std::vector<std::string> behalten;  // cr_am_ende_behalten
-  };
-  const fall faelle[] = {
-      {"d\r", 10, {"d"}, {"d\r"}},
-      {"\r", 10, {""}, {"\r"}},
-      {"a\nd\r\r", 10, {"a", "d\r"}, {"a", "d\r\r"}},
-      {"c\r\r\n", 10, {"c\r"}, {"c\r"}},
-      {"abc\r", 3, {"abc"}, {"abc"}},  // cut before the CR either way
-  };
-  for (const fall& f : faelle) {
-    SCOPED_TRACE(testing::PrintToString(f.text));
-    zeilen_leser weg = zeilen_leser::text(f.text);
-    EXPECT_EQ(alle_zeilen(weg, f.laenge), f.weg);
-    zeilen_leser behalten =
-        zeilen_leser::text(f.text, mit(&zeilen_optionen::cr_am_ende_behalten, true));
-    EXPECT_EQ(alle_zeilen(behalten, f.laenge), f.behalten);
+// A CR LF split by the edge of the file buffer is one break; a lone CR there is one too.
+TEST_F(ZeilenDatei, CrAtTheBufferEdge) {
+  const std::string m(65'535, 'm');
+  for (const char* umbruch : {"\r\n", "\r", "\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(umbruch)));
+    zeilen_leser leser = zeilen_leser::datei(datei("rand.txt", m + umbruch + "x\r"),
+                                             mit(&zeilen_optionen::hoechstlaenge, 70'000));
+    EXPECT_EQ(alle_zeilen(leser), (std::vector<std::string>{m, "x"}));
+    EXPECT_TRUE(leser.in_ordnung());
   }
 }
 
@@ -273,8 +260,9 @@ TEST_F(ZeilenDatei, ReadErrorsAreNotTheEnd) {
 
   for (std::uint64_t nach : {0u, 3u, 6u, 10u}) {
     SCOPED_TRACE(nach);
+    // A line whose CR was read is whole, even when its LF never comes.
     const std::vector<std::string> vorher =
-        nach < 4 ? std::vector<std::string>{} : std::vector<std::string>{"ab"};
+        nach < 3 ? std::vector<std::string>{} : std::vector<std::string>{"ab"};
     zeilen_leser aus_datei =
         zeilen_leser::datei(ordner + "/f.txt", mit(&zeilen_optionen::lesefehler_nach, nach));
     const std::vector<std::string> gelesen = alle_zeilen(aus_datei);
@@ -316,12 +304,17 @@ TEST_F(ZeilenDatei, ReadErrorsAreNotTheEnd) {
 
 // A stream is left right after the last line taken, for whoever reads on.
 TEST(ZeilenLeser, StreamStandsAfterTheLastLine) {
-  std::istringstream ein("eins\r\nzwei\nrest");
+  std::istringstream ein("eins\r\nzwei\ndrei\rvier\r\nrest");
   zeilen_leser leser = zeilen_leser::strom(ein);
   std::string z;
   ASSERT_TRUE(leser.naechste(z));
   ASSERT_TRUE(leser.naechste(z));
   EXPECT_EQ(z, "zwei");
+  ASSERT_TRUE(leser.naechste(z));
+  EXPECT_EQ(z, "drei");
+  EXPECT_EQ(ein.peek(), 'v');  // the CR alone was taken, nothing after it
+  ASSERT_TRUE(leser.naechste(z));
+  EXPECT_EQ(z, "vier");
   std::string rest;
   std::getline(ein, rest);
   EXPECT_EQ(rest, "rest");

@@ -277,19 +277,4 @@ TEST_F(HinweisDialog, PortRoutesByKindAndSurvivesAGoneDialog) {
   EXPECT_EQ(trainer::dialog_antwort(3), 2);
 }
 
-TEST(BestenlisteSanduhr, ReadsAndWritesAndPutsTheCursorBack) {
-  std::string muster = (std::filesystem::temp_directory_path() / "zanvo-sand-XXXXXX").string();
-  ASSERT_NE(mkdtemp(muster.data()), nullptr);
-  trainer::TBestenliste l;
-  l.eintraege[0] = "A (P=1/S=1/A=5): 00:01,0";
-  l.bestenzahl = 1;
-  EXPECT_TRUE(trainer::bestenliste_schreiben_mit_sanduhr(l, muster, "besten.dat"));
-  trainer::TBestenliste zurueck;
-  EXPECT_EQ(trainer::bestenliste_lesen_mit_sanduhr(zurueck, muster, "besten.dat"), 1);
-  EXPECT_EQ(zurueck.eintraege[0], l.eintraege[0]);
-  EXPECT_EQ(trainer::bestenliste_lesen_mit_sanduhr(zurueck, muster, "fehlt.dat"), -1);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  std::filesystem::remove_all(muster);
-}
-
 }  // namespace

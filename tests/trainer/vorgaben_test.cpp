@@ -320,8 +320,9 @@ class Ordnerfolge : public MitOrdner {
     cache = wurzel + "/cache";
     ordner_wurzeln_setzen(dokumente, cache);
     daten = dokumente + "/Zanvo";
-    temp_d = cache + "/Zanvo/temp-d";
-    temp_c = cache + "/Zanvo/temp-c";
+    // The data folder's fallback copies: its subfolders of temp-d and temp-c.
+    temp_d = ausweichordner_pfad(laufwerk_d, herkunft_normalisieren(daten));
+    temp_c = ausweichordner_pfad(laufwerk_c, herkunft_normalisieren(daten));
     klang::senke_setzen(&ton);
   }
   void TearDown() override {
@@ -330,6 +331,14 @@ class Ordnerfolge : public MitOrdner {
     MitOrdner::TearDown();
   }
   int pieptoene() const { return static_cast<int>(ton.protokoll.size()); }
+  // The fallback subfolders of `ini` (or of the data folder), with their notes.
+  static void ausweich_anlegen(const std::string& ini = "") {
+    for (const datenordner_kandidat& k : schreibordner(ini)) {
+      if (k.laufwerk_code != 0) {
+        ASSERT_TRUE(ausweichordner_anlegen(k));
+      }
+    }
+  }
   static std::string mit_name(const std::string& name) {
     std::vector<std::string> z = volle_zeilen();
     z[0] = name;
@@ -341,12 +350,13 @@ class Ordnerfolge : public MitOrdner {
 };
 
 TEST_F(Ordnerfolge, OrderOfTheFolders) {
+  ausweich_anlegen();
   const auto lesen_folge = trainer::ordnerfolge("", trainer::ordner_zweck::lesen);
   ASSERT_EQ(lesen_folge.size(), 4u);
   EXPECT_EQ(lesen_folge[0].pfad, daten);
   EXPECT_EQ(lesen_folge[1].pfad, programm_ordner());
-  EXPECT_EQ(lesen_folge[2], (datenordner_kandidat{temp_d, laufwerk_d}));
-  EXPECT_EQ(lesen_folge[3], (datenordner_kandidat{temp_c, laufwerk_c}));
+  EXPECT_EQ(lesen_folge[2].pfad, temp_d);
+  EXPECT_EQ(lesen_folge[3].pfad, temp_c);
 
   // The program folder is read only: never written.
   const auto schreib_folge = trainer::ordnerfolge("", trainer::ordner_zweck::schreiben);
@@ -355,16 +365,19 @@ TEST_F(Ordnerfolge, OrderOfTheFolders) {
   EXPECT_EQ(schreib_folge[1].pfad, temp_d);
   EXPECT_EQ(schreib_folge[2].pfad, temp_c);
 
-  // A "/INI" folder is read alone; a write that fails there falls back.
+  // A "/INI" folder is read alone with its own fallback copies, never the data folder's;
+  // a write that fails there falls back to them.
   EXPECT_EQ(trainer::ordnerfolge(wurzel + "/ini", trainer::ordner_zweck::lesen),
-            (std::vector<datenordner_kandidat>{{wurzel + "/ini", 0}}));
-  EXPECT_EQ(trainer::ordnerfolge(wurzel + "/ini", trainer::ordner_zweck::schreiben),
-            (std::vector<datenordner_kandidat>{
-                {wurzel + "/ini", 0}, {temp_d, laufwerk_d}, {temp_c, laufwerk_c}}));
+            (std::vector<datenordner_kandidat>{{wurzel + "/ini"}}));
+  const auto ini_schreiben = trainer::ordnerfolge(wurzel + "/ini", trainer::ordner_zweck::schreiben);
+  ASSERT_EQ(ini_schreiben.size(), 3u);
+  EXPECT_EQ(ini_schreiben[0].pfad, wurzel + "/ini");
+  EXPECT_EQ(fs::path(ini_schreiben[1].pfad).parent_path(), cache + "/Zanvo/temp-d");
+  EXPECT_NE(ini_schreiben[1].pfad, temp_d);
 }
 
 TEST_F(Ordnerfolge, FirstFileThatReadsWins) {
-  ASSERT_TRUE(temp_ordner_anlegen(laufwerk_d) && temp_ordner_anlegen(laufwerk_c));
+  ausweich_anlegen();
   schreiben(temp_c + "/kfx.ini", mit_name("Cora"));
   schreiben(temp_d + "/kfx.ini", mit_name("Dirk"));
   fs::create_directories(daten + "/kfx.ini");  // there, but a folder: does not read
@@ -419,7 +432,7 @@ TEST_F(Ordnerfolge, FallbackSaveIsReadAtTheNextStart) {
     ASSERT_TRUE(p.sichern("Alt"));
     fs::last_write_time(daten + "/" + p.datei,
                         fs::file_time_type::clock::now() - std::chrono::hours(2));
-    datei_fehler_einspielen(datei_fehler::umbenennen, 1);  // the data folder refuses
+    datei_fehler_einspielen(datei_fehler::umbenennen, 1, daten);  // the data folder refuses
     EXPECT_TRUE(p.sichern("Neu"));
     EXPECT_TRUE(fs::exists(temp_d + "/" + p.datei));
     EXPECT_EQ(p.laden(), "Neu");
@@ -464,7 +477,7 @@ TEST_F(Ordnerfolge, IniFolderIsTheOnlyPlaceRead) {
   EXPECT_EQ(pieptoene(), 1);
   trainer::ordnerfolge_lesen("", "kfxminis.ini", merken, false);
   EXPECT_EQ(pieptoene(), 2);
-  EXPECT_EQ(versucht.size(), 5u);
+  EXPECT_EQ(versucht.size(), 3u);  // the data folder and the program folder
 
   schreiben(ini + "/kfx.ini", mit_name("Ines"));
   EXPECT_TRUE(kfx::vorgaben_laden(ini, v));
@@ -478,12 +491,15 @@ TEST_F(Ordnerfolge, WriteFallsThroughToTheFirstWritableFolder) {
   v.spielernamen[0] = "Tina";
   EXPECT_TRUE(kfx::vorgaben_sichern("", v));
   EXPECT_EQ(pieptoene(), 0);
-  // The fallback place was made for the write, privately.
-  EXPECT_EQ(fs::status(temp_d).permissions(), fs::perms::owner_all);
+  // The fallback place was made for the write, privately; it stands in for the folder
+  // the program took as its data folder, the documents root.
+  const std::vector<datenordner_kandidat> ordner = schreibordner("");
+  EXPECT_EQ(ordner[0].pfad, dokumente);
+  EXPECT_EQ(fs::status(ordner[1].pfad).permissions(), fs::perms::owner_all);
   TTrainervorgaben gelesen;
-  ASSERT_TRUE(kfx::vorgaben_lesen(temp_d + "/kfx.ini", gelesen));
+  ASSERT_TRUE(kfx::vorgaben_lesen(ordner[1].pfad + "/kfx.ini", gelesen));
   EXPECT_EQ(gelesen.spielernamen[0], "Tina");
-  EXPECT_FALSE(fs::exists(temp_c));
+  EXPECT_FALSE(fs::exists(ordner[2].pfad));
   EXPECT_FALSE(fs::exists(programm_ordner() + "/kfx.ini"));
 
   // The ordinary case: the data folder.
@@ -494,7 +510,7 @@ TEST_F(Ordnerfolge, WriteFallsThroughToTheFirstWritableFolder) {
 
 TEST_F(Ordnerfolge, NothingWritableBeepsAndKeepsEveryOldFile) {
   fs::create_directories(daten);
-  ASSERT_TRUE(temp_ordner_anlegen(laufwerk_d) && temp_ordner_anlegen(laufwerk_c));
+  ausweich_anlegen();
   const std::vector<std::string> dateien = {daten + "/kfx.ini", temp_d + "/kfx.ini",
                                             temp_c + "/kfx.ini"};
   for (const std::string& d : dateien) schreiben(d, "alt " + d);
@@ -513,8 +529,9 @@ TEST_F(Ordnerfolge, NothingWritableBeepsAndKeepsEveryOldFile) {
     versucht.push_back(p);
     return false;
   });
-  EXPECT_EQ(versucht, (std::vector<std::string>{ini + "/kfx.ini", temp_d + "/kfx.ini",
-                                                 temp_c + "/kfx.ini"}));
+  EXPECT_EQ(versucht, (std::vector<std::string>{ini + "/kfx.ini",
+                                                 schreibordner(ini)[1].pfad + "/kfx.ini",
+                                                 schreibordner(ini)[2].pfad + "/kfx.ini"}));
   EXPECT_EQ(pieptoene(), 2);
   EXPECT_TRUE(kfx::vorgaben_sichern(ini, TTrainervorgaben{}));
   EXPECT_EQ(lesen(ini + "/kfx.ini"), kfx::vorgaben_text(TTrainervorgaben{}));

@@ -17,46 +17,13 @@
 
 namespace zirko {
 
-namespace {
-
-// The readers sound their own beep for every folder that fails; the search gives one beep
-// per file instead, so they are kept quiet while it runs.
-class stille_senke : public klang::senke {
- public:
-  stille_senke() : vorher_(klang::aktuelle_senke()) { klang::senke_setzen(this); }
-  ~stille_senke() override { klang::senke_setzen(vorher_); }
-  stille_senke(const stille_senke&) = delete;
-  stille_senke& operator=(const stille_senke&) = delete;
-  void piepen() override {}
-  void abspielen(const std::string& name, double lautstaerke) override {
-    if (vorher_) vorher_->abspielen(name, lautstaerke);
-  }
-  void stoppen() override {
-    if (vorher_) vorher_->stoppen();
-  }
-
- private:
-  klang::senke* vorher_;
-};
-
-// The three files into one folder; only the settings file's result counts for the
-// choice of the folder. The other two are told when they fail in the folder chosen.
-bool drei_dateien_schreiben(const std::string& ordner, std::vector<std::string>& misslungen) {
-  misslungen.clear();
-  const bool ini = ini_speichern(ordner + "/zirko.ini");
-  if (!terme_speichern(ordner + "/zirko.pti")) misslungen.push_back(ordner + "/zirko.pti");
-  if (!szene_schreiben(ordner + "/zirko.psi")) misslungen.push_back(ordner + "/zirko.psi");
-  return ini;
-}
-
-}  // namespace
-
 std::optional<std::string> entlang_lesen(
     const std::string& datei, bool ini_ordner_modus, const std::string& ini_ordner,
     const std::function<bool(const std::string&)>& leser) {
   ordner_ergebnis gelesen;
   {
-    stille_senke still;
+    // The readers beep on every copy that fails; the search beeps once for the file.
+    klang::ohne_piepen still;
     gelesen = neueste_kopie_lesen(leseordner(ini_ordner_modus ? ini_ordner : ""), datei, leser);
   }
   if (gelesen.erfolg) return gelesen.ordner + "/" + datei;
@@ -96,16 +63,21 @@ void TForm1::szene_beim_start_lesen() {
 void TForm1::dateien_schreiben() {
   const einstellungen_zustand& e = einstellungen();
   const hauptfenster_zustand& z = hauptzustand();
-  // The "/INI" folder or the data folder, then temp-d and temp-c; the program folder never.
-  std::vector<std::string> misslungen;
-  const ordner_ergebnis r = entlang_schreiben(
-      schreibordner(e.ini_ordner_modus ? z.ini_ordner : ""), "zirko.ini",
-      [&misslungen](const std::string& ordner) {
-        return drei_dateien_schreiben(ordner, misslungen);
-      },
-      false);
-  if (r.erfolg)
-    for (const std::string& datei : misslungen) nicht_gespeichert_melden(datei);
+  // Each file along the "/INI" folder or the data folder, then its fallback copies in
+  // temp-d and temp-c (the program folder never); the files that find no place at all
+  // are named together.
+  const std::vector<datenordner_kandidat> ordner =
+      schreibordner(e.ini_ordner_modus ? z.ini_ordner : "");
+  speicher_meldungen_sammeln zusammen;
+  const std::pair<const char*, bool (*)(const std::string&)> dateien[] = {
+      {"zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); }},
+      {"zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); }},
+      {"zirko.psi", [](const std::string& pfad) { return szene_schreiben(pfad); }},
+  };
+  for (const auto& [name, schreiben] : dateien)
+    entlang_schreiben(
+        ordner, name,
+        [name, schreiben](const std::string& o) { return schreiben(o + "/" + name); }, false);
 }
 
 }  // namespace zirko

@@ -120,13 +120,21 @@ TEST_F(Start, ReloadFromTheIniFolderWithoutBeep) {
 }
 
 TEST_F(Start, FilesFoundAlongTheFoldersOrBeepedFor) {
-  // Only the settings, and only in temp-d.
-  QDir().mkpath(QString::fromStdString(temp_ordner_pfad(laufwerk_d)));
+  // Only the settings, and only in the data folder's fallback copies in temp-d. A copy
+  // lying directly in temp-d (an older version's, whose folder nobody knows) is not read.
   einstellungen_zustand z;
   startwerte_setzen(z);
   standardwerte(z, bildschirm_mass{1280, 1024});
-  z.nutzerhinweis2 = "aus temp-d";
+  z.nutzerhinweis2 = "ohne Herkunft";
+  QDir().mkpath(QString::fromStdString(temp_ordner_pfad(laufwerk_d)));
   ASSERT_TRUE(ini_speichern(temp_ordner_pfad(laufwerk_d) + "/zirko.ini", z));
+  const datenordner_kandidat temp_d = schreibordner("")[1];
+  ASSERT_TRUE(ausweichordner_anlegen(temp_d));
+  z.nutzerhinweis2 = "aus temp-d";
+  ASSERT_TRUE(ini_speichern(temp_d.pfad + "/zirko.ini", z));
+  std::filesystem::last_write_time(temp_d.pfad + "/zirko.ini",
+                                   std::filesystem::file_time_type::clock::now() -
+                                       std::chrono::hours(1));
   form = std::make_unique<TForm1>();
   ASSERT_TRUE(form->bild_init({}));
   EXPECT_EQ(einstellungen().nutzerhinweis2, "aus temp-d");
@@ -284,7 +292,8 @@ TEST_F(Start, UnwritableDataFolderFallsBackToTempD) {
   ASSERT_TRUE(form->bild_init({}));
   zeigen();
   form->schliessen();
-  const std::string d = temp_ordner_pfad(laufwerk_d);
+  const std::string d = schreibordner("")[1].pfad;
+  EXPECT_EQ(d.rfind(temp_ordner_pfad(laufwerk_d) + "/", 0), 0u);
   for (const char* n : {"zirko.ini", "zirko.pti", "zirko.psi"}) {
     EXPECT_TRUE(vorhanden(d + "/" + n)) << n;
   }
@@ -307,9 +316,9 @@ TEST_F(Start, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
   zeigen();
   ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
   punkt("P02", 5, 6);
-  const std::string d = temp_ordner_pfad(laufwerk_d);
+  const std::string d = schreibordner("")[1].pfad;
   for (int mal = 0; mal < 2; ++mal) {
-    datei_fehler_einspielen(datei_fehler::umbenennen, 3);  // the data folder refuses all three
+    datei_fehler_einspielen(datei_fehler::umbenennen, 3, daten);  // the data folder refuses
     form->sitzung_endet();
   }
   ASSERT_EQ(meldungen.protokoll.size(), 1u);
@@ -331,8 +340,10 @@ TEST_F(Start, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
   datei_fehler_einspielen(datei_fehler::umbenennen, -1);
   form->sitzung_endet();
   datei_fehler_einspielen(datei_fehler::keiner);
+  // One message names all three.
   ASSERT_EQ(meldungen.protokoll.size(), 1u);
-  EXPECT_EQ(meldungen.protokoll[0].zeile_2, daten + "/zirko.ini");
+  EXPECT_EQ(meldungen.protokoll[0].zeile_1, "Nicht gespeichert: zirko.ini, zirko.pti, zirko.psi");
+  EXPECT_EQ(meldungen.protokoll[0].zeile_2, daten);
   std::ifstream neu_datei(daten + "/zirko.psi", std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(neu_datei)), {}), alt);
   speicher_meldungen_zuruecksetzen();
