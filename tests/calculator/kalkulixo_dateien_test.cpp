@@ -379,6 +379,53 @@ TEST_F(KalkulixoDateien, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
   speicher_meldungen_zuruecksetzen();
 }
 
+// A run with "/INI=" naming a folder that does not exist saves to the fallback folders;
+// the next normal run shows its own data and leaves the data folder's files as they were.
+TEST_F(KalkulixoDateien, AnIniRunNeverLendsItsFilesToTheDataFolder) {
+  init({});
+  start_laden(schirm);
+  zustand().termtext[0] = "12*12";
+  zustand().speichertext[0] = "144";
+  zustand().fenster_links = 10;
+  zustand().fenster_oben = 20;
+  zustand().listen[0] = {"1+2", "3*4"};
+  dateien_schreiben();
+  alt_machen(daten + "/kalkulixo.ini", 1);
+  alt_machen(daten + "/kalkulixo.pti", 1);
+  const std::string ini_vorher = lesen(daten + "/kalkulixo.ini");
+  const std::string pti_vorher = lesen(daten + "/kalkulixo.pti");
+
+  zustand() = programmzustand{};
+  init({"/INI=" + wurzel + "/fehlt"});
+  start_laden(schirm);
+  zustand().termtext[0] = "7+7";
+  dateien_schreiben();
+
+  zustand() = programmzustand{};
+  init({});
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "12*12");
+  EXPECT_EQ(zustand().speichertext[0], "144");
+  EXPECT_EQ(zustand().listen[0], (termliste{"1+2", "3*4"}));
+  dateien_schreiben();
+  EXPECT_EQ(lesen(daten + "/kalkulixo.ini"), ini_vorher);
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"), pti_vorher);
+}
+
+// The history file is its own file: without a settings file beside it, it is still read
+// and kept.
+TEST_F(KalkulixoDateien, AHistoryWithoutSettingsIsKept) {
+  init({});
+  const std::string fuenf = "KALKULIXO_XL\r\n[term_1]\r\n1\r\n2\r\n3\r\n[term_4]\r\n4\r\n5\r\n";
+  schreiben(daten + "/kalkulixo.pti", fuenf);
+  start_laden(schirm);
+  EXPECT_EQ(zustand().listen[0], (termliste{"1", "2", "3"}));
+  EXPECT_EQ(zustand().listen[3], (termliste{"4", "5"}));
+  dateien_schreiben();
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"),
+            "KALKULIXO_XL\r\n[term_1]\r\n1\r\n2\r\n3\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n4\r\n5\r\n");
+}
+
 TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {
   init({});
   schreiben(daten + "/kalkulixo.ini", "alt\r\n");

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -126,6 +127,56 @@ TEST_F(DateiSicher, KeepsPermissionsAndWritesThroughALink) {
   struct stat st {};
   stat(pfad.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A link in a folder others may write to (a shared "/INI" folder), or one another user
+// made, could point a save at any file of ours: there the link itself is replaced.
+TEST_F(DateiSicher, ALinkOthersCouldHavePlantedIsReplacedNotFollowed) {
+  const std::string ziel = ordner + "/anderes.txt";
+  struct fall {
+    const char* was;
+    mode_t ordner_modus;
+    bool fremder_verweis;  // the link belongs to another user
+    bool gefolgt;
+  };
+  const fall faelle[] = {
+      {"sticky, world-writable (like /tmp)", 01777, false, false},
+      {"world-writable", 0777, false, false},
+      {"sticky only", 01700, false, false},
+      {"private", 0700, false, true},
+      {"another user's link in a private folder", 0700, true, false},
+  };
+  int nr = 0;
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    if (f.fremder_verweis && geteuid() != 0) continue;  // only root can give a link away
+    const std::string geteilt = ordner + "/geteilt" + std::to_string(++nr);
+    fs::create_directory(geteilt);
+    ASSERT_EQ(chmod(geteilt.c_str(), f.ordner_modus), 0);
+    ASSERT_TRUE(datei_sicher_schreiben(ziel, "meins"));
+    const std::string verweis = geteilt + "/kalkulixo.ini";
+    fs::create_symlink(ziel, verweis);
+    if (f.fremder_verweis) {
+      ASSERT_EQ(lchown(verweis.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_TRUE(datei_sicher_schreiben(verweis, "neu"));
+    EXPECT_EQ(lesen(ziel), f.gefolgt ? "neu" : "meins");
+    EXPECT_EQ(fs::is_symlink(verweis), f.gefolgt);
+    EXPECT_EQ(lesen(verweis), "neu");
+  }
+
+  // A chain: the user's own link leads into a shared folder, whose link is not followed.
+  const std::string geteilt = ordner + "/geteilt-kette";
+  fs::create_directory(geteilt);
+  ASSERT_EQ(chmod(geteilt.c_str(), 01777), 0);
+  ASSERT_TRUE(datei_sicher_schreiben(ziel, "meins"));
+  fs::create_symlink(ziel, geteilt + "/zwischen");
+  fs::create_symlink("geteilt-kette/zwischen", pfad);
+  ASSERT_TRUE(datei_sicher_schreiben(pfad, "neu"));
+  EXPECT_EQ(lesen(ziel), "meins");
+  EXPECT_TRUE(fs::is_symlink(pfad));
+  EXPECT_FALSE(fs::is_symlink(geteilt + "/zwischen"));
+  EXPECT_EQ(lesen(geteilt + "/zwischen"), "neu");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/ordner.h"
 
+#include "platform/datei_sicher.h"
 #include "platform/klang.h"
 #include "platform/speicher_meldung.h"
 
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -259,6 +261,206 @@ TEST_F(EntlangSchreiben, FallbackToldOnceFailureNamesTheFile) {
   ASSERT_EQ(meldungen.size(), 2u);
   EXPECT_EQ(meldungen[0], "Nicht gespeichert: a.ini|" + k[0].pfad);
   EXPECT_EQ(meldungen[1], "Nicht gespeichert: b.pti|" + k[0].pfad);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Fallback copies belong to the folder they stand in for --------------------------------
+
+class Herkunft : public Ordner {
+ protected:
+  void SetUp() override {
+    Ordner::SetUp();
+    speicher_meldungen_zuruecksetzen();
+    unlesbare_kopien_vergessen();
+    speicher_meldung_ziel_setzen([this](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  }
+  void TearDown() override {
+    speicher_meldung_ziel_setzen({});
+    speicher_meldungen_zuruecksetzen();
+    unlesbare_kopien_vergessen();
+    Ordner::TearDown();
+  }
+  // Writes `inhalt` as x.ini along the folders of `ini`; `ursprung_kaputt`: the origin
+  // refuses (as a missing or read-only folder does).
+  ordner_ergebnis sichern(const std::string& ini, const std::string& inhalt,
+                          bool ursprung_kaputt = true) {
+    const auto k = schreibordner(ini);
+    return entlang_schreiben(
+        k, "x.ini",
+        [&](const std::string& ordner) {
+          if (ursprung_kaputt && ordner == k[0].pfad) return false;
+          std::ofstream(ordner + "/x.ini", std::ios::binary) << inhalt;
+          return true;
+        },
+        false);
+  }
+  // What a run with `ini` reads as x.ini; "" when nothing.
+  std::string laden(const std::string& ini) {
+    std::string gelesen;
+    neueste_kopie_lesen(leseordner(ini), "x.ini", [&](const std::string& pfad) {
+      std::ifstream f(pfad, std::ios::binary);
+      return f && std::getline(f, gelesen) && gelesen.rfind("kaputt", 0) != 0;
+    });
+    return gelesen.rfind("kaputt", 0) == 0 ? std::string() : gelesen;
+  }
+  std::vector<speicher_meldung_text> meldungen;
+};
+
+TEST_F(Herkunft, OneOriginForEverySpellingOfAFolder) {
+  const std::string echt = wurzel + "/klasse";
+  fs::create_directories(echt + "/unter");
+  fs::create_directory_symlink(echt, wurzel + "/verweis");
+  const std::string h = herkunft_normalisieren(echt);
+  EXPECT_EQ(h, fs::canonical(echt).string());
+  const auto vorher = fs::current_path();
+  fs::current_path(wurzel);
+  for (const std::string& schreibweise :
+       {echt + "/", echt + "//", wurzel + "/verweis", wurzel + "/./klasse",
+        echt + "/unter/..", std::string("klasse"), std::string("./verweis/")}) {
+    EXPECT_EQ(herkunft_normalisieren(schreibweise), h) << schreibweise;
+  }
+  // A folder that does not exist is normalised by its text.
+  EXPECT_EQ(herkunft_normalisieren("fehlt/a/../b/"), fs::canonical(wurzel).string() + "/fehlt/b");
+  fs::current_path(vorher);
+  EXPECT_EQ(ausweichordner_pfad(laufwerk_d, h), ausweichordner_pfad(laufwerk_d, h));
+  EXPECT_NE(ausweichordner_pfad(laufwerk_d, h), ausweichordner_pfad(laufwerk_d, h + "x"));
+  EXPECT_EQ(ausweichordner_pfad(7, h), "");
+}
+
+// A run with a missing "/INI" folder saves to the fallback folders; the next normal run
+// reads its own data, and each "/INI" folder reads back only its own changes.
+TEST_F(Herkunft, CopiesAreReadOnlyForTheirOwnFolder) {
+  fs::create_directories(dokumente + "/Zanvo");
+  std::ofstream(dokumente + "/Zanvo/x.ini", std::ios::binary) << "daten";
+  fs::last_write_time(dokumente + "/Zanvo/x.ini",
+                      fs::file_time_type::clock::now() - std::chrono::hours(3));
+  const std::string a = wurzel + "/fehlt-a", b = wurzel + "/fehlt-b";
+  for (int runde = 1; runde <= 2; ++runde) {
+    ASSERT_TRUE(sichern(a, "A" + std::to_string(runde)).erfolg);
+    EXPECT_EQ(laden(""), "daten");
+    EXPECT_EQ(laden(a), "A" + std::to_string(runde));
+    ASSERT_TRUE(sichern(b, "B" + std::to_string(runde)).erfolg);
+    EXPECT_EQ(laden(a), "A" + std::to_string(runde));
+    EXPECT_EQ(laden(b), "B" + std::to_string(runde));
+  }
+  EXPECT_FALSE(fs::exists(a));  // a "/INI" folder is never made
+  std::string notiz;
+  std::ifstream(schreibordner(a)[1].pfad + "/herkunft.txt") >> notiz;
+  EXPECT_EQ(notiz, a);  // for a person who looks
+
+  // A copy lying directly in temp-d (an older version's) is never read, however new.
+  std::ofstream(cache + "/Zanvo/temp-d/x.ini", std::ios::binary) << "ohne Herkunft";
+  EXPECT_EQ(laden(""), "daten");
+  EXPECT_EQ(laden(a), "A2");
+}
+
+TEST_F(Herkunft, AForeignOrDamagedNoteIsReadForNobody) {
+  const std::string a = wurzel + "/fehlt-a";
+  ASSERT_TRUE(sichern(a, "A").erfolg);
+  const auto k = schreibordner(a);
+  for (const std::string& notiz : {std::string("/ein/anderer/ordner\n"), std::string()}) {
+    std::ofstream(k[1].pfad + "/herkunft.txt", std::ios::binary) << notiz;
+    EXPECT_EQ(laden(a), "");
+    EXPECT_EQ(laden(""), "");
+    // Nor is it written to: the copy goes to temp-c.
+    const ordner_ergebnis r = sichern(a, "A neu");
+    EXPECT_EQ(r.ordner, k[2].pfad);
+    EXPECT_EQ(laden(a), "A neu");
+    fs::remove_all(k[2].pfad);
+  }
+  fs::remove(k[1].pfad + "/herkunft.txt");
+  EXPECT_EQ(laden(a), "");
+  EXPECT_FALSE(ausweichordner_anlegen(k[1]));  // holds files of nobody we can name
+}
+
+// A copy that exists but does not read is moved aside, told once, and never written over;
+// the next older copy is read.
+TEST_F(Herkunft, UnreadCopyIsMovedAsideAndTold) {
+  ASSERT_TRUE(sichern("", "gut").erfolg);
+  meldungen.clear();  // where the files went
+  const std::string daten = dokumente + "/Zanvo";
+  fs::last_write_time(schreibordner("")[1].pfad + "/x.ini",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  std::ofstream(daten + "/x.ini", std::ios::binary) << "kaputt und neuer";
+  EXPECT_EQ(laden(""), "gut");
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].titel, "Datei-Lesefehler");
+  EXPECT_EQ(meldungen[0].zeile_1, "x.ini war nicht lesbar und liegt jetzt hier:");
+  const std::string neu = meldungen[0].zeile_2;
+  EXPECT_EQ(neu.rfind(daten + "/x.ini.unlesbar-", 0), 0u) << neu;
+  std::ifstream beiseite(neu, std::ios::binary);
+  std::string inhalt;
+  std::getline(beiseite, inhalt);
+  EXPECT_EQ(inhalt, "kaputt und neuer");
+  EXPECT_FALSE(fs::exists(daten + "/x.ini"));
+
+  // The save goes to the data folder again and the fallback copy, now older, is gone.
+  ASSERT_TRUE(sichern("", "neu", false).erfolg);
+  EXPECT_FALSE(fs::exists(schreibordner("")[1].pfad + "/x.ini"));
+  EXPECT_EQ(laden(""), "neu");
+  EXPECT_TRUE(fs::exists(neu));
+  EXPECT_EQ(meldungen.size(), 1u);
+
+  // Two unread copies in one second keep both.
+  EXPECT_NE(beiseite_legen(daten + "/x.ini"), "");
+  std::ofstream(daten + "/x.ini", std::ios::binary) << "zweite";
+  const std::string zweite = beiseite_legen(daten + "/x.ini");
+  EXPECT_NE(zweite, "");
+  EXPECT_TRUE(fs::exists(zweite));
+  EXPECT_EQ(beiseite_legen(daten + "/fehlt.ini"), "");
+}
+
+TEST_F(Herkunft, LostFilesAreNamedInOneMessage) {
+  const std::string a = wurzel + "/fehlt-a";
+  datei_fehler_einspielen(datei_fehler::keiner);
+  {
+    speicher_meldungen_sammeln zusammen;
+    for (const char* name : {"eins.ini", "zwei.pti"})
+      entlang_schreiben(schreibordner(a), name, [](const std::string&) { return false; }, false);
+    EXPECT_TRUE(meldungen.empty());
+  }
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "Nicht gespeichert: eins.ini, zwei.pti");
+  EXPECT_EQ(meldungen[0].zeile_2, a);
+}
+
+// A home folder whose name holds a byte that is not UTF-8: the files go there, not to a
+// look-alike folder.
+TEST_F(Ordner, HomeWithALatin1ByteKeepsItsBytes) {
+  ordner_wurzeln_setzen("", "");
+  const std::string heim = wurzel + "/Schl\xFC" "ssel";
+  fs::create_directories(heim);
+  const auto setzen = [](const char* name, const char* wert) {
+    const char* alt = std::getenv(name);
+    std::string vorher = alt ? alt : "";
+    const bool war = alt != nullptr;
+    if (wert) setenv(name, wert, 1);
+    else unsetenv(name);
+    return std::make_pair(war, vorher);
+  };
+  const auto home = setzen("HOME", heim.c_str());
+  const auto config = setzen("XDG_CONFIG_HOME", nullptr);
+  const auto cache_alt = setzen("XDG_CACHE_HOME", nullptr);
+
+  EXPECT_EQ(datenordner_bestimmen(), heim + "/Documents/Zanvo");
+  EXPECT_TRUE(fs::is_directory(heim + "/Documents/Zanvo"));
+  EXPECT_EQ(temp_ordner_pfad(laufwerk_d), heim + "/.cache/Zanvo/temp-d");
+  // The documents folder named in the user's folder list, with $HOME.
+  fs::create_directories(heim + "/.config");
+  std::ofstream(heim + "/.config/user-dirs.dirs")
+      << "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Dok\xFCmente\"\n";
+  EXPECT_EQ(standard_dokumentordner(), heim + "/Dok\xFCmente");
+  EXPECT_EQ(fs::directory_iterator(wurzel)->path().string(), heim);  // no look-alike
+
+  for (const auto& [name, alt] : {std::make_pair("HOME", home),
+                                  std::make_pair("XDG_CONFIG_HOME", config),
+                                  std::make_pair("XDG_CACHE_HOME", cache_alt)}) {
+    if (alt.first) setenv(name, alt.second.c_str(), 1);
+    else unsetenv(name);
+  }
 }
 
 }  // namespace

@@ -21,9 +21,11 @@
 
 #include "common/term.h"
 #include "platform/bildschirm.h"
+#include "platform/datei_sicher.h"
 #include "platform/klang.h"
 #include "platform/modern_knopf.h"
 #include "platform/ordner.h"
+#include "platform/speicher_meldung.h"
 #include "platform/text_1252.h"
 #include "platform/warten.h"
 #include "trainer/antwort.h"
@@ -464,6 +466,32 @@ TEST_F(Quizzano, TheIniFolderHoldsSettingsAndBestList) {
   EXPECT_TRUE(fs::exists(ini + "/besten.dat"));
   EXPECT_FALSE(gibt("kfx.ini"));
   EXPECT_FALSE(gibt("besten.dat"));
+}
+
+// A best list that could not be written in the data folder goes to the fallback folder
+// with the one-time notice, and is back at the next start.
+TEST_F(Quizzano, ABestListEntryThatFellBackIsBackAtTheNextStart) {
+  schreiben(daten + "/besten.dat", "Alt (P=2/S=5/A=10): 02:00,0\r\n");
+  starten();
+  trainer::TBestenliste& liste = p->form1.einheit().bestenliste;
+  ASSERT_EQ(liste.bestenzahl, 1);
+  liste.eintraege[1] = "Neu (P=1/S=5/A=10): 01:00,0";
+  liste.bestenzahl = 2;
+  std::vector<std::string> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t.zeile_1); });
+  speicher_meldungen_zuruecksetzen();
+  trainer::meldung_aufnahme antworten({antwort_ja});
+  datei_fehler_einspielen(datei_fehler::umbenennen, 1);  // the data folder refuses the list
+  p->form1.ende();
+  datei_fehler_einspielen(datei_fehler::keiner);
+  speicher_meldung_ziel_setzen({});
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_NE(meldungen[0].find("Datenverzeichnis"), std::string::npos);
+
+  p.reset();
+  starten();
+  EXPECT_EQ(p->form1.einheit().bestenliste.bestenzahl, 2);
+  speicher_meldungen_zuruecksetzen();
 }
 
 // Esc while no run is going on presses Ende: the end question; Nein keeps the window

@@ -445,6 +445,56 @@ TEST_F(Ordnerfolge, FallbackSaveIsReadAtTheNextStart) {
   speicher_meldungen_zuruecksetzen();
 }
 
+// Both trainers: a run with "/INI=" naming a folder that does not exist saves to the
+// fallback folders; a normal run then reads its own data folder's settings, and the
+// "/INI" run its own again.
+TEST_F(Ordnerfolge, AnIniRunNeverLendsItsSettingsToTheDataFolder) {
+  struct programm {
+    const char* datei;
+    std::function<bool(const std::string&, const std::string&)> sichern;  // folder, name
+    std::function<std::string(const std::string&)> laden;                 // folder
+  };
+  const std::vector<programm> programme = {
+      {"kfx.ini",
+       [](const std::string& ini, const std::string& name) {
+         TTrainervorgaben v = kfx::vorgaben_start();
+         v.spielernamen[0] = name;
+         return kfx::vorgaben_sichern(ini, v);
+       },
+       [](const std::string& ini) {
+         TTrainervorgaben v;
+         kfx::vorgaben_laden(ini, v);
+         return v.spielernamen[0];
+       }},
+      {"kfxminis.ini",
+       [](const std::string& ini, const std::string& name) {
+         kfxminis::TTrainervorgaben v = kfxminis::vorgaben_start();
+         v.spielernamen[0] = name;
+         return kfxminis::vorgaben_sichern(ini, v);
+       },
+       [](const std::string& ini) {
+         kfxminis::TTrainervorgaben v;
+         kfxminis::vorgaben_laden(ini, v);
+         return v.spielernamen[0];
+       }},
+  };
+  const std::string fehlt = wurzel + "/fehlt";
+  for (const programm& p : programme) {
+    SCOPED_TRACE(p.datei);
+    ASSERT_TRUE(p.sichern("", "Echt"));
+    fs::last_write_time(daten + "/" + p.datei,
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string vorher = lesen(daten + "/" + p.datei);
+    ASSERT_TRUE(p.sichern(fehlt, "IniLauf"));
+    EXPECT_FALSE(fs::exists(fehlt));
+    EXPECT_EQ(p.laden(""), "Echt");
+    EXPECT_EQ(p.laden(fehlt), "IniLauf");
+    ASSERT_TRUE(p.sichern("", p.laden("")));
+    EXPECT_EQ(lesen(daten + "/" + p.datei), vorher);
+  }
+  speicher_meldungen_zuruecksetzen();
+}
+
 TEST_F(Ordnerfolge, NoFileBeepsOnceAndLeavesTheDefaults) {
   TTrainervorgaben v = kfx::vorgaben_start();
   v.runden = 50;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungsdatei.h"
@@ -357,6 +358,93 @@ TEST_F(Start, SessionEndWritesWithoutQuestion) {
   EXPECT_TRUE(fragen.protokoll.empty());
   EXPECT_TRUE(vorhanden(ini + "/zirko.ini"));
   EXPECT_TRUE(vorhanden(ini + "/zirko.psi"));
+}
+
+// A run with "/INI=" naming a folder that does not exist saves to the fallback folders;
+// the next normal run shows its own construction and leaves the data folder's files as
+// they were.
+TEST_F(Start, AnIniRunNeverLendsItsFilesToTheDataFolder) {
+  const std::string daten = dokumente + "/Zanvo";
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  punkt("P01", 1, 2);
+  form->sitzung_endet();
+  // Once more, so that the files are what a normal run writes after reading them.
+  form.reset();
+  konstruktion().zuruecksetzen();
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  form->sitzung_endet();
+  std::map<std::string, std::string> vorher;
+  for (const char* n : {"zirko.ini", "zirko.pti", "zirko.psi"}) {
+    std::filesystem::last_write_time(daten + "/" + n, std::filesystem::file_time_type::clock::now() -
+                                                          std::chrono::hours(1));
+    std::ifstream d(daten + "/" + n, std::ios::binary);
+    vorher[n] = std::string((std::istreambuf_iterator<char>(d)), {});
+  }
+
+  form.reset();
+  konstruktion().zuruecksetzen();
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({"/INI=" + tmp.filePath("fehlt").toStdString()}));
+  zeigen();
+  EXPECT_TRUE(konstruktion().punkt_liste.empty());
+  punkt("P01", 7, 7);
+  punkt("P02", 8, 8);
+  form->sitzung_endet();
+
+  form.reset();
+  konstruktion().zuruecksetzen();
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
+  form->sitzung_endet();
+  for (const auto& [n, bytes] : vorher) {
+    std::ifstream d(daten + "/" + n, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(d)), {}), bytes) << n;
+  }
+}
+
+// A saved construction that cannot be read (over the reader's bound) is moved aside and
+// told, never written over by the empty drawing; one with old-Macintosh line ends reads.
+TEST_F(Start, AnUnreadableConstructionIsMovedAsideAndACrOnlyOneReads) {
+  konstruktion().zuruecksetzen();
+  punkt("P01", 1, 2);
+  const std::string eine = ini + "/eine.psd";
+  ASSERT_TRUE(szene_schreiben(eine));
+  konstruktion().zuruecksetzen();
+  std::ifstream f(eine, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(f)), {});
+  // The point, then blank lines up to one byte over the reader's size bound.
+  const std::string zu_viel =
+      text + std::string(static_cast<std::size_t>(szene_hoechstgroesse) + 1 - text.size(), '\n');
+  schreiben(ini + "/zirko.psi", zu_viel);
+
+  TForm1& f1 = fenster_mit_ini();
+  hinweis_aufnahme meldungen;
+  zeigen();
+  EXPECT_TRUE(konstruktion().punkt_liste.empty());
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  const hinweis_anfrage& m = meldungen.protokoll[0];
+  EXPECT_EQ(m.caption, "Datei-Lesefehler");
+  EXPECT_EQ(m.zeile_1, "zirko.psi war nicht lesbar und liegt jetzt hier:");
+  EXPECT_EQ(m.zeile_2.rfind(ini + "/zirko.psi.unlesbar-", 0), 0u) << m.zeile_2;
+  f1.sitzung_endet();
+  std::ifstream beiseite(m.zeile_2, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(beiseite)), {}), zu_viel);
+
+  std::string nur_cr = text;
+  for (std::size_t i = 0; (i = nur_cr.find("\r\n", i)) != std::string::npos;) nur_cr.erase(i + 1, 1);
+  schreiben(ini + "/zirko.psi", nur_cr);
+  form.reset();
+  konstruktion().zuruecksetzen();
+  fenster_mit_ini();
+  zeigen();
+  EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll.size(), 1u);
 }
 
 // --- The whole start -------------------------------------------------------------------------

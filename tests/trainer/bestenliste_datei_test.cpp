@@ -1,0 +1,125 @@
+// The best list's file: read from the newest copy for its folder, written along the
+// folder and its fallback copies, and never written over another run's newer list.
+#include "trainer/bestenliste_sanduhr.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/datei_sicher.h"
+#include "platform/ordner.h"
+#include "platform/speicher_meldung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+trainer::TBestenliste liste_aus(const std::vector<std::string>& zeilen) {
+  trainer::TBestenliste l;
+  for (const std::string& z : zeilen) l.eintraege[static_cast<std::size_t>(l.bestenzahl++)] = z;
+  return l;
+}
+
+std::vector<std::string> zeilen_von(const trainer::TBestenliste& l) {
+  return {l.eintraege.begin(), l.eintraege.begin() + l.bestenzahl};
+}
+
+class BestenDatei : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string muster = (fs::temp_directory_path() / "zanvo-besten-XXXXXX").string();
+    ASSERT_NE(mkdtemp(muster.data()), nullptr);
+    wurzel = muster;
+    ordner_wurzeln_setzen(wurzel + "/Dokumente", wurzel + "/cache");
+    daten = datenordner_bestimmen();
+    speicher_meldungen_zuruecksetzen();
+    speicher_meldung_ziel_setzen([this](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  }
+  void TearDown() override {
+    datei_fehler_einspielen(datei_fehler::keiner);
+    speicher_meldung_ziel_setzen({});
+    speicher_meldungen_zuruecksetzen();
+    ordner_wurzeln_setzen("", "");
+    std::error_code ec;
+    fs::remove_all(wurzel, ec);
+  }
+  std::string wurzel, daten;
+  std::vector<speicher_meldung_text> meldungen;
+};
+
+const std::string alt = "Alt (P=2/S=5/A=10): 02:00,0";
+const std::string neu = "Neu (P=1/S=5/A=10): 01:00,0";
+
+TEST_F(BestenDatei, ReadsAndWritesAndPutsTheCursorBack) {
+  trainer::TBestenliste l = liste_aus({alt});
+  trainer::besten_datei datei(daten, "besten.dat");
+  EXPECT_TRUE(datei.schreiben(l));
+  trainer::TBestenliste zurueck;
+  EXPECT_EQ(trainer::besten_datei(daten, "besten.dat").lesen(zurueck), 1);
+  EXPECT_EQ(zeilen_von(zurueck), std::vector<std::string>{alt});
+  EXPECT_EQ(trainer::besten_datei(daten, "fehlt.dat").lesen(zurueck), -1);
+  EXPECT_EQ(zurueck.bestenzahl, 0);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(meldungen.empty());
+}
+
+// The data folder read-only at the end of a competition: the list goes to the fallback
+// folder with the notice, is back at the next start, and once the data folder takes the
+// list again the fallback copy is gone.
+TEST_F(BestenDatei, FallsBackAndComesBack) {
+  trainer::TBestenliste l = liste_aus({alt});
+  ASSERT_TRUE(trainer::besten_datei(daten, "besten.dat").schreiben(l));
+  fs::last_write_time(daten + "/besten.dat", fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+  trainer::besten_datei erster(daten, "besten.dat");
+  ASSERT_EQ(erster.lesen(l), 1);
+  trainer::bestenzeile_eintragen(l, neu);
+  datei_fehler_einspielen(datei_fehler::umbenennen, -1, daten);
+  ASSERT_TRUE(erster.schreiben(l));
+  datei_fehler_einspielen(datei_fehler::keiner);
+  const std::string ausweich = schreibordner(daten)[1].pfad;
+  EXPECT_TRUE(fs::exists(ausweich + "/besten.dat"));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_2, ausweich);
+
+  trainer::besten_datei zweiter(daten, "besten.dat");
+  trainer::TBestenliste wieder;
+  ASSERT_EQ(zweiter.lesen(wieder), 2);
+  EXPECT_EQ(zeilen_von(wieder), (std::vector<std::string>{alt, neu}));
+  ASSERT_TRUE(zweiter.schreiben(wieder));
+  EXPECT_FALSE(fs::exists(ausweich + "/besten.dat"));
+  EXPECT_EQ(trainer::besten_datei(daten, "besten.dat").lesen(wieder), 2);
+}
+
+// Two runs of the trainer on one folder: the one that ends last keeps the other's entry.
+TEST_F(BestenDatei, AnotherRunsNewerListIsNeverWrittenOver) {
+  trainer::TBestenliste basis = liste_aus({alt});
+  ASSERT_TRUE(trainer::besten_datei(daten, "besten.dat").schreiben(basis));
+  fs::last_write_time(daten + "/besten.dat", fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+  trainer::besten_datei a(daten, "besten.dat"), b(daten, "besten.dat");
+  trainer::TBestenliste la, lb;
+  ASSERT_EQ(a.lesen(la), 1);
+  ASSERT_EQ(b.lesen(lb), 1);
+  const std::string von_b = "Bea (P=1/S=5/A=10): 00:50,0";
+  trainer::bestenzeile_eintragen(lb, von_b);
+  ASSERT_TRUE(b.schreiben(lb));
+  trainer::bestenzeile_eintragen(la, neu);
+  ASSERT_TRUE(a.schreiben(la));
+  EXPECT_EQ(zeilen_von(la), (std::vector<std::string>{alt, neu, von_b}));
+  trainer::TBestenliste am_ende;
+  ASSERT_EQ(trainer::besten_datei(daten, "besten.dat").lesen(am_ende), 3);
+  EXPECT_EQ(zeilen_von(am_ende), zeilen_von(la));
+
+  // Its own earlier write is no other run's: written again as it is.
+  ASSERT_TRUE(a.schreiben(la));
+  EXPECT_EQ(zeilen_von(la), zeilen_von(am_ende));
+}
+
+}  // namespace
