@@ -1,7 +1,7 @@
 // Fuzz target for the settings file reader (`ini_aus_text`) and its writer. Besides the
 // sanitizers it checks the contracts callers rely on and aborts when one breaks:
-//   - the file is accepted exactly when its first line (without one trailing CR) is
-//     "ZIRKO_V1.2"; a refused file leaves the built-in defaults;
+//   - the file is accepted exactly when its first line (ended by CR LF, LF or a CR alone)
+//     is "ZIRKO_V1.2"; a refused file leaves the built-in defaults;
 //   - every value read keeps to its line: integers and reals within their ranges (reals
 //     finite), texts within their widths, world-window pairs increasing;
 //   - the writer gives 261 lines, each ended by CR LF, that are accepted again;
@@ -30,9 +30,7 @@ void pruefen(bool bedingung) {
 }
 
 bool kennung_vorn(std::string_view text) {
-  std::string_view erste = text.substr(0, text.find('\n'));
-  if (!erste.empty() && erste.back() == '\r') erste.remove_suffix(1);
-  return erste == ini_kennung;
+  return text.substr(0, text.find_first_of("\r\n")) == ini_kennung;
 }
 
 void werte_pruefen(einstellungen_zustand& z) {

@@ -74,10 +74,12 @@ void TForm1::dateien_schreiben() {
       {"zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); }},
       {"zirko.psi", [](const std::string& pfad) { return szene_schreiben(pfad); }},
   };
-  for (const auto& [name, schreiben] : dateien)
+  for (const auto& datei : dateien) {
+    const std::string name = datei.first;
+    const auto schreiben = datei.second;
     entlang_schreiben(
-        ordner, name,
-        [name, schreiben](const std::string& o) { return schreiben(o + "/" + name); }, false);
+        ordner, name, [&](const std::string& o) { return schreiben(o + "/" + name); }, false);
+  }
 }
 
 }  // namespace zirko
