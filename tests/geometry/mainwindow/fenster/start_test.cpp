@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "geometry/dialogs/startfenster.h"
@@ -365,18 +366,21 @@ TEST_F(Start, SessionEndWritesWithoutQuestion) {
 // they were.
 TEST_F(Start, AnIniRunNeverLendsItsFilesToTheDataFolder) {
   const std::string daten = dokumente + "/Zanvo";
-  form = std::make_unique<TForm1>();
-  ASSERT_TRUE(form->bild_init({}));
-  zeigen();
-  punkt("P01", 1, 2);
-  form->sitzung_endet();
+  // One run: start with `argumente`, `aktion` on what it shows, the end of the session.
+  const auto lauf = [&](const std::vector<std::string>& argumente,
+                        const std::function<void()>& aktion) {
+    form.reset();
+    konstruktion().zuruecksetzen();
+    term_historien() = {};  // a new process starts with empty lists
+    form = std::make_unique<TForm1>();
+    ASSERT_TRUE(form->bild_init(argumente));
+    zeigen();
+    aktion();
+    form->sitzung_endet();
+  };
+  lauf({}, [&] { punkt("P01", 1, 2); });
   // Once more, so that the files are what a normal run writes after reading them.
-  form.reset();
-  konstruktion().zuruecksetzen();
-  form = std::make_unique<TForm1>();
-  ASSERT_TRUE(form->bild_init({}));
-  zeigen();
-  form->sitzung_endet();
+  lauf({}, [] {});
   std::map<std::string, std::string> vorher;
   for (const char* n : {"zirko.ini", "zirko.pti", "zirko.psi"}) {
     std::filesystem::last_write_time(daten + "/" + n, std::filesystem::file_time_type::clock::now() -
@@ -385,23 +389,12 @@ TEST_F(Start, AnIniRunNeverLendsItsFilesToTheDataFolder) {
     vorher[n] = std::string((std::istreambuf_iterator<char>(d)), {});
   }
 
-  form.reset();
-  konstruktion().zuruecksetzen();
-  form = std::make_unique<TForm1>();
-  ASSERT_TRUE(form->bild_init({"/INI=" + tmp.filePath("fehlt").toStdString()}));
-  zeigen();
-  EXPECT_TRUE(konstruktion().punkt_liste.empty());
-  punkt("P01", 7, 7);
-  punkt("P02", 8, 8);
-  form->sitzung_endet();
-
-  form.reset();
-  konstruktion().zuruecksetzen();
-  form = std::make_unique<TForm1>();
-  ASSERT_TRUE(form->bild_init({}));
-  zeigen();
-  ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
-  form->sitzung_endet();
+  lauf({"/INI=" + tmp.filePath("fehlt").toStdString()}, [&] {
+    EXPECT_TRUE(konstruktion().punkt_liste.empty());
+    punkt("P01", 7, 7);
+    punkt("P02", 8, 8);
+  });
+  lauf({}, [] { EXPECT_EQ(konstruktion().punkt_liste.size(), 1u); });
   for (const auto& [n, bytes] : vorher) {
     std::ifstream d(daten + "/" + n, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(d)), {}), bytes) << n;
