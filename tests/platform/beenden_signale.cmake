@@ -1,7 +1,7 @@
 # The termination signals: the helper in this process, and the four programs as child
 # processes ended by SIGTERM.
 zanvo_test(test_platform_beenden_signale SOURCES beenden_signale_test.cpp
-  LIBS zanvo_platform Qt6::Test GUI)
+  LIBS zanvo_platform_gui Qt6::Test GUI)
 foreach(programm zirko kfx kfxminis kalkulixo)
   if(TARGET ${programm})
     add_dependencies(test_platform_beenden_signale ${programm})
