@@ -9,3 +9,8 @@ foreach(programm zirko kfx kfxminis kalkulixo)
       PROGRAMM_${programm}="$<TARGET_FILE:${programm}>")
   endif()
 endforeach()
+# The calculator's save on a signal, in the calculator's own process.
+if(TARGET kalkulixo_fenster)
+  zanvo_test(test_platform_beenden_signale_kalkulixo SOURCES beenden_signale_kalkulixo_test.cpp
+    LIBS kalkulixo_fenster GUI)
+endif()
