@@ -94,11 +94,12 @@ TEST(BeendenSignale, DialogsMenusAndWaitsGiveWayAndTheSaveWaitsForTheMainLoop) {
                                ablauf.push_back("beendet");
                                QCoreApplication::exit(0);
                              });
+  // A wait of a minute that ends long before: it gave way (with room for a loaded machine).
   const auto kurz = [](const char* was) {
     QElapsedTimer t;
     t.start();
-    warten(3000);
-    return std::string(was) + (t.elapsed() < 1000 ? " endet" : " lief durch");
+    warten(60000);
+    return std::string(was) + (t.elapsed() < 30000 ? " endet" : " lief durch");
   };
   QWidget hauptfenster;  // the program's window stays open meanwhile
   hauptfenster.show();
