@@ -304,6 +304,7 @@ void Tform1::showEvent(QShowEvent* e) {
 void Tform1::FormShow() {
   const QSize schirm = bildschirm_groesse();
   start_laden({schirm.width(), schirm.height()});
+  gelesen_ = true;
   for (int r = 1; r <= 4; ++r) liste_anzeigen(r);
 
   const programmzustand& z = zustand();
@@ -362,6 +363,8 @@ void Tform1::zustand_sichern() {
 }
 
 void Tform1::schliessen() {
+  // Before the files were read, writing would replace them with the defaults.
+  if (!gelesen_) return;
   zustand_sichern();
   // The place and size of the client area, as in the normal state (a minimised window
   // reports where it will come back). The start puts the client area back there.

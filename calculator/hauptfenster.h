@@ -100,7 +100,8 @@ class Tform1 : public QWidget {
   // Rows into the program state: terms and panels, each cut to 80 characters, and the
   // angle switch.
   void zustand_sichern();
-  // Close: the rows and the window's place into the state, then both files.
+  // Close: the rows and the window's place into the state, then both files; nothing
+  // before the first show has read them (a termination signal during the start).
   void schliessen();
   void zurueck();
   void FormResize();
@@ -193,6 +194,7 @@ class Tform1 : public QWidget {
   form_aktivierung* aktivierung_ = nullptr;
   form_klick klick_{*this};  // a click on the background (Info)
   QPalette feld_palette_;
+  bool gelesen_ = false;  // the show has read the files
 };
 
 // Installs the calculator's message routine behind `hinweis_zeigen`: the question dialog

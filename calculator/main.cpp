@@ -8,17 +8,24 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places are kept.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  // Before the first window: a signal during the start ends the program too. The main
+  // window's close handler writes only once its show has read the files.
+  std::unique_ptr<kalkulixo::programm> programm;
+  beenden_signale_einrichten([&programm] {
+    if (programm) programm->form1->schliessen();
+  });
   qt_dialoge_deutsch();
   kalkulixo::anwendung_einrichten();
   klang::systemklang_einrichten();
 
-  kalkulixo::programm programm(programm_argumente());
-  programm.form1->show();
-  beenden_signale_einrichten([&programm] { programm.form1->schliessen(); });
+  programm = std::make_unique<kalkulixo::programm>(programm_argumente());
+  programm->form1->show();
   // Ends when the main window has been closed (and has written its files).
-  return app.exec();
+  return hauptschleife_ausfuehren();
 }

@@ -12,6 +12,7 @@
 #include <limits>
 #include <thread>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,14 @@ std::uint64_t rest(std::uint32_t start, std::uint32_t ziel) {
   return std::uint64_t{ziel} - vergangen + 1;
 }
 
+bool programmende = false;
+
+// The passes of the waits under way, the innermost last.
+std::vector<QEventLoop*>& laufende_durchgaenge() {
+  static std::vector<QEventLoop*> d;
+  return d;
+}
+
 std::unordered_set<const void*>& laufende_befehle() {
   static std::unordered_set<const void*> s;
   return s;
@@ -46,7 +55,16 @@ void warten_zeitfaktor_setzen(double faktor) {
 
 double warten_zeitfaktor() { return zeitfaktor; }
 
+void programmende_anfordern() {
+  if (programmende) return;
+  programmende = true;
+  for (QEventLoop* d : laufende_durchgaenge()) d->quit();
+}
+
+bool programmende_angefordert() { return programmende; }
+
 void warten(std::uint32_t ms) {
+  if (programmende) return;
   const std::uint32_t ziel = skaliert(ms);
   const std::uint32_t start = uhr::ticks();
 
@@ -74,8 +92,10 @@ void warten(std::uint32_t ms) {
       zeitgeber.start(static_cast<int>(
           std::min<std::uint64_t>(r, static_cast<std::uint64_t>(std::numeric_limits<int>::max()))));
     }
+    laufende_durchgaenge().push_back(&schleife);
     schleife.exec();
-  } while (uhr::ticks() - start <= ziel);
+    laufende_durchgaenge().pop_back();
+  } while (!programmende && uhr::ticks() - start <= ziel);
 }
 
 befehlssperre::befehlssperre(const void* befehl)

@@ -8,13 +8,21 @@
 // the wrap of the 32-bit counter lasts its full time. Events are processed at least once,
 // also for 0; the wait sleeps in a nested event loop and never spins the CPU. Other
 // handlers of the program can run inside it (see `befehlssperre`). Without an application
-// object (plain code and its tests) it just sleeps.
+// object (plain code and its tests) it just sleeps. Once the end of the program is asked
+// for (below) it returns at once.
 void warten(std::uint32_t ms);
 
 // Process-wide factor applied to every wait (1 in production). Tests set it small; the
 // result is rounded to whole milliseconds. Negative or non-finite factors count as 0.
 void warten_zeitfaktor_setzen(double faktor);
 double warten_zeitfaktor();
+
+// The end of the program (a termination signal, platform/beenden_signale.h): from the
+// moment it is asked for, every wait returns at once without handling events, and a wait
+// under way ends its current pass, so that code blocked in waits unwinds. It is never
+// taken back. Asking again does nothing.
+void programmende_anfordern();
+bool programmende_angefordert();
 
 // Guard of one command for the time it runs: a command that is still inside its own wait
 // (a key repeat during a 200 ms press) must not start again. The command is named by any

@@ -16,6 +16,7 @@
 #include "platform/modern_knopf.h"
 #include "platform/ordner.h"
 #include "platform/text_1252.h"
+#include "platform/warten.h"
 #include "trainer/antwort_eingabe.h"
 #include "trainer/bestenliste_sanduhr.h"
 #include "trainer/meldung.h"
@@ -250,11 +251,13 @@ void hauptfenster_basis::rechner_zeigen() {
 }
 
 void hauptfenster_basis::rechnen() {
-  if (!umgebung_ || daten_.zustand.lauf_aktiv) return;
+  // No run starts once the program is ending (a Start pressed just after the signal).
+  if (!umgebung_ || daten_.zustand.lauf_aktiv || programmende_angefordert()) return;
   programmende_waechter& waechter = programmende_waechter::instanz();
   waechter.zuruecksetzen();
   letzter_lauf_ = eigen_.lauf(*umgebung_);
-  if (waechter.angefordert() && !QCoreApplication::closingDown())
+  // A termination signal ends the program itself once the run has unwound.
+  if (waechter.angefordert() && !programmende_angefordert() && !QCoreApplication::closingDown())
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
@@ -276,14 +279,16 @@ bool hauptfenster_basis::ende_fragen(const char* frage, const char* titel) {
 }
 
 void hauptfenster_basis::ende() {
-  if (!eigen_.ende_bestaetigt()) return;
+  // Once a termination signal ends the program, nothing is asked any more.
+  if (programmende_angefordert() || !eigen_.ende_bestaetigt()) return;
   schliessen_erlaubt_ = true;
   close();
 }
 
 void hauptfenster_basis::closeEvent(QCloseEvent* ereignis) {
-  // The close box asks like the Ende button (and does nothing during a run).
-  if (!schliessen_erlaubt_ && !eigen_.ende_bestaetigt()) {
+  // The close box asks like the Ende button (and does nothing during a run, nor once a
+  // termination signal ends the program).
+  if (!schliessen_erlaubt_ && (programmende_angefordert() || !eigen_.ende_bestaetigt())) {
     ereignis->ignore();
     return;
   }

@@ -90,12 +90,14 @@ class hauptfenster_basis : public QWidget {
   // Abbruch button, the best list and the settings are written, without a question.
   // Nothing is written before the settings were read at the first show.
   void sitzung_endet();
-  // The Ende button and the close box: ignored during a run; otherwise asks, and on Ja
-  // writes the best list and closes the program's windows.
+  // The Ende button and the close box: ignored during a run and once a termination
+  // signal ends the program; otherwise asks, and on Ja writes the best list and closes
+  // the program's windows.
   void ende();
-  // The Start button: the edition's run, once the other windows are known and unless
-  // one runs already. An end of the program asked for during the run was refused while
-  // the run held the window: it is asked again now that it is over.
+  // The Start button: the edition's run, once the other windows are known, unless one
+  // runs already or the program is ending. An end of the program asked for during the
+  // run was refused while the run held the window: it is asked again now that it is over
+  // (an end by a termination signal follows by itself).
   void rechnen();
   // A click on the window itself: the info window, when no run is going on.
   void FormClick();

@@ -66,7 +66,7 @@ programmende_waechter& programmende_waechter::instanz() {
 }
 
 bool programmende_waechter::angefordert() const {
-  return angefordert_ || QCoreApplication::closingDown();
+  return angefordert_ || programmende_angefordert() || QCoreApplication::closingDown();
 }
 
 bool programmende_waechter::eventFilter(QObject* ziel, QEvent* ereignis) {

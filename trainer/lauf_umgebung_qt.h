@@ -33,8 +33,9 @@ class rueckmeldung_fenster;
 const QImage* bahnbild(const bildspeicher& bilder, int bild);
 
 // Watches for the application being asked to quit (a Quit event reaching it, as the
-// window system's close request and QCoreApplication::quit send one). A run that sees it
-// ends like an abort, so none of its waits outlives the program.
+// window system's close request and QCoreApplication::quit send one) and for the end of
+// the program a termination signal asked for (platform/beenden_signale.h). A run that
+// sees either ends like an abort, so none of its waits outlives the program.
 class programmende_waechter : public QObject {
   Q_OBJECT
 
@@ -42,7 +43,7 @@ class programmende_waechter : public QObject {
   // The one watcher, installed on the application at its first use.
   static programmende_waechter& instanz();
   bool angefordert() const;
-  // A new run starts with a clean slate.
+  // A new run starts with a clean slate; the end a signal asked for stays.
   void zuruecksetzen() { angefordert_ = false; }
 
  protected:

@@ -1,26 +1,48 @@
-// Termination signals: the save runs once in the event loop, a second signal does not cut
-// it short, a third ends the process; each program, ended by SIGTERM, writes its files
-// and exits with code 0.
+// Termination signals: the save runs once in the main event loop, after open dialogs,
+// menus and waits have given way; a second signal does not cut it short, a third ends the
+// process; an end asked for before the main loop runs is not lost; each program, ended by
+// SIGTERM, writes its files and exits with code 0.
 #include "platform/beenden_signale.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMenu>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/speicher_meldung.h"
+#include "platform/warten.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A child process that still runs after this long hangs: it says so and ends.
+void notbremse(std::chrono::seconds frist) {
+  std::thread([frist] {
+    std::this_thread::sleep_for(frist);
+    std::fputs("haengt\n", stderr);
+    std::_Exit(9);
+  }).detach();
+}
+
+std::string ebene() { return std::to_string(QThread::currentThread()->loopLevel()); }
 
 TEST(BeendenSignale, SaveRunsOnceThenQuitsAndMessagesGoToStandardError) {
   int gesichert = 0, beendet = 0, gezeigt = 0;
@@ -36,9 +58,12 @@ TEST(BeendenSignale, SaveRunsOnceThenQuitsAndMessagesGoToStandardError) {
         ausweichordner_melden("/irgendwo");
         EXPECT_EQ(beendet, 0);
       },
-      [&] { ++beendet; });
+      [&] {
+        ++beendet;
+        QCoreApplication::exit(0);
+      });
   std::raise(SIGHUP);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return beendet > 0; }, 5000));
+  EXPECT_EQ(hauptschleife_ausfuehren(), 0);
   QCoreApplication::processEvents();
   EXPECT_EQ(gesichert, 1);
   EXPECT_EQ(beendet, 1);
@@ -50,6 +75,102 @@ TEST(BeendenSignale, SaveRunsOnceThenQuitsAndMessagesGoToStandardError) {
   EXPECT_EQ(gezeigt, 1);
   speicher_meldung_ziel_setzen({});
   speicher_meldungen_zuruecksetzen();
+}
+
+// Like the trainers' notices: only its own buttons end it, Qt's ways to reject it do
+// nothing.
+class nur_knopf_dialog : public QDialog {
+ public:
+  void reject() override {}
+};
+
+// A signal while a dialog, a menu in it and a wait in that are open: all three give way at
+// once (the dialog as rejected), later waits return at once, and the save runs only once
+// control is back in the main loop.
+TEST(BeendenSignale, DialogsMenusAndWaitsGiveWayAndTheSaveWaitsForTheMainLoop) {
+  std::vector<std::string> ablauf;
+  beenden_signale_einrichten([&] { ablauf.push_back("gesichert auf Ebene " + ebene()); },
+                             [&] {
+                               ablauf.push_back("beendet");
+                               QCoreApplication::exit(0);
+                             });
+  // A wait of a minute that ends long before: it gave way (with room for a loaded machine).
+  const auto kurz = [](const char* was) {
+    QElapsedTimer t;
+    t.start();
+    warten(60000);
+    return std::string(was) + (t.elapsed() < 30000 ? " endet" : " lief durch");
+  };
+  QWidget hauptfenster;  // the program's window stays open meanwhile
+  hauptfenster.show();
+  QTimer::singleShot(0, [&] {
+    nur_knopf_dialog dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+      QMenu menue;
+      menue.addAction("Eintrag");
+      QTimer::singleShot(0, &menue, [&] {
+        QTimer::singleShot(20, [] { std::raise(SIGTERM); });
+        ablauf.push_back(kurz("Warten"));
+      });
+      menue.exec(QPoint(20, 20));
+      ablauf.push_back(menue.isVisible() ? "Menue offen" : "Menue zu");
+    });
+    ablauf.push_back(dialog.exec() == QDialog::Rejected ? "Dialog abgelehnt" : "Dialog angenommen");
+    ablauf.push_back(kurz("neues Warten"));
+  });
+  EXPECT_EQ(hauptschleife_ausfuehren(), 0);
+  EXPECT_TRUE(programmende_angefordert());
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"Warten endet", "Menue zu", "Dialog abgelehnt",
+                                              "neues Warten endet", "gesichert auf Ebene 1",
+                                              "beendet"}));
+}
+
+// A loop of the program's own that the end cannot close: after a while the save runs
+// anyway, still inside it, and the end follows.
+TEST(BeendenSignale, WithoutAWayBackToTheMainLoopTheSaveRunsAnyway) {
+  std::vector<std::string> ablauf;
+  QEventLoop* haengt = nullptr;
+  beenden_signale_einrichten(
+      [&] { ablauf.push_back(haengt ? "gesichert in der Schleife" : "gesichert danach"); },
+      [&] {
+        ablauf.push_back("beendet");
+        if (haengt) haengt->quit();
+        QCoreApplication::exit(0);
+      });
+  QTimer::singleShot(0, [&] {
+    QEventLoop schleife;
+    haengt = &schleife;
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(5000, &schleife, &QEventLoop::quit);  // the test's own way out
+    schleife.exec();
+    haengt = nullptr;
+  });
+  EXPECT_EQ(hauptschleife_ausfuehren(), 0);
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"gesichert in der Schleife", "beendet"}));
+}
+
+// A signal during the start, taken in one of its waits: the start goes on without waiting,
+// and the main loop, once it runs, saves after what the start posted (the first show's
+// reading of the files) and ends with exit code 0.
+TEST(BeendenSignaleDeathTest, AnEndAskedForDuringTheStartIsFinishedByTheMainLoop) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        notbremse(std::chrono::seconds(5));
+        bool gelesen = false;
+        beenden_signale_einrichten([&] {
+          std::fputs(gelesen ? "gesichert nach dem Lesen\n" : "gesichert vor dem Lesen\n",
+                     stderr);
+        });
+        std::raise(SIGTERM);
+        QElapsedTimer t;
+        t.start();
+        warten(3000);
+        if (t.elapsed() >= 1000) std::fputs("die Wartezeit lief durch\n", stderr);
+        QTimer::singleShot(0, [&] { gelesen = true; });
+        std::_Exit(hauptschleife_ausfuehren());
+      },
+      ::testing::ExitedWithCode(0), "gesichert nach dem Lesen");
 }
 
 TEST(BeendenSignaleDeathTest, ThirdSignalEndsAtOnce) {

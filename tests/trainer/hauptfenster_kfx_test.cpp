@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,12 +15,19 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "common/term.h"
+#include "platform/beenden_signale.h"
 #include "platform/bildschirm.h"
 #include "platform/datei_sicher.h"
 #include "platform/klang.h"
@@ -586,6 +594,49 @@ TEST_F(Quizzano, AQuitRequestDuringARunEndsTheRun) {
   EXPECT_EQ(p->form1.letzter_lauf(), trainer::lauf_ende::abgebrochen);
   EXPECT_TRUE(p->form1.isVisible());
   EXPECT_EQ(antworten.protokoll.size(), 1u);
+}
+
+// SIGTERM (a logout, `kill`) while the first round's notice is open, in a child process
+// that runs the main loop as the program's main block does: the competition ends as by
+// Abbruch (no task falls after it), the files are written, and the program ends with exit code 0
+// within a second of the signal.
+TEST_F(Quizzano, SigtermWhileTheRoundNoticeIsOpenEndsTheProgramWithinASecond) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::thread([] {
+          std::this_thread::sleep_for(std::chrono::seconds(20));
+          std::fputs("haengt\n", stderr);
+          std::_Exit(9);
+        }).detach();
+        beenden_signale_einrichten([this] { p->form1.sitzung_endet(); });
+        starten();
+        bereit_zum_lauf();
+        QElapsedTimer seit_signal;
+        QTimer wache;
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+          if (seit_signal.isValid() || !p->form91.isVisible()) return;
+          seit_signal.start();
+          ::kill(::getpid(), SIGTERM);
+        });
+        wache.start(5);
+        QTimer::singleShot(0, p->form1.rechnen_knopf, &QAbstractButton::click);
+        const int status = hauptschleife_ausfuehren();
+        const qint64 ms = seit_signal.isValid() ? seit_signal.elapsed() : -1;
+        const trainer::lauf_daten& d = p->form1.daten();
+        const bool gut = status == 0 && ms >= 0 && ms < 1000 && d.sportler[0].gesamtzeit == 0 &&
+                         p->form1.letzter_lauf() == trainer::lauf_ende::abgebrochen &&
+                         !d.zustand.lauf_aktiv && gibt("kfx.ini") && gibt("besten.dat");
+        std::fprintf(stderr, "Status %d, %lld ms nach dem Signal, Gesamtzeit %d, kfx.ini %d, "
+                     "besten.dat %d\n", status, static_cast<long long>(ms),
+                     static_cast<int>(d.sportler[0].gesamtzeit), gibt("kfx.ini"),
+                     gibt("besten.dat"));
+        if (gut) std::fputs("sauber beendet\n", stderr);
+        std::error_code ec;
+        fs::remove_all(wurzel, ec);
+        std::_Exit(gut ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "sauber beendet");
 }
 
 // A whole competition through the real windows: the answers typed as keys into the main

@@ -1,6 +1,8 @@
 // The mental-arithmetic trainer "Quizzano".
 #include <QApplication>
 
+#include <memory>
+
 #include "platform/beenden_signale.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/klang_system.h"
@@ -13,6 +15,11 @@ int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places and following work.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  // Before the first window: a signal during the start ends the program too.
+  std::unique_ptr<kfx::programm> programm;
+  beenden_signale_einrichten([&programm] {
+    if (programm) programm->form1.sitzung_endet();
+  });
   qt_dialoge_deutsch();
   // The application title (the window class the desktop groups the windows by).
   QApplication::setApplicationName("Quizzano");
@@ -20,9 +27,8 @@ int main(int argc, char** argv) {
   hinweis_zeiten_setzen(200, 8000);
   klang::systemklang_einrichten();
 
-  kfx::programm programm(programm_argumente());
-  programm.form1.show();
-  beenden_signale_einrichten([&programm] { programm.form1.sitzung_endet(); });
+  programm = std::make_unique<kfx::programm>(programm_argumente());
+  programm->form1.show();
   // Closing the main window (after its question) ends the program.
-  return app.exec();
+  return hauptschleife_ausfuehren();
 }

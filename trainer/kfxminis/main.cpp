@@ -1,6 +1,8 @@
 // The children's arithmetic trainer "Quizzano for Kids".
 #include <QApplication>
 
+#include <memory>
+
 #include "platform/beenden_signale.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/klang_system.h"
@@ -14,6 +16,11 @@ int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places and following work.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  // Before the first window: a signal during the start ends the program too.
+  std::unique_ptr<kfxminis::programm> programm;
+  beenden_signale_einrichten([&programm] {
+    if (programm) programm->form1.sitzung_endet();
+  });
   qt_dialoge_deutsch();
   QApplication::setApplicationName("Quizzano for Kids");
   schriften_einrichten();
@@ -21,8 +28,7 @@ int main(int argc, char** argv) {
   klang::systemklang_einrichten();
   sprache::espeak_einrichten();
 
-  kfxminis::programm programm(programm_argumente());
-  programm.form1.show();
-  beenden_signale_einrichten([&programm] { programm.form1.sitzung_endet(); });
-  return app.exec();
+  programm = std::make_unique<kfxminis::programm>(programm_argumente());
+  programm->form1.show();
+  return hauptschleife_ausfuehren();
 }

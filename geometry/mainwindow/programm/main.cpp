@@ -1,6 +1,7 @@
 // The geometry program "Zanvo Geometrie".
 #include <QApplication>
 
+#include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/programm/programm.h"
 #include "platform/beenden_signale.h"
 #include "platform/klang_system.h"
@@ -12,6 +13,11 @@ int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places and following work.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  // Before the start screen: a signal during the start ends the program too. The main
+  // window saves only once its first show has read the files.
+  beenden_signale_einrichten([] {
+    if (zirko::TForm1* f = zirko::TForm1::instanz()) f->sitzung_endet();
+  });
   qt_dialoge_deutsch();
   schriften_einrichten();
   klang::systemklang_einrichten();
@@ -19,8 +25,7 @@ int main(int argc, char** argv) {
   zirko::programm programm;
   if (!programm.starten(programm_argumente())) return 1;
   programm.hauptfenster().show();
-  beenden_signale_einrichten([&programm] { programm.hauptfenster().sitzung_endet(); });
   // The main window closes only after the last stage of "Programmende"; then the
   // program ends.
-  return app.exec();
+  return hauptschleife_ausfuehren();
 }
