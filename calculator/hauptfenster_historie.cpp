@@ -90,7 +90,9 @@ void Tform1::history_einlesen(std::string& name) {
       hinweis_zeigen(1, "sollen die eingelesenen Terme zu den",
                      "bereits in der History-Liste vorhandenen", "hinzugef\xFCgt werden?",
                      "weitere Terme einlesen", 3, 2, false);
-  if (antwort == hinweis_abbruch) return;
+  // Only Ja and Nein read the file: Abbruch, or a dialog closed without a button (as when
+  // the program is ended meanwhile), leaves the lists as they are.
+  if (antwort != hinweis_ja && antwort != hinweis_nein) return;
   name = a.pfad;  // kept even when the file cannot be read
 
   // The lists change only once the whole file has been read: a foreign or broken file

@@ -15,6 +15,7 @@
 #include "platform/farben.h"
 #include "platform/modern_knopf.h"
 #include "platform/ordner.h"
+#include "platform/speicher_meldung.h"
 #include "platform/text_1252.h"
 #include "platform/warten.h"
 #include "trainer/antwort_eingabe.h"
@@ -279,6 +280,8 @@ bool hauptfenster_basis::ende_fragen(const char* frage, const char* titel) {
 }
 
 void hauptfenster_basis::ende() {
+  // The best list and the settings that find no place are named in one message.
+  speicher_meldungen_sammeln zusammen;
   // Once a termination signal ends the program, nothing is asked any more.
   if (programmende_angefordert() || !eigen_.ende_bestaetigt()) return;
   schliessen_erlaubt_ = true;
@@ -286,6 +289,7 @@ void hauptfenster_basis::ende() {
 }
 
 void hauptfenster_basis::closeEvent(QCloseEvent* ereignis) {
+  speicher_meldungen_sammeln zusammen;
   // The close box asks like the Ende button (and does nothing during a run, nor once a
   // termination signal ends the program).
   if (!schliessen_erlaubt_ && (programmende_angefordert() || !eigen_.ende_bestaetigt())) {
@@ -299,6 +303,7 @@ void hauptfenster_basis::closeEvent(QCloseEvent* ereignis) {
 
 void hauptfenster_basis::sitzung_endet() {
   if (!gezeigt_ || sitzung_gesichert_) return;
+  speicher_meldungen_sammeln zusammen;
   sitzung_gesichert_ = true;
   if (daten_.zustand.lauf_aktiv) abbruch(daten_.zustand);
   bestenliste_schreiben();

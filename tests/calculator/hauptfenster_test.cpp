@@ -652,6 +652,8 @@ TEST_F(KalkulixoFenster, LoadingLists) {
       {"Ja adds", gut, hinweis_ja, {"alt", "neu"}, {"vier"}, 0},
       {"Nein replaces", gut, hinweis_nein, {"neu", "alt"}, {"vier"}, 0},
       {"Abbruch", gut, hinweis_abbruch, {"alt"}, {}, 0},
+      // Closed without a button (as when the program is ended meanwhile): like Abbruch.
+      {"no button", gut, hinweis_keine, {"alt"}, {}, 0},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -681,7 +683,8 @@ TEST_F(KalkulixoFenster, LoadingLists) {
     EXPECT_EQ(feld(1).count(), static_cast<int>(f.zeile1.size()));
     EXPECT_EQ(feld(1).currentText(), "im Feld");
     EXPECT_EQ(pieptoene(), f.piep);
-    EXPECT_EQ(zustand().history_dateiname, f.antwort == hinweis_abbruch ? "vorher" : f.datei);
+    const bool abgebrochen = f.antwort == hinweis_abbruch || f.antwort == hinweis_keine;
+    EXPECT_EQ(zustand().history_dateiname, abgebrochen ? "vorher" : f.datei);
   }
 
   // A cancelled dialog asks nothing.

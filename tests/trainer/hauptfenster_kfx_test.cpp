@@ -502,6 +502,23 @@ TEST_F(Quizzano, ABestListEntryThatFellBackIsBackAtTheNextStart) {
   speicher_meldungen_zuruecksetzen();
 }
 
+// Nothing can be written: the best list and the settings are named in one notice.
+TEST_F(Quizzano, FilesLostAtTheEndAreNamedInOneNotice) {
+  starten();
+  std::vector<speicher_meldung_text> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  speicher_meldungen_zuruecksetzen();
+  trainer::meldung_aufnahme antworten({antwort_ja});
+  datei_fehler_einspielen(datei_fehler::umbenennen, -1);
+  p->form1.ende();
+  datei_fehler_einspielen(datei_fehler::keiner);
+  speicher_meldung_ziel_setzen({});
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "Nicht gespeichert: besten.dat, kfx.ini");
+  EXPECT_EQ(meldungen[0].zeile_2, daten);
+  speicher_meldungen_zuruecksetzen();
+}
+
 // Esc while no run is going on presses Ende: the end question; Nein keeps the window
 // open and writes nothing. The close box asks the same.
 TEST_F(Quizzano, EscIdleAsksAndNeinKeepsTheWindowAndWritesNothing) {
