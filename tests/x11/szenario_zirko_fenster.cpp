@@ -2,11 +2,6 @@
 // any click into it, and the texts of Qt's own dialogs.
 #include <X11/keysym.h>
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
-
 #include <cstdio>
 
 #include "x11_szenario.h"
@@ -142,59 +137,6 @@ TEST_F(zirko_fenster_szenario, druckgroesse_zeigt_die_gespeicherten_werte_ohne_k
 
 // --- Texts in a window's picture ------------------------------------------------------------
 
-// Dark pixels of a picture (text on a light button or dialog).
-std::vector<std::vector<bool>> dunkel(const QImage& b) {
-  std::vector<std::vector<bool>> d(static_cast<std::size_t>(b.height()),
-                                   std::vector<bool>(static_cast<std::size_t>(b.width())));
-  for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x) d[y][x] = qGray(b.pixel(x, y)) < 110;
-  return d;
-}
-
-// How well `wort`, drawn in the programs' dialog font at a few sizes, matches some place of
-// `bild`: the best share of agreeing pixels over the word's box (1 = found exactly as
-// drawn). The programs draw with the same font files on the same kind of display, so a
-// text that is there scores close to 1 and another one clearly less.
-double wort_treffer(const QImage& bild, const QString& wort) {
-  static int argc = 1;
-  static char name[] = "szenario";
-  static char* argv[] = {name, nullptr};
-  if (!QGuiApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);  // lives to the end of the test program
-  }
-  const auto feld = dunkel(bild);
-  double bestes = 0;
-  for (int punkte : {8, 9, 10}) {
-    QFont schrift(QStringLiteral("DejaVu Sans"));
-    schrift.setPointSize(punkte);
-    const QFontMetrics m(schrift);
-    QImage muster(m.horizontalAdvance(wort) + 2, m.height(), QImage::Format_RGB32);
-    muster.fill(Qt::white);
-    {
-      QPainter p(&muster);
-      p.setFont(schrift);
-      p.setPen(Qt::black);
-      p.drawText(1, m.ascent(), wort);
-    }
-    const auto zeichen = dunkel(muster);
-    const int mw = muster.width(), mh = muster.height();
-    for (int y = 0; y + mh <= bild.height(); ++y)
-      for (int x = 0; x + mw <= bild.width(); ++x) {
-        // Only where the word's first column could begin: some dark pixel nearby.
-        int gleich = 0, tinte = 0;
-        for (int j = 0; j < mh; ++j)
-          for (int i = 0; i < mw; ++i) {
-            const bool a = zeichen[j][i], b = feld[y + j][x + i];
-            tinte += a || b;
-            gleich += a && b;
-          }
-        if (tinte > 0) bestes = std::max(bestes, static_cast<double>(gleich) / tinte);
-      }
-  }
-  return bestes;
-}
-
 // The scene dialog is Qt's own file dialog: its buttons speak German.
 TEST_F(zirko_fenster_szenario, dateidialog_deutsch) {
   bildschirm& b = schirm();
@@ -205,14 +147,14 @@ TEST_F(zirko_fenster_szenario, dateidialog_deutsch) {
   // The buttons lie at the bottom right.
   const QImage knoepfe = bild.copy(QRect(bild.width() / 2, bild.height() * 2 / 3,
                                          bild.width() / 2, bild.height() / 3));
-  const double speichern = wort_treffer(knoepfe, QStringLiteral("Speichern"));
-  const double abbrechen = wort_treffer(knoepfe, QStringLiteral("Abbrechen"));
+  const double speichern = text_treffer(knoepfe, QStringLiteral("Speichern"));
+  const double abbrechen = text_treffer(knoepfe, QStringLiteral("Abbrechen"));
   std::printf("Treffer: Speichern %.2f Abbrechen %.2f Save %.2f Cancel %.2f\n", speichern, abbrechen,
-              wort_treffer(knoepfe, QStringLiteral("Save")), wort_treffer(knoepfe, QStringLiteral("Cancel")));
+              text_treffer(knoepfe, QStringLiteral("Save")), text_treffer(knoepfe, QStringLiteral("Cancel")));
   EXPECT_GT(speichern, 0.6);
   EXPECT_GT(abbrechen, 0.6);
-  EXPECT_GT(speichern, wort_treffer(knoepfe, QStringLiteral("Save")));
-  EXPECT_GT(abbrechen, wort_treffer(knoepfe, QStringLiteral("Cancel")));
+  EXPECT_GT(speichern, text_treffer(knoepfe, QStringLiteral("Save")));
+  EXPECT_GT(abbrechen, text_treffer(knoepfe, QStringLiteral("Cancel")));
   b.taste(XK_Escape);
   b.warte_bis_fenster_weg(dialog);
 }
