@@ -22,6 +22,7 @@
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 #include "platform/dialog_tasten.h"
+#include "platform/form_aktivierung.h"
 #include "platform/qt_hilfen.h"
 #include "platform/sanduhr.h"
 
@@ -170,6 +171,7 @@ void TForm1::raster_setzen() {
     w->close();
   } else {
     w->showNormal();
+    fenster_nach_vorn(w);
   }
 }
 
@@ -283,7 +285,11 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
   if (o == loesch_knopf && e->type() == QEvent::MouseButtonPress) {
     loesch_knopfMouseDown(static_cast<QMouseEvent*>(e)->button());
   }
-  if (o == Panel2 && e->type() == QEvent::MouseButtonDblClick) info_anzeigen();
+  // A double click a button of the bar passes on (a right one, any on a disabled button)
+  // is not one on the bar.
+  if (o == Panel2 && e->type() == QEvent::MouseButtonDblClick &&
+      form_klick(*Panel2).frei(static_cast<QMouseEvent*>(e)->position().toPoint()))
+    info_anzeigen();
   return QMainWindow::eventFilter(o, e);
 }
 

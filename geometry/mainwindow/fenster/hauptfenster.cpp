@@ -79,6 +79,9 @@ QToolButton* neuer_knopf(QWidget* eltern, const std::string& name, std::string_v
   k->setObjectName(QString::fromStdString(name));
   k->setToolTip(aus_1252(hinweis));
   k->setAutoRaise(true);
+  // The bars are worked with the mouse: a button holding the keyboard would be pressed
+  // by a stray Space or Enter ("Programmende" first of all, which holds it at start).
+  k->setFocusPolicy(Qt::NoFocus);
   k->setFixedSize(30, 30);
   k->setIconSize(QSize(22, 22));
   if (!bild.isEmpty()) k->setIcon(QIcon(bild));
