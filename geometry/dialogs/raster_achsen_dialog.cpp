@@ -68,7 +68,7 @@ std::optional<std::int32_t> ganzzahl(const std::string& text) {
 }  // namespace
 
 TForm11::TForm11(QWidget* eltern, raster_fenster_wirt wirt)
-    : QDialog(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+    : QDialog(eltern, Qt::Tool | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       wirt_(std::move(wirt)) {
   setObjectName("Form11");
