@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+
 #include "x11_szenario.h"
 #include "zirko_hauptfenster.h"
 
@@ -155,6 +159,15 @@ TEST_F(zirko_fenster_szenario, dateidialog_deutsch) {
   EXPECT_GT(abbrechen, 0.6);
   EXPECT_GT(speichern, text_treffer(knoepfe, QStringLiteral("Save")));
   EXPECT_GT(abbrechen, text_treffer(knoepfe, QStringLiteral("Cancel")));
+  // The folder's row: its type whole, its date in German ("13.12.26 14:36", not
+  // "13 Dec…").
+  const QDateTime geaendert =
+      QFileInfo(QString::fromStdString(heim.daten_ordner().string())).lastModified();
+  const QString datum =
+      QLocale(QLocale::German, QLocale::Germany).toString(geaendert, QLocale::ShortFormat);
+  const QImage liste = bild.copy(QRect(100, 40, bild.width() - 100, 60));
+  EXPECT_GT(text_treffer(liste, QStringLiteral("Verzeichnis")), 0.8);
+  EXPECT_GT(text_treffer(liste, datum), 0.8) << datum.toStdString();
   b.taste(XK_Escape);
   b.warte_bis_fenster_weg(dialog);
 }
