@@ -8,7 +8,10 @@
 #include <QToolButton>
 
 #include "common/hinweis.h"
+#include "geometry/mainwindow/fenster/werkzeuge.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/programm/programm.h"
+#include "geometry/objects/koordinaten.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {
@@ -38,6 +41,15 @@ class Bedienung : public Hauptfenster {
     QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : f;
     QTest::keyClick(ziel, taste);
   }
+
+  // The pointer on the drawing, at paint-box (x, y).
+  void zeigen(QPoint p) { QTest::mouseMove(f->PaintBox, p); }
+  void klicken(QPoint p) {
+    zeigen(p);
+    QTest::mouseClick(f->PaintBox, Qt::LeftButton, {}, p);
+  }
+  // A free point at paint-box (x, y).
+  TPunkt& punkt_bei(std::string_view name, QPoint p) { return punkt(name, welt_x(p.x()), welt_y(p.y())); }
 
   programm p;
   TForm1* f = nullptr;
@@ -91,6 +103,34 @@ TEST_F(Bedienung, DruckAufEinenLeistenknopfBleibtBeimKnopf) {
   QTest::mouseDClick(f->Panel2, Qt::LeftButton, {}, frei);
   EXPECT_TRUE(info.isVisible());
   info.hide();
+}
+
+// "binden an Linienobjekt" waits for a line; switching a tool on ends that wait as the
+// cancel button would, so the tool's first press is its own, and the cancel button then
+// ends the tool.
+TEST_F(Bedienung, EinWerkzeugBeendetDasBinden) {
+  const QPoint a(200, 200), b(400, 260);
+  punkt_bei("P01", a);
+  punkt_bei("P02", b);
+  f->neuzeichnen();
+  zeigen(a);
+  QAction* binden = kontextmenuepunkt("rm_pp_linie");
+  ASSERT_NE(binden, nullptr);
+  binden->trigger();
+  ASSERT_TRUE(einstellungen().binden_modus);
+
+  QTest::mouseClick(f->werkzeugknopf(werkzeug::kreis), Qt::LeftButton);
+  EXPECT_FALSE(einstellungen().binden_modus);
+  EXPECT_TRUE(werkzeug_flag(werkzeug::kreis));
+  EXPECT_EQ(einstellungen().eingabehinweis, " Mittelpunkt des Kreises festlegen");
+  klicken(a);
+  EXPECT_EQ(konstruktion().kreis_liste.size(), 1u) << "the press on a point starts a circle";
+  EXPECT_EQ(konstruktion().punkt_liste[0]->gebunden_an(), "");
+
+  QTest::mouseClick(f->abbruch_knopf, Qt::LeftButton);
+  EXPECT_FALSE(werkzeug_flag(werkzeug::kreis));
+  EXPECT_FALSE(f->werkzeugknopf(werkzeug::kreis)->isChecked());
+  EXPECT_TRUE(konstruktion().kreis_liste.empty()) << "the half-built circle is taken back";
 }
 
 }  // namespace
