@@ -17,6 +17,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
+#include "geometry/mainwindow/fenster/start.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
@@ -149,6 +150,8 @@ void TForm1::std_koord_werte() {
   e.welt_xmax = e.welt_xmax_standard;
   e.welt_ymin = e.welt_ymin_standard;
   e.welt_ymax = e.welt_ymax_standard;
+  // As at the fresh start: the y range fitted to the drawing, so that circles stay round.
+  gleicher_massstab(e, ansicht().zeichen_bitmap_breite, ansicht().zeichen_bitmap_hoehe);
   e.rasterabstand_x = e.rasterabstand_x_standard;
   e.rasterabstand_y = e.rasterabstand_y_standard;
   e.achsenbeschriftung = e.achsenbeschriftung_standard;

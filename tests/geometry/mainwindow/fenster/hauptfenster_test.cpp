@@ -319,6 +319,24 @@ TEST_F(Hauptfenster, ZoomLimitsAndScalingAboutTheOrigin) {
   EXPECT_TRUE(meldungen.protokoll[1].klang);
 }
 
+// The standard view is the fresh start's view: x from -8.2 to 8.2, y fitted about 0 so
+// that a unit is as long down as across (circles stay round), here on a 16:9 screen.
+TEST_F(Hauptfenster, StandardViewKeepsTheEqualScale) {
+  bildschirm_groesse_setzen(QSize(1920, 1080));
+  TForm1& f = fenster_mit_ini();
+  einstellungen_zustand& e = einstellungen();
+  const double ymax_beim_start = e.welt_ymax;
+  f.zoom_1();
+  e.welt_xmin = -1, e.welt_xmax = 30, e.welt_ymin = 2, e.welt_ymax = 3;
+  f.std_koord_werte();
+  const ansicht_zustand& a = ansicht();
+  EXPECT_EQ(e.welt_xmin, -8.2);
+  EXPECT_EQ(e.welt_xmax, 8.2);
+  EXPECT_EQ(e.welt_ymax, ymax_beim_start);
+  EXPECT_EQ(e.welt_ymin, -e.welt_ymax);
+  EXPECT_NEAR(a.massstab_x, a.massstab_y, 1e-3 * a.massstab_x);  // the stored decimals
+}
+
 TEST_F(Hauptfenster, WheelOverTheLowerBarScrollsSideways) {
   TForm1& f = fenster_mit_ini();
   f.show();
