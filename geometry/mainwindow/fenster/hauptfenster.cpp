@@ -302,8 +302,9 @@ void TForm1::menues_anlegen() {
 // --- Registries -----------------------------------------------------------------------------
 
 void TForm1::fenster_eintragen(const std::string& klasse, QWidget* w,
-                               std::function<void()> aktualisieren) {
-  fenster_[klasse] = fenster_eintrag{w, std::move(aktualisieren)};
+                               std::function<void()> aktualisieren,
+                               std::function<void()> werte_auffrischen) {
+  fenster_[klasse] = fenster_eintrag{w, std::move(aktualisieren), std::move(werte_auffrischen)};
 }
 
 QWidget* TForm1::fenster(std::string_view klasse) const {
@@ -372,7 +373,14 @@ void TForm1::hintergrund_weiss() {
   klient->setAutoFillBackground(true);
 }
 
-void TForm1::neuzeichnen() { zirko::neuzeichnen(); }
+void TForm1::neuzeichnen() {
+  zirko::neuzeichnen();
+  // Every change ends in a redraw: an open list window must not show the values from
+  // before it (a point dragged, moved by the animation or by a dialog).
+  for (const auto& [klasse, eintrag] : fenster_)
+    if (eintrag.werte_auffrischen && eintrag.fenster && eintrag.fenster->isVisible())
+      eintrag.werte_auffrischen();
+}
 
 // --- Sizes ------------------------------------------------------------------------------
 

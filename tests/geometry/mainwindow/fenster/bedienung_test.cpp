@@ -5,13 +5,18 @@
 #include <QApplication>
 #include <QFrame>
 #include <QTest>
+#include <QLabel>
+#include <QListWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "common/hinweis.h"
+#include "geometry/dialogs/listen_editor.h"
 #include "geometry/mainwindow/fenster/werkzeuge.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/objects/koordinaten.h"
+#include "platform/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {
@@ -42,14 +47,27 @@ class Bedienung : public Hauptfenster {
     QTest::keyClick(ziel, taste);
   }
 
-  // The pointer on the drawing, at paint-box (x, y).
-  void zeigen(QPoint p) { QTest::mouseMove(f->PaintBox, p); }
+  // The pointer on the drawing, at paint-box (x, y). It comes from the next pixel: a move
+  // to where the test's pointer already is would not be delivered.
+  void zeigen(QPoint p) {
+    QTest::mouseMove(f->PaintBox, p + QPoint(1, 0));
+    QTest::mouseMove(f->PaintBox, p);
+  }
   void klicken(QPoint p) {
     zeigen(p);
     QTest::mouseClick(f->PaintBox, Qt::LeftButton, {}, p);
   }
   // A free point at paint-box (x, y).
   TPunkt& punkt_bei(std::string_view name, QPoint p) { return punkt(name, welt_x(p.x()), welt_y(p.y())); }
+
+  // The tooltip the paint box shows when the pointer rests at `p`; empty when none.
+  std::string tooltip_bei(QPoint p) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent e(QEvent::ToolTip, p, f->PaintBox->mapToGlobal(p));
+    QApplication::sendEvent(f->PaintBox, &e);
+    return QToolTip::isVisible() ? nach_1252(QToolTip::text()) : std::string();
+  }
 
   programm p;
   TForm1* f = nullptr;
@@ -131,6 +149,70 @@ TEST_F(Bedienung, EinWerkzeugBeendetDasBinden) {
   EXPECT_FALSE(werkzeug_flag(werkzeug::kreis));
   EXPECT_FALSE(f->werkzeugknopf(werkzeug::kreis)->isChecked());
   EXPECT_TRUE(konstruktion().kreis_liste.empty()) << "the half-built circle is taken back";
+}
+
+// The tooltip names the object under the pointer and shows nowhere else, though the paint
+// box keeps the last description as its hint text.
+TEST_F(Bedienung, TooltipNurUeberDemObjektDasErNennt) {
+  const QPoint a(200, 200), leer(600, 420);
+  punkt_bei("P01", a);
+  f->neuzeichnen();
+  zeigen(a);
+  EXPECT_NE(tooltip_bei(a).find("Punkt (P01)"), std::string::npos);
+  zeigen(leer);
+  EXPECT_NE(nach_1252(f->PaintBox->toolTip()).find("P01"), std::string::npos);
+  EXPECT_EQ(tooltip_bei(leer), "");
+  zeigen(a);
+  EXPECT_NE(tooltip_bei(a).find("Punkt (P01)"), std::string::npos);
+}
+
+// An open list editor shows the values of its selected object as they are after every
+// change: here a drag of the point in the drawing.
+TEST_F(Bedienung, OffeneListeZeigtDieWerteNachDemZiehen) {
+  const QPoint a(200, 200), b(320, 260);
+  const TPunkt& p1 = punkt_bei("P01", a);
+  f->neuzeichnen();
+  f->menuepunkt("punkt_liste_zeigen")->trigger();
+  auto* editor = dynamic_cast<listen_editor*>(f->fenster("TForm15"));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->isVisible());
+  editor->liste->setCurrentRow(0);
+  editor->listeClick();
+  QLabel* koordinaten = editor->wert_label("s_koordinaten");
+  ASSERT_NE(koordinaten, nullptr);
+  const QString vorher = koordinaten->text();
+
+  zeigen(a);
+  QTest::mousePress(f->PaintBox, Qt::LeftButton, {}, a);
+  QTest::mouseMove(f->PaintBox, (a + b) / 2);
+  QTest::mouseMove(f->PaintBox, b);
+  QTest::mouseRelease(f->PaintBox, Qt::LeftButton, {}, b);
+  ASSERT_NE(p1.x(), welt_x(a.x()));
+  const QString gezeigt = koordinaten->text();
+  EXPECT_NE(gezeigt.toStdString(), vorher.toStdString());
+  editor->listeClick();  // what a new click on the row reads now
+  EXPECT_EQ(gezeigt, koordinaten->text());
+  EXPECT_EQ(editor->liste->currentRow(), 0);
+}
+
+// Status panel 1 shows the prompt of the step the construction is at, also while the
+// pointer stays over a line after the first pick.
+TEST_F(Bedienung, StatusfeldZeigtDenHinweisDesNaechstenSchritts) {
+  punkt_bei("P01", {100, 100});
+  punkt_bei("P02", {500, 400});
+  punkt_bei("P03", {100, 400});
+  punkt_bei("P04", {500, 100});
+  linie("s01", "P01", "P02");
+  linie("s02", "P03", "P04");
+  f->neuzeichnen();
+  QTest::mouseClick(f->werkzeugknopf(werkzeug::schnittpunkt), Qt::LeftButton);
+  const QPoint auf_s01(200, 175);
+  zeigen(auf_s01);
+  EXPECT_EQ(f->fuss->text(1), " 1. Linienobjekt f\xFCr Schnittpunkt festlegen");
+  klicken(auf_s01);
+  zeigen(auf_s01 + QPoint(4, 3));
+  EXPECT_EQ(f->fuss->text(1), einstellungen().eingabehinweis);
+  EXPECT_EQ(f->fuss->text(1), " 2. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen");
 }
 
 }  // namespace
