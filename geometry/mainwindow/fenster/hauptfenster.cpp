@@ -108,7 +108,20 @@ statusleiste::statusleiste(QWidget* eltern) : QWidget(eltern) {
 void statusleiste::text_setzen(int panel, std::string_view text) {
   if (panel < 0 || panel >= panel_anzahl) return;
   panels_[panel]->setText(aus_1252(text));
+  ganz_zeigen(panel);
   panels_[panel]->repaint();
+}
+
+void statusleiste::ganz_zeigen(int panel) {
+  QLabel* l = panels_[panel];
+  // A hover description runs over several lines (broken by character 13) and beyond the
+  // panel: the panel's tooltip shows it whole. A text shown whole needs none, so that the
+  // status bar's own tooltip shows there.
+  QString ganz = l->text();
+  ganz.replace(QChar('\r'), QChar('\n'));
+  const bool passt = !ganz.contains(QChar('\n')) &&
+                     l->fontMetrics().horizontalAdvance(ganz) <= l->contentsRect().width();
+  l->setToolTip(passt ? QString() : ganz);
 }
 
 std::string statusleiste::text(int panel) const {
@@ -130,6 +143,7 @@ void statusleiste::anordnen() {
   int x = 0;
   for (int i = 0; i < panel_anzahl; ++i) {
     panels_[i]->setGeometry(x, 0, breiten_[i], height());
+    ganz_zeigen(i);
     x += breiten_[i];
   }
 }

@@ -55,7 +55,8 @@ class statusleiste : public QWidget {
   explicit statusleiste(QWidget* eltern = nullptr);
 
   static constexpr int panel_anzahl = 3;
-  // Texts are Windows-1252; the panel repaints at once.
+  // Texts are Windows-1252; the panel repaints at once. A text the panel cannot show whole
+  // is shown whole in the panel's tooltip.
   void text_setzen(int panel, std::string_view text);
   std::string text(int panel) const;
   void breite_setzen(int panel, int breite);
@@ -64,6 +65,7 @@ class statusleiste : public QWidget {
 
  private:
   void anordnen();
+  void ganz_zeigen(int panel);
   void resizeEvent(QResizeEvent*) override;
   std::array<QLabel*, panel_anzahl> panels_{};
   std::array<int, panel_anzahl> breiten_{60, 60, 60};

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWindow>
 #include <QFrame>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelsenkrechte.h"
 #include "geometry/objects/zeichnen_grundformen.h"
+#include "platform/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {
@@ -335,6 +337,27 @@ TEST_F(Hauptfenster, StandardViewKeepsTheEqualScale) {
   EXPECT_EQ(e.welt_ymax, ymax_beim_start);
   EXPECT_EQ(e.welt_ymin, -e.welt_ymax);
   EXPECT_NEAR(a.massstab_x, a.massstab_y, 1e-3 * a.massstab_x);  // the stored decimals
+}
+
+// A hover description is longer than status panel 1 and runs over several lines: the
+// panel's tooltip shows it whole. A text the panel shows whole needs no tooltip, so that
+// the status bar's own (the scene's name) shows there.
+TEST_F(Hauptfenster, StatusPanelShowsALongTextWholeInItsTooltip) {
+  TForm1& f = fenster_mit_ini();
+  f.show();
+  f.klientgroesse_setzen(900, 700);
+  QApplication::processEvents();
+  const std::string lang =
+      " Strecke (s01) s01  [P01,P02]\r \xDF=121.799\xB0  l=4.271\r Geradengleichung: "
+      "y=-1.61x+2.5";
+  f.fuss->text_setzen(1, lang);
+  EXPECT_EQ(nach_1252(f.fuss->panel(1)->toolTip()),
+            " Strecke (s01) s01  [P01,P02]\n \xDF=121.799\xB0  l=4.271\n Geradengleichung: "
+            "y=-1.61x+2.5");
+  f.fuss->text_setzen(1, " Punkt (P01) A(1/0)");
+  EXPECT_TRUE(f.fuss->panel(1)->toolTip().isEmpty());
+  f.fuss->text_setzen(1, std::string(300, 'x'));
+  EXPECT_EQ(f.fuss->panel(1)->toolTip().size(), 300);
 }
 
 TEST_F(Hauptfenster, WheelOverTheLowerBarScrollsSideways) {
