@@ -136,6 +136,7 @@ TEST_F(zirko_bedienung, listenfenster_kommt_ueber_die_animation) {
 TEST_F(zirko_bedienung, kalkulo_nimmt_die_tastatur) {
   bildschirm& b = schirm();
   const fenster_info f = starten();
+  b.bild_speichern(b.bild(f).copy(QRect(0, 20, 460, 34)), "werkzeugleiste");
   b.klicken(f, rechnen_knopf);
   const fenster_info kalkulo = zirko->warte_auf_fenster("Kalkulo");
   b.warte_bis_aktiv(kalkulo);

@@ -255,7 +255,8 @@ void oeffner_anschliessen(TForm1& form) {
 
   // The calculator button; it stays down while the window is open.
   QAbstractButton* rechnen = form.knopf("rechnen_knopf");
-  if (!rechnen) rechnen = form.leistenknopf("rechnen_knopf", "Kalkulo");
+  if (!rechnen)
+    rechnen = form.leistenknopf("rechnen_knopf", "Kalkulo", ":/zirko/knoepfe/rechnen_knopf.png");
   rechnen->setCheckable(true);
   QObject::connect(rechnen, &QAbstractButton::clicked, &form, [&form] { rechnen_knopfClick(form); });
 

@@ -73,6 +73,12 @@ class Bedienung : public Hauptfenster {
   TForm1* f = nullptr;
 };
 
+// Every button of the bars shows a picture ("Kalkulo" was blank, with only its tooltip).
+TEST_F(Bedienung, JederLeistenknopfHatEinBild) {
+  for (QAbstractButton* k : leistenknoepfe())
+    EXPECT_FALSE(k->icon().isNull()) << k->objectName().toStdString();
+}
+
 // At start "Programmende" held the focus: Space asked to quit, Tab, Tab, Space to clear.
 TEST_F(Bedienung, KeinLeistenknopfNimmtDieTastatur) {
   for (QAbstractButton* k : leistenknoepfe())
