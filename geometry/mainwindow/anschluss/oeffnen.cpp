@@ -201,7 +201,7 @@ void Panel2MouseDown(TForm1& form, Qt::MouseButton knopf) {
     d->exec();
   } else if (w) {
     w->setWindowModality(Qt::ApplicationModal);
-    w->show();
+    fenster_nach_vorn(w);
   }
 }
 

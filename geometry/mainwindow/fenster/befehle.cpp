@@ -184,7 +184,7 @@ void TForm1::info_anzeigen() {
   if (auto* d = qobject_cast<QDialog*>(w)) {
     d->exec();
   } else {
-    w->show();
+    fenster_nach_vorn(w);
   }
 }
 
