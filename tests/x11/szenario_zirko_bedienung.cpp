@@ -71,6 +71,19 @@ class zirko_bedienung : public szenario_test {
                                     << "\" offen";
   }
 
+  // The window's picture once two pictures 300 ms apart agree.
+  QImage ruhig(const fenster_info& w) {
+    QImage letztes = schirm().bild(w), jetzt;
+    int gleich = 0;
+    schirm().warte_bis("Fensterinhalt ruhig", [&] {
+      jetzt = schirm().bild(w);
+      gleich = jetzt == letztes ? gleich + 1 : 0;
+      letztes = jetzt;
+      return gleich >= 15;
+    });
+    return jetzt;
+  }
+
   heimordner heim;
   std::unique_ptr<programm> zirko;
 };
@@ -152,8 +165,8 @@ TEST_F(zirko_bedienung, kalkulo_nimmt_die_tastatur) {
   });
 }
 
-// After "zeichnen" with an empty term and OK on the message, the keys typed go into the
-// curve dialog's term field.
+// After "zeichnen" with a term that cannot be read and OK on the message, the keys typed
+// go into the curve dialog's term field, none of them lost.
 TEST_F(zirko_bedienung, kurvendialog_nimmt_die_tastatur_nach_seiner_meldung_zurueck) {
   bildschirm& b = schirm();
   const fenster_info f = starten();
@@ -163,22 +176,39 @@ TEST_F(zirko_bedienung, kurvendialog_nimmt_die_tastatur_nach_seiner_meldung_zuru
   b.warte_bis_verarbeitet(kurve);
   kurve = b.aktualisiert(kurve);
   b.bild_speichern(b.bild(kurve), "kurvendialog");
-  // The term field, then "zeichnen" at the bottom right.
+  // The term field gets a "+" at its end; then "zeichnen" at the bottom right.
   const QPoint term{150, 30};
   b.klicken(kurve, term);
-  b.taste('a', {XK_Control_L});
-  b.taste(XK_BackSpace);
+  b.taste(XK_End);
+  b.text_tippen(kurve, "+");
   b.klicken(kurve, {kurve.client.width() - 40, kurve.client.height() - 18});
   const fenster_info meldung = zirko->warte_auf_fenster("Auswertefehler");
   b.warte_bis_aktiv(meldung);
   b.taste(XK_Return);
   b.warte_bis_fenster_weg(meldung);
+  // The dialog comes back to the front; then the user types on.
+  b.warte_bis_aktiv(kurve);
+  b.warte_bis_verarbeitet(kurve);
   const QRect feld(40, 20, 200, 20);
   const QImage vorher = b.bild(kurve);
   b.text_tippen("x*y");
   b.warte_bis_bild_anders(kurve, feld, vorher, standard_frist,
                           "die getippten Zeichen stehen im Termfeld");
-  EXPECT_EQ(b.aktives_fenster(), kurve.id);
+  // None of the three was lost: the field shows the same once they are taken back and
+  // typed again key by key, each awaited. Both pictures with the focus in the next field,
+  // so that no text cursor blinks in them.
+  b.taste(XK_Tab);
+  const QImage schnell = ruhig(kurve).copy(feld);
+  b.taste(XK_Tab, {XK_Shift_L});
+  b.taste(XK_End);
+  b.text_tippen(kurve, "\b\b\bx*y");
+  b.taste(XK_Tab);
+  const QImage einzeln = ruhig(kurve).copy(feld);
+  if (einzeln != schnell) {
+    b.bild_speichern(schnell, "schnell_getippt");
+    b.bild_speichern(einzeln, "einzeln_getippt");
+  }
+  EXPECT_TRUE(einzeln == schnell) << "ein Zeichen ging verloren";
 }
 
 }  // namespace
