@@ -805,6 +805,18 @@ QImage bildschirm::warte_bis_bild_anders(const fenster_info& f, const QRect& ber
 
 // --- waiting ---
 
+QImage bildschirm::warte_bis_ruhig(const fenster_info& f, dauer frist) {
+  QImage letztes = bild(f), jetzt;
+  int gleich = 0;
+  warte_bis("Fensterinhalt von \"" + f.titel + "\" ruhig", [&] {
+    jetzt = bild(f);
+    gleich = jetzt == letztes ? gleich + 1 : 0;
+    letztes = jetzt;
+    return gleich >= 15;
+  }, frist);
+  return jetzt;
+}
+
 void bildschirm::warte_bis(const std::string& was, const std::function<bool()>& bedingung,
                            dauer frist) {
   const auto ende = uhr::now() + frist;

@@ -23,22 +23,8 @@ const QPoint punkt_werkzeug = werkzeug(0);
 const QPoint kurven_knopf = werkzeug(21);
 const QPoint animations_knopf = werkzeug(22);
 
-QRect um(QPoint p, int r = 3) { return QRect(p - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1)); }
-
-bool weiss(const QImage& b, const QRect& r) {
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if (b.pixel(x, y) != qRgb(255, 255, 255)) return false;
-  return true;
-}
-
-class zirko_bedienung : public szenario_test {
+class zirko_bedienung : public zirko_szenario_test {
  protected:
-  fenster_info starten() {
-    zirko = std::make_unique<programm>(schirm(), "zirko", heim);
-    return zirko_hauptfenster(schirm(), *zirko);
-  }
-
   // The status bar's first field names the active tool: a click on a tool changes it.
   void werkzeug_klicken(const fenster_info& f, QPoint knopf) {
     const QRect status(4, f.client.height() - 18, 300, 14);
@@ -70,22 +56,6 @@ class zirko_bedienung : public szenario_test {
     EXPECT_FALSE(offen.has_value()) << nach << " ist das Fenster \"" << offen->titel
                                     << "\" offen";
   }
-
-  // The window's picture once two pictures 300 ms apart agree.
-  QImage ruhig(const fenster_info& w) {
-    QImage letztes = schirm().bild(w), jetzt;
-    int gleich = 0;
-    schirm().warte_bis("Fensterinhalt ruhig", [&] {
-      jetzt = schirm().bild(w);
-      gleich = jetzt == letztes ? gleich + 1 : 0;
-      letztes = jetzt;
-      return gleich >= 15;
-    });
-    return jetzt;
-  }
-
-  heimordner heim;
-  std::unique_ptr<programm> zirko;
 };
 
 // At start "Programmende" is the first button of the tool bar: Space asked to quit, and
@@ -198,12 +168,12 @@ TEST_F(zirko_bedienung, kurvendialog_nimmt_die_tastatur_nach_seiner_meldung_zuru
   // typed again key by key, each awaited. Both pictures with the focus in the next field,
   // so that no text cursor blinks in them.
   b.taste(XK_Tab);
-  const QImage schnell = ruhig(kurve).copy(feld);
+  const QImage schnell = b.warte_bis_ruhig(kurve).copy(feld);
   b.taste(XK_Tab, {XK_Shift_L});
   b.taste(XK_End);
   b.text_tippen(kurve, "\b\b\bx*y");
   b.taste(XK_Tab);
-  const QImage einzeln = ruhig(kurve).copy(feld);
+  const QImage einzeln = b.warte_bis_ruhig(kurve).copy(feld);
   if (einzeln != schnell) {
     b.bild_speichern(schnell, "schnell_getippt");
     b.bild_speichern(einzeln, "einzeln_getippt");

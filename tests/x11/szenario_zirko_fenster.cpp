@@ -31,17 +31,8 @@ int pixel_mit_farbe(const QImage& b, QRgb farbe) {
   return n;
 }
 
-class zirko_fenster_szenario : public szenario_test {
+class zirko_fenster_szenario : public zirko_szenario_test {
  protected:
-  // zirko started in a fresh home folder; its main window.
-  fenster_info starten() {
-    zirko = std::make_unique<programm>(schirm(), "zirko", heim);
-    return zirko_hauptfenster(schirm(), *zirko);
-  }
-
-  heimordner heim;
-  std::unique_ptr<programm> zirko;
-
   // Two free points by the point tool; waits until each one is drawn.
   void zwei_punkte(const fenster_info& f) {
     for (QPoint p : {QPoint(600, 300), QPoint(900, 420)}) {
@@ -73,24 +64,10 @@ class zirko_fenster_szenario : public szenario_test {
   // frame brings (a pager's activation: no control of the window is touched).
   std::pair<QImage, QImage> vor_und_nach_aktivierung(const fenster_info& w) {
     // Long enough for a late activation by the window manager to have arrived.
-    const QImage vorher = warte_ruhig(w);
+    const QImage vorher = schirm().warte_bis_ruhig(w);
     schirm().aktivieren(w);
     schirm().warte_bis_aktiv(w);
-    return {vorher, warte_ruhig(w)};
-  }
-
-  // The window's picture once two pictures 300 ms apart agree.
-  QImage warte_ruhig(const fenster_info& w) {
-    QImage letztes = schirm().bild(w);
-    QImage jetzt;
-    int gleich = 0;
-    schirm().warte_bis("Fensterinhalt ruhig", [&] {
-      jetzt = schirm().bild(w);
-      gleich = jetzt == letztes ? gleich + 1 : 0;
-      letztes = jetzt;
-      return gleich >= 15;
-    });
-    return jetzt;
+    return {vorher, schirm().warte_bis_ruhig(w)};
   }
 };
 
@@ -146,7 +123,7 @@ TEST_F(zirko_fenster_szenario, dateidialog_deutsch) {
   bildschirm& b = schirm();
   const fenster_info f = starten();
   const fenster_info dialog = szene_speichern_dialog(b, *zirko, f);
-  const QImage bild = warte_ruhig(dialog);
+  const QImage bild = schirm().warte_bis_ruhig(dialog);
   b.bild_speichern(bild, "dateidialog");
   // The buttons lie at the bottom right.
   const QImage knoepfe = bild.copy(QRect(bild.width() / 2, bild.height() * 2 / 3,
