@@ -29,6 +29,12 @@ struct datei_dialog_vorgaben {
   int filterindex = 1;  // entry selected at first, counted from 1
   std::string endung;   // added when the user types a name without one ("psd"); may be empty
   bool ueberschreiben_fragen = false;  // save: ask before an existing file is replaced
+  // Save: the file written for the name the user chose under the filter entry selected
+  // when the dialog closed (from 1), for a dialog whose entries say what is written. The
+  // answer's path is that file, and the overwrite question asks about it, not about the
+  // name as typed. With a rule `endung` is not added: the rule decides the extension.
+  using zielregel = std::string (*)(const std::string& pfad, int filterindex);
+  zielregel ziel = nullptr;
   bool operator==(const datei_dialog_vorgaben&) const = default;
 };
 
@@ -42,7 +48,8 @@ struct datei_dialog_antwort {
 // Asks for a file to read; only an existing file can be chosen.
 datei_dialog_antwort oeffnen_dialog(const datei_dialog_vorgaben& vorgaben,
                                     QWidget* eltern = nullptr);
-// Asks for a file to write.
+// Asks for a file to write. Qt's dialogs of this seam show dates in German and give their
+// columns room for their texts.
 datei_dialog_antwort speichern_dialog(const datei_dialog_vorgaben& vorgaben,
                                       QWidget* eltern = nullptr);
 // Asks for a folder; std::nullopt when cancelled.
@@ -101,8 +108,9 @@ class skript {
   skript(const skript&) = delete;
   skript& operator=(const skript&) = delete;
 
-  // The next dialog answers this path; a file dialog with this filter entry (0: the
-  // entry it was opened with).
+  // The next dialog answers this path, as typed by the user; a file dialog with this
+  // filter entry (0: the entry it was opened with). A save dialog with a `ziel` rule
+  // answers the file the rule makes of it.
   skript& waehlen(std::string pfad, int filterindex = 0);
   // The next dialog is cancelled.
   skript& abbrechen();

@@ -183,4 +183,18 @@ form_aktivierung::modal_bereich::~modal_bereich() {
   // Back to where the form was before its dialog; a late activation of the form then
   // changes nothing.
   a.aktiv_flag_ = a.flag_vor_bereich_;
+  // The window manager hands the focus of a closed dialog to the dialog's owner, often the
+  // main window, not to the form that opened it: a form that held the activation asks for
+  // it back, so that typed keys reach it again.
+  if (a.flag_vor_bereich_ && a.form_ && a.form_->isVisible() && !a.ist_mein_fenster(jetzt))
+    fenster_nach_vorn(a.form_);
+}
+
+void fenster_nach_vorn(QWidget* fenster) {
+  if (!fenster) return;
+  QWidget* w = fenster->window();
+  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  if (!w->isVisible()) w->show();
+  w->raise();
+  w->activateWindow();
 }

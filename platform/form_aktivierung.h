@@ -37,9 +37,11 @@
 // A helper inside a `modal_bereich` follows the changes silently. When the scope ends it
 // looks where the focus is: on another shown window of the program, the form has been
 // left after all (`inaktiv` if it held the activation before); otherwise its flag goes
-// back to what it was when the scope began. So the activation Qt delivers to the form
-// after the dialog has closed, which on X11 arrives only after `exec()` has returned,
-// finds the flag already set and fires nothing. A modal window with a helper of its own
+// back to what it was when the scope began, and a form that held the activation asks the
+// window manager for it again (which hands the focus of a closed dialog to the dialog's
+// owner, often the main window). So the activation Qt delivers to the form after the
+// dialog has closed, which on X11 arrives only after `exec()` has returned, finds the flag
+// already set and fires nothing. A modal window with a helper of its own
 // gets its own `aktiv`/`inaktiv` as usual.
 // Show events come through the same filter: the pending `inaktiv` of a form hidden while
 // active is settled before the form's own show handling, and `aktiv` follows after it
@@ -87,7 +89,9 @@ class form_aktivierung : public QObject {
   //   { form_aktivierung::modal_bereich b(aktivierung);
   //     meldungsbox_zeigen(...); }
   //
-  // Scopes nest; the outermost one counts. Its end settles the form as described above.
+  // Scopes nest; the outermost one counts. Its end settles the form as described above: a
+  // form that held the activation gets it back unless another shown window of the
+  // program has taken it.
   class modal_bereich {
    public:
     explicit modal_bereich(form_aktivierung& a);
@@ -120,3 +124,11 @@ class form_aktivierung : public QObject {
   bool flag_vor_bereich_ = false;
   bool im_handler_ = false;
 };
+
+// Brings a window that a command of the program opens or wants back to the front: shown
+// (a minimised one in its normal state), raised above the program's other windows and
+// made the active window, so that its own activation rule (the field that takes the
+// focus) applies and typed keys reach it. On X11 the activation is a request to the
+// window manager with the time of the user's input that ran the command; a window not
+// yet mapped sends it once it is. A null window is ignored.
+void fenster_nach_vorn(QWidget* fenster);

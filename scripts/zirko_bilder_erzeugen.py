@@ -215,6 +215,12 @@ KNOEPFE = {
                         (strich(2, 11, 21, 11, 1.4), SCHWARZ), (strich(13, 3, 13, 22, 1.4), SCHWARZ),
                         (vieleck([(23, 11), (19, 8.5), (19, 13.5)]), SCHWARZ),
                         (vieleck([(13, 1), (10.5, 5), (15.5, 5)]), SCHWARZ)],
+    # the calculator window "Kalkulo": a pocket calculator with its display and keys
+    "rechnen_knopf": [(rechteck(4, 1, 20, 23), (70, 80, 100, 255)),
+                      (rechteck(6, 3, 18, 8), (205, 235, 205, 255)),
+                      (vereinigung(*[rechteck(x, y, x + 2.5, y + 2.5)
+                                     for x in (6.5, 10.75, 15) for y in (11, 15, 19)]), WEISS),
+                      (rechteck(15, 19, 17.5, 21.5), (240, 150, 40, 255))],
 }
 
 # --- splash picture and window symbol ---------------------------------------------------------

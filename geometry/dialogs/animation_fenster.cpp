@@ -64,7 +64,6 @@ QLineEdit* feld(QWidget* eltern, const QRect& r, std::string_view text,
 TForm39::TForm39(QWidget* hauptfenster) : QDialog(hauptfenster) {
   setObjectName(QStringLiteral("Form39"));
   bausteine::werkzeugfenster(*this, "Animation", "Punkte animieren", 434, 302);
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
   for (int n = 1; n <= kanal_anzahl; ++n) kanal_anlegen(n, 6 + (n - 1) * 142);
 

@@ -15,7 +15,10 @@ class QWidget;
 
 namespace zirko::bausteine {
 
-// A tool window above `hauptfenster` with its caption, hint, client size and font.
+// A tool window with its caption, hint, client size and font. It stays above the main
+// window (its parent) as the window manager keeps a transient above its owner, and is not
+// kept above every other window: a window of the program brought to the front must be able
+// to come above it.
 void werkzeugfenster(QDialog& d, std::string_view caption, std::string_view hinweis,
                      int breite, int hoehe);
 

@@ -115,7 +115,6 @@ void text_setzen(QLabel* l, const std::string& text) { l->setText(aus_1252(text)
 TForm41::TForm41(QWidget* eltern, dreieck_wirt wirt) : QDialog(eltern), wirt_(std::move(wirt)) {
   setObjectName("Form41");
   bausteine::werkzeugfenster(*this, "Dreieck", "Berechnungen am Dreieck", breite, hoehe);
-  setWindowFlag(Qt::WindowStaysOnTopHint);
   setFixedSize(breite, hoehe);
   anlegen();
 

@@ -97,7 +97,6 @@ TForm32::TForm32(QWidget* hauptfenster) : QDialog(hauptfenster) {
       *this, "Druckgr\xF6\xDF" "e",
       "Eingabe eines Verkleinerungsfaktors zur Angabe der Druckgr\xF6\xDF" "e des Grafikbereichs",
       266, 175);
-  setWindowFlag(Qt::WindowStaysOnTopHint);
   setFixedSize(266, 175);
 
   abs_knopf = new QRadioButton(aus_1252("&absolute Skalierung"), this);

@@ -59,7 +59,6 @@ TForm33::TForm33(QWidget* eltern, kurven_wirt wirt) : QDialog(eltern), wirt_(std
   setObjectName("Form33");
   bausteine::werkzeugfenster(*this, "Implizite Kurve", "implizit dargestellte Kurve zeichnen",
                              366, 135);
-  setWindowFlag(Qt::WindowStaysOnTopHint);
   setFixedSize(366, 135);
 
   GroupBox1 = new QGroupBox(aus_1252("Kurventerm 0=f(x,y)"), this);

@@ -94,6 +94,40 @@ QString qname(std::string_view n) {
 }
 }  // namespace
 
+namespace {
+
+// The items that name their object, with their caption up to the name.
+struct namens_punkt {
+  std::string_view punkt;
+  std::string_view vorne;
+};
+constexpr namens_punkt namens_punkte[] = {
+    {"rm_ppwerte", "Koordinaten&werte ("},
+    {"rm_pForm", "&Form ("},
+    {"rm_splform", "Punkt&form ("},
+    {"rm_sform_setzen", "&Form ("},
+    {"rm_wNebenwinkel_setzen", "&Nebenwinkel ("},
+    {"rm_paform", "&Form ("},
+    {"rm_krform", "&Form ("},
+    {"rm_kuFarbe", "F&arbe ("},
+    {"rm_tetext", "&Text ("},
+    {"rm_wiKomplement", "&Komplementwinkel zu 360\xB0 ("},
+    {"rm_laRahmenradius", "&Rahmenradius ("},
+};
+
+}  // namespace
+
+std::string namens_caption(std::string_view punkt, std::string_view name) {
+  for (const namens_punkt& n : namens_punkte)
+    if (n.punkt == punkt) return std::string(n.vorne) + std::string(name) + ")";
+  return {};
+}
+
+std::string winkel_angeben_caption(double winkel, std::string_view name) {
+  return "&Winkel angeben \xDF=" + zahltext_grob(fix(winkel / std::numbers::pi * 180, 1, 3)) +
+         "\xB0 (" + std::string(name) + ")";
+}
+
 QAction* menue_vorbereitung::punkt(std::string_view name) const {
   return suchen(menue_, qname(name));
 }
@@ -490,6 +524,17 @@ void listen_editor::listeClick() {
     if (!combos.empty()) name1_gemerkt_ = erste(nach_1252(combos[0]->currentText()), 5);
     if (combos.size() > 1) name2_gemerkt_ = erste(nach_1252(combos[1]->currentText()), 5);
   }
+  werte_zeigen(zeile);
+}
+
+void listen_editor::werte_auffrischen() {
+  const std::int32_t zeile = gewaehlte_zeile();
+  if (zeile < 0 || zeile >= b_.zugriff->anzahl()) return;
+  werte_zeigen(zeile);
+}
+
+void listen_editor::werte_zeigen(std::int32_t zeile) {
+  objekt_zugriff& z = *b_.zugriff;
   for (std::size_t i = 0; i < werte.size(); ++i) {
     const feld_beschreibung& f = b_.felder[i];
     const feldwert w = z.feld(zeile, i);
@@ -634,6 +679,12 @@ void listen_editor::element_bearbeiten() {
   QMenu* m = d.menue ? d.menue(b_.menue) : nullptr;
   if (!m) return;
   b_.zugriff->menue_vorbereiten(zeile, menue_vorbereitung(m));
+  // The items that name their object name this one, whatever the menu named last.
+  const std::string name = b_.zugriff->name(zeile);
+  for (QAction* a : m->findChildren<QAction*>()) {
+    const std::string text = namens_caption(a->objectName().toStdString(), name);
+    if (!text.empty()) a->setText(aus_1252(text));
+  }
   const QRect aussen = frameGeometry();
   const QPoint platz(aussen.left() + aussen.width() + b_.dx, aussen.top() + b_.dy);
   if (d.menue_zeigen)

@@ -62,6 +62,14 @@ std::string listen_zeile(std::string_view name, std::string_view beschriftung);
 
 // --- Context menu priming -------------------------------------------------------------------
 
+// The caption of a context-menu item that names the object it acts on, for the object
+// `name` ("&Form (k03)" for "rm_krform"); empty for an item that names none. The main
+// window's menus and the editors' priming name their object through these two, so that a
+// menu never shows the name of the object it acted on before.
+std::string namens_caption(std::string_view punkt, std::string_view name);
+// "&Winkel angeben ß=30° (e01)": the angle ray's or line's angle (radians) and name.
+std::string winkel_angeben_caption(double winkel, std::string_view name);
+
 // The items of one popup menu by object name, for setting check marks, captions and enabled
 // states before the menu opens. Missing items are skipped.
 class menue_vorbereitung {
@@ -221,6 +229,10 @@ class listen_editor : public QWidget {
   // Activation from another window of the program.
   void aktiv();
   void listeClick();
+  // The values of the selected row shown again as they are now (after a drag, an
+  // animation step, any change the editor did not make); the rows, the selection and the
+  // parent combos stay as they are. Nothing without a selected row.
+  void werte_auffrischen();
   // The change of parent combo `combo` by the user, with its current text.
   void combo_geaendert(std::size_t combo);
   // The double-click attribute change of the field with `code` (1..13); any other code
@@ -265,6 +277,8 @@ class listen_editor : public QWidget {
   void combos_fuellen();
   void combos_freigeben(bool an);
   void combo_text(QComboBox* c, const std::string& text);
+  // The detail panel's values and swatches of row `zeile`.
+  void werte_zeigen(std::int32_t zeile);
   void neu_zeichnen();
   void auswahl_setzen(std::int32_t zeile);
   void befehl(const std::function<void()>& f);

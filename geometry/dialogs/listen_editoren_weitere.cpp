@@ -125,7 +125,6 @@ editor_beschreibung laengenanzeigen() {
   t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<L>(&L::punkt2), setze<L>(&L::setze_punkt2));
   rahmen_felder(t, false);
   t.menue([](const L& o, const menue_vorbereitung& m) {
-    m.text("rm_laRahmenradius", ("&Rahmenradius (" + o.name() + ")").substr(0, 21));
     m.haken("rm_rlla_anzeigen", o.rahmenlinie_sichtbar());
     m.haken("rm_vlla_anzeigen", o.verbindungslinie_sichtbar());
     m.haken("rm_lana_anzeigen", o.beschriftung_sichtbar());
@@ -146,6 +145,7 @@ editor_beschreibung winkel_art(int nummer, std::string caption, std::string plur
   linien_felder(t, "Koordinaten des Anfangspunktes", "Koordinaten des Hilfspunktes", false);
   t.text("Winkel:", "s_winkel", "", [](const T& o) { return listen_grad(o.winkel(), 2, false); });
   t.menue([art](const T& o, const menue_vorbereitung& m) {
+    m.text("rm_wisWinkelangeben", winkel_angeben_caption(o.winkel(), o.name()));
     m.haken("rm_wisna_ausgeben", o.beschriftung_sichtbar());
     m.text("rm_wissichtbar", art + " s&ichtbar");
     m.haken("rm_wissichtbar", o.sichtbar());

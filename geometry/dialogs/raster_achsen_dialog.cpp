@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -68,7 +69,7 @@ std::optional<std::int32_t> ganzzahl(const std::string& text) {
 }  // namespace
 
 TForm11::TForm11(QWidget* eltern, raster_fenster_wirt wirt)
-    : QDialog(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+    : QDialog(eltern, Qt::Tool | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       wirt_(std::move(wirt)) {
   setObjectName("Form11");
@@ -331,7 +332,11 @@ void TForm11::closeEvent(QCloseEvent* e) {
 }
 
 bool TForm11::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress) {
+  // A click into a group: a left press that reaches it, on its free area or on a greyed
+  // field, which passes its presses on. A right press a button of the group passes on is
+  // none.
+  if (e->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
     if (o == x_gruppe || o == y_gruppe) von_bis_eingeben();
     if (o == zoom_gruppe) zoom_faktor_eingeben();
   }

@@ -62,7 +62,6 @@ TForm2::TForm2(QWidget* eltern, xy_punkt_wirt wirt) : QDialog(eltern), wirt_(std
   setObjectName("Form2");
   bausteine::werkzeugfenster(*this, "xy-Punkt setzen",
                              "Punkte durch Eingabe ihrer Koordinaten darstellen", 291, 93);
-  setWindowFlag(Qt::WindowStaysOnTopHint);
   setFixedSize(291, 93);
 
   bevel(this, {4, 4, 282, 33}, QFrame::Box);

@@ -168,7 +168,14 @@ bool sehne_zeichnen(double ya, double yb, bool gueltig_a, bool gueltig_b) {
 }
 
 bildpunkt kurven_beschriftungsort(double x, double y) {
-  return {bild_versetzt(bild_x(x), -80), bild_versetzt(bild_y(y), -120)};
+  bildpunkt ort{bild_versetzt(bild_x(x), -80), bild_versetzt(bild_y(y), -120)};
+  // Inside the drawing, as a point's label: a curve begins at the drawing's edge whenever
+  // its interval reaches beyond the world window.
+  const std::int32_t breite = ansicht().zeichen_bitmap_breite;
+  if (ort.x < 0) ort.x = 10;
+  if (ort.x > breite) ort.x = breite - 20;
+  if (ort.y < 0) ort.y = bild_versetzt(bild_y(y), 10);
+  return ort;
 }
 
 winkelbogen winkelbogen_waehlen(double x1, double y1, double x2, double y2, double mitte_x,

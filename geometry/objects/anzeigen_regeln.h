@@ -105,7 +105,10 @@ std::string laengenanzeige_text(double laenge);
 // the world window's y range (bounds included); x is not tested.
 bool sehne_zeichnen(double ya, double yb, bool gueltig_a, bool gueltig_b);
 
-// Top-left corner of a curve's label, by its first vertex.
+// Top-left corner of a curve's label, by its first vertex: 80 pixels left of it and 120
+// above, kept inside the drawing (a label starting left of it moves to 10 pixels from the
+// left edge, one starting right of it to 20 pixels left of the right edge, one reaching
+// above the top goes 10 pixels below the vertex).
 bildpunkt kurven_beschriftungsort(double x, double y);
 
 // --- Angle rays and lines --------------------------------------------------------------

@@ -269,7 +269,8 @@ void kreis_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, doub
   l.nutzerstift_setzen(farbe, breite, stil);
   l.ellipse(bild_x_genau(x - radius), bild_y_genau(y + radius), bild_x_genau(x + radius),
             bild_y_genau(y - radius));
-  if (beschriftung_sichtbar)
+  // A circle of radius 0 has nothing to label: the label would stand beside nothing.
+  if (beschriftung_sichtbar && radius != 0)
     linienbeschriftung(l, beschriftung_oder(beschriftung, standard_kreis),
                        kreis_beschriftungsort(x, y, radius), schriftgroesse, schriftfarbe, fett,
                        kursiv, unterstrichen);

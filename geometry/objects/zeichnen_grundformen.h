@@ -94,7 +94,8 @@ void mittelsenkrechte_zeichnen(std::int32_t stil, std::int32_t breite, farbwert 
                                const std::string& beschriftung, std::int32_t schriftgroesse,
                                farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
 
-// Circle around (x, y); not filled. A negative radius draws the circle of radius |r|.
+// Circle around (x, y); not filled. A negative radius draws the circle of radius |r|; a
+// circle of radius 0 gets no label.
 void kreis_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x, double y,
                     double radius, bool beschriftung_sichtbar, const std::string& beschriftung,
                     std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,

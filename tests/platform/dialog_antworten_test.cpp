@@ -1,7 +1,15 @@
 #include "platform/dialog_antworten.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTest>
+#include <QTreeView>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -97,6 +105,129 @@ TEST(DialogAntworten, RealSaveDialogIsSetUpAsAsked) {
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
   });
   EXPECT_FALSE(speichern_dialog(v).gewaehlt);
+}
+
+// The file a picture dialog writes follows the entry selected when it closes: "jpg" or
+// "bmp" added unless the name ends in it.
+std::string nach_eintrag(const std::string& pfad, int eintrag) {
+  const std::string endung = eintrag == 2 ? ".bmp" : ".jpg";
+  return pfad.ends_with(endung) ? pfad : pfad + endung;
+}
+
+// With a rule the user's name becomes the file the rule makes of it under the entry chosen
+// in the dialog (not the dialog's default extension), and the overwrite question asks
+// about that file, not about the name as typed.
+TEST(DialogAntworten, RealSaveDialogWritesWhatTheChosenEntrySays) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const std::string o = ordner.path().toStdString();
+  for (const char* n : {"alt.bmp", "foto.jpg"}) {
+    QFile f(QString::fromStdString(o + "/" + n));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  datei_dialog_vorgaben v;
+  v.titel = "Bildausschnitt speichern";
+  v.ordner = o;
+  v.filter = "JPEG-Dateien (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp";
+  v.filterindex = 1;
+  v.endung = "jpg";  // a rule leaves this unused
+  v.ueberschreiben_fragen = true;
+  v.ziel = nach_eintrag;
+
+  struct fall {
+    const char* getippt;
+    const char* frage_nach;        // the file the question names; empty: no question
+    bool ersetzen;                 // the answer to it
+    const char* erwartet;          // empty: nothing chosen
+  };
+  const fall faelle[] = {
+      {"bild", "", false, "bild.bmp"},
+      {"foto.jpg", "", false, "foto.jpg.bmp"},
+      {"alt", "alt.bmp", false, ""},
+      {"alt", "alt.bmp", true, "alt.bmp"},
+  };
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.getippt);
+    QString frage;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      d->selectNameFilter("Bitmaps (*.bmp)");
+      d->findChild<QLineEdit*>("fileNameEdit")->setText(c.getippt);
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        frage = box->text();
+        box->button(c.ersetzen ? QMessageBox::Yes : QMessageBox::No)->click();
+      });
+      static_cast<QDialog*>(d)->accept();
+      if (d->isVisible()) d->reject();  // the question was answered with No
+    });
+    const datei_dialog_antwort a = speichern_dialog(v);
+    EXPECT_EQ(frage.contains(c.frage_nach), true) << frage.toStdString();
+    EXPECT_EQ(frage.isEmpty(), std::string(c.frage_nach).empty()) << frage.toStdString();
+    EXPECT_EQ(a.gewaehlt ? a.pfad : std::string(), *c.erwartet ? o + "/" + c.erwartet : "");
+    if (a.gewaehlt) {
+      EXPECT_EQ(a.filterindex, 2);
+    }
+  }
+
+  // A scripted answer is what the user typed: the rule makes the file of it too.
+  dialog_antworten::skript s;
+  s.waehlen(o + "/skript", 2);
+  EXPECT_EQ(speichern_dialog(v).pfad, o + "/skript.bmp");
+}
+
+// Qt's file model writes dates in the system locale ("13 Dec 2026"): the dialog shows
+// them in German, and its type and date columns are as wide as their texts.
+TEST(DialogAntworten, FileDialogDatesInGermanAndColumnsWholeAndNotCut) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const QString datei = ordner.filePath("skizze.psd");
+  {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  const QDateTime zeit(QDate(2026, 12, 13), QTime(14, 36));
+  {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+  }
+  datei_dialog_vorgaben v;
+  v.ordner = ordner.path().toStdString();
+  v.filter = "ZanvoGeo-Szene (*.psd)|*.psd";
+  QString datum;
+  int typ_breite = 0, typ_text = 1, datum_breite = 0, datum_text = 1;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    auto* liste = d->findChild<QTreeView*>("treeView");
+    ASSERT_NE(liste, nullptr);
+    QModelIndex zeile;
+    (void)QTest::qWaitFor([&] {
+      const QAbstractItemModel* m = liste->model();
+      for (int r = 0; r < m->rowCount(liste->rootIndex()); ++r)
+        if (m->index(r, 0, liste->rootIndex()).data().toString() == "skizze.psd")
+          zeile = m->index(r, 0, liste->rootIndex());
+      return zeile.isValid();
+    });
+    ASSERT_TRUE(zeile.isValid());
+    datum = zeile.siblingAtColumn(3).data().toString();
+    QApplication::processEvents();
+    const QAbstractItemView* ansicht = liste;
+    typ_breite = liste->columnWidth(2);
+    typ_text = ansicht->sizeHintForColumn(2);
+    datum_breite = liste->columnWidth(3);
+    datum_text = ansicht->sizeHintForColumn(3);
+    d->reject();
+  });
+  oeffnen_dialog(v);
+  EXPECT_EQ(datum.toStdString(),
+            QLocale(QLocale::German, QLocale::Germany).toString(zeit, QLocale::ShortFormat).toStdString());
+  EXPECT_GE(typ_breite, typ_text);
+  EXPECT_GE(datum_breite, datum_text);
 }
 
 TEST(DialogAntworten, PrintAndPageSetUpFromTheScript) {

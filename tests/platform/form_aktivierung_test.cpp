@@ -199,28 +199,50 @@ TEST_F(zwei_fenster, AModalWindowWithItsOwnHelper) {
   EXPECT_EQ(log, (protokoll{"D+", "D-"}));
 }
 
-// When the dialog hands the activation on to another of the program's windows, the form
-// has been left after all: one `inaktiv`, whether that activation arrives before the
-// scope ends or after.
+// When the dialog hands the activation on to another of the program's windows before the
+// scope ends, the form has been left after all: one `inaktiv`.
 TEST_F(zwei_fenster, TheDialogHandsOnToAnotherWindow) {
-  for (const bool noch_im_bereich : {true, false}) {
-    SCOPED_TRACE(noch_im_bereich ? "arrives inside the scope" : "arrives after the scope");
+  {
+    form_aktivierung::modal_bereich bereich(*hilfe_a);
+    schliessen_wenn_aktiv([this] { b.activateWindow(); });
+    QMessageBox::information(&a, "x", "y");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+  }
+  QTest::qWait(0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A-"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "B+"), 1);
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_FALSE(hilfe_a->ist_aktiv());
+  EXPECT_TRUE(b.isActiveWindow());
+}
+
+// Once the form's own dialog has closed, the form that held the activation asks for it
+// back: a window manager hands the focus of a closed dialog to the dialog's owner (the
+// main window, here B), which arrives only after the scope has ended, and keys typed then
+// would miss the form. The offscreen platform gives the focus back to nobody at all;
+// there the form just takes it.
+TEST_F(zwei_fenster, AfterItsDialogTheFormTakesTheActivationBack) {
+  struct fall {
+    const char* name;
+    bool eigentuemer_nimmt;
+  };
+  for (const fall& c : {fall{"nobody takes the focus", false},
+                        fall{"the owner takes it after the scope", true}}) {
+    SCOPED_TRACE(c.name);
     aktivieren(a);
     log.clear();
     {
       form_aktivierung::modal_bereich bereich(*hilfe_a);
-      schliessen_wenn_aktiv([this] { b.activateWindow(); });
+      schliessen_wenn_aktiv([&] {
+        if (c.eigentuemer_nimmt) b.activateWindow();
+      });
       QMessageBox::information(&a, "x", "y");
-      if (noch_im_bereich) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
-      }
     }
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
     QTest::qWait(0);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "A-"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "B+"), 1);
-    EXPECT_EQ(log.size(), 2u);
-    EXPECT_FALSE(hilfe_a->ist_aktiv());
+    EXPECT_TRUE(hilfe_a->ist_aktiv());
+    EXPECT_TRUE(log.empty() || log.back() == "A+") << log.size();
+    EXPECT_EQ(QGuiApplication::focusWindow(), a.windowHandle());
   }
 }
 

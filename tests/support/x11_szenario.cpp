@@ -1,5 +1,9 @@
 #include "x11_szenario.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QString>
 
 #include <fcntl.h>
@@ -556,6 +560,23 @@ void bildschirm::aktivieren(const fenster_info& f) {
   schicke_anfrage(f.id, "_NET_ACTIVE_WINDOW", 2, CurrentTime, 0);
 }
 
+std::vector<unsigned long> bildschirm::stapel() {
+  Display* d = dpy_von(anzeige_verbindung_);
+  return eigenschaft_liste(d, DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+}
+
+bool bildschirm::liegt_oben(const fenster_info& f) {
+  const std::vector<unsigned long> s = stapel();
+  const auto hier = std::find(s.begin(), s.end(), f.id);
+  if (hier == s.end()) return false;
+  const fenster_info jetzt = info(f.id).value_or(f);
+  for (auto it = std::next(hier); it != s.end(); ++it) {
+    const auto darueber = info(*it);
+    if (darueber && darueber->rahmen.intersects(jetzt.rahmen)) return false;
+  }
+  return true;
+}
+
 void bildschirm::schliessen_anfordern(const fenster_info& f) {
   schicke_anfrage(f.id, "_NET_CLOSE_WINDOW", CurrentTime, 2, 0);
 }
@@ -784,6 +805,18 @@ QImage bildschirm::warte_bis_bild_anders(const fenster_info& f, const QRect& ber
 
 // --- waiting ---
 
+QImage bildschirm::warte_bis_ruhig(const fenster_info& f, dauer frist) {
+  QImage letztes = bild(f), jetzt;
+  int gleich = 0;
+  warte_bis("Fensterinhalt von \"" + f.titel + "\" ruhig", [&] {
+    jetzt = bild(f);
+    gleich = jetzt == letztes ? gleich + 1 : 0;
+    letztes = jetzt;
+    return gleich >= 15;
+  }, frist);
+  return jetzt;
+}
+
 void bildschirm::warte_bis(const std::string& was, const std::function<bool()>& bedingung,
                            dauer frist) {
   const auto ende = uhr::now() + frist;
@@ -990,6 +1023,58 @@ long ohne_partner(const QImage& a, const QImage& b) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dark pixels of a picture (text on a light button or dialog).
+std::vector<std::vector<bool>> dunkel(const QImage& b) {
+  std::vector<std::vector<bool>> d(static_cast<std::size_t>(b.height()),
+                                   std::vector<bool>(static_cast<std::size_t>(b.width())));
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) d[y][x] = qGray(b.pixel(x, y)) < 110;
+  return d;
+}
+
+}  // namespace
+
+double text_treffer(const QImage& bild, const QString& wort) {
+  static int argc = 1;
+  static char name[] = "szenario";
+  static char* argv[] = {name, nullptr};
+  if (!QGuiApplication::instance()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(argc, argv);  // lives to the end of the test program
+  }
+  const auto feld = dunkel(bild);
+  double bestes = 0;
+  for (int punkte : {8, 9, 10}) {
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSize(punkte);
+    const QFontMetrics m(schrift);
+    QImage muster(m.horizontalAdvance(wort) + 2, m.height(), QImage::Format_RGB32);
+    muster.fill(Qt::white);
+    {
+      QPainter p(&muster);
+      p.setFont(schrift);
+      p.setPen(Qt::black);
+      p.drawText(1, m.ascent(), wort);
+    }
+    const auto zeichen = dunkel(muster);
+    const int mw = muster.width(), mh = muster.height();
+    for (int y = 0; y + mh <= bild.height(); ++y)
+      for (int x = 0; x + mw <= bild.width(); ++x) {
+        int gleich = 0, tinte = 0;
+        for (int j = 0; j < mh; ++j)
+          for (int i = 0; i < mw; ++i) {
+            const bool a = zeichen[j][i], b = feld[y + j][x + i];
+            tinte += a || b;
+            gleich += a && b;
+          }
+        if (tinte > 0) bestes = std::max(bestes, static_cast<double>(gleich) / tinte);
+      }
+  }
+  return bestes;
+}
 
 bool haken_gesetzt(const QImage& bild, const QRect& kasten) {
   const QImage innen = bild.copy(kasten.adjusted(3, 3, -3, -3));

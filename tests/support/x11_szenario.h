@@ -31,9 +31,11 @@
 //     b.warte_bis_fenster_weg(f), b.warte_auf_titel(f, titel), b.aktives_fenster(),
 //     b.warte_bis_aktiv(f), b.aktivieren(f), b.schliessen_anfordern(f), b.aktualisiert(f),
 //     b.warte_bis_verarbeitet(f)  (the program has read all its events: a _NET_WM_PING
-//     round trip). warte_auf_fenster and warte_bis_aktiv do not wait for the program: a
-//     scenario may act on a window as soon as it appears.
+//     round trip), b.stapel() (the managed windows bottom to top), b.liegt_oben(f) (no
+//     window above f overlaps it). warte_auf_fenster and warte_bis_aktiv do not wait for
+//     the program: a scenario may act on a window as soon as it appears.
 //   Pictures: b.bild() (root), b.bild(f) (client area), b.pixel(f, punkt),
+//     text_treffer(bild, "Speichern")  (how well a word in the programs' font is seen),
 //     b.bild_speichern(bild, "name") -> path in the build tree, b.readme_bild(f, "zirko"),
 //     b.warte_bis_bild_anders(f, bereich, vorher)
 //   Waiting: b.warte_bis("what", bedingung, frist) polls every 20 ms; on timeout it saves a
@@ -56,6 +58,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <sys/types.h>
 
@@ -134,6 +137,11 @@ class bildschirm {
   // loop of its own that holds input back.
   void warte_bis_verarbeitet(const fenster_info& f, dauer frist = standard_frist);
   void aktivieren(const fenster_info& f);            // as a pager would (_NET_ACTIVE_WINDOW)
+  // The managed windows in the window manager's stacking order, bottom to top
+  // (_NET_CLIENT_LIST_STACKING).
+  std::vector<unsigned long> stapel();
+  // True when no window stacked above f overlaps its frame.
+  bool liegt_oben(const fenster_info& f);
   void schliessen_anfordern(const fenster_info& f);  // _NET_CLOSE_WINDOW, like the close box
 
   // --- input through XTest ---
@@ -164,6 +172,9 @@ class bildschirm {
   // When the environment names a folder in ZANVO_README_BILDER (scripts/bilder_fuer_readme.sh),
   // writes the window with its frame there as <name>.png; otherwise does nothing.
   void readme_bild(const fenster_info& f, const std::string& name);
+  // The client area's picture once two pictures 300 ms apart agree (no repaint under way,
+  // no late activation changing it).
+  QImage warte_bis_ruhig(const fenster_info& f, dauer frist = standard_frist);
   // Waits until the given part of the client area (empty: all) differs from `vorher`.
   // `was` names the awaited effect in the failure message.
   QImage warte_bis_bild_anders(const fenster_info& f, const QRect& bereich, const QImage& vorher,
@@ -263,6 +274,12 @@ double anteil_anders(const QImage& a, const QImage& b);
 // may lie a fraction of a pixel off (positions are stored with six decimals), which only
 // shifts edges and shades; a missing or moved object still counts in full.
 double anteil_anders_ohne_versatz(const QImage& a, const QImage& b);
+// How well `wort`, drawn in the programs' dialog font (DejaVu Sans at 8, 9 or 10 points),
+// matches some place of `bild`: the best share of agreeing dark pixels over the word's box
+// (1 = found exactly as drawn). A text that is there scores close to 1, another one clearly
+// less. Needs no running application (it makes a QGuiApplication on the offscreen platform
+// when there is none).
+double text_treffer(const QImage& bild, const QString& wort);
 // True when the inside of a check box at `kasten` (its frame left out) shows a dark tick.
 // Wait on this, not on any change of the box: the hover highlight changes it too, before
 // the click has been taken.

@@ -21,19 +21,10 @@ const QPoint strecken_werkzeug = werkzeug(1);
 const QPoint mittelpunkt_werkzeug = werkzeug(5);
 const QPoint kreis_werkzeug = werkzeug(13);
 
-// A small square around a point: enough to see a point or a line appear or go.
-QRect um(QPoint p, int r = 3) { return QRect(p - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1)); }
 
 // The drawing surface inside the client area (without its edges).
 QRect zeichenflaeche(const fenster_info& f) {
   return QRect(40, 60, f.client.width() - 80, f.client.height() - 130);
-}
-
-bool weiss(const QImage& b, const QRect& r) {
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if (b.pixel(x, y) != qRgb(255, 255, 255)) return false;
-  return true;
 }
 
 class zirko_szenario : public szenario_test {

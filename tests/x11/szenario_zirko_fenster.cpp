@@ -2,12 +2,11 @@
 // any click into it, and the texts of Qt's own dialogs.
 #include <X11/keysym.h>
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
-
 #include <cstdio>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
 
 #include "x11_szenario.h"
 #include "zirko_hauptfenster.h"
@@ -32,17 +31,8 @@ int pixel_mit_farbe(const QImage& b, QRgb farbe) {
   return n;
 }
 
-class zirko_fenster_szenario : public szenario_test {
+class zirko_fenster_szenario : public zirko_szenario_test {
  protected:
-  // zirko started in a fresh home folder; its main window.
-  fenster_info starten() {
-    zirko = std::make_unique<programm>(schirm(), "zirko", heim);
-    return zirko_hauptfenster(schirm(), *zirko);
-  }
-
-  heimordner heim;
-  std::unique_ptr<programm> zirko;
-
   // Two free points by the point tool; waits until each one is drawn.
   void zwei_punkte(const fenster_info& f) {
     for (QPoint p : {QPoint(600, 300), QPoint(900, 420)}) {
@@ -74,24 +64,10 @@ class zirko_fenster_szenario : public szenario_test {
   // frame brings (a pager's activation: no control of the window is touched).
   std::pair<QImage, QImage> vor_und_nach_aktivierung(const fenster_info& w) {
     // Long enough for a late activation by the window manager to have arrived.
-    const QImage vorher = warte_ruhig(w);
+    const QImage vorher = schirm().warte_bis_ruhig(w);
     schirm().aktivieren(w);
     schirm().warte_bis_aktiv(w);
-    return {vorher, warte_ruhig(w)};
-  }
-
-  // The window's picture once two pictures 300 ms apart agree.
-  QImage warte_ruhig(const fenster_info& w) {
-    QImage letztes = schirm().bild(w);
-    QImage jetzt;
-    int gleich = 0;
-    schirm().warte_bis("Fensterinhalt ruhig", [&] {
-      jetzt = schirm().bild(w);
-      gleich = jetzt == letztes ? gleich + 1 : 0;
-      letztes = jetzt;
-      return gleich >= 15;
-    });
-    return jetzt;
+    return {vorher, schirm().warte_bis_ruhig(w)};
   }
 };
 
@@ -142,77 +118,33 @@ TEST_F(zirko_fenster_szenario, druckgroesse_zeigt_die_gespeicherten_werte_ohne_k
 
 // --- Texts in a window's picture ------------------------------------------------------------
 
-// Dark pixels of a picture (text on a light button or dialog).
-std::vector<std::vector<bool>> dunkel(const QImage& b) {
-  std::vector<std::vector<bool>> d(static_cast<std::size_t>(b.height()),
-                                   std::vector<bool>(static_cast<std::size_t>(b.width())));
-  for (int y = 0; y < b.height(); ++y)
-    for (int x = 0; x < b.width(); ++x) d[y][x] = qGray(b.pixel(x, y)) < 110;
-  return d;
-}
-
-// How well `wort`, drawn in the programs' dialog font at a few sizes, matches some place of
-// `bild`: the best share of agreeing pixels over the word's box (1 = found exactly as
-// drawn). The programs draw with the same font files on the same kind of display, so a
-// text that is there scores close to 1 and another one clearly less.
-double wort_treffer(const QImage& bild, const QString& wort) {
-  static int argc = 1;
-  static char name[] = "szenario";
-  static char* argv[] = {name, nullptr};
-  if (!QGuiApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);  // lives to the end of the test program
-  }
-  const auto feld = dunkel(bild);
-  double bestes = 0;
-  for (int punkte : {8, 9, 10}) {
-    QFont schrift(QStringLiteral("DejaVu Sans"));
-    schrift.setPointSize(punkte);
-    const QFontMetrics m(schrift);
-    QImage muster(m.horizontalAdvance(wort) + 2, m.height(), QImage::Format_RGB32);
-    muster.fill(Qt::white);
-    {
-      QPainter p(&muster);
-      p.setFont(schrift);
-      p.setPen(Qt::black);
-      p.drawText(1, m.ascent(), wort);
-    }
-    const auto zeichen = dunkel(muster);
-    const int mw = muster.width(), mh = muster.height();
-    for (int y = 0; y + mh <= bild.height(); ++y)
-      for (int x = 0; x + mw <= bild.width(); ++x) {
-        // Only where the word's first column could begin: some dark pixel nearby.
-        int gleich = 0, tinte = 0;
-        for (int j = 0; j < mh; ++j)
-          for (int i = 0; i < mw; ++i) {
-            const bool a = zeichen[j][i], b = feld[y + j][x + i];
-            tinte += a || b;
-            gleich += a && b;
-          }
-        if (tinte > 0) bestes = std::max(bestes, static_cast<double>(gleich) / tinte);
-      }
-  }
-  return bestes;
-}
-
 // The scene dialog is Qt's own file dialog: its buttons speak German.
 TEST_F(zirko_fenster_szenario, dateidialog_deutsch) {
   bildschirm& b = schirm();
   const fenster_info f = starten();
   const fenster_info dialog = szene_speichern_dialog(b, *zirko, f);
-  const QImage bild = warte_ruhig(dialog);
+  const QImage bild = schirm().warte_bis_ruhig(dialog);
   b.bild_speichern(bild, "dateidialog");
   // The buttons lie at the bottom right.
   const QImage knoepfe = bild.copy(QRect(bild.width() / 2, bild.height() * 2 / 3,
                                          bild.width() / 2, bild.height() / 3));
-  const double speichern = wort_treffer(knoepfe, QStringLiteral("Speichern"));
-  const double abbrechen = wort_treffer(knoepfe, QStringLiteral("Abbrechen"));
+  const double speichern = text_treffer(knoepfe, QStringLiteral("Speichern"));
+  const double abbrechen = text_treffer(knoepfe, QStringLiteral("Abbrechen"));
   std::printf("Treffer: Speichern %.2f Abbrechen %.2f Save %.2f Cancel %.2f\n", speichern, abbrechen,
-              wort_treffer(knoepfe, QStringLiteral("Save")), wort_treffer(knoepfe, QStringLiteral("Cancel")));
+              text_treffer(knoepfe, QStringLiteral("Save")), text_treffer(knoepfe, QStringLiteral("Cancel")));
   EXPECT_GT(speichern, 0.6);
   EXPECT_GT(abbrechen, 0.6);
-  EXPECT_GT(speichern, wort_treffer(knoepfe, QStringLiteral("Save")));
-  EXPECT_GT(abbrechen, wort_treffer(knoepfe, QStringLiteral("Cancel")));
+  EXPECT_GT(speichern, text_treffer(knoepfe, QStringLiteral("Save")));
+  EXPECT_GT(abbrechen, text_treffer(knoepfe, QStringLiteral("Cancel")));
+  // The folder's row: its type whole, its date in German ("13.12.26 14:36", not
+  // "13 Dec…").
+  const QDateTime geaendert =
+      QFileInfo(QString::fromStdString(heim.daten_ordner().string())).lastModified();
+  const QString datum =
+      QLocale(QLocale::German, QLocale::Germany).toString(geaendert, QLocale::ShortFormat);
+  const QImage liste = bild.copy(QRect(100, 40, bild.width() - 100, 60));
+  EXPECT_GT(text_treffer(liste, QStringLiteral("Verzeichnis")), 0.8);
+  EXPECT_GT(text_treffer(liste, datum), 0.8) << datum.toStdString();
   b.taste(XK_Escape);
   b.warte_bis_fenster_weg(dialog);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // zirko's main window in a scenario: found once the splash that shares its title has gone,
 // the window holds the focus and the program has read that.
+#include <memory>
 #include <string>
 
 #include "x11_szenario.h"
@@ -41,5 +42,30 @@ inline fenster_info szene_speichern_dialog(bildschirm& b, programm& p, const fen
   b.klicken(f, erster_eintrag);
   return p.warte_auf_fenster("Szene auf Datentr\u00e4ger speichern");
 }
+
+// A small square around a point: enough to see a point or a line appear or go.
+inline QRect um(QPoint p, int r = 3) {
+  return QRect(p - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1));
+}
+
+// True when every pixel of `r` is white (nothing drawn there).
+inline bool weiss(const QImage& b, const QRect& r) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (b.pixel(x, y) != qRgb(255, 255, 255)) return false;
+  return true;
+}
+
+// zirko started in a fresh home folder, with its main window.
+class zirko_szenario_test : public szenario_test {
+ protected:
+  fenster_info starten() {
+    zirko = std::make_unique<programm>(schirm(), "zirko", heim);
+    return zirko_hauptfenster(schirm(), *zirko);
+  }
+
+  heimordner heim;
+  std::unique_ptr<programm> zirko;
+};
 
 }  // namespace x11_szenario

@@ -11,6 +11,7 @@
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/anschluss/oeffnen_intern.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "platform/form_aktivierung.h"
 #include "platform/knopf_maustaste.h"
 #include "platform/text_1252.h"
 
@@ -38,9 +39,7 @@ void animation(TForm1& form) {
     return;
   }
   knopf_setzen(form, true);
-  w->show();
-  w->raise();
-  w->activateWindow();
+  fenster_nach_vorn(w);
 }
 
 void animations_knopfMouseDown(TForm1& form, Qt::MouseButton taste) {

@@ -143,9 +143,14 @@ void listen_editor_erzeugen(TForm1& form) {
   listen_dienste_anschliessen();
   auto* e = new E(&form);
   QPointer<listen_editor> p(e);
-  form.fenster_eintragen(e->klasse(), e, [p] {
-    if (p) p->aktualisieren();
-  });
+  form.fenster_eintragen(
+      e->klasse(), e,
+      [p] {
+        if (p) p->aktualisieren();
+      },
+      [p] {
+        if (p) p->werte_auffrischen();
+      });
 }
 
 #define ZIRKO_ERZEUGEN(klasse) template void listen_editor_erzeugen<klasse>(TForm1&);

@@ -17,6 +17,8 @@
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/objektnamen.h"
 #include "platform/dialog_tasten.h"
+#include "platform/form_aktivierung.h"
+#include "platform/form_klick.h"
 #include "platform/qt_hilfen.h"
 #include "platform/text_1252.h"
 
@@ -84,8 +86,8 @@ void umschalten(QWidget* w, bool normal_zeigen) {
     }
     return;
   }
-  w->show();
   if (normal_zeigen) w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  fenster_nach_vorn(w);
 }
 
 // The item before which a block of new items goes: the separator right before `danach`,
@@ -98,10 +100,11 @@ QAction* block_ende(QMenu* menue, QAction* danach) {
   return danach;
 }
 
-// A right press on the tool bar itself (not on one of its buttons). The bar is compared
-// with the watched widget kept here, never read from the window: the filter also sees
-// the events the bar's children send while the window is being torn down, when its
-// members are gone.
+// A press on a free spot of the tool bar. A press a button does not use (the right
+// button, any button on a disabled one) reaches the bar too, at the button's place: that
+// is no press on the bar. The bar is compared with the watched widget kept here, never
+// read from the window: the filter also sees the events the bar's children send while the
+// window is being torn down, when its members are gone.
 class panel2_filter : public QObject {
  public:
   explicit panel2_filter(TForm1& form)
@@ -109,13 +112,14 @@ class panel2_filter : public QObject {
 
  protected:
   bool eventFilter(QObject* ziel, QEvent* e) override {
-    if (ziel == leiste_ && e->type() == QEvent::MouseButtonPress)
-      Panel2MouseDown(form_, static_cast<QMouseEvent*>(e)->button());
+    if (ziel != leiste_ || e->type() != QEvent::MouseButtonPress) return false;
+    const auto* m = static_cast<QMouseEvent*>(e);
+    if (form_klick(*leiste_).frei(m->position().toPoint())) Panel2MouseDown(form_, m->button());
     return false;
   }
 
  private:
-  QObject* leiste_;
+  QWidget* leiste_;
   TForm1& form_;
 };
 
@@ -164,14 +168,7 @@ void dialog_anschliessen(dialog_verhalten& verhalten, QWidget& dialog, std::stri
 
 void listenfenster_zeigen(TForm1& form, std::string_view klasse) {
   aktion_beenden(form);
-  QWidget* w = form.fenster(klasse);
-  if (!w) return;
-  if (w->isVisible()) {
-    w->raise();
-    w->activateWindow();
-  } else {
-    w->show();
-  }
+  fenster_nach_vorn(form.fenster(klasse));
 }
 
 void rechnen_knopfClick(TForm1& form) {
@@ -204,7 +201,7 @@ void Panel2MouseDown(TForm1& form, Qt::MouseButton knopf) {
     d->exec();
   } else if (w) {
     w->setWindowModality(Qt::ApplicationModal);
-    w->show();
+    fenster_nach_vorn(w);
   }
 }
 
@@ -258,7 +255,8 @@ void oeffner_anschliessen(TForm1& form) {
 
   // The calculator button; it stays down while the window is open.
   QAbstractButton* rechnen = form.knopf("rechnen_knopf");
-  if (!rechnen) rechnen = form.leistenknopf("rechnen_knopf", "Kalkulo");
+  if (!rechnen)
+    rechnen = form.leistenknopf("rechnen_knopf", "Kalkulo", ":/zirko/knoepfe/rechnen_knopf.png");
   rechnen->setCheckable(true);
   QObject::connect(rechnen, &QAbstractButton::clicked, &form, [&form] { rechnen_knopfClick(form); });
 

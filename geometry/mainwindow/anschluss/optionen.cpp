@@ -11,6 +11,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "platform/dialog_antworten.h"
+#include "platform/form_aktivierung.h"
 #include "platform/qt_hilfen.h"
 #include "platform/text_1252.h"
 
@@ -77,13 +78,8 @@ void stil_zeigen(D* d, std::int32_t art) {
   if (!d) return;
   einstellungen().dialog_objektart = art;
   d->move(zeiger_platz(*d, 200, 150));
-  if (d->isVisible()) {
-    d->erneut_zeigen();
-    d->raise();
-    d->activateWindow();
-  } else {
-    d->show();
-  }
+  if (d->isVisible()) d->erneut_zeigen();
+  fenster_nach_vorn(d);
 }
 
 eintrag punktstil(std::string caption, std::string name, umgebung_zeiger u, std::int32_t art) {

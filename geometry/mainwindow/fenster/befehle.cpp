@@ -17,11 +17,13 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
+#include "geometry/mainwindow/fenster/start.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 #include "platform/dialog_tasten.h"
+#include "platform/form_aktivierung.h"
 #include "platform/qt_hilfen.h"
 #include "platform/sanduhr.h"
 
@@ -148,6 +150,8 @@ void TForm1::std_koord_werte() {
   e.welt_xmax = e.welt_xmax_standard;
   e.welt_ymin = e.welt_ymin_standard;
   e.welt_ymax = e.welt_ymax_standard;
+  // As at the fresh start: the y range fitted to the drawing, so that circles stay round.
+  gleicher_massstab(e, ansicht().zeichen_bitmap_breite, ansicht().zeichen_bitmap_hoehe);
   e.rasterabstand_x = e.rasterabstand_x_standard;
   e.rasterabstand_y = e.rasterabstand_y_standard;
   e.achsenbeschriftung = e.achsenbeschriftung_standard;
@@ -170,6 +174,7 @@ void TForm1::raster_setzen() {
     w->close();
   } else {
     w->showNormal();
+    fenster_nach_vorn(w);
   }
 }
 
@@ -179,7 +184,7 @@ void TForm1::info_anzeigen() {
   if (auto* d = qobject_cast<QDialog*>(w)) {
     d->exec();
   } else {
-    w->show();
+    fenster_nach_vorn(w);
   }
 }
 
@@ -283,7 +288,11 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
   if (o == loesch_knopf && e->type() == QEvent::MouseButtonPress) {
     loesch_knopfMouseDown(static_cast<QMouseEvent*>(e)->button());
   }
-  if (o == Panel2 && e->type() == QEvent::MouseButtonDblClick) info_anzeigen();
+  // A double click a button of the bar passes on (a right one, any on a disabled button)
+  // is not one on the bar.
+  if (o == Panel2 && e->type() == QEvent::MouseButtonDblClick &&
+      form_klick(*Panel2).frei(static_cast<QMouseEvent*>(e)->position().toPoint()))
+    info_anzeigen();
   return QMainWindow::eventFilter(o, e);
 }
 

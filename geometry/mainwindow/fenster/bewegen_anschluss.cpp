@@ -1,13 +1,17 @@
 // The move steps on the real main window: the adapter behind `bewegen_fenster` and the
 // plug-in into the move handler.
+#include <QEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "platform/cursor_tabelle.h"
+#include "platform/hinweis_zeiten.h"
 #include "platform/text_1252.h"
 
 namespace zirko {
@@ -16,8 +20,27 @@ namespace {
 
 class fenster_bewegen : public QObject, public bewegen_fenster {
  public:
-  explicit fenster_bewegen(TForm1& form) : QObject(&form), form_(form) {
+  explicit fenster_bewegen(TForm1& form)
+      : QObject(&form), form_(form), paintbox_(form.PaintBox) {
     setObjectName("bewegen_fenster");
+    if (form.PaintBox) {
+      // A widget with a duration of its own is left to itself by the program's tooltip
+      // filter, so that the filter here decides; the duration is the program's.
+      form.PaintBox->setToolTipDuration(std::max(0, hinweis_dauer()));
+      form.PaintBox->installEventFilter(this);
+    }
+  }
+
+  // The paint box keeps the last description as its hint text; its tooltip shows only
+  // while the pointer rests on the object described, never beside it.
+  bool eventFilter(QObject* ziel, QEvent* e) override {
+    if (e->type() == QEvent::ToolTip && ziel == paintbox_ &&
+        !bewegenzustand().beschreibung_unter_zeiger) {
+      QToolTip::hideText();
+      e->ignore();
+      return true;
+    }
+    return QObject::eventFilter(ziel, e);
   }
 
   int hor_position() const override { return form_.hor_position(); }
@@ -54,6 +77,7 @@ class fenster_bewegen : public QObject, public bewegen_fenster {
 
  private:
   TForm1& form_;
+  QObject* paintbox_;  // the watched paint box, kept here, not read from the window
 };
 
 }  // namespace

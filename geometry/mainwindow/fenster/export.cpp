@@ -107,7 +107,7 @@ void hoch(QAbstractButton* k) {
 bildformat format_von_endung(const std::string& endung) {
   const std::string e = grossschreiben(endung);
   if (e == "BMP") return bildformat::bmp;
-  if (e == "JPG") return bildformat::jpg;
+  if (e == "JPG" || e == "JPEG") return bildformat::jpg;
   if (e == "EMF" || e == "WMF") return bildformat::emf;
   return bildformat::keines;
 }
@@ -128,22 +128,28 @@ std::string ausschnitt_endungswort(int filterindex, const std::string& eigene_en
   return endungswort(filterindex, eigene_endung, {"jpg", "bmp", "emf", "wmf"});
 }
 
-std::string bilddateiname(const std::string& name, bildformat format,
-                          const std::string& eintragswort) {
-  switch (format) {
-    case bildformat::bmp: return name + ".bmp";
-    case bildformat::jpg: return name + ".jpg";
-    case bildformat::emf: return name + (grossschreiben(eintragswort) == "WMF" ? ".wmf" : ".emf");
-    case bildformat::keines: break;
-  }
-  return {};
+namespace {
+
+std::string zielpfad(const std::string& pfad, const std::string& wort) {
+  const bildformat format = format_von_endung(wort);
+  if (format == bildformat::keines) return pfad;
+  // "plan." has no extension either; its point stays the one before the new extension.
+  if (!pfad.empty() && pfad.back() == '.') return pfad + wort;
+  const std::string eigene = endung_ohne_punkt(pfad);
+  if (format_von_endung(eigene) != format) return pfad + "." + wort;
+  const std::string ohne = pfad.substr(0, pfad.size() - eigene.size());
+  return ohne + (format == bildformat::emf ? wort : klein_umlaute(eigene));
 }
 
-std::string mit_standardendung(const std::string& pfad, const std::string& endung) {
-  std::string name, alte;
-  dateiname_zerlegen(pfad, name, alte);
-  if (!alte.empty() || endung.empty() || name.empty()) return pfad;
-  return pfad + "." + endung;
+}  // namespace
+
+std::string bild_zielpfad(const std::string& pfad, int eintrag) {
+  return eintrag >= 1 && eintrag <= 4 ? zielpfad(pfad, bild_endungswort(eintrag, {})) : pfad;
+}
+
+std::string ausschnitt_zielpfad(const std::string& pfad, int eintrag) {
+  return eintrag >= 1 && eintrag <= 4 ? zielpfad(pfad, ausschnitt_endungswort(eintrag, {}))
+                                      : pfad;
 }
 
 bool bild_schreiben(const std::string& pfad, const QImage& bild, bildformat format,
@@ -215,23 +221,22 @@ void ausschnitt_speichern(TForm1& form, const QImage& r) {
   v.ordner = bildordner();
   e.bildname = dateiname_ohne_endung(e.bildname);
   v.dateiname = e.bildname;
-  v.endung = e.bildendung;
   v.filterindex = ausschnitt_filterindex;
+  v.ziel = ausschnitt_zielpfad;
+  // A region saved over an existing picture is asked for, as scenes are.
+  v.ueberschreiben_fragen = true;
   const datei_dialog_antwort a = speichern_dialog(v, &form);
   if (!a.gewaehlt) return;
   ausschnitt_filterindex = a.filterindex;
-  const std::string pfad = mit_standardendung(a.pfad, e.bildendung);
+  const std::string& pfad = a.pfad;
   e.szenenordner = ordner_von(pfad);
   std::string datei, endung;
   dateiname_zerlegen(pfad, datei, endung);
   e.bildname = datei;
-  const std::string n = dateiname_ohne_endung(pfad);
   const std::string eigene = endung_ohne_punkt(pfad);
-  const std::string wort = ausschnitt_endungswort(a.filterindex, eigene);
-  e.bildendung = wort.substr(0, 4);
+  e.bildendung = ausschnitt_endungswort(a.filterindex, eigene).substr(0, 4);
   const bildformat format = format_von_endung(eigene);
   if (format == bildformat::keines) return unbekannte_endung_melden();
-  e.bildname = bilddateiname(n, format, wort);
   bild_ablegen(r, e.bildname, format);
 }
 
@@ -334,26 +339,24 @@ void bild_speichern(TForm1& form) {
   v.titel = "Grafik auf Datentr\xE4ger speichern";
   v.filter = bild_filter;
   v.ordner = bildordner();
-  v.endung = e.bildendung;
   v.filterindex = e.bild_filterindex;
   v.dateiname = e.bildname;
+  // The whole drawing replaces an existing picture without a question.
+  v.ziel = bild_zielpfad;
   const datei_dialog_antwort a = speichern_dialog(v, &form);
   if (!a.gewaehlt) return;
-  const std::string pfad = mit_standardendung(a.pfad, e.bildendung);
+  const std::string& pfad = a.pfad;
   e.szenenordner = ordner_von(pfad);
   std::string datei, endung;
   dateiname_zerlegen(pfad, datei, endung);
   e.bildname = datei;
-  const std::string n = dateiname_ohne_endung(pfad);
   const std::string eigene = endung_ohne_punkt(pfad);
   e.bild_filterindex = a.filterindex;
-  const std::string wort = bild_endungswort(a.filterindex, eigene);
-  e.bildendung = wort.substr(0, 4);
+  e.bildendung = bild_endungswort(a.filterindex, eigene).substr(0, 4);
   const bildformat format = format_von_endung(eigene);
   if (format == bildformat::keines) {
     unbekannte_endung_melden();
   } else {
-    e.bildname = bilddateiname(n, format, wort);
     // A word processor places a metafile at its declared size: the drawing as large as
     // it is on the screen, not the four-fold drawing bitmap.
     const zeichenflaeche_zustand& z = zeichenflaeche();

@@ -21,21 +21,23 @@ class TForm1;
 // --- Names and formats (no window) ----------------------------------------------------------
 
 enum class bildformat { keines, bmp, jpg, emf };
-// The format of a file extension (any case, without the point): "BMP", "JPG", "EMF",
-// "WMF"; anything else (".jpeg", ".png", none) is none.
+// The format of a file extension (any case, without the point): "BMP", "JPG" and "JPEG",
+// "EMF", "WMF"; anything else (".png", none) is none.
 bildformat format_von_endung(const std::string& endung);
 // The extension word of a filter entry (counted from 1) of the whole-drawing dialog
 // ("bmp", "emf", "wmf", "jpg") and of the region dialog ("jpg", "bmp", "emf", "wmf");
 // entry 5 gives "", any other the chosen file's own extension.
 std::string bild_endungswort(int filterindex, const std::string& eigene_endung);
 std::string ausschnitt_endungswort(int filterindex, const std::string& eigene_endung);
-// The file name written: N + ".bmp" / ".jpg", and for a metafile N + ".wmf" when the
-// entry word is "WMF", else N + ".emf"; empty for an unknown format.
-std::string bilddateiname(const std::string& name, bildformat format,
-                          const std::string& eintragswort);
-// A path the user typed without an extension gets "." + `endung` (the dialog's default
-// extension); a path with one stays.
-std::string mit_standardendung(const std::string& pfad, const std::string& endung);
+// The file written for the name chosen under filter entry `eintrag` of the whole-drawing
+// dialog (`bild_zielpfad`) or of the region dialog (`ausschnitt_zielpfad`): the entry's
+// format decides. A name whose extension names that format keeps it, in lower case, and a
+// metafile takes the entry's own extension (".emf" or ".wmf"); any other name, one without
+// an extension too, gets the entry's extension added ("plan.jpg" under "Bitmaps (*.bmp)"
+// is written as "plan.jpg.bmp"), so no file holds another format than its name says. An
+// entry beyond the four leaves the name as it is. For the file dialogs' `ziel` rule.
+std::string bild_zielpfad(const std::string& pfad, int eintrag);
+std::string ausschnitt_zielpfad(const std::string& pfad, int eintrag);
 
 // Writes `bild` (Format_RGB32) to `pfad` in `format`; the reference device of a metafile
 // is the screen. A metafile declares the size `angezeigt` (screen pixels; empty: the

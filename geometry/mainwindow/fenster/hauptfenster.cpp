@@ -79,6 +79,9 @@ QToolButton* neuer_knopf(QWidget* eltern, const std::string& name, std::string_v
   k->setObjectName(QString::fromStdString(name));
   k->setToolTip(aus_1252(hinweis));
   k->setAutoRaise(true);
+  // The bars are worked with the mouse: a button holding the keyboard would be pressed
+  // by a stray Space or Enter ("Programmende" first of all, which holds it at start).
+  k->setFocusPolicy(Qt::NoFocus);
   k->setFixedSize(30, 30);
   k->setIconSize(QSize(22, 22));
   if (!bild.isEmpty()) k->setIcon(QIcon(bild));
@@ -105,7 +108,20 @@ statusleiste::statusleiste(QWidget* eltern) : QWidget(eltern) {
 void statusleiste::text_setzen(int panel, std::string_view text) {
   if (panel < 0 || panel >= panel_anzahl) return;
   panels_[panel]->setText(aus_1252(text));
+  ganz_zeigen(panel);
   panels_[panel]->repaint();
+}
+
+void statusleiste::ganz_zeigen(int panel) {
+  QLabel* l = panels_[panel];
+  // A hover description runs over several lines (broken by character 13) and beyond the
+  // panel: the panel's tooltip shows it whole. A text shown whole needs none, so that the
+  // status bar's own tooltip shows there.
+  QString ganz = l->text();
+  ganz.replace(QChar('\r'), QChar('\n'));
+  const bool passt = !ganz.contains(QChar('\n')) &&
+                     l->fontMetrics().horizontalAdvance(ganz) <= l->contentsRect().width();
+  l->setToolTip(passt ? QString() : ganz);
 }
 
 std::string statusleiste::text(int panel) const {
@@ -127,6 +143,7 @@ void statusleiste::anordnen() {
   int x = 0;
   for (int i = 0; i < panel_anzahl; ++i) {
     panels_[i]->setGeometry(x, 0, breiten_[i], height());
+    ganz_zeigen(i);
     x += breiten_[i];
   }
 }
@@ -299,8 +316,9 @@ void TForm1::menues_anlegen() {
 // --- Registries -----------------------------------------------------------------------------
 
 void TForm1::fenster_eintragen(const std::string& klasse, QWidget* w,
-                               std::function<void()> aktualisieren) {
-  fenster_[klasse] = fenster_eintrag{w, std::move(aktualisieren)};
+                               std::function<void()> aktualisieren,
+                               std::function<void()> werte_auffrischen) {
+  fenster_[klasse] = fenster_eintrag{w, std::move(aktualisieren), std::move(werte_auffrischen)};
 }
 
 QWidget* TForm1::fenster(std::string_view klasse) const {
@@ -369,7 +387,14 @@ void TForm1::hintergrund_weiss() {
   klient->setAutoFillBackground(true);
 }
 
-void TForm1::neuzeichnen() { zirko::neuzeichnen(); }
+void TForm1::neuzeichnen() {
+  zirko::neuzeichnen();
+  // Every change ends in a redraw: an open list window must not show the values from
+  // before it (a point dragged, moved by the animation or by a dialog).
+  for (const auto& [klasse, eintrag] : fenster_)
+    if (eintrag.werte_auffrischen && eintrag.fenster && eintrag.fenster->isVisible())
+      eintrag.werte_auffrischen();
+}
 
 // --- Sizes ------------------------------------------------------------------------------
 

@@ -55,7 +55,8 @@ class statusleiste : public QWidget {
   explicit statusleiste(QWidget* eltern = nullptr);
 
   static constexpr int panel_anzahl = 3;
-  // Texts are Windows-1252; the panel repaints at once.
+  // Texts are Windows-1252; the panel repaints at once. A text the panel cannot show whole
+  // is shown whole in the panel's tooltip.
   void text_setzen(int panel, std::string_view text);
   std::string text(int panel) const;
   void breite_setzen(int panel, int breite);
@@ -64,15 +65,18 @@ class statusleiste : public QWidget {
 
  private:
   void anordnen();
+  void ganz_zeigen(int panel);
   void resizeEvent(QResizeEvent*) override;
   std::array<QLabel*, panel_anzahl> panels_{};
   std::array<int, panel_anzahl> breiten_{60, 60, 60};
 };
 
-// A window of the registry, with the refresh of a list window.
+// A window of the registry, with the refresh of a list window and the renewal of the
+// values it shows (called after every redraw while the window is shown).
 struct fenster_eintrag {
   QPointer<QWidget> fenster;
   std::function<void()> aktualisieren;
+  std::function<void()> werte_auffrischen;
 };
 
 class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
@@ -140,13 +144,15 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   // A press on the form's free area: ends a running construction action.
   void autor_zeigen();
   void punkt_TimerTimer();
+  // The full redraw; then every shown window shows its values as they are now.
   void neuzeichnen();
   // F1 of the main window (the help command); set by the window openers.
   std::function<void()> hilfe_befehl;
 
   // --- Registries --------------------------------------------------------------------------
   void fenster_eintragen(const std::string& klasse, QWidget* fenster,
-                         std::function<void()> aktualisieren = {});
+                         std::function<void()> aktualisieren = {},
+                         std::function<void()> werte_auffrischen = {});
   QWidget* fenster(std::string_view klasse) const;
   void knopf_eintragen(const std::string& name, QAbstractButton* knopf);
   QAbstractButton* knopf(std::string_view name) const;

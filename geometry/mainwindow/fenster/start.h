@@ -28,10 +28,10 @@ startparameter startparameter_lesen(const std::vector<std::string>& argumente);
 
 // --- Equal scale -----------------------------------------------------------------------------
 
-// The window of the built-in defaults on a drawing of `breite` x `hoehe` pixels: the x range
-// stays, the y range is set about its own centre so that a unit is as long down as across
-// (circles round, right angles right), to the settings file's three decimals. Sizes that
-// are not positive change nothing.
+// The window of the built-in defaults on a drawing of `breite` x `hoehe` pixels (at the
+// first start and for the standard view): the x range stays, the y range is set about its
+// own centre so that a unit is as long down as across (circles round, right angles right),
+// to the settings file's three decimals. Sizes that are not positive change nothing.
 void gleicher_massstab(einstellungen_zustand& e, int breite, int hoehe);
 
 // --- The "&Optionen" check marks -----------------------------------------------------------

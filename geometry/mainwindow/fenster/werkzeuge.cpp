@@ -115,9 +115,11 @@ constexpr direkte_zeile direkte_punkte[] = {
 };
 
 // Switching on: any running action ends, the mode text, the prompt, the flag, the button.
+// A point waiting to be bound to a line ends too, as the cancel button ends it: the tool
+// shows its own prompt, so its next press must be the tool's.
 void einschalten(TForm1& form, const werkzeugknopf& w) {
   einstellungen_zustand& e = einstellungen();
-  if (zeichenaktion_aktiv(e)) form.ende();
+  if (zeichenaktion_aktiv(e) || e.binden_modus) form.ende();
   form.fuss_anzeige(w.modustext);
   e.eingabehinweis = std::string(w.erster_hinweis);
   if (form.fuss) form.fuss->text_setzen(1, e.eingabehinweis);

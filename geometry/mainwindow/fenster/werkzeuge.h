@@ -2,8 +2,8 @@
 // The construction tools' buttons on the tool panel and the menu "&Zeichnen".
 //
 // Each tool has its own flag (`werkzeug_aktiv` of its kind's settings record); at most one
-// is set. Its button switches it on (ending any running action first, showing the mode
-// text and the first prompt, the button down) and off again. A right press switches it on
+// is set. Its button switches it on (ending any running action and a point waiting to be
+// bound first, showing the mode text and the first prompt, the button down) and off again. A right press switches it on
 // in repeat mode (`werkzeug_wiederholen`): it stays on after each finished object. The
 // buttons form a group that may be all up, together with "Programmende" and the cancel
 // button. Most menu items press their button visibly (down, 200 ms, up, click), so that

@@ -8,6 +8,7 @@
 
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
+#include "platform/form_aktivierung.h"
 #include "platform/warten.h"
 
 namespace zirko {
@@ -24,8 +25,7 @@ void fenster_umschalten(TForm1& form, std::string_view klasse) {
     w->close();
   } else {
     w->showNormal();
-    w->raise();
-    w->activateWindow();
+    fenster_nach_vorn(w);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/textelement.h"
+#include "platform/form_aktivierung.h"
 #include "platform/klang.h"
 
 namespace zirko::kontext {
@@ -143,8 +144,8 @@ void befehle_kreise_kurven(befehlstabelle& t) {
       }
       return;
     }
-    w->show();
     w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    fenster_nach_vorn(w);
   };
 
   // --- Circles ---

@@ -4,10 +4,10 @@
 #include <QPointer>
 
 #include <cassert>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "geometry/dialogs/listen_editor.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
@@ -361,7 +361,7 @@ void frei(std::string_view name, bool an) {
 // the plural in the list item.
 template <class P>
 QMenu* p_menue(const P& p, const char* wort, const char* mehrzahl) {
-  caption("rm_pForm", "&Form (" + p.name() + ")");
+  caption("rm_pForm", namens_caption("rm_pForm", p.name()));
   caption("rm_sichtbar", std::string(wort) + " s&ichtbar");
   caption("rm_aktiv", std::string(wort) + " ak&tiv");
   caption("rm_pliste", std::string("&Liste aller ") + mehrzahl);
@@ -377,7 +377,7 @@ QMenu* p_menue(const P& p, const char* wort, const char* mehrzahl) {
 // The s menu for a line kind other than the segment: no fixed length.
 template <class L>
 QMenu* s_menue(const L& l, const char* sichtbar, const char* aktiv, const char* liste) {
-  caption("rm_sform_setzen", "&Form (" + l.name() + ")");
+  caption("rm_sform_setzen", namens_caption("rm_sform_setzen", l.name()));
   caption("rm_ssichtbar", sichtbar);
   caption("rm_saktiv", aktiv);
   caption("rm_sfest", "feste &L\xE4nge");
@@ -392,7 +392,7 @@ QMenu* s_menue(const L& l, const char* sichtbar, const char* aktiv, const char* 
 }
 
 QMenu* strecke_menue(const TStrecke& s) {
-  caption("rm_sform_setzen", "&Form (" + s.name() + ")");
+  caption("rm_sform_setzen", namens_caption("rm_sform_setzen", s.name()));
   caption("rm_ssichtbar", "Strecke s&ichtbar");
   caption("rm_saktiv", "Strecke ak&tiv");
   caption("rm_sListe", "&Liste aller Strecken");
@@ -412,7 +412,7 @@ QMenu* strecke_menue(const TStrecke& s) {
 
 template <class W>
 QMenu* w_menue(const W& w, bool richtung) {
-  caption("rm_wNebenwinkel_setzen", "&Nebenwinkel (" + w.name() + ")");
+  caption("rm_wNebenwinkel_setzen", namens_caption("rm_wNebenwinkel_setzen", w.name()));
   caption("rm_wsichtbar", "Winkelhalbierende s&ichtbar");
   caption("rm_waktiv", "Winkelhalbierende ak&tiv");
   marke("rm_wna_ausgeben", w.beschriftung_sichtbar());
@@ -424,9 +424,7 @@ QMenu* w_menue(const W& w, bool richtung) {
 
 template <class W>
 QMenu* wis_menue(const W& w, bool strahl) {
-  caption("rm_wisWinkelangeben", "&Winkel angeben \xDF=" +
-                                     kontext::zahl_text(w.winkel() / std::numbers::pi * 180) +
-                                     "\xB0 (" + w.name() + ")");
+  caption("rm_wisWinkelangeben", winkel_angeben_caption(w.winkel(), w.name()));
   caption("rm_wisform", "&Form");
   caption("rm_wissichtbar", strahl ? "Winkelstrahl s&ichtbar" : "Winkelgerade s&ichtbar");
   caption("rm_wisaktiv", strahl ? "Winkelstrahl ak&tiv" : "Winkelgerade ak&tiv");
@@ -447,7 +445,7 @@ QMenu* wis_menue(const W& w, bool strahl) {
 QMenu* kontextmenue_vorbereiten() {
   using kontext::gewaehlt;
   if (const TPunkt* p = gewaehlt<TPunkt>()) {
-    caption("rm_ppwerte", "Koordinaten&werte (" + p->name() + ")");
+    caption("rm_ppwerte", namens_caption("rm_ppwerte", p->name()));
     caption("rm_pp_sichtbar", "Punkt s&ichtbar");
     caption("rm_pp_aktiv", "Punkt ak&tiv");
     caption("rm_pp_linie", p->gebunden() ? "binden an Linienobjekt (" + p->gebunden_an() + ")"
@@ -468,7 +466,7 @@ QMenu* kontextmenue_vorbereiten() {
   if (const auto* p = gewaehlt<TSchnittpunkt>())
     return p_menue(*p, "Schnittpunkt", "Schnittpunkte");
   if (const auto* p = gewaehlt<TSpiegelpunkt>()) {
-    caption("rm_splform", "Punkt&form (" + p->name() + ")");
+    caption("rm_splform", namens_caption("rm_splform", p->name()));
     marke("rm_splko_ausgeben", p->koordinaten_sichtbar());
     marke("rm_splhi_ausgeben", p->hilfslinien_sichtbar());
     marke("rm_splna_ausgeben", p->beschriftung_sichtbar());
@@ -495,7 +493,7 @@ QMenu* kontextmenue_vorbereiten() {
   if (const auto* l = gewaehlt<TSenkrechte>())
     return s_menue(*l, "Senkrechte s&ichtbar", "Senkrechte ak&tiv", "&Liste aller Senkrechten");
   if (const auto* pa = gewaehlt<TParallele>()) {
-    caption("rm_paform", "&Form (" + pa->name() + ")");
+    caption("rm_paform", namens_caption("rm_paform", pa->name()));
     caption("rm_pasichtbar", "Parallele s&ichtbar");
     caption("rm_paaktiv", "Parallele ak&tiv");
     caption("rmpafestabstand_setzen",
@@ -509,7 +507,7 @@ QMenu* kontextmenue_vorbereiten() {
     return kontextmenue("pa_kontext_menu");
   }
   if (const auto* k = gewaehlt<TKreis>()) {
-    caption("rm_krform", "&Form (" + k->name() + ")");
+    caption("rm_krform", namens_caption("rm_krform", k->name()));
     caption("rm_ksichtbar", "Kreis s&ichtbar");
     caption("rm_kaktiv", "Kreis ak&tiv");
     caption("rmkfestkreis_setzen",
@@ -523,14 +521,14 @@ QMenu* kontextmenue_vorbereiten() {
     return kontextmenue("k_kontext_menu");
   }
   if (const auto* k = gewaehlt<TKurve>()) {
-    caption("rm_kuFarbe", "F&arbe (" + k->name() + ")");
+    caption("rm_kuFarbe", namens_caption("rm_kuFarbe", k->name()));
     marke("rm_kuna_ausgeben", k->beschriftung_sichtbar());
     marke("rm_kusichtbar", k->sichtbar());
     marke("rm_kuaktiv", k->aktiv());
     return kontextmenue("ku_kontext_menu");
   }
   if (const auto* t = gewaehlt<TTextelement>()) {
-    caption("rm_tetext", "&Text (" + t->name() + ")");
+    caption("rm_tetext", namens_caption("rm_tetext", t->name()));
     marke("rm_rl_anzeigen", t->rahmenlinie_sichtbar());
     marke("rm_vl_anzeigen", t->verbindungslinie_sichtbar());
     marke("rm_tena_anzeigen", t->beschriftung_sichtbar());
@@ -539,7 +537,7 @@ QMenu* kontextmenue_vorbereiten() {
     return kontextmenue("te_kontext_menu");
   }
   if (const auto* w = gewaehlt<TWinkelelement>()) {
-    caption("rm_wiKomplement", "&Komplementwinkel zu 360\xB0 (" + w->name() + ")");
+    caption("rm_wiKomplement", namens_caption("rm_wiKomplement", w->name()));
     marke("rm_wiKomplement", w->komplementwinkel());
     // The adjacent angle's mark too, so that its toggle inverts this display's own flag.
     marke("rm_wiNebenwinkel", w->nebenwinkel());
@@ -551,7 +549,7 @@ QMenu* kontextmenue_vorbereiten() {
     return kontextmenue("wi_kontext_menu");
   }
   if (const auto* l = gewaehlt<TLaengenelement>()) {
-    caption("rm_laRahmenradius", "&Rahmenradius (" + l->name() + ")");
+    caption("rm_laRahmenradius", namens_caption("rm_laRahmenradius", l->name()));
     marke("rm_rlla_anzeigen", l->rahmenlinie_sichtbar());
     marke("rm_vlla_anzeigen", l->verbindungslinie_sichtbar());
     marke("rm_lana_anzeigen", l->beschriftung_sichtbar());

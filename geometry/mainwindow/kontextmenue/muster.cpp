@@ -17,6 +17,7 @@
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/objektnamen.h"
 #include "platform/dialog_antworten.h"
+#include "platform/form_aktivierung.h"
 #include "platform/qt_hilfen.h"
 
 namespace zirko {
@@ -73,9 +74,7 @@ void liste_zeigen(const char* klasse, bool auch_mit_werkzeug) {
   if (!auch_mit_werkzeug && zeichenaktion_aktiv()) return;
   TForm1* f = fenster();
   QWidget* w = f ? f->fenster(klasse) : nullptr;
-  if (!w) return;
-  w->show();
-  w->raise();
+  fenster_nach_vorn(w);
 }
 
 std::string spurkurve_anlegen(const std::string& punktname, bool betraege) {

@@ -265,12 +265,19 @@ void beschreibung_zeigen(bewegen_fenster& f) {
       f.hinweis_abbrechen();
       b.fokus_kennung_alt = b.fokus_kennung;
     }
-    if (einstellungen().eingabehinweis.empty()) f.statusfeld(1, text);
+    b.beschreibung_unter_zeiger = true;
+    // A pending prompt keeps the panel, as it stands now: the step may have moved on since
+    // the panel last showed it.
+    const std::string& hinweis = einstellungen().eingabehinweis;
+    f.statusfeld(1, hinweis.empty() ? text : hinweis);
     return;
   }
 }
 
-void keine_beschreibung(bewegen_fenster& f) { f.hinweis_abbrechen(); }
+void keine_beschreibung(bewegen_fenster& f) {
+  bewegenzustand().beschreibung_unter_zeiger = false;
+  f.hinweis_abbrechen();
+}
 
 namespace {
 
@@ -373,6 +380,7 @@ void ziehen_oder_gummilinie(bewegen_fenster& f, std::int32_t x, std::int32_t y) 
 void verschieben_schritt(bewegen_fenster& f, std::int32_t x, std::int32_t y) {
   static constexpr std::string_view text = "Koordinatensystem schieben aktiv";
   hauptfenster_zustand& z = hauptzustand();
+  bewegenzustand().beschreibung_unter_zeiger = false;
   f.fuss_anzeige(text);
   f.bildschirm_zeiger(zeiger_verschieben);
   const double d = std::hypot(static_cast<double>(z.ausschnitt_x1) - x,
@@ -396,6 +404,7 @@ std::string bereich_masse(double b, double h) {
 
 void bereich_rechteck(bewegen_fenster& f, std::int32_t x, std::int32_t y) {
   hauptfenster_zustand& z = hauptzustand();
+  bewegenzustand().beschreibung_unter_zeiger = false;
   f.bildschirm_zeiger(0);
   f.paintbox_zeiger(zeiger_bildausschnitt);
   if (!einstellungen().konstruktion_begonnen) return;

@@ -71,6 +71,9 @@ struct bewegen_zustand {
   bool gummilinie_gezeichnet = false;
   // The region rectangle shown as overlay.
   bool rahmen_sichtbar = false;
+  // The last move found the described object under the pointer: only then may the paint
+  // box's tooltip, which keeps the last description, be shown.
+  bool beschreibung_unter_zeiger = false;
 };
 bewegen_zustand& bewegenzustand();
 
@@ -90,9 +93,9 @@ std::int32_t fokus_kennung(schritte::art a, std::int32_t index);
 // Scrolls by `rollschritt` on each axis where the pointer is outside the paint box.
 void automatisch_rollen(bewegen_fenster& f, std::int32_t x, std::int32_t y);
 // The move found an object (the first selection set, in hover order): identity, tooltip,
-// status panel 1 while no prompt is pending.
+// status panel 1 (the description, or the pending prompt of the construction step).
 void beschreibung_zeigen(bewegen_fenster& f);
-// The move found nothing and no panning runs.
+// The move found nothing and no panning runs: the tooltip goes and shows no more.
 void keine_beschreibung(bewegen_fenster& f);
 // Exactly one drag step (point, text box, angle display, length display) or, with no drag,
 // the rubber-line step.

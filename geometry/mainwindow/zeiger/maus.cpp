@@ -417,6 +417,8 @@ void linke_taste(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   }
   if (!e.konstruktion_begonnen) ersten_punkt_merken(e);
   konstruktionsschritt(u, e, x, y);
+  // The step may have moved the construction on: panel 1 shows its prompt at once.
+  if (!e.eingabehinweis.empty()) u.statusfeld(1, e.eingabehinweis);
 }
 
 }  // namespace

@@ -487,7 +487,8 @@ TEST_F(DreieckImHauptfenster, OeffnerUndRueckgaengig) {
   ASSERT_NE(oeffner, nullptr);
   oeffner->trigger();
   EXPECT_TRUE(d->isVisible());
-  EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(d->parentWidget(), &form);  // above the main window as its transient
+  EXPECT_FALSE(d->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_FALSE(d->isModal());
   d->move(form.x() + 11, form.y() + 13);
   QCoreApplication::processEvents();

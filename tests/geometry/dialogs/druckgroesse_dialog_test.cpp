@@ -292,7 +292,10 @@ TEST_F(Druckgroesse, MenuepunktSchaltetUndVerschiebenMerktDenVersatz) {
   punkt->trigger();
   EXPECT_TRUE(d->isVisible());
   EXPECT_TRUE(d->windowFlags() & Qt::Tool);
-  EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
+  // Above the main window as its transient; not above every window, so that a window the
+  // program brings to the front can come above it.
+  EXPECT_EQ(d->parentWidget(), form.get());
+  EXPECT_FALSE(d->windowFlags() & Qt::WindowStaysOnTopHint);
   d->move(form->x() + 7, form->y() + 9);
   QCoreApplication::processEvents();
   ASSERT_GE(dialog_zeile("TForm32"), 0);

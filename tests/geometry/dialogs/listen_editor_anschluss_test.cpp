@@ -18,6 +18,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/fenster/layout.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/programm/programm.h"
 #include "platform/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
@@ -81,6 +82,57 @@ TEST_F(Hauptfenster, ListenEditorenImProgramm) {
     EXPECT_FALSE(sichtbar->isChecked());
     EXPECT_EQ(nach_1252(sichtbar->text()), "Punkt s&ichtbar");
     menue->close();
+  }
+  listen_dienste() = {};
+}
+
+// A menu opened from an editor names the editor's object, never the one the main window
+// last named in the same menu ("Form (k02)" while it acted on k03).
+TEST_F(Hauptfenster, EditormenueNenntSeinObjekt) {
+  programm p;
+  TForm1* gestartet = gezeigt_starten(p);
+  ASSERT_NE(gestartet, nullptr);
+  TForm1& f = *gestartet;
+  punkt("P01", 0, 0);
+  punkt("P02", 1, 0);
+  punkt("P03", 0, 1);
+  linie("s01", "P01", "P02");
+  linie("s02", "P01", "P03");
+  kreis("k01", 1);
+  kreis("k02", 2);
+  spurkurve("K01", "P01");
+  spurkurve("K02", "P02");
+  struct fall {
+    const char* klasse;
+    std::int32_t hauptfenster_zustand::*auswahl;
+    const char* erster;
+    const char* zweiter;
+  };
+  for (const fall& c : {fall{"TForm15", &hauptfenster_zustand::auswahl_punkt, "P01", "P02"},
+                        fall{"TForm20", &hauptfenster_zustand::auswahl_strecke, "s01", "s02"},
+                        fall{"TForm30", &hauptfenster_zustand::auswahl_kreis, "k01", "k02"},
+                        fall{"TForm34", &hauptfenster_zustand::auswahl_kurve, "K01", "K02"}}) {
+    SCOPED_TRACE(c.klasse);
+    // The main window's right press on the first object primes the menu for it.
+    auswahl_zuruecksetzen(hauptzustand());
+    hauptzustand().*c.auswahl = 0;
+    QMenu* menue = kontextmenue_vorbereiten();
+    ASSERT_NE(menue, nullptr);
+    auto* e = dynamic_cast<listen_editor*>(f.fenster(c.klasse));
+    ASSERT_NE(e, nullptr);
+    listenfenster_zeigen(f, c.klasse);
+    e->liste->setCurrentRow(1);
+    e->bearbeiten_knopf->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menue->isVisible(); }));
+    bool genannt = false;
+    for (QAction* a : menue->actions()) {
+      const std::string text = nach_1252(a->text());
+      EXPECT_EQ(text.find(std::string("(") + c.erster), std::string::npos) << text;
+      genannt = genannt || text.find(std::string("(") + c.zweiter + ")") != std::string::npos;
+    }
+    EXPECT_TRUE(genannt) << "no item names " << c.zweiter;
+    menue->close();
+    e->close();
   }
   listen_dienste() = {};
 }

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 #include <deque>
@@ -99,6 +100,13 @@ TEST_F(Rasterfenster, VariablerZoom) {
   EXPECT_TRUE(f->zoom_modus());
   EXPECT_EQ(text(f->s_zoom_faktor), "100");
   EXPECT_FALSE(f->xu->isEnabled());
+
+  // A right press that a button of the group "x-Achse" passes on is no click into the
+  // group; a click into its greyed field is.
+  QTest::mouseClick(f->x_zoom_1_knopf, Qt::RightButton);
+  EXPECT_TRUE(f->zoom_modus());
+  QTest::mouseClick(f->xu, Qt::LeftButton);
+  EXPECT_FALSE(f->zoom_modus());
 }
 
 TEST_F(Rasterfenster, FalscheEingabeMitOkBehaeltDieAnsicht) {

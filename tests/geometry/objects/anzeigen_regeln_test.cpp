@@ -174,6 +174,12 @@ TEST_F(AnzeigenRegeln, Beschriftungsorte) {
   EXPECT_EQ(textelement_beschriftungsort(0, 0, 50), (bildpunkt{480, 200}));
   EXPECT_EQ(anzeige_beschriftungsort(0, 0), (bildpunkt{400, 250}));
   EXPECT_EQ(kurven_beschriftungsort(0, 0), (bildpunkt{320, 180}));
+  // A curve beginning at an edge keeps its label inside the drawing, as a point does: at
+  // the left edge right of the vertex, at the top below it, beyond the right edge 20
+  // pixels inside (world x from -4 to 4 and y from -3 to 3 on 800 x 600 pixels).
+  EXPECT_EQ(kurven_beschriftungsort(-4, 0), (bildpunkt{10, 180}));
+  EXPECT_EQ(kurven_beschriftungsort(0, 3), (bildpunkt{320, 10}));
+  EXPECT_EQ(kurven_beschriftungsort(5.5, 0), (bildpunkt{780, 180}));
   EXPECT_EQ(winkelstrahl_textort(0, 0), (bildpunkt{440, 236}));
   EXPECT_EQ(anzeige_wertort({100, 100}, 20, 8), (bildpunkt{116, 157}));  // 25 + 32
   // Absurd box widths stay in the bitmap range.

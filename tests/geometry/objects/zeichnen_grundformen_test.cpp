@@ -253,6 +253,15 @@ TEST_F(Grundformen, Kreis) {
   zeichen_leinwand().bitmap_setzen(&bild);
   EXPECT_EQ(bild, ohne_beschriftung);
 
+  // A circle of radius 0 has nothing to label: its label would stand beside nothing.
+  bild.fill(Qt::white);
+  kreis_zeichnen(1, 1, rot_wert, 0, 0, 0, true, "k03", 8, 0, false, false, false);
+  QImage ohne = neues_bild();
+  zeichen_leinwand().bitmap_setzen(&ohne);
+  kreis_zeichnen(1, 1, rot_wert, 0, 0, 0, false, "k03", 8, 0, false, false, false);
+  zeichen_leinwand().bitmap_setzen(&bild);
+  EXPECT_EQ(bild, ohne);
+
   // Style 3 is dotted (about half of the circle inked), 0 and 1 are solid.
   const auto anteil_mit_tinte = [this] {
     int n = 0;

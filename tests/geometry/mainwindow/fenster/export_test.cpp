@@ -3,6 +3,7 @@
 // the region action chooser's keys.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,47 +118,93 @@ TEST_F(Export, AusschnittNimmtJedesPixelDesSchirmbildsMitRahmen) {
   EXPECT_EQ(rand.pixel(10, 0), qRgb(255, 255, 255));
 }
 
-TEST_F(Export, BereichInAllenFormatenGespeichert) {
+// The file a save writes, and its format, follow the entry chosen in this dialog: a name
+// without an extension or with another format's extension gets the entry's extension
+// added, so no file holds another format than its name says, and the extension of an
+// earlier save never decides. Both dialogs; the whole drawing after a bitmap save.
+TEST_F(Export, DateiUndFormatFolgenDemGewaehltenEintrag) {
   struct fall {
+    bool ausschnitt;  // the region dialog (else the whole drawing)
     const char* eingabe;
     int eintrag;
     const char* datei;
-    const char* kopf;
+    const char* kopf;  // the format by the file's first bytes
   };
-  for (const fall& c : {fall{"a.jpg", 1, "a.jpg", "\xFF\xD8"}, fall{"b.bmp", 1, "b.bmp", "BM"},
-                        fall{"c.emf", 3, "c.emf", "\x01"}, fall{"d.wmf", 4, "d.wmf", "\x01"},
-                        fall{"e.wmf", 3, "e.emf", "\x01"}, fall{"f", 2, "f.jpg", "\xFF\xD8"}}) {
-    einstellungen().bildendung = "jpg";
+  const char* const jpeg = "\xFF\xD8";
+  const char* const bmp = "BM";
+  const char* const emf = "\x01";
+  const fall faelle[] = {
+      // Region: 1 JPEG, 2 bitmap, 3 enhanced metafile, 4 metafile.
+      {true, "a.jpg", 1, "a.jpg", jpeg},
+      {true, "b.bmp", 2, "b.bmp", bmp},
+      {true, "c.emf", 3, "c.emf", emf},
+      {true, "d.wmf", 4, "d.wmf", emf},
+      {true, "e.wmf", 3, "e.emf", emf},  // either metafile name: the entry's extension
+      {true, "f", 2, "f.bmp", bmp},      // not the extension of the save before
+      {true, "g.jpg", 2, "g.jpg.bmp", bmp},
+      {true, "h.JPG", 1, "h.jpg", jpeg},
+      {true, "i.png", 2, "i.png.bmp", bmp},
+      // Whole drawing: 1 bitmap, 2 enhanced metafile, 3 metafile, 4 JPEG.
+      {false, "k", 2, "k.emf", emf},
+      {false, "l.BMP", 1, "l.bmp", bmp},
+      {false, "m.jpg", 1, "m.jpg.bmp", bmp},
+      {false, "n.wmf", 2, "n.emf", emf},
+      {false, "o.wmf", 3, "o.wmf", emf},
+      {false, "p", 4, "p.jpg", jpeg},
+      {false, "q.jpeg", 4, "q.jpeg", jpeg},
+  };
+  hinweis_aufnahme meldungen;
+  for (const fall& c : faelle) {
+    SCOPED_TRACE(c.eingabe);
+    einstellungen().bildendung = "bmp";  // the save before was a bitmap
+    einstellungen().bild_filterindex = 1;
+    const QStringList vorher = QDir(QString::fromStdString(dokumente)).entryList(QDir::Files);
     dialog_antworten::skript d;
     d.waehlen(dokumente + "/" + c.eingabe, c.eintrag);
-    bereich(100, 100, 300, 200, {2});
-    const std::string s = lesen(dokumente + "/" + c.datei);
-    EXPECT_EQ(s.rfind(c.kopf, 0), 0u) << c.eingabe;
-    EXPECT_EQ(einstellungen().bildname, c.datei);
-    EXPECT_FALSE(einstellungen().bildausschnitt_modus);
+    if (c.ausschnitt)
+      bereich(100, 100, 300, 200, {2});
+    else
+      bild_speichern(*form);
+    ASSERT_EQ(d.fragen.size(), 1u);
+    // Only the region dialog asks before it replaces a file.
+    EXPECT_EQ(d.fragen[0].vorgaben.ueberschreiben_fragen, c.ausschnitt);
+    QStringList neu = QDir(QString::fromStdString(dokumente)).entryList(QDir::Files);
+    for (const QString& n : vorher) neu.removeOne(n);
+    EXPECT_EQ(neu.join(u' ').toStdString(), c.datei);
+    EXPECT_EQ(lesen(dokumente + "/" + c.datei).rfind(c.kopf, 0), 0u);
   }
-  // The BMP holds R: (300 - 100 + 1) x (200 - 100 + 1).
+  EXPECT_TRUE(meldungen.protokoll.empty());
+  // The BMP of a region holds R: (300 - 100 + 1) x (200 - 100 + 1).
   const std::string b = lesen(dokumente + "/b.bmp");
   EXPECT_EQ(int32_bei(b, 18), 201);
   EXPECT_EQ(int32_bei(b, 22), 101);
-  // The dialog keeps its own entry: the next save opens with the last one chosen.
+}
+
+// The region dialog keeps its own entry: the next save opens with the last one chosen,
+// offering the last name without its extension.
+TEST_F(Export, AusschnittsdialogBehaeltSeinenEintrag) {
   dialog_antworten::skript d;
+  d.waehlen(dokumente + "/f", 2);
+  bereich(100, 100, 300, 200, {2});
+  EXPECT_EQ(einstellungen().bildname, "f.bmp");
+  EXPECT_FALSE(einstellungen().bildausschnitt_modus);
   d.abbrechen();
   bereich(100, 100, 300, 200, {2});
-  EXPECT_EQ(d.fragen[0].vorgaben.filterindex, 2);
-  EXPECT_EQ(d.fragen[0].vorgaben.dateiname, "f");
+  EXPECT_EQ(d.fragen[1].vorgaben.filterindex, 2);
+  EXPECT_EQ(d.fragen[1].vorgaben.dateiname, "f");
 }
 
 TEST_F(Export, UnbekannteEndungUndSchreibfehler) {
   hinweis_aufnahme h;
   dialog_antworten::skript d;
-  d.waehlen(dokumente + "/x.png", 2);
+  // An entry beyond the four takes the name's own extension, which names no format.
+  d.waehlen(dokumente + "/x.png", 5);
   bereich(100, 100, 300, 200, {2});
   EXPECT_FALSE(vorhanden(dokumente + "/x.png"));
   ASSERT_EQ(h.protokoll.size(), 1u);
   EXPECT_EQ(h.protokoll[0].caption, "Bild speichern");
   EXPECT_EQ(einstellungen().bildname, "x.png");
-  EXPECT_EQ(einstellungen().bildendung, "bmp");
+  EXPECT_EQ(einstellungen().bildendung, "");
 
   schreiben(dokumente + "/alt.bmp", "ALT");
   datei_fehler_einspielen(datei_fehler::schreiben);
@@ -193,12 +240,11 @@ TEST_F(Export, GanzeZeichnungUndNamen) {
   hinweis_aufnahme h;
   const QSize gross = zeichenflaeche().zeichen_bitmap.size();
   dialog_antworten::skript d;
-  d.waehlen(dokumente + "/x.BMP", 4);
+  d.waehlen(dokumente + "/x.BMP", 1);
   bild_speichern(*form);
   ASSERT_EQ(d.fragen.size(), 1u);
   EXPECT_EQ(d.fragen[0].vorgaben.titel, "Grafik auf Datentr\xE4ger speichern");
   EXPECT_EQ(d.fragen[0].vorgaben.filterindex, 4);
-  EXPECT_EQ(d.fragen[0].vorgaben.endung, "jpg");
   const std::string b = lesen(dokumente + "/x.bmp");
   ASSERT_GT(b.size(), 54u);
   EXPECT_EQ(int32_bei(b, 18), gross.width());
@@ -208,7 +254,7 @@ TEST_F(Export, GanzeZeichnungUndNamen) {
   ASSERT_EQ(gelesen.size(), gross);
   EXPECT_EQ(gelesen.pixel(123, 45), zeichenflaeche().zeichen_bitmap.pixel(123, 45));
 
-  // No extension after a jpg save: the default extension of the entry chosen.
+  // No extension: the extension of the entry chosen.
   d.waehlen(dokumente + "/y", 4);
   bild_speichern(*form);
   EXPECT_EQ(QImage(QString::fromStdString(dokumente + "/y.jpg")).size(), gross);
@@ -240,8 +286,8 @@ TEST_F(Export, GanzeZeichnungUndNamen) {
 
   d.waehlen(dokumente + "/q.jpeg", 4);
   bild_speichern(*form);
-  EXPECT_FALSE(vorhanden(dokumente + "/q.jpeg"));
-  EXPECT_EQ(h.protokoll.size(), 1u);
+  EXPECT_TRUE(vorhanden(dokumente + "/q.jpeg"));
+  EXPECT_TRUE(h.protokoll.empty());
   EXPECT_EQ(einstellungen().bildname, "q");
   EXPECT_EQ(einstellungen().bild_filterindex, 4);
 }

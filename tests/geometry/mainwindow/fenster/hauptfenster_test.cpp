@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWindow>
 #include <QFrame>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelsenkrechte.h"
 #include "geometry/objects/zeichnen_grundformen.h"
+#include "platform/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {
@@ -317,6 +319,45 @@ TEST_F(Hauptfenster, ZoomLimitsAndScalingAboutTheOrigin) {
   EXPECT_FALSE(meldungen.protokoll[0].klang);
   EXPECT_EQ(meldungen.protokoll[1].zeile_2, "Eine weitere Verkleinerung ist nicht mehr m\xF6glich!");
   EXPECT_TRUE(meldungen.protokoll[1].klang);
+}
+
+// The standard view is the fresh start's view: x from -8.2 to 8.2, y fitted about 0 so
+// that a unit is as long down as across (circles stay round), here on a 16:9 screen.
+TEST_F(Hauptfenster, StandardViewKeepsTheEqualScale) {
+  bildschirm_groesse_setzen(QSize(1920, 1080));
+  TForm1& f = fenster_mit_ini();
+  einstellungen_zustand& e = einstellungen();
+  const double ymax_beim_start = e.welt_ymax;
+  f.zoom_1();
+  e.welt_xmin = -1, e.welt_xmax = 30, e.welt_ymin = 2, e.welt_ymax = 3;
+  f.std_koord_werte();
+  const ansicht_zustand& a = ansicht();
+  EXPECT_EQ(e.welt_xmin, -8.2);
+  EXPECT_EQ(e.welt_xmax, 8.2);
+  EXPECT_EQ(e.welt_ymax, ymax_beim_start);
+  EXPECT_EQ(e.welt_ymin, -e.welt_ymax);
+  EXPECT_NEAR(a.massstab_x, a.massstab_y, 1e-3 * a.massstab_x);  // the stored decimals
+}
+
+// A hover description is longer than status panel 1 and runs over several lines: the
+// panel's tooltip shows it whole. A text the panel shows whole needs no tooltip, so that
+// the status bar's own (the scene's name) shows there.
+TEST_F(Hauptfenster, StatusPanelShowsALongTextWholeInItsTooltip) {
+  TForm1& f = fenster_mit_ini();
+  f.show();
+  f.klientgroesse_setzen(900, 700);
+  QApplication::processEvents();
+  const std::string lang =
+      " Strecke (s01) s01  [P01,P02]\r \xDF=121.799\xB0  l=4.271\r Geradengleichung: "
+      "y=-1.61x+2.5";
+  f.fuss->text_setzen(1, lang);
+  EXPECT_EQ(nach_1252(f.fuss->panel(1)->toolTip()),
+            " Strecke (s01) s01  [P01,P02]\n \xDF=121.799\xB0  l=4.271\n Geradengleichung: "
+            "y=-1.61x+2.5");
+  f.fuss->text_setzen(1, " Punkt (P01) A(1/0)");
+  EXPECT_TRUE(f.fuss->panel(1)->toolTip().isEmpty());
+  f.fuss->text_setzen(1, std::string(300, 'x'));
+  EXPECT_EQ(f.fuss->panel(1)->toolTip().size(), 300);
 }
 
 TEST_F(Hauptfenster, WheelOverTheLowerBarScrollsSideways) {

@@ -162,11 +162,12 @@ TEST_F(Bewegen, HoverWaehltDenPunktVorDerStreckeUndZeigtDenText) {
   EXPECT_EQ(bewegenzustand().fokus_kennung, 101);
   EXPECT_EQ(f.abgebrochen, 2);
 
-  // A pending prompt keeps panel 1; the tooltip still describes.
+  // A pending prompt keeps panel 1, as it stands now (a pick may have moved it on while
+  // the pointer stayed on an object); the tooltip still describes.
   e().eingabehinweis = " 1. Punkt der Strecke festlegen";
   f.feld1.clear();
   maus_bewegen(u, 10, 10);
-  EXPECT_EQ(f.feld1, "");
+  EXPECT_EQ(f.feld1, e().eingabehinweis);
   EXPECT_EQ(f.hinweis.rfind(" Punkt (P01)", 0), 0u);
 }
 
