@@ -267,6 +267,49 @@ TEST_F(Minis, NameFilter) {
   EXPECT_EQ(feld->text(), "ANNA 1");
 }
 
+// The filter judges typed characters only: the editing and moving keys keep their ways
+// (X11 gives Delete the character 0x7F and Tab "\t", which the filter must not see).
+TEST_F(Minis, NameFieldsKeepTheirEditingKeys) {
+  starten();
+  kfxminis::TForm1& f = p->form1;
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QLineEdit* eins = f.namen[0];
+  QLineEdit* zwei = f.namen[1];
+  eins->setText("ANNA");
+  zwei->clear();
+  eins->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return eins->hasFocus(); }));
+  const auto taste = [](Qt::Key k, const QString& text, Qt::KeyboardModifiers mod = {}) {
+    QWidget* ziel = QApplication::focusWidget();
+    ASSERT_NE(ziel, nullptr);
+    QKeyEvent runter(QEvent::KeyPress, k, mod, text);
+    QApplication::sendEvent(ziel, &runter);
+    QKeyEvent hoch(QEvent::KeyRelease, k, mod, text);
+    QApplication::sendEvent(ziel, &hoch);
+  };
+  taste(Qt::Key_End, "");
+  taste(Qt::Key_Left, "");
+  taste(Qt::Key_Left, "");
+  taste(Qt::Key_Delete, QString(QChar(0x7F)));
+  taste(Qt::Key_Backspace, "\b");
+  taste(Qt::Key_X, "x");
+  taste(Qt::Key_Tab, "\t");
+  taste(Qt::Key_B, "b");
+  EXPECT_EQ(eins->text(), "AXA");
+  EXPECT_EQ(zwei->text(), "B");
+
+  // Backtab goes back; Home, Ctrl+A (select all) and a typed letter replace the name.
+  taste(Qt::Key_Backtab, "", Qt::ShiftModifier);
+  EXPECT_TRUE(eins->hasFocus());
+  taste(Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier);
+  taste(Qt::Key_U, "u");
+  EXPECT_EQ(eins->text(), "U");
+  taste(Qt::Key_Home, "");
+  taste(Qt::Key_O, "o");
+  EXPECT_EQ(eins->text(), "OU");
+}
+
 TEST_F(Minis, PersonalisationKeepsOrTakesTheLines) {
   starten();
   kfxminis::TTrainervorgaben& v = p->form1.einheit().vorgaben;
