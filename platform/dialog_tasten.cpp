@@ -4,8 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 bool knopf_druecken(QAbstractButton* knopf, std::uint32_t ms) {
   if (!knopf || !knopf->isEnabled()) return false;
@@ -22,6 +25,82 @@ bool knopf_druecken(QAbstractButton* knopf, std::uint32_t ms) {
   }
   k->click();
   return true;
+}
+
+namespace {
+
+// The arrow keys of one block of buttons.
+class raster_pfeile : public QObject {
+ public:
+  raster_pfeile(const std::vector<QAbstractButton*>& knoepfe, int spalten, QObject* eltern)
+      : QObject(eltern), spalten_(std::max(1, spalten)) {
+    for (QAbstractButton* k : knoepfe) {
+      knoepfe_.emplace_back(k);
+      k->installEventFilter(this);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+    if (ereignis->type() != QEvent::KeyPress) return false;
+    const auto* taste = static_cast<const QKeyEvent*>(ereignis);
+    if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+      return false;
+    const auto gefunden = std::find(knoepfe_.begin(), knoepfe_.end(), ziel);
+    if (gefunden == knoepfe_.end()) return false;
+    const int i = static_cast<int>(gefunden - knoepfe_.begin());
+    const int n = static_cast<int>(knoepfe_.size());
+    int ziel_index = i;
+    Qt::FocusReason grund = Qt::TabFocusReason;
+    switch (taste->key()) {
+      case Qt::Key_Left:
+        if (i % spalten_ != 0) ziel_index = i - 1;
+        grund = Qt::BacktabFocusReason;
+        break;
+      case Qt::Key_Right:
+        if (i % spalten_ != spalten_ - 1 && i + 1 < n) ziel_index = i + 1;
+        break;
+      case Qt::Key_Up:
+        if (i - spalten_ >= 0) ziel_index = i - spalten_;
+        grund = Qt::BacktabFocusReason;
+        break;
+      case Qt::Key_Down:
+        if (i + spalten_ < n) ziel_index = i + spalten_;
+        break;
+      default:
+        return false;
+    }
+    QAbstractButton* neu = knoepfe_[static_cast<std::size_t>(ziel_index)];
+    if (neu && neu->isEnabled() && neu->isVisible()) neu->setFocus(grund);
+    return true;
+  }
+
+ private:
+  std::vector<QPointer<QAbstractButton>> knoepfe_;
+  int spalten_;
+};
+
+void tabstopp_setzen(QButtonGroup& gruppe) {
+  const QList<QAbstractButton*> knoepfe = gruppe.buttons();
+  QAbstractButton* stopp = gruppe.checkedButton();
+  if (!stopp && !knoepfe.isEmpty()) stopp = knoepfe.front();
+  for (QAbstractButton* k : knoepfe) {
+    const auto ohne = static_cast<Qt::FocusPolicy>(k->focusPolicy() & ~Qt::TabFocus);
+    k->setFocusPolicy(k == stopp ? static_cast<Qt::FocusPolicy>(ohne | Qt::TabFocus) : ohne);
+  }
+}
+
+}  // namespace
+
+void pfeile_im_raster(const std::vector<QAbstractButton*>& knoepfe, int spalten) {
+  if (knoepfe.empty() || !knoepfe.front()) return;
+  new raster_pfeile(knoepfe, spalten, knoepfe.front()->parent());
+}
+
+void auswahl_als_tabstopp(QButtonGroup& gruppe) {
+  tabstopp_setzen(gruppe);
+  QObject::connect(&gruppe, &QButtonGroup::buttonToggled, &gruppe,
+                   [g = &gruppe](QAbstractButton*, bool) { tabstopp_setzen(*g); });
 }
 
 tasten_vorschau::tasten_vorschau(QWidget* form, handler h)
@@ -78,8 +157,6 @@ bool tasten_vorschau::eventFilter(QObject* ziel, QEvent* ereignis) {
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
-
-#include <algorithm>
 
 namespace {
 

@@ -20,6 +20,22 @@ class QWidget;
 // waits) does not block later presses. A null or disabled button is not pressed.
 bool knopf_druecken(QAbstractButton* knopf, std::uint32_t ms = 200);
 
+// --- Groups of buttons on the keyboard ------------------------------------------------------
+
+class QButtonGroup;
+
+// The arrow keys (without Ctrl, Alt or Meta) move the focus inside a block of buttons
+// laid out in rows of `spalten`, in this order: left and right along a row, up and down
+// between rows; at the block's edge the focus stays where it is. Each button stays a Tab
+// stop of its own and Space switches it as usual. The filter lives as long as the
+// buttons' parent.
+void pfeile_im_raster(const std::vector<QAbstractButton*>& knoepfe, int spalten);
+
+// The chosen button of an exclusive group is the group's one Tab stop (the first button
+// when none is chosen), so Tab enters the group at the choice and the arrow keys choose
+// inside it. Kept up to date as the choice changes.
+void auswahl_als_tabstopp(QButtonGroup& gruppe);
+
 // Gives a form's key handler every key pressed in the form, before the control with the
 // focus sees it. The handler answers true to swallow the key (no control gets it, and
 // neither does QDialog's own Enter and Esc handling), false to pass it on. Each key

@@ -356,6 +356,36 @@ TEST_F(Minis, SettingsWindowSpeechAndCloseBox) {
   EXPECT_EQ(texte[1], "es werden 13 Runden gelaufen");
 }
 
+// The settings window on the keyboard: Tab stops at each of the four kinds, then at the
+// chosen range and the rounds; the arrows move among the kinds two by two.
+TEST_F(Minis, SettingsWindowByKeyboard) {
+  starten();
+  kfxminis::TForm4& f = p->form4;
+  // The main window takes the activation once more as it settles after its first show.
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    if (QApplication::activeWindow() != &f) f.activateWindow();
+    return QApplication::activeWindow() == &f;
+  }));
+  f.raum_waehlen(5);
+  f.sportart_knoepfe[0]->setFocus(Qt::TabFocusReason);
+  const auto taste = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  std::vector<QWidget*> erreicht;
+  for (int i = 0; i < 6; ++i) {
+    erreicht.push_back(QApplication::focusWidget());
+    taste(Qt::Key_Tab);
+  }
+  EXPECT_EQ(erreicht, (std::vector<QWidget*>{f.sportart_knoepfe[0], f.sportart_knoepfe[1],
+                                             f.sportart_knoepfe[2], f.sportart_knoepfe[3],
+                                             f.raum_knoepfe[5], f.auf_zahl}));
+  f.sportart_knoepfe[0]->setFocus(Qt::TabFocusReason);
+  taste(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[2]);
+  taste(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[3]);
+  taste(Qt::Key_Right);  // the edge of the block
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[3]);
+}
+
 TEST_F(Minis, ButtonsSpeakBeforeTheyAct) {
   starten();
   sprecher.protokoll.clear();
