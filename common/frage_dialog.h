@@ -2,7 +2,8 @@
 // The suite's notice and question box: a caption, up to three centred lines, one of four
 // icons and the buttons OK, Ja/Nein or Ja/Nein/Abbruch, one of them highlighted as the
 // default. It answers to the mouse and to J, N, Esc, Enter and the arrow keys; a key
-// shows its button pressed for 200 ms before the dialog closes.
+// shows its button pressed for 200 ms before the dialog closes, and what is typed
+// meanwhile goes to the window that has the keyboard after it (`knopf_druecken`).
 //
 // The geometry program and the calculator each create one at start and show it only
 // through their message routine (`hinweis_mit_dialog` below, installed behind the port

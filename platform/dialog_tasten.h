@@ -15,9 +15,18 @@ class QWidget;
 
 // Shows the button down for `ms` (through `warten`, so the window stays alive), lets it
 // up and clicks it. A second press in the same window while the first one is still down
-// (a key repeat inside the wait) is refused: the answer is false and nothing happens.
-// The click itself runs outside that guard, so a command started by it (a run loop that
-// waits) does not block later presses. A null or disabled button is not pressed.
+// is refused: the answer is false and nothing happens. The click itself runs outside
+// that guard, so a command started by it (a run loop that waits) does not block later
+// presses. A null or disabled button is not pressed.
+//
+// Keys typed while the button is down are not lost and do not overtake the click: they
+// wait, in their order, and once the button is up they go to whatever has the focus then
+// (the window the click left active, or a dialog the click opened), as if typed there.
+// So a pupil who answers a notice with Enter and types the next answer at once keeps
+// every digit. Only the repeats of a key held down are dropped: they are the pressing
+// key's own. Keys that still reach the window the click closed (the window system hands
+// the keyboard on a moment later) wait as well. Keys that find no active window of the
+// program for two seconds are dropped.
 bool knopf_druecken(QAbstractButton* knopf, std::uint32_t ms = 200);
 
 // --- Groups of buttons on the keyboard ------------------------------------------------------

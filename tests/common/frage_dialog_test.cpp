@@ -2,8 +2,10 @@
 #include "platform/klang.h"
 #include "platform/warten.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -275,6 +277,30 @@ TEST_F(FrageDialog, EnterTwiceQuicklyPressesOnce) {
                    }),
             1);
   EXPECT_EQ(klicks, 1);
+}
+
+// The calculator's term field behind the dialog: what is typed while Enter still holds
+// the button down reaches the field once it has the keyboard again, in its order.
+TEST_F(FrageDialog, KeysTypedDuringThePressReachTheWindowBehind) {
+  QWidget haupt;
+  auto* feld = new QLineEdit(&haupt);
+  haupt.show();
+  haupt.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+  feld->setFocus();
+  TFrage d(&haupt, frage_variante::rechner);
+  EXPECT_EQ(zeigen(d,
+                   [&] {
+                     d.activateWindow();
+                     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; }));
+                     QTimer::singleShot(0, &d, [&] {
+                       for (const char c : {'2', '*', '3'}) QTest::keyClick(&d, c);
+                     });
+                     QTest::keyClick(&d, Qt::Key_Return);
+                   }),
+            1);
+  haupt.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return feld->text() == "2*3"; })) << feld->text().toStdString();
 }
 
 TEST_F(FrageDialog, ClickAnswersAndCloseBoxAnswers0) {
