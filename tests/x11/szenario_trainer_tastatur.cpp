@@ -94,4 +94,93 @@ TEST_F(trainer_tastatur_szenario, kfx_antwort_gleich_nach_enter_auf_der_stop_mel
   EXPECT_LE(std::abs(kante(oben) - ohne_antwort), 1);
 }
 
+// kfx's settings window: a point of each kind button's face (rows of four, 37 px apart),
+// each range item's round indicator, the difficulty's value and the rounds field.
+QPoint kind_flaeche(int i) {
+  return kfx_einstellungen_ort::plus_flaeche + QPoint(37 * (i % 4), 37 * (i / 4));
+}
+QRect raum_punkt(int i) { return {172, 22 + 14 * i, 14, 14}; }
+const QRect schwierigkeit_wert(236, 148, 26, 16);
+const QRect runden_feld(100, 171, 50, 21);
+
+// kfx's settings window by keyboard alone: the window activated, the focus on its first
+// control, then Tab from control to control. Space switches each of the ten kinds on; the
+// arrow keys choose a range, set the difficulty and the rounds; Tab comes round to "+"
+// again, and Space switches it off.
+TEST_F(trainer_tastatur_szenario, kfx_einstellungen_mit_tab_und_leertaste) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  programm kfx(b, "kfx", heim);
+  const auto [haupt, e] = trainer_fenster(b, kfx, "Quizzano", {470, 500});
+  // The pointer away from the buttons: their hover colour is not their down colour.
+  b.zeiger_bewegen(haupt.client.center());
+  b.aktivieren(e);
+  b.warte_bis_aktiv(e);
+  b.warte_bis_verarbeitet(e);
+
+  const auto unten = [&](int i) {
+    return b.pixel(e, kind_flaeche(i)) == kfx_einstellungen_ort::knopf_unten;
+  };
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE("Sportart " + std::to_string(i + 1));
+    ASSERT_FALSE(unten(i));
+    b.taste(XK_space);
+    b.warte_bis("die Leertaste schaltet die Sportart ein", [&] { return unten(i); });
+    b.taste(XK_Tab);
+  }
+  // The range: Tab has reached its choice; Down chooses the next item.
+  int gewaehlt = -1;
+  for (int i = 0; i < 8; ++i)
+    if (haken_gesetzt(b.bild(e), raum_punkt(i))) gewaehlt = i;
+  ASSERT_GE(gewaehlt, 0);
+  ASSERT_LT(gewaehlt, 7);
+  b.taste(XK_Down);
+  b.warte_bis("Pfeil runter w\u00e4hlt den n\u00e4chsten Sportplatz",
+              [&] { return haken_gesetzt(b.bild(e), raum_punkt(gewaehlt + 1)); });
+  b.taste(XK_Tab);
+  QImage vorher = b.bild(e);
+  b.taste(XK_Right);
+  b.warte_bis_bild_anders(e, schwierigkeit_wert, vorher, standard_frist,
+                          "Pfeil rechts stellt den Gegenwind");
+  b.taste(XK_Tab);
+  vorher = b.bild(e);
+  b.taste(XK_Up);
+  b.warte_bis_bild_anders(e, runden_feld, vorher, standard_frist,
+                          "Pfeil hoch z\u00e4hlt die Runden");
+  b.taste(XK_Tab);
+  b.taste(XK_space);
+  b.warte_bis("Tab kommt zum \"+\" zur\u00fcck", [&] { return !unten(0); });
+  for (int i = 1; i < 10; ++i) EXPECT_TRUE(unten(i)) << "Sportart " << i + 1;
+}
+
+// kfxminis: the name fields keep their editing keys. From "ANNA": End, Left, Left, Delete,
+// Backspace, x, Tab, b gives "AXA" and "B", as the settings file keeps them at the end.
+TEST_F(trainer_tastatur_szenario, kfxminis_namen_mit_entf_und_tab) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  {
+    programm kfxminis(b, "kfxminis", heim);
+    const auto [f, e] = trainer_fenster(b, kfxminis, "QUIZZANO FOR KIDS", {600, 600});
+    const QPoint name_1{60, 36};
+    const QRect namen(10, 26, 100, 47);
+    const QImage vorher = b.bild(f);
+    b.klicken(f, name_1);
+    b.warte_bis_bild_anders(f, namen, vorher, standard_frist, "der Textcursor steht im Namen");
+    for (const unsigned long taste :
+         {XK_End, XK_Left, XK_Left, XK_Delete, XK_BackSpace, XK_x, XK_Tab, XK_b})
+      b.taste(taste);
+    b.warte_bis_verarbeitet(f);
+    const programm_ende ende = kfxminis.beenden(f, [&] {
+      const fenster_info frage = kfxminis.warte_auf_fenster("PROGRAMMENDE QUIZZANO FOR KIDS");
+      b.taste(XK_Return);
+      b.warte_bis_fenster_weg(frage);
+    });
+    EXPECT_TRUE(ende.sauber()) << "kfxminis hat sich " << ende.text();
+  }
+  const auto ini = datei_zeilen(heim.daten_ordner() / "kfxminis.ini");
+  ASSERT_GE(ini.size(), 2u) << "kfxminis.ini fehlt";
+  EXPECT_EQ(ini[0], "AXA");
+  EXPECT_EQ(ini[1], "B");
+}
+
 }  // namespace
