@@ -26,7 +26,7 @@ class QWidget;
 // every digit. Only the repeats of a key held down are dropped: they are the pressing
 // key's own. Keys that still reach the window the click closed (the window system hands
 // the keyboard on a moment later) wait as well. Keys that find no active window of the
-// program for two seconds are dropped.
+// program for two seconds are dropped, and at once when no window of it is shown.
 bool knopf_druecken(QAbstractButton* knopf, std::uint32_t ms = 200);
 
 // --- Groups of buttons on the keyboard ------------------------------------------------------
