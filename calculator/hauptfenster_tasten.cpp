@@ -28,7 +28,8 @@ bool Tform1::FormKeyDown(QKeyEvent& taste) {
   switch (taste.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // A second Enter while "&rechnen" is still shown down presses nothing.
+      // An Enter typed while "&rechnen" is still shown down presses it again after the
+      // click (the keys typed during a press wait for it); a held key's repeats do not.
       knopf_druecken(ok_knopf, druckzeit_ms);
       return true;
     case Qt::Key_Escape:

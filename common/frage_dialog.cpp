@@ -4,6 +4,7 @@
 #include "platform/dialog_tasten.h"
 #include "platform/klang.h"
 #include "platform/text_1252.h"
+#include "platform/text_platz.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -84,6 +86,15 @@ void beschriftung_faerben(QPushButton* k, const QColor& farbe) {
   k->setPalette(p);
 }
 
+// How far the window's frame reaches beyond its client area on each side; none before
+// the window manager has framed the window.
+QMargins rahmen_von(const QWidget& fenster) {
+  const QRect aussen = fenster.frameGeometry();
+  const QRect innen = fenster.geometry();
+  return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+          aussen.bottom() - innen.bottom()};
+}
+
 std::string gekuerzt(const std::string& text, std::size_t hoechstlaenge) {
   if (hoechstlaenge == 0 || text.size() <= hoechstlaenge) return text;
   return text.substr(0, hoechstlaenge);
@@ -125,8 +136,6 @@ TFrage::TFrage(QWidget* hauptfenster, frage_variante variante)
 
   setFixedSize(grundbreite, hoehe);
   anordnen(grundbreite);
-  // The native window now, so that its frame is known when the first show centres it.
-  winId();
 }
 
 TFrage::~TFrage() = default;
@@ -139,8 +148,12 @@ void TFrage::anordnen(int breite) {
 }
 
 void TFrage::showEvent(QShowEvent* ereignis) {
-  // Only Qt's own show, not the window system's notice that the window got mapped.
-  if (!ereignis->spontaneous()) FormShow();
+  // Qt's own show; the window system's notice that the window got mapped only brings
+  // the frame.
+  if (!ereignis->spontaneous())
+    FormShow();
+  else if (rahmen_geschaetzt_)
+    nachbessern();
   QDialog::showEvent(ereignis);
 }
 
@@ -155,23 +168,24 @@ void TFrage::closeEvent(QCloseEvent* ereignis) {
 void TFrage::FormShow() {
   ergebnis = 0;
 
-  // Size by the longest line.
+  // Size by the longest line, and never narrower than the title needs: the window
+  // manager would cut it.
   const std::size_t n = std::max({zeile_1.size(), zeile_2.size(), zeile_3.size()});
-  const int w = client_breite(n);
+  const int w = std::max(client_breite(n), titelbreite(*this));
   setFixedSize(w, hoehe);
   anordnen(w);
   zeilen[0]->setText(aus_1252(zeile_1));
   zeilen[1]->setText(aus_1252(zeile_2));
   zeilen[2]->setText(aus_1252(zeile_3));
 
-  // Centred over the main window by outer sizes (frame included); the division
-  // truncates toward zero, also when the main window is the smaller one.
-  const QRect haupt = hauptfenster_ ? hauptfenster_->frameGeometry()
-                                    : QRect(QPoint(0, 0), bildschirm_groesse());
-  const QSize rahmen = frameGeometry().size() - geometry().size();
-  const QSize aussen = QSize(w, hoehe) + rahmen;
-  move(haupt.x() + (haupt.width() - aussen.width()) / 2,
-       haupt.y() + (haupt.height() - aussen.height()) / 2);
+  // The dialog's frame is known once the window manager has framed it; before its first
+  // showing the main window's stands in for it (the same window manager frames both),
+  // and the dialog is centred again as soon as its own is known.
+  QMargins rahmen = rahmen_von(*this);
+  rahmen_geschaetzt_ = rahmen.isNull();
+  if (rahmen_geschaetzt_ && hauptfenster_ && hauptfenster_->isVisible())
+    rahmen = rahmen_von(*hauptfenster_);
+  zentrieren(rahmen);
 
   // One icon; the calculator knows only the first two.
   const int symbol = (variante_ == frage_variante::rechner && symbol_art > 2) ? 0 : symbol_art;
@@ -216,6 +230,32 @@ void TFrage::FormShow() {
     nein_vorwahl();
   else
     abbruch_vorwahl();
+}
+
+void TFrage::zentrieren(const QMargins& rahmen) {
+  // Centred over the main window by outer sizes (frame included); the division
+  // truncates toward zero, also when the main window is the smaller one. The client
+  // area is placed, which means the same before and after the window is framed.
+  rahmen_ = rahmen;
+  const QRect haupt = hauptfenster_ ? hauptfenster_->frameGeometry()
+                                    : QRect(QPoint(0, 0), bildschirm_groesse());
+  const QSize aussen = size().grownBy(rahmen);
+  const QPoint ecke(haupt.x() + (haupt.width() - aussen.width()) / 2,
+                    haupt.y() + (haupt.height() - aussen.height()) / 2);
+  setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), size()));
+}
+
+void TFrage::nachbessern() {
+  const QMargins echt = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (echt.isNull()) return;  // not framed yet
+  rahmen_geschaetzt_ = false;
+  if (echt != rahmen_) zentrieren(echt);
+}
+
+bool TFrage::event(QEvent* ereignis) {
+  // Activated means mapped and framed.
+  if (ereignis->type() == QEvent::WindowActivate && rahmen_geschaetzt_) nachbessern();
+  return QDialog::event(ereignis);
 }
 
 void TFrage::ja_vorwahl() {

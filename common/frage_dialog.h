@@ -2,7 +2,8 @@
 // The suite's notice and question box: a caption, up to three centred lines, one of four
 // icons and the buttons OK, Ja/Nein or Ja/Nein/Abbruch, one of them highlighted as the
 // default. It answers to the mouse and to J, N, Esc, Enter and the arrow keys; a key
-// shows its button pressed for 200 ms before the dialog closes.
+// shows its button pressed for 200 ms before the dialog closes, and what is typed
+// meanwhile goes to the window that has the keyboard after it (`knopf_druecken`).
 //
 // The geometry program and the calculator each create one at start and show it only
 // through their message routine (`hinweis_mit_dialog` below, installed behind the port
@@ -10,6 +11,7 @@
 #include "common/hinweis.h"
 
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
 
 #include <cstddef>
@@ -79,15 +81,24 @@ class TFrage : public QDialog {
   QPushButton* abbruch_knopf = nullptr;
 
  protected:
+  bool event(QEvent* ereignis) override;
   void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
 
  private:
   void anordnen(int breite);
   QPushButton* vorwahl_knopf() const;
+  // Centres the dialog over the main window, its frame reaching `rahmen` beyond the
+  // client area.
+  void zentrieren(const QMargins& rahmen);
+  // Once the window manager has framed the dialog: centred again when its frame is not
+  // the one assumed.
+  void nachbessern();
 
   frage_variante variante_;
   QPointer<QWidget> hauptfenster_;
+  QMargins rahmen_;                 // the frame the last centring assumed
+  bool rahmen_geschaetzt_ = false;  // ... in place of the dialog's own, not known then
 };
 
 // How a program's message routine differs from the geometry program's.

@@ -4,24 +4,295 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+// The keys typed while a button is shown down, held back in their order and handed to
+// the focus once the button is up. One per application, an application-wide filter that
+// stays in front of the forms' key previews while a press runs.
+class tasten_aufschub : public QObject {
+ public:
+  static tasten_aufschub& zur_app() {
+    static QPointer<tasten_aufschub> einer;
+    if (!einer) einer = new tasten_aufschub(qApp);
+    return *einer;
+  }
+
+  void druck_beginnt(QWidget* fenster) {
+    ++druecke_;
+    // Installed again, so this filter sees the keys before every preview made since.
+    qApp->installEventFilter(this);
+    if (fenster && std::find(gedrueckt_.begin(), gedrueckt_.end(), fenster) == gedrueckt_.end())
+      gedrueckt_.emplace_back(fenster);
+    std::erase_if(gedrueckt_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  }
+
+  // Before the click: the held keys go out from the next round of the event loop on,
+  // which is the click's own modal loop when it opens a dialog.
+  void druck_endet() {
+    --druecke_;
+    if (druecke_ == 0 && !schlange_.empty()) spaeter_zustellen();
+  }
+
+  // After the click: the keys not yet out go to the focus as the click left it, or wait
+  // for the next window to be activated.
+  void klick_fertig() {
+    if (druecke_ == 0 && !schlange_.empty()) zustellen();
+  }
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+    const QEvent::Type typ = ereignis->type();
+    if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease) {
+      // The focus moved on: held keys may have somewhere to go now.
+      if (!schlange_.empty() && (typ == QEvent::WindowActivate || typ == QEvent::FocusIn))
+        spaeter_zustellen();
+      return false;
+    }
+    // A held key on its way out passes, also while Qt offers it to the parents.
+    if (ereignis == unterwegs_) return false;
+    auto* w = qobject_cast<QWidget*>(ziel);
+    if (!w) return false;
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+
+    if (typ == QEvent::KeyRelease) {
+      // A release follows its press: held back when the press was, else it goes its way
+      // (the release of the key that started the press, for one).
+      const auto gehalten = std::find(gehalten_.begin(), gehalten_.end(), taste->key());
+      if (gehalten == gehalten_.end()) return false;
+      gehalten_.erase(gehalten);
+      merken(*taste);
+      if (druecke_ == 0) spaeter_zustellen();
+    } else if (druecke_ > 0) {
+      // A key held down repeats while its press waits: its repeats are not keys typed.
+      if (!taste->isAutoRepeat()) halten(*taste);
+    } else if (!schlange_.empty()) {
+      halten(*taste);  // behind the held ones, in its order
+      spaeter_zustellen();
+    } else if (QWidget* fenster = w->window();
+               !fenster->isVisible() &&
+               std::find(gedrueckt_.begin(), gedrueckt_.end(), fenster) != gedrueckt_.end()) {
+      // Still addressed to the window a press closed: the window system has not handed
+      // the keyboard on yet.
+      halten(*taste);
+      spaeter_zustellen();
+    } else {
+      return false;
+    }
+    taste->accept();
+    return true;
+  }
+
+ private:
+  struct gemerkte_taste {
+    QEvent::Type typ;
+    int taste;
+    Qt::KeyboardModifiers umschalter;
+    quint32 scan, virtuell, nativ;
+    QString text;
+    bool wiederholt;
+    quint16 anzahl;
+    quint64 zeit;
+  };
+
+  explicit tasten_aufschub(QObject* eltern) : QObject(eltern) {
+    frist_.setSingleShot(true);
+    frist_.setInterval(keine_zeit_ms);
+    connect(&frist_, &QTimer::timeout, this, [this] { verwerfen(); });
+  }
+
+  void merken(const QKeyEvent& t) {
+    schlange_.push_back({t.type(), t.key(), t.modifiers(), t.nativeScanCode(),
+                         t.nativeVirtualKey(), t.nativeModifiers(), t.text(), t.isAutoRepeat(),
+                         static_cast<quint16>(t.count()), t.timestamp()});
+  }
+
+  void halten(const QKeyEvent& t) {
+    merken(t);
+    gehalten_.push_back(t.key());
+  }
+
+  void spaeter_zustellen() {
+    if (geplant_) return;
+    geplant_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          geplant_ = false;
+          zustellen();
+        },
+        Qt::QueuedConnection);
+  }
+
+  // Where a key goes now: the open popup; else the open modal dialog (which takes the
+  // keyboard as soon as the window system has shown it) or the active window, there its
+  // focus or the window itself; none while no shown window of the program is active
+  // (between a window's closing and the next one's activation).
+  static QWidget* empfaenger() {
+    QWidget* fenster = QApplication::activePopupWidget();
+    if (!fenster) fenster = QApplication::activeModalWidget();
+    if (!fenster || !fenster->isVisible()) fenster = QApplication::activeWindow();
+    if (!fenster || !fenster->isVisible()) return nullptr;
+    QWidget* f = fenster->focusWidget();
+    return f && f->isVisible() && f->isEnabled() ? f : fenster;
+  }
+
+  static bool ein_fenster_sichtbar() {
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    return std::any_of(fenster.begin(), fenster.end(), [](const QWidget* w) { return w->isVisible(); });
+  }
+
+  void verwerfen() {
+    frist_.stop();
+    schlange_.clear();
+    gehalten_.clear();
+  }
+
+  void zustellen() {
+    // Not while a button is down (the next press's end sends them).
+    while (druecke_ == 0 && !schlange_.empty()) {
+      QWidget* ziel = empfaenger();
+      if (!ziel) {
+        // A window of the program that is shown will have the keyboard in a moment; with
+        // none left there is nobody to type to.
+        if (!ein_fenster_sichtbar()) {
+          verwerfen();
+          return;
+        }
+        if (!frist_.isActive()) frist_.start();
+        return;
+      }
+      frist_.stop();
+      const gemerkte_taste t = schlange_.front();
+      schlange_.pop_front();
+      QKeyEvent e(t.typ, t.taste, t.umschalter, t.scan, t.virtuell, t.nativ, t.text, t.wiederholt,
+                  t.anzahl);
+      e.setTimestamp(t.zeit);
+      const QEvent* vorher = unterwegs_;
+      unterwegs_ = &e;
+      // The key may start a nested loop (a press, a dialog) that sends the next keys.
+      const QPointer<tasten_aufschub> selbst(this);
+      QApplication::sendEvent(ziel, &e);
+      if (!selbst) return;
+      unterwegs_ = vorher;
+    }
+  }
+
+  static constexpr int keine_zeit_ms = 2000;
+
+  std::deque<gemerkte_taste> schlange_;
+  std::vector<int> gehalten_;  // keys whose press was held back and not yet released
+  int druecke_ = 0;
+  std::vector<QPointer<QWidget>> gedrueckt_;  // windows in which a button was pressed
+  const QEvent* unterwegs_ = nullptr;
+  bool geplant_ = false;
+  QTimer frist_;
+};
+
+}  // namespace
 
 bool knopf_druecken(QAbstractButton* knopf, std::uint32_t ms) {
   if (!knopf || !knopf->isEnabled()) return false;
   QPointer<QAbstractButton> k(knopf);
   {
-    // One press per window at a time: while this button is shown down, another key in
+    // One press per window at a time: while this button is shown down, another press in
     // the same window would otherwise click a second button, or this one twice.
     befehlssperre sperre(knopf->window());
     if (!sperre) return false;
+    tasten_aufschub& aufschub = tasten_aufschub::zur_app();
+    aufschub.druck_beginnt(knopf->window());
     k->setDown(true);
     warten(ms);
+    aufschub.druck_endet();
     if (!k) return false;  // the window closed meanwhile
     k->setDown(false);
   }
   k->click();
+  tasten_aufschub::zur_app().klick_fertig();
   return true;
+}
+
+namespace {
+
+// The arrow keys of one block of buttons.
+class raster_pfeile : public QObject {
+ public:
+  raster_pfeile(const std::vector<QAbstractButton*>& knoepfe, int spalten, QObject* eltern)
+      : QObject(eltern), spalten_(std::max(1, spalten)) {
+    for (QAbstractButton* k : knoepfe) {
+      knoepfe_.emplace_back(k);
+      k->installEventFilter(this);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+    if (ereignis->type() != QEvent::KeyPress) return false;
+    const auto* taste = static_cast<const QKeyEvent*>(ereignis);
+    if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+      return false;
+    const auto gefunden = std::find(knoepfe_.begin(), knoepfe_.end(), ziel);
+    if (gefunden == knoepfe_.end()) return false;
+    const int i = static_cast<int>(gefunden - knoepfe_.begin());
+    const int n = static_cast<int>(knoepfe_.size());
+    int ziel_index = i;
+    Qt::FocusReason grund = Qt::TabFocusReason;
+    switch (taste->key()) {
+      case Qt::Key_Left:
+        if (i % spalten_ != 0) ziel_index = i - 1;
+        grund = Qt::BacktabFocusReason;
+        break;
+      case Qt::Key_Right:
+        if (i % spalten_ != spalten_ - 1 && i + 1 < n) ziel_index = i + 1;
+        break;
+      case Qt::Key_Up:
+        if (i - spalten_ >= 0) ziel_index = i - spalten_;
+        grund = Qt::BacktabFocusReason;
+        break;
+      case Qt::Key_Down:
+        if (i + spalten_ < n) ziel_index = i + spalten_;
+        break;
+      default:
+        return false;
+    }
+    QAbstractButton* neu = knoepfe_[static_cast<std::size_t>(ziel_index)];
+    if (neu && neu->isEnabled() && neu->isVisible()) neu->setFocus(grund);
+    return true;
+  }
+
+ private:
+  std::vector<QPointer<QAbstractButton>> knoepfe_;
+  int spalten_;
+};
+
+void tabstopp_setzen(QButtonGroup& gruppe) {
+  const QList<QAbstractButton*> knoepfe = gruppe.buttons();
+  QAbstractButton* stopp = gruppe.checkedButton();
+  if (!stopp && !knoepfe.isEmpty()) stopp = knoepfe.front();
+  for (QAbstractButton* k : knoepfe) {
+    const auto ohne = static_cast<Qt::FocusPolicy>(k->focusPolicy() & ~Qt::TabFocus);
+    k->setFocusPolicy(k == stopp ? static_cast<Qt::FocusPolicy>(ohne | Qt::TabFocus) : ohne);
+  }
+}
+
+}  // namespace
+
+void pfeile_im_raster(const std::vector<QAbstractButton*>& knoepfe, int spalten) {
+  if (knoepfe.empty() || !knoepfe.front()) return;
+  new raster_pfeile(knoepfe, spalten, knoepfe.front()->parent());
+}
+
+void auswahl_als_tabstopp(QButtonGroup& gruppe) {
+  tabstopp_setzen(gruppe);
+  QObject::connect(&gruppe, &QButtonGroup::buttonToggled, &gruppe,
+                   [g = &gruppe](QAbstractButton*, bool) { tabstopp_setzen(*g); });
 }
 
 tasten_vorschau::tasten_vorschau(QWidget* form, handler h)
@@ -78,8 +349,6 @@ bool tasten_vorschau::eventFilter(QObject* ziel, QEvent* ereignis) {
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
-
-#include <algorithm>
 
 namespace {
 

@@ -15,10 +15,35 @@ class QWidget;
 
 // Shows the button down for `ms` (through `warten`, so the window stays alive), lets it
 // up and clicks it. A second press in the same window while the first one is still down
-// (a key repeat inside the wait) is refused: the answer is false and nothing happens.
-// The click itself runs outside that guard, so a command started by it (a run loop that
-// waits) does not block later presses. A null or disabled button is not pressed.
+// is refused: the answer is false and nothing happens. The click itself runs outside
+// that guard, so a command started by it (a run loop that waits) does not block later
+// presses. A null or disabled button is not pressed.
+//
+// Keys typed while the button is down are not lost and do not overtake the click: they
+// wait, in their order, and once the button is up they go to whatever has the focus then
+// (the window the click left active, or a dialog the click opened), as if typed there.
+// So a pupil who answers a notice with Enter and types the next answer at once keeps
+// every digit. Only the repeats of a key held down are dropped: they are the pressing
+// key's own. Keys that still reach the window the click closed (the window system hands
+// the keyboard on a moment later) wait as well. Keys that find no active window of the
+// program for two seconds are dropped, and at once when no window of it is shown.
 bool knopf_druecken(QAbstractButton* knopf, std::uint32_t ms = 200);
+
+// --- Groups of buttons on the keyboard ------------------------------------------------------
+
+class QButtonGroup;
+
+// The arrow keys (without Ctrl, Alt or Meta) move the focus inside a block of buttons
+// laid out in rows of `spalten`, in this order: left and right along a row, up and down
+// between rows; at the block's edge the focus stays where it is. Each button stays a Tab
+// stop of its own and Space switches it as usual. The filter lives as long as the
+// buttons' parent.
+void pfeile_im_raster(const std::vector<QAbstractButton*>& knoepfe, int spalten);
+
+// The chosen button of an exclusive group is the group's one Tab stop (the first button
+// when none is chosen), so Tab enters the group at the choice and the arrow keys choose
+// inside it. Kept up to date as the choice changes.
+void auswahl_als_tabstopp(QButtonGroup& gruppe);
 
 // Gives a form's key handler every key pressed in the form, before the control with the
 // focus sees it. The handler answers true to swallow the key (no control gets it, and

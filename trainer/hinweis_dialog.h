@@ -9,7 +9,8 @@
 // keys of their own. Enter presses Ja when `vorwahl` is 1 and Nein otherwise, whatever
 // has the focus; Esc presses Abbruch, also when that button is hidden; other keys do
 // nothing; the close box and Alt+F4 are ignored. A key shows its button down for 200 ms
-// before the dialog closes.
+// before the dialog closes; what is typed meanwhile (the next answer) is not the dialog's:
+// it goes to the window that has the keyboard after it (`knopf_druecken`).
 #include <QDialog>
 #include <QSize>
 

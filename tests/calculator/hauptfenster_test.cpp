@@ -406,23 +406,32 @@ TEST_F(KalkulixoFenster, OwnQuestionDialogDoesNotCount) {
 
 // --- Keys ----------------------------------------------------------------------------------
 
-TEST_F(KalkulixoFenster, EnterPressesRechnenOnce) {
+// Each Enter presses "&rechnen" once. One typed while the key is still shown down waits
+// for the click and presses it after; the repeats of an Enter held down press nothing.
+TEST_F(KalkulixoFenster, EnterPressesRechnenOncePerKey) {
   feld(1).setEditText("(");  // every calculation gives one message
-  bool zweites = false;
+  bool unten = false;
+  std::size_t waehrenddessen = 99;
   QTimer::singleShot(0, [&] {
     // Still inside the 200 ms the key is shown down.
-    zweites = form->ok_knopf->isDown();
+    unten = form->ok_knopf->isDown();
+    QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(&feld(1), &wiederholt);
     QTest::keyClick(&feld(1), Qt::Key_Return);
+    waehrenddessen = meldungen.protokoll.size();
   });
   QTest::keyClick(&feld(1), Qt::Key_Return);
-  EXPECT_TRUE(zweites);
-  EXPECT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_TRUE(unten);
+  EXPECT_EQ(waehrenddessen, 0u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return meldungen.protokoll.size() >= 2; }));
+  QTest::qWait(20);
+  EXPECT_EQ(meldungen.protokoll.size(), 2u);
 
   QTest::keyClick(&feld(2), Qt::Key_PageDown, Qt::AltModifier);
-  EXPECT_EQ(meldungen.protokoll.size(), 2u);
+  EXPECT_EQ(meldungen.protokoll.size(), 3u);
   QTest::keyClick(&feld(2), Qt::Key_PageDown);  // without Alt: nothing
   QTest::keyClick(&feld(2), Qt::Key_PageDown, Qt::AltModifier | Qt::ShiftModifier);
-  EXPECT_EQ(meldungen.protokoll.size(), 2u);
+  EXPECT_EQ(meldungen.protokoll.size(), 3u);
 }
 
 TEST_F(KalkulixoFenster, TypedPointBecomesComma) {

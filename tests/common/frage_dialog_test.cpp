@@ -1,9 +1,12 @@
 #include "common/frage_dialog.h"
 #include "platform/klang.h"
+#include "platform/text_platz.h"
 #include "platform/warten.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +77,26 @@ TEST_F(FrageDialog, WidthFollowsTheLongestLine) {
     d.hide();
   }
   EXPECT_EQ(d.zeilen[0]->text(), "kurz");
+}
+
+// The window manager cuts a title its frame cannot hold: the dialog is at least as wide
+// as its title needs, its lines, line and buttons spread with it; a short title keeps
+// the width the lines give.
+TEST_F(FrageDialog, WideEnoughForItsTitle) {
+  TFrage d(nullptr);
+  d.knopf_art = 2;
+  d.zeile_1 = "kurz";
+  d.setWindowTitle(QString::fromUtf8("alle Rechenterme der vierten Zeile unwiderruflich löschen"));
+  d.show();
+  EXPECT_GE(d.width(), titelbreite(d));
+  EXPECT_GT(d.width(), 316);
+  EXPECT_EQ(d.zeilen[0]->width(), d.width() - 65);
+  EXPECT_EQ(d.strich->width(), d.width() - 8);
+  EXPECT_EQ(d.nein_knopf->x(), d.width() / 2 + 1);
+  d.hide();
+  d.setWindowTitle("Termfehler");
+  d.show();
+  EXPECT_EQ(d.width(), 316);
 }
 
 TEST_F(FrageDialog, CentredOverTheMainWindowByOuterSizes) {
@@ -277,6 +300,30 @@ TEST_F(FrageDialog, EnterTwiceQuicklyPressesOnce) {
   EXPECT_EQ(klicks, 1);
 }
 
+// The calculator's term field behind the dialog: what is typed while Enter still holds
+// the button down reaches the field once it has the keyboard again, in its order.
+TEST_F(FrageDialog, KeysTypedDuringThePressReachTheWindowBehind) {
+  QWidget haupt;
+  auto* feld = new QLineEdit(&haupt);
+  haupt.show();
+  haupt.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+  feld->setFocus();
+  TFrage d(&haupt, frage_variante::rechner);
+  EXPECT_EQ(zeigen(d,
+                   [&] {
+                     d.activateWindow();
+                     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; }));
+                     QTimer::singleShot(0, &d, [&] {
+                       for (const char c : {'2', '*', '3'}) QTest::keyClick(&d, c);
+                     });
+                     QTest::keyClick(&d, Qt::Key_Return);
+                   }),
+            1);
+  haupt.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return feld->text() == "2*3"; })) << feld->text().toStdString();
+}
+
 TEST_F(FrageDialog, ClickAnswersAndCloseBoxAnswers0) {
   TFrage d(nullptr);
   d.knopf_art = 3;
@@ -367,7 +414,8 @@ TEST_F(Hinweis, CalculatorRulesCutTextsTo80) {
   });
   EXPECT_EQ(hinweis_zeigen(1, std::string(100, 'x'), "", "", std::string(90, 'c'), 1, 1, false),
             hinweis_abbruch);
-  EXPECT_EQ(breite, 602);  // 80 characters: 316 * 80 / 42 = 601.9
+  // 80 characters: 316 * 80 / 42 = 601.9, or wider where the cut caption needs it.
+  EXPECT_EQ(breite, std::max(602, titelbreite(d)));
   EXPECT_EQ(caption.size(), 80);
 }
 

@@ -82,6 +82,117 @@ TEST_F(DialogTasten, ClickRunsOutsideTheGuard) {
   EXPECT_TRUE(stopp_gedrueckt);
 }
 
+// --- keys typed while a button is shown down -------------------------------------------------
+
+// Types `text` into whatever has the focus now, as a hand on the keyboard does.
+void tippen(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* ziel = QApplication::focusWidget();
+    if (!ziel) ziel = QApplication::activeWindow();
+    ASSERT_NE(ziel, nullptr) << "nothing takes keys";
+    QTest::keyClick(ziel, c.toLatin1());
+  }
+}
+
+// A notice that swallows every key and closes on Enter, over a window with an answer
+// field; the keys typed during Enter's press reach the field once the window has the
+// keyboard again.
+TEST_F(DialogTasten, KeysTypedDuringThePressReachTheFocusAfterIt) {
+  QWidget haupt;
+  auto* antwort = new QLineEdit(&haupt);
+  haupt.show();
+  haupt.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+  antwort->setFocus();
+
+  QDialog notiz(&haupt);
+  auto* ok = new QPushButton("OK", &notiz);
+  ok->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(ok, &QPushButton::clicked, &notiz, &QDialog::accept);
+  QString beim_klick = "-";
+  QObject::connect(ok, &QPushButton::clicked, [&] { beim_klick = antwort->text(); });
+  new tasten_vorschau(&notiz, [&](QKeyEvent& e) {
+    if (e.key() == Qt::Key_Return) knopf_druecken(ok, 200);
+    return true;  // every key
+  });
+  QTimer::singleShot(0, &notiz, [&] {
+    notiz.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &notiz; }));
+    // Enter, and "42" typed while OK is still down.
+    QTimer::singleShot(0, [] { tippen("42"); });
+    QTest::keyClick(&notiz, Qt::Key_Return);
+  });
+  notiz.exec();
+  EXPECT_EQ(notiz.result(), QDialog::Accepted);
+  EXPECT_EQ(beim_klick, "");
+  // The window takes the keyboard back (a run does so at its next tick).
+  haupt.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return antwort->text() == "42"; })) << antwort->text().toStdString();
+}
+
+// A window whose Enter presses a button that reads the field: the keys typed while the
+// button is down come after its click, in their order; Backspace and the arrows among them.
+TEST_F(DialogTasten, KeysDuringThePressComeAfterTheClickInOrder) {
+  QWidget w;
+  auto* feld = new QLineEdit(&w);
+  auto* rechnen = new QPushButton("rechnen", &w);
+  QStringList gelesen;
+  QObject::connect(rechnen, &QPushButton::clicked, [&] { gelesen << feld->text(); });
+  new tasten_vorschau(&w, [&](QKeyEvent& e) {
+    if (e.key() != Qt::Key_Return) return false;
+    knopf_druecken(rechnen, 200);
+    return true;
+  });
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  feld->setFocus();
+  feld->setText("1+2");
+  feld->end(false);
+
+  QTimer::singleShot(0, [&] {
+    tippen("3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    // A key held down repeats; its repeats are the press's own key, not typed ones.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return, {}, -1);
+    QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Return, {}, "\r", true);
+    QApplication::sendEvent(QApplication::focusWidget(), &wiederholt);
+  });
+  QTest::keyClick(feld, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return gelesen.size() >= 2; }));
+  QTest::qWait(20);
+  // The first click saw the field as it was; then "3", Left, Backspace ("1+3"), then the
+  // second Enter (typed, not repeated) pressed once more.
+  EXPECT_EQ(gelesen, (QStringList{"1+2", "1+3"}));
+  EXPECT_EQ(feld->text(), "1+3");
+}
+
+// The click opens a modal dialog: the keys typed during the press reach that dialog,
+// which has the focus then.
+TEST_F(DialogTasten, KeysDuringThePressReachADialogTheClickOpens) {
+  QWidget w;
+  auto* knopf = new QPushButton("rechnen", &w);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QString im_dialog;
+  QObject::connect(knopf, &QPushButton::clicked, [&] {
+    QDialog fehler(&w);
+    auto* zeile = new QLineEdit(&fehler);
+    zeile->setFocus();
+    QTimer::singleShot(0, &fehler, [&] {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return zeile->text() == "ok"; }));
+      im_dialog = zeile->text();
+      fehler.accept();
+    });
+    fehler.exec();
+  });
+  QTimer::singleShot(0, [] { tippen("ok"); });
+  EXPECT_TRUE(knopf_druecken(knopf, 200));
+  EXPECT_EQ(im_dialog, "ok");
+}
+
 TEST_F(DialogTasten, PreviewSeesKeysFirstAndMaySwallowThem) {
   fenster form;
   auto* feld = new QLineEdit(&form);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QTest>
 
 #include <filesystem>
@@ -92,9 +94,12 @@ TEST(BlattMasse, WholeNumbersCutAtEveryStep) {
     EXPECT_EQ(blatt_masse_berechnen(f.seite), f.masse) << f.seite.breite_px;
 }
 
-// e 10, f 12, h 32, m 41.
+// e 10, f 12, h 32, m 41. With characters half as wide as high the printed area runs
+// from x 160 to 1915 (the third column's cells); centred on the 200 mm paper it keeps
+// 12.2 mm on either side: every text 38 px to the left of its place in the layout.
 TEST_F(Blattdruck, TwoPagesAtTheirPlacesAndTheTextFile) {
   d.geraet = {2000, 3600, 200, 300};
+  d.zeichenbreite = 0.5;
   zufall::skript_setzen(plus_skript());
   v.plus = false;  // the settings window switches it on once the job has begun
   int jobs_beim_uebernehmen = -1;
@@ -116,22 +121,25 @@ TEST_F(Blattdruck, TwoPagesAtTheirPlacesAndTheTextFile) {
   ASSERT_EQ(p.size(), 1u + 77 + 1 + 77);
   EXPECT_EQ(p[0], (druck_eintrag{false, 0, 0, 0, false, " "}));
   // Page 1: head line, title, rows at x 16e, 80e, 144e from y 16f + 6m, +2.3m a row.
-  EXPECT_EQ(p[1], (druck_eintrag{false, 160, 120, 19, true, kopf}));
-  EXPECT_EQ(p[2], (druck_eintrag{false, 560, 274, 48, false, blatt_titel}));
+  EXPECT_EQ(p[1], (druck_eintrag{false, 160 - 38, 120, 19, true, kopf}));
+  EXPECT_EQ(p[2], (druck_eintrag{false, 560 - 38, 274, 48, false, blatt_titel}));
   const std::string sp7(7, ' ');
-  EXPECT_EQ(p[3], (druck_eintrag{false, 160, 438, 38, false, " 1. " + sp7 + "2 + 1 = ______   "}));
-  EXPECT_EQ(p[4], (druck_eintrag{false, 800, 438, 38, false, "26. " + sp7 + "3 + 2 = ______   "}));
-  EXPECT_EQ(p[5], (druck_eintrag{false, 1440, 438, 38, false, "51. " + sp7 + "4 + 3 = ______   "}));
+  EXPECT_EQ(p[3],
+            (druck_eintrag{false, 160 - 38, 438, 38, false, " 1. " + sp7 + "2 + 1 = ______   "}));
+  EXPECT_EQ(p[4],
+            (druck_eintrag{false, 800 - 38, 438, 38, false, "26. " + sp7 + "3 + 2 = ______   "}));
+  EXPECT_EQ(p[5],
+            (druck_eintrag{false, 1440 - 38, 438, 38, false, "51. " + sp7 + "4 + 3 = ______   "}));
   EXPECT_EQ(p[6].y, 532);        // 438 + 94.3, rounded
   EXPECT_EQ(p[3 + 3 * 24].y, 2701);  // 438 + 24 x 94.3 = 2701.2
   EXPECT_EQ(p[3 + 3 * 24 + 2].text.substr(0, 4), "75. ");
   EXPECT_TRUE(p[78].seitenwechsel);
   // Page 2: the same head line, its own title, rows from 16f + 8m in a larger type.
-  EXPECT_EQ(p[79], (druck_eintrag{false, 160, 120, 19, true, kopf}));
-  EXPECT_EQ(p[80], (druck_eintrag{false, 360, 274, 48, false, ergebnis_titel}));
+  EXPECT_EQ(p[79], (druck_eintrag{false, 160 - 38, 120, 19, true, kopf}));
+  EXPECT_EQ(p[80], (druck_eintrag{false, 360 - 38, 274, 48, false, ergebnis_titel}));
   const std::string sp16(16, ' ');
-  EXPECT_EQ(p[81], (druck_eintrag{false, 160, 520, 45, false, " 1.    3" + sp16}));
-  EXPECT_EQ(p[83], (druck_eintrag{false, 1440, 520, 45, false, "51.    7" + sp16}));
+  EXPECT_EQ(p[81], (druck_eintrag{false, 160 - 38, 520, 45, false, " 1.    3" + sp16}));
+  EXPECT_EQ(p[83], (druck_eintrag{false, 1440 - 38, 520, 45, false, "51.    7" + sp16}));
   EXPECT_EQ(p[84].y, 614);
 
   // The same sheet as the text file, the folder's final separator gone.
@@ -142,6 +150,55 @@ TEST_F(Blattdruck, TwoPagesAtTheirPlacesAndTheTextFile) {
   EXPECT_EQ(inhalt.find(std::string(25, ' ') + blatt_titel + "\r\n"), 0u);
   EXPECT_NE(inhalt.find("\r\n" + p[3].text + p[4].text + p[5].text + "\r\n"), std::string::npos);
   EXPECT_EQ(zufall::skript_rest(), 0);
+}
+
+// The printed area on papers the layout does not fit as it stands (characters 0.6 of the
+// type high, as the monospaced face is): centred with at least 10 mm on either side,
+// measured on the paper, and at least 10 mm from its top and bottom edges.
+TEST_F(Blattdruck, PrintedAreaKeepsItsMarginsOnThePaper) {
+  struct fall {
+    const char* name;
+    drucker_seite seite;
+    bool kleiner;  // the sheet is made smaller to fit
+  };
+  const fall faelle[] = {
+      // 200 mm without a printer margin: a little too wide.
+      {"200 mm", {2000, 3600, 200, 300}, true},
+      // A5, 10 px a millimetre: far too wide.
+      {"A5", {1480, 2100, 148, 210}, true},
+      // A4 (210 mm) with a printable page 6 mm in from the left and 4 mm from the top,
+      // and only 5 mm at the bottom: fits, moved by what the printer keeps.
+      {"A4 with printer margins", {1970, 2880, 197, 288, 60, 40, 2100, 2970}, false},
+  };
+  for (const fall& fa : faelle) {
+    SCOPED_TRACE(fa.name);
+    zufall::skript_setzen(plus_skript());
+    d.protokoll.clear();
+    d.geraet = fa.seite;
+    ASSERT_EQ(aufgabenblatt_ausgeben(d, v, blatt_art::klassisch).ergebnis,
+              druck_ergebnis::gedruckt);
+    const drucker_seite& s = fa.seite;
+    const int papier_b = s.papier_breite_px ? s.papier_breite_px : s.breite_px;
+    const int papier_h = s.papier_hoehe_px ? s.papier_hoehe_px : s.hoehe_px;
+    int links = 1 << 30, rechts = 0, oben = 1 << 30, unten = 0, groesste = 0;
+    for (const druck_eintrag& t : d.texte()) {
+      const std::size_t ende = t.text.find_last_not_of(' ');
+      if (ende == std::string::npos) continue;
+      const int breite = static_cast<int>(std::lround((ende + 1) * t.pixelhoehe * 0.6));
+      links = std::min(links, s.papier_links_px + t.x);
+      rechts = std::max(rechts, s.papier_links_px + t.x + breite);
+      oben = std::min(oben, s.papier_oben_px + t.y);
+      unten = std::max(unten, s.papier_oben_px + t.y + t.pixelhoehe);
+      groesste = std::max(groesste, t.pixelhoehe);
+    }
+    EXPECT_GE(links, 100);
+    EXPECT_GE(papier_b - rechts, 100);
+    EXPECT_LE(std::abs(links - (papier_b - rechts)), 2);
+    EXPECT_GE(oben, 100);
+    EXPECT_GE(papier_h - unten, 100);
+    // The largest type is the title's, 1.5 h.
+    EXPECT_EQ(groesste < 48, fa.kleiner) << groesste;
+  }
 }
 
 TEST_F(Blattdruck, EmptyPersonalLinesAndGapSheet) {
@@ -211,6 +268,63 @@ TEST_F(Blattdruck, FailuresPrintOrSaveNothingTheyShouldNot) {
             druck_ergebnis::druckfehler);
   ASSERT_EQ(meldungen.protokoll.size(), 3u);
   EXPECT_EQ(meldungen.protokoll[2].caption, "DRUCKFEHLER");
+}
+
+// The program's printer into an A4 PDF file, each text's extent on the paper noted: the
+// printed area keeps equal margins of at least 10 mm left and right, also with the
+// longest tasks (range 8, every kind) and the longest personal lines, and at least 10 mm
+// at the top and the bottom.
+class vermessener_drucker : public drucker_qt {
+ public:
+  explicit vermessener_drucker(const std::string& pdf, QMarginsF seitenraender) {
+    qprinter().setOutputFormat(QPrinter::PdfFormat);
+    qprinter().setOutputFileName(QString::fromStdString(pdf));
+    qprinter().setPageSize(QPageSize(QPageSize::A4));
+    qprinter().setPageMargins(seitenraender, QPageLayout::Millimeter);
+  }
+  bool dialog_zeigen() override { return true; }
+  void schrift(int pixelhoehe, bool unterstrichen) override {
+    hoehe_ = pixelhoehe;
+    drucker_qt::schrift(pixelhoehe, unterstrichen);
+  }
+  void text(int x, int y, const std::string& t) override {
+    drucker_qt::text(x, y, t);
+    const std::size_t ende = t.find_last_not_of(' ');
+    if (ende == std::string::npos) return;
+    const QRect papier = qprinter().pageLayout().paintRectPixels(qprinter().resolution());
+    links = std::min(links, papier.x() + x);
+    rechts = std::max(rechts, papier.x() + x + textbreite(t.substr(0, ende + 1)));
+    oben = std::min(oben, papier.y() + y);
+    unten = std::max(unten, papier.y() + y + hoehe_);
+  }
+  double mm(int px) { return px * 25.4 / qprinter().resolution(); }
+  QRect papier() { return qprinter().pageLayout().fullRectPixels(qprinter().resolution()); }
+
+  int links = 1 << 30, rechts = 0, oben = 1 << 30, unten = 0;
+
+ private:
+  int hoehe_ = 0;
+};
+
+TEST_F(Blattdruck, PrintedAreaInsideEqualMarginsOnA4) {
+  v.sportplatz = 8;
+  v.plus = v.minus = v.mal = v.div = true;
+  v.hinweis_1 = std::string(40, 'W');
+  v.hinweis_2 = std::string(40, 'W');
+  // Paper without margins of its own, and a printer that keeps 5 mm everywhere.
+  for (const QMarginsF raender : {QMarginsF(0, 0, 0, 0), QMarginsF(5, 5, 5, 5)}) {
+    SCOPED_TRACE(raender.left());
+    vermessener_drucker pdf(wurzel + "/blatt.pdf", raender);
+    ASSERT_EQ(aufgabenblatt_ausgeben(pdf, v, blatt_art::klassisch).ergebnis,
+              druck_ergebnis::gedruckt);
+    const QRect papier = pdf.papier();
+    const double links = pdf.mm(pdf.links), rechts = pdf.mm(papier.width() - pdf.rechts);
+    EXPECT_GE(links, 10.0);
+    EXPECT_GE(rechts, 10.0);
+    EXPECT_NEAR(links, rechts, 0.5);
+    EXPECT_GE(pdf.mm(pdf.oben), 10.0);
+    EXPECT_GE(pdf.mm(papier.height() - pdf.unten), 10.0);
+  }
 }
 
 // --- behind "dr&ucken" in the program ------------------------------------------------------

@@ -267,6 +267,49 @@ TEST_F(Minis, NameFilter) {
   EXPECT_EQ(feld->text(), "ANNA 1");
 }
 
+// The filter judges typed characters only: the editing and moving keys keep their ways
+// (X11 gives Delete the character 0x7F and Tab "\t", which the filter must not see).
+TEST_F(Minis, NameFieldsKeepTheirEditingKeys) {
+  starten();
+  kfxminis::TForm1& f = p->form1;
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QLineEdit* eins = f.namen[0];
+  QLineEdit* zwei = f.namen[1];
+  eins->setText("ANNA");
+  zwei->clear();
+  eins->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return eins->hasFocus(); }));
+  const auto taste = [](Qt::Key k, const QString& text, Qt::KeyboardModifiers mod = {}) {
+    QWidget* ziel = QApplication::focusWidget();
+    ASSERT_NE(ziel, nullptr);
+    QKeyEvent runter(QEvent::KeyPress, k, mod, text);
+    QApplication::sendEvent(ziel, &runter);
+    QKeyEvent hoch(QEvent::KeyRelease, k, mod, text);
+    QApplication::sendEvent(ziel, &hoch);
+  };
+  taste(Qt::Key_End, "");
+  taste(Qt::Key_Left, "");
+  taste(Qt::Key_Left, "");
+  taste(Qt::Key_Delete, QString(QChar(0x7F)));
+  taste(Qt::Key_Backspace, "\b");
+  taste(Qt::Key_X, "x");
+  taste(Qt::Key_Tab, "\t");
+  taste(Qt::Key_B, "b");
+  EXPECT_EQ(eins->text(), "AXA");
+  EXPECT_EQ(zwei->text(), "B");
+
+  // Backtab goes back; Home, Ctrl+A (select all) and a typed letter replace the name.
+  taste(Qt::Key_Backtab, "", Qt::ShiftModifier);
+  EXPECT_TRUE(eins->hasFocus());
+  taste(Qt::Key_A, QString(QChar(0x01)), Qt::ControlModifier);
+  taste(Qt::Key_U, "u");
+  EXPECT_EQ(eins->text(), "U");
+  taste(Qt::Key_Home, "");
+  taste(Qt::Key_O, "o");
+  EXPECT_EQ(eins->text(), "OU");
+}
+
 TEST_F(Minis, PersonalisationKeepsOrTakesTheLines) {
   starten();
   kfxminis::TTrainervorgaben& v = p->form1.einheit().vorgaben;
@@ -311,6 +354,36 @@ TEST_F(Minis, SettingsWindowSpeechAndCloseBox) {
   const auto texte = sprecher.texte();
   ASSERT_EQ(texte.size(), 3u);
   EXPECT_EQ(texte[1], "es werden 13 Runden gelaufen");
+}
+
+// The settings window on the keyboard: Tab stops at each of the four kinds, then at the
+// chosen range and the rounds; the arrows move among the kinds two by two.
+TEST_F(Minis, SettingsWindowByKeyboard) {
+  starten();
+  kfxminis::TForm4& f = p->form4;
+  // The main window takes the activation once more as it settles after its first show.
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    if (QApplication::activeWindow() != &f) f.activateWindow();
+    return QApplication::activeWindow() == &f;
+  }));
+  f.raum_waehlen(5);
+  f.sportart_knoepfe[0]->setFocus(Qt::TabFocusReason);
+  const auto taste = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  std::vector<QWidget*> erreicht;
+  for (int i = 0; i < 6; ++i) {
+    erreicht.push_back(QApplication::focusWidget());
+    taste(Qt::Key_Tab);
+  }
+  EXPECT_EQ(erreicht, (std::vector<QWidget*>{f.sportart_knoepfe[0], f.sportart_knoepfe[1],
+                                             f.sportart_knoepfe[2], f.sportart_knoepfe[3],
+                                             f.raum_knoepfe[5], f.auf_zahl}));
+  f.sportart_knoepfe[0]->setFocus(Qt::TabFocusReason);
+  taste(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[2]);
+  taste(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[3]);
+  taste(Qt::Key_Right);  // the edge of the block
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[3]);
 }
 
 TEST_F(Minis, ButtonsSpeakBeforeTheyAct) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -213,6 +214,39 @@ TEST_F(HinweisDialog, KeysAndClicksAnswer) {
         });
     EXPECT_EQ(antwort, f.antwort);
     EXPECT_FALSE(d.isVisible());
+  }
+}
+
+// Enter on a notice and the next answer typed at once, while OK is still shown down:
+// the digits reach the window behind once it has the keyboard again.
+TEST_F(HinweisDialog, DigitsTypedDuringEntersPressReachTheWindowBehind) {
+  QWidget haupt;
+  auto* antwort = new QLineEdit(&haupt);
+  haupt.show();
+  haupt.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+  antwort->setFocus();
+  for (hinweis_dialog* d : {meldung.get(), frage.get()}) {
+    SCOPED_TRACE(d->art() == dialog_art::meldung ? "notice" : "question");
+    antwort->clear();
+    const int a = mit_aktion(
+        *d,
+        [d] {
+          d->activateWindow();
+          ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+          QTimer::singleShot(0, d, [d] {
+            for (const Qt::Key k : {Qt::Key_4, Qt::Key_2}) QTest::keyClick(d, k);
+          });
+          QTest::keyClick(d, Qt::Key_Return);
+        },
+        [d] {
+          return d->art() == dialog_art::meldung ? trainer::meldung_zeigen("z1", "", "x", 1, 1)
+                                                 : trainer::frage_stellen("z1", "", "x", 2, 1);
+        });
+    EXPECT_EQ(a, 6);
+    haupt.activateWindow();  // as the run does at its next tick
+    EXPECT_TRUE(QTest::qWaitFor([&] { return antwort->text() == "42"; }))
+        << antwort->text().toStdString();
   }
 }
 

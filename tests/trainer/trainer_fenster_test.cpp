@@ -319,7 +319,6 @@ TEST_F(Einstellungen, ControlsInToggleOrder) {
   // Four to a row.
   EXPECT_EQ(f.sportart_knoepfe[4]->x(), f.sportart_knoepfe[0]->x());
   EXPECT_GT(f.sportart_knoepfe[4]->y(), f.sportart_knoepfe[3]->y());
-  EXPECT_FALSE(f.rechen_gruppe->exclusive());
   EXPECT_EQ(f.raum_knoepfe[0]->text(), QString::fromLatin1(trainer::sportplatz_daten(1).text));
   EXPECT_EQ(f.raum_knoepfe[7]->text(), QString::fromUtf8("Br\xC3\xBC"
                                                          "che"));
@@ -433,6 +432,80 @@ TEST_F(Einstellungen, ActivationBetweenTheWindowsAndEsc) {
   EXPECT_EQ(QApplication::activeWindow(), &haupt);
   EXPECT_EQ(einheit.vorgaben.runden, 44);
   EXPECT_TRUE(f.isVisible());
+}
+
+// Every control is reached with Tab, in the order the window reads: the ten kinds row by
+// row, the range, the difficulty, the rounds; Backtab goes back. Space switches the kind
+// that has the focus; inside the kinds the arrow keys move the focus, inside the range
+// they choose.
+TEST_F(Einstellungen, EveryControlByKeyboard) {
+  kfx::TForm4 f(nullptr, einheit, wirt());
+  f.sportarten_setzen({});
+  f.raum_waehlen(2);
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  const auto taste = [](Qt::Key k, Qt::KeyboardModifiers mod = {}) {
+    QWidget* ziel = QApplication::focusWidget();
+    if (!ziel) {
+      ADD_FAILURE() << "no control has the focus";
+      return;
+    }
+    QTest::keyClick(ziel, k, mod);
+  };
+
+  std::vector<QWidget*> erwartet(f.sportart_knoepfe.begin(), f.sportart_knoepfe.end());
+  erwartet.push_back(f.raum_knoepfe[2]);  // the chosen range stands for its group
+  erwartet.push_back(f.s_schwierig);
+  erwartet.push_back(f.auf_zahl);
+  f.sportart_knoepfe[0]->setFocus(Qt::TabFocusReason);
+  std::vector<QWidget*> erreicht;
+  for (std::size_t i = 0; i < erwartet.size(); ++i) {
+    erreicht.push_back(QApplication::focusWidget());
+    taste(Qt::Key_Tab);
+  }
+  EXPECT_EQ(erreicht, erwartet);
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[0]) << "Tab goes round";
+  taste(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), f.auf_zahl);
+
+  // Space on each kind switches it on, and again off.
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    f.sportart_knoepfe[i]->setFocus(Qt::TabFocusReason);
+    taste(Qt::Key_Space);
+    EXPECT_TRUE(f.sportart_knoepfe[i]->isChecked());
+    taste(Qt::Key_Space);
+    EXPECT_FALSE(f.sportart_knoepfe[i]->isChecked());
+  }
+
+  // Arrows inside the kinds: right and left along a row, down and up between rows.
+  f.sportart_knoepfe[0]->setFocus(Qt::TabFocusReason);
+  taste(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[1]);
+  taste(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[5]);
+  taste(Qt::Key_Left);
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[4]);
+  taste(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), f.sportart_knoepfe[0]);
+  EXPECT_EQ(f.sportarten_gedrueckt(), (std::array<bool, 10>{})) << "an arrow switched a kind";
+
+  // Arrows inside the range choose; the difficulty and the rounds take theirs too.
+  f.raum_knoepfe[2]->setFocus(Qt::TabFocusReason);
+  taste(Qt::Key_Down);
+  EXPECT_EQ(f.raum_index(), 3);
+  taste(Qt::Key_Up);
+  taste(Qt::Key_Up);
+  EXPECT_EQ(f.raum_index(), 1);
+  f.s_schwierig->setValue(4);
+  f.s_schwierig->setFocus(Qt::TabFocusReason);
+  taste(Qt::Key_Right);
+  EXPECT_EQ(f.s_anzeige->text(), "5");
+  f.auf_zahl->setValue(10);
+  f.auf_zahl->setFocus(Qt::TabFocusReason);
+  taste(Qt::Key_Up);
+  EXPECT_EQ(f.auf_zahl->value(), 11);
 }
 
 TEST_F(Einstellungen, RoundsFieldColouredWhileFocused) {

@@ -67,8 +67,6 @@ TForm4::TForm4(QWidget* hauptfenster, kfx_einheit& einheit, einstellungen_wirt w
   rechen_modus->setObjectName("rechen_modus");
   rechen_modus->setToolTip(aus_1252("w\xE4hle die Aufgabenart aus"));
   rechen_modus->setGeometry(rechen_ort);
-  rechen_gruppe = new QButtonGroup(this);
-  rechen_gruppe->setExclusive(false);
   for (int i = 0; i < trainer::sportart_anzahl; ++i) {
     const int code = trainer::schalter_zu_sportart(i);
     const trainer::sportart_eintrag& daten = trainer::sportart_daten(code);
@@ -84,7 +82,6 @@ TForm4::TForm4(QWidget* hauptfenster, kfx_einheit& einheit, einstellungen_wirt w
     f.setPointSize(10);
     f.setBold(true);
     k->setFont(f);
-    rechen_gruppe->addButton(k, i);
     sportart_knoepfe[i] = k;
   }
 
@@ -99,6 +96,10 @@ TForm4::TForm4(QWidget* hauptfenster, kfx_einheit& einheit, einstellungen_wirt w
     raum_gruppe->addButton(r, i);
     raum_knoepfe[i] = r;
   }
+  // On the keyboard: Tab stops at each kind, Space switches it, the arrows move among the
+  // kinds as they stand; the range is one Tab stop at its choice, the arrows choose.
+  pfeile_im_raster({sportart_knoepfe.begin(), sportart_knoepfe.end()}, knoepfe_je_zeile);
+  auswahl_als_tabstopp(*raum_gruppe);
 
   const char* schwierig_hinweis =
       "Schwierigkeitsgrad w\xE4hlen: 1=einfach  (kein Gegenwind)  10=schwierig (starker "

@@ -81,7 +81,6 @@ class TForm4 : public QWidget {
   // prozent_knopf, einheit_knopf, flaechen_knopf, kuerzen_knopf, klammer_knopf,
   // lingleich_knopf), each toggling by itself.
   std::array<modern_knopf*, trainer::sportart_anzahl> sportart_knoepfe{};
-  QButtonGroup* rechen_gruppe = nullptr;
   QGroupBox* zahlen_raum = nullptr;
   std::array<QRadioButton*, trainer::sportplatz_anzahl> raum_knoepfe{};
   QButtonGroup* raum_gruppe = nullptr;

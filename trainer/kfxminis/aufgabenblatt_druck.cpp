@@ -3,8 +3,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "common/texthelfer.h"
 #include "platform/modern_knopf.h"
@@ -22,6 +26,84 @@ namespace {
 // Type heights and row places are rounded to whole pixels, halves to even.
 int gerundet(double wert) { return static_cast<int>(std::nearbyint(wert)); }
 
+// One text of the sheet: on which page, where (the top-left corner of its cell), in
+// which type.
+struct blatt_text {
+  int seite = 1;
+  int x = 0, y = 0;
+  int hoehe = 0;
+  bool unterstrichen = false;
+  std::string text;
+};
+
+// Blanks at the end of a cell print nothing.
+std::string_view sichtbar(const std::string& text) {
+  const std::size_t ende = text.find_last_not_of(' ');
+  return ende == std::string::npos ? std::string_view() : std::string_view(text).substr(0, ende + 1);
+}
+
+// The printed area of the texts, in device pixels of the printable page.
+QRect druckbereich(drucker& d, const std::vector<blatt_text>& texte) {
+  QRect bereich;
+  for (const blatt_text& t : texte) {
+    const std::string_view s = sichtbar(t.text);
+    if (s.empty()) continue;
+    d.schrift(t.hoehe, t.unterstrichen);
+    bereich |= QRect(t.x, t.y, std::max(1, d.textbreite(std::string(s))), std::max(1, t.hoehe));
+  }
+  return bereich;
+}
+
+// The sheet on the paper. The layout puts its columns for a wide page and its head line
+// at a fixed distance from the printable page's top; here the sheet is moved so that
+// its printed area keeps equal margins left and right, at least `rand_mm` each, and at
+// least that much from the top and the bottom edge. A sheet too large for the paper is
+// made smaller as a whole (type and distances alike) first.
+void einpassen(drucker& d, std::vector<blatt_text>& texte, const drucker_seite& seite,
+               double rand_mm) {
+  const int papier_b = seite.papier_breite_px > 0 ? seite.papier_breite_px : seite.breite_px;
+  const int papier_h = seite.papier_hoehe_px > 0 ? seite.papier_hoehe_px : seite.hoehe_px;
+  const double px_je_mm_x = static_cast<double>(seite.breite_px) / std::max(1, seite.breite_mm);
+  const double px_je_mm_y = static_cast<double>(seite.hoehe_px) / std::max(1, seite.hoehe_mm);
+  const int rand_x = static_cast<int>(std::ceil(rand_mm * px_je_mm_x));
+  const int rand_y = static_cast<int>(std::ceil(rand_mm * px_je_mm_y));
+  const int platz_b = papier_b - 2 * rand_x;
+  const int platz_h = papier_h - 2 * rand_y;
+
+  QRect b = druckbereich(d, texte);
+  if (b.isEmpty() || platz_b <= 0 || platz_h <= 0) return;
+  // Smaller as a whole until it fits; the type does not shrink quite in proportion, so
+  // it is measured again each time.
+  const std::vector<blatt_text> vorlage = texte;
+  const QPoint ecke = b.topLeft();
+  double faktor = 1.0;
+  for (int versuch = 0; versuch < 8 && (b.width() > platz_b || b.height() > platz_h);
+       ++versuch) {
+    faktor *= std::min(static_cast<double>(platz_b) / b.width(),
+                       static_cast<double>(platz_h) / b.height());
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      texte[i].x = ecke.x() + gerundet((vorlage[i].x - ecke.x()) * faktor);
+      texte[i].y = ecke.y() + gerundet((vorlage[i].y - ecke.y()) * faktor);
+      texte[i].hoehe = std::max(1, gerundet(vorlage[i].hoehe * faktor));
+    }
+    b = druckbereich(d, texte);
+  }
+  // Centred across the paper; down from the top edge's margin or up from the bottom
+  // edge's where needed.
+  const int dx = (papier_b - b.width()) / 2 - seite.papier_links_px - b.left();
+  const int oben = seite.papier_oben_px + b.top();
+  const int unten = seite.papier_oben_px + b.bottom() + 1;
+  int dy = 0;
+  if (oben < rand_y)
+    dy = rand_y - oben;
+  else if (unten > papier_h - rand_y)
+    dy = papier_h - rand_y - unten;
+  for (blatt_text& t : texte) {
+    t.x += dx;
+    t.y += dy;
+  }
+}
+
 }  // namespace
 
 // --- the program's printer ---------------------------------------------------------------
@@ -35,7 +117,11 @@ bool drucker_qt::dialog_zeigen() { return druck_dialog(printer_, eltern_); }
 bool drucker_qt::beginnen() { return maler_.begin(&printer_); }
 
 drucker_seite drucker_qt::seite() {
-  return {printer_.width(), printer_.height(), printer_.widthMM(), printer_.heightMM()};
+  const int dpi = printer_.resolution();
+  const QRect druckbar = printer_.pageLayout().paintRectPixels(dpi);
+  const QRect papier = printer_.pageLayout().fullRectPixels(dpi);
+  return {printer_.width(),   printer_.height(),  printer_.widthMM(),  printer_.heightMM(),
+          druckbar.x(),       druckbar.y(),       papier.width(),      papier.height()};
 }
 
 void drucker_qt::schrift(int pixelhoehe, bool unterstrichen) {
@@ -50,6 +136,11 @@ void drucker_qt::text(int x, int y, const std::string& text) {
   // QPainter writes on the base line; the sheet gives the cell's top.
   const QFontMetricsF masse(maler_.font(), &printer_);
   maler_.drawText(QPointF(x, y + masse.ascent()), aus_1252(text));
+}
+
+int drucker_qt::textbreite(const std::string& text) {
+  const QFontMetricsF masse(maler_.font(), &printer_);
+  return static_cast<int>(std::ceil(masse.horizontalAdvance(aus_1252(text))));
 }
 
 void drucker_qt::neue_seite() { printer_.newPage(); }
@@ -88,6 +179,10 @@ void drucker_aufnahme::text(int x, int y, const std::string& text) {
   e.unterstrichen = unterstrichen_;
   e.text = text;
   protokoll.push_back(std::move(e));
+}
+
+int drucker_aufnahme::textbreite(const std::string& text) {
+  return static_cast<int>(std::lround(static_cast<double>(text.size()) * hoehe_ * zeichenbreite));
 }
 
 void drucker_aufnahme::neue_seite() {
@@ -159,27 +254,35 @@ blatt_druck aufgabenblatt_ausgeben(drucker& d, TTrainervorgaben& vorgaben, blatt
   const std::string kopf =
       auffuellen(vorgaben.hinweis_1 + ", " + vorgaben.hinweis_2, ' ', 140, 0) + stempel;
   const int spalten_x[blatt_spalten] = {16 * e, 80 * e, 144 * e};
-  auto seite_drucken = [&](const char* titel, int titel_x, double zeilen_hoehe,
-                           int erste_zeile_in_m,
-                           const std::array<std::string, blatt_zellen>& zellen) {
-    d.schrift(gerundet(h * 0.6), true);
-    d.text(16 * e, 10 * f, kopf);
-    d.schrift(gerundet(h * 1.5), false);
-    d.text(titel_x, 16 * f + m * 2, titel);
+  std::vector<blatt_text> texte;
+  auto seite_setzen = [&](int seite, const char* titel, int titel_x, double zeilen_hoehe,
+                          int erste_zeile_in_m,
+                          const std::array<std::string, blatt_zellen>& zellen) {
+    texte.push_back({seite, 16 * e, 10 * f, gerundet(h * 0.6), true, kopf});
+    texte.push_back({seite, titel_x, 16 * f + m * 2, gerundet(h * 1.5), false, titel});
     double y = 16 * f + m * 2 + m * erste_zeile_in_m;
     for (int r = 1; r <= blatt_zeilen; ++r) {
-      d.schrift(gerundet(h * zeilen_hoehe), false);
       for (int c = 1; c <= blatt_spalten; ++c) {
         const int n = (c - 1) * blatt_zeilen + r;
-        d.text(spalten_x[c - 1], gerundet(y),
-               nummerierte_zelle(n, zellen[static_cast<std::size_t>(n - 1)]));
+        texte.push_back({seite, spalten_x[c - 1], gerundet(y), gerundet(h * zeilen_hoehe), false,
+                         nummerierte_zelle(n, zellen[static_cast<std::size_t>(n - 1)])});
       }
       y += m * 2.3;
     }
   };
-  seite_drucken(blatt_titel, 56 * e, 1.2, 4, blatt.aufgaben);
-  d.neue_seite();
-  seite_drucken(ergebnis_titel, 36 * e, 1.4, 6, blatt.ergebnisse);
+  seite_setzen(1, blatt_titel, 56 * e, 1.2, 4, blatt.aufgaben);
+  seite_setzen(2, ergebnis_titel, 36 * e, 1.4, 6, blatt.ergebnisse);
+  // Both pages moved alike, so that the wider one keeps equal margins.
+  einpassen(d, texte, d.seite(), blatt_rand_mm);
+  int seite = 1;
+  for (const blatt_text& t : texte) {
+    if (t.seite != seite) {
+      d.neue_seite();
+      seite = t.seite;
+    }
+    d.schrift(t.hoehe, t.unterstrichen);
+    d.text(t.x, t.y, t.text);
+  }
 
   aus.gespeichert = blatt_datei_schreiben(ordner, name, blatt_textzeilen(blatt, stempel));
   if (!d.beenden()) {

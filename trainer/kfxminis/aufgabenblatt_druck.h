@@ -21,10 +21,14 @@ class QWidget;
 
 namespace kfxminis {
 
-// The printable page in device pixels and in millimetres.
+// The printable page in device pixels and in millimetres, and where it lies on the paper:
+// its top-left corner and the paper's size in device pixels. A paper of size 0 is the
+// printable page itself.
 struct drucker_seite {
   int breite_px = 0, hoehe_px = 0;
   int breite_mm = 0, hoehe_mm = 0;
+  int papier_links_px = 0, papier_oben_px = 0;
+  int papier_breite_px = 0, papier_hoehe_px = 0;
 };
 
 // What the worksheet needs of a printer. Positions are device pixels and name the
@@ -42,6 +46,8 @@ class drucker {
   // The monospaced worksheet face at this height in device pixels.
   virtual void schrift(int pixelhoehe, bool unterstrichen) = 0;
   virtual void text(int x, int y, const std::string& text) = 0;
+  // The width of a text in the current type, in device pixels.
+  virtual int textbreite(const std::string& text) = 0;
   virtual void neue_seite() = 0;
   // Ends the job; false when the printer reports an error.
   virtual bool beenden() = 0;
@@ -58,6 +64,7 @@ class drucker_qt : public drucker {
   drucker_seite seite() override;
   void schrift(int pixelhoehe, bool unterstrichen) override;
   void text(int x, int y, const std::string& text) override;
+  int textbreite(const std::string& text) override;
   void neue_seite() override;
   bool beenden() override;
 
@@ -88,6 +95,8 @@ class drucker_aufnahme : public drucker {
   drucker_seite seite() override { return geraet; }
   void schrift(int pixelhoehe, bool unterstrichen) override;
   void text(int x, int y, const std::string& text) override;
+  // A monospaced face: every character `zeichenbreite` times the type height.
+  int textbreite(const std::string& text) override;
   void neue_seite() override;
   bool beenden() override;
 
@@ -101,6 +110,7 @@ class drucker_aufnahme : public drucker {
   bool beginn_gelingt = true;
   bool ende_gelingt = true;
   drucker_seite geraet{2480, 3508, 210, 297};  // A4 at 300 dpi
+  double zeichenbreite = 0.6;
 
   int dialoge = 0;
   int jobs = 0;          // jobs begun
@@ -137,9 +147,14 @@ struct blatt_druck {
   bool gespeichert = false;
 };
 
+// The least margin of the printed area on every side of the paper, in millimetres.
+inline constexpr double blatt_rand_mm = 10.0;
+
 // Prints one sheet and saves its text file. `uebernehmen` runs once the job has begun
 // and copies the kinds and the range from the settings window into `vorgaben` before the
-// tasks are drawn. Notices go through trainer::meldung_zeigen; the wait cursor shows
+// tasks are drawn. Both pages are placed alike on the paper: the printed area of the
+// wider one centred across it, at least `blatt_rand_mm` from every edge (on a paper too
+// small for the sheet, the sheet made smaller as a whole). Notices go through trainer::meldung_zeigen; the wait cursor shows
 // while the pages are made. A final "/" or "\" of `blatt_ordner` is removed.
 blatt_druck aufgabenblatt_ausgeben(drucker& d, TTrainervorgaben& vorgaben, blatt_art art,
                                    const std::function<void()>& uebernehmen = {});

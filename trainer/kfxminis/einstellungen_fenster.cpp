@@ -79,6 +79,10 @@ TForm4::TForm4(QWidget* hauptfenster, kfxminis_einheit& einheit, einstellungen_w
     raum_gruppe->addButton(r, i);
     raum_knoepfe[i] = r;
   }
+  // On the keyboard as in the other edition: each kind a Tab stop, the arrows move among
+  // them two by two; the range one Tab stop at its choice.
+  pfeile_im_raster({sportart_knoepfe.begin(), sportart_knoepfe.end()}, 2);
+  auswahl_als_tabstopp(*raum_gruppe);
   connect(raum_gruppe, &QButtonGroup::idToggled, this, [this](int id, bool an) {
     if (an) sportplatz_ansagen(einheit_, id + 1);
   });

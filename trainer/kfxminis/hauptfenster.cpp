@@ -334,12 +334,14 @@ bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis) {
   for (std::size_t i = 0; i < namen.size(); ++i) {
     if (ziel != namen[i]) continue;
     if (ereignis->type() == QEvent::KeyPress) {
-      auto& taste = static_cast<QKeyEvent&>(*ereignis);
-      const QString text = taste.text();
-      if (text.size() != 1) return false;  // keys without a character pass
-      const auto zeichen = namen_filter(nach_1252(text).front());
+      // Only a typed character is judged: Delete, Tab, the arrows, Home, End and the Ctrl
+      // shortcuts keep their ways (X11 gives Delete and Tab a character of their own).
+      const char16_t getippt = tasten_zeichen(static_cast<const QKeyEvent&>(*ereignis));
+      if (getippt == 0) return false;
+      const char byte = nach_1252(QString(QChar(getippt))).front();
+      const auto zeichen = namen_filter(byte);
       if (!zeichen) return true;
-      if (*zeichen != nach_1252(text).front()) {
+      if (*zeichen != byte) {
         namen[i]->insert(aus_1252(std::string(1, *zeichen)));
         return true;
       }
