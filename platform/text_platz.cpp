@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int titel_rand = 110;
+constexpr int titel_rand = 120;
 constexpr int kleinste_pixel = 7;
 
 int noetige_breite(const QWidget& w) {

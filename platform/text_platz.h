@@ -9,7 +9,7 @@ class QWidget;
 int textbreite(const QLabel& l);
 
 // Width a window needs for its title: the text in the bold face window frames use, and
-// about 110 pixels for the frame's icon and buttons beside it.
+// about 120 pixels for the frame's icon and buttons beside it (what openbox needs).
 int titelbreite(const QWidget& fenster);
 
 // Makes the font of `w` (a label, check box or radio button) smaller, pixel by pixel
