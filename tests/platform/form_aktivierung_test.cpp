@@ -229,15 +229,24 @@ TEST_F(zwei_fenster, AfterItsDialogTheFormTakesTheActivationBack) {
   for (const fall& c : {fall{"nobody takes the focus", false},
                         fall{"the owner takes it after the scope", true}}) {
     SCOPED_TRACE(c.name);
-    aktivieren(a);
-    log.clear();
-    {
-      form_aktivierung::modal_bereich bereich(*hilfe_a);
-      schliessen_wenn_aktiv([&] {
-        if (c.eigentuemer_nimmt) b.activateWindow();
-      });
-      QMessageBox::information(&a, "x", "y");
+    // The owner's activation is asked for as the dialog closes; on a slow run the
+    // platform can deliver it before the dialog's loop has returned, which is the case
+    // of the test above, not this one: such a round is tried again.
+    bool vor_dem_ende_verlassen = true;
+    for (int runde = 0; runde < 10 && vor_dem_ende_verlassen; ++runde) {
+      aktivieren(a);
+      log.clear();
+      {
+        form_aktivierung::modal_bereich bereich(*hilfe_a);
+        schliessen_wenn_aktiv([&] {
+          if (c.eigentuemer_nimmt) b.activateWindow();
+        });
+        QMessageBox::information(&a, "x", "y");
+      }
+      vor_dem_ende_verlassen = c.eigentuemer_nimmt && !hilfe_a->ist_aktiv();
+      if (vor_dem_ende_verlassen) QTest::qWaitForWindowActive(&b);
     }
+    ASSERT_FALSE(vor_dem_ende_verlassen) << "the owner always took the focus within the scope";
     ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
     QTest::qWait(0);
     EXPECT_TRUE(hilfe_a->ist_aktiv());
