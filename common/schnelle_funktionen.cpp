@@ -747,6 +747,10 @@ long double potenz_mit_log2(long double x, long double y, long double hoch, long
   const doppelt l{hoch, tief};
   // y log2 x in two parts; the test also keeps y's halves finite
   if (!(fabsl(y * l.hoch) <= exp2_grenze)) return powl(x, y);
+  // Base 2 (log2 x is exactly 1): y log2 x is y itself, with nothing below, and the
+  // product in two parts would give exactly that. Skipping it makes 2^y the base-2
+  // exponential, bit for bit.
+  if (l.hoch == 1 && l.tief == 0) return exp2_doppelt({y, 0});
   const doppelt t = produkt(l, y);
   return exp2_doppelt(t);
 }
