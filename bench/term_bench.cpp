@@ -7,9 +7,12 @@
 // the parsed tree. Before any timing the three must agree (ours with muparser to a
 // relative 1e-12 at many points, the program with the tree exactly), so that all compute
 // the same thing. "native" is each term written out in C++ with the same 80-bit kernels:
-// what GCC makes of it without any interpreter, the floor the program approaches. The run
-// ends with a table: ns per evaluation, the ratios ours / muparser and ours / native, and
-// the allocations counted inside the evaluation (there must be none).
+// what GCC makes of it without any interpreter, the floor the program approaches.
+// "muparser_ld" is muparser built for long double, when the build has it
+// (scripts/muparser_lang.sh, then -DZANVO_MUPARSER_LANG=<dir>/src): a peer in the same
+// 80-bit arithmetic. The run ends with a table: ns per evaluation, the ratios of ours to
+// muparser, to native and to muparser_ld, and the allocations counted inside the
+// evaluation (there must be none).
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -28,6 +31,10 @@
 #include "common/term_funktionen.h"
 #include "common/term_programm.h"
 #include "tests/support/anforderungen_zaehlen.h"
+
+#ifdef ZANVO_MUPARSER_LANG
+#include "bench/muparser_lang.h"
+#endif
 
 namespace {
 
@@ -200,6 +207,35 @@ void muparser_auswerten(benchmark::State& state, const Term* t) {
   }
 }
 
+#ifdef ZANVO_MUPARSER_LANG
+// muparser in long double: the same values as ours to a relative 1e-15 (both compute in
+// 80 bits, with other function kernels), then its time.
+void muparser_lang_pruefen(const Term& t) {
+  for (std::size_t i = 0; i < 1024; i += 7) {
+    long double unser = 0;
+    int summe = 0;
+    TKnoten* baum = unser_baum(t);
+    baum_auswerten(baum, unser, summe, x_wert(i));
+    baum_freigeben(baum);
+    const long double fremd = muparser_lang_wert(t.muparser, x_wert(i));
+    if (!(fabsl(fremd - unser) <= 1e-15L * fabsl(unser))) {
+      std::fprintf(stderr, "%s: muparser (long double) differs at x=%g: %.21Lg, ours %.21Lg\n",
+                   t.name, static_cast<double>(x_wert(i)), fremd, unser);
+      std::exit(1);
+    }
+  }
+}
+
+void muparser_lang_zeile(benchmark::State& state, const Term* t) {
+  static const std::vector<long double> x_werte = [] {
+    std::vector<long double> v(1024);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = x_wert(i);
+    return v;
+  }();
+  muparser_lang_messen(state, t->muparser, x_werte.data(), static_cast<int>(x_werte.size()));
+}
+#endif
+
 // The largest sum a user may type: a million and one evaluations of one tree.
 void summe_million(benchmark::State& state) {
   for (auto _ : state) {
@@ -228,8 +264,9 @@ class Tabellenreporter : public benchmark::ConsoleReporter {
     }
   }
   void tabelle_drucken() const {
-    std::printf("\n%-22s %12s %12s %12s %8s %12s %8s %8s\n", "term", "ours ns", "tree ns",
-                "muparser ns", "ratio", "native ns", "/native", "allocs");
+    std::printf("\n%-22s %12s %12s %12s %8s %12s %8s %12s %8s %8s\n", "term", "ours ns",
+                "tree ns", "muparser ns", "ratio", "native ns", "/native", "mu_ld ns", "/mu_ld",
+                "allocs");
     double summe_unser = 0, summe_fremd = 0;
     std::size_t gezaehlt = 0;
     for (std::size_t i = 0; i < std::size(terme); ++i) {
@@ -243,8 +280,10 @@ class Tabellenreporter : public benchmark::ConsoleReporter {
       const double allocs = (a == allocs_.end() ? 0 : a->second) +
                             (ab == allocs_.end() ? 0 : ab->second);
       const double n = zeit(std::string("native/") + t.name);
-      std::printf("%-22s %12.1f %12.1f %12.1f %8.2f %12.1f %8.2f %8.0f\n", t.name, u, b, m, u / m,
-                  n, n > 0 ? u / n : 0.0, allocs);
+      // muparser in long double: only when the build has it (see CMakeLists.txt)
+      const double ml = zeit(std::string("muparser_ld/") + t.name);
+      std::printf("%-22s %12.1f %12.1f %12.1f %8.2f %12.1f %8.2f %12.1f %8.2f %8.0f\n", t.name, u,
+                  b, m, u / m, n, n > 0 ? u / n : 0.0, ml, ml > 0 ? u / ml : 0.0, allocs);
       if (i < typische_terme) {
         summe_unser += u;
         summe_fremd += m;
@@ -256,7 +295,8 @@ class Tabellenreporter : public benchmark::ConsoleReporter {
                   summe_fremd, summe_unser / summe_fremd);
     const double s = zeit("summe_k2_0_bis_1000000");
     if (s >= 0) std::printf("summe(k^2;k;0;1000000): %.1f ms\n", s);
-    std::printf("(ours in 80-bit long double, muparser in double)\n");
+    std::printf("(ours, native and mu_ld in 80-bit long double, muparser in double; "
+                "mu_ld 0 when not built)\n");
   }
 
  private:
@@ -279,6 +319,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("muparser/") + t.name).c_str(), muparser_auswerten,
                                  &t);
     benchmark::RegisterBenchmark((std::string("native/") + t.name).c_str(), t.nativ_lauf);
+#ifdef ZANVO_MUPARSER_LANG
+    muparser_lang_pruefen(t);
+    benchmark::RegisterBenchmark((std::string("muparser_ld/") + t.name).c_str(),
+                                 muparser_lang_zeile, &t);
+#endif
   }
   benchmark::RegisterBenchmark("summe_k2_0_bis_1000000", summe_million)
       ->Unit(benchmark::kMillisecond);
