@@ -6,8 +6,13 @@
 // "ours" is the compiled program the many-times callers use, "tree" baum_auswerten on
 // the parsed tree. Before any timing the three must agree (ours with muparser to a
 // relative 1e-12 at many points, the program with the tree exactly), so that all compute
-// the same thing. The run ends with a table: ns per evaluation, the ratio ours /
-// muparser, and the allocations counted inside the evaluation (there must be none).
+// the same thing. "native" is each term written out in C++ with the same 80-bit kernels:
+// what GCC makes of it without any interpreter, the floor the program approaches.
+// "muparser_ld" is muparser built for long double, when the build has it
+// (scripts/muparser_lang.sh, then -DZANVO_MUPARSER_LANG=<dir>/src): a peer in the same
+// 80-bit arithmetic. The run ends with a table: ns per evaluation, the ratios of ours to
+// muparser, to native and to muparser_ld, and the allocations counted inside the
+// evaluation (there must be none).
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -21,28 +26,81 @@
 #include <string>
 #include <vector>
 
+#include "bench/maschine.h"
 #include "common/term.h"
+#include "common/term_funktionen.h"
 #include "common/term_programm.h"
 #include "tests/support/anforderungen_zaehlen.h"
 
+#ifdef ZANVO_MUPARSER_LANG
+#include "bench/muparser_lang.h"
+#endif
 
 namespace {
+
+// x runs over [0.1, 2.0) in 1024 steps: no pole of any term lies there.
+long double x_wert(std::size_t i) {
+  return 0.1L + static_cast<long double>(i & 1023) * (1.9L / 1024);
+}
+
+// The terms below written out, in the order and with the kernels the evaluator uses.
+long double nativ_polynom(long double x) {
+  return 3 * (x * x * (x * x)) - 2 * (x * (x * x)) + x * x - 5 * x + 7;
+}
+long double nativ_trigonometrie(long double x) {
+  bool pol = false;
+  return sinus_schnell(x) * kosinus_schnell(2 * x) + tan_wert(x / 3, pol);
+}
+long double nativ_exp_ln_wurzel(long double x) {
+  return exp_schnell(0 - x * x / 2) + ln_schnell(x * x + 1) + sqrtl(fabsl(x) + 1);
+}
+long double nativ_klammern(long double x) {
+  return ((x + 1) * ((x - 2) * (x + 3)) + ((x - 4) / ((x + 5) * (x + 6)))) * ((x - 1) / (x + 7));
+}
+long double nativ_gebrochene_potenzen(long double x) {
+  return halbe_potenz(x, 2, false) / (1 + sqrtl(x)) + exp2_schnell(x);
+}
+long double nativ_lang_250(long double x) {
+  bool pol = false;
+  return sinus_schnell(x) * kosinus_schnell(x / 2) + exp_schnell(0 - x / 3) * ln_schnell(x + 2) -
+         sqrtl(x * x + 1) / (1 + x * x * (x * x)) + tan_wert(x / 5, pol) * arctan_schnell(x) +
+         (x - 1) * (x + 2) * (x - 3) / (x * x + 7) + 3 * ganze_potenz_klein(x, 5, false) -
+         2 * (x * (x * x)) + x / 7 - fabsl(x - 1) + halbe_potenz(x + 1, 2, false) / (x + 3) +
+         exp2_schnell(x) - log10_wert(x + 10) * (x * x) + cosh_wert(x / 4) +
+         ((x + 4) * (x - 5) + (x * x - 1) / (x + 8)) * ((2 * x + 1) / (x + 9)) -
+         sqrtl(x) * sinus_schnell(3 * x) - sinh_wert(x / 5) + x / (x + 11) + 400;
+}
+
+// A native term in the loop, inlined: no call passes x through memory.
+template <long double (*F)(long double)>
+void nativ_messen(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    long double v = F(x_wert(i++));
+    benchmark::DoNotOptimize(v);
+  }
+}
 
 struct Term {
   const char* name;
   const char* unser;     // our notation
   const char* muparser;  // the same in muparser's
+  long double (*nativ)(long double);
+  void (*nativ_lauf)(benchmark::State&);
 };
+
+#define NATIV(name) nativ_##name, nativ_messen<nativ_##name>
 
 // Typical of curves and calculators.
 const Term terme[] = {
-    {"polynom", "3X^4-2X^3+X^2-5X+7", "3*x^4-2*x^3+x^2-5*x+7"},
-    {"trigonometrie", "SIN(X)*COS(2X)+TAN(X/3)", "sin(x)*cos(2*x)+tan(x/3)"},
+    {"polynom", "3X^4-2X^3+X^2-5X+7", "3*x^4-2*x^3+x^2-5*x+7", NATIV(polynom)},
+    {"trigonometrie", "SIN(X)*COS(2X)+TAN(X/3)", "sin(x)*cos(2*x)+tan(x/3)", NATIV(trigonometrie)},
     {"exp_ln_wurzel", "EXP(0-X^2/2)+LN(X^2+1)+SQRT(ABS(X)+1)",
-     "exp(-(x^2)/2)+ln(x^2+1)+sqrt(abs(x)+1)"},
+     "exp(-(x^2)/2)+ln(x^2+1)+sqrt(abs(x)+1)", NATIV(exp_ln_wurzel)},
     {"klammern", "((X+1)*((X-2)*(X+3))+((X-4)/((X+5)*(X+6))))*((X-1)/(X+7))",
-     "((x+1)*((x-2)*(x+3))+((x-4)/((x+5)*(x+6))))*((x-1)/(x+7))"},
-    {"gebrochene_potenzen", "X^2.5/(1+X^0.5)+2^X", "x^2.5/(1+x^0.5)+2^x"},
+     "((x+1)*((x-2)*(x+3))+((x-4)/((x+5)*(x+6))))*((x-1)/(x+7))", NATIV(klammern)},
+    {"gebrochene_potenzen", "X^2.5/(1+X^0.5)+2^X", "x^2.5/(1+x^0.5)+2^x",
+     NATIV(gebrochene_potenzen)},
     // the longest term the parser reads: 250 characters (also after normalising) of
     // everything above
     {"lang_250",
@@ -51,14 +109,12 @@ const Term terme[] = {
      "(X-5)+(X*X-1)/(X+8))*((2*X+1)/(X+9))-X^0.5*SIN(3*X)-SINH(X/5)+X/(X+11)+400",
      "sin(x)*cos(x/2)+exp(-x/3)*ln(x+2)-sqrt(x^2+1)/(1+x^4)+tan(x/5)*atan(x)+(x-1)*(x+2)*(x-3"
      ")/(x^2+7)+3*x^5-2*x^3+x/7-abs(x-1)+(x+1)^2.5/(x+3)+2^x-log10(x+10)*x^2+cosh(x/4)+((x+4)*"
-     "(x-5)+(x*x-1)/(x+8))*((2*x+1)/(x+9))-x^0.5*sin(3*x)-sinh(x/5)+x/(x+11)+400"},
+     "(x-5)+(x*x-1)/(x+8))*((2*x+1)/(x+9))-x^0.5*sin(3*x)-sinh(x/5)+x/(x+11)+400",
+     NATIV(lang_250)},
 };
 
 // The five typical terms whose sum the targets name; the long one is reported apart.
 constexpr std::size_t typische_terme = 5;
-
-// x runs over [0.1, 2.0) in 1024 steps: no pole of any term lies there.
-long double x_wert(std::size_t i) { return 0.1L + static_cast<long double>(i & 1023) * (1.9L / 1024); }
 
 TKnoten* unser_baum(const Term& t) {
   int position = 0, code = 0;
@@ -88,6 +144,12 @@ void vergleichen(const Term& t) {
     const double abstand = std::fabs(static_cast<double>(unser) - fremd);
     if (unser != baumwert || summe != baumsumme) {
       std::fprintf(stderr, "%s: program and tree differ at x=%g\n", t.name, x);
+      std::exit(1);
+    }
+    const long double nativ = t.nativ(x);
+    if (!(fabsl(nativ - unser) <= 1e-15L * fabsl(unser))) {
+      std::fprintf(stderr, "%s: native and ours differ at x=%g: %.21Lg, %.21Lg\n", t.name, x,
+                   nativ, unser);
       std::exit(1);
     }
     if (summe != 0 || !(abstand <= 1e-12 * std::fmax(1.0, std::fabs(fremd)))) {
@@ -145,6 +207,35 @@ void muparser_auswerten(benchmark::State& state, const Term* t) {
   }
 }
 
+#ifdef ZANVO_MUPARSER_LANG
+// muparser in long double: the same values as ours to a relative 1e-15 (both compute in
+// 80 bits, with other function kernels), then its time.
+void muparser_lang_pruefen(const Term& t) {
+  for (std::size_t i = 0; i < 1024; i += 7) {
+    long double unser = 0;
+    int summe = 0;
+    TKnoten* baum = unser_baum(t);
+    baum_auswerten(baum, unser, summe, x_wert(i));
+    baum_freigeben(baum);
+    const long double fremd = muparser_lang_wert(t.muparser, x_wert(i));
+    if (!(fabsl(fremd - unser) <= 1e-15L * fabsl(unser))) {
+      std::fprintf(stderr, "%s: muparser (long double) differs at x=%g: %.21Lg, ours %.21Lg\n",
+                   t.name, static_cast<double>(x_wert(i)), fremd, unser);
+      std::exit(1);
+    }
+  }
+}
+
+void muparser_lang_zeile(benchmark::State& state, const Term* t) {
+  static const std::vector<long double> x_werte = [] {
+    std::vector<long double> v(1024);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = x_wert(i);
+    return v;
+  }();
+  muparser_lang_messen(state, t->muparser, x_werte.data(), static_cast<int>(x_werte.size()));
+}
+#endif
+
 // The largest sum a user may type: a million and one evaluations of one tree.
 void summe_million(benchmark::State& state) {
   for (auto _ : state) {
@@ -173,8 +264,9 @@ class Tabellenreporter : public benchmark::ConsoleReporter {
     }
   }
   void tabelle_drucken() const {
-    std::printf("\n%-22s %12s %12s %12s %8s %8s\n", "term", "ours ns", "tree ns",
-                "muparser ns", "ratio", "allocs");
+    std::printf("\n%-22s %12s %12s %12s %8s %12s %8s %12s %8s %8s\n", "term", "ours ns",
+                "tree ns", "muparser ns", "ratio", "native ns", "/native", "mu_ld ns", "/mu_ld",
+                "allocs");
     double summe_unser = 0, summe_fremd = 0;
     std::size_t gezaehlt = 0;
     for (std::size_t i = 0; i < std::size(terme); ++i) {
@@ -187,7 +279,11 @@ class Tabellenreporter : public benchmark::ConsoleReporter {
       const auto ab = allocs_.find(std::string("tree/") + t.name);
       const double allocs = (a == allocs_.end() ? 0 : a->second) +
                             (ab == allocs_.end() ? 0 : ab->second);
-      std::printf("%-22s %12.1f %12.1f %12.1f %8.2f %8.0f\n", t.name, u, b, m, u / m, allocs);
+      const double n = zeit(std::string("native/") + t.name);
+      // muparser in long double: only when the build has it (see CMakeLists.txt)
+      const double ml = zeit(std::string("muparser_ld/") + t.name);
+      std::printf("%-22s %12.1f %12.1f %12.1f %8.2f %12.1f %8.2f %12.1f %8.2f %8.0f\n", t.name, u,
+                  b, m, u / m, n, n > 0 ? u / n : 0.0, ml, ml > 0 ? u / ml : 0.0, allocs);
       if (i < typische_terme) {
         summe_unser += u;
         summe_fremd += m;
@@ -199,7 +295,8 @@ class Tabellenreporter : public benchmark::ConsoleReporter {
                   summe_fremd, summe_unser / summe_fremd);
     const double s = zeit("summe_k2_0_bis_1000000");
     if (s >= 0) std::printf("summe(k^2;k;0;1000000): %.1f ms\n", s);
-    std::printf("(ours in 80-bit long double, muparser in double)\n");
+    std::printf("(ours, native and mu_ld in 80-bit long double, muparser in double; "
+                "mu_ld 0 when not built)\n");
   }
 
  private:
@@ -221,9 +318,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("tree/") + t.name).c_str(), baum_messen, &t);
     benchmark::RegisterBenchmark((std::string("muparser/") + t.name).c_str(), muparser_auswerten,
                                  &t);
+    benchmark::RegisterBenchmark((std::string("native/") + t.name).c_str(), t.nativ_lauf);
+#ifdef ZANVO_MUPARSER_LANG
+    muparser_lang_pruefen(t);
+    benchmark::RegisterBenchmark((std::string("muparser_ld/") + t.name).c_str(),
+                                 muparser_lang_zeile, &t);
+#endif
   }
   benchmark::RegisterBenchmark("summe_k2_0_bis_1000000", summe_million)
       ->Unit(benchmark::kMillisecond);
+  maschine_angeben();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Tabellenreporter reporter;

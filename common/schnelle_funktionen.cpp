@@ -157,19 +157,15 @@ SCHNELL_INLINE long double kosinus_kern(long double h, long double t) {
   return 1 + kosinus_klein(h, t, h * h);
 }
 
-// tan(h + t), and in `sinus` sin(h + t). The quotient of the two kernels is corrected by
-// its remainder S - q C, computed from the unrounded kernels: h - q is exact (tan h and h
-// lie within a factor of 2), the rest is small. That leaves one rounding instead of three.
-SCHNELL_INLINE long double tangens_kern(long double h, long double t, long double& sinus) {
-  const long double z = h * h;
-  const long double sk = sinus_klein(h, t, z), ck = kosinus_klein(h, t, z);
-  sinus = h + sk;
-  const long double c = 1 + ck;
-  const long double q = sinus / c;
-  const long double rest = (h - q) + (sk - q * ck);
-  // rest / c with 1 / c = 1 - ck + ck^2 - ...: the correction is itself below one unit,
-  // so its few percent of error vanish in the rounding.
-  return q + rest * (1 - ck + ck * ck);
+// tan(h + t) for |h| <= pi/4: fptan of h, which needs no reduction there and is accurate
+// to about a unit, and t times the derivative 1 + tan^2. A third of the cost of the
+// quotient of the two series, within two units of glibc as before (more results than
+// before lie one unit away).
+SCHNELL_INLINE long double tangens_kern(long double h, long double t) {
+  long double q, eins;
+  __asm__("fptan" : "=t"(eins), "=u"(q) : "0"(h));
+  (void)eins;
+  return q + t * (1 + q * q);
 }
 
 }  // namespace
@@ -224,13 +220,15 @@ SCHNELL_INLINE long double tangens_oder_kotangens(long double a, bool kotangens,
     if (pol) return 0;
     return kotangens ? 1 / tanl(a) : tanl(a);
   }
-  long double sr = 0;
-  const long double tr = tangens_kern(hoch, tief, sr);
   // With |r| <= pi/4 the cosine of r is above 0.7; only the sine of r can be small. It is
   // the denominator of the tangent in the odd quadrants and of the cotangent in the even.
+  // |sin r| >= |r| (1 - r^2/6) lies above the threshold (below 0.5) once |r| is twice
+  // it, so the sine is only computed below that.
   const bool ungerade = (quadrant & 1u) != 0;
-  pol = ungerade != kotangens && fabsl(sr) < schwelle;
+  pol = ungerade != kotangens && fabsl(hoch) < 2 * schwelle &&
+        fabsl(sinus_kern(hoch, tief)) < schwelle;
   if (pol) return 0;
+  const long double tr = tangens_kern(hoch, tief);
   // tan a = tan r in the even quadrants, -cot r in the odd ones; cot a = 1 / tan a.
   if (!kotangens) return ungerade ? -1 / tr : tr;
   return ungerade ? -tr : 1 / tr;
@@ -747,6 +745,10 @@ long double potenz_mit_log2(long double x, long double y, long double hoch, long
   const doppelt l{hoch, tief};
   // y log2 x in two parts; the test also keeps y's halves finite
   if (!(fabsl(y * l.hoch) <= exp2_grenze)) return powl(x, y);
+  // Base 2 (log2 x is exactly 1): y log2 x is y itself, with nothing below, and the
+  // product in two parts would give exactly that. Skipping it makes 2^y the base-2
+  // exponential, bit for bit.
+  if (l.hoch == 1 && l.tief == 0) return exp2_doppelt({y, 0});
   const doppelt t = produkt(l, y);
   return exp2_doppelt(t);
 }

@@ -52,7 +52,18 @@ namespace {
   X(ganz_hoch_negativ)    /* acc = acc^-n */                                               \
   X(halbe_hoch)           /* acc = acc^(n + 1/2), or acc^-(n + 1/2) when art is 1 */       \
   X(vorzeichen)           /* acc = -acc */                                                 \
-  X(funktion)             /* acc = f(acc) */
+  X(funktion)             /* acc = f(acc) */                                               \
+  /* The instructions with K once more, for a K that a double holds exactly (whole */       \
+  /* numbers and most typed constants): the x87 takes a double straight from memory into */ \
+  /* the operation, where an 80-bit constant needs a slow load of its own. */               \
+  X(lade_kd) X(schiebe_kd)                                                                 \
+  X(plus_kd) X(minus_kd) X(mal_kd) X(durch_kd)                                             \
+  X(kd_plus) X(kd_minus) X(kd_mal) X(kd_durch)                                             \
+  X(x_op_kd_plus) X(x_op_kd_minus) X(x_op_kd_mal) X(x_op_kd_durch)                         \
+  X(schiebe_x_op_kd_plus) X(schiebe_x_op_kd_minus) X(schiebe_x_op_kd_mal)                  \
+  X(schiebe_x_op_kd_durch)                                                                 \
+  X(plus_xkd) X(minus_xkd) X(mal_xkd) X(durch_xkd)                                         \
+  X(xkd_plus) X(xkd_minus) X(xkd_mal) X(xkd_durch)
 
 enum : std::uint8_t {
 #define TERM_BEFEHL_CODE(name) b_##name,
@@ -417,6 +428,40 @@ void zusammenfassen(std::vector<term_befehl>& befehle) {
   befehle.swap(neu);
 }
 
+// The double form of an instruction that takes K, or 0 for the others.
+std::uint8_t mit_double(std::uint8_t code) {
+  switch (code) {
+    case b_lade_k: return b_lade_kd;
+    case b_schiebe_k: return b_schiebe_kd;
+#define TERM_DOUBLE_FORM(name)                                 \
+  case b_##name##_k: return b_##name##_kd;                     \
+  case b_k_##name: return b_kd_##name;                         \
+  case b_x_op_k_##name: return b_x_op_kd_##name;               \
+  case b_schiebe_x_op_k_##name: return b_schiebe_x_op_kd_##name; \
+  case b_##name##_xk: return b_##name##_xkd;                   \
+  case b_xk_##name: return b_xkd_##name;
+      TERM_DOUBLE_FORM(plus)
+      TERM_DOUBLE_FORM(minus)
+      TERM_DOUBLE_FORM(mal)
+      TERM_DOUBLE_FORM(durch)
+#undef TERM_DOUBLE_FORM
+    default: return 0;
+  }
+}
+
+// Gives every instruction whose K a double holds exactly (NaN never passes the test) its
+// double form: converting the double back gives K bit for bit, so nothing changes but
+// the load.
+void doubles_einsetzen(std::vector<term_befehl>& befehle) {
+  for (term_befehl& b : befehle) {
+    const std::uint8_t d = mit_double(b.code);
+    const double k = static_cast<double>(b.k);
+    if (d == 0 || static_cast<long double>(k) != b.k) continue;
+    b.code = d;
+    b.kd = k;
+  }
+}
+
 // acc^n for whole n with 0 < n <= 64, step for step as potenz_ganzzahlig: 0 stays 0
 // (also for negative powers), the magnitude by repeated squaring, the sign of odd powers.
 inline long double ganz_hoch(long double a, unsigned n, bool negativ) {
@@ -429,8 +474,10 @@ inline long double ganz_hoch(long double a, unsigned n, bool negativ) {
 // applied to every lane, so the cost of the dispatch spreads over the lanes. With N = 1
 // GCC turns the one-lane arrays into plain variables and keeps the accumulator in an x87
 // register across the switch. Every lane computes exactly what a single evaluation does.
-template <int N>
-void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
+// X comes as a long double, or as a double where the caller's values are doubles (a
+// sum's whole indices): the x87 reads a double straight into the operation.
+template <int N, typename Zahl>
+void ausfuehren(const term_programm& programm, const Zahl* x, int anzahl,
                 long double* ergebnis, int* fehlersumme) {
   const int n = N == 1 ? 1 : anzahl;
   const bool grad = !bogenmass;
@@ -481,10 +528,11 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
       case b_schiebe_x: schieben(); jede([&](int i) { acc[i] = x[i]; }); break;
       case b_schiebe: schieben(); break;
 
+      case b_lade_kd: jede([&](int i) { acc[i] = b->kd; }); break;
+      case b_schiebe_kd: schieben(); jede([&](int i) { acc[i] = b->kd; }); break;
+
 #define TERM_ARITHMETIK(name, op)                                                  \
-  case b_##name##_k: jede([&](int i) { acc[i] = acc[i] op b->k; }); break;          \
   case b_##name##_x: jede([&](int i) { acc[i] = acc[i] op x[i]; }); break;          \
-  case b_k_##name: jede([&](int i) { acc[i] = b->k op acc[i]; }); break;            \
   case b_x_##name: jede([&](int i) { acc[i] = x[i] op acc[i]; }); break;            \
   case b_s_##name: {                                                                \
     const long double* s = nehmen();                                                \
@@ -496,21 +544,28 @@ void ausfuehren(const term_programm& programm, const long double* x, int anzahl,
     jede([&](int i) { acc[i] = acc[i] op s[i]; });                                  \
     break;                                                                          \
   }                                                                                 \
-  case b_x_op_k_##name: jede([&](int i) { acc[i] = x[i] op b->k; }); break;         \
-  case b_schiebe_x_op_k_##name:                                                     \
+  TERM_ARITHMETIK_MIT_K(name, op, k, b->k)                                       \
+  TERM_ARITHMETIK_MIT_K(name, op, kd, static_cast<long double>(b->kd))
+// The forms with K; `kk` is the name part (k or kd), `K` the operand.
+#define TERM_ARITHMETIK_MIT_K(name, op, kk, K)                                 \
+  case b_##name##_##kk: jede([&](int i) { acc[i] = acc[i] op K; }); break;          \
+  case b_##kk##_##name: jede([&](int i) { acc[i] = K op acc[i]; }); break;          \
+  case b_x_op_##kk##_##name: jede([&](int i) { acc[i] = x[i] op K; }); break;       \
+  case b_schiebe_x_op_##kk##_##name:                                                \
     schieben();                                                                     \
-    jede([&](int i) { acc[i] = x[i] op b->k; });                                    \
+    jede([&](int i) { acc[i] = x[i] op K; });                                       \
     break;                                                                          \
-  case b_##name##_xk:                                                               \
-    jede([&](int i) { acc[i] = acc[i] op x_mit_k(b->art, x[i], b->k); });           \
+  case b_##name##_x##kk:                                                           \
+    jede([&](int i) { acc[i] = acc[i] op x_mit_k(b->art, x[i], K); });              \
     break;                                                                          \
-  case b_xk_##name:                                                                 \
-    jede([&](int i) { acc[i] = x_mit_k(b->art, x[i], b->k) op acc[i]; });           \
+  case b_x##kk##_##name:                                                           \
+    jede([&](int i) { acc[i] = x_mit_k(b->art, x[i], K) op acc[i]; });              \
     break;
       TERM_ARITHMETIK(plus, +)
       TERM_ARITHMETIK(minus, -)
       TERM_ARITHMETIK(mal, *)
       TERM_ARITHMETIK(durch, /)
+#undef TERM_ARITHMETIK_MIT_K
 #undef TERM_ARITHMETIK
 
       case b_hoch_k:
@@ -612,7 +667,10 @@ term_programm programm_uebersetzen(const TKnoten* baum) {
   term_programm p;
   if (!baum) return p;
   Uebersetzer(p).uebersetzen(baum);
-  for (auto& befehle : p.befehle) zusammenfassen(befehle);
+  for (auto& befehle : p.befehle) {
+    zusammenfassen(befehle);
+    doubles_einsetzen(befehle);
+  }
   assert(p.tiefe <= programm_stapel_groesse);
   p.gueltig = p.tiefe <= programm_stapel_groesse;
   return p;
@@ -628,8 +686,11 @@ void programm_auswerten(const term_programm& programm, long double& ergebnis,
   ausfuehren<1>(programm, &x, 1, &ergebnis, &fehlersumme);
 }
 
-void programm_auswerten_block(const term_programm& programm, const long double* x, int anzahl,
-                              long double* ergebnis, int* fehlersumme) {
+namespace {
+
+template <typename Zahl>
+void block_auswerten(const term_programm& programm, const Zahl* x, int anzahl,
+                     long double* ergebnis, int* fehlersumme) {
   assert(anzahl >= 0 && anzahl <= programm_block);
   if (!programm.gueltig) {
     for (int i = 0; i < anzahl; ++i) {
@@ -639,4 +700,16 @@ void programm_auswerten_block(const term_programm& programm, const long double* 
     return;
   }
   if (anzahl > 0) ausfuehren<programm_block>(programm, x, anzahl, ergebnis, fehlersumme);
+}
+
+}  // namespace
+
+void programm_auswerten_block(const term_programm& programm, const long double* x, int anzahl,
+                              long double* ergebnis, int* fehlersumme) {
+  block_auswerten(programm, x, anzahl, ergebnis, fehlersumme);
+}
+
+void programm_auswerten_block(const term_programm& programm, const double* x, int anzahl,
+                              long double* ergebnis, int* fehlersumme) {
+  block_auswerten(programm, x, anzahl, ergebnis, fehlersumme);
 }

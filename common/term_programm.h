@@ -18,6 +18,7 @@ struct term_befehl {
   long double k = 0;      // the constant operand
   long double k2 = 0;     // log2 of a constant base in two parts, as the tree computes it
   long double k3 = 0;
+  double kd = 0;          // K itself, for the instructions that take it as a double
   std::uint8_t code = 0;
   std::uint8_t art = 0;   // the node code of a function
   std::uint16_t n = 0;    // a whole exponent's magnitude
@@ -54,4 +55,8 @@ constexpr int programm_block = 16;
 // ergebnis[i] and fehlersumme[i], each exactly as a single call gives it. For loops over
 // many values (a sum): the instructions are decoded once per block.
 void programm_auswerten_block(const term_programm& programm, const long double* x, int anzahl,
+                              long double* ergebnis, int* fehlersumme);
+// The same for values of X that are doubles (whole indices): reading a double costs less
+// than reading an 80-bit value, and each is exactly the long double it stands for.
+void programm_auswerten_block(const term_programm& programm, const double* x, int anzahl,
                               long double* ergebnis, int* fehlersumme);

@@ -18,11 +18,22 @@ std::string eingeklammert(long double v) { return "(" + fix(v, 15, 15) + ")"; }
 constexpr long double summe_hoechstindex = 1000000;
 constexpr long double summe_wertgrenze = 1e2000L;
 
-// summe + w[0] + ... + w[n - 1] in this order. A function of its own: inside the long
-// loop of summe_aufloesen GCC keeps the running sum in memory, here in a register.
-[[gnu::noinline]] long double aufsummieren(long double summe, const long double* w, int n) {
-  for (int i = 0; i < n; ++i) summe += w[i];
-  return summe;
+// Adds w[0] to w[n - 1] to `summe` in this order; false when one of them failed (an error
+// weight, or a value beyond the limit or NaN), and then `summe` means nothing. One pass
+// and a function of its own: inside the long loop of summe_aufloesen GCC keeps the running
+// sum in memory, here in a register, and the limit once on the x87 stack.
+[[gnu::noinline]] bool aufsummieren(long double& summe, const long double* w, const int* fehler,
+                                    int n) {
+  long double s = summe;
+  int fehler_alle = 0;
+  bool innerhalb = true;
+  for (int i = 0; i < n; ++i) {
+    fehler_alle |= fehler[i];
+    innerhalb &= fabsl(w[i]) <= summe_wertgrenze;
+    s += w[i];
+  }
+  summe = s;
+  return fehler_alle == 0 && innerhalb;
 }
 
 }  // namespace
@@ -87,18 +98,18 @@ int summe_aufloesen(std::string& text) {
   // were evaluated alone.
   const term_programm programm = programm_uebersetzen(baum);
   baum_freigeben(baum);
-  // The indices are whole numbers below 2^53: k + i is exact.
+  // The indices are whole numbers of at most a million: doubles hold them exactly, and a
+  // block's indices are the last block's plus programm_block.
+  double indizes[programm_block];
+  for (int i = 0; i < programm_block; ++i) indizes[i] = static_cast<double>(start) + i;
   long double summe = 0;
-  for (long double k = start; k <= schluss; k += programm_block) {
-    long double indizes[programm_block], werte[programm_block];
-    int fehlersummen[programm_block];
-    const int anzahl =
-        static_cast<int>(std::min<long double>(programm_block, schluss - k + 1));
-    for (int i = 0; i < anzahl; ++i) indizes[i] = k + i;
+  long double werte[programm_block];
+  int fehlersummen[programm_block];
+  for (long rest = static_cast<long>(schluss - start) + 1; rest > 0; rest -= programm_block) {
+    const int anzahl = rest < programm_block ? static_cast<int>(rest) : programm_block;
     programm_auswerten_block(programm, indizes, anzahl, werte, fehlersummen);
-    for (int i = 0; i < anzahl; ++i)
-      if (fehlersummen[i] != 0 || !(fabsl(werte[i]) <= summe_wertgrenze)) return 6;
-    summe = aufsummieren(summe, werte, anzahl);
+    if (!aufsummieren(summe, werte, fehlersummen, anzahl)) return 6;
+    for (double& k : indizes) k += programm_block;
   }
 
   text = w.substr(0, anfang) + eingeklammert(summe) + w.substr(ende + 1);

@@ -283,6 +283,22 @@ TEST(SchnelleFunktionen, PowerWithinTwoUlpOfGlibc) {
   potenz_vergleichen("hard points", hart);
 }
 
+// A base of 2 skips the logarithm's product: 2^y must stay the base-2 exponential bit
+// for bit over its whole range, and powl beyond it.
+TEST(SchnelleFunktionen, PowersOfTwoAreTheBase2ExponentialBitForBit) {
+  std::mt19937_64 zufall(6);
+  std::vector<long double> y = gleichmaessig(zufall, -16380, 16380, anzahl / 10);
+  const std::vector<long double> klein = logarithmisch(zufall, -70, 6, anzahl / 10, true);
+  y.insert(y.end(), klein.begin(), klein.end());
+  for (long double w : {16380.0L, -16380.0L, 0.5L, -0.5L, 1.0L / 128}) mit_nachbarn(y, w, 3);
+  for (long double w : y) {
+    const long double p = potenz_schnell(2, w), e = exp2_schnell(w);
+    ASSERT_EQ(std::memcmp(&p, &e, 10), 0) << std::hexfloat << w;
+  }
+  for (long double w : {16380.5L, -16400.25L, 20000.5L})
+    EXPECT_EQ(potenz_schnell(2, w), powl(2, w)) << static_cast<double>(w);
+}
+
 TEST(SchnelleFunktionen, WholeAndHalfPowersAreExactWhereTheResultIs) {
   bool fehler = false;
   EXPECT_EQ(potenz_wert(3, 40, fehler), 12157665459056928801.0L);

@@ -306,7 +306,9 @@ TEST_F(TermAuswertung, CompiledFormAgreesOnEveryOperandForm) {
         "E^X", "PI^SIN(X)", "(0-2)^X", "0^X", "X^0", "(X/0)^0", "5-X", "5/X", "X-5", "-X^3",
         "X^3*X^4-X^2", "2*X^3", "(X+1)*(X-2)/(X-3)-(X+4)", "5*X-(X+5)/(X*2)",
         "(X+1)*(SIN(X)*(X+3))", "SIN(X)*COS(X)+TAN(X)*COT(X)", "ARCSIN(X/2)+ARCCOS(X/3)",
-        "SQRT(X)+LN(X)+LOG(X)", "FAK(X)+GAUSS(X)", "LN(0)+X", "SIN(90)*X", "X*TAN(90)"})
+        "SQRT(X)+LN(X)+LOG(X)", "FAK(X)+GAUSS(X)", "LN(0)+X", "SIN(90)*X", "X*TAN(90)",
+        // constants a double holds and ones it does not (too fine, too large, too small)
+        "X*0.1+PI-X/3.3", "(X+0.1)*(X-1E400)+X/1E-4940", "3*X^4-2*X^3+X^2-5*X+7"})
     auswerten(term, 1);
 }
 

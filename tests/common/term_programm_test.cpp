@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "tests/support/anforderungen_zaehlen.h"
 
@@ -64,6 +65,64 @@ TEST(TermProgramm, FoldedConstantsKeepTheirWeightAndAngleMode) {
   EXPECT_EQ(rechnen(t, 1).summe, 0);
   bogenmass_sicherung grad(false);
   EXPECT_EQ(rechnen(t, 1).summe, gewicht_tangens);
+}
+
+bool bitgleich(long double a, long double b) {
+  return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
+}
+
+// The block form (a sum's loop) against single evaluations and the tree, lane by lane:
+// lanes that fail beside lanes that do not, stack use, folded constants that a double
+// holds and ones it does not, X given as long double and as double, full and partial
+// blocks, both angle modes.
+TEST(TermProgramm, BlockAgreesWithSingleEvaluationsAndTheTree) {
+  const char* const terme[] = {
+      "X^2", "1/(X-3)", "SQRT(X-5)+LN(X-7)", "(X+1)*(X-2)/((X+3)*(X-4))", "TAN(X*45)",
+      "2^X-X^0.5+X^(0-2)", "FAK(X)", "(X-6)/(X-6)", "X*0.1+PI-X/3.3", "X+1E400*X-1E-4940",
+      "SIN(X)*COS(X)+ARCSIN(X/20)", "(X\xDC" "3)+ABS(X-8)"};
+  for (const char* term : terme) {
+    int pos = 0, code = 0;
+    TKnoten* baum = term_uebersetzen(term, pos, code);
+    ASSERT_NE(baum, nullptr) << term;
+    const term_programm p = programm_uebersetzen(baum);
+    for (bool modus : {true, false}) {
+      bogenmass_sicherung winkel(modus);
+      for (int anzahl : {1, 7, programm_block}) {
+        double x_double[programm_block];
+        long double x_lang[programm_block];
+        for (int i = 0; i < anzahl; ++i) {
+          x_double[i] = i - 2;  // -2 to 13: poles, failing roots and logarithms, 0/0
+          x_lang[i] = i - 2.3L;
+        }
+        long double w_double[programm_block], w_lang[programm_block];
+        int s_double[programm_block], s_lang[programm_block];
+        programm_auswerten_block(p, x_double, anzahl, w_double, s_double);
+        programm_auswerten_block(p, x_lang, anzahl, w_lang, s_lang);
+        for (int i = 0; i < anzahl; ++i) {
+          for (const auto& [x, w, s] :
+               {std::tuple{static_cast<long double>(x_double[i]), w_double[i], s_double[i]},
+                std::tuple{x_lang[i], w_lang[i], s_lang[i]}}) {
+            long double baumwert = 0;
+            int baumsumme = -1;
+            baum_auswerten(baum, baumwert, baumsumme, x);
+            const Ergebnis einzeln = rechnen(p, x);
+            EXPECT_TRUE(bitgleich(w, einzeln.wert) && bitgleich(w, baumwert))
+                << term << " at x=" << static_cast<double>(x) << (modus ? "" : " (deg)");
+            EXPECT_TRUE(s == einzeln.summe && s == baumsumme)
+                << term << " at x=" << static_cast<double>(x) << (modus ? "" : " (deg)");
+          }
+        }
+      }
+    }
+    baum_freigeben(baum);
+  }
+  // the program of a null tree fails in every lane
+  const double x[2] = {1, 2};
+  long double w[2] = {0, 0};
+  int s[2] = {0, 0};
+  programm_auswerten_block(programm_uebersetzen(nullptr), x, 2, w, s);
+  EXPECT_TRUE(std::isnan(w[1]));
+  EXPECT_EQ(s[1], gewicht_kein_baum);
 }
 
 TEST(TermProgramm, NullTreeGivesNanAndTheWeightOfNoTree) {

@@ -41,6 +41,11 @@ TEST(SummeAufloesen, StatusTable) {
       {"summe(1/k;k;0;2)", 6, "summe(1/k;k;0;2)"},  // 1/0 is infinite
       {"summe(sqrt(k-2);k;0;3)", 6, "summe(sqrt(k-2);k;0;3)"},
       {"summe(10^(k*1000);k;0;3)", 6, "summe(10^(k*1000);k;0;3)"},  // 1e3000 > 1e2000
+      // over several blocks of the compiled loop: a partial last block, a failing index
+      // in a later block, NaN (0/0, no weight) failing the limit test
+      {"summe(k;k;5;40)", 0, "(810.000000000000000)"},
+      {"summe(1/(k-20);k;0;40)", 6, "summe(1/(k-20);k;0;40)"},
+      {"summe((k-30)/(k-30);k;0;40)", 6, "summe((k-30)/(k-30);k;0;40)"},
   };
   for (const auto& f : faelle) pruefen(summe_aufloesen, f);
 }
