@@ -157,15 +157,19 @@ SCHNELL_INLINE long double kosinus_kern(long double h, long double t) {
   return 1 + kosinus_klein(h, t, h * h);
 }
 
-// tan(h + t) for |h| <= pi/4: fptan of h, which needs no reduction there and is accurate
-// to about a unit, and t times the derivative 1 + tan^2. A third of the cost of the
-// quotient of the two series, within two units of glibc as before (more results than
-// before lie one unit away).
-SCHNELL_INLINE long double tangens_kern(long double h, long double t) {
-  long double q, eins;
-  __asm__("fptan" : "=t"(eins), "=u"(q) : "0"(h));
-  (void)eins;
-  return q + t * (1 + q * q);
+// tan(h + t), and in `sinus` sin(h + t). The quotient of the two kernels is corrected by
+// its remainder S - q C, computed from the unrounded kernels: h - q is exact (tan h and h
+// lie within a factor of 2), the rest is small. That leaves one rounding instead of three.
+SCHNELL_INLINE long double tangens_kern(long double h, long double t, long double& sinus) {
+  const long double z = h * h;
+  const long double sk = sinus_klein(h, t, z), ck = kosinus_klein(h, t, z);
+  sinus = h + sk;
+  const long double c = 1 + ck;
+  const long double q = sinus / c;
+  const long double rest = (h - q) + (sk - q * ck);
+  // rest / c with 1 / c = 1 - ck + ck^2 - ...: the correction is itself below one unit,
+  // so its few percent of error vanish in the rounding.
+  return q + rest * (1 - ck + ck * ck);
 }
 
 }  // namespace
@@ -220,15 +224,13 @@ SCHNELL_INLINE long double tangens_oder_kotangens(long double a, bool kotangens,
     if (pol) return 0;
     return kotangens ? 1 / tanl(a) : tanl(a);
   }
+  long double sr = 0;
+  const long double tr = tangens_kern(hoch, tief, sr);
   // With |r| <= pi/4 the cosine of r is above 0.7; only the sine of r can be small. It is
   // the denominator of the tangent in the odd quadrants and of the cotangent in the even.
-  // |sin r| >= |r| (1 - r^2/6) lies above the threshold (below 0.5) once |r| is twice
-  // it, so the sine is only computed below that.
   const bool ungerade = (quadrant & 1u) != 0;
-  pol = ungerade != kotangens && fabsl(hoch) < 2 * schwelle &&
-        fabsl(sinus_kern(hoch, tief)) < schwelle;
+  pol = ungerade != kotangens && fabsl(sr) < schwelle;
   if (pol) return 0;
-  const long double tr = tangens_kern(hoch, tief);
   // tan a = tan r in the even quadrants, -cot r in the odd ones; cot a = 1 / tan a.
   if (!kotangens) return ungerade ? -1 / tr : tr;
   return ungerade ? -tr : 1 / tr;

@@ -1,8 +1,8 @@
 #pragma once
-// Elementary functions in 80-bit arithmetic on the x87: its instructions fyl2x, fyl2xp1,
-// fpatan and (on the reduced argument) fptan, short polynomials for sine and cosine,
-// tables with short series for the exponential and the natural logarithm, and for the
-// power a logarithm and exponential in twice the precision.
+// Elementary functions in 80-bit arithmetic on the x87: its instructions fyl2x, fyl2xp1
+// and fpatan, short polynomials for sine, cosine and tangent, tables with short series
+// for the exponential and the natural logarithm, and for the power a logarithm and
+// exponential in twice the precision.
 // glibc's long double functions compute in software and cost up to several hundred ns a
 // call; these cost a fraction of that and stay within 2 units of the last place of
 // glibc's results. Where the fast path cannot promise that (huge or subnormal arguments,
