@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/maschine.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
   // Text drawing needs a GUI application for its fonts; no display is needed.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  maschine_angeben();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/maschine.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
@@ -127,6 +128,8 @@ void BM_szene_laden(benchmark::State& state) {
       objekte * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_szene_laden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool maschine_angegeben = [] { maschine_angeben(); return true; }();
 
 }  // namespace
 

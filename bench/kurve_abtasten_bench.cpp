@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/maschine.h"
 #include "common/term.h"
 #include "geometry/objects/kurve_abtasten.h"
 
@@ -104,6 +105,7 @@ void verhaeltnis_ausgeben(const char* name, const char* term, double (*f)(double
 }  // namespace
 
 int main(int argc, char** argv) {
+  maschine_angeben();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

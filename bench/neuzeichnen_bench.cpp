@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/maschine.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
@@ -433,6 +434,7 @@ int main(int argc, char** argv) {
   // Text drawing needs a GUI application for its fonts; no display is needed.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  maschine_angeben();
   benchmark::Initialize(&argc, argv);
   if (!einrichten()) {
     std::fprintf(stderr, "neuzeichnen_bench: the scene could not be set up\n");

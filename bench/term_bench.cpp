@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/maschine.h"
 #include "common/term.h"
 #include "common/term_programm.h"
 #include "tests/support/anforderungen_zaehlen.h"
@@ -224,6 +225,7 @@ int main(int argc, char** argv) {
   }
   benchmark::RegisterBenchmark("summe_k2_0_bis_1000000", summe_million)
       ->Unit(benchmark::kMillisecond);
+  maschine_angeben();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Tabellenreporter reporter;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/maschine.h"
 #include "platform/schriften.h"
 #include "trainer/bahnen.h"
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   schriften_einrichten();
+  maschine_angeben();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Verhaeltnisreporter reporter;

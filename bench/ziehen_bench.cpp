@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/maschine.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/export.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
@@ -173,6 +174,7 @@ BENCHMARK(BM_Bilddatei)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  maschine_angeben();
   benchmark::Initialize(&argc, argv);
   if (!einrichten()) {
     std::fprintf(stderr, "ziehen_bench: the scene could not be set up\n");
