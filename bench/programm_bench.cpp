@@ -9,8 +9,9 @@
 // move and the CPU time per move (the goal is 16 ms of CPU).
 //
 // `programm_bench --bis-splash` ends as soon as the start screen is shown (to time the
-// process from outside). `programm_bench --szene DATEI PUNKTE STRECKEN` only writes such a scene file (for timing
-// the program itself from outside, e.g. `zirko DATEI` under /usr/bin/time -v).
+// process from outside). `programm_bench --szene DATEI PUNKTE STRECKEN` only writes such
+// a scene file (for timing the program itself from outside, e.g. `zirko DATEI` under
+// /usr/bin/time -v).
 #include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
