@@ -3,10 +3,12 @@
 // sweeps, the sheet with grid and axes at the default window and spacing, every object,
 // the 4:1 reduction. The reference is a plain memcpy of the drawing bitmap's bytes into a
 // second buffer, measured in the same run: the ratio says how many bitmap copies one
-// redraw costs.
+// redraw costs. The redraw is also given against four threads filling the bitmap's size
+// and reading it back, the least any full redraw must do.
 //
 // Counters: ms per redraw and per stage (sweeps, erase, objects, reduction), redraws per
-// second, the ratio to the copy, threads of the reduction, cores, peak memory (MB).
+// second, the ratio to the copy and to the fill-and-read, threads of the reduction,
+// cores, peak memory (MB).
 //
 // Scale rows: a generated scene of 10, 100, 1,000 and 10,000 objects (blocks of ten: five
 // points, one of them bound to a segment, two segments, a midpoint, a circle, a line),
@@ -319,6 +321,12 @@ void BM_Neuzeichnen(benchmark::State& state) {
   state.counters["redraws_per_s"] = 1000.0 / gesamt;
   state.counters["ms_memcpy"] = kopie;
   state.counters["ratio_memcpy"] = gesamt / kopie;
+  // The redraw's real floor: four threads writing every byte of the bitmap and reading it
+  // back (the goal is 1.6 times that at most).
+  const auto bytes = static_cast<std::size_t>(zeichenflaeche().zeichen_bitmap.sizeInBytes());
+  const double boden = 1000 * fuellen_und_lesen_sekunden(bytes);
+  state.counters["ms_fill_read_4t"] = boden;
+  state.counters["ratio_fill_read_4t"] = gesamt / boden;
   state.counters["ms_sweeps"] = summe.sweeps / n;
   state.counters["ms_erase"] = summe.loeschen / n;
   state.counters["ms_objects"] = summe.objekte / n;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "common/schnelle_funktionen.h"
 #include "common/zahlformat.h"
 #include "common/zahltexte.h"
 
@@ -66,7 +67,9 @@ double richtungswinkel(double x1, double y1, double x2, double y2) {
   // Past the rows above both differences are non-zero, unless both are exactly zero
   // (or NaN): two identical points have no direction and get 0.
   if (dx == 0 || dy == 0 || std::isnan(dx) || std::isnan(dy)) return 0;
-  const ld t = std::fabs(std::atan(dy / dx));
+  // The x87's own arctangent: the very instruction glibc's atanl runs, without the call
+  // (the recompute sweep asks for it for every line).
+  const ld t = std::fabs(arctan_schnell(dy / dx));
   if (dx > 0 && dy > 0) return static_cast<double>(t);
   if (dx < 0 && dy > 0) return static_cast<double>(pi - t);
   if (dx < 0 && dy < 0) return static_cast<double>(pi + t);
@@ -76,7 +79,7 @@ double richtungswinkel(double x1, double y1, double x2, double y2) {
 double arctan_begrenzt(double m) {
   // The NaN test stands for the floating-point fault of the evaluation.
   if (std::isnan(m) || m > senkrecht_schwelle) return static_cast<double>(halb_pi);
-  return static_cast<double>(std::atan(static_cast<ld>(m)));
+  return static_cast<double>(arctan_schnell(static_cast<ld>(m)));
 }
 
 double punktabstand(double x1, double y1, double x2, double y2) {

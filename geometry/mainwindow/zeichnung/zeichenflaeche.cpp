@@ -319,7 +319,10 @@ bool zeichenflaeche_anlegen() {
   if (gross.isNull()) return false;
   QImage klein(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_RGB32);
   if (klein.isNull()) return false;
-  gross.fill(Qt::white);
+  // The first touch of each page makes the kernel zero it: on several threads, so that
+  // the start screen does not wait on a single one.
+  bitmap_fuellen(gross, gross.width(), gross.height(), 0xFFFFFFFFu,
+                 verkleinern_faeden(gross.height()));
   klein.fill(Qt::white);
 
   z.schirm_breite = static_cast<std::int32_t>(breite);

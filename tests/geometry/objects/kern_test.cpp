@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
+
+#include "common/schnelle_funktionen.h"
 
 namespace zirko {
 namespace {
@@ -80,6 +83,26 @@ TEST(Kern, ArctanBegrenztUndWinkeldifferenz) {
   EXPECT_DOUBLE_EQ(winkeldifferenz(1.0, 0.5), 0.5);
   EXPECT_DOUBLE_EQ(winkeldifferenz(0.5, 1.0), 2 * pi - 0.5);  // counter-clockwise from b
   EXPECT_DOUBLE_EQ(winkeldifferenz(2, 2), 0);
+}
+
+// Directions and angles come from the x87's arctangent, not glibc's: the saved scenes and
+// pictures depend on every bit, so the two must agree exactly (any finite quotient, the
+// infinities, zero and the subnormals glibc handles).
+TEST(Kern, ArctanGleichGlibc) {
+  const double werte[] = {1,     -1,     0.5,    1e-300, -3e-310, 1e300, 7.25e12,
+                          -2e-7, 0.3333, 1e19,   -1e21,  0.0,     -0.0,  1e-12};
+  for (double dy : werte) {
+    for (double dx : {1.0, -3.0, 0.7, 1e-5, 1e200}) {
+      const long double q = static_cast<long double>(dy) / dx;
+      const long double a = std::atan(q), b = arctan_schnell(q);
+      EXPECT_EQ(std::memcmp(&a, &b, 10), 0) << dy << "/" << dx;
+    }
+  }
+  for (long double q : {static_cast<long double>(INFINITY), -static_cast<long double>(INFINITY),
+                        1e-4940L, -1e-4940L, 1e4000L}) {
+    const long double a = std::atan(q), b = arctan_schnell(q);
+    EXPECT_EQ(std::memcmp(&a, &b, 10), 0) << static_cast<double>(q);
+  }
 }
 
 TEST(Kern, Polarpunkt) {
