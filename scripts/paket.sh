@@ -42,7 +42,7 @@ if ! diff -u "$tmp/erwartet" "$tmp/im_paket"; then
 fi
 
 aktueller_schritt="lintian"
-lintian --no-tag-display-limit "$paket" | tee "$tmp/lintian" || true
+lintian --tag-display-limit 0 "$paket" | tee "$tmp/lintian" || true
 if grep -q '^E:' "$tmp/lintian"; then
   echo "paket.sh: lintian reports errors" >&2
   exit 1

@@ -85,9 +85,11 @@ case "$art" in
       [ "$(date +%s)" -lt "$ende" ] || { echo "weston kam nicht hoch:"; cat "$tmp/weston.log"; exit 1; }
       sleep 0.05
     done
-    for programm in zirko:"Zanvo Geometrie" kfx:Quizzano kfxminis:"QUIZZANO FOR KIDS" \
-                    kalkulixo:"Kalkulo II/XL2"; do
-      name=${programm%%:*} titel=${programm#*:}
+    # program, title of its main window, top-level windows it opens at start (zirko's start
+    # screen and main window, each trainer's main and settings window)
+    for programm in zirko:"Zanvo Geometrie":2 kfx:Quizzano:2 kfxminis:"QUIZZANO FOR KIDS":2 \
+                    kalkulixo:"Kalkulo II/XL2":1; do
+      IFS=: read -r name titel fenster <<<"$programm"
       mkdir -p "$tmp/heim-$name/Documents"
       log="$tmp/$name.log"
       # Only Wayland: no X display, no platform named; the protocol log shows the windows.
@@ -96,12 +98,16 @@ case "$art" in
         XDG_DOCUMENTS_DIR="$tmp/heim-$name/Documents" WAYLAND_DISPLAY=zanvo-test \
         WAYLAND_DEBUG=client "$praefix/bin/$name" >"$log" 2>&1 &
       pid=$!
-      # The main window is shown: its toplevel got its title, and a buffer was attached to
-      # a surface after that.
+      # The windows are shown: the main window got its title, the last of the start's
+      # top-level windows was made, and a picture was attached to a surface after that.
       ende=$(frist)
-      until awk -v t="set_title(\"$titel\")" 'index($0, t) { g = 1 } g && /attach\(wl_buffer/ { z = 1 } END { exit !z }' "$log"; do
+      until awk -v t="set_title(\"$titel" -v n="$fenster" '
+              index($0, t) { titel = 1 }
+              /get_toplevel\(/ { if (++fenster >= n) warten = 1 }
+              warten && /attach\(wl_buffer/ { gezeigt = 1 }
+              END { exit !(titel && gezeigt) }' "$log"; do
         if ! kill -0 "$pid" 2>/dev/null || [ "$(date +%s)" -ge "$ende" ]; then
-          echo "$name zeigte kein Hauptfenster \"$titel\" unter Wayland:"
+          echo "$name zeigte seine Fenster (\"$titel\") unter Wayland nicht:"
           grep -v '^\[' "$log" | tail -20
           kill -9 "$pid" 2>/dev/null; fehler=1; continue 2
         fi
