@@ -1,6 +1,7 @@
 // The calculator kalkulixo.
 #include "calculator/programm.h"
 
+#include "platform/anzeige_wahl.h"
 #include "platform/beenden_signale.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
@@ -11,8 +12,8 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-  // X11 unless told otherwise, so that the windows' places are kept.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  // X11 unless told otherwise, so that the windows' places are kept; Wayland without it.
+  anzeige_waehlen("de.zanvo.kalkulixo");
   QApplication app(argc, argv);
   // Before the first window: a signal during the start ends the program too. The main
   // window's close handler writes only once its show has read the files.

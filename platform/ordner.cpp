@@ -206,7 +206,18 @@ std::string programm_ordner() {
   // From the link itself, so that the path keeps the system's bytes.
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : ohne_schraegstrich(exe.parent_path().string());
+  return ec ? std::string() : programm_ordner_fuer(exe.parent_path().string());
+}
+
+std::string programm_ordner_fuer(const std::string& programmdatei_ordner) {
+  const std::string bei_programm = ohne_schraegstrich(programmdatei_ordner);
+  if (bei_programm.empty()) return {};
+  std::error_code ec;
+  if (fs::is_regular_file(fs::path(bei_programm) / "chord.wav", ec)) return bei_programm;
+  const fs::path installiert =
+      (fs::path(bei_programm) / ".." / "share" / "zanvo").lexically_normal();
+  if (fs::is_directory(installiert, ec)) return ohne_schraegstrich(installiert.string());
+  return bei_programm;
 }
 
 std::string standard_dokumentordner() {

@@ -8,8 +8,9 @@
 // Where the programs once used fixed drive folders, they now use per-user folders:
 //   documents folder + "/Zanvo"   the data folder (the documents folder itself when the
 //                                 subfolder cannot be created)
-//   program folder                the executable's folder; read only: help files and
-//                                 sounds lie there, nothing is written to it
+//   program folder                the executable's folder in the build tree,
+//                                 <prefix>/share/zanvo when installed; read only: help
+//                                 files and sounds lie there, nothing is written to it
 //   temp-d, temp-c                <user cache folder>/Zanvo/temp-d and .../temp-c, created
 //                                 with mode 0700 (the fallbacks once on drives d: and c:)
 // Nothing is ever put under a fixed name into a shared, world-writable folder.
@@ -34,8 +35,16 @@ inline constexpr int CSIDL_COMMON_DOCUMENTS = 0x2E;
 // The user's own documents folder; here the same folder.
 inline constexpr int CSIDL_PERSONAL = 0x05;
 
-// The folder of the running executable.
+// The program folder: where the programs read their help files and sounds, and one of
+// the read-only candidates for settings. `programm_ordner_fuer` of the running
+// executable's folder.
 std::string programm_ordner();
+// The program folder of an executable lying in `programmdatei_ordner`: that folder itself
+// when it holds the program's files (the build tree; recognised by the sound every
+// program has, "chord.wav"), else `programmdatei_ordner`/../share/zanvo when that is a
+// folder (an installed tree). When neither holds them, the executable's folder, so that
+// help and sounds fail as they always did. Empty for an empty folder. No trailing "/".
+std::string programm_ordner_fuer(const std::string& programmdatei_ordner);
 // The user's documents folder (also the default document folder of the settings); the
 // home folder when the system names none.
 std::string standard_dokumentordner();

@@ -2,7 +2,8 @@
 """Draws the pictures of the calculator's main window into assets/kalkulixo/:
 hilfe.png (20 x 20, the help key), ende.png and rechnen.png (16 x 16, the "&Ende" and
 "&rechnen" keys), loeschen.png (15 x 15, the key that empties a history list) and
-kalkulixo.png (32 x 32, the window's icon). RGBA PNG with a transparent background,
+kalkulixo.png (32 x 32, the window's icon), which is also drawn at the menu's icon sizes
+into assets/menue/<size>/de.zanvo.kalkulixo.png. RGBA PNG with a transparent background,
 drawn with the shapes and the supersampling of symbole_erzeugen.py. The build does not
 run this script; its output is committed. Run it again from the repository root after
 changing it."""
@@ -11,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from symbole_erzeugen import kreis, strich, bogen, dreieck, vereinigt, pixel, png  # noqa: E402
+from symbole_erzeugen import (kreis, strich, bogen, dreieck, vereinigt, pixel, png,  # noqa: E402
+                              menue_symbole_schreiben, skaliert)
 
 
 def rechteck(x0, y0, x1, y1):
@@ -63,6 +65,10 @@ def main():
         zeilen = [[pixel(ebenen, x, y) for x in range(groesse)] for y in range(groesse)]
         with open(os.path.join(ordner, name + ".png"), "wb") as f:
             f.write(png(groesse, groesse, zeilen))
+    # The window icon is also the icon of the desktop's menu entry.
+    groesse, ebenen = BILDER["kalkulixo"]
+    menue_symbole_schreiben("de.zanvo.kalkulixo", lambda n: [
+        [pixel(skaliert(ebenen, n / groesse), x, y) for x in range(n)] for y in range(n)])
 
 
 if __name__ == "__main__":

@@ -6,7 +6,8 @@
   plus.png, minus.png, mal.png, geteilt.png   48 x 48   the kind buttons' pictures
   richtig.png, falsch.png      32 x 32   icons of the feedback windows
   zukunft.png        791 x 632  the picture window (a road into the sunrise)
-  symbol.png          32 x 32   the program icon
+  symbol.png          32 x 32   the program icon (also drawn at the menu's icon sizes into
+                                assets/menue/<size>/de.zanvo.kfxminis.png)
 
 The three pictures put on the pile are the trainer's (assets/trainer/bahnbild_*.png).
 The build does not run this script; its output is committed. Run it again from the
@@ -14,7 +15,7 @@ repository root after changing it."""
 
 import os
 
-from symbole_erzeugen import kreis, png, strich, vereinigt
+from symbole_erzeugen import kreis, menue_symbole_schreiben, png, skaliert, strich, vereinigt
 from trainer_bilder_erzeugen import WEISS, bild, gesicht, mauer, rechteck
 from symbole_erzeugen import bogen
 
@@ -69,11 +70,11 @@ def zukunft():
     return zeilen
 
 
-def symbol():
-    return bild(32, 32, [
+def symbol(groesse=32):
+    return bild(groesse, groesse, skaliert([
         (kreis(16, 16, 15), (255, 160, 30, 255)),
         (vereinigt(strich(16, 7, 16, 25, 2.5), strich(7, 16, 25, 16, 2.5)), WEISS),
-    ])
+    ], groesse / 32))
 
 
 def main():
@@ -93,6 +94,8 @@ def main():
     for name, zeilen in bilder.items():
         with open(os.path.join(ZIEL, name + ".png"), "wb") as datei:
             datei.write(png(len(zeilen[0]), len(zeilen), zeilen))
+    # The window icon is also the icon of the desktop's menu entry.
+    menue_symbole_schreiben("de.zanvo.kfxminis", symbol)
 
 
 if __name__ == "__main__":

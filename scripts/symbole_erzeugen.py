@@ -128,6 +128,29 @@ def png(breite, hoehe, zeilen):
             + block(b"IEND", b""))
 
 
+# --- menu icons: a program's window icon drawn again at the desktop's icon sizes ------------
+
+MENUE_GROESSEN = (16, 24, 32, 48, 64, 128, 256)
+
+
+def skaliert(ebenen, faktor):
+    """The layers drawn `faktor` times as large."""
+    return [(lambda x, y, form=form: form(x / faktor, y / faktor), farbe) for form, farbe in ebenen]
+
+
+def menue_symbole_schreiben(name, zeichnen):
+    """Writes assets/menue/<n>/<name>.png for every menu size n; zeichnen(n) gives the
+    rows of the n x n picture (the window icon's drawing at that size). The build installs
+    them as the program's icon in the desktop's menu."""
+    for groesse in MENUE_GROESSEN:
+        ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "menue",
+                              str(groesse))
+        os.makedirs(ordner, exist_ok=True)
+        zeilen = zeichnen(groesse)
+        with open(os.path.join(ordner, name + ".png"), "wb") as f:
+            f.write(png(groesse, groesse, zeilen))
+
+
 def main():
     ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "symbole")
     os.makedirs(ordner, exist_ok=True)

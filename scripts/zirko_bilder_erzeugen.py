@@ -2,14 +2,19 @@
 """Draws the pictures of the geometry program's main window into assets/zirko/:
 the 19 cursor images cursor/cursor_<n>.png (32 x 32, the numbers the cursor table loads),
 the glyphs of the tool-bar buttons knoepfe/<button>.png (24 x 24), the splash picture
-startbild.png (463 x 310) and the window symbol zirko_symbol.png (32 x 32). RGBA PNG,
+startbild.png (463 x 310) and the window symbol zirko_symbol.png (32 x 32), which is also
+drawn at the menu's icon sizes into assets/menue/<size>/de.zanvo.zirko.png. RGBA PNG,
 edges smoothed by 4 x 4 supersampling. The build does not run this script; its output is
 committed. Run it again from the repository root after changing it."""
 
 import math
 import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from symbole_erzeugen import menue_symbole_schreiben, skaliert  # noqa: E402
 
 FEIN = 4
 ZIEL = os.path.join("assets", "zirko")
@@ -258,13 +263,19 @@ def startbild():
     return malen(b, h, schichten, hintergrund=(248, 250, 255, 255))
 
 
-def symbol():
-    return malen(32, 32, [(kreis(16, 16, 15), (255, 255, 255, 255)),
-                          (ring(16, 16, 13, 2.4), (30, 120, 60, 255)),
-                          (vereinigung(strich(5, 22, 27, 22, 2.2), strich(27, 22, 16, 3, 2.2),
-                                       strich(16, 3, 5, 22, 2.2)), (20, 50, 170, 255)),
-                          (kreis(5, 22, 2.6), ROT), (kreis(27, 22, 2.6), ROT),
-                          (kreis(16, 3, 2.6), ROT)])
+def symbol(groesse=32):
+    return malen(groesse, groesse, skaliert([
+        (kreis(16, 16, 15), (255, 255, 255, 255)),
+        (ring(16, 16, 13, 2.4), (30, 120, 60, 255)),
+        (vereinigung(strich(5, 22, 27, 22, 2.2), strich(27, 22, 16, 3, 2.2),
+                     strich(16, 3, 5, 22, 2.2)), (20, 50, 170, 255)),
+        (kreis(5, 22, 2.6), ROT), (kreis(27, 22, 2.6), ROT),
+        (kreis(16, 3, 2.6), ROT)], groesse / 32))
+
+
+def symbol_zeilen(groesse):
+    pixel = symbol(groesse)
+    return [pixel[y * groesse:(y + 1) * groesse] for y in range(groesse)]
 
 
 def main():
@@ -278,6 +289,8 @@ def main():
                       malen(24, 24, schichten))
     png_schreiben(os.path.join(ZIEL, "startbild.png"), 463, 310, startbild())
     png_schreiben(os.path.join(ZIEL, "zirko_symbol.png"), 32, 32, symbol())
+    # The window symbol is also the icon of the desktop's menu entry.
+    menue_symbole_schreiben("de.zanvo.zirko", symbol_zeilen)
 
 
 if __name__ == "__main__":

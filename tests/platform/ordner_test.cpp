@@ -123,6 +123,41 @@ TEST_F(Ordner, ProgramFolderHoldsTheExecutable) {
   EXPECT_TRUE(fs::exists(programm_ordner() + "/test_platform_ordner"));
 }
 
+// The build tree keeps the program's files beside the executable; an installed tree keeps
+// them in <prefix>/share/zanvo beside <prefix>/bin.
+TEST_F(Ordner, ProgramFolderIsTheExecutablesFolderOrTheInstalledShareFolder) {
+  struct fall {
+    const char* was;
+    bool klang_beim_programm;
+    bool share_ordner;
+    const char* erwartet;  // relative to the tree's root
+  };
+  const fall faelle[] = {
+      {"build tree", true, false, "/bin"},
+      {"build tree beside an installed tree", true, true, "/bin"},
+      {"installed tree", false, true, "/share/zanvo"},
+      {"neither: today's folder, where help and sounds fail as before", false, false, "/bin"},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    // A byte that is no UTF-8 in the tree's name must survive the rule.
+    const std::string baum = wurzel + "/baum-\xFF-" + std::to_string(&f - faelle);
+    ASSERT_TRUE(ordner_anlegen(baum + "/bin"));
+    if (f.klang_beim_programm) std::ofstream(baum + "/bin/chord.wav") << "RIFF";
+    if (f.share_ordner) {
+      ASSERT_TRUE(ordner_anlegen(baum + "/share/zanvo"));
+    }
+    EXPECT_EQ(programm_ordner_fuer(baum + "/bin"), baum + f.erwartet);
+  }
+  EXPECT_EQ(programm_ordner_fuer(""), "");
+  // A file named like the share folder is no program folder.
+  const std::string baum = wurzel + "/datei";
+  ASSERT_TRUE(ordner_anlegen(baum + "/bin"));
+  ASSERT_TRUE(ordner_anlegen(baum + "/share"));
+  std::ofstream(baum + "/share/zanvo") << "x";
+  EXPECT_EQ(programm_ordner_fuer(baum + "/bin"), baum + "/bin");
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/anzeige_wahl.h"
 #include "platform/beenden_signale.h"
 #include "platform/hinweis_zeiten.h"
 #include "platform/klang_system.h"
@@ -12,8 +13,8 @@
 #include "trainer/kfx/programm.h"
 
 int main(int argc, char** argv) {
-  // X11 unless told otherwise, so that the windows' places and following work.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  // X11 unless told otherwise, so that the windows' places are kept; Wayland without it.
+  anzeige_waehlen("de.zanvo.kfx");
   QApplication app(argc, argv);
   // Before the first window: a signal during the start ends the program too.
   std::unique_ptr<kfx::programm> programm;

@@ -3,6 +3,7 @@
 
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/programm/programm.h"
+#include "platform/anzeige_wahl.h"
 #include "platform/beenden_signale.h"
 #include "platform/klang_system.h"
 #include "platform/parameter.h"
@@ -10,8 +11,8 @@
 #include "platform/schriften.h"
 
 int main(int argc, char** argv) {
-  // X11 unless told otherwise, so that the windows' places and following work.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  // X11 unless told otherwise, so that the windows' places are kept; Wayland without it.
+  anzeige_waehlen("de.zanvo.zirko");
   QApplication app(argc, argv);
   // Before the start screen: a signal during the start ends the program too. The main
   // window saves only once its first show has read the files.

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the Debian package build-paket/zanvo_<version>_amd64.deb: a Release build of its
+# own in build-paket/, packed by CPack with the run-time dependencies dpkg-shlibdeps finds
+# plus those no library names (paket/CMakeLists.txt). Then checks the package: its file
+# list must be exactly what the install rules install (plus Debian's copyright and
+# changelog), and lintian must report no errors.
+# usage: scripts/paket.sh [-j N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+case "${1:-}" in
+  -j) jobs=$2 ;;
+  -j*) jobs=${1#-j} ;;
+  "") ;;
+  *) echo "usage: scripts/paket.sh [-j N]" >&2; exit 2 ;;
+esac
+
+trap 'echo "paket.sh: step failed: ${aktueller_schritt:-?}" >&2' ERR
+aktueller_schritt="install dependencies"; bash scripts/deps.sh
+ordner=build-paket
+aktueller_schritt="configure"
+cmake -G Ninja -B "$ordner" -DCMAKE_BUILD_TYPE=Release -DZANVO_DEBIAN_DOKU=ON \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+aktueller_schritt="build"; cmake --build "$ordner" -j"$jobs" --target zirko kfx kfxminis kalkulixo
+aktueller_schritt="package"
+rm -f "$ordner"/zanvo_*.deb
+# The install rules name only the four programs, so CPack need not build the tests
+# (CMAKE_SKIP_INSTALL_ALL_DEPENDENCY above).
+(cd "$ordner" && cpack -G DEB >/dev/null)
+paket=$(ls "$ordner"/zanvo_*_amd64.deb)
+
+aktueller_schritt="compare the file list with the install rules"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cmake --install "$ordner" --prefix "$tmp/usr" >/dev/null
+(cd "$tmp" && find usr -type f -printf '/%p\n' | sort) >"$tmp/erwartet"
+dpkg-deb -c "$paket" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort >"$tmp/im_paket"
+if ! diff -u "$tmp/erwartet" "$tmp/im_paket"; then
+  echo "paket.sh: the package's files differ from the install rules (- rules, + package)" >&2
+  exit 1
+fi
+
+aktueller_schritt="lintian"
+lintian --tag-display-limit 0 "$paket" | tee "$tmp/lintian" || true
+if grep -q '^E:' "$tmp/lintian"; then
+  echo "paket.sh: lintian reports errors" >&2
+  exit 1
+fi
+
+echo "paket.sh: $paket ($(du -k "$paket" | cut -f1) KiB)"
+dpkg-deb -f "$paket" Depends Recommends

@@ -1,0 +1,246 @@
+// The installed suite (`cmake --install` into a prefix of the build tree, made by the
+// fixture test "install_praefix"): each program started from <prefix>/bin, from a working
+// folder of its own, with a fresh home, on the private X server. Its desktop entry names
+// it, its icon and its window class; it finds its help and sounds in <prefix>/share/zanvo
+// and ends cleanly.
+//
+// The scenario harness starts the programs of build/bin only; `installiert` below starts
+// one from the prefix, with no platform chosen in the environment, so that the program's
+// own choice (X11 first) is what runs.
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/klang_system.h"
+#include "platform/ordner.h"
+#include "x11_szenario.h"
+
+namespace {
+
+using namespace x11_szenario;
+namespace fs = std::filesystem;
+
+const fs::path praefix = ZANVO_INSTALL_PRAEFIX;
+
+// The keys of a desktop entry's main group.
+std::map<std::string, std::string> desktop_eintrag(const fs::path& datei) {
+  std::map<std::string, std::string> werte;
+  for (const std::string& zeile : datei_zeilen(datei)) {
+    const auto gleich = zeile.find('=');
+    if (gleich != std::string::npos) werte[zeile.substr(0, gleich)] = zeile.substr(gleich + 1);
+  }
+  return werte;
+}
+
+// One installed program as a child process; killed when the test leaves it running.
+class installiert {
+ public:
+  installiert(bildschirm& b, const std::string& name, const heimordner& heim,
+              const fs::path& arbeitsordner)
+      : b_(b), name_(name), log_(heim.pfad() / (name + ".log")) {
+    const fs::path binaer = praefix / "bin" / name;
+    const fs::path h = heim.pfad();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(log, 1);
+      ::dup2(log, 2);
+      if (::chdir(arbeitsordner.c_str()) != 0) ::_exit(126);
+      for (const char* weg : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY",
+                              "SESSION_MANAGER", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                              "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI"})
+        ::unsetenv(weg);
+      ::setenv("DISPLAY", b.anzeige().c_str(), 1);
+      ::setenv("HOME", h.c_str(), 1);
+      ::setenv("XDG_CONFIG_HOME", (h / "config").c_str(), 1);
+      ::setenv("XDG_DATA_HOME", (h / "data").c_str(), 1);
+      ::setenv("XDG_CACHE_HOME", (h / "cache").c_str(), 1);
+      ::setenv("XDG_RUNTIME_DIR", (h / "laufzeit").c_str(), 1);
+      ::setenv("XDG_DOCUMENTS_DIR", (h / "Documents").c_str(), 1);
+      ::execl(binaer.c_str(), binaer.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~installiert() {
+    if (pid_ > 0 && !status_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  installiert(const installiert&) = delete;
+  installiert& operator=(const installiert&) = delete;
+
+  pid_t pid() const { return pid_; }
+  std::string ausgabe() const { return datei_lesen(log_); }
+
+  fenster_info warte_auf_fenster(suche s) {
+    s.pid = pid_;
+    b_.warte_bis(name_ + ": Fenster mit " + s.beschreibung(), [&] {
+      if (beendet()) b_.fehlschlag(name_ + " endete vorzeitig. Ausgabe:\n" + ausgabe());
+      return b_.fenster_suchen(s).has_value();
+    });
+    return *b_.fenster_suchen(s);
+  }
+
+  std::vector<unsigned long> fenster_ids() {
+    std::vector<unsigned long> ids;
+    for (const fenster_info& f : b_.fenster_liste())
+      if (f.pid == pid_) ids.push_back(f.id);
+    return ids;
+  }
+
+  // Closes `f` through the window manager, lets `rueckfrage` answer the exit question and
+  // waits for the end; true for exit status 0.
+  bool beenden(const fenster_info& f, const std::function<void()>& rueckfrage) {
+    b_.schliessen_anfordern(f);
+    if (rueckfrage) rueckfrage();
+    b_.warte_bis(name_ + " endet", [&] { return beendet(); });
+    return WIFEXITED(*status_) && WEXITSTATUS(*status_) == 0;
+  }
+
+ private:
+  bool beendet() {
+    if (status_) return true;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    status_ = status;
+    return true;
+  }
+
+  bildschirm& b_;
+  std::string name_;
+  fs::path log_;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+// Dark pixels (text) in a part of a picture.
+int dunkle_pixel(const QImage& bild, const QRect& bereich) {
+  int n = 0;
+  const QRect r = bereich & bild.rect();
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += qGray(bild.pixel(x, y)) < 100;
+  return n;
+}
+
+enum class f1 { hilfe_fenster, startparameter, keine };
+
+struct fall {
+  const char* programm;
+  suche hauptfenster;
+  f1 taste_f1;
+  const char* ende_frage;  // title of the exit question, none when it asks none
+  std::vector<const char*> klaenge;
+};
+
+class installiert_szenario : public szenario_test {};
+
+TEST_F(installiert_szenario, jedes_programm_startet_findet_hilfe_und_klaenge_und_endet_sauber) {
+  ASSERT_TRUE(fs::is_directory(praefix / "bin")) << "kein installierter Baum in " << praefix;
+  auto haupt = [](const char* titel_enthaelt, QSize mindestens) {
+    suche s;
+    s.titel_enthaelt = titel_enthaelt;
+    s.mindestgroesse = mindestens;
+    return s;
+  };
+  const std::vector<fall> faelle = {
+      {"zirko", haupt("Zanvo Geometrie", {800, 600}), f1::hilfe_fenster,
+       "Programmende Zanvo Geometrie", {"chord.wav"}},
+      {"kalkulixo", haupt("Kalkulo II/XL2", {400, 200}), f1::hilfe_fenster, nullptr,
+       {"chord.wav"}},
+      {"kfx", haupt("Quizzano", {470, 500}), f1::keine, "Programmende Quizzano", {"chord.wav"}},
+      {"kfxminis", haupt("QUIZZANO FOR KIDS", {600, 600}), f1::startparameter,
+       "PROGRAMMENDE QUIZZANO FOR KIDS",
+       {"chord.wav", "leiderfalsch01.wav", "leiderfalsch02.wav", "fanfare01.wav",
+        "fanfare15.wav"}},
+  };
+  bildschirm& b = schirm();
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.programm);
+    const std::string name = f.programm;
+
+    // The menu entry starts this program and names its icon and window class.
+    const auto eintrag =
+        desktop_eintrag(praefix / "share/applications" / ("de.zanvo." + name + ".desktop"));
+    ASSERT_FALSE(eintrag.empty()) << "kein Desktop-Eintrag";
+    EXPECT_EQ(eintrag.at("Exec").substr(0, eintrag.at("Exec").find(' ')), name);
+    for (const char* groesse : {"16x16", "48x48", "256x256"})
+      EXPECT_TRUE(fs::is_regular_file(praefix / "share/icons/hicolor" / groesse / "apps" /
+                                      (eintrag.at("Icon") + ".png")))
+          << "kein Symbol " << groesse;
+
+    // Sounds: the program's own lookup, from the installed executable's folder.
+    const std::string programmordner = programm_ordner_fuer((praefix / "bin").string());
+    EXPECT_EQ(programmordner, (praefix / "share/zanvo").string());
+    for (const char* klang : f.klaenge)
+      EXPECT_EQ(klang::klang_datei(programmordner, klang), programmordner + "/" + klang);
+
+    heimordner heim;
+    const fs::path arbeitsordner = heim.pfad() / "irgendwo";
+    fs::create_directories(arbeitsordner);
+    installiert p(b, name, heim, arbeitsordner);
+    fenster_info fenster = p.warte_auf_fenster(f.hauptfenster);
+    if (name == "zirko")  // the start screen shares the title; it goes before any input
+      b.warte_bis("Startbild geschlossen", [&] { return p.fenster_ids().size() == 1; });
+    b.warte_bis_aktiv(fenster);
+    b.warte_bis_verarbeitet(fenster);
+    fenster = b.aktualisiert(fenster);
+    EXPECT_EQ(fenster.klasse, eintrag.at("StartupWMClass"))
+        << "das Menü ordnet das Fenster nicht seinem Eintrag zu";
+
+    if (f.taste_f1 == f1::hilfe_fenster) {
+      const std::vector<unsigned long> vorher = p.fenster_ids();
+      b.taste(XK_F1);
+      suche s;
+      s.titel = "Hilfe";
+      const fenster_info hilfe = p.warte_auf_fenster(s);
+      b.warte_bis_verarbeitet(hilfe);
+      const QImage bild = b.warte_bis_ruhig(hilfe);
+      EXPECT_EQ(p.fenster_ids().size(), vorher.size() + 1)
+          << "neben der Hilfe ging ein weiteres Fenster auf (die Fehlermeldung?)";
+      EXPECT_GT(dunkle_pixel(bild, QRect(4, 4, bild.width() - 30, bild.height() - 80)), 300)
+          << "die Hilfe zeigt keinen Text: " << b.bild_speichern(bild, name + "_hilfe");
+      b.schliessen_anfordern(hilfe);
+      b.warte_bis_fenster_weg(hilfe);
+    } else if (f.taste_f1 == f1::startparameter) {
+      b.taste(XK_F1);
+      suche s;
+      s.titel = "benutzbare Startparameter";
+      const fenster_info meldung = p.warte_auf_fenster(s);
+      b.warte_bis_aktiv(meldung);
+      b.taste(XK_Return);
+      b.warte_bis_fenster_weg(meldung);
+    }
+
+    b.aktivieren(fenster);
+    b.warte_bis_aktiv(fenster);
+    const bool sauber = p.beenden(fenster, [&] {
+      if (!f.ende_frage) return;
+      suche s;
+      s.titel = f.ende_frage;
+      const fenster_info frage = p.warte_auf_fenster(s);
+      b.warte_bis_aktiv(frage);
+      if (name == "zirko")
+        b.klicken(frage, {frage.client.width() / 2 - 41, 72});  // "Ja"
+      else
+        b.taste(XK_Return);
+    });
+    EXPECT_TRUE(sauber) << "Ausgabe:\n" << p.ausgabe();
+    EXPECT_TRUE(fs::is_directory(heim.daten_ordner())) << "kein Datenordner angelegt";
+    EXPECT_FALSE(fs::exists(praefix / "share/zanvo" / (name + ".ini")))
+        << "in den Programmordner geschrieben";
+  }
+}
+
+}  // namespace
