@@ -69,6 +69,7 @@ trainer::dialog_ausgabe dialog_ausgabe_kfxminis() {
   a.abbruch_text = "&ABBRUCH";
   a.ok_text = "O&K";
   a.aussehen_einmal = true;
+  a.titel_gross = true;
   a.lage = trainer::ja_lage::kinder;
   a.client = {600, 120};
   return a;
