@@ -61,6 +61,8 @@ QPushButton* speicherknopf(QWidget* eltern, const char* text, int x, int y) {
   auto* k = new QPushButton(text, eltern);
   k->setGeometry(x, y, 30, 18);
   k->setAutoDefault(false);
+  // Mouse keys: a click leaves the keyboard in the term field.
+  k->setFocusPolicy(Qt::NoFocus);
   return k;
 }
 
@@ -183,6 +185,7 @@ void Tform1::steuerelemente_anlegen() {
     loesch_knopf[i]->setIconSize(QSize(15, 15));
     loesch_knopf[i]->setGeometry(255, 20 + dy, 21, 21);
     loesch_knopf[i]->setAutoDefault(false);
+    loesch_knopf[i]->setFocusPolicy(Qt::NoFocus);
     loesch_knopf[i]->setToolTip(q("Liste der Rechenterme vollst\xE4ndig l\xF6schen"));
     connect(loesch_knopf[i], &QPushButton::clicked, this, [this, r] { loeschen_liste(r); });
     anker_.push_back({loesch_knopf[i], loesch_knopf[i]->geometry(), false, true});

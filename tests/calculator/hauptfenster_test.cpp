@@ -344,6 +344,23 @@ TEST_F(KalkulixoFenster, MemoryKeys) {
   EXPECT_EQ(form->plus_knopf[2]->toolTip(), "Rechenergebnis zum Speicherinhalt (5) addieren");
 }
 
+// The memory and list keys are worked by the mouse only: a click leaves the keyboard in
+// the term field, so a Space typed next goes there and presses no key a second time.
+TEST_F(KalkulixoFenster, RowKeysTakeNoKeyboardFocus) {
+  for (std::size_t i = 0; i < 4; ++i)
+    for (QPushButton* k : {form->plus_knopf[i], form->minus_knopf[i], form->rcl_knopf[i],
+                           form->clr_knopf[i], form->loesch_knopf[i]})
+      EXPECT_EQ(k->focusPolicy(), Qt::NoFocus) << k->text().toStdString() << " row " << i + 1;
+
+  feld(2).setFocus();
+  form->ergebnis[1]->setText("3");
+  QTest::mouseClick(form->plus_knopf[1], Qt::LeftButton);
+  ASSERT_EQ(speicher(2), "3");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(speicher(2), "3");
+  EXPECT_TRUE(feld(2).hasFocus());
+}
+
 // --- Activation ---------------------------------------------------------------------------
 
 // A memory holds what M+, M- and CLR made of it: leaving the window and coming back
