@@ -3,6 +3,7 @@
 #include "platform/qt_hilfen.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -110,6 +111,11 @@ void namensfeld_einrichten(QLineEdit* feld) {
   if (!feld) return;
   feld->setMaxLength(name_feld_max);
   zeilenumbrueche_abweisen(feld);
+}
+
+bool druck_auf_fenster(const QWidget& fenster, QPoint p) {
+  const QWidget* unter = fenster.childAt(p);
+  return !unter || qobject_cast<const QLabel*>(unter);
 }
 
 }  // namespace trainer

@@ -315,7 +315,10 @@ bool TForm1::FormKeyDown(QKeyEvent& taste) {
 
 void TForm1::mousePressEvent(QMouseEvent* ereignis) {
   hauptfenster_basis::mousePressEvent(ereignis);
-  if (ereignis->button() == Qt::RightButton && n_.form97) n_.form97->exec();
+  // Only on a free spot: a button passes on the right press it ignores.
+  if (ereignis->button() == Qt::RightButton && klick_.frei(ereignis->position().toPoint()) &&
+      n_.form97)
+    n_.form97->exec();
 }
 
 void TForm1::trainings_knopfClick() {
