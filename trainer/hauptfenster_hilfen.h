@@ -78,7 +78,8 @@ haupttaste taste_deuten(const QKeyEvent& taste);
 std::string fuss_hinweis(int x, bool training);
 
 // A player name field: at most 20 characters, and line breaks never get in, also not
-// when a text with several lines is pasted (they are removed).
+// when a text with several lines is pasted (they are removed). Without the focus it
+// shows the start of its name.
 inline constexpr int name_feld_max = 20;
 void namensfeld_einrichten(QLineEdit* feld);
 
