@@ -61,6 +61,8 @@ QPushButton* speicherknopf(QWidget* eltern, const char* text, int x, int y) {
   auto* k = new QPushButton(text, eltern);
   k->setGeometry(x, y, 30, 18);
   k->setAutoDefault(false);
+  // Mouse keys: a click leaves the keyboard in the term field.
+  k->setFocusPolicy(Qt::NoFocus);
   return k;
 }
 
@@ -157,6 +159,8 @@ void Tform1::steuerelemente_anlegen() {
     feld->setInsertPolicy(QComboBox::NoInsert);
     feld->setCompleter(nullptr);
     feld->setGeometry(8, 20 + dy, 244, 21);
+    // What the state and the settings file keep; the history list takes longer terms.
+    feld->lineEdit()->setMaxLength(static_cast<int>(text_hoechstlaenge));
     // Only result panels may be dropped: the field takes drops itself, its line edit none.
     feld->setAcceptDrops(true);
     feld->lineEdit()->setAcceptDrops(false);
@@ -181,6 +185,7 @@ void Tform1::steuerelemente_anlegen() {
     loesch_knopf[i]->setIconSize(QSize(15, 15));
     loesch_knopf[i]->setGeometry(255, 20 + dy, 21, 21);
     loesch_knopf[i]->setAutoDefault(false);
+    loesch_knopf[i]->setFocusPolicy(Qt::NoFocus);
     loesch_knopf[i]->setToolTip(q("Liste der Rechenterme vollst\xE4ndig l\xF6schen"));
     connect(loesch_knopf[i], &QPushButton::clicked, this, [this, r] { loeschen_liste(r); });
     anker_.push_back({loesch_knopf[i], loesch_knopf[i]->geometry(), false, true});
@@ -318,6 +323,12 @@ void Tform1::FormShow() {
   setMinimumWidth(mindestbreite);
   setMaximumWidth(std::max(mindestbreite, schirm.width() - 40));
   setFixedHeight(height());
+  // The limits may have changed the stored size: the place is checked again with the
+  // size the window really has, so that the whole window lies on the screen.
+  const QRect innen = geometry();
+  setGeometry(QRect(QPoint(platz_pruefen(innen.x(), innen.width(), schirm.width()),
+                           platz_pruefen(innen.y(), innen.height(), schirm.height())),
+                    innen.size()));
 
   setWindowTitle(q("Kalkulo II/XL2"));
   setToolTip(q("algebraischer Termbewerter II/XL2"));
@@ -333,6 +344,9 @@ void Tform1::FormShow() {
   fokus_zeile = 1;
   for (QComboBox* feld : term) feld->setToolTip(als_tooltip(term_hinweis()));
   term[0]->setFocus();
+  // At the start each panel shows its row's memory; from then on the panels keep their
+  // results, whatever the window's activation does.
+  for (std::size_t i = 0; i < 4; ++i) ergebnis[i]->setText(q(z.speichertext[i]));
   // The rows show the state right after the show, before the first activation arrives.
   aktiv();
 }
@@ -340,10 +354,7 @@ void Tform1::FormShow() {
 void Tform1::aktiv() {
   menu_zeile = 1;
   const programmzustand& z = zustand();
-  for (std::size_t i = 0; i < 4; ++i) {
-    term[i]->setEditText(q(z.termtext[i]));
-    ergebnis[i]->setText(q(z.speichertext[i]));
-  }
+  for (std::size_t i = 0; i < 4; ++i) term[i]->setEditText(q(z.termtext[i]));
   bogenmass_schalter->setChecked(bogenmass);
 }
 
@@ -353,11 +364,8 @@ void Tform1::zustand_sichern() {
   programmzustand& z = zustand();
   for (std::size_t i = 0; i < 4; ++i) {
     std::string t = nach_1252(term[i]->currentText());
-    std::string s = nach_1252(ergebnis[i]->text());
     if (t.size() > text_hoechstlaenge) t.resize(text_hoechstlaenge);
-    if (s.size() > text_hoechstlaenge) s.resize(text_hoechstlaenge);
     z.termtext[i] = t;
-    z.speichertext[i] = s;
   }
   bogenmass = bogenmass_schalter->isChecked();
 }

@@ -97,8 +97,8 @@ class Tform1 : public QWidget {
   void FormShow();
   void aktiv();
   void inaktiv();
-  // Rows into the program state: terms and panels, each cut to 80 characters, and the
-  // angle switch.
+  // Rows into the program state: the terms, each cut to 80 characters, and the angle
+  // switch. The memories stay as M+, M- and CLR left them.
   void zustand_sichern();
   // Close: the rows and the window's place into the state, then both files; nothing
   // before the first show has read them (a termination signal during the start).

@@ -106,20 +106,22 @@ bool einstellungen_lesen(zeilen_leser& quelle, bildschirm_mass schirm) {
                          ? v
                          : standard_breite;
   z.fenster_hoehe = ganzzahl_lesen(zeile[10], v) && v > 200 && v < 300 ? v : standard_hoehe;
-  // The place is checked against the size just taken. A place partly off the screen (a
-  // monitor gone, a smaller resolution) is moved onto it; only a window that would lie
-  // wholly outside, or a line that does not read, is centred.
-  const auto auf_schirm = [&](const std::string& text, int groesse, int schirm_groesse) {
+  // The place is checked against the size just taken.
+  const auto auf_schirm = [](const std::string& text, int groesse, int schirm_groesse) {
     int wert = 0;
-    if (!ganzzahl_lesen(text, wert) || wert >= schirm_groesse ||
-        static_cast<long long>(wert) + groesse <= 0)
-      return (schirm_groesse - groesse) / 2;
-    return std::clamp(wert, 0, std::max(0, schirm_groesse - groesse));
+    if (!ganzzahl_lesen(text, wert)) return (schirm_groesse - groesse) / 2;
+    return platz_pruefen(wert, groesse, schirm_groesse);
   };
   z.fenster_links = auf_schirm(zeile[11], z.fenster_breite, schirm.breite);
   z.fenster_oben = auf_schirm(zeile[12], z.fenster_hoehe, schirm.hoehe);
   z.history_dateiname = zeile[13].empty() ? standard_history_dateiname() : zeile[13];
   return quelle.in_ordnung();
+}
+
+int platz_pruefen(int wert, int groesse, int schirm_groesse) {
+  if (wert >= 0 && static_cast<long long>(wert) <= static_cast<long long>(schirm_groesse) - groesse)
+    return wert;
+  return (schirm_groesse - groesse) / 2;
 }
 
 bool einstellungen_laden(const std::string& pfad, bildschirm_mass schirm) {

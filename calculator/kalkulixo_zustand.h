@@ -53,9 +53,10 @@ struct programmzustand {
   // Row 1 is index 0.
   std::array<std::string, zeilen_anzahl> termtext{leerer_text, leerer_text, leerer_text,
                                                   leerer_text};
+  // The memories: changed only by M+, M-, CLR and the settings file.
   std::array<std::string, zeilen_anzahl> speichertext{leerer_text, leerer_text, leerer_text,
                                                       leerer_text};
-  // Client size and frame position of the main window, in pixels.
+  // Size and place of the main window's client area, in pixels.
   int fenster_breite = standard_breite;
   int fenster_hoehe = standard_hoehe;
   int fenster_links = 0;
@@ -91,6 +92,9 @@ std::string standard_history_dateiname();
 // attempt sets every value, a bad or missing line taking its fallback. True when the
 // file could be read, also when it was short.
 bool einstellungen_laden(const std::string& pfad, bildschirm_mass schirm);
+// The place of a window edge: `wert` when the window of `groesse` lies whole on the screen
+// (0 <= wert <= schirm_groesse - groesse), else the centred place.
+int platz_pruefen(int wert, int groesse, int schirm_groesse);
 bool einstellungen_lesen(zeilen_leser& quelle, bildschirm_mass schirm);
 // The 14 lines as the settings file holds them (CR LF, Windows-1252).
 std::string einstellungen_text();

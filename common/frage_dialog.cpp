@@ -236,9 +236,16 @@ void TFrage::zentrieren(const QMargins& rahmen) {
   // Centred over the main window by outer sizes (frame included); the division
   // truncates toward zero, also when the main window is the smaller one. The client
   // area is placed, which means the same before and after the window is framed.
+  // The main window's frame is asked of its window each time: the widget keeps the
+  // first frame it saw, which can be one read before the window manager had finished
+  // framing the window.
   rahmen_ = rahmen;
-  const QRect haupt = hauptfenster_ ? hauptfenster_->frameGeometry()
-                                    : QRect(QPoint(0, 0), bildschirm_groesse());
+  QRect haupt(QPoint(0, 0), bildschirm_groesse());
+  if (hauptfenster_) {
+    const QWindow* fenster = hauptfenster_->windowHandle();
+    const QMargins haupt_rahmen = fenster ? fenster->frameMargins() : QMargins();
+    haupt = hauptfenster_->geometry().marginsAdded(haupt_rahmen.isNull() ? rahmen : haupt_rahmen);
+  }
   const QSize aussen = size().grownBy(rahmen);
   const QPoint ecke(haupt.x() + (haupt.width() - aussen.width()) / 2,
                     haupt.y() + (haupt.height() - aussen.height()) / 2);

@@ -62,25 +62,40 @@ void melden(const speicher_meldung_text& text) {
 }  // namespace
 
 speicher_meldung_text ausweichordner_text(const std::string& ordner) {
-  return {"Die Daten konnten nicht im Datenverzeichnis gespeichert werden und liegen jetzt in:",
-          als_1252(ordner)};
+  return {"Die Daten liegen nicht im Datenverzeichnis, sondern in:", als_1252(ordner)};
 }
 
 speicher_meldung_text nicht_gespeichert_text(const std::vector<std::string>& dateien) {
-  std::string namen, ordner;
+  std::vector<std::string> namen;
+  std::string ordner;
   std::set<std::string> ordner_gesehen;
   for (const std::string& datei : dateien) {
-    namen += (namen.empty() ? "" : ", ") + als_1252(name_von(datei));
+    namen.push_back(als_1252(name_von(datei)));
     const std::string o = ordner_von(datei);
     if (!o.empty() && ordner_gesehen.insert(o).second)
       ordner += (ordner.empty() ? "" : "; ") + als_1252(o);
   }
-  return {"Nicht gespeichert: " + namen, ordner};
+  const std::string anfang = "Nicht gespeichert: ";
+  // As many whole names as the line holds, the others counted.
+  for (std::size_t gezeigt = namen.size(); gezeigt > 0; --gezeigt) {
+    std::string zeile = anfang;
+    for (std::size_t i = 0; i < gezeigt; ++i) zeile += (i == 0 ? "" : ", ") + namen[i];
+    const std::size_t rest = namen.size() - gezeigt;
+    if (rest == 1) zeile += " und 1 weitere Datei";
+    if (rest > 1) zeile += " und " + std::to_string(rest) + " weitere Dateien";
+    if (zeile.size() <= speicher_meldung_zeilenlaenge) return {zeile, ordner};
+  }
+  // A name too long for the line: the whole path on the second line.
+  if (namen.size() == 1)
+    return {"Eine Datei konnte nicht gespeichert werden:", als_1252(dateien.front())};
+  return {anfang + std::to_string(namen.size()) + " Dateien", ordner};
 }
 
 speicher_meldung_text unlesbar_text(const std::string& datei, const std::string& neu) {
-  return {als_1252(name_von(datei)) + " war nicht lesbar und liegt jetzt hier:", als_1252(neu),
-          "Datei-Lesefehler"};
+  std::string zeile = als_1252(name_von(datei)) + " war nicht lesbar und liegt jetzt hier:";
+  if (zeile.size() > speicher_meldung_zeilenlaenge)
+    zeile = "Eine Datei war nicht lesbar und liegt jetzt hier:";
+  return {zeile, als_1252(neu), "Datei-Lesefehler"};
 }
 
 void ausweichordner_melden(const std::string& ordner) {

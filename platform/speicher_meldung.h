@@ -8,6 +8,7 @@
 // message routine (common/hinweis.h) when a program has installed its dialog there, else
 // to standard error. While the program ends on a termination signal they always go to
 // standard error, so that no dialog holds up the shutdown.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +31,10 @@ class speicher_meldungen_sammeln {
   speicher_meldungen_sammeln& operator=(const speicher_meldungen_sammeln&) = delete;
 };
 
-// The German texts of the messages, as two lines each and a caption (Windows-1252).
+// The German texts of the messages, as two lines each and a caption (Windows-1252). The
+// first line holds whole words and at most `speicher_meldung_zeilenlaenge` characters; a
+// path stands alone on the second line.
+inline constexpr std::size_t speicher_meldung_zeilenlaenge = 60;
 struct speicher_meldung_text {
   std::string zeile_1, zeile_2;
   std::string titel = "Speichern";

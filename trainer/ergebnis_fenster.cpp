@@ -130,6 +130,8 @@ ergebnis_fenster::ergebnis_fenster(QWidget* hauptfenster, ergebnis_ausgabe ausga
   ende_knopf->setObjectName("ende_knopf");
   ende_knopf->setToolTip(aus_1252("Fenster schlie\xDF" "en"));
   ende_knopf->resize(knopf_groesse);
+  // Esc presses it; a Space meant for the list must not.
+  ende_knopf->setFocusPolicy(Qt::NoFocus);
   connect(ende_knopf, &QPushButton::clicked, this, &ergebnis_fenster::beenden);
 
   new tasten_vorschau(this, [this](QKeyEvent& taste) { return FormKeyDown(taste); });

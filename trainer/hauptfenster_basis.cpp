@@ -13,6 +13,7 @@
 #include "platform/bildschirm.h"
 #include "platform/dialog_tasten.h"
 #include "platform/farben.h"
+#include "platform/form_aktivierung.h"
 #include "platform/modern_knopf.h"
 #include "platform/ordner.h"
 #include "platform/speicher_meldung.h"
@@ -397,9 +398,7 @@ void hauptfenster_basis::Farbe_aus(int i) {
 }
 
 void hauptfenster_basis::fussClick() {
-  if (!fenster_.ergebnis) return;
-  fenster_.ergebnis->show();
-  fenster_.ergebnis->raise();
+  fenster_nach_vorn(fenster_.ergebnis);
 }
 
 void hauptfenster_basis::fussMouseMove(int x) {

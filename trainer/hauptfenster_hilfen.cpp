@@ -2,7 +2,9 @@
 
 #include "platform/qt_hilfen.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -106,10 +108,44 @@ std::string fuss_hinweis(int x, bool training) {
   return erste.empty() ? zweite : erste + "\n" + zweite;
 }
 
+namespace {
+
+// Without the focus a name field shows its name from the first character: QLineEdit
+// keeps the caret where typing or `setText` left it, at the end, and a long name would
+// show its tail.
+class anfang_zeigen : public QObject {
+ public:
+  explicit anfang_zeigen(QLineEdit* feld) : QObject(feld), feld_(feld) {
+    feld->installEventFilter(this);
+    connect(feld, &QLineEdit::textChanged, this, [this] {
+      if (!feld_->hasFocus()) feld_->setCursorPosition(0);
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+    if (ziel == feld_ && ereignis->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(ereignis)->reason() != Qt::PopupFocusReason)
+      feld_->setCursorPosition(0);
+    return false;
+  }
+
+ private:
+  QLineEdit* feld_;
+};
+
+}  // namespace
+
 void namensfeld_einrichten(QLineEdit* feld) {
   if (!feld) return;
   feld->setMaxLength(name_feld_max);
   zeilenumbrueche_abweisen(feld);
+  new anfang_zeigen(feld);
+}
+
+bool druck_auf_fenster(const QWidget& fenster, QPoint p) {
+  const QWidget* unter = fenster.childAt(p);
+  return !unter || qobject_cast<const QLabel*>(unter);
 }
 
 }  // namespace trainer

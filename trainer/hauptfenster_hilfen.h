@@ -78,8 +78,14 @@ haupttaste taste_deuten(const QKeyEvent& taste);
 std::string fuss_hinweis(int x, bool training);
 
 // A player name field: at most 20 characters, and line breaks never get in, also not
-// when a text with several lines is pasted (they are removed).
+// when a text with several lines is pasted (they are removed). Without the focus it
+// shows the start of its name.
 inline constexpr int name_feld_max = 20;
 void namensfeld_einrichten(QLineEdit* feld);
+
+// A press at `p` of the settings windows that counts as one on the window itself: on no
+// child, or on a label (labels have no press of their own). A press that a button or
+// another control ignored and Qt passed on does not count.
+bool druck_auf_fenster(const QWidget& fenster, QPoint p);
 
 }  // namespace trainer

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "common/texthelfer.h"
 #include "platform/dialog_tasten.h"
 #include "platform/modern_knopf.h"
 #include "platform/speicher_meldung.h"
@@ -241,8 +242,9 @@ void dialoge_einsetzen(hinweis_dialog& meldung, hinweis_dialog& frage) {
              : antwort_abbruch;
   });
   // Where the session's files went, or that they were lost, in the notice dialog too.
-  speicher_meldung_ziel_setzen([](const speicher_meldung_text& t) {
-    meldung_zeigen(t.zeile_1, t.zeile_2, "Speichern", 1, 1);
+  const bool gross = meldung.ausgabe().titel_gross;
+  speicher_meldung_ziel_setzen([gross](const speicher_meldung_text& t) {
+    meldung_zeigen(t.zeile_1, t.zeile_2, gross ? grossschreiben(t.titel) : t.titel, 1, 1);
   });
 }
 

@@ -42,6 +42,9 @@ struct dialog_ausgabe {
   std::string ok_text = "O&K";     // Ja's caption when it is the only button
   // The trainer button look once at creation instead of at every show.
   bool aussehen_einmal = false;
+  // Captions of the suite's own notices (where files went) in capitals, as the
+  // children's edition writes all of its captions.
+  bool titel_gross = false;
   ja_lage lage = ja_lage::trainer;
   QSize client{372, 90};
 };

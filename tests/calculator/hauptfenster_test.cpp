@@ -344,28 +344,71 @@ TEST_F(KalkulixoFenster, MemoryKeys) {
   EXPECT_EQ(form->plus_knopf[2]->toolTip(), "Rechenergebnis zum Speicherinhalt (5) addieren");
 }
 
+// The memory and list keys are worked by the mouse only: a click leaves the keyboard in
+// the term field, so a Space typed next goes there and presses no key a second time.
+TEST_F(KalkulixoFenster, RowKeysTakeNoKeyboardFocus) {
+  for (std::size_t i = 0; i < 4; ++i)
+    for (QPushButton* k : {form->plus_knopf[i], form->minus_knopf[i], form->rcl_knopf[i],
+                           form->clr_knopf[i], form->loesch_knopf[i]})
+      EXPECT_EQ(k->focusPolicy(), Qt::NoFocus) << k->text().toStdString() << " row " << i + 1;
+
+  feld(2).setFocus();
+  form->ergebnis[1]->setText("3");
+  QTest::mouseClick(form->plus_knopf[1], Qt::LeftButton);
+  ASSERT_EQ(speicher(2), "3");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(speicher(2), "3");
+  EXPECT_TRUE(feld(2).hasFocus());
+}
+
 // --- Activation ---------------------------------------------------------------------------
 
-// Kept on purpose: leaving the window for another window of the program stores what the
-// panel shows as the row's memory, overwriting what M+ made of it.
-TEST_F(KalkulixoFenster, LeavingForAnotherWindowOfTheProgramStoresThePanel) {
-  form->ergebnis[0]->setText("2");
+// A memory holds what M+, M- and CLR made of it: leaving the window and coming back
+// neither changes it nor the panel, also not when the panel shows no number. The settings
+// file keeps the memory.
+TEST_F(KalkulixoFenster, LeavingTheWindowKeepsMemoryAndPanel) {
+  form->ergebnis[0]->setText("7");
   form->plus(1);
   form->plus(1);
-  ASSERT_EQ(speicher(1), "4");
-  feld(1).setEditText(QString(90, 'x'));
+  ASSERT_EQ(speicher(1), "14");
+  form->ergebnis[1]->setText("ERROR");
   form->bogenmass_schalter->setChecked(false);
 
   QWidget hilfefenster;  // stands for the program's help window
   aktivieren(hilfefenster);
-  EXPECT_EQ(speicher(1), "2");
-  EXPECT_EQ(zustand().termtext[0], std::string(80, 'x'));
+  EXPECT_EQ(speicher(1), "14");
+  EXPECT_EQ(speicher(2), "0.0");
   EXPECT_FALSE(bogenmass);
 
-  feld(1).setEditText("anders");
   aktivieren(*form);
-  EXPECT_EQ(feld(1).currentText(), QString(80, 'x'));  // the tail is gone
-  EXPECT_EQ(panel(1), "2");
+  EXPECT_EQ(panel(1), "7");
+  EXPECT_EQ(panel(2), "ERROR");
+  EXPECT_EQ(speicher(1), "14");
+  // M+ on a panel holding no number still only beeps.
+  form->plus(2);
+  EXPECT_EQ(pieptoene(), 1u);
+  EXPECT_EQ(speicher(2), "0.0");
+
+  form->close();
+  const std::string ini = lesen(daten + "/kalkulixo.ini");
+  EXPECT_EQ(ini.substr(0, ini.find("\r\n", ini.find("\r\n") + 2)), "0.0\r\n14") << ini;
+}
+
+// A term field takes 80 characters, all the state and the settings file keep: what is
+// typed is what comes back. The history list keeps a longer term it read.
+TEST_F(KalkulixoFenster, TermFieldsTakeEightyCharacters) {
+  feld(1).lineEdit()->selectAll();
+  QTest::keyClicks(feld(1).lineEdit(), QString(90, '1'));
+  EXPECT_EQ(feld(1).currentText(), QString(80, '1'));
+  QWidget hilfefenster;
+  aktivieren(hilfefenster);
+  aktivieren(*form);
+  EXPECT_EQ(feld(1).currentText(), QString(80, '1'));
+  EXPECT_EQ(zustand().termtext[0], std::string(80, '1'));
+
+  zustand().listen[1].push_back(std::string(100, '2'));
+  form->liste_anzeigen(2);
+  EXPECT_EQ(feld(2).itemText(feld(2).count() - 1), QString(100, '2'));
 }
 
 TEST_F(KalkulixoFenster, AnotherApplicationDoesNotCount) {
@@ -553,6 +596,7 @@ TEST_F(KalkulixoFenster, AltDelRemovesThePickedEntry) {
 TEST_F(KalkulixoFenster, EscEndsTheProgramAndWritesBothFiles) {
   feld(2).setEditText("3*3");
   form->ergebnis[3]->setText("9");
+  form->plus(4);
   QTest::keyClick(&feld(1), Qt::Key_Escape);
   EXPECT_FALSE(form->isVisible());
   const std::string ini = lesen(daten + "/kalkulixo.ini");
@@ -789,6 +833,45 @@ TEST_F(KalkulixoFensterMitIni, RowsAndPlaceComeFromTheFiles) {
   EXPECT_EQ(feld(1).itemText(1), "2+2");
   EXPECT_EQ(form->plus_knopf[0]->toolTip(), "Rechenergebnis zum Speicherinhalt (1.234,5) addieren");
   EXPECT_EQ(zustand().history_dateiname, "/x/t.hke");
+}
+
+}  // namespace
+}  // namespace kalkulixo
+
+namespace kalkulixo {
+namespace {
+
+// The stored place is checked again once the window's real size is known (the minimum
+// width wins over a smaller stored one): the whole client area lies on the screen, else
+// the window is centred. 512 x 384 is a 1024 x 768 screen at 200 %.
+TEST_F(KalkulixoFenster, PlaceIsCheckedAgainstTheRealSize) {
+  struct fall {
+    QSize schirm;
+    const char *breite, *links, *oben;
+    QPoint ort;
+  };
+  const fall faelle[] = {
+      {{1024, 768}, "484", "530", "20", {530, 20}},   // 494 wide: 530 + 494 = 1024
+      {{1024, 768}, "484", "540", "20", {265, 20}},   // (1024 - 494) / 2
+      {{1024, 768}, "600", "424", "555", {424, 555}},
+      {{512, 384}, "450", "31", "171", {9, 171}},     // (512 - 494) / 2
+      {{512, 384}, "x", "5", "100", {5, 100}},
+      {{512, 384}, "x", "19", "172", {9, 85}},       // 19 + 494 > 512, 172 + 213 > 384
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.breite) + " " + f.links + " " + f.oben);
+    form.reset();
+    bildschirm_groesse_setzen(f.schirm);
+    schreiben(daten + "/kalkulixo.ini", std::string("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nEIN\r\n") +
+                                            f.breite + "\r\n213\r\n" + f.links + "\r\n" +
+                                            f.oben + "\r\nx.hke\r\n");
+    Tform1 neu(parameter);
+    neu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&neu));
+    EXPECT_EQ(neu.geometry().topLeft(), f.ort);
+    EXPECT_LE(neu.geometry().right(), f.schirm.width() - 1);
+    EXPECT_LE(neu.geometry().bottom(), f.schirm.height() - 1);
+  }
 }
 
 }  // namespace

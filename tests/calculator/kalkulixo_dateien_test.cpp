@@ -131,22 +131,19 @@ TEST_F(KalkulixoDateien, SettingsLinesFallBackOneByOne) {
       {10, "200", true, 600, 213, 10, 20},
       {10, "299", true, 600, 299, 10, 20},
       {10, "300", true, 600, 213, 10, 20},
-      // A place partly off the screen is moved onto it; one wholly outside is centred:
+      // A place is taken when the whole client area lies on the screen, else centred:
       // (1024 - 600) / 2 and (768 - 250) / 2.
-      {11, "-1", true, 600, 250, 0, 20},
-      {11, "-599", true, 600, 250, 0, 20},
+      {11, "-1", true, 600, 250, 212, 20},
+      {11, "0", true, 600, 250, 0, 20},
       {11, "-600", true, 600, 250, 212, 20},
       {11, "424", true, 600, 250, 424, 20},
-      {11, "425", true, 600, 250, 424, 20},
-      {11, "1023", true, 600, 250, 424, 20},
+      {11, "425", true, 600, 250, 212, 20},
       {11, "1024", true, 600, 250, 212, 20},
       {11, "-2147483648", true, 600, 250, 212, 20},
+      {12, "0", true, 600, 250, 10, 0},
       {12, "518", true, 600, 250, 10, 518},
-      {12, "519", true, 600, 250, 10, 518},
-      {12, "767", true, 600, 250, 10, 518},
-      {12, "768", true, 600, 250, 10, 259},
-      {12, "-249", true, 600, 250, 10, 0},
-      {12, "-250", true, 600, 250, 10, 259},
+      {12, "519", true, 600, 250, 10, 259},
+      {12, "-1", true, 600, 250, 10, 259},
       {12, "x", true, 600, 250, 10, 259},
   };
   for (const fall& f : faelle) {
@@ -166,9 +163,6 @@ TEST_F(KalkulixoDateien, SettingsLinesFallBackOneByOne) {
   EXPECT_EQ(zustand().fenster_links, 623);
   EXPECT_EQ(zustand().fenster_oben, 567);
   schreiben(pfad, ini({{9, "401"}, {11, "624"}}));
-  einstellungen_laden(pfad, schirm);
-  EXPECT_EQ(zustand().fenster_links, 623);
-  schreiben(pfad, ini({{9, "401"}, {11, "1024"}}));
   einstellungen_laden(pfad, schirm);
   EXPECT_EQ(zustand().fenster_links, 311);  // (1024 - 401) / 2, toward zero
 }

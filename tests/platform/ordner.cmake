@@ -1,1 +1,2 @@
 zanvo_test(test_platform_ordner SOURCES ordner_test.cpp LIBS zanvo_platform)
+zanvo_test(test_platform_speicher_meldung SOURCES speicher_meldung_test.cpp LIBS zanvo_platform)

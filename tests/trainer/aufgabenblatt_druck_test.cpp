@@ -23,6 +23,7 @@
 #include "platform/modern_knopf.h"
 #include "platform/ordner.h"
 #include "platform/qt_hilfen.h"
+#include "platform/speicher_meldung.h"
 #include "platform/sprache.h"
 #include "platform/text_1252.h"
 #include "platform/warten.h"
@@ -452,6 +453,23 @@ TEST_F(Druckmenu, CancelledPrintDialogLeavesNoTrace) {
   EXPECT_EQ(s.fragen.size(), 1u);
   EXPECT_TRUE(p->form1.blatt_datei().empty());
   EXPECT_TRUE(fs::is_empty(wurzel + "/blaetter"));
+}
+
+// Every notice text the trainers write themselves (not the program's quoted ones) shows
+// whole: the notice dialog shows 60 characters of its first line. (A path stands alone
+// on the second line and is as long as it is.)
+TEST(EigeneMeldungstexte, FitTheTrainersNoticeLine) {
+  const std::string ordner = "/home/schueler/Dokumente/Zanvo";
+  const std::string zeilen[] = {
+      ausweichordner_text(ordner).zeile_1,
+      nicht_gespeichert_text({ordner + "/besten_kfxminis.dat", ordner + "/kfxminis.ini",
+                              ordner + "/kfxminis_namen.ini"})
+          .zeile_1,
+      unlesbar_text(ordner + "/kfxminis.ini", ordner + "/kfxminis.ini.unlesbar-1").zeile_1,
+      kfxminis::druck_unmoeglich_text,
+      kfxminis::druck_fehlgeschlagen_text,
+  };
+  for (const std::string& zeile : zeilen) EXPECT_LE(zeile.size(), 60u) << zeile;
 }
 
 }  // namespace

@@ -748,6 +748,43 @@ TEST_F(Quizzano, NameFields) {
   EXPECT_EQ(f.fuss->panel_text(1), "3/4  (75%)");
 }
 
+// A field without the focus shows the start of its name: after typing and leaving it, and
+// after the name was set from the settings.
+TEST_F(Quizzano, NameFieldsShowTheStartWithoutTheFocus) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QLineEdit* feld = f.namen[0];
+  feld->setFocus();
+  feld->selectAll();
+  QTest::keyClicks(feld, "Mueller-Luedenscheidt");
+  ASSERT_EQ(feld->cursorPosition(), 20);
+  f.namen[1]->setFocus();
+  EXPECT_EQ(feld->cursorPosition(), 0);
+  feld->setText("Schmidt-Schwarzenberg");
+  EXPECT_EQ(feld->cursorPosition(), 0);
+  // With the focus the caret stays where the user puts it.
+  f.namen[1]->setText("Hans");
+  f.namen[1]->end(false);
+  EXPECT_EQ(f.namen[1]->cursorPosition(), 4);
+}
+
+// A click on the status bar brings the results window to the front and activates it, also
+// when it is open behind the main window.
+TEST_F(Quizzano, TheStatusBarBringsTheResultsToTheFront) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  p->form2.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_NE(QGuiApplication::focusWindow(), p->form2.windowHandle());
+  QTest::mouseClick(f.fuss, Qt::LeftButton, {}, {150, 9});
+  // The window that has the keyboard, not merely a tool window of the active one.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return QGuiApplication::focusWindow() == p->form2.windowHandle(); }));
+}
+
 // The training button, by click or Ctrl+T: the mode, the status bar, hint and font.
 TEST_F(Quizzano, TheTrainingButtonAndItsKeys) {
   starten();

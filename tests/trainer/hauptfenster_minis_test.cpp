@@ -333,6 +333,49 @@ TEST_F(Minis, PersonalisationKeepsOrTakesTheLines) {
   EXPECT_TRUE(p->form4.zahlen_raum->isEnabled());
 }
 
+// A point of the window on no control.
+QPoint freier_punkt(const QWidget& w) {
+  for (int y = 2; y < w.height(); y += 3)
+    for (int x = 2; x < w.width(); x += 3)
+      if (!w.childAt(x, y)) return {x, y};
+  ADD_FAILURE() << "no free spot";
+  return {};
+}
+
+// A right press opens "Personalisierung" (main window) or the results (settings window)
+// only on a free spot of the window, not when a button ignores it and Qt passes it on.
+TEST_F(Minis, RightPressOnlyOnAFreeSpot) {
+  starten();
+  p->form2.hide();
+  struct fall {
+    QWidget* ziel;
+    QPoint ort;
+    bool personalisierung, ergebnisse;
+  };
+  const fall faelle[] = {
+      {p->form1.ende_knopf, {5, 5}, false, false},
+      {p->form1.trainings_knopf, {5, 5}, false, false},
+      {&p->form1, freier_punkt(p->form1), true, false},
+      {p->form4.sportart_knoepfe[0], {5, 5}, false, false},
+      {&p->form4, freier_punkt(p->form4), false, true},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.ziel->objectName().toStdString());
+    bool personalisierung = false;
+    QTimer::singleShot(0, [&] {
+      if (!p->form97.isVisible()) return;
+      personalisierung = true;
+      p->form97.abbruch_knopf->click();
+    });
+    QTest::mousePress(f.ziel, Qt::RightButton, {}, f.ort);
+    QTest::mouseRelease(f.ziel, Qt::RightButton, {}, f.ort);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(personalisierung, f.personalisierung);
+    EXPECT_EQ(p->form2.isVisible(), f.ergebnisse);
+    p->form2.hide();
+  }
+}
+
 TEST_F(Minis, SettingsWindowSpeechAndCloseBox) {
   starten();
   p->form4.close();

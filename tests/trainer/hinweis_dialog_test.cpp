@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/modern_knopf.h"
+#include "platform/speicher_meldung.h"
 #include "platform/warten.h"
 #include "trainer/bestenliste_sanduhr.h"
 
@@ -309,6 +310,40 @@ TEST_F(HinweisDialog, PortRoutesByKindAndSurvivesAGoneDialog) {
   EXPECT_EQ(trainer::frage_stellen("f", "", "F", 2, 1), 2);
   EXPECT_EQ(trainer::dialog_antwort(0), 2);
   EXPECT_EQ(trainer::dialog_antwort(3), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The suite's save notices reach the trainers' notice dialog with their own caption; the
+// children's edition writes it in capitals as all its captions.
+TEST_F(HinweisDialog, SaveNoticesKeepTheirCaption) {
+  trainer::dialog_ausgabe kinder;
+  kinder.titel_gross = true;
+  hinweis_dialog kinder_meldung(dialog_art::meldung, kinder);
+  hinweis_dialog kinder_frage(dialog_art::frage, kinder);
+  struct fall {
+    hinweis_dialog* meldung;
+    hinweis_dialog* frage;
+    const char* titel;
+  };
+  const fall faelle[] = {{meldung.get(), frage.get(), "Datei-Lesefehler"},
+                         {&kinder_meldung, &kinder_frage, "DATEI-LESEFEHLER"}};
+  for (const fall& f : faelle) {
+    speicher_meldungen_zuruecksetzen();
+    trainer::dialoge_einsetzen(*f.meldung, *f.frage);
+    mit_aktion(
+        *f.meldung, [&] { f.meldung->ja_click(); },
+        [] {
+          unlesbar_beiseite_melden("/d/kfx.ini", "/d/kfx.ini.unlesbar-1");
+          return 0;
+        });
+    EXPECT_EQ(f.meldung->windowTitle(), QString(f.titel));
+    EXPECT_EQ(f.meldung->zeile_1->text(), "kfx.ini war nicht lesbar und liegt jetzt hier:");
+  }
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
 }
 
 }  // namespace

@@ -226,6 +226,22 @@ TEST_F(Ergebnisse, MovingIsReportedAndEscPressesTheButton) {
   EXPECT_FALSE(unten_beim_klick);
 }
 
+// The window answers Esc only: a click on its button leaves the keyboard where it was, and
+// a Space typed afterwards presses nothing.
+TEST_F(Ergebnisse, TheButtonTakesNoKeyboardFocus) {
+  kfx::TForm2 f(nullptr, {}, wirt());
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.liste->setFocus();
+  QTest::keyClick(f.liste, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), f.ende_knopf);
+  QTest::mousePress(f.ende_knopf, Qt::LeftButton);
+  EXPECT_NE(QApplication::focusWidget(), f.ende_knopf);
+  QTest::mouseRelease(f.ende_knopf, Qt::LeftButton);
+  EXPECT_FALSE(f.isVisible());
+}
+
 // --- feedback windows ------------------------------------------------------------------------
 
 TEST_F(Fenster, FeedbackWindowsLookAndTexts) {

@@ -90,17 +90,18 @@ TEST_F(kalkulixo_szenario, vier_zeilen_rechnen_und_history_datei) {
                                << kalkulixo.ausgabe();
   }
 
-  // The rows and their results as the program kept them.
+  // The rows and the memories as the program kept them: no memory key was pressed, so
+  // the memories are empty whatever the panels show.
   const auto ini = datei_zeilen(heim.daten_ordner() / "kalkulixo.ini");
   ASSERT_GE(ini.size(), 9u) << "kalkulixo.ini fehlt oder ist zu kurz";
   EXPECT_EQ(ini[0], "3+4");
-  EXPECT_EQ(ini[1], "7");
+  EXPECT_EQ(ini[1], "0.0");
   EXPECT_EQ(ini[2], "2*(3+4)");
-  EXPECT_EQ(ini[3], "14");
+  EXPECT_EQ(ini[3], "0.0");
   EXPECT_EQ(ini[4], "SIN(30)");
-  EXPECT_EQ(ini[5], "0,5");
+  EXPECT_EQ(ini[5], "0.0");
   EXPECT_EQ(ini[6], "5!");
-  EXPECT_EQ(ini[7], "120");
+  EXPECT_EQ(ini[7], "0.0");
   EXPECT_EQ(ini[8], "AUS") << "Gradmaß wurde nicht gesichert";
 
   const std::string gespeichert = datei_lesen(history);

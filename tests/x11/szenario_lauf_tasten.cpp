@@ -67,19 +67,6 @@ class lauf_tasten_szenario : public szenario_test {
     schirm().klicken(f, wo);
     schirm().warte_bis_bild_anders(f, bereich, vorher);
   }
-
-  // The round notice of a competition: a click on its text gives it the keyboard, Return
-  // presses its OK button.
-  void runde_bestaetigen(programm& p, const std::string& titel_teil) {
-    suche s;
-    s.titel_enthaelt = titel_teil;
-    const fenster_info notiz = p.warte_auf_fenster(s);
-    schirm().klicken(notiz, {notiz.client.width() / 2, 20});
-    schirm().warte_bis("die Rundenmeldung hat die Tastatur",
-                       [&] { return schirm().aktives_fenster() == notiz.id; });
-    schirm().taste(XK_Return);
-    schirm().warte_bis_fenster_weg(notiz);
-  }
 };
 
 // A competition in kfx: during the first task the player clicks the settings window (which
@@ -98,7 +85,7 @@ TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
   b.warte_bis_aktiv(haupt);
 
   b.klicken(haupt, kfx_start);
-  runde_bestaetigen(kfx, ". Runde f\u00fcr ");
+  runde_bestaetigen(b, kfx, ". Runde f\u00fcr ");
   // The task falls; the player clicks the settings window and answers there.
   const QImage vorher = b.bild(haupt);
   b.warte_bis_bild_anders(haupt, QRect(125, 10, 280, 460), vorher);
@@ -109,7 +96,7 @@ TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
   b.taste(XK_Return);
   const fenster_info falsch = kfx.warte_auf_fenster("falsch", dauer(3000));
 
-  runde_bestaetigen(kfx, ". Runde f\u00fcr ");
+  runde_bestaetigen(b, kfx, ". Runde f\u00fcr ");
   b.warte_bis_fenster_weg(falsch);
   const auto start = steady_clock::now();
   kfx.warte_auf_fenster("falsch", dauer(25000));
@@ -140,7 +127,7 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     if (training) umschalten(haupt, minis_training, training_flaeche, knopf_unten);
     const QImage vor_dem_start = b.bild(haupt);
     b.klicken(haupt, minis_start);
-    if (!training) runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
+    if (!training) runde_bestaetigen(b, kfxminis, ". RUNDE F\u00dcR ");
     b.warte_bis_bild_anders(haupt, lane, vor_dem_start);
     // The switch takes the focus with the click (and flips speech, which is silent here).
     // In a competition the button is held as a hand holds it, while the task falls on: the
@@ -170,7 +157,7 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
     if (training)
       b.klicken(falsch, {falsch.client.width() / 2, falsch.client.height() / 2});
     else
-      runde_bestaetigen(kfxminis, ". RUNDE F\u00dcR ");
+      runde_bestaetigen(b, kfxminis, ". RUNDE F\u00dcR ");
     b.warte_bis_fenster_weg(falsch);
     // Abbruch counts once the next task stands in the lane (a press before it is forgotten).
     // A digit typed then shows behind it at the lane's top, where no feedback window lies

@@ -26,22 +26,7 @@ int rechte_kante(const QImage& bild, const QRect& bereich) {
   return -1;
 }
 
-class trainer_tastatur_szenario : public szenario_test {
- protected:
-  // The round notice of a competition: a click on its text gives it the keyboard, Return
-  // presses its OK button.
-  void runde_bestaetigen(programm& p) {
-    suche s;
-    s.titel_enthaelt = ". Runde f\u00fcr ";
-    const fenster_info notiz = p.warte_auf_fenster(s);
-    schirm().klicken(notiz, {notiz.client.width() / 2, 20});
-    schirm().warte_bis("die Rundenmeldung hat die Tastatur",
-                       [&] { return schirm().aktives_fenster() == notiz.id; });
-    schirm().taste(XK_Return);
-    schirm().warte_bis_fenster_weg(notiz);
-  }
-
-};
+class trainer_tastatur_szenario : public szenario_test {};
 
 // kfx, a competition: Stop, and on its notice Enter with the answer "42" typed at once,
 // while Enter still holds OK down. Both digits stand behind the task afterwards: two
@@ -64,7 +49,7 @@ TEST_F(trainer_tastatur_szenario, kfx_antwort_gleich_nach_enter_auf_der_stop_mel
   b.warte_bis_aktiv(haupt);
 
   b.klicken(haupt, kfx_ort::start);
-  runde_bestaetigen(kfx);
+  runde_bestaetigen(b, kfx, ". Runde f\u00fcr ");
   const auto kante = [&](const QRect& bereich) { return rechte_kante(b.bild(haupt), bereich); };
   b.warte_bis("die Aufgabe f\u00e4llt", [&] { return kante(kfx_bahn) >= 0; });
   b.klicken(haupt, kfx_stop);

@@ -1,6 +1,8 @@
 #pragma once
 // The trainers in a scenario: the two windows each opens at start, and where the main
 // windows' controls lie (client coordinates, as the programs lay them out).
+#include <X11/keysym.h>
+
 #include <string>
 #include <utility>
 
@@ -52,6 +54,19 @@ inline std::pair<fenster_info, fenster_info> trainer_fenster(bildschirm& b, prog
   b.warte_bis_aktiv(haupt);
   b.warte_bis_verarbeitet(haupt);
   return {b.aktualisiert(haupt), b.aktualisiert(einstellungen)};
+}
+
+// The notice before a competition's round: a click on its text gives it the keyboard,
+// Return presses its OK button, and it is gone.
+inline void runde_bestaetigen(bildschirm& b, programm& p, const std::string& titel_teil) {
+  suche s;
+  s.titel_enthaelt = titel_teil;
+  const fenster_info notiz = p.warte_auf_fenster(s);
+  b.klicken(notiz, {notiz.client.width() / 2, 20});
+  b.warte_bis("die Rundenmeldung hat die Tastatur",
+              [&] { return b.aktives_fenster() == notiz.id; });
+  b.taste(XK_Return);
+  b.warte_bis_fenster_weg(notiz);
 }
 
 }  // namespace x11_szenario

@@ -16,6 +16,7 @@
 #include "platform/form_aktivierung.h"
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
+#include "trainer/hauptfenster_hilfen.h"
 
 namespace kfx {
 namespace {
@@ -164,11 +165,9 @@ void TForm4::moveEvent(QMoveEvent* ereignis) {
 }
 
 void TForm4::mousePressEvent(QMouseEvent* ereignis) {
-  // Presses on the window itself and on its labels (which pass them on), not on the
-  // groups and controls.
-  QWidget* unter = childAt(ereignis->position().toPoint());
-  const bool auf_fenster = !unter || qobject_cast<QLabel*>(unter);
-  if (ereignis->button() == Qt::RightButton && auf_fenster && wirt_.ergebnisse_zeigen)
+  if (ereignis->button() == Qt::RightButton &&
+      trainer::druck_auf_fenster(*this, ereignis->position().toPoint()) &&
+      wirt_.ergebnisse_zeigen)
     wirt_.ergebnisse_zeigen();
   QWidget::mousePressEvent(ereignis);
 }

@@ -232,7 +232,7 @@ blatt_druck aufgabenblatt_ausgeben(drucker& d, TTrainervorgaben& vorgaben, blatt
   }
   if (!d.dialog_zeigen()) return aus;
   if (!d.beginnen()) {
-    trainer::meldung_zeigen("DRUCKEN IST NICHT M\xD6GLICH!", "", "DRUCKFEHLER", 1, 1);
+    trainer::meldung_zeigen(druck_unmoeglich_text, "", "DRUCKFEHLER", 1, 1);
     aus.ergebnis = druck_ergebnis::nicht_begonnen;
     return aus;
   }
@@ -286,7 +286,7 @@ blatt_druck aufgabenblatt_ausgeben(drucker& d, TTrainervorgaben& vorgaben, blatt
 
   aus.gespeichert = blatt_datei_schreiben(ordner, name, blatt_textzeilen(blatt, stempel));
   if (!d.beenden()) {
-    trainer::meldung_zeigen("DER AUSDRUCK IST FEHLGESCHLAGEN!", "", "DRUCKFEHLER", 1, 1);
+    trainer::meldung_zeigen(druck_fehlgeschlagen_text, "", "DRUCKFEHLER", 1, 1);
     aus.ergebnis = druck_ergebnis::druckfehler;
     return aus;
   }

@@ -150,6 +150,10 @@ struct blatt_druck {
 // The least margin of the printed area on every side of the paper, in millimetres.
 inline constexpr double blatt_rand_mm = 10.0;
 
+// The notices when the printer cannot start the job or fails at its end.
+inline constexpr const char* druck_unmoeglich_text = "DRUCKEN IST NICHT M\xD6GLICH!";
+inline constexpr const char* druck_fehlgeschlagen_text = "DER AUSDRUCK IST FEHLGESCHLAGEN!";
+
 // Prints one sheet and saves its text file. `uebernehmen` runs once the job has begun
 // and copies the kinds and the range from the settings window into `vorgaben` before the
 // tasks are drawn. Both pages are placed alike on the paper: the printed area of the

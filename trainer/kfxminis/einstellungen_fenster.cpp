@@ -17,6 +17,7 @@
 #include "platform/modern_knopf.h"
 #include "platform/text_1252.h"
 #include "trainer/ansagen.h"
+#include "trainer/hauptfenster_hilfen.h"
 #include "trainer/laufsteuerung.h"
 
 namespace kfxminis {
@@ -186,7 +187,10 @@ void TForm4::moveEvent(QMoveEvent* ereignis) {
 
 void TForm4::mousePressEvent(QMouseEvent* ereignis) {
   QWidget::mousePressEvent(ereignis);
-  if (ereignis->button() == Qt::RightButton && wirt_.ergebnisse_zeigen) wirt_.ergebnisse_zeigen();
+  if (ereignis->button() == Qt::RightButton &&
+      trainer::druck_auf_fenster(*this, ereignis->position().toPoint()) &&
+      wirt_.ergebnisse_zeigen)
+    wirt_.ergebnisse_zeigen();
 }
 
 bool TForm4::eventFilter(QObject* ziel, QEvent* ereignis) {

@@ -69,6 +69,7 @@ trainer::dialog_ausgabe dialog_ausgabe_kfxminis() {
   a.abbruch_text = "&ABBRUCH";
   a.ok_text = "O&K";
   a.aussehen_einmal = true;
+  a.titel_gross = true;
   a.lage = trainer::ja_lage::kinder;
   a.client = {600, 120};
   return a;
@@ -314,7 +315,10 @@ bool TForm1::FormKeyDown(QKeyEvent& taste) {
 
 void TForm1::mousePressEvent(QMouseEvent* ereignis) {
   hauptfenster_basis::mousePressEvent(ereignis);
-  if (ereignis->button() == Qt::RightButton && n_.form97) n_.form97->exec();
+  // Only on a free spot: a button passes on the right press it ignores.
+  if (ereignis->button() == Qt::RightButton && klick_.frei(ereignis->position().toPoint()) &&
+      n_.form97)
+    n_.form97->exec();
 }
 
 void TForm1::trainings_knopfClick() {

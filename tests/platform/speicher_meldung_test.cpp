@@ -1,0 +1,80 @@
+#include "platform/speicher_meldung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every word line of a save notice fits the shortest line of the suite's notices (the
+// trainers show 60 characters of their first line); a name is either there whole or
+// counted, never cut.
+TEST(SpeicherMeldung, WordLinesFitAndNamesStayWhole) {
+  const std::string ordner = "/home/schueler/Dokumente/Zanvo";
+  const auto pruefen = [](const speicher_meldung_text& t, const std::string& wozu) {
+    EXPECT_LE(t.zeile_1.size(), speicher_meldung_zeilenlaenge) << wozu << ": " << t.zeile_1;
+    EXPECT_FALSE(t.zeile_1.empty()) << wozu;
+  };
+  pruefen(ausweichordner_text(ordner + "/sehr/langer/ausweichordner/des/benutzers"), "ausweich");
+  pruefen(unlesbar_text(ordner + "/kfx.ini", ordner + "/kfx.ini.unlesbar-20261213-0800"),
+          "unlesbar");
+  pruefen(unlesbar_text(ordner + "/" + std::string(50, 'n') + ".scn", ordner + "/x"),
+          "unlesbar lang");
+
+  for (std::size_t laenge : {5u, 12u, 25u, 45u, 70u}) {
+    for (std::size_t anzahl = 1; anzahl <= 6; ++anzahl) {
+      std::vector<std::string> dateien;
+      std::vector<std::string> namen;
+      for (std::size_t i = 0; i < anzahl; ++i) {
+        namen.push_back(std::string(laenge, static_cast<char>('a' + i)) + ".ini");
+        dateien.push_back(ordner + "/" + namen.back());
+      }
+      const speicher_meldung_text t = nicht_gespeichert_text(dateien);
+      const std::string wozu = std::to_string(anzahl) + " x " + std::to_string(laenge);
+      pruefen(t, wozu);
+      std::size_t genannt = 0;
+      for (const std::string& name : namen) {
+        if (t.zeile_1.find(name) != std::string::npos) ++genannt;
+        // A name appears whole or not at all.
+        EXPECT_EQ(t.zeile_1.find(name.substr(0, laenge / 2 + 1)) != std::string::npos,
+                  t.zeile_1.find(name) != std::string::npos)
+            << wozu << ": " << t.zeile_1;
+      }
+      if (genannt == anzahl) continue;
+      // Names that found no room are counted, or a lone one is named on the second line.
+      if (anzahl == 1)
+        EXPECT_EQ(t.zeile_2, dateien[0]) << wozu;
+      else
+        EXPECT_NE(t.zeile_1.find(std::to_string(anzahl - genannt)), std::string::npos)
+            << wozu << ": " << t.zeile_1;
+    }
+  }
+}
+
+TEST(SpeicherMeldung, TextsForTheUsualCases) {
+  const std::string o = "/daten";
+  struct fall {
+    speicher_meldung_text ist;
+    std::string zeile_1, zeile_2;
+  };
+  const fall faelle[] = {
+      {ausweichordner_text("/cache/Zanvo/temp-d"),
+       "Die Daten liegen nicht im Datenverzeichnis, sondern in:", "/cache/Zanvo/temp-d"},
+      {nicht_gespeichert_text({o + "/besten.dat", o + "/kfx.ini"}),
+       "Nicht gespeichert: besten.dat, kfx.ini", o},
+      {nicht_gespeichert_text({o + "/a-" + std::string(12, 'x') + ".dat",
+                               o + "/b-" + std::string(30, 'y') + ".ini", o + "/c.ini"}),
+       "Nicht gespeichert: a-" + std::string(12, 'x') + ".dat und 2 weitere Dateien", o},
+      {nicht_gespeichert_text({o + "/" + std::string(60, 'z') + ".ini"}),
+       "Eine Datei konnte nicht gespeichert werden:", o + "/" + std::string(60, 'z') + ".ini"},
+      {unlesbar_text(o + "/x.ini", o + "/x.ini.unlesbar-1"),
+       "x.ini war nicht lesbar und liegt jetzt hier:", o + "/x.ini.unlesbar-1"},
+  };
+  for (const fall& f : faelle) {
+    EXPECT_EQ(f.ist.zeile_1, f.zeile_1);
+    EXPECT_EQ(f.ist.zeile_2, f.zeile_2);
+  }
+}
+
+}  // namespace
