@@ -28,7 +28,8 @@ trap 'echo "sanitizer.sh: step failed: ${aktueller_schritt:-?}" >&2' ERR
 aktueller_schritt="install dependencies"; bash scripts/deps.sh
 
 # The same options for the build (test discovery runs the test programs) and the tests.
-# No suppressions: the whole suite runs clean, Qt and the system libraries included.
+# No suppressions: the whole suite runs clean, Qt and the system libraries included; the
+# one exception is libwayland-client's objects in the Wayland start test (tests/install).
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen

@@ -124,9 +124,11 @@ class anfang_zeigen : public QObject {
 
  protected:
   bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+    // A field being destroyed gives its focus away too; by then it is no line edit any
+    // more, which qobject_cast sees.
     if (ziel == feld_ && ereignis->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(ereignis)->reason() != Qt::PopupFocusReason)
-      feld_->setCursorPosition(0);
+      if (auto* feld = qobject_cast<QLineEdit*>(ziel)) feld->setCursorPosition(0);
     return false;
   }
 

@@ -75,6 +75,11 @@ case "$art" in
     braucht weston
     export XDG_RUNTIME_DIR="$tmp/laufzeit"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    # In a sanitizer build: Qt's Wayland plugin leaves a few protocol objects of
+    # libwayland-client alive at the end of the process; the leak check would fail every
+    # program on that alone. Only that library is excused, and only here.
+    echo "leak:libwayland-client.so" >"$tmp/lsan.supp"
+    export LSAN_OPTIONS="suppressions=$tmp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
     weston --backend=headless-backend.so --socket=zanvo-test --idle-time=0 \
       >"$tmp/weston.log" 2>&1 &
     weston_pid=$!

@@ -244,7 +244,9 @@ TEST_F(zwei_fenster, AfterItsDialogTheFormTakesTheActivationBack) {
         QMessageBox::information(&a, "x", "y");
       }
       vor_dem_ende_verlassen = c.eigentuemer_nimmt && !hilfe_a->ist_aktiv();
-      if (vor_dem_ende_verlassen) QTest::qWaitForWindowActive(&b);
+      if (vor_dem_ende_verlassen) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+      }
     }
     ASSERT_FALSE(vor_dem_ende_verlassen) << "the owner always took the focus within the scope";
     ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
