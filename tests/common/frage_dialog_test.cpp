@@ -2,6 +2,7 @@
 #include "platform/klang.h"
 #include "platform/text_platz.h"
 #include "platform/warten.h"
+#include "tests/support/fenster_mit_feld.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -303,12 +304,10 @@ TEST_F(FrageDialog, EnterTwiceQuicklyPressesOnce) {
 // The calculator's term field behind the dialog: what is typed while Enter still holds
 // the button down reaches the field once it has the keyboard again, in its order.
 TEST_F(FrageDialog, KeysTypedDuringThePressReachTheWindowBehind) {
-  QWidget haupt;
-  auto* feld = new QLineEdit(&haupt);
-  haupt.show();
-  haupt.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
-  feld->setFocus();
+  fenster_mit_feld hinten;
+  ASSERT_TRUE(hinten.zeigen());
+  QWidget& haupt = hinten.fenster;
+  QLineEdit* feld = hinten.feld;
   TFrage d(&haupt, frage_variante::rechner);
   EXPECT_EQ(zeigen(d,
                    [&] {

@@ -1,5 +1,6 @@
 #include "platform/dialog_tasten.h"
 #include "platform/warten.h"
+#include "tests/support/fenster_mit_feld.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -98,12 +99,10 @@ void tippen(const QString& text) {
 // field; the keys typed during Enter's press reach the field once the window has the
 // keyboard again.
 TEST_F(DialogTasten, KeysTypedDuringThePressReachTheFocusAfterIt) {
-  QWidget haupt;
-  auto* antwort = new QLineEdit(&haupt);
-  haupt.show();
-  haupt.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
-  antwort->setFocus();
+  fenster_mit_feld hinten;
+  ASSERT_TRUE(hinten.zeigen());
+  QWidget& haupt = hinten.fenster;
+  QLineEdit* antwort = hinten.feld;
 
   QDialog notiz(&haupt);
   auto* ok = new QPushButton("OK", &notiz);

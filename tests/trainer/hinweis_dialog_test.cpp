@@ -15,6 +15,7 @@
 #include "platform/modern_knopf.h"
 #include "platform/speicher_meldung.h"
 #include "platform/warten.h"
+#include "tests/support/fenster_mit_feld.h"
 #include "trainer/bestenliste_sanduhr.h"
 
 namespace {
@@ -221,12 +222,10 @@ TEST_F(HinweisDialog, KeysAndClicksAnswer) {
 // Enter on a notice and the next answer typed at once, while OK is still shown down:
 // the digits reach the window behind once it has the keyboard again.
 TEST_F(HinweisDialog, DigitsTypedDuringEntersPressReachTheWindowBehind) {
-  QWidget haupt;
-  auto* antwort = new QLineEdit(&haupt);
-  haupt.show();
-  haupt.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
-  antwort->setFocus();
+  fenster_mit_feld hinten;
+  ASSERT_TRUE(hinten.zeigen());
+  QWidget& haupt = hinten.fenster;
+  QLineEdit* antwort = hinten.feld;
   for (hinweis_dialog* d : {meldung.get(), frage.get()}) {
     SCOPED_TRACE(d->art() == dialog_art::meldung ? "notice" : "question");
     antwort->clear();
