@@ -114,7 +114,6 @@ void BM_szene_laden(benchmark::State& state) {
     state.SkipWithError("the scene could not be written");
     return;
   }
-  szenen_dienste() = hauptfenster_dienste{};
   for (auto _ : state) {
     if (!szene_aus_text(text, true)) {
       state.SkipWithError("the scene could not be read");

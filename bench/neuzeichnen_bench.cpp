@@ -36,6 +36,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/objects/dokument.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/kreis.h"
@@ -382,7 +383,7 @@ BENCHMARK(BM_Skala)->RangeMultiplier(10)->Range(10, 10000)
     ->UseRealTime();
 
 // Reading the generated scene of `range(0)` objects from its file bytes into a staging
-// construction: parse and registration, no redraw.
+// document: parse and registration, no redraw.
 void BM_SzeneLaden(benchmark::State& state) {
   szene_erzeugen(static_cast<int>(state.range(0)));
   std::string text;
@@ -393,9 +394,9 @@ void BM_SzeneLaden(benchmark::State& state) {
   bool ok = true;
   std::size_t objekte = 0;
   for (auto _ : state) {
-    konstruktion_zustand neu;
+    geometrie_dokument neu;
     ok = szene_einlesen(text, neu) && ok;
-    objekte = neu.aktionsliste.size();
+    objekte = neu.konstruktion.aktionsliste.size();
   }
   if (!ok) state.SkipWithError("the scene could not be read");
   state.counters["objects"] = static_cast<double>(objekte);

@@ -40,6 +40,7 @@
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
 #include "platform/bildschirm.h"
+#include "platform/dialog_antworten.h"
 #include "platform/ordner.h"
 #include "platform/warten.h"
 
@@ -101,9 +102,8 @@ double p95(std::vector<double> v) {
 
 // Opens `datei` through the menu command, as the user's choice in the file dialog.
 void oeffnen(TForm1& f, const std::string& datei) {
-  szenen_dienste().oeffnen_dialog = [datei](const szenen_dialog_vorgaben&) {
-    return std::optional<std::string>(datei);
-  };
+  dialog_antworten::skript antwort;
+  antwort.waehlen(datei);
   f.Szeneladen1->trigger();
   QApplication::processEvents();
 }

@@ -16,6 +16,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/objects/dokument.h"
 #include "geometry/objects/konstruktion.h"
 
 namespace {
@@ -59,31 +60,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   (void)einmal;
   const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
 
-  konstruktion_zustand stufe;
+  geometrie_dokument stufe;
   const bool gelesen = szene_einlesen(bytes, stufe);
   if (gelesen) pruefen(bytes.substr(0, 5) == "ZIRKO");
   if (!gelesen) return 0;
 
   std::string text;
   {
-    const konstruktion_umschaltung umschaltung(stufe);
-    im_schritt(stufe);
+    const dokument_umschaltung umschaltung(stufe);
+    im_schritt(stufe.konstruktion);
     alle_neu_berechnen();
-    im_schritt(stufe);
+    im_schritt(stufe.konstruktion);
     pruefen(szene_als_text(text));
   }
   text_pruefen(text);
 
-  konstruktion_zustand zweite;
+  geometrie_dokument zweite;
   pruefen(szene_einlesen(text, zweite));
-  const konstruktion_umschaltung umschaltung(zweite);
-  im_schritt(zweite);
+  const dokument_umschaltung umschaltung(zweite);
+  im_schritt(zweite.konstruktion);
   // Every object comes back but the curves of kind 29, which are not written.
   for (const objektart_beschreibung& b : objektarten()) {
     if (b.kennbuchstabe == 'K') continue;
-    konstruktion_umschaltung alt(stufe);
+    dokument_umschaltung alt(stufe);
     const std::size_t vorher = b.anzahl();
-    konstruktion_umschaltung neu(zweite);
+    dokument_umschaltung neu(zweite);
     pruefen(b.anzahl() == vorher);
   }
   return 0;

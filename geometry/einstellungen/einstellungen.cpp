@@ -6,10 +6,18 @@
 
 namespace zirko {
 
-einstellungen_zustand& einstellungen() {
+namespace {
+einstellungen_zustand* gebunden = nullptr;
+
+einstellungen_zustand& eigene() {
   static einstellungen_zustand zustand;
   return zustand;
 }
+}  // namespace
+
+einstellungen_zustand& einstellungen() { return gebunden != nullptr ? *gebunden : eigene(); }
+
+void detail::einstellungen_binden(einstellungen_zustand* z) { gebunden = z; }
 
 void startwerte_setzen(einstellungen_zustand& z) {
   z = einstellungen_zustand{};

@@ -368,9 +368,17 @@ struct einstellungen_zustand {
   std::int32_t dialog_objektart = 0;  // kind code the shared style dialogs edit
 };
 
-// The program's one instance. Like all storage it starts zeroed; the start-up calls
-// `startwerte_setzen()` before any window exists.
+// The settings of the current geometry document (geometry/objects/dokument.h); in a program
+// without one, a state of its own. Like all storage it starts zeroed; the start-up calls
+// `startwerte_setzen()` before any window exists. Global because the objects' constructors,
+// the printer and the settings file read it where no document is handed to them.
 einstellungen_zustand& einstellungen();
+
+namespace detail {
+// The document layer points `einstellungen()` at the current document's settings; nullptr
+// points it back at the state of its own.
+void einstellungen_binden(einstellungen_zustand* z);
+}  // namespace detail
 
 // Start values. Clears the whole state first (so a fresh state looks like the program at
 // start) and then sets every start value, the notes and `titelzusatz` empty.

@@ -2,18 +2,12 @@
 
 #include <QString>
 
-#include "common/hinweis.h"
 #include "common/texthelfer.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
 #include "platform/text_1252.h"
 
 namespace zirko {
-
-hauptfenster_dienste& szenen_dienste() {
-  static hauptfenster_dienste d;
-  return d;
-}
 
 std::string psd_name(std::string_view name) {
   std::string n(name);
@@ -25,24 +19,6 @@ std::string psd_name(std::string_view name) {
 }
 
 namespace {
-
-// The hourglass for the time of one command; back to the default cursor on every path.
-class sanduhr_zeit {
- public:
-  sanduhr_zeit() {
-    if (szenen_dienste().sanduhr) szenen_dienste().sanduhr(true);
-  }
-  ~sanduhr_zeit() {
-    if (szenen_dienste().sanduhr) szenen_dienste().sanduhr(false);
-  }
-  sanduhr_zeit(const sanduhr_zeit&) = delete;
-  sanduhr_zeit& operator=(const sanduhr_zeit&) = delete;
-};
-
-void zeichenaktion_beenden() {
-  const hauptfenster_dienste& d = szenen_dienste();
-  if (d.zeichenaktion_aktiv && d.zeichenaktion_aktiv() && d.ende) d.ende();
-}
 
 szenen_dialog_vorgaben vorgaben(std::string_view titel, bool speichern) {
   const einstellungen_zustand& e = einstellungen();
@@ -70,36 +46,38 @@ std::string gewaehlt_uebernehmen(const std::string& pfad) {
 
 }  // namespace
 
-void szene_speichern() {
-  zeichenaktion_beenden();
-  const hauptfenster_dienste& d = szenen_dienste();
+szenen_ergebnis szene_speichern(const szenen_dialog& frage) {
+  szenen_ergebnis r;
   const std::optional<std::string> antwort =
-      d.speichern_dialog ? d.speichern_dialog(vorgaben(szene_speichern_titel, true))
-                         : std::nullopt;
-  if (!antwort) return;
-  const std::string pfad = gewaehlt_uebernehmen(*antwort);
-  const sanduhr_zeit sanduhr;
-  if (!szene_schreiben(pfad))
-    hinweis_zeigen(4, "", "Die Szene kann nicht gespeichert werden!", "", "Datei-Schreibfehler",
-                   1, 1, false);
+      frage ? frage(vorgaben(szene_speichern_titel, true)) : std::nullopt;
+  if (!antwort) return r;
+  r.pfad = gewaehlt_uebernehmen(*antwort);
+  if (szene_schreiben(r.pfad)) {
+    r.art = szenen_ergebnis::ausgang::gespeichert;
+  } else {
+    r.art = szenen_ergebnis::ausgang::gescheitert;
+    r.meldung = hinweis_anfrage{4, "", "Die Szene kann nicht gespeichert werden!", "",
+                                "Datei-Schreibfehler", 1, 1, false};
+  }
+  return r;
 }
 
-void szene_laden() {
-  zeichenaktion_beenden();
-  const hauptfenster_dienste& d = szenen_dienste();
+szenen_ergebnis szene_laden(const szenen_dialog& frage) {
+  szenen_ergebnis r;
   const std::optional<std::string> antwort =
-      d.oeffnen_dialog ? d.oeffnen_dialog(vorgaben(szene_laden_titel, false)) : std::nullopt;
-  if (!antwort) return;
-  const std::string pfad = gewaehlt_uebernehmen(*antwort);
-  const sanduhr_zeit sanduhr;
-  if (szene_lesen(pfad, true)) {
-    if (d.statuszeile_hinweis)
-      d.statuszeile_hinweis(std::string(szenenname_hinweis) +
-                            nach_1252(QString::fromStdString(pfad)));
+      frage ? frage(vorgaben(szene_laden_titel, false)) : std::nullopt;
+  if (!antwort) return r;
+  r.pfad = gewaehlt_uebernehmen(*antwort);
+  r.lesung = szene_lesen(r.pfad, true);
+  if (r.lesung) {
+    r.art = szenen_ergebnis::ausgang::geladen;
+    r.hinweis = std::string(szenenname_hinweis) + nach_1252(QString::fromStdString(r.pfad));
   } else {
-    hinweis_zeigen(1, "", "Die Szene kann nicht eingelesen werden!", "", "Datei-Lesefehler", 1, 1,
-                   false);
+    r.art = szenen_ergebnis::ausgang::gescheitert;
+    r.meldung = hinweis_anfrage{1, "", "Die Szene kann nicht eingelesen werden!", "",
+                                "Datei-Lesefehler", 1, 1, false};
   }
+  return r;
 }
 
 }  // namespace zirko

@@ -1,15 +1,16 @@
 #pragma once
-// The commands "Szene speichern" and "Szene laden", and what the scene files need of the
-// main window.
+// The commands "Szene speichern" and "Szene laden".
 //
-// The scene code has no widgets: the main window hands it a set of plain callbacks
-// (`hauptfenster_dienste`) once at start. An empty callback is skipped (a query answers
-// false, a dialog counts as cancelled), so tests set only what they look at. Messages go
-// through `hinweis_zeigen` (common/hinweis.h).
+// The scene code has no widgets: the main window passes the file dialog as a plain
+// argument and does the follow-up of the result itself (running tool, hourglass, redraw,
+// status bar, message).
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/hinweis.h"
+#include "geometry/files/szenendatei.h"
 
 namespace zirko {
 
@@ -28,32 +29,22 @@ struct szenen_dialog_vorgaben {
   bool operator==(const szenen_dialog_vorgaben&) const = default;
 };
 
-// The main window's services, as the scene files and commands use them.
-struct hauptfenster_dienste {
-  // Full redraw of the construction.
-  std::function<void()> neuzeichnen;
-  // Refresh of every open list window.
-  std::function<void()> listenfenster_aktualisieren;
-  // Enables (true) or disables the undo button and menu item.
-  std::function<void(bool)> rueckgaengig_freigeben;
-  // A construction tool waits for its next pick.
-  std::function<bool()> zeichenaktion_aktiv;
-  // Ends the running tool action.
-  std::function<void()> ende;
-  // Resets the chosen points and the picked points of the tools.
-  std::function<void()> punktauswahl_zuruecksetzen;
-  std::function<void()> gewaehlte_punkte_zuruecksetzen;
-  // Hint of the status bar (Windows-1252).
-  std::function<void(const std::string&)> statuszeile_hinweis;
-  // Hourglass cursor on (true) or back to the default cursor (false).
-  std::function<void(bool)> sanduhr;
-  // The file dialogs: the chosen path (UTF-8), or std::nullopt when cancelled.
-  std::function<std::optional<std::string>(const szenen_dialog_vorgaben&)> speichern_dialog;
-  std::function<std::optional<std::string>(const szenen_dialog_vorgaben&)> oeffnen_dialog;
-};
+// A file dialog of the commands: the chosen path (UTF-8), or std::nullopt when cancelled.
+using szenen_dialog = std::function<std::optional<std::string>(const szenen_dialog_vorgaben&)>;
 
-// The program's one set of services; the main window fills it at start.
-hauptfenster_dienste& szenen_dienste();
+// What a command did; the main window does the follow-up (redraw, lists, undo button,
+// status bar, hourglass, message).
+struct szenen_ergebnis {
+  enum class ausgang { abgebrochen, gespeichert, geladen, gescheitert };
+  ausgang art = ausgang::abgebrochen;
+  std::string pfad;  // the file written or read (UTF-8); empty when cancelled
+  // "Szene laden": what the read left to do (also when it failed: the picks are reset).
+  szenen_lesung lesung;
+  // Loaded: the status-bar hint "aktueller Szenename: " + path (Windows-1252).
+  std::string hinweis;
+  // Failed: the message to show while the hourglass is still on.
+  std::optional<hinweis_anfrage> meldung;
+};
 
 // Texts of the commands (Windows-1252).
 inline constexpr std::string_view szene_speichern_titel = "Szene auf Datentr\xE4ger speichern";
@@ -67,14 +58,14 @@ inline constexpr std::string_view szenenname_hinweis = "aktueller Szenename: ";
 // case ("skizze" -> "skizze.psd", "plan.txt" -> "plan.txt.psd", "Plan.PSD" stays).
 std::string psd_name(std::string_view name);
 
-// "Szene speichern": ends a running tool, asks for the file (folder `szenenordner`, name
-// `szenenname`), takes folder and name from the answer, writes the scene under the
-// hourglass and shows "Die Szene kann nicht gespeichert werden!" when that fails.
-// Cancelling changes nothing.
-void szene_speichern();
-// "Szene laden": the same with the open dialog; reads the scene (replacing the
-// construction), sets the status-bar hint "aktueller Szenename: " + path on success and
-// shows "Die Szene kann nicht eingelesen werden!" on failure, the construction kept.
-void szene_laden();
+// "Szene speichern": asks `frage` for the file (folder `szenenordner`, name `szenenname`),
+// takes folder and name from the answer and writes the scene. Failing, the message is
+// "Die Szene kann nicht gespeichert werden!". Cancelling changes nothing. The caller ends
+// a running tool first.
+szenen_ergebnis szene_speichern(const szenen_dialog& frage);
+// "Szene laden": the same with the open dialog; reads the scene, replacing the
+// construction. Loaded, the status-bar hint is "aktueller Szenename: " + path; failing,
+// the message is "Die Szene kann nicht eingelesen werden!" and the construction is kept.
+szenen_ergebnis szene_laden(const szenen_dialog& frage);
 
 }  // namespace zirko

@@ -12,9 +12,9 @@
 
 #include "common/zahlformat.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenen_felder.h"
 #include "geometry/files/szenen_zeilen.h"
+#include "geometry/objects/dokument.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
@@ -239,11 +239,6 @@ const T* naechstes(const std::vector<std::unique_ptr<T>>& liste, std::size_t& za
   return i < liste.size() ? liste[i].get() : nullptr;
 }
 
-bool zeichenaktion_laeuft() {
-  const hauptfenster_dienste& d = szenen_dienste();
-  return d.zeichenaktion_aktiv && d.zeichenaktion_aktiv();
-}
-
 std::string szene_zusammenstellen(const konstruktion_zustand& k) {
   std::string text;
   zeile_anhaengen(text, szene_kennung);
@@ -360,8 +355,8 @@ std::string szene_zusammenstellen(const konstruktion_zustand& k) {
 
 }  // namespace
 
-bool szene_als_text(std::string& text) {
-  if (zeichenaktion_laeuft()) return false;
+bool szene_als_text(std::string& text, bool werkzeug_wartet) {
+  if (werkzeug_wartet) return false;
   try {
     text = szene_zusammenstellen(konstruktion());
   } catch (const std::bad_alloc&) {
@@ -371,9 +366,9 @@ bool szene_als_text(std::string& text) {
   return true;
 }
 
-bool szene_schreiben(const std::string& datei) {
+bool szene_schreiben(const std::string& datei, bool werkzeug_wartet) {
   std::string text;
-  if (!szene_als_text(text)) return false;
+  if (!szene_als_text(text, werkzeug_wartet)) return false;
   return datei_sicher_schreiben(datei, text);
 }
 
@@ -493,7 +488,7 @@ zeilen_optionen lese_optionen() {
   return o;
 }
 
-// Reads the lines of `leser` into the construction switched in now.
+// Reads the lines of `leser` into the current document.
 bool zeilen_einlesen(zeilen_leser& leser, lese_ergebnis& ergebnis) {
   std::string zeile;
   if (!leser.naechste(zeile) || zeile.substr(0, szene_kennung_anfang.size()) !=
@@ -519,8 +514,10 @@ bool zeilen_einlesen(zeilen_leser& leser, lese_ergebnis& ergebnis) {
   return leser.schliessen();
 }
 
-bool einlesen(zeilen_leser& leser, konstruktion_zustand& ziel, lese_ergebnis& ergebnis) {
-  const konstruktion_umschaltung umschaltung(ziel);
+// The records look their parents up and register through the accessors, so `ziel` is the
+// current document while they are read.
+bool einlesen(zeilen_leser& leser, geometrie_dokument& ziel, lese_ergebnis& ergebnis) {
+  const dokument_umschaltung umschaltung(ziel);
   kurven_mit_fehler = 0;
   try {
     return zeilen_einlesen(leser, ergebnis);
@@ -530,31 +527,24 @@ bool einlesen(zeilen_leser& leser, konstruktion_zustand& ziel, lese_ergebnis& er
   }
 }
 
-// Hands the staged objects over: with `loeschen` they replace the current construction
-// (the old objects end up in `neu` and go with it), without it they are appended.
-void uebernehmen(konstruktion_zustand& neu, bool loeschen) {
-  konstruktion().uebernehmen(neu, loeschen);
-}
-
 std::size_t punkte_zaehlen(const konstruktion_zustand& k) {
   return k.punkt_liste.size() + k.mittelpunkt_liste.size() + k.lotfusspunkt_liste.size() +
          k.schnittpunkt_liste.size() + k.spiegelpunkt_liste.size();
 }
 
-bool lesen_und_uebernehmen(zeilen_leser& leser, bool loeschen) {
-  const hauptfenster_dienste& d = szenen_dienste();
-  if (d.punktauswahl_zuruecksetzen) d.punktauswahl_zuruecksetzen();
-  if (d.gewaehlte_punkte_zuruecksetzen) d.gewaehlte_punkte_zuruecksetzen();
-
-  konstruktion_zustand neu;
+szenen_lesung lesen_und_uebernehmen(zeilen_leser& leser, bool loeschen) {
+  // The staging document. On success its construction is handed over: with `loeschen` it
+  // replaces the current one (whose objects end up in `neu` and go with it), without it is
+  // appended. Its settings and view are copies and go with it.
+  geometrie_dokument neu;
   lese_ergebnis ergebnis;
-  if (!einlesen(leser, neu, ergebnis)) return false;
+  if (!einlesen(leser, neu, ergebnis)) return {};
   try {
-    uebernehmen(neu, loeschen);
+    dokument().uebernehmen(neu, loeschen);
   } catch (const std::bad_alloc&) {
     // Appending ran out of memory: the current construction keeps what it had.
     klang::meldungston();
-    return false;
+    return {};
   }
 
   einstellungen_zustand& e = einstellungen();
@@ -565,32 +555,32 @@ bool lesen_und_uebernehmen(zeilen_leser& leser, bool loeschen) {
   const konstruktion_zustand& k = konstruktion();
   e.punktbuchstabe =
       e.punktbuchstaben ? static_cast<std::int32_t>(1 + punkte_zaehlen(k)) : 1;
-  if (d.neuzeichnen) d.neuzeichnen();
-  if (d.listenfenster_aktualisieren) d.listenfenster_aktualisieren();
-  if (d.rueckgaengig_freigeben) d.rueckgaengig_freigeben(!k.aktionsliste.empty());
-  if (kurven_mit_fehler > 0 && d.statuszeile_hinweis) {
-    d.statuszeile_hinweis(kurven_mit_fehler == 1
-                              ? " Eine Kurve mit fehlerhaftem Term wird nicht gezeichnet"
-                              : " " + std::to_string(kurven_mit_fehler) +
-                                    " Kurven mit fehlerhaftem Term werden nicht gezeichnet");
+  szenen_lesung lesung;
+  lesung.gelesen = true;
+  lesung.rueckgaengig = !k.aktionsliste.empty();
+  if (kurven_mit_fehler > 0) {
+    lesung.hinweis = kurven_mit_fehler == 1
+                         ? " Eine Kurve mit fehlerhaftem Term wird nicht gezeichnet"
+                         : " " + std::to_string(kurven_mit_fehler) +
+                               " Kurven mit fehlerhaftem Term werden nicht gezeichnet";
   }
-  return true;
+  return lesung;
 }
 
 }  // namespace
 
-bool szene_einlesen(std::string_view bytes, konstruktion_zustand& ziel) {
+bool szene_einlesen(std::string_view bytes, geometrie_dokument& ziel) {
   zeilen_leser leser = zeilen_leser::text(bytes, lese_optionen());
   lese_ergebnis ergebnis;
   return einlesen(leser, ziel, ergebnis);
 }
 
-bool szene_lesen(const std::string& datei, bool loeschen) {
+szenen_lesung szene_lesen(const std::string& datei, bool loeschen) {
   zeilen_leser leser = zeilen_leser::datei(datei, lese_optionen());
   return lesen_und_uebernehmen(leser, loeschen);
 }
 
-bool szene_aus_text(std::string_view bytes, bool loeschen) {
+szenen_lesung szene_aus_text(std::string_view bytes, bool loeschen) {
   zeilen_leser leser = zeilen_leser::text(bytes, lese_optionen());
   return lesen_und_uebernehmen(leser, loeschen);
 }

@@ -17,8 +17,8 @@
 // the tag table (segments 5, rays 9, lines 13, curves 30; end points 1). Trace curves are
 // not written. A file is written atomically: a failed write keeps the old file.
 //
-// Reading is staged: the records build a fresh construction, which replaces the current
-// one only when the whole file was read. A file that cannot be opened, does not begin
+// Reading is staged: the records build a fresh document (geometry/objects/dokument.h), whose
+// construction replaces the current one only when the whole file was read. A file that cannot be opened, does not begin
 // with "ZIRKO", breaks off with a read error or exceeds the bounds below leaves the
 // construction on screen exactly as it was. Malformed fields take their defaults and are
 // no error.
@@ -33,7 +33,7 @@
 
 namespace zirko {
 
-struct konstruktion_zustand;
+struct geometrie_dokument;
 
 inline constexpr std::string_view szene_kennung = "ZIRKO_V1.2";
 // The reader looks at the first five bytes only (case-sensitive).
@@ -67,28 +67,40 @@ const szenen_etikett* szenen_etikett_suchen(std::string_view zeile);
 int punktindex_suchen(std::string_view name);
 
 // --- Writing --------------------------------------------------------------------------------
-// The current construction as file bytes. False (and `text` untouched) while a construction
-// tool waits for its next pick (`zeichenaktion_aktiv` of the main window's services).
-bool szene_als_text(std::string& text);
-// Writes the current construction to `datei`. False while a tool waits for its next pick
-// (the file is not touched) and when the file could not be written (the old file stays).
-bool szene_schreiben(const std::string& datei);
+// The current construction as file bytes. False (and `text` untouched) when
+// `werkzeug_wartet`: a construction tool waits for its next pick, its half-built object
+// is not to be written.
+bool szene_als_text(std::string& text, bool werkzeug_wartet = false);
+// Writes the current construction to `datei`. False when `werkzeug_wartet` (the file is
+// not touched) and when the file could not be written (the old file stays).
+bool szene_schreiben(const std::string& datei, bool werkzeug_wartet = false);
 
 // --- Reading --------------------------------------------------------------------------------
-// Parses file bytes into `ziel` (a staging construction, usually fresh) and nothing else:
-// no redraw, no message, no main-window service. Objects are registered in `ziel` with the
-// codes of the tag table and every curve is sampled once after its record. False when the
-// magic is missing, the bytes exceed a bound or a read fails; `ziel` then holds what was
-// read so far and the caller throws it away.
-bool szene_einlesen(std::string_view bytes, konstruktion_zustand& ziel);
+// Parses file bytes into the construction of `ziel` (a staging document, usually fresh) and
+// nothing else: no redraw, no message, no main-window service. `ziel` is the current
+// document meanwhile; objects are registered in it with the codes of the tag table and
+// every curve is sampled once after its record. False when the magic is missing, the
+// bytes exceed a bound or a read fails; `ziel` then holds what was read so far and the
+// caller throws it away.
+bool szene_einlesen(std::string_view bytes, geometrie_dokument& ziel);
+
+// What a read leaves to the main window. Read or not, the picks of the tools refer to the
+// construction as it was and are reset. Read: full redraw, list windows refreshed, undo
+// enabled exactly when `rueckgaengig`, and `hinweis` (when not empty) to the status bar.
+struct szenen_lesung {
+  bool gelesen = false;
+  bool rueckgaengig = false;  // the history is not empty
+  // " Eine Kurve mit fehlerhaftem Term wird nicht gezeichnet", or the same for n curves.
+  std::string hinweis;
+  explicit operator bool() const { return gelesen; }
+};
 
 // Reads `datei`. With `loeschen` the file's objects replace the current construction,
-// without it they are appended to it. On success: full redraw, list windows refreshed,
-// undo enabled when the history is not empty, and the next letter label set from the five
-// point lists. On failure nothing has changed.
-bool szene_lesen(const std::string& datei, bool loeschen);
+// without it they are appended to it. On success the next letter label is set from the
+// five point lists. On failure nothing has changed.
+szenen_lesung szene_lesen(const std::string& datei, bool loeschen);
 // The same from bytes in memory.
-bool szene_aus_text(std::string_view bytes, bool loeschen);
+szenen_lesung szene_aus_text(std::string_view bytes, bool loeschen);
 
 // Test seam: the next read fails as a broken disk would once `nach_bytes` bytes of the
 // source have been read. std::nullopt ends it.

@@ -71,22 +71,6 @@ void konstruktion_zustand::zuruecksetzen() {
 }
 
 namespace {
-konstruktion_zustand* umgeschaltet = nullptr;
-}  // namespace
-
-konstruktion_zustand& konstruktion() {
-  static konstruktion_zustand k;
-  return umgeschaltet != nullptr ? *umgeschaltet : k;
-}
-
-konstruktion_umschaltung::konstruktion_umschaltung(konstruktion_zustand& ersatz)
-    : vorher_(umgeschaltet) {
-  umgeschaltet = &ersatz;
-}
-
-konstruktion_umschaltung::~konstruktion_umschaltung() { umgeschaltet = vorher_; }
-
-namespace {
 
 template <class T>
 constexpr objektart_beschreibung zeile() {

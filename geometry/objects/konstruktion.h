@@ -251,23 +251,9 @@ struct konstruktion_zustand {
   void uebernehmen(konstruktion_zustand& neu, bool ersetzen);
 };
 
-// The program's one construction, or the one switched in below.
+// The construction of the current document (geometry/objects/dokument.h). Global because
+// every object class looks its parents up and registers itself through it.
 konstruktion_zustand& konstruktion();
-
-// While it lives, `konstruktion()` answers `ersatz`: lookups and registrations of every
-// object class then work on it. A reader builds a file's objects into such a staging
-// construction and hands them over only when the whole file was read. Switches nest; each
-// puts back what was there before it.
-class konstruktion_umschaltung {
- public:
-  explicit konstruktion_umschaltung(konstruktion_zustand& ersatz);
-  ~konstruktion_umschaltung();
-  konstruktion_umschaltung(const konstruktion_umschaltung&) = delete;
-  konstruktion_umschaltung& operator=(const konstruktion_umschaltung&) = delete;
-
- private:
-  konstruktion_zustand* vorher_;
-};
 
 // --- Per-class facts, for templates ----------------------------------------------------
 // objektart_angaben<T>: the row of T in the table. A class without a row has no list and

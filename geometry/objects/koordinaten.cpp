@@ -7,8 +7,14 @@
 
 namespace zirko {
 
+namespace {
+ansicht_zustand eigene_ansicht;
+}  // namespace
+
 namespace detail {
-ansicht_zustand ansicht_speicher;
+ansicht_zustand* ansicht_gebunden = &eigene_ansicht;
+
+void ansicht_binden(ansicht_zustand* a) { ansicht_gebunden = a != nullptr ? a : &eigene_ansicht; }
 }  // namespace detail
 
 namespace {

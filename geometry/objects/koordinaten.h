@@ -69,11 +69,17 @@ struct ansicht_zustand {
 };
 
 namespace detail {
-extern ansicht_zustand ansicht_speicher;
+// Never null: the current document's view, or a state of its own in a program without one.
+extern ansicht_zustand* ansicht_gebunden;
+// The document layer points `ansicht()` at the current document's view; nullptr points it
+// back at the state of its own.
+void ansicht_binden(ansicht_zustand* a);
 }  // namespace detail
 
-// The program's one view state. Tests reset it with `ansicht() = ansicht_zustand{}`.
-inline ansicht_zustand& ansicht() { return detail::ansicht_speicher; }
+// The view state of the current geometry document (geometry/objects/dokument.h). Tests
+// reset it with `ansicht() = ansicht_zustand{}`. Global because every bitmap position of
+// the drawing primitives is computed from it (inline: it is on the redraw's hot path).
+inline ansicht_zustand& ansicht() { return *detail::ansicht_gebunden; }
 
 // Recomputes the view from the world window (settings) and `zeichen_bitmap_breite`/
 // `_hoehe`. The drawing area always follows the bitmap size; scales, origin and the

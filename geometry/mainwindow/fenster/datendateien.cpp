@@ -10,9 +10,12 @@
 #include "geometry/files/szenendatei.h"
 #include "geometry/files/termhistorie.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "geometry/mainwindow/zeiger/zustand.h"
 #include "platform/bildschirm.h"
+#include "platform/dialog_antworten.h"
 #include "platform/klang.h"
 #include "platform/ordner.h"
+#include "platform/sanduhr.h"
 #include "platform/speicher_meldung.h"
 
 namespace zirko {
@@ -55,7 +58,11 @@ void TForm1::szene_beim_start_lesen() {
   hauptfenster_zustand& z = hauptzustand();
   const std::optional<std::string> gelesen =
       entlang_lesen("zirko.psi", e.ini_ordner_modus, z.ini_ordner,
-                    [](const std::string& pfad) { return szene_lesen(pfad, true); });
+                    [this](const std::string& pfad) {
+                      const szenen_lesung lesung = szene_lesen(pfad, true);
+                      nach_szene_lesen(lesung);
+                      return lesung.gelesen;
+                    });
   z.gelesene_szene = gelesen ? *gelesen : (e.ini_ordner_modus ? std::string() : "?");
   fuss_hinweis_setzen(std::string(szenenname_hinweis) + z.gelesene_szene);
 }
@@ -72,7 +79,8 @@ void TForm1::dateien_schreiben() {
   const std::pair<const char*, bool (*)(const std::string&)> dateien[] = {
       {"zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); }},
       {"zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); }},
-      {"zirko.psi", [](const std::string& pfad) { return szene_schreiben(pfad); }},
+      {"zirko.psi",
+       [](const std::string& pfad) { return szene_schreiben(pfad, zeichenaktion_aktiv()); }},
   };
   for (const auto& datei : dateien) {
     const std::string name = datei.first;
@@ -80,6 +88,64 @@ void TForm1::dateien_schreiben() {
     entlang_schreiben(
         ordner, name, [&](const std::string& o) { return schreiben(o + "/" + name); }, false);
   }
+}
+
+// --- The scene commands ---------------------------------------------------------------------
+
+namespace {
+
+// The file dialog of a scene command, with this window as parent. Once a file is chosen
+// the hourglass goes on: the command's work and its message run under it.
+szenen_dialog szenen_frage(QWidget* eltern, bool speichern, std::unique_ptr<sanduhr>& uhr) {
+  return [eltern, speichern, &uhr](const szenen_dialog_vorgaben& v) -> std::optional<std::string> {
+    datei_dialog_vorgaben d;
+    d.titel = v.titel;
+    d.ordner = v.ordner;
+    d.dateiname = v.dateiname;
+    d.filter = v.filter;
+    d.endung = v.endung;
+    d.ueberschreiben_fragen = v.ueberschreiben_fragen;
+    const datei_dialog_antwort a =
+        speichern ? speichern_dialog(d, eltern) : oeffnen_dialog(d, eltern);
+    if (!a.gewaehlt) return std::nullopt;
+    if (!uhr) uhr = std::make_unique<sanduhr>();
+    return a.pfad;
+  };
+}
+
+}  // namespace
+
+void TForm1::szene_speichern_befehl() {
+  if (zeichenaktion_aktiv()) ende();
+  szenen_befehl_abschliessen(szene_speichern(szenen_frage(this, true, sanduhr_)));
+}
+
+void TForm1::szene_laden_befehl() {
+  if (zeichenaktion_aktiv()) ende();
+  const szenen_ergebnis r = szene_laden(szenen_frage(this, false, sanduhr_));
+  if (r.art != szenen_ergebnis::ausgang::abgebrochen) nach_szene_lesen(r.lesung);
+  if (!r.hinweis.empty()) fuss_hinweis_setzen(r.hinweis);
+  szenen_befehl_abschliessen(r);
+}
+
+void TForm1::szenen_befehl_abschliessen(const szenen_ergebnis& r) {
+  if (r.art == szenen_ergebnis::ausgang::abgebrochen) return;
+  if (const std::optional<hinweis_anfrage>& m = r.meldung) {
+    hinweis_zeigen(m->symbol_art, m->zeile_1, m->zeile_2, m->zeile_3, m->caption, m->knopf_art,
+                   m->vorwahl, m->klang);
+  }
+  sanduhr_.reset();
+  cursor_zuruecksetzen();
+}
+
+void TForm1::nach_szene_lesen(const szenen_lesung& lesung) {
+  punktauswahl_zuruecksetzen(hauptzustand());
+  gewaehlte_punkte_zuruecksetzen();
+  if (!lesung) return;
+  neuzeichnen();
+  listenfenster_aktualisieren();
+  rueckgaengig_freigeben(lesung.rueckgaengig);
+  if (!lesung.hinweis.empty()) fuss_hinweis_setzen(lesung.hinweis);
 }
 
 }  // namespace zirko

@@ -21,7 +21,6 @@
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/einstellungsdatei.h"
-#include "geometry/files/szenen_befehle.h"
 #include "geometry/mainwindow/fenster/export.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/fenster/start.h"
@@ -183,7 +182,6 @@ TForm1::~TForm1() {
   if (zeichenflaeche().fenster == this) zeichenflaeche().fenster = nullptr;
   punkt_timer_starten = nullptr;
   klientflaeche_geber_setzen({});
-  szenen_dienste() = hauptfenster_dienste{};
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::standard);
   if (laufendes_hauptfenster == this) laufendes_hauptfenster = nullptr;
 }
@@ -274,11 +272,11 @@ void TForm1::widgets_anlegen() {
   befehl(std_koord_knopf, &TForm1::std_koord_werte);
   connect(speichern_knopf, &QToolButton::clicked, this, [this] {
     befehlssperre sperre(speichern_knopf);
-    if (sperre) szene_speichern();
+    if (sperre) szene_speichern_befehl();
   });
   connect(laden_knopf, &QToolButton::clicked, this, [this] {
     befehlssperre sperre(laden_knopf);
-    if (sperre) szene_laden();
+    if (sperre) szene_laden_befehl();
   });
 }
 
@@ -295,8 +293,9 @@ void TForm1::menues_anlegen() {
   datei_menu = menuBar()->addMenu("&Datei");
   datei_menu->setObjectName("Datei1");
   Szenespeichern1 = eintrag(datei_menu, "Szenespeichern1", "Szene &speichern",
-                            [] { szene_speichern(); });
-  Szeneladen1 = eintrag(datei_menu, "Szeneladen1", "Szene &laden", [] { szene_laden(); });
+                            [this] { szene_speichern_befehl(); });
+  Szeneladen1 =
+      eintrag(datei_menu, "Szeneladen1", "Szene &laden", [this] { szene_laden_befehl(); });
   datei_menu->addSeparator();
   Programmende1 =
       eintrag(datei_menu, "Programmende1", "Programm&ende", [this] { prog_ende(); });
@@ -465,45 +464,6 @@ bool TForm1::bild_init(const std::vector<std::string>& argumente) {
     return klientflaeche{k.height(), k.width()};
   });
 
-  hauptfenster_dienste& d = szenen_dienste();
-  d.neuzeichnen = [this] { neuzeichnen(); };
-  d.listenfenster_aktualisieren = [this] { listenfenster_aktualisieren(); };
-  d.rueckgaengig_freigeben = [this](bool an) { rueckgaengig_freigeben(an); };
-  d.zeichenaktion_aktiv = [] { return zeichenaktion_aktiv(); };
-  d.ende = [this] { ende(); };
-  d.punktauswahl_zuruecksetzen = [] { punktauswahl_zuruecksetzen(hauptzustand()); };
-  d.gewaehlte_punkte_zuruecksetzen = [] { gewaehlte_punkte_zuruecksetzen(); };
-  d.statuszeile_hinweis = [this](const std::string& t) { fuss_hinweis_setzen(t); };
-  d.sanduhr = [this](bool an) {
-    if (an) {
-      if (!sanduhr_) sanduhr_ = std::make_unique<sanduhr>();
-    } else {
-      sanduhr_.reset();
-      cursor_zuruecksetzen();
-    }
-  };
-  auto vorgaben = [](const szenen_dialog_vorgaben& v) {
-    datei_dialog_vorgaben d;
-    d.titel = v.titel;
-    d.ordner = v.ordner;
-    d.dateiname = v.dateiname;
-    d.filter = v.filter;
-    d.endung = v.endung;
-    d.ueberschreiben_fragen = v.ueberschreiben_fragen;
-    return d;
-  };
-  d.speichern_dialog = [this, vorgaben](const szenen_dialog_vorgaben& v)
-      -> std::optional<std::string> {
-    const datei_dialog_antwort a = speichern_dialog(vorgaben(v), this);
-    if (!a.gewaehlt) return std::nullopt;
-    return a.pfad;
-  };
-  d.oeffnen_dialog = [this, vorgaben](const szenen_dialog_vorgaben& v)
-      -> std::optional<std::string> {
-    const datei_dialog_antwort a = oeffnen_dialog(vorgaben(v), this);
-    if (!a.gewaehlt) return std::nullopt;
-    return a.pfad;
-  };
   return true;
 }
 

@@ -47,6 +47,9 @@ class sanduhr;
 
 namespace zirko {
 
+struct szenen_ergebnis;
+struct szenen_lesung;
+
 // The status bar: three panels side by side; widths set by the main window.
 class statusleiste : public QWidget {
   Q_OBJECT
@@ -229,6 +232,14 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   bool einstellungen_beim_start_lesen();
   void terme_beim_start_lesen();
   void szene_beim_start_lesen();
+  // "Szene speichern" and "Szene laden" with the window's follow-up.
+  void szene_speichern_befehl();
+  void szene_laden_befehl();
+  // After every read of a scene file: the picks are reset; when it was read, the redraw,
+  // the list windows, the undo button and the status-bar hint follow.
+  void nach_szene_lesen(const szenen_lesung& lesung);
+  // The message of a failed command under the hourglass, then the hourglass off.
+  void szenen_befehl_abschliessen(const szenen_ergebnis& ergebnis);
   void loeschfolge();
   void cursor_zuruecksetzen();
   void fuss_hinweis_setzen(const std::string& text);

@@ -165,7 +165,9 @@ std::optional<std::string> druck_groesse_caption(const einstellungen_zustand& e)
 void TForm1::startszene_oeffnen() {
   const einstellungen_zustand& e = einstellungen();
   if (!e.startszene_vorhanden) return;
-  if (!szene_lesen(e.startszene, true)) {
+  const szenen_lesung lesung = szene_lesen(e.startszene, true);
+  nach_szene_lesen(lesung);
+  if (!lesung) {
     hinweis_zeigen(1, "", "Fehler beim Lesen der Konstruktions-Szene!", "", "Datei-Lesefehler",
                    1, 1, true);
   }

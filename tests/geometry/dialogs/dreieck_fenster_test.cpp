@@ -24,6 +24,7 @@
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/zeichnung/zeichnung_drucken.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
+#include "geometry/objects/dokument.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/lotfusspunkt.h"
@@ -434,10 +435,10 @@ TEST_F(Dreieck, AlleKonstruktionenInDerSzene) {
   const std::size_t objekte = konstruktion().aktionsliste.size();
   std::string szene;
   ASSERT_TRUE(szene_als_text(szene));
-  konstruktion_zustand neu;
+  geometrie_dokument neu;
   ASSERT_TRUE(szene_einlesen(szene, neu));
-  EXPECT_EQ(neu.aktionsliste, konstruktion().aktionsliste);
-  EXPECT_EQ(neu.kreis_liste.size(), 2u);
+  EXPECT_EQ(neu.konstruktion.aktionsliste, konstruktion().aktionsliste);
+  EXPECT_EQ(neu.konstruktion.kreis_liste.size(), 2u);
   while (letzten_schritt_zuruecknehmen()) {
   }
   EXPECT_TRUE(konstruktion().aktionsliste.empty());

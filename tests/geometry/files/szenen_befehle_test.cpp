@@ -1,5 +1,5 @@
-// The load and save commands through the main window's services: the ".psd" rule, folder
-// and name, messages, and a running tool.
+// The load and save commands: the ".psd" rule, the dialog's question, folder and name, and
+// what they report back to the window.
 #include "geometry/files/szenen_befehle.h"
 
 #include <gtest/gtest.h>
@@ -38,36 +38,29 @@ class Befehle : public test::Szene {
     fs::create_directories(ordner);
     einstellungen().szenenordner = "/anderswo";
     einstellungen().szenenname = "alt.psd";
-    hauptfenster_dienste& d = szenen_dienste();
-    d.sanduhr = [this](bool an) { ablauf.push_back(an ? "sanduhr an" : "sanduhr aus"); };
-    d.speichern_dialog = [this](const szenen_dialog_vorgaben& v) {
-      fragen.push_back(v);
-      return antwort;
-    };
-    d.oeffnen_dialog = d.speichern_dialog;
-    d.statuszeile_hinweis = [this](const std::string& t) { ablauf.push_back(t); };
-    d.zeichenaktion_aktiv = [this] { return werkzeug; };
-    d.ende = [this] {
-      werkzeug = false;
-      ablauf.push_back("ende");
-    };
   }
   void TearDown() override {
     fs::remove_all(ordner);
     Szene::TearDown();
   }
+  // The file dialog: records the question, answers `antwort`.
+  szenen_dialog frage() {
+    return [this](const szenen_dialog_vorgaben& v) {
+      fragen.push_back(v);
+      return antwort;
+    };
+  }
   fs::path ordner;
   std::optional<std::string> antwort;
   std::vector<szenen_dialog_vorgaben> fragen;
-  std::vector<std::string> ablauf;
-  bool werkzeug = false;
 };
 
-TEST_F(Befehle, SpeichernMitLaufendemWerkzeug) {
+using ausgang = szenen_ergebnis::ausgang;
+
+TEST_F(Befehle, Speichern) {
   punkt("P01", 1, 2);
-  werkzeug = true;
   antwort = (ordner / "skizze").string();
-  szene_speichern();
+  const szenen_ergebnis r = szene_speichern(frage());
   ASSERT_EQ(fragen.size(), 1u);
   EXPECT_EQ(fragen[0].titel, "Szene auf Datentr\xE4ger speichern");
   EXPECT_EQ(fragen[0].ordner, "/anderswo");
@@ -75,36 +68,37 @@ TEST_F(Befehle, SpeichernMitLaufendemWerkzeug) {
   EXPECT_EQ(fragen[0].filter, "ZanvoGeo-Szene (*.psd)|*.psd|alle Dateien (*)|*");
   EXPECT_EQ(fragen[0].endung, "psd");
   EXPECT_TRUE(fragen[0].ueberschreiben_fragen);
-  EXPECT_TRUE(fs::exists(ordner / "skizze.psd")) << "the tool was ended, then the file written";
+  EXPECT_EQ(r.art, ausgang::gespeichert);
+  EXPECT_EQ(r.pfad, (ordner / "skizze.psd").string());
+  EXPECT_TRUE(fs::exists(ordner / "skizze.psd"));
   EXPECT_EQ(einstellungen().szenenordner, ordner.string());
   EXPECT_EQ(einstellungen().szenenname, "skizze.psd");
-  EXPECT_EQ(ablauf, (std::vector<std::string>{"ende", "sanduhr an", "sanduhr aus"}));
+  EXPECT_FALSE(r.meldung);
   EXPECT_TRUE(hinweise.protokoll.empty());
 }
 
 TEST_F(Befehle, SpeichernScheitert) {
   antwort = (ordner / "fehlt" / "plan.txt").string();
-  szene_speichern();
+  const szenen_ergebnis r = szene_speichern(frage());
   EXPECT_EQ(einstellungen().szenenname, "plan.txt.psd") << "kept although writing failed";
-  ASSERT_EQ(hinweise.protokoll.size(), 1u);
-  const hinweis_anfrage& h = hinweise.protokoll[0];
+  EXPECT_EQ(r.art, ausgang::gescheitert);
+  ASSERT_TRUE(r.meldung);
+  const hinweis_anfrage& h = *r.meldung;
   EXPECT_EQ(h.symbol_art, 4);
   EXPECT_EQ(h.zeile_2, "Die Szene kann nicht gespeichert werden!");
   EXPECT_EQ(h.caption, "Datei-Schreibfehler");
   EXPECT_EQ(h.knopf_art, 1);
-  EXPECT_EQ(ablauf, (std::vector<std::string>{"sanduhr an", "sanduhr aus"}))
-      << "the message comes while the hourglass is on";
+  EXPECT_TRUE(hinweise.protokoll.empty()) << "the window shows it";
 }
 
 TEST_F(Befehle, AbbrechenAendertNichts) {
   punkt("P01", 1, 2);
-  szene_speichern();
-  szene_laden();
+  EXPECT_EQ(szene_speichern(frage()).art, ausgang::abgebrochen);
+  EXPECT_EQ(szene_laden(frage()).art, ausgang::abgebrochen);
   EXPECT_EQ(fragen.size(), 2u);
   EXPECT_EQ(einstellungen().szenenordner, "/anderswo");
   EXPECT_EQ(einstellungen().szenenname, "alt.psd");
   EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
-  EXPECT_TRUE(ablauf.empty());
 }
 
 TEST_F(Befehle, Laden) {
@@ -115,30 +109,33 @@ TEST_F(Befehle, Laden) {
 
   // No scene file: the construction stays, the read-error message.
   antwort = (ordner / "keine.psd").string();
-  szene_laden();
+  szenen_ergebnis r = szene_laden(frage());
   EXPECT_EQ(fragen.at(0).titel, "Szene von Datentr\xE4ger laden");
   EXPECT_FALSE(fragen.at(0).ueberschreiben_fragen);
   EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
-  ASSERT_EQ(hinweise.protokoll.size(), 1u);
-  EXPECT_EQ(hinweise.protokoll[0].symbol_art, 1);
-  EXPECT_EQ(hinweise.protokoll[0].zeile_2, "Die Szene kann nicht eingelesen werden!");
-  EXPECT_EQ(hinweise.protokoll[0].caption, "Datei-Lesefehler");
+  EXPECT_EQ(r.art, ausgang::gescheitert);
+  EXPECT_FALSE(r.lesung);
+  ASSERT_TRUE(r.meldung);
+  EXPECT_EQ(r.meldung->symbol_art, 1);
+  EXPECT_EQ(r.meldung->zeile_2, "Die Szene kann nicht eingelesen werden!");
+  EXPECT_EQ(r.meldung->caption, "Datei-Lesefehler");
 
   // A name with another extension is looked for with ".psd" appended.
   antwort = (ordner / "Plan.txt").string();
-  szene_laden();
-  EXPECT_EQ(hinweise.protokoll.size(), 2u);
+  r = szene_laden(frage());
+  EXPECT_EQ(r.art, ausgang::gescheitert);
+  EXPECT_TRUE(r.meldung);
   EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
 
-  ablauf.clear();
   antwort = (ordner / "Plan.PSD").string();
-  szene_laden();
-  EXPECT_EQ(hinweise.protokoll.size(), 2u);
+  r = szene_laden(frage());
+  EXPECT_EQ(r.art, ausgang::geladen);
+  EXPECT_FALSE(r.meldung);
+  EXPECT_TRUE(r.lesung);
   EXPECT_TRUE(konstruktion().punkt_liste.empty());
   EXPECT_EQ(konstruktion().kreis_liste.size(), 1u);
-  EXPECT_EQ(ablauf, (std::vector<std::string>{
-                        "sanduhr an", "aktueller Szenename: " + (ordner / "Plan.PSD").string(),
-                        "sanduhr aus"}));
+  EXPECT_EQ(r.hinweis, "aktueller Szenename: " + (ordner / "Plan.PSD").string());
+  EXPECT_TRUE(hinweise.protokoll.empty()) << "the window shows the messages";
 }
 
 }  // namespace

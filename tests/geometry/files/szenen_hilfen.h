@@ -47,12 +47,10 @@ class Szene : public ::testing::Test {
     einstellungen().welt_ymin = -8;
     einstellungen().welt_ymax = 8;
     konstruktion().zuruecksetzen();
-    szenen_dienste() = hauptfenster_dienste{};
     klang::senke_setzen(&klaenge);
   }
   void TearDown() override {
     klang::senke_setzen(nullptr);
-    szenen_dienste() = hauptfenster_dienste{};
     szene_lesefehler_einspielen(std::nullopt);
     konstruktion().zuruecksetzen();
     einstellungen() = einstellungen_zustand{};

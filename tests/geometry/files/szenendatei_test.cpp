@@ -12,7 +12,9 @@
 
 #include <unistd.h>
 
+#include "geometry/files/einstellungsdatei.h"
 #include "geometry/files/szenen_zeilen.h"
+#include "geometry/objects/dokument.h"
 #include "platform/datei_sicher.h"
 #include "szenen_hilfen.h"
 
@@ -170,7 +172,7 @@ TEST_F(Szenendatei, KennungUndStreuzeilen) {
   for (const fall& f : faelle) {
     konstruktion().zuruecksetzen();
     punkt("P09", 0, 0);
-    EXPECT_EQ(szene_aus_text(f.text, true), f.gilt) << f.grund;
+    EXPECT_EQ(szene_aus_text(f.text, true).gelesen, f.gilt) << f.grund;
     EXPECT_EQ(konstruktion().kreis_liste.size(), f.kreise) << f.grund;
     if (f.gilt) {
       EXPECT_EQ(konstruktion().aktionsliste, std::vector<std::int32_t>(f.kreise, 25)) << f.grund;
@@ -196,10 +198,7 @@ TEST_F(Szenendatei, OhneLoeschenWirdAngehaengt) {
 }
 
 TEST_F(Szenendatei, GescheiterteLesungLaesstAllesStehen) {
-  int neuzeichnen = 0;
-  szenen_dienste().neuzeichnen = [&] { ++neuzeichnen; };
   ASSERT_TRUE(szene_aus_text(kleine_szene, true));
-  ASSERT_EQ(neuzeichnen, 1);
   const std::string vorher = text();
   const std::vector<std::int32_t> historie_vorher = historie();
 
@@ -207,10 +206,9 @@ TEST_F(Szenendatei, GescheiterteLesungLaesstAllesStehen) {
   const fs::path datei = ordner / "kaputt.psd";
   std::ofstream(datei, std::ios::binary) << kleine_szene << kleine_szene.substr(12);
   szene_lesefehler_einspielen(20);
-  EXPECT_FALSE(szene_lesen(datei.string(), true));
+  EXPECT_FALSE(szene_lesen(datei.string(), true)) << "no redraw after a failure";
   EXPECT_EQ(text(), vorher);
   EXPECT_EQ(historie(), historie_vorher);
-  EXPECT_EQ(neuzeichnen, 1) << "no redraw after a failure";
 
   // A file over the size bound is not read at all.
   const fs::path gross = ordner / "gross.psd";
@@ -228,6 +226,30 @@ TEST_F(Szenendatei, GescheiterteLesungLaesstAllesStehen) {
   EXPECT_EQ(text(), vorher);
 }
 
+// A load hands over the construction only: the settings and the view stay where they are
+// (widgets keep references into them) and hold what they held, read or failed.
+TEST_F(Szenendatei, LadenBehaeltEinstellungenUndAnsicht) {
+  einstellungen_zustand& e = einstellungen();
+  ansicht_zustand& a = ansicht();
+  const konstruktion_zustand& k = konstruktion();
+  a.massstab_x = 3.5;
+  a.scroll_x = 7;
+  e.welt_xmax = 11;
+  const std::string ini = ini_als_text(e);
+  for (const std::string_view bytes : {std::string_view(kleine_szene), std::string_view("kaputt")}) {
+    SCOPED_TRACE(bytes.substr(0, 5));
+    EXPECT_EQ(szene_aus_text(bytes, true).gelesen, bytes == kleine_szene);
+    EXPECT_EQ(&einstellungen(), &e);
+    EXPECT_EQ(&ansicht(), &a);
+    EXPECT_EQ(&konstruktion(), &k);
+    EXPECT_EQ(k.punkt_liste.size(), 2u);
+    EXPECT_EQ(ini_als_text(e), ini);
+    EXPECT_EQ(a.massstab_x, 3.5);
+    EXPECT_EQ(a.scroll_x, 7);
+  }
+  a = ansicht_zustand{};
+}
+
 TEST_F(Szenendatei, ZuVieleKurvenWerdenAbgewiesen) {
   std::string t = "ZIRKO_V1.2\r\n[Kurve]\r\n";
   // Curves without a term are not sampled, so the many records cost little.
@@ -235,7 +257,7 @@ TEST_F(Szenendatei, ZuVieleKurvenWerdenAbgewiesen) {
   punkt("P01", 0, 0);
   EXPECT_FALSE(szene_aus_text(t, true));
   EXPECT_EQ(historie(), std::vector<std::int32_t>{1});
-  konstruktion_zustand neu;
+  geometrie_dokument neu;
   EXPECT_FALSE(szene_einlesen(t, neu));
 }
 
@@ -245,13 +267,10 @@ TEST_F(Szenendatei, AtomaresSchreiben) {
   punkt("P01", 1, 2);
 
   // A tool waits for its next pick: nothing is written.
-  bool aktiv = true;
-  szenen_dienste().zeichenaktion_aktiv = [&] { return aktiv; };
-  EXPECT_FALSE(szene_schreiben(datei.string()));
+  EXPECT_FALSE(szene_schreiben(datei.string(), true));
   EXPECT_EQ(datei_lesen(datei), "alter Inhalt");
 
   // The write itself fails: the old file stays.
-  aktiv = false;
   datei_fehler_einspielen(datei_fehler::schreiben);
   EXPECT_FALSE(szene_schreiben(datei.string()));
   EXPECT_EQ(datei_lesen(datei), "alter Inhalt");
@@ -269,14 +288,6 @@ TEST_F(Szenendatei, AtomaresSchreiben) {
 }
 
 TEST_F(Szenendatei, NachDemLesen) {
-  std::vector<std::string> ablauf;
-  hauptfenster_dienste& d = szenen_dienste();
-  d.punktauswahl_zuruecksetzen = [&] { ablauf.push_back("auswahl"); };
-  d.gewaehlte_punkte_zuruecksetzen = [&] { ablauf.push_back("gewaehlt"); };
-  d.neuzeichnen = [&] { ablauf.push_back("neuzeichnen"); };
-  d.listenfenster_aktualisieren = [&] { ablauf.push_back("listen"); };
-  d.rueckgaengig_freigeben = [&](bool an) { ablauf.push_back(an ? "rueck an" : "rueck aus"); };
-
   // Letter labels on: three points and a midpoint, so the next point gets the fifth letter.
   einstellungen().punktbuchstaben = true;
   einstellungen().dreieck_koordinaten_sichtbar = false;
@@ -284,17 +295,17 @@ TEST_F(Szenendatei, NachDemLesen) {
       "[Mittelpunkt]\r\nM01|M01|1|1|P01|P02|115|0|AUS|AUS|EIN|EIN|EIN|EIN|AUS|8|0|AUS|AUS|AUS|"
       "\r\n[Punkt]\r\nP03|C|5|5|114|0|AUS|AUS|EIN|EIN|EIN|EIN|AUS|AUS|?|1|0|AUS|?|8|0|AUS|AUS|"
       "AUS|\r\n";
-  ASSERT_TRUE(szene_aus_text(kleine_szene + mitte, true));
+  const szenen_lesung lesung = szene_aus_text(kleine_szene + mitte, true);
+  ASSERT_TRUE(lesung);
   EXPECT_EQ(einstellungen().punktbuchstabe, 5);
-  EXPECT_EQ(ablauf, (std::vector<std::string>{"auswahl", "gewaehlt", "neuzeichnen", "listen",
-                                              "rueck an"}));
+  EXPECT_TRUE(lesung.rueckgaengig) << "undo enabled";
   EXPECT_FALSE(einstellungen().dreieck_koordinaten_sichtbar) << "no angle line in the file";
 
   einstellungen().punktbuchstaben = false;
-  ablauf.clear();
-  ASSERT_TRUE(szene_aus_text("ZIRKO_V1.2\r\n", true));
+  const szenen_lesung leer = szene_aus_text("ZIRKO_V1.2\r\n", true);
+  ASSERT_TRUE(leer);
   EXPECT_EQ(einstellungen().punktbuchstabe, 1);
-  EXPECT_EQ(ablauf.back(), "rueck aus");
+  EXPECT_FALSE(leer.rueckgaengig) << "undo disabled";
 
   // Only an angle line sets the triangle switches.
   einstellungen().dreieck_hilfslinien_sichtbar = true;
@@ -311,24 +322,22 @@ TEST_F(Szenendatei, NachDemLesen) {
 // Curves whose term cannot be drawn (an empty term is stored as "?") load quietly: no
 // notice per curve, one hint in the status bar, the curve kept as stored.
 TEST_F(Szenendatei, KurvenMitFehlerhaftemTermLadenOhneMeldung) {
-  std::vector<std::string> hinweistexte;
-  szenen_dienste().statuszeile_hinweis = [&](const std::string& t) { hinweistexte.push_back(t); };
   for (const char* term : {"?", "x+*y"}) implizite_kurve("K01").setze_term_ohne_abtastung(term);
   const std::string t = text();
   konstruktion().zuruecksetzen();
-  ASSERT_TRUE(szene_aus_text(t, true));
+  const szenen_lesung lesung = szene_aus_text(t, true);
+  ASSERT_TRUE(lesung);
   EXPECT_EQ(hinweise.protokoll.size(), 0u);
   ASSERT_EQ(konstruktion().kurven_liste.size(), 2u);
   EXPECT_EQ(konstruktion().kurven_liste[0]->term(), "?");
   EXPECT_FALSE(konstruktion().kurven_liste[0]->definiert());
   EXPECT_FALSE(konstruktion().kurven_liste[1]->definiert());
-  EXPECT_EQ(hinweistexte,
-            std::vector<std::string>{" 2 Kurven mit fehlerhaftem Term werden nicht gezeichnet"});
+  EXPECT_EQ(lesung.hinweis, " 2 Kurven mit fehlerhaftem Term werden nicht gezeichnet");
 
   // A scene without such curves leaves the status bar alone.
-  hinweistexte.clear();
-  ASSERT_TRUE(szene_aus_text(kleine_szene, true));
-  EXPECT_TRUE(hinweistexte.empty());
+  const szenen_lesung ohne = szene_aus_text(kleine_szene, true);
+  ASSERT_TRUE(ohne);
+  EXPECT_TRUE(ohne.hinweis.empty());
 }
 
 TEST_F(Szenendatei, PunktindexSuchen) {

@@ -18,6 +18,8 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelsenkrechte.h"
 #include "geometry/objects/zeichnen_grundformen.h"
+#include "platform/dialog_antworten.h"
+#include "platform/sanduhr.h"
 #include "platform/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
@@ -223,6 +225,52 @@ TEST_F(Hauptfenster, EndingAToolTakesBackOnlyWhatItsRowSays) {
   EXPECT_FALSE(einstellungen().strecken_vorgaben.werkzeug_aktiv);
   EXPECT_FALSE(einstellungen().konstruktion_begonnen);
   EXPECT_EQ(f.fuss->text(0), " Status: ok");
+}
+
+// The scene commands through the menu: a running tool is ended before the dialog, the
+// hourglass is on from the chosen file to after the message, and a read resets the picks
+// and brings the redraw, the undo button and the status-bar hints.
+TEST_F(Hauptfenster, SceneCommandsDoTheirFollowUpInTheWindow) {
+  TForm1& f = fenster_mit_ini();
+  punkt("P01", 1, 2);
+  std::vector<std::pair<std::string, int>> meldungen;  // line 2, hourglass depth
+  const hinweis_aufnahme zurueck;
+  hinweis_ziel_setzen([&](const hinweis_anfrage& h) {
+    meldungen.emplace_back(h.zeile_2, sanduhr::tiefe());
+    return hinweis_ja;
+  });
+  dialog_antworten::skript dialoge;
+
+  einstellungen().kreis_vorgaben.werkzeug_aktiv = true;  // waits for its first pick
+  dialoge.waehlen(dokumente + "/skizze.psd").waehlen(dokumente + "/fehlt/plan.psd");
+  f.Szenespeichern1->trigger();
+  EXPECT_FALSE(einstellungen().kreis_vorgaben.werkzeug_aktiv) << "the tool was ended first";
+  EXPECT_TRUE(vorhanden(dokumente + "/skizze.psd"));
+  f.Szenespeichern1->trigger();
+  EXPECT_EQ(meldungen, (std::vector<std::pair<std::string, int>>{
+                           {"Die Szene kann nicht gespeichert werden!", 1}}))
+      << "the message comes while the hourglass is on";
+  EXPECT_EQ(sanduhr::tiefe(), 0);
+
+  konstruktion().zuruecksetzen();
+  f.rueckgaengig_freigeben(false);
+  hauptzustand().auswahl_punkt = 0;
+  hauptzustand().gewaehlter_punkt = 0;
+  dialoge.waehlen(dokumente + "/skizze.psd");
+  f.Szeneladen1->trigger();
+  EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
+  EXPECT_EQ(hauptzustand().auswahl_punkt, -1);
+  EXPECT_EQ(hauptzustand().gewaehlter_punkt, -1);
+  EXPECT_TRUE(f.rueck_knopf->isEnabled());
+  EXPECT_EQ(nach_1252(f.fuss->toolTip()), "aktueller Szenename: " + dokumente + "/skizze.psd");
+  EXPECT_EQ(sanduhr::tiefe(), 0);
+  EXPECT_EQ(meldungen.size(), 1u);
+
+  // Cancelled: no hourglass, no message, the construction stays.
+  f.Szeneladen1->trigger();
+  EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
+  EXPECT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(dialoge.fragen.size(), 4u);
 }
 
 TEST_F(Hauptfenster, ToolFlagsCountedByTheGuard) {

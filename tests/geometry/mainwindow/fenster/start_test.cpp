@@ -18,6 +18,7 @@
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/files/einstellungsdatei.h"
 #include "geometry/files/szenendatei.h"
+#include "geometry/objects/dokument.h"
 #include "geometry/files/termhistorie.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/fenster/start.h"
@@ -267,11 +268,11 @@ TEST_F(Start, ClosingWithJaWritesTheThreeFilesAndEndsARunningToolFirst) {
   for (const char* d : {"zirko.ini", "zirko.pti", "zirko.psi"}) {
     EXPECT_TRUE(vorhanden(ini + "/" + d)) << d;
   }
-  konstruktion_zustand gelesen;
+  geometrie_dokument gelesen;
   std::ifstream datei(ini + "/zirko.psi", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(datei)), {});
   ASSERT_TRUE(szene_einlesen(bytes, gelesen));
-  EXPECT_EQ(gelesen.punkt_liste.size(), 1u);
+  EXPECT_EQ(gelesen.konstruktion.punkt_liste.size(), 1u);
 }
 
 TEST_F(Start, CloseByWindowButtonAsksAndWritesOnJa) {

@@ -65,7 +65,6 @@ class Namensverzeichnis : public ::testing::Test {
   void SetUp() override {
     startwerte_setzen();
     konstruktion().zuruecksetzen();
-    szenen_dienste() = hauptfenster_dienste{};
     klang::senke_setzen(&klaenge);
     ASSERT_TRUE(verzeichnis_pruefung_an());  // every change below is checked as it happens
   }
