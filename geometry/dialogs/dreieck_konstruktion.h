@@ -37,6 +37,7 @@ struct dreieck_konstruktion_zustand {
   farbwert punkt_farbe = 0;
   farbwert schnittpunkt_farbe = 0;
 };
+// Global because the last triangle's names outlive the window, from one opening to the next.
 dreieck_konstruktion_zustand& dreieck_zustand();
 
 // What the constructions ask of the main window. Every hook may stay empty (then nothing

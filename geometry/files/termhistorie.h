@@ -32,7 +32,8 @@ inline constexpr std::size_t term_eintrag_laenge = 200;
 inline constexpr std::uint64_t terme_hoechstgroesse = 4u * 1024u * 1024u;
 
 // The program's four lists. The term fields of the dynamic-calculation dialog show them
-// as their item lists (one copy: the dialog's boxes are views over these).
+// as their item lists (one copy: the dialog's boxes are views over these). Global because
+// the main window reads them at start and writes them at exit, and the dialog knows neither.
 term_listen& term_historien();
 // Whoever shows the lists hears here when `terme_laden(datei)` has appended to them. One
 // watcher, named by its owner; an empty function removes the owner's watch.

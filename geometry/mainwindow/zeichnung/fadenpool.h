@@ -65,6 +65,7 @@ class fadenpool {
 };
 
 // The redraw's pool: as many helpers as the machine has cores beyond the first, at most 3.
+// Global because its threads are started once for the run, not per redraw.
 fadenpool& zeichen_pool();
 
 namespace detail {

@@ -60,7 +60,8 @@ struct zeichenflaeche_zustand {
   unsigned faeden = 0;
 };
 
-// The program's one drawing surface.
+// The program's one drawing surface. Global because the pointer handlers, the dialogs' host
+// hooks and the print redraw through it without holding the main window.
 zeichenflaeche_zustand& zeichenflaeche();
 
 // Makes both bitmaps from `bildschirm_groesse()`, enters the drawing bitmap's size into
