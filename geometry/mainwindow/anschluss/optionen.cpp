@@ -189,23 +189,101 @@ eintrag rahmenradius(std::string name, umgebung_zeiger u, std::function<std::int
 
 // --- The submenus ----------------------------------------------------------------------------
 
-#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
+// --- The point kinds' rows ---------------------------------------------------------------------
+// One row per point kind: its submenu's title, its settings record, the kind code its style
+// dialog opens with, its items' names and any further items. The kind's submenu and its
+// share of the all-points submenu come from the row; a new point kind joins with one row.
+
+// The fields of a point kind's record the menu works on.
+struct punktfelder {
+  farbwert* farbe_standard;
+  farbwert* farbe;
+  bool* koordinaten_sichtbar;
+  bool* hilfslinien_sichtbar;
+  bool* beschriftung_sichtbar;
+};
+template <class R>
+punktfelder punktfelder_von(R& r) {
+  return {&r.farbe_standard, &r.farbe, &r.koordinaten_sichtbar, &r.hilfslinien_sichtbar,
+          &r.beschriftung_sichtbar};
+}
 
 struct punktnamen {
   const char *form, *farbe, *koordinaten, *hilfslinien, *beschriftung;
 };
 
-template <class R>
-eintrag punktart(const char* titel, R einstellungen_zustand::*satz, std::int32_t art,
-                 const punktnamen& n, umgebung_zeiger u) {
+struct punktart_zeile {
+  const char* titel;
+  punktfelder (*felder)(einstellungen_zustand&);
+  std::int32_t art;
+  punktnamen namen;
+  void (*zusatz)(eintrag& untermenue, umgebung_zeiger u);  // the kind's further items, or none
+};
+
+// The mirror point's submenu ends with its connecting line.
+void verbindungslinie(eintrag& spl, umgebung_zeiger u) {
   constexpr auto m = umschaltart::marke_aus_einstellung;
-  return untermenue(
-      titel, {punktstil("&Form", n.form, u, art),
-              farbpaar("F&arbe", n.farbe, u, FELD(farbe_standard), FELD(farbe)),
-              umschalter("&Koordinaten ausgeben", n.koordinaten, m, FELD(koordinaten_sichtbar)),
-              umschalter("&Hilfslinien darstellen", n.hilfslinien, m, FELD(hilfslinien_sichtbar)),
-              umschalter("&Beschriftung anzeigen", n.beschriftung, m, FELD(beschriftung_sichtbar))});
+  const std::int32_t art = objektart_spiegel_verbindungslinie;
+  spl.kinder.push_back(trenner());
+  spl.kinder.push_back(linienstil("F&orm der Verbindungslinie", "vl_form_edit", u, art));
+  spl.kinder.push_back(einzelfarbe("Fa&rbe der Verbindungslinie", "vl_farbe_edit", u, []() -> farbwert& {
+    return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_farbe;
+  }));
+  spl.kinder.push_back(linienstil("S&trichbreite der Verbindungslinie", "vl_breite_edit", u, art));
+  spl.kinder.push_back(umschalter("Verbindungslinie an&zeigen", "vl_anzeigen", m, []() -> bool& {
+    return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_sichtbar;
+  }));
 }
+
+using E = einstellungen_zustand;
+constexpr punktart_zeile punktarten[] = {
+    {"&Punkt-Parameter", [](E& z) { return punktfelder_von(z.punkt_vorgaben); }, objektart_punkt,
+     {"punktform_edit", "punkt_farbe_setzen", "pko_ausgeben", "phi_ausgeben", "puna_ausgeben"},
+     nullptr},
+    {"&Mittelpunkt-Parameter", [](E& z) { return punktfelder_von(z.mittelpunkt_vorgaben); },
+     objektart_mittelpunkt,
+     {"mp_form_edit", "mp_farbe_setzen", "mpko_ausgeben", "mphi_ausgeben",
+      "mpu_namen_ausgeben"},
+     nullptr},
+    {"Lot&fusspunkt-Parameter", [](E& z) { return punktfelder_von(z.lotfusspunkt_vorgaben); },
+     objektart_lotfusspunkt,
+     {"lfp_form_edit", "lfp_farbe_setzen", "lfpko_ausgeben", "lfphi_ausgeben", "lfpna_ausgeben"},
+     nullptr},
+    {"Sch&nittpunkt-Parameter", [](E& z) { return punktfelder_von(z.schnittpunkt_vorgaben); },
+     objektart_schnittpunkt,
+     {"sp_form_edit", "sp_farbe_setzen", "spko_ausgeben", "sphi_ausgeben", "spna_ausgeben"},
+     nullptr},
+    {"Spiegelp&unkt-Parameter", [](E& z) { return punktfelder_von(z.spiegelpunkt_vorgaben); },
+     objektart_spiegelpunkt,
+     {"spl_form_edit", "spl_farbe_setzen", "splko_ausgeben", "splhi_ausgeben", "splNa_ausgeben"},
+     verbindungslinie},
+};
+
+// A field of the row's record in the current settings state.
+template <class T>
+std::function<T&()> punktfeld(const punktart_zeile& r, T* punktfelder::*feld) {
+  return [f = r.felder, feld]() -> T& { return *(f(einstellungen()).*feld); };
+}
+
+eintrag punktart(const punktart_zeile& r, umgebung_zeiger u) {
+  constexpr auto m = umschaltart::marke_aus_einstellung;
+  const punktnamen& n = r.namen;
+  eintrag e = untermenue(
+      r.titel,
+      {punktstil("&Form", n.form, u, r.art),
+       farbpaar("F&arbe", n.farbe, u, punktfeld(r, &punktfelder::farbe_standard),
+                punktfeld(r, &punktfelder::farbe)),
+       umschalter("&Koordinaten ausgeben", n.koordinaten, m,
+                  punktfeld(r, &punktfelder::koordinaten_sichtbar)),
+       umschalter("&Hilfslinien darstellen", n.hilfslinien, m,
+                  punktfeld(r, &punktfelder::hilfslinien_sichtbar)),
+       umschalter("&Beschriftung anzeigen", n.beschriftung, m,
+                  punktfeld(r, &punktfelder::beschriftung_sichtbar))});
+  if (r.zusatz) r.zusatz(e, u);
+  return e;
+}
+
+#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
 
 struct liniennamen {
   const char *form, *farbe, *dicke, *beschriftung;
@@ -253,76 +331,44 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
   constexpr auto s = um::einstellung_aus_marke;
   std::vector<eintrag> e;
 
-  e.push_back(punktart("&Punkt-Parameter", &einstellungen_zustand::punkt_vorgaben, 1,
-                       {"punktform_edit", "punkt_farbe_setzen", "pko_ausgeben", "phi_ausgeben",
-                        "puna_ausgeben"},
-                       u));
-  e.push_back(punktart("&Mittelpunkt-Parameter", &einstellungen_zustand::mittelpunkt_vorgaben, 15,
-                       {"mp_form_edit", "mp_farbe_setzen", "mpko_ausgeben", "mphi_ausgeben",
-                        "mpu_namen_ausgeben"},
-                       u));
-  e.push_back(punktart("Lot&fusspunkt-Parameter", &einstellungen_zustand::lotfusspunkt_vorgaben,
-                       17,
-                       {"lfp_form_edit", "lfp_farbe_setzen", "lfpko_ausgeben", "lfphi_ausgeben",
-                        "lfpna_ausgeben"},
-                       u));
-  e.push_back(punktart("Sch&nittpunkt-Parameter", &einstellungen_zustand::schnittpunkt_vorgaben,
-                       19,
-                       {"sp_form_edit", "sp_farbe_setzen", "spko_ausgeben", "sphi_ausgeben",
-                        "spna_ausgeben"},
-                       u));
-  {
-    eintrag spl = punktart("Spiegelp&unkt-Parameter", &einstellungen_zustand::spiegelpunkt_vorgaben,
-                           27,
-                           {"spl_form_edit", "spl_farbe_setzen", "splko_ausgeben",
-                            "splhi_ausgeben", "splNa_ausgeben"},
-                           u);
-    spl.kinder.push_back(trenner());
-    spl.kinder.push_back(linienstil("F&orm der Verbindungslinie", "vl_form_edit", u, 28));
-    spl.kinder.push_back(einzelfarbe("Fa&rbe der Verbindungslinie", "vl_farbe_edit", u, [] () -> farbwert& {
-      return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_farbe;
-    }));
-    spl.kinder.push_back(linienstil("S&trichbreite der Verbindungslinie", "vl_breite_edit", u, 28));
-    spl.kinder.push_back(umschalter("Verbindungslinie an&zeigen", "vl_anzeigen", m, []() -> bool& {
-      return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_sichtbar;
-    }));
-    e.push_back(std::move(spl));
-  }
+  for (const punktart_zeile& r : punktarten) e.push_back(punktart(r, u));
 
   e.push_back(trenner());
   using S = einstellungen_zustand;
-  e.push_back(linienart("&Strecken-Parameter", &S::strecken_vorgaben, 2,
+  e.push_back(linienart("&Strecken-Parameter", &S::strecken_vorgaben, objektart_strecke,
                         {"str_form_setzen", "str_farbe_setzen", "str_dicke_setzen",
                          "str_namen_ausgeben"}, m, u));
-  e.push_back(linienart("S&trahl-Parameter", &S::strahl_vorgaben, 6,
+  e.push_back(linienart("S&trahl-Parameter", &S::strahl_vorgaben, objektart_strahl,
                         {"stra_form_edit", "stra_farbe_setzen", "stra_dicke_setzen",
                          "stra_namen_ausgeben"}, m, u));
-  e.push_back(linienart("&Geraden-Parameter", &S::geraden_vorgaben, 10,
+  e.push_back(linienart("&Geraden-Parameter", &S::geraden_vorgaben, objektart_gerade,
                         {"g_form_setzen", "g_farbe_setzen", "g_dicke_setzen", "ge_namen_ausgeben"},
                         m, u));
-  e.push_back(linienart("M&ittelsenkrechten-Parameter", &S::mittelsenkrechten_vorgaben, 14,
+  e.push_back(linienart("M&ittelsenkrechten-Parameter", &S::mittelsenkrechten_vorgaben, objektart_mittelsenkrechte,
                         {"ms_form_setzen", "ms_farbe_setzen", "ms_dicke_setzen",
                          "msnamen_ausgeben"}, m, u));
-  e.push_back(linienart("&Lotstrecken-Parameter", &S::lotstrecken_vorgaben, 16,
+  e.push_back(linienart("&Lotstrecken-Parameter", &S::lotstrecken_vorgaben, objektart_lotstrecke,
                         {"ls_form_setzen", "ls_farbe_setzen", "ls_dicke_setzen",
                          "lstr_namen_ausgeben"}, m, u));
-  e.push_back(linienart("L&otgeraden-Parameter", &S::lotgeraden_vorgaben, 18,
+  e.push_back(linienart("L&otgeraden-Parameter", &S::lotgeraden_vorgaben, objektart_lotgerade,
                         {"lg_form_setzen", "lg_farbe_setzen", "lg_dicke_setzen",
                          "lg_namen_ausgeben"}, m, u));
   e.push_back(linienart("&Winkelhalbierenden-Parameter (Strahl)", &S::winkelhalbierende1_vorgaben,
-                        20, {"wh1_form_setzen", "wh1_farbe_setzen", "wh1_dicke_setzen",
-                             "wh1_namen_anzeigen"}, m, u));
+                        objektart_winkelhalbierende1,
+                        {"wh1_form_setzen", "wh1_farbe_setzen", "wh1_dicke_setzen",
+                         "wh1_namen_anzeigen"}, m, u));
   e.push_back(linienart("Winkel&halbierenden-Parameter (Gerade)", &S::winkelhalbierende2_vorgaben,
-                        21, {"wh2_form_setzen", "wh2_farbe_setzen", "wh2_dicke_setzen",
-                             "wh2_namen_anzeigen"}, m, u));
-  e.push_back(linienart("Senkre&chten-Parameter", &S::senkrechten_vorgaben, 23,
+                        objektart_winkelhalbierende2,
+                        {"wh2_form_setzen", "wh2_farbe_setzen", "wh2_dicke_setzen",
+                         "wh2_namen_anzeigen"}, m, u));
+  e.push_back(linienart("Senkre&chten-Parameter", &S::senkrechten_vorgaben, objektart_senkrechte,
                         {"sr_form_setzen", "sr_farbe_setzen", "sr_dicke_setzen",
                          "srnamen_ausgeben"}, s, u));
-  e.push_back(linienart("P&arallelen-Parameter", &S::parallelen_vorgaben, 24,
+  e.push_back(linienart("P&arallelen-Parameter", &S::parallelen_vorgaben, objektart_parallele,
                         {"Pa_form_setzen", "Pa_farbe_setzen", "Pa_dicke_setzen",
                          "panamen_ausgeben"}, s, u));
   {
-    eintrag wis = linienart("Winkelstrahl-Parameter", &S::winkelstrahl_vorgaben, 33,
+    eintrag wis = linienart("Winkelstrahl-Parameter", &S::winkelstrahl_vorgaben, objektart_winkelstrahl,
                             {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen",
                              "wisnamen_ausgeben"}, s, u);
     wis.kinder.insert(wis.kinder.begin(),
@@ -333,7 +379,7 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
       return einstellungen().winkelstrahl_vorgaben.winkel_sichtbar;
     }));
     e.push_back(std::move(wis));
-    eintrag wig = linienart("Winkelgeraden-Parameter", &S::winkelgeraden_vorgaben, 34,
+    eintrag wig = linienart("Winkelgeraden-Parameter", &S::winkelgeraden_vorgaben, objektart_winkelgerade,
                             {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen",
                              "wignamen_ausgeben"}, s, u);
     wig.kinder.insert(wig.kinder.begin(),
@@ -346,10 +392,10 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
     e.push_back(std::move(wig));
   }
   e.push_back(trenner());
-  e.push_back(linienart("&Kreis-Parameter", &S::kreis_vorgaben, 25,
+  e.push_back(linienart("&Kreis-Parameter", &S::kreis_vorgaben, objektart_kreis,
                         {"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen",
                          "krnamen_ausgeben"}, s, u));
-  e.push_back(linienart("Kurven-Parameter", &S::kurven_vorgaben, 30,
+  e.push_back(linienart("Kurven-Parameter", &S::kurven_vorgaben, objektart_implizite_kurve,
                         {nullptr, "ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"}, s, u));
 
   // Text elements.
@@ -374,10 +420,10 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
       t.rahmenbreite = d->rahmenbreite;
       t.rahmenhoehe = d->rahmenhoehe;
     }));
-    k.push_back(linienstil("Rahmen&form", "Rahmenform_edit", u, 26));
+    k.push_back(linienstil("Rahmen&form", "Rahmenform_edit", u, objektart_textelement));
     k.push_back(farbpaar("Rahmenf&arbe", "Rahmenfarbe_edit", u, FELD(rahmenfarbe_standard),
                          FELD(rahmenfarbe)));
-    k.push_back(linienstil("Rahmen&strichbreite", "Rahmenstrichbreite_edit", u, 26));
+    k.push_back(linienstil("Rahmen&strichbreite", "Rahmenstrichbreite_edit", u, objektart_textelement));
     k.push_back(farbpaar("&Hintergrundfarbe", "Hintergrundfarbe_edit", u,
                          FELD(hintergrundfarbe_standard), FELD(hintergrundfarbe)));
     k.push_back(schrift("Schrifth&\xF6he", "schrift_hoehe_setzen", u,
@@ -399,7 +445,7 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
 #define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
     std::vector<eintrag> k;
     k.push_back(rahmenradius("wi_RahmenradiusClick", u, FELD(rahmenradius), true));
-    for (eintrag& x : rahmen_farben_schrift(satz, 31, "wi_", u, true)) k.push_back(std::move(x));
+    for (eintrag& x : rahmen_farben_schrift(satz, objektart_winkelanzeige, "wi_", u, true)) k.push_back(std::move(x));
     k.push_back(umschalter("&Rahmenlinie anzeigen", "winkel_rl_ausgeben", m, FELD(rahmenlinie_sichtbar)));
     k.push_back(umschalter("&Verbindungslinie anzeigen", "winkel_vl_ausgeben", m,
                            FELD(verbindungslinie_sichtbar)));
@@ -412,7 +458,7 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
 #define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
     std::vector<eintrag> k;
     k.push_back(rahmenradius("Rahmenradius1Click", u, FELD(rahmenradius), false));
-    for (eintrag& x : rahmen_farben_schrift(satz, 32, "la_", u, false)) k.push_back(std::move(x));
+    for (eintrag& x : rahmen_farben_schrift(satz, objektart_laengenanzeige, "la_", u, false)) k.push_back(std::move(x));
     k.push_back(umschalter("&Rahmenlinie anzeigen", "laenge_rl_ausgeben", m, FELD(rahmenlinie_sichtbar)));
     k.push_back(umschalter("&Verbindungslinien anzeigen", "laenge_vl_ausgeben", m,
                            FELD(verbindungslinie_sichtbar)));
@@ -430,51 +476,37 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
       // Opens on black whatever the kinds hold.
       const auto c = farb_dialog(0x000000, u->eltern);
       if (!c) return;
-      auto& z = einstellungen();
-      for (farbwert* paar : {&z.punkt_vorgaben.farbe_standard, &z.punkt_vorgaben.farbe,
-                             &z.mittelpunkt_vorgaben.farbe_standard, &z.mittelpunkt_vorgaben.farbe,
-                             &z.lotfusspunkt_vorgaben.farbe_standard, &z.lotfusspunkt_vorgaben.farbe,
-                             &z.schnittpunkt_vorgaben.farbe_standard, &z.schnittpunkt_vorgaben.farbe,
-                             &z.spiegelpunkt_vorgaben.farbe_standard, &z.spiegelpunkt_vorgaben.farbe})
-        *paar = *c;
+      for (const punktart_zeile& r : punktarten) {
+        const punktfelder f = r.felder(einstellungen());
+        *f.farbe_standard = *c;
+        *f.farbe = *c;
+      }
     }));
-    // Sets the flag in all five kinds and their items' check marks.
-    auto alle = [u](bool& (*feld)(einstellungen_zustand&, int), const char* const* namen,
-                    bool wert) {
-      return [u, feld, namen, wert](QAction&) {
-        for (int i = 0; i < 5; ++i) {
-          feld(einstellungen(), i) = wert;
+    // Sets the flag in all point kinds and their items' check marks.
+    auto alle = [u](bool* punktfelder::*feld, const char* punktnamen::*name, bool wert) {
+      return [u, feld, name, wert](QAction&) {
+        for (const punktart_zeile& r : punktarten) {
+          *(r.felder(einstellungen()).*feld) = wert;
           if (u->menuepunkt)
-            if (QAction* a = u->menuepunkt(namen[i])) a->setChecked(wert);
+            if (QAction* a = u->menuepunkt(r.namen.*name)) a->setChecked(wert);
         }
       };
     };
-    static const char* const ko[] = {"pko_ausgeben", "mpko_ausgeben", "lfpko_ausgeben",
-                                     "spko_ausgeben", "splko_ausgeben"};
-    static const char* const hi[] = {"phi_ausgeben", "mphi_ausgeben", "lfphi_ausgeben",
-                                     "sphi_ausgeben", "splhi_ausgeben"};
-    static const char* const na[] = {"puna_ausgeben", "mpu_namen_ausgeben", "lfpna_ausgeben",
-                                     "spna_ausgeben", "splNa_ausgeben"};
-#define ALLE(feldname)                                                    \
-  [](einstellungen_zustand& z, int i) -> bool& {                          \
-    switch (i) {                                                          \
-      case 0: return z.punkt_vorgaben.feldname;                          \
-      case 1: return z.mittelpunkt_vorgaben.feldname;                    \
-      case 2: return z.lotfusspunkt_vorgaben.feldname;                   \
-      case 3: return z.schnittpunkt_vorgaben.feldname;                   \
-      default: return z.spiegelpunkt_vorgaben.feldname;                  \
-    }                                                                     \
-  }
-    k.push_back(punkt("&Koordinaten ausgeben", "alle_pkoord_setzen", alle(ALLE(koordinaten_sichtbar), ko, true)));
+    constexpr auto ko = &punktfelder::koordinaten_sichtbar;
+    constexpr auto hi = &punktfelder::hilfslinien_sichtbar;
+    constexpr auto na = &punktfelder::beschriftung_sichtbar;
+    k.push_back(punkt("&Koordinaten ausgeben", "alle_pkoord_setzen",
+                      alle(ko, &punktnamen::koordinaten, true)));
     k.push_back(punkt("K&oordinaten nicht ausgeben", "alle_nicht_pkoord_setzen",
-                      alle(ALLE(koordinaten_sichtbar), ko, false)));
-    k.push_back(punkt("&Hilfslinien darstellen", "alle_phili_setzen", alle(ALLE(hilfslinien_sichtbar), hi, true)));
+                      alle(ko, &punktnamen::koordinaten, false)));
+    k.push_back(punkt("&Hilfslinien darstellen", "alle_phili_setzen",
+                      alle(hi, &punktnamen::hilfslinien, true)));
     k.push_back(punkt("H&ilfslinien nicht darstellen", "alle_nicht_phili_setzen",
-                      alle(ALLE(hilfslinien_sichtbar), hi, false)));
-    k.push_back(punkt("&Beschriftung anzeigen", "alle_pnamen_setzen", alle(ALLE(beschriftung_sichtbar), na, true)));
+                      alle(hi, &punktnamen::hilfslinien, false)));
+    k.push_back(punkt("&Beschriftung anzeigen", "alle_pnamen_setzen",
+                      alle(na, &punktnamen::beschriftung, true)));
     k.push_back(punkt("B&eschriftung nicht anzeigen", "alle_nicht_pnamen_setzen",
-                      alle(ALLE(beschriftung_sichtbar), na, false)));
-#undef ALLE
+                      alle(na, &punktnamen::beschriftung, false)));
     e.push_back(untermenue("Parameter-&Vorgabe f\xFCr alle Punktobjekte", std::move(k)));
   }
   {
