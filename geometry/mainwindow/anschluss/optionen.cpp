@@ -285,21 +285,155 @@ eintrag punktart(const punktart_zeile& r, umgebung_zeiger u) {
 
 #define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
 
+// --- The line kinds' rows ----------------------------------------------------------------------
+// One row per line kind (straight lines, circles, curves): its submenu's title, its
+// settings record, the kind code its style dialog opens with, its items' names (no form
+// item without a name), how its label toggle treats the check mark, whether the
+// all-lines submenu includes it, a separator before it, and its further items. The rows
+// run in the menu's order; a new line kind joins with one row.
+
+// The fields of a line kind's record the menu works on.
+struct linienfelder {
+  farbwert* farbe_standard;
+  farbwert* farbe;
+  bool* beschriftung_sichtbar;
+};
+template <class R>
+linienfelder linienfelder_von(R& r) {
+  return {&r.farbe_standard, &r.farbe, &r.beschriftung_sichtbar};
+}
+
 struct liniennamen {
   const char *form, *farbe, *dicke, *beschriftung;
 };
 
-template <class R>
-eintrag linienart(const char* titel, R einstellungen_zustand::*satz, std::int32_t art,
-                  const liniennamen& n, umschaltart wie, umgebung_zeiger u) {
-  std::vector<eintrag> kinder;
-  if (n.form) kinder.push_back(linienstil("&Form", n.form, u, art));
-  kinder.push_back(farbpaar("F&arbe", n.farbe, u, FELD(farbe_standard), FELD(farbe)));
-  kinder.push_back(linienstil("&Strichbreite", n.dicke, u, art));
-  kinder.push_back(umschalter("&Beschriftung anzeigen", n.beschriftung, wie,
-                              FELD(beschriftung_sichtbar)));
-  return untermenue(titel, std::move(kinder));
+struct linienart_zeile {
+  const char* titel;
+  linienfelder (*felder)(einstellungen_zustand&);
+  std::int32_t art;
+  liniennamen namen;
+  umschaltart wie;
+  bool unter_allen;  // among the all-lines submenu's colours and labels
+  bool trenner_davor;
+  void (*zusatz)(eintrag& untermenue, umgebung_zeiger u);
+};
+
+// The default angle first and the angle text last, for angle rays and angle lines.
+template <double E::*winkel, TWinkellinienVorgaben E::*satz, bool strahl>
+void winkel_zusatz(eintrag& e, umgebung_zeiger u) {
+  e.kinder.insert(e.kinder.begin(),
+                  standardwinkel(strahl ? "wiswinkel_setzen" : "wigwinkel_setzen", u,
+                                 []() -> double& { return einstellungen().*winkel; }, strahl));
+  e.kinder.push_back(umschalter("Win&kelangabe anzeigen",
+                                strahl ? "wiswinkel_ausgeben" : "wigwinkel_ausgeben",
+                                umschaltart::einstellung_aus_marke,
+                                []() -> bool& { return (einstellungen().*satz).winkel_sichtbar; }));
 }
+
+constexpr auto winkelstrahl_zusatz =
+    winkel_zusatz<&E::winkelstrahl_winkel, &E::winkelstrahl_vorgaben, true>;
+constexpr auto winkelgerade_zusatz =
+    winkel_zusatz<&E::winkelgeraden_winkel, &E::winkelgeraden_vorgaben, false>;
+
+// The two toggle kinds of the label items.
+constexpr auto marke_folgt = umschaltart::marke_aus_einstellung;
+constexpr auto folgt_marke = umschaltart::einstellung_aus_marke;
+// title, record, kind code, item names, label toggle, among all lines, separator before,
+// further items
+constexpr linienart_zeile linienarten[] = {
+    {"&Strecken-Parameter",
+     [](E& z) { return linienfelder_von(z.strecken_vorgaben); },
+     objektart_strecke,
+     {"str_form_setzen", "str_farbe_setzen", "str_dicke_setzen", "str_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"S&trahl-Parameter",
+     [](E& z) { return linienfelder_von(z.strahl_vorgaben); },
+     objektart_strahl,
+     {"stra_form_edit", "stra_farbe_setzen", "stra_dicke_setzen", "stra_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"&Geraden-Parameter",
+     [](E& z) { return linienfelder_von(z.geraden_vorgaben); },
+     objektart_gerade,
+     {"g_form_setzen", "g_farbe_setzen", "g_dicke_setzen", "ge_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"M&ittelsenkrechten-Parameter",
+     [](E& z) { return linienfelder_von(z.mittelsenkrechten_vorgaben); },
+     objektart_mittelsenkrechte,
+     {"ms_form_setzen", "ms_farbe_setzen", "ms_dicke_setzen", "msnamen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"&Lotstrecken-Parameter",
+     [](E& z) { return linienfelder_von(z.lotstrecken_vorgaben); },
+     objektart_lotstrecke,
+     {"ls_form_setzen", "ls_farbe_setzen", "ls_dicke_setzen", "lstr_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"L&otgeraden-Parameter",
+     [](E& z) { return linienfelder_von(z.lotgeraden_vorgaben); },
+     objektart_lotgerade,
+     {"lg_form_setzen", "lg_farbe_setzen", "lg_dicke_setzen", "lg_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"&Winkelhalbierenden-Parameter (Strahl)",
+     [](E& z) { return linienfelder_von(z.winkelhalbierende1_vorgaben); },
+     objektart_winkelhalbierende1,
+     {"wh1_form_setzen", "wh1_farbe_setzen", "wh1_dicke_setzen", "wh1_namen_anzeigen"},
+     marke_folgt, true, false, nullptr},
+    {"Winkel&halbierenden-Parameter (Gerade)",
+     [](E& z) { return linienfelder_von(z.winkelhalbierende2_vorgaben); },
+     objektart_winkelhalbierende2,
+     {"wh2_form_setzen", "wh2_farbe_setzen", "wh2_dicke_setzen", "wh2_namen_anzeigen"},
+     marke_folgt, true, false, nullptr},
+    {"Senkre&chten-Parameter",
+     [](E& z) { return linienfelder_von(z.senkrechten_vorgaben); },
+     objektart_senkrechte,
+     {"sr_form_setzen", "sr_farbe_setzen", "sr_dicke_setzen", "srnamen_ausgeben"},
+     folgt_marke, true, false, nullptr},
+    {"P&arallelen-Parameter",
+     [](E& z) { return linienfelder_von(z.parallelen_vorgaben); },
+     objektart_parallele,
+     {"Pa_form_setzen", "Pa_farbe_setzen", "Pa_dicke_setzen", "panamen_ausgeben"},
+     folgt_marke, true, false, nullptr},
+    {"Winkelstrahl-Parameter",
+     [](E& z) { return linienfelder_von(z.winkelstrahl_vorgaben); },
+     objektart_winkelstrahl,
+     {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen", "wisnamen_ausgeben"},
+     folgt_marke, false, false, winkelstrahl_zusatz},
+    {"Winkelgeraden-Parameter",
+     [](E& z) { return linienfelder_von(z.winkelgeraden_vorgaben); },
+     objektart_winkelgerade,
+     {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen", "wignamen_ausgeben"},
+     folgt_marke, false, false, winkelgerade_zusatz},
+    {"&Kreis-Parameter",
+     [](E& z) { return linienfelder_von(z.kreis_vorgaben); },
+     objektart_kreis,
+     {"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen", "krnamen_ausgeben"},
+     folgt_marke, true, true, nullptr},
+    {"Kurven-Parameter",
+     [](E& z) { return linienfelder_von(z.kurven_vorgaben); },
+     objektart_implizite_kurve,
+     {nullptr, "ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"},
+     folgt_marke, false, false, nullptr},
+};
+
+// A field of the row's record in the current settings state.
+template <class T>
+std::function<T&()> linienfeld(const linienart_zeile& r, T* linienfelder::*feld) {
+  return [f = r.felder, feld]() -> T& { return *(f(einstellungen()).*feld); };
+}
+
+eintrag linienart(const linienart_zeile& r, umgebung_zeiger u) {
+  const liniennamen& n = r.namen;
+  std::vector<eintrag> kinder;
+  if (n.form) kinder.push_back(linienstil("&Form", n.form, u, r.art));
+  kinder.push_back(farbpaar("F&arbe", n.farbe, u, linienfeld(r, &linienfelder::farbe_standard),
+                            linienfeld(r, &linienfelder::farbe)));
+  kinder.push_back(linienstil("&Strichbreite", n.dicke, u, r.art));
+  kinder.push_back(umschalter("&Beschriftung anzeigen", n.beschriftung, r.wie,
+                              linienfeld(r, &linienfelder::beschriftung_sichtbar)));
+  eintrag e = untermenue(r.titel, std::move(kinder));
+  if (r.zusatz) r.zusatz(e, u);
+  return e;
+}
+
+#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
 
 template <class R>
 std::vector<eintrag> rahmen_farben_schrift(R einstellungen_zustand::*satz, std::int32_t art,
@@ -326,77 +460,17 @@ std::vector<eintrag> rahmen_farben_schrift(R einstellungen_zustand::*satz, std::
 #undef FELD
 
 std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
-  using um = umschaltart;
-  constexpr auto m = um::marke_aus_einstellung;
-  constexpr auto s = um::einstellung_aus_marke;
+  constexpr auto m = umschaltart::marke_aus_einstellung;
   std::vector<eintrag> e;
 
   for (const punktart_zeile& r : punktarten) e.push_back(punktart(r, u));
 
   e.push_back(trenner());
   using S = einstellungen_zustand;
-  e.push_back(linienart("&Strecken-Parameter", &S::strecken_vorgaben, objektart_strecke,
-                        {"str_form_setzen", "str_farbe_setzen", "str_dicke_setzen",
-                         "str_namen_ausgeben"}, m, u));
-  e.push_back(linienart("S&trahl-Parameter", &S::strahl_vorgaben, objektart_strahl,
-                        {"stra_form_edit", "stra_farbe_setzen", "stra_dicke_setzen",
-                         "stra_namen_ausgeben"}, m, u));
-  e.push_back(linienart("&Geraden-Parameter", &S::geraden_vorgaben, objektart_gerade,
-                        {"g_form_setzen", "g_farbe_setzen", "g_dicke_setzen", "ge_namen_ausgeben"},
-                        m, u));
-  e.push_back(linienart("M&ittelsenkrechten-Parameter", &S::mittelsenkrechten_vorgaben, objektart_mittelsenkrechte,
-                        {"ms_form_setzen", "ms_farbe_setzen", "ms_dicke_setzen",
-                         "msnamen_ausgeben"}, m, u));
-  e.push_back(linienart("&Lotstrecken-Parameter", &S::lotstrecken_vorgaben, objektart_lotstrecke,
-                        {"ls_form_setzen", "ls_farbe_setzen", "ls_dicke_setzen",
-                         "lstr_namen_ausgeben"}, m, u));
-  e.push_back(linienart("L&otgeraden-Parameter", &S::lotgeraden_vorgaben, objektart_lotgerade,
-                        {"lg_form_setzen", "lg_farbe_setzen", "lg_dicke_setzen",
-                         "lg_namen_ausgeben"}, m, u));
-  e.push_back(linienart("&Winkelhalbierenden-Parameter (Strahl)", &S::winkelhalbierende1_vorgaben,
-                        objektart_winkelhalbierende1,
-                        {"wh1_form_setzen", "wh1_farbe_setzen", "wh1_dicke_setzen",
-                         "wh1_namen_anzeigen"}, m, u));
-  e.push_back(linienart("Winkel&halbierenden-Parameter (Gerade)", &S::winkelhalbierende2_vorgaben,
-                        objektart_winkelhalbierende2,
-                        {"wh2_form_setzen", "wh2_farbe_setzen", "wh2_dicke_setzen",
-                         "wh2_namen_anzeigen"}, m, u));
-  e.push_back(linienart("Senkre&chten-Parameter", &S::senkrechten_vorgaben, objektart_senkrechte,
-                        {"sr_form_setzen", "sr_farbe_setzen", "sr_dicke_setzen",
-                         "srnamen_ausgeben"}, s, u));
-  e.push_back(linienart("P&arallelen-Parameter", &S::parallelen_vorgaben, objektart_parallele,
-                        {"Pa_form_setzen", "Pa_farbe_setzen", "Pa_dicke_setzen",
-                         "panamen_ausgeben"}, s, u));
-  {
-    eintrag wis = linienart("Winkelstrahl-Parameter", &S::winkelstrahl_vorgaben, objektart_winkelstrahl,
-                            {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen",
-                             "wisnamen_ausgeben"}, s, u);
-    wis.kinder.insert(wis.kinder.begin(),
-                      standardwinkel("wiswinkel_setzen", u, [] () -> double& {
-                        return einstellungen().winkelstrahl_winkel;
-                      }, true));
-    wis.kinder.push_back(umschalter("Win&kelangabe anzeigen", "wiswinkel_ausgeben", s, []() -> bool& {
-      return einstellungen().winkelstrahl_vorgaben.winkel_sichtbar;
-    }));
-    e.push_back(std::move(wis));
-    eintrag wig = linienart("Winkelgeraden-Parameter", &S::winkelgeraden_vorgaben, objektart_winkelgerade,
-                            {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen",
-                             "wignamen_ausgeben"}, s, u);
-    wig.kinder.insert(wig.kinder.begin(),
-                      standardwinkel("wigwinkel_setzen", u, [] () -> double& {
-                        return einstellungen().winkelgeraden_winkel;
-                      }, false));
-    wig.kinder.push_back(umschalter("Win&kelangabe anzeigen", "wigwinkel_ausgeben", s, []() -> bool& {
-      return einstellungen().winkelgeraden_vorgaben.winkel_sichtbar;
-    }));
-    e.push_back(std::move(wig));
+  for (const linienart_zeile& r : linienarten) {
+    if (r.trenner_davor) e.push_back(trenner());
+    e.push_back(linienart(r, u));
   }
-  e.push_back(trenner());
-  e.push_back(linienart("&Kreis-Parameter", &S::kreis_vorgaben, objektart_kreis,
-                        {"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen",
-                         "krnamen_ausgeben"}, s, u));
-  e.push_back(linienart("Kurven-Parameter", &S::kurven_vorgaben, objektart_implizite_kurve,
-                        {nullptr, "ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"}, s, u));
 
   // Text elements.
   e.push_back(trenner());
@@ -510,27 +584,25 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
     e.push_back(untermenue("Parameter-&Vorgabe f\xFCr alle Punktobjekte", std::move(k)));
   }
   {
-    // The eleven kinds "all lines" colours and labels; angle rays, angle lines and curves
-    // are not among them.
-    static TLinienVorgaben einstellungen_zustand::* const elf[] = {
-        &S::strecken_vorgaben,          &S::strahl_vorgaben,           &S::geraden_vorgaben,
-        &S::mittelsenkrechten_vorgaben, &S::lotstrecken_vorgaben,      &S::lotgeraden_vorgaben,
-        &S::winkelhalbierende1_vorgaben, &S::winkelhalbierende2_vorgaben, &S::senkrechten_vorgaben,
-        &S::parallelen_vorgaben,        &S::kreis_vorgaben};
+    // The kinds whose colours and labels "all lines" sets: not angle rays, angle lines and
+    // curves.
     std::vector<eintrag> k;
     k.push_back(linienstil("&Form", "alle_sform_setzen", u, objektart_alle));
     k.push_back(punkt("F&arbe", "alle_sfarbe_setzen", [u](QAction&) {
       const auto c = farb_dialog(0x000000, u->eltern);
       if (!c) return;
-      for (auto satz : elf) {
-        (einstellungen().*satz).farbe_standard = *c;
-        (einstellungen().*satz).farbe = *c;
+      for (const linienart_zeile& r : linienarten) {
+        if (!r.unter_allen) continue;
+        const linienfelder f = r.felder(einstellungen());
+        *f.farbe_standard = *c;
+        *f.farbe = *c;
       }
     }));
     // The per-kind items keep their marks.
     auto namen = [](bool wert) {
       return [wert](QAction&) {
-        for (auto satz : elf) (einstellungen().*satz).beschriftung_sichtbar = wert;
+        for (const linienart_zeile& r : linienarten)
+          if (r.unter_allen) *r.felder(einstellungen()).beschriftung_sichtbar = wert;
       };
     };
     k.push_back(punkt("&Beschriftung anzeigen", "alle_snamen_setzen", namen(true)));
