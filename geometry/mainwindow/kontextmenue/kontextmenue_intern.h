@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPoint>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,37 +41,14 @@ void marke(std::string_view name, bool an);
 
 // --- The selected object ----------------------------------------------------------------
 
-// The selection of each kind in the state record, by the kind's `listennummer`. A new
-// kind joins with its selection field in the row of its number.
-inline constexpr std::int32_t hauptfenster_zustand::* auswahl_felder[anzahl_listen] = {
-    &hauptfenster_zustand::auswahl_punkt,               // punkt_liste
-    &hauptfenster_zustand::auswahl_strecke,             // strecken_liste
-    &hauptfenster_zustand::auswahl_strahl,              // strahl_liste
-    &hauptfenster_zustand::auswahl_gerade,              // geraden_liste
-    &hauptfenster_zustand::auswahl_mittelsenkrechte,    // mittelsenkrechten_liste
-    &hauptfenster_zustand::auswahl_mittelpunkt,         // mittelpunkt_liste
-    &hauptfenster_zustand::auswahl_lotstrecke,          // lotstrecken_liste
-    &hauptfenster_zustand::auswahl_lotfusspunkt,        // lotfusspunkt_liste
-    &hauptfenster_zustand::auswahl_lotgerade,           // lotgeraden_liste
-    &hauptfenster_zustand::auswahl_schnittpunkt,        // schnittpunkt_liste
-    &hauptfenster_zustand::auswahl_winkelhalbierende1,  // winkelhalbierende1_liste
-    &hauptfenster_zustand::auswahl_winkelhalbierende2,  // winkelhalbierende2_liste
-    &hauptfenster_zustand::auswahl_senkrechte,          // senkrechten_liste
-    &hauptfenster_zustand::auswahl_parallele,           // parallelen_liste
-    &hauptfenster_zustand::auswahl_kreis,               // kreis_liste
-    &hauptfenster_zustand::auswahl_textelement,         // textelement_liste
-    &hauptfenster_zustand::auswahl_spiegelpunkt,        // spiegelpunkt_liste
-    &hauptfenster_zustand::auswahl_kurve,               // kurven_liste
-    &hauptfenster_zustand::auswahl_winkelanzeige,       // winkelanzeige_liste
-    &hauptfenster_zustand::auswahl_laengenanzeige,      // laengenanzeige_liste
-    &hauptfenster_zustand::auswahl_winkelstrahl,        // winkelstrahl_liste
-    &hauptfenster_zustand::auswahl_winkelgerade,        // winkelgeraden_liste
-};
+// The selection field of the kind with this `listennummer` in the state record (its row
+// in `kontextmenues.cpp`).
+std::int32_t& auswahl_zu(std::size_t listennummer);
 
 // The selection of T's kind in the state record.
 template <class T>
 std::int32_t& auswahl_von() {
-  return hauptzustand().*auswahl_felder[objektart_angaben<T>::nummer];
+  return auswahl_zu(objektart_angaben<T>::nummer);
 }
 
 // The selected object of T's kind, or nullptr (none set, or beyond the list).

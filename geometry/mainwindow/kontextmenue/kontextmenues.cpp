@@ -364,13 +364,14 @@ void frei(std::string_view name, bool an) {
 
 // --- The kinds' rows ---------------------------------------------------------------------------
 //
-// One row per object kind, at the kind's `listennummer`: the menu a right press on one of
-// its objects opens, the captions that name the kind in that menu, the kind's place in the
-// order the selections are asked, and how the menu is primed from the selected object.
-// A new kind joins with one row at its list number (and its menu in `menue_tabelle`, or
-// the menu of a kind like it).
+// One row per object kind, at the kind's `listennummer`: its selection in the main window's
+// state record, the kind's place in the order the selections are asked, the menu a right
+// press on one of its objects opens, the captions that name the kind in that menu, and
+// how the menu is primed from the selected object. A new kind joins with one row at its
+// list number (and its menu in `menue_tabelle`, or the menu of a kind like it).
 
 struct kontext_art {
+  std::int32_t hauptfenster_zustand::*auswahl;
   int rang;              // the selections are asked by rising rank
   const char* menue;     // object name of the menu
   const char* sichtbar;  // the kind's captions of the visible, active and list items;
@@ -559,71 +560,99 @@ void wis_menue(const W& w, const kontext_art& a) {
   frei("rm_wisKomp180", strahl);
 }
 
+using Z = hauptfenster_zustand;
 using W1 = TWinkelhalbierende1;
 using W2 = TWinkelhalbierende2;
 
 constexpr kontext_art kontext_arten[anzahl_listen] = {
     // punkt_liste
-    {0, "pp_kontext_menu", "Punkt s&ichtbar", "Punkt ak&tiv", nullptr,
+    {&Z::auswahl_punkt, 0, "pp_kontext_menu",
+     "Punkt s&ichtbar", "Punkt ak&tiv", nullptr,
      wenn_gewaehlt<TPunkt, pp_menue>},
     // strecken_liste
-    {5, "s_kontext_menu", "Strecke s&ichtbar", "Strecke ak&tiv", "&Liste aller Strecken",
+    {&Z::auswahl_strecke, 5, "s_kontext_menu",
+     "Strecke s&ichtbar", "Strecke ak&tiv", "&Liste aller Strecken",
      wenn_gewaehlt<TStrecke, strecke_menue>},
     // strahl_liste
-    {6, "s_kontext_menu", "Strahl s&ichtbar", "Strahl ak&tiv", "&Liste aller Strahlen",
+    {&Z::auswahl_strahl, 6, "s_kontext_menu",
+     "Strahl s&ichtbar", "Strahl ak&tiv", "&Liste aller Strahlen",
      wenn_gewaehlt<TStrahl, s_menue<TStrahl>>},
     // geraden_liste
-    {7, "s_kontext_menu", "Gerade s&ichtbar", "Gerade ak&tiv", "&Liste aller Geraden",
+    {&Z::auswahl_gerade, 7, "s_kontext_menu",
+     "Gerade s&ichtbar", "Gerade ak&tiv", "&Liste aller Geraden",
      wenn_gewaehlt<TGerade, s_menue<TGerade>>},
     // mittelsenkrechten_liste
-    {8, "s_kontext_menu", "Mittelsenkrechte s&ichtbar", "Mittelsenkrechte ak&tiv",
-     "&Liste aller Mittelsenkrechten", wenn_gewaehlt<TMittelsenkrechte, s_menue<TMittelsenkrechte>>},
+    {&Z::auswahl_mittelsenkrechte, 8, "s_kontext_menu",
+     "Mittelsenkrechte s&ichtbar", "Mittelsenkrechte ak&tiv", "&Liste aller Mittelsenkrechten",
+     wenn_gewaehlt<TMittelsenkrechte, s_menue<TMittelsenkrechte>>},
     // mittelpunkt_liste
-    {1, "p_kontext_menu", "Mittelpunkt s&ichtbar", "Mittelpunkt ak&tiv",
-     "&Liste aller Mittelpunkte", wenn_gewaehlt<TMittelpunkt, p_menue<TMittelpunkt>>},
+    {&Z::auswahl_mittelpunkt, 1, "p_kontext_menu",
+     "Mittelpunkt s&ichtbar", "Mittelpunkt ak&tiv", "&Liste aller Mittelpunkte",
+     wenn_gewaehlt<TMittelpunkt, p_menue<TMittelpunkt>>},
     // lotstrecken_liste
-    {9, "s_kontext_menu", "Lotstrecke s&ichtbar", "Lotstrecke ak&tiv",
-     "&Liste aller Lotstrecken", wenn_gewaehlt<TLotStrecke, s_menue<TLotStrecke>>},
+    {&Z::auswahl_lotstrecke, 9, "s_kontext_menu",
+     "Lotstrecke s&ichtbar", "Lotstrecke ak&tiv", "&Liste aller Lotstrecken",
+     wenn_gewaehlt<TLotStrecke, s_menue<TLotStrecke>>},
     // lotfusspunkt_liste
-    {2, "p_kontext_menu", "Lotfusspunkt s&ichtbar", "Lotfusspunkt ak&tiv",
-     "&Liste aller Lotfusspunkte", wenn_gewaehlt<TLotfusspunkt, p_menue<TLotfusspunkt>>},
+    {&Z::auswahl_lotfusspunkt, 2, "p_kontext_menu",
+     "Lotfusspunkt s&ichtbar", "Lotfusspunkt ak&tiv", "&Liste aller Lotfusspunkte",
+     wenn_gewaehlt<TLotfusspunkt, p_menue<TLotfusspunkt>>},
     // lotgeraden_liste (its active caption is spelt as its users know it)
-    {10, "s_kontext_menu", "Lotgerade s&ichtbar", "Logerade ak&tiv", "&Liste aller Lotgeraden",
+    {&Z::auswahl_lotgerade, 10, "s_kontext_menu",
+     "Lotgerade s&ichtbar", "Logerade ak&tiv", "&Liste aller Lotgeraden",
      wenn_gewaehlt<TLotgerade, s_menue<TLotgerade>>},
     // schnittpunkt_liste
-    {3, "p_kontext_menu", "Schnittpunkt s&ichtbar", "Schnittpunkt ak&tiv",
-     "&Liste aller Schnittpunkte", wenn_gewaehlt<TSchnittpunkt, p_menue<TSchnittpunkt>>},
+    {&Z::auswahl_schnittpunkt, 3, "p_kontext_menu",
+     "Schnittpunkt s&ichtbar", "Schnittpunkt ak&tiv", "&Liste aller Schnittpunkte",
+     wenn_gewaehlt<TSchnittpunkt, p_menue<TSchnittpunkt>>},
     // winkelhalbierende1_liste
-    {11, "w_kontext_menu", "Winkelhalbierende s&ichtbar", "Winkelhalbierende ak&tiv", nullptr,
+    {&Z::auswahl_winkelhalbierende1, 11, "w_kontext_menu",
+     "Winkelhalbierende s&ichtbar", "Winkelhalbierende ak&tiv", nullptr,
      wenn_gewaehlt<W1, w_menue<W1, true>>},
     // winkelhalbierende2_liste
-    {12, "w_kontext_menu", "Winkelhalbierende s&ichtbar", "Winkelhalbierende ak&tiv", nullptr,
+    {&Z::auswahl_winkelhalbierende2, 12, "w_kontext_menu",
+     "Winkelhalbierende s&ichtbar", "Winkelhalbierende ak&tiv", nullptr,
      wenn_gewaehlt<W2, w_menue<W2, false>>},
     // senkrechten_liste
-    {13, "s_kontext_menu", "Senkrechte s&ichtbar", "Senkrechte ak&tiv",
-     "&Liste aller Senkrechten", wenn_gewaehlt<TSenkrechte, s_menue<TSenkrechte>>},
+    {&Z::auswahl_senkrechte, 13, "s_kontext_menu",
+     "Senkrechte s&ichtbar", "Senkrechte ak&tiv", "&Liste aller Senkrechten",
+     wenn_gewaehlt<TSenkrechte, s_menue<TSenkrechte>>},
     // parallelen_liste
-    {14, "pa_kontext_menu", "Parallele s&ichtbar", "Parallele ak&tiv", nullptr,
+    {&Z::auswahl_parallele, 14, "pa_kontext_menu",
+     "Parallele s&ichtbar", "Parallele ak&tiv", nullptr,
      wenn_gewaehlt<TParallele, pa_menue>},
     // kreis_liste
-    {15, "k_kontext_menu", "Kreis s&ichtbar", "Kreis ak&tiv", nullptr,
+    {&Z::auswahl_kreis, 15, "k_kontext_menu",
+     "Kreis s&ichtbar", "Kreis ak&tiv", nullptr,
      wenn_gewaehlt<TKreis, k_menue>},
     // textelement_liste
-    {17, "te_kontext_menu", nullptr, nullptr, nullptr, wenn_gewaehlt<TTextelement, te_menue>},
+    {&Z::auswahl_textelement, 17, "te_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TTextelement, te_menue>},
     // spiegelpunkt_liste
-    {4, "spl_kontext_menu", nullptr, nullptr, nullptr, wenn_gewaehlt<TSpiegelpunkt, spl_menue>},
+    {&Z::auswahl_spiegelpunkt, 4, "spl_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TSpiegelpunkt, spl_menue>},
     // kurven_liste
-    {16, "ku_kontext_menu", nullptr, nullptr, nullptr, wenn_gewaehlt<TKurve, ku_menue>},
+    {&Z::auswahl_kurve, 16, "ku_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TKurve, ku_menue>},
     // winkelanzeige_liste
-    {18, "wi_kontext_menu", nullptr, nullptr, nullptr, wenn_gewaehlt<TWinkelelement, wi_menue>},
+    {&Z::auswahl_winkelanzeige, 18, "wi_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TWinkelelement, wi_menue>},
     // laengenanzeige_liste
-    {19, "la_kontext_menu", nullptr, nullptr, nullptr, wenn_gewaehlt<TLaengenelement, la_menue>},
+    {&Z::auswahl_laengenanzeige, 19, "la_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TLaengenelement, la_menue>},
     // winkelstrahl_liste
-    {20, "wis_kontext_menu", "Winkelstrahl s&ichtbar", "Winkelstrahl ak&tiv",
-     "&Liste aller Winkelstrahlen", wenn_gewaehlt<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>},
+    {&Z::auswahl_winkelstrahl, 20, "wis_kontext_menu",
+     "Winkelstrahl s&ichtbar", "Winkelstrahl ak&tiv", "&Liste aller Winkelstrahlen",
+     wenn_gewaehlt<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>},
     // winkelgeraden_liste
-    {21, "wis_kontext_menu", "Winkelgerade s&ichtbar", "Winkelgerade ak&tiv",
-     "&Liste aller Winkelgeraden", wenn_gewaehlt<TWinkelgerade, wis_menue<TWinkelgerade, false>>},
+    {&Z::auswahl_winkelgerade, 21, "wis_kontext_menu",
+     "Winkelgerade s&ichtbar", "Winkelgerade ak&tiv", "&Liste aller Winkelgeraden",
+     wenn_gewaehlt<TWinkelgerade, wis_menue<TWinkelgerade, false>>},
 };
 
 // Every rank once: no kind is asked twice or never.
@@ -638,6 +667,10 @@ constexpr bool raenge_vollstaendig() {
 static_assert(raenge_vollstaendig());
 
 }  // namespace
+
+std::int32_t& kontext::auswahl_zu(std::size_t listennummer) {
+  return hauptzustand().*kontext_arten[listennummer].auswahl;
+}
 
 QMenu* kontextmenue_vorbereiten() {
   static const std::vector<const kontext_art*> reihe = [] {
