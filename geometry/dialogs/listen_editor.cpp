@@ -212,30 +212,37 @@ void namen_von(std::vector<std::string>& n) {
     n.push_back(erste(o->name(), 5));
 }
 
+// The kinds whose objects the parent combos offer, with the source they belong to, in the
+// order the combos list them. A kind that can be a parent joins with one row.
+struct quellart {
+  combo_quelle quelle;
+  void (*namen)(std::vector<std::string>&);
+};
+constexpr quellart quellarten[] = {
+    {quelle_punkte, namen_von<TPunkt>},
+    {quelle_punkte, namen_von<TMittelpunkt>},
+    {quelle_punkte, namen_von<TLotfusspunkt>},
+    {quelle_punkte, namen_von<TSchnittpunkt>},
+    {quelle_punkte, namen_von<TSpiegelpunkt>},
+    {quelle_linien, namen_von<TStrecke>},
+    {quelle_linien, namen_von<TStrahl>},
+    {quelle_linien, namen_von<TGerade>},
+    {quelle_linien, namen_von<TMittelsenkrechte>},
+    {quelle_linien, namen_von<TLotStrecke>},
+    {quelle_linien, namen_von<TLotgerade>},
+    {quelle_linien, namen_von<TWinkelhalbierende1>},
+    {quelle_linien, namen_von<TWinkelhalbierende2>},
+    {quelle_linien, namen_von<TSenkrechte>},
+    {quelle_linien, namen_von<TParallele>},
+    {quelle_linien, namen_von<TWinkelstrahl>},
+    {quelle_linien, namen_von<TWinkelgerade>},
+    {quelle_kurven, namen_von<TKurve>},
+};
+
 std::vector<std::string> quellnamen(unsigned quellen) {
   std::vector<std::string> n;
-  if (quellen & quelle_punkte) {
-    namen_von<TPunkt>(n);
-    namen_von<TMittelpunkt>(n);
-    namen_von<TLotfusspunkt>(n);
-    namen_von<TSchnittpunkt>(n);
-    namen_von<TSpiegelpunkt>(n);
-  }
-  if (quellen & quelle_linien) {
-    namen_von<TStrecke>(n);
-    namen_von<TStrahl>(n);
-    namen_von<TGerade>(n);
-    namen_von<TMittelsenkrechte>(n);
-    namen_von<TLotStrecke>(n);
-    namen_von<TLotgerade>(n);
-    namen_von<TWinkelhalbierende1>(n);
-    namen_von<TWinkelhalbierende2>(n);
-    namen_von<TSenkrechte>(n);
-    namen_von<TParallele>(n);
-    namen_von<TWinkelstrahl>(n);
-    namen_von<TWinkelgerade>(n);
-  }
-  if (quellen & quelle_kurven) namen_von<TKurve>(n);
+  for (const quellart& q : quellarten)
+    if (quellen & q.quelle) q.namen(n);
   return n;
 }
 

@@ -304,6 +304,10 @@ class listen_zeilen_delegate : public QStyledItemDelegate {
 };
 
 // --- The 22 editors -------------------------------------------------------------------------
+// A new kind joins with its class here and its table in listen_editoren_*.cpp: a
+// `tabelle<T>` that names every column the editor shows (and `mit_stil` / `mit_position`
+// where its double-clicks need them), and with a row of `quellarten` (listen_editor.cpp)
+// when its objects can be parents.
 
 #define ZIRKO_LISTEN_EDITOR(klasse)             \
   class klasse : public listen_editor {         \

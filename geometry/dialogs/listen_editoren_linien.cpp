@@ -7,39 +7,45 @@ namespace {
 
 constexpr const char* rahmen_hinweis = "aktuelle Werte des gew\xE4hlten Linienobjektes";
 
-// The fixed-length entries: offered only for a segment with a free end point.
+// The visible/active pair of `s_kontext_menu`, its captions naming the kind.
 template <class T>
-void feste_laenge(const T& o, const menue_vorbereitung& m) {
-  bool frei = false;
-  if constexpr (std::is_same_v<T, TStrecke>)
-    frei = (!o.punkt1().empty() && o.punkt1()[0] == 'P') ||
-           (!o.punkt2().empty() && o.punkt2()[0] == 'P');
-  if (!frei) {
-    m.text("rm_sfest", "feste &L\xE4nge");
-    m.haken("rm_sfest", false);
-    m.frei("rm_sfest", false);
-    m.frei("rm_slaenge", false);
-    return;
-  }
-  if constexpr (std::is_same_v<T, TStrecke>) {
-    m.frei("rm_sfest", true);
-    m.haken("rm_sfest", o.feste_laenge());
-    m.text("rm_sfest", o.feste_laenge() ? "feste &L\xE4nge (" + listen_zahl(o.laenge(), 3) + ")"
-                                        : std::string("feste &L\xE4nge"));
-    m.frei("rm_slaenge", m.hat_haken("rm_sfest"));
-  }
+void s_haken(const T& o, const menue_vorbereitung& m, const std::string& art) {
+  m.haken("rm_sna_ausgeben", o.beschriftung_sichtbar());
+  m.text("rm_ssichtbar", art + " s&ichtbar");
+  m.haken("rm_ssichtbar", o.sichtbar());
+  m.text("rm_saktiv", art + " ak&tiv");
+  m.haken("rm_saktiv", o.aktiv());
 }
 
-// `s_kontext_menu` for the segment-like kinds, its captions naming the kind.
+// The fixed-length entries switched off: every kind of the menu but the segment.
+void ohne_feste_laenge(const menue_vorbereitung& m) {
+  m.text("rm_sfest", "feste &L\xE4nge");
+  m.haken("rm_sfest", false);
+  m.frei("rm_sfest", false);
+  m.frei("rm_slaenge", false);
+}
+
+// A segment offers them only with a free end point.
+void feste_laenge(const TStrecke& o, const menue_vorbereitung& m) {
+  const bool frei = (!o.punkt1().empty() && o.punkt1()[0] == 'P') ||
+                    (!o.punkt2().empty() && o.punkt2()[0] == 'P');
+  if (!frei) {
+    ohne_feste_laenge(m);
+    return;
+  }
+  m.frei("rm_sfest", true);
+  m.haken("rm_sfest", o.feste_laenge());
+  m.text("rm_sfest", o.feste_laenge() ? "feste &L\xE4nge (" + listen_zahl(o.laenge(), 3) + ")"
+                                      : std::string("feste &L\xE4nge"));
+  m.frei("rm_slaenge", m.hat_haken("rm_sfest"));
+}
+
+// `s_kontext_menu` for the segment-like kinds other than the segment.
 template <class T>
 std::function<void(const T&, const menue_vorbereitung&)> s_menue(std::string art) {
   return [art](const T& o, const menue_vorbereitung& m) {
-    m.haken("rm_sna_ausgeben", o.beschriftung_sichtbar());
-    m.text("rm_ssichtbar", art + " s&ichtbar");
-    m.haken("rm_ssichtbar", o.sichtbar());
-    m.text("rm_saktiv", art + " ak&tiv");
-    m.haken("rm_saktiv", o.aktiv());
-    feste_laenge(o, m);
+    s_haken(o, m, art);
+    ohne_feste_laenge(m);
   };
 }
 
@@ -66,17 +72,28 @@ editor_beschreibung linien_grundlage(int nummer, std::string caption, std::strin
 constexpr const char* punkt_1 = "Koordinaten des 1. Punktes";
 constexpr const char* punkt_2 = "Koordinaten des 2. Punktes";
 
-// Segments, rays and lines share the class `TStrecke`'s fields and setters.
+// Segments, rays and lines share the class `TStrecke`'s fields and setters; the segment
+// (`strecke`) adds length and angle, the double-click actions and the fixed length.
 template <class T>
 editor_beschreibung strecken_art(int nummer, std::string caption, std::string plural, QSize groesse,
-                                 std::string art) {
+                                 std::string art, bool strecke) {
   editor_beschreibung b = linien_grundlage(nummer, std::move(caption), std::move(plural), groesse,
                                            "s_kontext_menu", "Punkte");
   tabelle<T> t(b);
   punktpaar(t);
-  const bool strecke = std::is_same_v<T, TStrecke>;
-  linien_felder(t, punkt_1, punkt_2, strecke, strecke, strecke ? "aktuelle Streckenfarbe" : "");
-  t.menue(s_menue<T>(std::move(art)));
+  linien_koordinaten(t, punkt_1, punkt_2);
+  if (strecke) {
+    t.text("L\xE4nge:", "s_laenge", "", [](const T& o) { return listen_zahl(o.laenge(), 4); });
+    t.text("Winkel:", "s_winkel", "", [](const T& o) { return listen_grad(o.neigung(), 2, true); });
+  }
+  linien_stil_felder(t, strecke, strecke, strecke ? "aktuelle Streckenfarbe" : "");
+  if (strecke)
+    t.menue([art](const T& o, const menue_vorbereitung& m) {
+      s_haken(o, m, art);
+      feste_laenge(o, m);
+    });
+  else
+    t.menue(s_menue<T>(std::move(art)));
   return b;
 }
 
@@ -87,7 +104,7 @@ editor_beschreibung lot_art(int nummer, std::string caption, std::string plural,
                                            "s_kontext_menu", "Punkt- und Linienelement");
   tabelle<T> t(b);
   punkt_linie(t);
-  linien_felder(t, punkt_1, "Koordinaten des Lotfusspunktes", false);
+  linien_felder(t, punkt_1, "Koordinaten des Lotfusspunktes");
   t.menue(s_menue<T>(std::move(art)));
   return b;
 }
@@ -101,7 +118,7 @@ editor_beschreibung winkelhalbierende(int nummer, QSize groesse, std::string for
   tabelle<T> t(b);
   t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<T>(&T::linie1), setze<T>(&T::setze_linie1));
   t.combo("2. Linie:", "s_linie2", quelle_linien, lies<T>(&T::linie2), setze<T>(&T::setze_linie2));
-  linien_felder(t, punkt_1, punkt_2, false);
+  linien_felder(t, punkt_1, punkt_2);
   t.menue([](const T& o, const menue_vorbereitung& m) {
     m.haken("rm_wna_ausgeben", o.beschriftung_sichtbar());
     m.text("rm_wsichtbar", "Winkelhalbierende s&ichtbar");
@@ -117,7 +134,7 @@ editor_beschreibung mittelsenkrechten() {
                                            {320, 266}, "s_kontext_menu", "Punkte");
   tabelle<TMittelsenkrechte> t(b);
   punktpaar(t);
-  linien_felder(t, "Koordinaten des Mittelpunktes", "Koordinaten des Hilfspunktes", false);
+  linien_felder(t, "Koordinaten des Mittelpunktes", "Koordinaten des Hilfspunktes");
   t.menue(s_menue<TMittelsenkrechte>("Mittelsenkrechte"));
   return b;
 }
@@ -127,7 +144,7 @@ editor_beschreibung senkrechten() {
                                            "s_kontext_menu", "Punkt- und Linienelement");
   tabelle<TSenkrechte> t(b);
   punkt_linie(t);
-  linien_felder(t, punkt_1, punkt_2, false);
+  linien_felder(t, punkt_1, punkt_2);
   t.menue(s_menue<TSenkrechte>("Senkrechte"));
   return b;
 }
@@ -137,7 +154,7 @@ editor_beschreibung parallelen() {
                                            "pa_kontext_menu", "Punkt- und Linienelement");
   tabelle<TParallele> t(b);
   punkt_linie(t);
-  linien_felder(t, punkt_1, "Koordinaten des Hilfspunktes", false);
+  linien_felder(t, punkt_1, "Koordinaten des Hilfspunktes");
   t.flag("fester Abstand:", "s_fest", "", [](const TParallele& o) { return o.fester_abstand(); });
   t.text("Abstand:", "s_abstand", "",
          [](const TParallele& o) { return listen_zahl(o.abstand(), 3); });
@@ -160,14 +177,16 @@ editor_beschreibung parallelen() {
 
 TForm20::TForm20(QWidget* e)
     : listen_editor(
-          strecken_art<TStrecke>(20, "Strecken bearbeiten", "Strecken", {272, 231}, "Strecke"),
+          strecken_art<TStrecke>(20, "Strecken bearbeiten", "Strecken", {272, 231}, "Strecke",
+                                 true),
           e) {}
 TForm21::TForm21(QWidget* e)
     : listen_editor(
-          strecken_art<TStrahl>(21, "Strahlen bearbeiten", "Strahlen", {296, 255}, "Strahl"), e) {}
+          strecken_art<TStrahl>(21, "Strahlen bearbeiten", "Strahlen", {296, 255}, "Strahl", false),
+          e) {}
 TForm22::TForm22(QWidget* e)
     : listen_editor(
-          strecken_art<TGerade>(22, "Geraden bearbeiten", "Geraden", {283, 242}, "Gerade"), e) {}
+          strecken_art<TGerade>(22, "Geraden bearbeiten", "Geraden", {283, 242}, "Gerade", false), e) {}
 TForm23::TForm23(QWidget* e) : listen_editor(mittelsenkrechten(), e) {}
 TForm24::TForm24(QWidget* e)
     : listen_editor(lot_art<TLotStrecke>(24, "Lotstrecken bearbeiten", "Lotstrecken", {272, 220},

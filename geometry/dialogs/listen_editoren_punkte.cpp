@@ -24,7 +24,7 @@ editor_beschreibung punkte() {
   b.auswahl_immer = false;
   tabelle<TPunkt> t(b);
   punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild", "aktuelle Punktfarbe",
-               true, true);
+               true, [](tabelle<TPunkt>& k) { k.aktion(doppelklick::koordinaten, 0).mit_position(); });
   t.flag("fixiert:", "s_fixiert", "Punkt kann nicht bewegt werden", [](const TPunkt& o) {
      return o.fixiert();
    }).schalter(10, &TPunkt::fixiert, &TPunkt::setze_fixiert);
@@ -60,7 +60,7 @@ editor_beschreibung mittelpunkte() {
   t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt2),
           setze<TMittelpunkt>(&TMittelpunkt::setze_punkt2));
   punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
-               "aktuelle Mittelpunktfarbe", true, false);
+               "aktuelle Mittelpunktfarbe", true);
   t.menue(punktmenue<TMittelpunkt>);
   return b;
 }
@@ -75,7 +75,7 @@ editor_beschreibung lotfusspunkte() {
   t.combo("Punkt: ", "s_punkt", quelle_punkte, {}, {});
   t.combo("Linie:", "s_linie", quelle_linien, {}, {});
   punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
-               "aktuelle Lotfu\xDFpunktfarbe", true, false);
+               "aktuelle Lotfu\xDFpunktfarbe", true);
   t.menue(punktmenue<TLotfusspunkt>);
   return b;
 }
@@ -89,7 +89,7 @@ editor_beschreibung schnittpunkte() {
   t.combo("2. Linie:", "s_linie2", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie2),
           setze<TSchnittpunkt>(&TSchnittpunkt::setze_linie2));
   punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
-               "aktuelle Schnittpunktfarbe", true, false);
+               "aktuelle Schnittpunktfarbe", true);
   t.menue(punktmenue<TSchnittpunkt>);
   return b;
 }
@@ -99,6 +99,7 @@ editor_beschreibung spiegelpunkte() {
                                     "spl_kontext_menu", 50, 40, "Punkt und Spiegelzentrum");
   using S = TSpiegelpunkt;
   tabelle<S> t(b);
+  t.mit_stil();
   t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<S>(&S::punkt), setze<S>(&S::setze_punkt));
   t.combo("Spiegelzentrum:", "s_spiegelzentrum", quelle_punkte | quelle_linien | quelle_kurven,
           lies<S>(&S::spiegelzentrum), setze<S>(&S::setze_spiegelzentrum));

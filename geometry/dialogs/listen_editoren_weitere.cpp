@@ -54,7 +54,10 @@ editor_beschreibung textelemente() {
   t.combo("beschriftetes Element: ", "s_linie", quelle_punkte | quelle_linien,
           lies<TTextelement>(&TTextelement::element),
           setze<TTextelement>(&TTextelement::setze_element));
-  rahmen_felder(t, true);
+  rahmen_ecke(t);
+  t.text("Breite:", "s_breite", "", [](const TTextelement& o) { return ganz(o.rahmenbreite()); });
+  t.text("H\xF6he:", "s_hoehe", "", [](const TTextelement& o) { return ganz(o.rahmenhoehe()); });
+  rahmen_linie_felder(t, true);
   t.menue([](const TTextelement& o, const menue_vorbereitung& m) {
     m.haken("rm_tetransparent", o.transparent());
     m.haken("rm_rl_anzeigen", o.rahmenlinie_sichtbar());
@@ -105,7 +108,9 @@ editor_beschreibung winkelanzeigen() {
           setze<TWinkelelement>(&TWinkelelement::setze_linie1));
   t.combo("2. Linie:", "s_linie2", quelle_linien, lies<TWinkelelement>(&TWinkelelement::linie2),
           setze<TWinkelelement>(&TWinkelelement::setze_linie2));
-  rahmen_felder(t, false);
+  rahmen_ecke(t);
+  rahmen_radius(t);
+  rahmen_linie_felder(t, false);
   t.menue([](const TWinkelelement& o, const menue_vorbereitung& m) {
     m.haken("rm_witransparent", o.transparent());
     m.haken("rm_rlwi_anzeigen", o.rahmenlinie_sichtbar());
@@ -123,7 +128,9 @@ editor_beschreibung laengenanzeigen() {
   tabelle<L> t(b);
   t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<L>(&L::punkt1), setze<L>(&L::setze_punkt1));
   t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<L>(&L::punkt2), setze<L>(&L::setze_punkt2));
-  rahmen_felder(t, false);
+  rahmen_ecke(t);
+  rahmen_radius(t);
+  rahmen_linie_felder(t, false);
   t.menue([](const L& o, const menue_vorbereitung& m) {
     m.haken("rm_rlla_anzeigen", o.rahmenlinie_sichtbar());
     m.haken("rm_vlla_anzeigen", o.verbindungslinie_sichtbar());
@@ -142,7 +149,7 @@ editor_beschreibung winkel_art(int nummer, std::string caption, std::string plur
   tabelle<T> t(b);
   t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
   t.combo("Linie:", "s_linie", quelle_linien, lies<T>(&T::linie), setze<T>(&T::setze_linie));
-  linien_felder(t, "Koordinaten des Anfangspunktes", "Koordinaten des Hilfspunktes", false);
+  linien_felder(t, "Koordinaten des Anfangspunktes", "Koordinaten des Hilfspunktes");
   t.text("Winkel:", "s_winkel", "", [](const T& o) { return listen_grad(o.winkel(), 2, false); });
   t.menue([art](const T& o, const menue_vorbereitung& m) {
     m.text("rm_wisWinkelangeben", winkel_angeben_caption(o.winkel(), o.name()));

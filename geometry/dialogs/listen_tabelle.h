@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,12 @@ class listen_zugriff : public objekt_zugriff {
   std::vector<std::function<std::string(const T&)>> eltern_lesen;  // per combo
   std::vector<std::function<void(T&, std::string_view)>> eltern_schreiben;
   std::function<void(const T&, const menue_vorbereitung&)> menue;
+  // The point style code (`tabelle::mit_stil`) and the position (`tabelle::mit_position`);
+  // empty for a kind whose table does not state them.
+  std::function<std::int32_t(const T&)> stil_lesen;
+  std::function<void(T&, std::int32_t)> stil_schreiben;
+  std::function<void(const T&, double&, double&)> position_lesen;
+  std::function<void(T&, double, double)> position_schreiben;
 
   std::int32_t anzahl() const override {
     return static_cast<std::int32_t>((konstruktion().*(objektart_angaben<T>::liste)).size());
@@ -63,27 +70,16 @@ class listen_zugriff : public objekt_zugriff {
   void umschalten(std::int32_t z, std::size_t f) override {
     if (f < schalten.size() && schalten[f]) schalten[f](o(z));
   }
-  std::int32_t stil(std::int32_t z) const override {
-    if constexpr (requires(const T& t) { t.stil(); })
-      return o(z).stil();
-    else
-      return 0;
-  }
+  std::int32_t stil(std::int32_t z) const override { return stil_lesen ? stil_lesen(o(z)) : 0; }
   void stil_setzen(std::int32_t z, std::int32_t s) override {
-    if constexpr (requires(T & t) { t.setze_stil(s); }) o(z).setze_stil(s);
+    if (stil_schreiben) stil_schreiben(o(z), s);
   }
   void position(std::int32_t z, double& x, double& y, std::string& text) const override {
-    if constexpr (requires(const T& t) {
-                    t.x();
-                    t.y();
-                  }) {
-      x = o(z).x();
-      y = o(z).y();
-    }
+    if (position_lesen) position_lesen(o(z), x, y);
     text = o(z).beschriftung();
   }
   void verschieben(std::int32_t z, double x, double y) override {
-    if constexpr (requires(T & t) { t.verschieben(x, y); }) o(z).verschieben(x, y);
+    if (position_schreiben) position_schreiben(o(z), x, y);
   }
   void menue_vorbereiten(std::int32_t z, const menue_vorbereitung& m) const override {
     if (menue) menue(o(z), m);
@@ -163,6 +159,22 @@ class tabelle {
     return *this;
   }
 
+  // The kind's point style code, which the "voll" double-click flips.
+  tabelle& mit_stil() {
+    z_->stil_lesen = [](const T& o) { return o.stil(); };
+    z_->stil_schreiben = [](T& o, std::int32_t s) { o.setze_stil(s); };
+    return *this;
+  }
+  // The kind's position, which the coordinate dialog shows and moves.
+  tabelle& mit_position() {
+    z_->position_lesen = [](const T& o, double& x, double& y) {
+      x = o.x();
+      y = o.y();
+    };
+    z_->position_schreiben = [](T& o, double x, double y) { o.verschieben(x, y); };
+    return *this;
+  }
+
   tabelle& menue(std::function<void(const T&, const menue_vorbereitung&)> m) {
     z_->menue = std::move(m);
     return *this;
@@ -206,15 +218,16 @@ inline editor_beschreibung grundlage(int nummer, std::string caption, std::strin
 inline std::string ganz(std::int64_t v) { return std::to_string(v); }
 
 // Position, marker, colour and the five flags of a point kind, with their double-click
-// actions and codes 1..9 (`mit_aktionen`); `TForm15` puts its coordinate dialog on the
-// position.
+// actions and codes 1..9 (`mit_aktionen`); `an_koordinaten` may give the position field
+// its action (`TForm15`'s coordinate dialog).
 template <class T>
 void punkt_felder(tabelle<T>& t, std::string koordinaten_wert, std::string koordinaten_hinweis,
                   std::string farb_name, std::string farb_hinweis, bool mit_aktionen,
-                  bool koordinaten_dialog) {
+                  std::type_identity_t<void (*)(tabelle<T>&)> an_koordinaten = nullptr) {
   t.text("Koordinaten:", std::move(koordinaten_wert), std::move(koordinaten_hinweis),
          [](const T& o) { return listen_paar(o.x(), o.y()); }).paar();
-  if (koordinaten_dialog) t.aktion(doppelklick::koordinaten, 0);
+  if (an_koordinaten) an_koordinaten(t);
+  t.mit_stil();
   t.text("Form:", "s_form", "aktuelle Punktform", [](const T& o) { return ganz(o.stil() % 10); });
   if (mit_aktionen) t.aktion(doppelklick::punktstil, 1);
   t.text(
@@ -248,25 +261,20 @@ void punkt_felder(tabelle<T>& t, std::string koordinaten_wert, std::string koord
    }).schalter(9, &T::beschriftung_sichtbar, &T::setze_beschriftung_sichtbar, mit_aktionen);
 }
 
-// The two coordinate pairs, style, width, colour and the three flags of a line kind;
-// the segment editor alone has the double-click actions (codes 1..6).
+// The two coordinate pairs of a line kind.
 template <class T>
-void linien_felder(tabelle<T>& t, std::string hinweis1, std::string hinweis2, bool strecke,
-                   bool farbe_als_form = false, std::string farb_hinweis = {}) {
+void linien_koordinaten(tabelle<T>& t, std::string hinweis1, std::string hinweis2) {
   t.text("Koordinaten:", "s_koordinaten1", std::move(hinweis1),
          [](const T& o) { return listen_paar(o.x1(), o.y1()); }).paar();
   t.text("", "s_koordinaten2", std::move(hinweis2),
          [](const T& o) { return listen_paar(o.x2(), o.y2()); }).paar();
-  if constexpr (requires(const T& o) {
-                  o.neigung();
-                  o.laenge();
-                }) {
-    if (strecke) {
-      t.text("L\xE4nge:", "s_laenge", "", [](const T& o) { return listen_zahl(o.laenge(), 4); });
-      t.text("Winkel:", "s_winkel", "",
-             [](const T& o) { return listen_grad(o.neigung(), 2, true); });
-    }
-  }
+}
+
+// Style, width, colour and the three flags of a line kind; the segment editor alone has
+// the double-click actions (codes 1..6).
+template <class T>
+void linien_stil_felder(tabelle<T>& t, bool strecke, bool farbe_als_form = false,
+                        std::string farb_hinweis = {}) {
   t.text("Form:", "s_form", "", [](const T& o) { return ganz(o.stil()); });
   if (strecke) t.aktion(doppelklick::linienstil, 1);
   t.text("Dicke:", "s_dicke", "", [](const T& o) { return ganz(o.breite()); });
@@ -285,18 +293,29 @@ void linien_felder(tabelle<T>& t, std::string hinweis1, std::string hinweis2, bo
    }).schalter(6, &T::beschriftung_sichtbar, &T::setze_beschriftung_sichtbar, strecke);
 }
 
-// The panel of text boxes and displays: corner, size (`TForm31`) or frame radius, frame
-// line and colours, and the five flags.
+// The coordinate pairs, style, width, colour and flags of a line kind without actions.
 template <class T>
-void rahmen_felder(tabelle<T>& t, bool textelement) {
+void linien_felder(tabelle<T>& t, std::string hinweis1, std::string hinweis2) {
+  linien_koordinaten(t, std::move(hinweis1), std::move(hinweis2));
+  linien_stil_felder(t, false);
+}
+
+// The panel of text boxes and displays: the corner, then the kind's size fields (width and
+// height for `TForm31`, `rahmen_radius` for the displays), then `rahmen_linie_felder`.
+template <class T>
+void rahmen_ecke(tabelle<T>& t) {
   t.text("Koordinaten:", "s_koordinaten", "Koordinaten der linken, oberen Ecke",
          [](const T& o) { return listen_paar(o.x(), o.y()); }).paar();
-  if constexpr (requires(const T& o) { o.rahmenbreite(); }) {
-    t.text("Breite:", "s_breite", "", [](const T& o) { return ganz(o.rahmenbreite()); });
-    t.text("H\xF6he:", "s_hoehe", "", [](const T& o) { return ganz(o.rahmenhoehe()); });
-  } else {
-    t.text("Radius:", "s_radius", "", [](const T& o) { return ganz(o.rahmenradius()); });
-  }
+}
+
+template <class T>
+void rahmen_radius(tabelle<T>& t) {
+  t.text("Radius:", "s_radius", "", [](const T& o) { return ganz(o.rahmenradius()); });
+}
+
+// Frame line and colours, and the five flags.
+template <class T>
+void rahmen_linie_felder(tabelle<T>& t, bool textelement) {
   t.text("Form:", "s_form", "Form der Rahmenlinie",
          [](const T& o) { return ganz(o.rahmenstil()); });
   t.text("Dicke:", "s_dicke", "Dicke der Rahmenlinie",

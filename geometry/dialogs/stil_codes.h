@@ -6,10 +6,11 @@
 // Line form code: 1 solid, 2 dashed, 3 dotted, shown as the row (form - 1).
 #include <cstdint>
 
-namespace zirko {
+// The kind codes the dialogs are opened with; `objektart_alle` makes them work on all
+// point kinds or all line kinds.
+#include "geometry/objects/konstruktion.h"
 
-// The kind code that makes the style dialogs work on all point kinds or all line kinds.
-inline constexpr std::int32_t objektart_alle = 999;
+namespace zirko {
 
 constexpr int punktstil_zeile(std::int32_t code) { return (code % 100) % 10 - 1; }
 constexpr int punktstil_groesse(std::int32_t code) { return (code % 100) / 10 + 1; }

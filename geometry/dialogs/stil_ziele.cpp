@@ -1,6 +1,7 @@
 #include "geometry/dialogs/stil_ziele.h"
 
 #include "geometry/dialogs/stil_codes.h"
+#include "geometry/objects/konstruktion.h"
 
 namespace zirko {
 
@@ -31,85 +32,136 @@ linienstil_ziel kurve(TKurvenVorgaben& r) {
   return {&r.stil, nullptr, &r.breite, &r.breite_gemerkt, &r.autofarbe};
 }
 
-constexpr std::int32_t alle_linien[] = {2, 6, 10, 14, 16, 18, 20, 21, 23, 24, 25, 28, 33, 34};
+// --- The kinds' rows -----------------------------------------------------------------------
+// One row per kind record a style dialog works on, by the kind code the dialog is opened
+// with. A new kind joins with one row: its code, its record's fields, and (for lines) the
+// plural of the hints, whether "all line objects" includes it, and which of the dialog's
+// parts it switches off.
+
+struct punktstil_art {
+  std::int32_t art;
+  punktstil_ziel (*ziel)(einstellungen_zustand&);
+};
+
+// In the order "all point objects" walks them.
+constexpr punktstil_art punktstil_zeilen[] = {
+    {objektart_punkt, [](einstellungen_zustand& z) { return punkt(z.punkt_vorgaben); }},
+    {objektart_mittelpunkt, [](einstellungen_zustand& z) { return punkt(z.mittelpunkt_vorgaben); }},
+    {objektart_lotfusspunkt,
+     [](einstellungen_zustand& z) { return punkt(z.lotfusspunkt_vorgaben); }},
+    {objektart_schnittpunkt,
+     [](einstellungen_zustand& z) { return punkt(z.schnittpunkt_vorgaben); }},
+    {objektart_spiegelpunkt,
+     [](einstellungen_zustand& z) { return punkt(z.spiegelpunkt_vorgaben); }},
+};
+
+struct linienstil_art {
+  std::int32_t art;
+  linienstil_ziel (*ziel)(einstellungen_zustand&);
+  const char* mehrzahl;  // Windows-1252
+  bool unter_allen;      // among "all line objects", in the order of the rows
+  bool ohne_autofarbe;
+  bool ohne_form;
+};
+
+using E = einstellungen_zustand;
+// art, record, plural, among all, without auto colour, without line form
+constexpr linienstil_art linienstil_zeilen[] = {
+    {objektart_strecke,
+     [](E& z) { return linie(z.strecken_vorgaben); },
+     "Strecken", true, false, false},
+    {objektart_strahl,
+     [](E& z) { return linie(z.strahl_vorgaben); },
+     "Strahlen", true, false, false},
+    {objektart_gerade,
+     [](E& z) { return linie(z.geraden_vorgaben); },
+     "Geraden", true, false, false},
+    {objektart_mittelsenkrechte,
+     [](E& z) { return linie(z.mittelsenkrechten_vorgaben); },
+     "Mittelsenkrechten", true, false, false},
+    {objektart_lotstrecke,
+     [](E& z) { return linie(z.lotstrecken_vorgaben); },
+     "Lotstrecken", true, false, false},
+    {objektart_lotgerade,
+     [](E& z) { return linie(z.lotgeraden_vorgaben); },
+     "Lotgeraden", true, false, false},
+    {objektart_winkelhalbierende1,
+     [](E& z) { return linie(z.winkelhalbierende1_vorgaben); },
+     "Winkelhalbierenden/Strahl", true, false, false},
+    {objektart_winkelhalbierende2,
+     [](E& z) { return linie(z.winkelhalbierende2_vorgaben); },
+     "Winkelhalbierenden/Gerade", true, false, false},
+    {objektart_senkrechte,
+     [](E& z) { return linie(z.senkrechten_vorgaben); },
+     "Senkrechten", true, false, false},
+    {objektart_parallele,
+     [](E& z) { return linie(z.parallelen_vorgaben); },
+     "Parallelen", true, false, false},
+    {objektart_kreis,
+     [](E& z) { return linie(z.kreis_vorgaben); },
+     "Kreise", true, false, false},
+    {objektart_textelement,
+     [](E& z) { return rahmen(z.textelement_vorgaben); },
+     "Textelementrahmen", false, true, false},
+    {objektart_spiegel_verbindungslinie,
+     [](E& z) { return verbindungslinie(z.spiegelpunkt_vorgaben); },
+     "Spiegelpunkt-Verbindungslinien", true, true, false},
+    {objektart_spurkurve,
+     [](E& z) { return kurve(z.kurven_vorgaben); },
+     "Kurven", false, false, true},
+    {objektart_implizite_kurve,
+     [](E& z) { return kurve(z.kurven_vorgaben); },
+     "Kurven", false, false, true},
+    {objektart_winkelanzeige,
+     [](E& z) { return rahmen(z.winkelanzeige_vorgaben); },
+     "Winkelelementrahmen", false, true, false},
+    {objektart_laengenanzeige,
+     [](E& z) { return rahmen(z.laengenanzeige_vorgaben); },
+     "L\xE4ngenelementrahmen", false, true, false},
+    {objektart_winkelstrahl,
+     [](E& z) { return linie(z.winkelstrahl_vorgaben); },
+     "Winkelstrahlen", true, false, false},
+    {objektart_winkelgerade,
+     [](E& z) { return linie(z.winkelgeraden_vorgaben); },
+     "Winkelgeraden", true, false, false},
+};
+
+const linienstil_art* linienstil_art_zu(std::int32_t art) {
+  for (const linienstil_art& r : linienstil_zeilen)
+    if (r.art == art) return &r;
+  return nullptr;
+}
 
 }  // namespace
 
 std::vector<punktstil_ziel> punktstil_ziele(einstellungen_zustand& z, std::int32_t art) {
-  switch (art) {
-    case 1: return {punkt(z.punkt_vorgaben)};
-    case 15: return {punkt(z.mittelpunkt_vorgaben)};
-    case 17: return {punkt(z.lotfusspunkt_vorgaben)};
-    case 19: return {punkt(z.schnittpunkt_vorgaben)};
-    case 27: return {punkt(z.spiegelpunkt_vorgaben)};
-    case objektart_alle:
-      return {punkt(z.punkt_vorgaben), punkt(z.mittelpunkt_vorgaben),
-              punkt(z.lotfusspunkt_vorgaben), punkt(z.schnittpunkt_vorgaben),
-              punkt(z.spiegelpunkt_vorgaben)};
-    default: return {};
-  }
+  std::vector<punktstil_ziel> ziele;
+  for (const punktstil_art& r : punktstil_zeilen)
+    if (art == objektart_alle || r.art == art) ziele.push_back(r.ziel(z));
+  return ziele;
 }
 
 std::vector<linienstil_ziel> linienstil_ziele(einstellungen_zustand& z, std::int32_t art) {
-  switch (art) {
-    case 2: return {linie(z.strecken_vorgaben)};
-    case 6: return {linie(z.strahl_vorgaben)};
-    case 10: return {linie(z.geraden_vorgaben)};
-    case 14: return {linie(z.mittelsenkrechten_vorgaben)};
-    case 16: return {linie(z.lotstrecken_vorgaben)};
-    case 18: return {linie(z.lotgeraden_vorgaben)};
-    case 20: return {linie(z.winkelhalbierende1_vorgaben)};
-    case 21: return {linie(z.winkelhalbierende2_vorgaben)};
-    case 23: return {linie(z.senkrechten_vorgaben)};
-    case 24: return {linie(z.parallelen_vorgaben)};
-    case 25: return {linie(z.kreis_vorgaben)};
-    case 26: return {rahmen(z.textelement_vorgaben)};
-    case 28: return {verbindungslinie(z.spiegelpunkt_vorgaben)};
-    case 29:
-    case 30: return {kurve(z.kurven_vorgaben)};
-    case 31: return {rahmen(z.winkelanzeige_vorgaben)};
-    case 32: return {rahmen(z.laengenanzeige_vorgaben)};
-    case 33: return {linie(z.winkelstrahl_vorgaben)};
-    case 34: return {linie(z.winkelgeraden_vorgaben)};
-    case objektart_alle: {
-      std::vector<linienstil_ziel> alle;
-      for (std::int32_t a : alle_linien) alle.push_back(linienstil_ziele(z, a).front());
-      return alle;
-    }
-    default: return {};
-  }
+  std::vector<linienstil_ziel> ziele;
+  for (const linienstil_art& r : linienstil_zeilen)
+    if (art == objektart_alle ? r.unter_allen : r.art == art) ziele.push_back(r.ziel(z));
+  return ziele;
 }
 
 std::string linienstil_mehrzahl(std::int32_t art) {
-  switch (art) {
-    case 2: return "Strecken";
-    case 6: return "Strahlen";
-    case 10: return "Geraden";
-    case 14: return "Mittelsenkrechten";
-    case 16: return "Lotstrecken";
-    case 18: return "Lotgeraden";
-    case 20: return "Winkelhalbierenden/Strahl";
-    case 21: return "Winkelhalbierenden/Gerade";
-    case 23: return "Senkrechten";
-    case 24: return "Parallelen";
-    case 25: return "Kreise";
-    case 26: return "Textelementrahmen";
-    case 28: return "Spiegelpunkt-Verbindungslinien";
-    case 29:
-    case 30: return "Kurven";
-    case 31: return "Winkelelementrahmen";
-    case 32: return "L\xE4ngenelementrahmen";
-    case 33: return "Winkelstrahlen";
-    case 34: return "Winkelgeraden";
-    case objektart_alle: return "alle Linienobjekte";
-    default: return {};
-  }
+  if (art == objektart_alle) return "alle Linienobjekte";
+  const linienstil_art* r = linienstil_art_zu(art);
+  return r ? r->mehrzahl : std::string();
 }
 
 bool linienstil_ohne_autofarbe(std::int32_t art) {
-  return art == 26 || art == 28 || art == 31 || art == 32;
+  const linienstil_art* r = linienstil_art_zu(art);
+  return r && r->ohne_autofarbe;
 }
 
-bool linienstil_ohne_form(std::int32_t art) { return art == 29 || art == 30; }
+bool linienstil_ohne_form(std::int32_t art) {
+  const linienstil_art* r = linienstil_art_zu(art);
+  return r && r->ohne_form;
+}
 
 }  // namespace zirko

@@ -16,7 +16,7 @@ struct punktstil_ziel {
 };
 
 // Kinds 1, 15, 17, 19, 27 give their record; 999 all five in this order; any other
-// code nothing.
+// code nothing. The kinds and their records are rows of one table (stil_ziele.cpp).
 std::vector<punktstil_ziel> punktstil_ziele(einstellungen_zustand& z, std::int32_t art);
 
 struct linienstil_ziel {
@@ -29,7 +29,8 @@ struct linienstil_ziel {
 
 // Kinds 2, 6, 10, 14, 16, 18, 20, 21, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34; 999
 // gives 2, 6, 10, 14, 16, 18, 20, 21, 23, 24, 25, 28, 33, 34 in this order; any other
-// code nothing.
+// code nothing. Records, plurals and the switched-off parts below are rows of one table
+// (stil_ziele.cpp).
 std::vector<linienstil_ziel> linienstil_ziele(einstellungen_zustand& z, std::int32_t art);
 
 // The plural the line style dialog's hints use ("Strecken", "alle Linienobjekte");

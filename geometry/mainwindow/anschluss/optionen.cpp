@@ -189,39 +189,251 @@ eintrag rahmenradius(std::string name, umgebung_zeiger u, std::function<std::int
 
 // --- The submenus ----------------------------------------------------------------------------
 
-#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
+// --- The point kinds' rows ---------------------------------------------------------------------
+// One row per point kind: its submenu's title, its settings record, the kind code its style
+// dialog opens with, its items' names and any further items. The kind's submenu and its
+// share of the all-points submenu come from the row; a new point kind joins with one row.
+
+// The fields of a point kind's record the menu works on.
+struct punktfelder {
+  farbwert* farbe_standard;
+  farbwert* farbe;
+  bool* koordinaten_sichtbar;
+  bool* hilfslinien_sichtbar;
+  bool* beschriftung_sichtbar;
+};
+template <class R>
+punktfelder punktfelder_von(R& r) {
+  return {&r.farbe_standard, &r.farbe, &r.koordinaten_sichtbar, &r.hilfslinien_sichtbar,
+          &r.beschriftung_sichtbar};
+}
 
 struct punktnamen {
   const char *form, *farbe, *koordinaten, *hilfslinien, *beschriftung;
 };
 
-template <class R>
-eintrag punktart(const char* titel, R einstellungen_zustand::*satz, std::int32_t art,
-                 const punktnamen& n, umgebung_zeiger u) {
+struct punktart_zeile {
+  const char* titel;
+  punktfelder (*felder)(einstellungen_zustand&);
+  std::int32_t art;
+  punktnamen namen;
+  void (*zusatz)(eintrag& untermenue, umgebung_zeiger u);  // the kind's further items, or none
+};
+
+// The mirror point's submenu ends with its connecting line.
+void verbindungslinie(eintrag& spl, umgebung_zeiger u) {
   constexpr auto m = umschaltart::marke_aus_einstellung;
-  return untermenue(
-      titel, {punktstil("&Form", n.form, u, art),
-              farbpaar("F&arbe", n.farbe, u, FELD(farbe_standard), FELD(farbe)),
-              umschalter("&Koordinaten ausgeben", n.koordinaten, m, FELD(koordinaten_sichtbar)),
-              umschalter("&Hilfslinien darstellen", n.hilfslinien, m, FELD(hilfslinien_sichtbar)),
-              umschalter("&Beschriftung anzeigen", n.beschriftung, m, FELD(beschriftung_sichtbar))});
+  const std::int32_t art = objektart_spiegel_verbindungslinie;
+  spl.kinder.push_back(trenner());
+  spl.kinder.push_back(linienstil("F&orm der Verbindungslinie", "vl_form_edit", u, art));
+  spl.kinder.push_back(einzelfarbe("Fa&rbe der Verbindungslinie", "vl_farbe_edit", u, []() -> farbwert& {
+    return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_farbe;
+  }));
+  spl.kinder.push_back(linienstil("S&trichbreite der Verbindungslinie", "vl_breite_edit", u, art));
+  spl.kinder.push_back(umschalter("Verbindungslinie an&zeigen", "vl_anzeigen", m, []() -> bool& {
+    return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_sichtbar;
+  }));
+}
+
+using E = einstellungen_zustand;
+constexpr punktart_zeile punktarten[] = {
+    {"&Punkt-Parameter", [](E& z) { return punktfelder_von(z.punkt_vorgaben); }, objektart_punkt,
+     {"punktform_edit", "punkt_farbe_setzen", "pko_ausgeben", "phi_ausgeben", "puna_ausgeben"},
+     nullptr},
+    {"&Mittelpunkt-Parameter", [](E& z) { return punktfelder_von(z.mittelpunkt_vorgaben); },
+     objektart_mittelpunkt,
+     {"mp_form_edit", "mp_farbe_setzen", "mpko_ausgeben", "mphi_ausgeben",
+      "mpu_namen_ausgeben"},
+     nullptr},
+    {"Lot&fusspunkt-Parameter", [](E& z) { return punktfelder_von(z.lotfusspunkt_vorgaben); },
+     objektart_lotfusspunkt,
+     {"lfp_form_edit", "lfp_farbe_setzen", "lfpko_ausgeben", "lfphi_ausgeben", "lfpna_ausgeben"},
+     nullptr},
+    {"Sch&nittpunkt-Parameter", [](E& z) { return punktfelder_von(z.schnittpunkt_vorgaben); },
+     objektart_schnittpunkt,
+     {"sp_form_edit", "sp_farbe_setzen", "spko_ausgeben", "sphi_ausgeben", "spna_ausgeben"},
+     nullptr},
+    {"Spiegelp&unkt-Parameter", [](E& z) { return punktfelder_von(z.spiegelpunkt_vorgaben); },
+     objektart_spiegelpunkt,
+     {"spl_form_edit", "spl_farbe_setzen", "splko_ausgeben", "splhi_ausgeben", "splNa_ausgeben"},
+     verbindungslinie},
+};
+
+// A field of the row's record in the current settings state.
+template <class T>
+std::function<T&()> punktfeld(const punktart_zeile& r, T* punktfelder::*feld) {
+  return [f = r.felder, feld]() -> T& { return *(f(einstellungen()).*feld); };
+}
+
+eintrag punktart(const punktart_zeile& r, umgebung_zeiger u) {
+  constexpr auto m = umschaltart::marke_aus_einstellung;
+  const punktnamen& n = r.namen;
+  eintrag e = untermenue(
+      r.titel,
+      {punktstil("&Form", n.form, u, r.art),
+       farbpaar("F&arbe", n.farbe, u, punktfeld(r, &punktfelder::farbe_standard),
+                punktfeld(r, &punktfelder::farbe)),
+       umschalter("&Koordinaten ausgeben", n.koordinaten, m,
+                  punktfeld(r, &punktfelder::koordinaten_sichtbar)),
+       umschalter("&Hilfslinien darstellen", n.hilfslinien, m,
+                  punktfeld(r, &punktfelder::hilfslinien_sichtbar)),
+       umschalter("&Beschriftung anzeigen", n.beschriftung, m,
+                  punktfeld(r, &punktfelder::beschriftung_sichtbar))});
+  if (r.zusatz) r.zusatz(e, u);
+  return e;
+}
+
+#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
+
+// --- The line kinds' rows ----------------------------------------------------------------------
+// One row per line kind (straight lines, circles, curves): its submenu's title, its
+// settings record, the kind code its style dialog opens with, its items' names (no form
+// item without a name), how its label toggle treats the check mark, whether the
+// all-lines submenu includes it, a separator before it, and its further items. The rows
+// run in the menu's order; a new line kind joins with one row.
+
+// The fields of a line kind's record the menu works on.
+struct linienfelder {
+  farbwert* farbe_standard;
+  farbwert* farbe;
+  bool* beschriftung_sichtbar;
+};
+template <class R>
+linienfelder linienfelder_von(R& r) {
+  return {&r.farbe_standard, &r.farbe, &r.beschriftung_sichtbar};
 }
 
 struct liniennamen {
   const char *form, *farbe, *dicke, *beschriftung;
 };
 
-template <class R>
-eintrag linienart(const char* titel, R einstellungen_zustand::*satz, std::int32_t art,
-                  const liniennamen& n, umschaltart wie, umgebung_zeiger u) {
-  std::vector<eintrag> kinder;
-  if (n.form) kinder.push_back(linienstil("&Form", n.form, u, art));
-  kinder.push_back(farbpaar("F&arbe", n.farbe, u, FELD(farbe_standard), FELD(farbe)));
-  kinder.push_back(linienstil("&Strichbreite", n.dicke, u, art));
-  kinder.push_back(umschalter("&Beschriftung anzeigen", n.beschriftung, wie,
-                              FELD(beschriftung_sichtbar)));
-  return untermenue(titel, std::move(kinder));
+struct linienart_zeile {
+  const char* titel;
+  linienfelder (*felder)(einstellungen_zustand&);
+  std::int32_t art;
+  liniennamen namen;
+  umschaltart wie;
+  bool unter_allen;  // among the all-lines submenu's colours and labels
+  bool trenner_davor;
+  void (*zusatz)(eintrag& untermenue, umgebung_zeiger u);
+};
+
+// The default angle first and the angle text last, for angle rays and angle lines.
+template <double E::*winkel, TWinkellinienVorgaben E::*satz, bool strahl>
+void winkel_zusatz(eintrag& e, umgebung_zeiger u) {
+  e.kinder.insert(e.kinder.begin(),
+                  standardwinkel(strahl ? "wiswinkel_setzen" : "wigwinkel_setzen", u,
+                                 []() -> double& { return einstellungen().*winkel; }, strahl));
+  e.kinder.push_back(umschalter("Win&kelangabe anzeigen",
+                                strahl ? "wiswinkel_ausgeben" : "wigwinkel_ausgeben",
+                                umschaltart::einstellung_aus_marke,
+                                []() -> bool& { return (einstellungen().*satz).winkel_sichtbar; }));
 }
+
+constexpr auto winkelstrahl_zusatz =
+    winkel_zusatz<&E::winkelstrahl_winkel, &E::winkelstrahl_vorgaben, true>;
+constexpr auto winkelgerade_zusatz =
+    winkel_zusatz<&E::winkelgeraden_winkel, &E::winkelgeraden_vorgaben, false>;
+
+// The two toggle kinds of the label items.
+constexpr auto marke_folgt = umschaltart::marke_aus_einstellung;
+constexpr auto folgt_marke = umschaltart::einstellung_aus_marke;
+// title, record, kind code, item names, label toggle, among all lines, separator before,
+// further items
+constexpr linienart_zeile linienarten[] = {
+    {"&Strecken-Parameter",
+     [](E& z) { return linienfelder_von(z.strecken_vorgaben); },
+     objektart_strecke,
+     {"str_form_setzen", "str_farbe_setzen", "str_dicke_setzen", "str_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"S&trahl-Parameter",
+     [](E& z) { return linienfelder_von(z.strahl_vorgaben); },
+     objektart_strahl,
+     {"stra_form_edit", "stra_farbe_setzen", "stra_dicke_setzen", "stra_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"&Geraden-Parameter",
+     [](E& z) { return linienfelder_von(z.geraden_vorgaben); },
+     objektart_gerade,
+     {"g_form_setzen", "g_farbe_setzen", "g_dicke_setzen", "ge_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"M&ittelsenkrechten-Parameter",
+     [](E& z) { return linienfelder_von(z.mittelsenkrechten_vorgaben); },
+     objektart_mittelsenkrechte,
+     {"ms_form_setzen", "ms_farbe_setzen", "ms_dicke_setzen", "msnamen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"&Lotstrecken-Parameter",
+     [](E& z) { return linienfelder_von(z.lotstrecken_vorgaben); },
+     objektart_lotstrecke,
+     {"ls_form_setzen", "ls_farbe_setzen", "ls_dicke_setzen", "lstr_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"L&otgeraden-Parameter",
+     [](E& z) { return linienfelder_von(z.lotgeraden_vorgaben); },
+     objektart_lotgerade,
+     {"lg_form_setzen", "lg_farbe_setzen", "lg_dicke_setzen", "lg_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {"&Winkelhalbierenden-Parameter (Strahl)",
+     [](E& z) { return linienfelder_von(z.winkelhalbierende1_vorgaben); },
+     objektart_winkelhalbierende1,
+     {"wh1_form_setzen", "wh1_farbe_setzen", "wh1_dicke_setzen", "wh1_namen_anzeigen"},
+     marke_folgt, true, false, nullptr},
+    {"Winkel&halbierenden-Parameter (Gerade)",
+     [](E& z) { return linienfelder_von(z.winkelhalbierende2_vorgaben); },
+     objektart_winkelhalbierende2,
+     {"wh2_form_setzen", "wh2_farbe_setzen", "wh2_dicke_setzen", "wh2_namen_anzeigen"},
+     marke_folgt, true, false, nullptr},
+    {"Senkre&chten-Parameter",
+     [](E& z) { return linienfelder_von(z.senkrechten_vorgaben); },
+     objektart_senkrechte,
+     {"sr_form_setzen", "sr_farbe_setzen", "sr_dicke_setzen", "srnamen_ausgeben"},
+     folgt_marke, true, false, nullptr},
+    {"P&arallelen-Parameter",
+     [](E& z) { return linienfelder_von(z.parallelen_vorgaben); },
+     objektart_parallele,
+     {"Pa_form_setzen", "Pa_farbe_setzen", "Pa_dicke_setzen", "panamen_ausgeben"},
+     folgt_marke, true, false, nullptr},
+    {"Winkelstrahl-Parameter",
+     [](E& z) { return linienfelder_von(z.winkelstrahl_vorgaben); },
+     objektart_winkelstrahl,
+     {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen", "wisnamen_ausgeben"},
+     folgt_marke, false, false, winkelstrahl_zusatz},
+    {"Winkelgeraden-Parameter",
+     [](E& z) { return linienfelder_von(z.winkelgeraden_vorgaben); },
+     objektart_winkelgerade,
+     {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen", "wignamen_ausgeben"},
+     folgt_marke, false, false, winkelgerade_zusatz},
+    {"&Kreis-Parameter",
+     [](E& z) { return linienfelder_von(z.kreis_vorgaben); },
+     objektart_kreis,
+     {"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen", "krnamen_ausgeben"},
+     folgt_marke, true, true, nullptr},
+    {"Kurven-Parameter",
+     [](E& z) { return linienfelder_von(z.kurven_vorgaben); },
+     objektart_implizite_kurve,
+     {nullptr, "ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"},
+     folgt_marke, false, false, nullptr},
+};
+
+// A field of the row's record in the current settings state.
+template <class T>
+std::function<T&()> linienfeld(const linienart_zeile& r, T* linienfelder::*feld) {
+  return [f = r.felder, feld]() -> T& { return *(f(einstellungen()).*feld); };
+}
+
+eintrag linienart(const linienart_zeile& r, umgebung_zeiger u) {
+  const liniennamen& n = r.namen;
+  std::vector<eintrag> kinder;
+  if (n.form) kinder.push_back(linienstil("&Form", n.form, u, r.art));
+  kinder.push_back(farbpaar("F&arbe", n.farbe, u, linienfeld(r, &linienfelder::farbe_standard),
+                            linienfeld(r, &linienfelder::farbe)));
+  kinder.push_back(linienstil("&Strichbreite", n.dicke, u, r.art));
+  kinder.push_back(umschalter("&Beschriftung anzeigen", n.beschriftung, r.wie,
+                              linienfeld(r, &linienfelder::beschriftung_sichtbar)));
+  eintrag e = untermenue(r.titel, std::move(kinder));
+  if (r.zusatz) r.zusatz(e, u);
+  return e;
+}
+
+#define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
 
 template <class R>
 std::vector<eintrag> rahmen_farben_schrift(R einstellungen_zustand::*satz, std::int32_t art,
@@ -248,109 +460,17 @@ std::vector<eintrag> rahmen_farben_schrift(R einstellungen_zustand::*satz, std::
 #undef FELD
 
 std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
-  using um = umschaltart;
-  constexpr auto m = um::marke_aus_einstellung;
-  constexpr auto s = um::einstellung_aus_marke;
+  constexpr auto m = umschaltart::marke_aus_einstellung;
   std::vector<eintrag> e;
 
-  e.push_back(punktart("&Punkt-Parameter", &einstellungen_zustand::punkt_vorgaben, 1,
-                       {"punktform_edit", "punkt_farbe_setzen", "pko_ausgeben", "phi_ausgeben",
-                        "puna_ausgeben"},
-                       u));
-  e.push_back(punktart("&Mittelpunkt-Parameter", &einstellungen_zustand::mittelpunkt_vorgaben, 15,
-                       {"mp_form_edit", "mp_farbe_setzen", "mpko_ausgeben", "mphi_ausgeben",
-                        "mpu_namen_ausgeben"},
-                       u));
-  e.push_back(punktart("Lot&fusspunkt-Parameter", &einstellungen_zustand::lotfusspunkt_vorgaben,
-                       17,
-                       {"lfp_form_edit", "lfp_farbe_setzen", "lfpko_ausgeben", "lfphi_ausgeben",
-                        "lfpna_ausgeben"},
-                       u));
-  e.push_back(punktart("Sch&nittpunkt-Parameter", &einstellungen_zustand::schnittpunkt_vorgaben,
-                       19,
-                       {"sp_form_edit", "sp_farbe_setzen", "spko_ausgeben", "sphi_ausgeben",
-                        "spna_ausgeben"},
-                       u));
-  {
-    eintrag spl = punktart("Spiegelp&unkt-Parameter", &einstellungen_zustand::spiegelpunkt_vorgaben,
-                           27,
-                           {"spl_form_edit", "spl_farbe_setzen", "splko_ausgeben",
-                            "splhi_ausgeben", "splNa_ausgeben"},
-                           u);
-    spl.kinder.push_back(trenner());
-    spl.kinder.push_back(linienstil("F&orm der Verbindungslinie", "vl_form_edit", u, 28));
-    spl.kinder.push_back(einzelfarbe("Fa&rbe der Verbindungslinie", "vl_farbe_edit", u, [] () -> farbwert& {
-      return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_farbe;
-    }));
-    spl.kinder.push_back(linienstil("S&trichbreite der Verbindungslinie", "vl_breite_edit", u, 28));
-    spl.kinder.push_back(umschalter("Verbindungslinie an&zeigen", "vl_anzeigen", m, []() -> bool& {
-      return einstellungen().spiegelpunkt_vorgaben.verbindungslinie_sichtbar;
-    }));
-    e.push_back(std::move(spl));
-  }
+  for (const punktart_zeile& r : punktarten) e.push_back(punktart(r, u));
 
   e.push_back(trenner());
   using S = einstellungen_zustand;
-  e.push_back(linienart("&Strecken-Parameter", &S::strecken_vorgaben, 2,
-                        {"str_form_setzen", "str_farbe_setzen", "str_dicke_setzen",
-                         "str_namen_ausgeben"}, m, u));
-  e.push_back(linienart("S&trahl-Parameter", &S::strahl_vorgaben, 6,
-                        {"stra_form_edit", "stra_farbe_setzen", "stra_dicke_setzen",
-                         "stra_namen_ausgeben"}, m, u));
-  e.push_back(linienart("&Geraden-Parameter", &S::geraden_vorgaben, 10,
-                        {"g_form_setzen", "g_farbe_setzen", "g_dicke_setzen", "ge_namen_ausgeben"},
-                        m, u));
-  e.push_back(linienart("M&ittelsenkrechten-Parameter", &S::mittelsenkrechten_vorgaben, 14,
-                        {"ms_form_setzen", "ms_farbe_setzen", "ms_dicke_setzen",
-                         "msnamen_ausgeben"}, m, u));
-  e.push_back(linienart("&Lotstrecken-Parameter", &S::lotstrecken_vorgaben, 16,
-                        {"ls_form_setzen", "ls_farbe_setzen", "ls_dicke_setzen",
-                         "lstr_namen_ausgeben"}, m, u));
-  e.push_back(linienart("L&otgeraden-Parameter", &S::lotgeraden_vorgaben, 18,
-                        {"lg_form_setzen", "lg_farbe_setzen", "lg_dicke_setzen",
-                         "lg_namen_ausgeben"}, m, u));
-  e.push_back(linienart("&Winkelhalbierenden-Parameter (Strahl)", &S::winkelhalbierende1_vorgaben,
-                        20, {"wh1_form_setzen", "wh1_farbe_setzen", "wh1_dicke_setzen",
-                             "wh1_namen_anzeigen"}, m, u));
-  e.push_back(linienart("Winkel&halbierenden-Parameter (Gerade)", &S::winkelhalbierende2_vorgaben,
-                        21, {"wh2_form_setzen", "wh2_farbe_setzen", "wh2_dicke_setzen",
-                             "wh2_namen_anzeigen"}, m, u));
-  e.push_back(linienart("Senkre&chten-Parameter", &S::senkrechten_vorgaben, 23,
-                        {"sr_form_setzen", "sr_farbe_setzen", "sr_dicke_setzen",
-                         "srnamen_ausgeben"}, s, u));
-  e.push_back(linienart("P&arallelen-Parameter", &S::parallelen_vorgaben, 24,
-                        {"Pa_form_setzen", "Pa_farbe_setzen", "Pa_dicke_setzen",
-                         "panamen_ausgeben"}, s, u));
-  {
-    eintrag wis = linienart("Winkelstrahl-Parameter", &S::winkelstrahl_vorgaben, 33,
-                            {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen",
-                             "wisnamen_ausgeben"}, s, u);
-    wis.kinder.insert(wis.kinder.begin(),
-                      standardwinkel("wiswinkel_setzen", u, [] () -> double& {
-                        return einstellungen().winkelstrahl_winkel;
-                      }, true));
-    wis.kinder.push_back(umschalter("Win&kelangabe anzeigen", "wiswinkel_ausgeben", s, []() -> bool& {
-      return einstellungen().winkelstrahl_vorgaben.winkel_sichtbar;
-    }));
-    e.push_back(std::move(wis));
-    eintrag wig = linienart("Winkelgeraden-Parameter", &S::winkelgeraden_vorgaben, 34,
-                            {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen",
-                             "wignamen_ausgeben"}, s, u);
-    wig.kinder.insert(wig.kinder.begin(),
-                      standardwinkel("wigwinkel_setzen", u, [] () -> double& {
-                        return einstellungen().winkelgeraden_winkel;
-                      }, false));
-    wig.kinder.push_back(umschalter("Win&kelangabe anzeigen", "wigwinkel_ausgeben", s, []() -> bool& {
-      return einstellungen().winkelgeraden_vorgaben.winkel_sichtbar;
-    }));
-    e.push_back(std::move(wig));
+  for (const linienart_zeile& r : linienarten) {
+    if (r.trenner_davor) e.push_back(trenner());
+    e.push_back(linienart(r, u));
   }
-  e.push_back(trenner());
-  e.push_back(linienart("&Kreis-Parameter", &S::kreis_vorgaben, 25,
-                        {"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen",
-                         "krnamen_ausgeben"}, s, u));
-  e.push_back(linienart("Kurven-Parameter", &S::kurven_vorgaben, 30,
-                        {nullptr, "ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"}, s, u));
 
   // Text elements.
   e.push_back(trenner());
@@ -374,10 +494,10 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
       t.rahmenbreite = d->rahmenbreite;
       t.rahmenhoehe = d->rahmenhoehe;
     }));
-    k.push_back(linienstil("Rahmen&form", "Rahmenform_edit", u, 26));
+    k.push_back(linienstil("Rahmen&form", "Rahmenform_edit", u, objektart_textelement));
     k.push_back(farbpaar("Rahmenf&arbe", "Rahmenfarbe_edit", u, FELD(rahmenfarbe_standard),
                          FELD(rahmenfarbe)));
-    k.push_back(linienstil("Rahmen&strichbreite", "Rahmenstrichbreite_edit", u, 26));
+    k.push_back(linienstil("Rahmen&strichbreite", "Rahmenstrichbreite_edit", u, objektart_textelement));
     k.push_back(farbpaar("&Hintergrundfarbe", "Hintergrundfarbe_edit", u,
                          FELD(hintergrundfarbe_standard), FELD(hintergrundfarbe)));
     k.push_back(schrift("Schrifth&\xF6he", "schrift_hoehe_setzen", u,
@@ -399,7 +519,7 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
 #define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
     std::vector<eintrag> k;
     k.push_back(rahmenradius("wi_RahmenradiusClick", u, FELD(rahmenradius), true));
-    for (eintrag& x : rahmen_farben_schrift(satz, 31, "wi_", u, true)) k.push_back(std::move(x));
+    for (eintrag& x : rahmen_farben_schrift(satz, objektart_winkelanzeige, "wi_", u, true)) k.push_back(std::move(x));
     k.push_back(umschalter("&Rahmenlinie anzeigen", "winkel_rl_ausgeben", m, FELD(rahmenlinie_sichtbar)));
     k.push_back(umschalter("&Verbindungslinie anzeigen", "winkel_vl_ausgeben", m,
                            FELD(verbindungslinie_sichtbar)));
@@ -412,7 +532,7 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
 #define FELD(pfad) [=]() -> auto& { return (einstellungen().*satz).pfad; }
     std::vector<eintrag> k;
     k.push_back(rahmenradius("Rahmenradius1Click", u, FELD(rahmenradius), false));
-    for (eintrag& x : rahmen_farben_schrift(satz, 32, "la_", u, false)) k.push_back(std::move(x));
+    for (eintrag& x : rahmen_farben_schrift(satz, objektart_laengenanzeige, "la_", u, false)) k.push_back(std::move(x));
     k.push_back(umschalter("&Rahmenlinie anzeigen", "laenge_rl_ausgeben", m, FELD(rahmenlinie_sichtbar)));
     k.push_back(umschalter("&Verbindungslinien anzeigen", "laenge_vl_ausgeben", m,
                            FELD(verbindungslinie_sichtbar)));
@@ -430,75 +550,59 @@ std::vector<eintrag> optionen_eintraege(umgebung_zeiger u) {
       // Opens on black whatever the kinds hold.
       const auto c = farb_dialog(0x000000, u->eltern);
       if (!c) return;
-      auto& z = einstellungen();
-      for (farbwert* paar : {&z.punkt_vorgaben.farbe_standard, &z.punkt_vorgaben.farbe,
-                             &z.mittelpunkt_vorgaben.farbe_standard, &z.mittelpunkt_vorgaben.farbe,
-                             &z.lotfusspunkt_vorgaben.farbe_standard, &z.lotfusspunkt_vorgaben.farbe,
-                             &z.schnittpunkt_vorgaben.farbe_standard, &z.schnittpunkt_vorgaben.farbe,
-                             &z.spiegelpunkt_vorgaben.farbe_standard, &z.spiegelpunkt_vorgaben.farbe})
-        *paar = *c;
+      for (const punktart_zeile& r : punktarten) {
+        const punktfelder f = r.felder(einstellungen());
+        *f.farbe_standard = *c;
+        *f.farbe = *c;
+      }
     }));
-    // Sets the flag in all five kinds and their items' check marks.
-    auto alle = [u](bool& (*feld)(einstellungen_zustand&, int), const char* const* namen,
-                    bool wert) {
-      return [u, feld, namen, wert](QAction&) {
-        for (int i = 0; i < 5; ++i) {
-          feld(einstellungen(), i) = wert;
+    // Sets the flag in all point kinds and their items' check marks.
+    auto alle = [u](bool* punktfelder::*feld, const char* punktnamen::*name, bool wert) {
+      return [u, feld, name, wert](QAction&) {
+        for (const punktart_zeile& r : punktarten) {
+          *(r.felder(einstellungen()).*feld) = wert;
           if (u->menuepunkt)
-            if (QAction* a = u->menuepunkt(namen[i])) a->setChecked(wert);
+            if (QAction* a = u->menuepunkt(r.namen.*name)) a->setChecked(wert);
         }
       };
     };
-    static const char* const ko[] = {"pko_ausgeben", "mpko_ausgeben", "lfpko_ausgeben",
-                                     "spko_ausgeben", "splko_ausgeben"};
-    static const char* const hi[] = {"phi_ausgeben", "mphi_ausgeben", "lfphi_ausgeben",
-                                     "sphi_ausgeben", "splhi_ausgeben"};
-    static const char* const na[] = {"puna_ausgeben", "mpu_namen_ausgeben", "lfpna_ausgeben",
-                                     "spna_ausgeben", "splNa_ausgeben"};
-#define ALLE(feldname)                                                    \
-  [](einstellungen_zustand& z, int i) -> bool& {                          \
-    switch (i) {                                                          \
-      case 0: return z.punkt_vorgaben.feldname;                          \
-      case 1: return z.mittelpunkt_vorgaben.feldname;                    \
-      case 2: return z.lotfusspunkt_vorgaben.feldname;                   \
-      case 3: return z.schnittpunkt_vorgaben.feldname;                   \
-      default: return z.spiegelpunkt_vorgaben.feldname;                  \
-    }                                                                     \
-  }
-    k.push_back(punkt("&Koordinaten ausgeben", "alle_pkoord_setzen", alle(ALLE(koordinaten_sichtbar), ko, true)));
+    constexpr auto ko = &punktfelder::koordinaten_sichtbar;
+    constexpr auto hi = &punktfelder::hilfslinien_sichtbar;
+    constexpr auto na = &punktfelder::beschriftung_sichtbar;
+    k.push_back(punkt("&Koordinaten ausgeben", "alle_pkoord_setzen",
+                      alle(ko, &punktnamen::koordinaten, true)));
     k.push_back(punkt("K&oordinaten nicht ausgeben", "alle_nicht_pkoord_setzen",
-                      alle(ALLE(koordinaten_sichtbar), ko, false)));
-    k.push_back(punkt("&Hilfslinien darstellen", "alle_phili_setzen", alle(ALLE(hilfslinien_sichtbar), hi, true)));
+                      alle(ko, &punktnamen::koordinaten, false)));
+    k.push_back(punkt("&Hilfslinien darstellen", "alle_phili_setzen",
+                      alle(hi, &punktnamen::hilfslinien, true)));
     k.push_back(punkt("H&ilfslinien nicht darstellen", "alle_nicht_phili_setzen",
-                      alle(ALLE(hilfslinien_sichtbar), hi, false)));
-    k.push_back(punkt("&Beschriftung anzeigen", "alle_pnamen_setzen", alle(ALLE(beschriftung_sichtbar), na, true)));
+                      alle(hi, &punktnamen::hilfslinien, false)));
+    k.push_back(punkt("&Beschriftung anzeigen", "alle_pnamen_setzen",
+                      alle(na, &punktnamen::beschriftung, true)));
     k.push_back(punkt("B&eschriftung nicht anzeigen", "alle_nicht_pnamen_setzen",
-                      alle(ALLE(beschriftung_sichtbar), na, false)));
-#undef ALLE
+                      alle(na, &punktnamen::beschriftung, false)));
     e.push_back(untermenue("Parameter-&Vorgabe f\xFCr alle Punktobjekte", std::move(k)));
   }
   {
-    // The eleven kinds "all lines" colours and labels; angle rays, angle lines and curves
-    // are not among them.
-    static TLinienVorgaben einstellungen_zustand::* const elf[] = {
-        &S::strecken_vorgaben,          &S::strahl_vorgaben,           &S::geraden_vorgaben,
-        &S::mittelsenkrechten_vorgaben, &S::lotstrecken_vorgaben,      &S::lotgeraden_vorgaben,
-        &S::winkelhalbierende1_vorgaben, &S::winkelhalbierende2_vorgaben, &S::senkrechten_vorgaben,
-        &S::parallelen_vorgaben,        &S::kreis_vorgaben};
+    // The kinds whose colours and labels "all lines" sets: not angle rays, angle lines and
+    // curves.
     std::vector<eintrag> k;
     k.push_back(linienstil("&Form", "alle_sform_setzen", u, objektart_alle));
     k.push_back(punkt("F&arbe", "alle_sfarbe_setzen", [u](QAction&) {
       const auto c = farb_dialog(0x000000, u->eltern);
       if (!c) return;
-      for (auto satz : elf) {
-        (einstellungen().*satz).farbe_standard = *c;
-        (einstellungen().*satz).farbe = *c;
+      for (const linienart_zeile& r : linienarten) {
+        if (!r.unter_allen) continue;
+        const linienfelder f = r.felder(einstellungen());
+        *f.farbe_standard = *c;
+        *f.farbe = *c;
       }
     }));
     // The per-kind items keep their marks.
     auto namen = [](bool wert) {
       return [wert](QAction&) {
-        for (auto satz : elf) (einstellungen().*satz).beschriftung_sichtbar = wert;
+        for (const linienart_zeile& r : linienarten)
+          if (r.unter_allen) *r.felder(einstellungen()).beschriftung_sichtbar = wert;
       };
     };
     k.push_back(punkt("&Beschriftung anzeigen", "alle_snamen_setzen", namen(true)));

@@ -108,7 +108,8 @@ void rm_farbe_setzen() {
 
 void rm_beschriftung_setzen() {
   p_alle([](auto& p, auto w) {
-    beschriftung_bearbeiten(w, art_von<klasse_von<decltype(p)>>(), platz_angepasst(200, 150));
+    beschriftung_bearbeiten<beschriftung_weg::mit_namen>(w, art_von<klasse_von<decltype(p)>>(),
+                                                         platz_angepasst(200, 150));
   });
 }
 

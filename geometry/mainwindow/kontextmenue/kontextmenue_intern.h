@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPoint>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,33 +41,14 @@ void marke(std::string_view name, bool an);
 
 // --- The selected object ----------------------------------------------------------------
 
+// The selection field of the kind with this `listennummer` in the state record (its row
+// in `kontextmenues.cpp`).
+std::int32_t& auswahl_zu(std::size_t listennummer);
+
 // The selection of T's kind in the state record.
 template <class T>
 std::int32_t& auswahl_von() {
-  hauptfenster_zustand& z = hauptzustand();
-  constexpr std::string_view k = objektart_angaben<T>::klasse;
-  if constexpr (k == "TPunkt") return z.auswahl_punkt;
-  else if constexpr (k == "TMittelpunkt") return z.auswahl_mittelpunkt;
-  else if constexpr (k == "TLotfusspunkt") return z.auswahl_lotfusspunkt;
-  else if constexpr (k == "TSchnittpunkt") return z.auswahl_schnittpunkt;
-  else if constexpr (k == "TSpiegelpunkt") return z.auswahl_spiegelpunkt;
-  else if constexpr (k == "TStrecke") return z.auswahl_strecke;
-  else if constexpr (k == "TStrahl") return z.auswahl_strahl;
-  else if constexpr (k == "TGerade") return z.auswahl_gerade;
-  else if constexpr (k == "TMittelsenkrechte") return z.auswahl_mittelsenkrechte;
-  else if constexpr (k == "TLotStrecke") return z.auswahl_lotstrecke;
-  else if constexpr (k == "TLotgerade") return z.auswahl_lotgerade;
-  else if constexpr (k == "TWinkelhalbierende1") return z.auswahl_winkelhalbierende1;
-  else if constexpr (k == "TWinkelhalbierende2") return z.auswahl_winkelhalbierende2;
-  else if constexpr (k == "TSenkrechte") return z.auswahl_senkrechte;
-  else if constexpr (k == "TParallele") return z.auswahl_parallele;
-  else if constexpr (k == "TKreis") return z.auswahl_kreis;
-  else if constexpr (k == "TKurve") return z.auswahl_kurve;
-  else if constexpr (k == "TTextelement") return z.auswahl_textelement;
-  else if constexpr (k == "TWinkelelement") return z.auswahl_winkelanzeige;
-  else if constexpr (k == "TLaengenelement") return z.auswahl_laengenanzeige;
-  else if constexpr (k == "TWinkelstrahl") return z.auswahl_winkelstrahl;
-  else return z.auswahl_winkelgerade;
+  return auswahl_zu(objektart_angaben<T>::nummer);
 }
 
 // The selected object of T's kind, or nullptr (none set, or beyond the list).
@@ -191,18 +173,14 @@ std::string zahl_text(double wert);
 
 // --- Label ----------------------------------------------------------------------------------
 
-template <class O>
-void beschriftung_geben(O& o, std::string_view text) {
-  if constexpr (requires { o.setze_beschriftung(text); })
-    o.setze_beschriftung(text);
-  else
-    o.setze_name(o.name(), text);  // the point kinds set name and label together
-}
+// How a kind takes a new label: alone (lines, circles, curves, texts and displays), or
+// together with its unchanged name (the point kinds, whose label is set with the name).
+enum class beschriftung_weg { allein, mit_namen };
 
 // The label dialog `TForm7` for the object of `w` (kind code `art`) at `platz`: label
 // and font go in; whatever button closed the dialog, the object takes the dialog's fields
 // when it still exists; then the redraw.
-template <class T>
+template <beschriftung_weg weg = beschriftung_weg::allein, class T>
 void beschriftung_bearbeiten(wahl<T> w, std::int32_t art, QPoint platz) {
   TForm7* d = dialog<TForm7>("TForm7");
   T* o = w.holen();
@@ -218,7 +196,10 @@ void beschriftung_bearbeiten(wahl<T> w, std::int32_t art, QPoint platz) {
   modal_zeigen(*d, platz);
   o = w.holen();
   if (!o) return;
-  beschriftung_geben(*o, d->beschriftung);
+  if constexpr (weg == beschriftung_weg::mit_namen)
+    o->setze_name(o->name(), d->beschriftung);
+  else
+    o->setze_beschriftung(d->beschriftung);
   o->setze_schriftgroesse(d->schriftgroesse);
   o->setze_schriftfarbe(d->schriftfarbe);
   o->setze_fett(d->fett);

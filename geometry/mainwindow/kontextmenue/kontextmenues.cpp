@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 #include <vector>
@@ -353,49 +354,105 @@ using kontext::marke;
 void caption(std::string_view name, const std::string& text) {
   if (QAction* a = kontextmenuepunkt(name)) a->setText(aus_1252(text));
 }
+// A row's caption; nothing for none.
+void caption(std::string_view name, const char* text) {
+  if (text) caption(name, std::string(text));
+}
 void frei(std::string_view name, bool an) {
   if (QAction* a = kontextmenuepunkt(name)) a->setEnabled(an);
 }
 
-// The items a point of the p menu shows; the kind word in the visible/active captions and
-// the plural in the list item.
+// --- The kinds' rows ---------------------------------------------------------------------------
+//
+// One row per object kind, at the kind's `listennummer`: its selection in the main window's
+// state record, the kind's place in the order the selections are asked, the menu a right
+// press on one of its objects opens, the captions that name the kind in that menu, and
+// how the menu is primed from the selected object. A new kind joins with one row at its
+// list number (and its menu in `menue_tabelle`, or the menu of a kind like it).
+
+struct kontext_art {
+  std::int32_t hauptfenster_zustand::*auswahl;
+  int rang;              // the selections are asked by rising rank
+  const char* menue;     // object name of the menu
+  const char* sichtbar;  // the kind's captions of the visible, active and list items;
+  const char* aktiv;     // nullptr where the menu's own caption stays
+  const char* liste;
+  // Primes the menu from the kind's selected object; false when the selection names none.
+  bool (*vorbereiten)(const kontext_art&);
+};
+
+// The primer of a kind: `F` with the selected object, when there is one.
+template <class T, void (*F)(const T&, const kontext_art&)>
+bool wenn_gewaehlt(const kontext_art& a) {
+  const T* o = kontext::gewaehlt<T>();
+  if (!o) return false;
+  F(*o, a);
+  return true;
+}
+
+void pp_menue(const TPunkt& p, const kontext_art& a) {
+  caption("rm_ppwerte", namens_caption("rm_ppwerte", p.name()));
+  caption("rm_pp_sichtbar", a.sichtbar);
+  caption("rm_pp_aktiv", a.aktiv);
+  caption("rm_pp_linie", p.gebunden() ? "binden an Linienobjekt (" + p.gebunden_an() + ")"
+                                      : std::string("binden an Linienobjekt"));
+  marke("rm_ppko_ausgeben", p.koordinaten_sichtbar());
+  marke("rm_pphi_ausgeben", p.hilfslinien_sichtbar());
+  marke("rm_ppna_ausgeben", p.beschriftung_sichtbar());
+  marke("rm_pp_sichtbar", p.sichtbar());
+  marke("rm_pp_aktiv", p.aktiv());
+  marke("rm_pp_gebunden", p.gebunden());
+  marke("rm_pp_fixiert", p.fixiert());
+  marke("rm_ppspur_ziehen", p.spur());
+}
+
+// The p menu of the midpoints, foot and intersection points.
 template <class P>
-QMenu* p_menue(const P& p, const char* wort, const char* mehrzahl) {
+void p_menue(const P& p, const kontext_art& a) {
   caption("rm_pForm", namens_caption("rm_pForm", p.name()));
-  caption("rm_sichtbar", std::string(wort) + " s&ichtbar");
-  caption("rm_aktiv", std::string(wort) + " ak&tiv");
-  caption("rm_pliste", std::string("&Liste aller ") + mehrzahl);
+  caption("rm_sichtbar", a.sichtbar);
+  caption("rm_aktiv", a.aktiv);
+  caption("rm_pliste", a.liste);
   marke("rm_pko_ausgeben", p.koordinaten_sichtbar());
   marke("rm_phi_ausgeben", p.hilfslinien_sichtbar());
   marke("rm_pna_ausgeben", p.beschriftung_sichtbar());
   marke("rm_sichtbar", p.sichtbar());
   marke("rm_aktiv", p.aktiv());
   marke("rm_pSpur_ziehen", p.spur());
-  return kontextmenue("p_kontext_menu");
+}
+
+void spl_menue(const TSpiegelpunkt& p, const kontext_art&) {
+  caption("rm_splform", namens_caption("rm_splform", p.name()));
+  marke("rm_splko_ausgeben", p.koordinaten_sichtbar());
+  marke("rm_splhi_ausgeben", p.hilfslinien_sichtbar());
+  marke("rm_splna_ausgeben", p.beschriftung_sichtbar());
+  marke("rm_spl_sichtbar", p.sichtbar());
+  marke("rm_spl_aktiv", p.aktiv());
+  marke("rm_splspur_ziehen", p.spur());
+  marke("rm_vl_sichtbar", p.verbindungslinie_sichtbar());
 }
 
 // The s menu for a line kind other than the segment: no fixed length.
 template <class L>
-QMenu* s_menue(const L& l, const char* sichtbar, const char* aktiv, const char* liste) {
+void s_menue(const L& l, const kontext_art& a) {
   caption("rm_sform_setzen", namens_caption("rm_sform_setzen", l.name()));
-  caption("rm_ssichtbar", sichtbar);
-  caption("rm_saktiv", aktiv);
+  caption("rm_ssichtbar", a.sichtbar);
+  caption("rm_saktiv", a.aktiv);
   caption("rm_sfest", "feste &L\xE4nge");
-  caption("rm_sListe", liste);
+  caption("rm_sListe", a.liste);
   marke("rm_sna_ausgeben", l.beschriftung_sichtbar());
   marke("rm_ssichtbar", l.sichtbar());
   marke("rm_saktiv", l.aktiv());
   marke("rm_sfest", false);
   frei("rm_sfest", false);
   frei("rm_slaenge", false);
-  return kontextmenue("s_kontext_menu");
 }
 
-QMenu* strecke_menue(const TStrecke& s) {
+void strecke_menue(const TStrecke& s, const kontext_art& a) {
   caption("rm_sform_setzen", namens_caption("rm_sform_setzen", s.name()));
-  caption("rm_ssichtbar", "Strecke s&ichtbar");
-  caption("rm_saktiv", "Strecke ak&tiv");
-  caption("rm_sListe", "&Liste aller Strecken");
+  caption("rm_ssichtbar", a.sichtbar);
+  caption("rm_saktiv", a.aktiv);
+  caption("rm_sListe", a.liste);
   marke("rm_sna_ausgeben", s.beschriftung_sichtbar());
   marke("rm_ssichtbar", s.sichtbar());
   marke("rm_saktiv", s.aktiv());
@@ -407,158 +464,223 @@ QMenu* strecke_menue(const TStrecke& s) {
   caption("rm_sfest", fest ? "feste &L\xE4nge (" + kontext::zahl_text(s.laenge()) + ")"
                            : std::string("feste &L\xE4nge"));
   frei("rm_slaenge", fest);
-  return kontextmenue("s_kontext_menu");
 }
 
-template <class W>
-QMenu* w_menue(const W& w, bool richtung) {
+// The angle bisectors; only the ray's direction can be reversed.
+template <class W, bool richtung>
+void w_menue(const W& w, const kontext_art& a) {
   caption("rm_wNebenwinkel_setzen", namens_caption("rm_wNebenwinkel_setzen", w.name()));
-  caption("rm_wsichtbar", "Winkelhalbierende s&ichtbar");
-  caption("rm_waktiv", "Winkelhalbierende ak&tiv");
+  caption("rm_wsichtbar", a.sichtbar);
+  caption("rm_waktiv", a.aktiv);
   marke("rm_wna_ausgeben", w.beschriftung_sichtbar());
   marke("rm_wsichtbar", w.sichtbar());
   marke("rm_waktiv", w.aktiv());
   frei("rm_wrichtung_setzen", richtung);
-  return kontextmenue("w_kontext_menu");
 }
 
-template <class W>
-QMenu* wis_menue(const W& w, bool strahl) {
+void pa_menue(const TParallele& pa, const kontext_art& a) {
+  caption("rm_paform", namens_caption("rm_paform", pa.name()));
+  caption("rm_pasichtbar", a.sichtbar);
+  caption("rm_paaktiv", a.aktiv);
+  caption("rmpafestabstand_setzen",
+          pa.fester_abstand() ? "fester Abstan&d (" + kontext::zahl_text(pa.abstand()) + ")"
+                              : std::string("fester Abstan&d"));
+  marke("rm_pana_ausgeben", pa.beschriftung_sichtbar());
+  marke("rm_pasichtbar", pa.sichtbar());
+  marke("rm_paaktiv", pa.aktiv());
+  marke("rmpafestabstand_setzen", pa.fester_abstand());
+  frei("paAbstand_angeben", pa.fester_abstand());
+}
+
+void k_menue(const TKreis& k, const kontext_art& a) {
+  caption("rm_krform", namens_caption("rm_krform", k.name()));
+  caption("rm_ksichtbar", a.sichtbar);
+  caption("rm_kaktiv", a.aktiv);
+  caption("rmkfestkreis_setzen",
+          k.fester_radius() ? "fester Ra&dius (" + kontext::zahl_text(k.radius()) + ")"
+                            : std::string("fester Ra&dius"));
+  marke("rm_kna_ausgeben", k.beschriftung_sichtbar());
+  marke("rm_ksichtbar", k.sichtbar());
+  marke("rm_kaktiv", k.aktiv());
+  marke("rmkfestkreis_setzen", k.fester_radius());
+  frei("rmkradius_angeben", k.fester_radius());
+}
+
+void ku_menue(const TKurve& k, const kontext_art&) {
+  caption("rm_kuFarbe", namens_caption("rm_kuFarbe", k.name()));
+  marke("rm_kuna_ausgeben", k.beschriftung_sichtbar());
+  marke("rm_kusichtbar", k.sichtbar());
+  marke("rm_kuaktiv", k.aktiv());
+}
+
+void te_menue(const TTextelement& t, const kontext_art&) {
+  caption("rm_tetext", namens_caption("rm_tetext", t.name()));
+  marke("rm_rl_anzeigen", t.rahmenlinie_sichtbar());
+  marke("rm_vl_anzeigen", t.verbindungslinie_sichtbar());
+  marke("rm_tena_anzeigen", t.beschriftung_sichtbar());
+  marke("rm_tesichtbar", t.sichtbar());
+  marke("rm_tetransparent", t.transparent());
+}
+
+void wi_menue(const TWinkelelement& w, const kontext_art&) {
+  caption("rm_wiKomplement", namens_caption("rm_wiKomplement", w.name()));
+  marke("rm_wiKomplement", w.komplementwinkel());
+  // The adjacent angle's mark too, so that its toggle inverts this display's own flag.
+  marke("rm_wiNebenwinkel", w.nebenwinkel());
+  marke("rm_rlwi_anzeigen", w.rahmenlinie_sichtbar());
+  marke("rm_vlwi_anzeigen", w.verbindungslinie_sichtbar());
+  marke("rm_wina_anzeigen", w.beschriftung_sichtbar());
+  marke("rm_wisichtbar", w.sichtbar());
+  marke("rm_witransparent", w.transparent());
+}
+
+void la_menue(const TLaengenelement& l, const kontext_art&) {
+  caption("rm_laRahmenradius", namens_caption("rm_laRahmenradius", l.name()));
+  marke("rm_rlla_anzeigen", l.rahmenlinie_sichtbar());
+  marke("rm_vlla_anzeigen", l.verbindungslinie_sichtbar());
+  marke("rm_lana_anzeigen", l.beschriftung_sichtbar());
+  marke("rm_lasichtbar", l.sichtbar());
+  marke("rm_latransparent", l.transparent());
+}
+
+// Angle rays and angle lines; only the ray's direction can be reversed.
+template <class W, bool strahl>
+void wis_menue(const W& w, const kontext_art& a) {
   caption("rm_wisWinkelangeben", winkel_angeben_caption(w.winkel(), w.name()));
   caption("rm_wisform", "&Form");
-  caption("rm_wissichtbar", strahl ? "Winkelstrahl s&ichtbar" : "Winkelgerade s&ichtbar");
-  caption("rm_wisaktiv", strahl ? "Winkelstrahl ak&tiv" : "Winkelgerade ak&tiv");
-  caption("rm_WisListe",
-          strahl ? "&Liste aller Winkelstrahlen" : "&Liste aller Winkelgeraden");
+  caption("rm_wissichtbar", a.sichtbar);
+  caption("rm_wisaktiv", a.aktiv);
+  caption("rm_WisListe", a.liste);
   marke("rm_wisna_ausgeben", w.beschriftung_sichtbar());
   marke("rm_wissichtbar", w.sichtbar());
   marke("rm_wisaktiv", w.aktiv());
   // The angle text's mark too, so that its toggle inverts this object's own flag.
   marke("rm_wisWi_ausgeben", w.winkel_sichtbar());
-  if (strahl) marke("rm_wisKomp180", w.richtungsumkehr());
+  if constexpr (strahl) marke("rm_wisKomp180", w.richtungsumkehr());
   frei("rm_wisKomp180", strahl);
-  return kontextmenue("wis_kontext_menu");
 }
+
+using Z = hauptfenster_zustand;
+using W1 = TWinkelhalbierende1;
+using W2 = TWinkelhalbierende2;
+
+constexpr kontext_art kontext_arten[anzahl_listen] = {
+    // punkt_liste
+    {&Z::auswahl_punkt, 0, "pp_kontext_menu",
+     "Punkt s&ichtbar", "Punkt ak&tiv", nullptr,
+     wenn_gewaehlt<TPunkt, pp_menue>},
+    // strecken_liste
+    {&Z::auswahl_strecke, 5, "s_kontext_menu",
+     "Strecke s&ichtbar", "Strecke ak&tiv", "&Liste aller Strecken",
+     wenn_gewaehlt<TStrecke, strecke_menue>},
+    // strahl_liste
+    {&Z::auswahl_strahl, 6, "s_kontext_menu",
+     "Strahl s&ichtbar", "Strahl ak&tiv", "&Liste aller Strahlen",
+     wenn_gewaehlt<TStrahl, s_menue<TStrahl>>},
+    // geraden_liste
+    {&Z::auswahl_gerade, 7, "s_kontext_menu",
+     "Gerade s&ichtbar", "Gerade ak&tiv", "&Liste aller Geraden",
+     wenn_gewaehlt<TGerade, s_menue<TGerade>>},
+    // mittelsenkrechten_liste
+    {&Z::auswahl_mittelsenkrechte, 8, "s_kontext_menu",
+     "Mittelsenkrechte s&ichtbar", "Mittelsenkrechte ak&tiv", "&Liste aller Mittelsenkrechten",
+     wenn_gewaehlt<TMittelsenkrechte, s_menue<TMittelsenkrechte>>},
+    // mittelpunkt_liste
+    {&Z::auswahl_mittelpunkt, 1, "p_kontext_menu",
+     "Mittelpunkt s&ichtbar", "Mittelpunkt ak&tiv", "&Liste aller Mittelpunkte",
+     wenn_gewaehlt<TMittelpunkt, p_menue<TMittelpunkt>>},
+    // lotstrecken_liste
+    {&Z::auswahl_lotstrecke, 9, "s_kontext_menu",
+     "Lotstrecke s&ichtbar", "Lotstrecke ak&tiv", "&Liste aller Lotstrecken",
+     wenn_gewaehlt<TLotStrecke, s_menue<TLotStrecke>>},
+    // lotfusspunkt_liste
+    {&Z::auswahl_lotfusspunkt, 2, "p_kontext_menu",
+     "Lotfusspunkt s&ichtbar", "Lotfusspunkt ak&tiv", "&Liste aller Lotfusspunkte",
+     wenn_gewaehlt<TLotfusspunkt, p_menue<TLotfusspunkt>>},
+    // lotgeraden_liste (its active caption is spelt as its users know it)
+    {&Z::auswahl_lotgerade, 10, "s_kontext_menu",
+     "Lotgerade s&ichtbar", "Logerade ak&tiv", "&Liste aller Lotgeraden",
+     wenn_gewaehlt<TLotgerade, s_menue<TLotgerade>>},
+    // schnittpunkt_liste
+    {&Z::auswahl_schnittpunkt, 3, "p_kontext_menu",
+     "Schnittpunkt s&ichtbar", "Schnittpunkt ak&tiv", "&Liste aller Schnittpunkte",
+     wenn_gewaehlt<TSchnittpunkt, p_menue<TSchnittpunkt>>},
+    // winkelhalbierende1_liste
+    {&Z::auswahl_winkelhalbierende1, 11, "w_kontext_menu",
+     "Winkelhalbierende s&ichtbar", "Winkelhalbierende ak&tiv", nullptr,
+     wenn_gewaehlt<W1, w_menue<W1, true>>},
+    // winkelhalbierende2_liste
+    {&Z::auswahl_winkelhalbierende2, 12, "w_kontext_menu",
+     "Winkelhalbierende s&ichtbar", "Winkelhalbierende ak&tiv", nullptr,
+     wenn_gewaehlt<W2, w_menue<W2, false>>},
+    // senkrechten_liste
+    {&Z::auswahl_senkrechte, 13, "s_kontext_menu",
+     "Senkrechte s&ichtbar", "Senkrechte ak&tiv", "&Liste aller Senkrechten",
+     wenn_gewaehlt<TSenkrechte, s_menue<TSenkrechte>>},
+    // parallelen_liste
+    {&Z::auswahl_parallele, 14, "pa_kontext_menu",
+     "Parallele s&ichtbar", "Parallele ak&tiv", nullptr,
+     wenn_gewaehlt<TParallele, pa_menue>},
+    // kreis_liste
+    {&Z::auswahl_kreis, 15, "k_kontext_menu",
+     "Kreis s&ichtbar", "Kreis ak&tiv", nullptr,
+     wenn_gewaehlt<TKreis, k_menue>},
+    // textelement_liste
+    {&Z::auswahl_textelement, 17, "te_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TTextelement, te_menue>},
+    // spiegelpunkt_liste
+    {&Z::auswahl_spiegelpunkt, 4, "spl_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TSpiegelpunkt, spl_menue>},
+    // kurven_liste
+    {&Z::auswahl_kurve, 16, "ku_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TKurve, ku_menue>},
+    // winkelanzeige_liste
+    {&Z::auswahl_winkelanzeige, 18, "wi_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TWinkelelement, wi_menue>},
+    // laengenanzeige_liste
+    {&Z::auswahl_laengenanzeige, 19, "la_kontext_menu",
+     nullptr, nullptr, nullptr,
+     wenn_gewaehlt<TLaengenelement, la_menue>},
+    // winkelstrahl_liste
+    {&Z::auswahl_winkelstrahl, 20, "wis_kontext_menu",
+     "Winkelstrahl s&ichtbar", "Winkelstrahl ak&tiv", "&Liste aller Winkelstrahlen",
+     wenn_gewaehlt<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>},
+    // winkelgeraden_liste
+    {&Z::auswahl_winkelgerade, 21, "wis_kontext_menu",
+     "Winkelgerade s&ichtbar", "Winkelgerade ak&tiv", "&Liste aller Winkelgeraden",
+     wenn_gewaehlt<TWinkelgerade, wis_menue<TWinkelgerade, false>>},
+};
+
+// Every rank once: no kind is asked twice or never.
+constexpr bool raenge_vollstaendig() {
+  for (int r = 0; r < static_cast<int>(anzahl_listen); ++r) {
+    int n = 0;
+    for (const kontext_art& a : kontext_arten) n += a.rang == r;
+    if (n != 1) return false;
+  }
+  return true;
+}
+static_assert(raenge_vollstaendig());
 
 }  // namespace
 
+std::int32_t& kontext::auswahl_zu(std::size_t listennummer) {
+  return hauptzustand().*kontext_arten[listennummer].auswahl;
+}
+
 QMenu* kontextmenue_vorbereiten() {
-  using kontext::gewaehlt;
-  if (const TPunkt* p = gewaehlt<TPunkt>()) {
-    caption("rm_ppwerte", namens_caption("rm_ppwerte", p->name()));
-    caption("rm_pp_sichtbar", "Punkt s&ichtbar");
-    caption("rm_pp_aktiv", "Punkt ak&tiv");
-    caption("rm_pp_linie", p->gebunden() ? "binden an Linienobjekt (" + p->gebunden_an() + ")"
-                                         : std::string("binden an Linienobjekt"));
-    marke("rm_ppko_ausgeben", p->koordinaten_sichtbar());
-    marke("rm_pphi_ausgeben", p->hilfslinien_sichtbar());
-    marke("rm_ppna_ausgeben", p->beschriftung_sichtbar());
-    marke("rm_pp_sichtbar", p->sichtbar());
-    marke("rm_pp_aktiv", p->aktiv());
-    marke("rm_pp_gebunden", p->gebunden());
-    marke("rm_pp_fixiert", p->fixiert());
-    marke("rm_ppspur_ziehen", p->spur());
-    return kontextmenue("pp_kontext_menu");
-  }
-  if (const auto* p = gewaehlt<TMittelpunkt>()) return p_menue(*p, "Mittelpunkt", "Mittelpunkte");
-  if (const auto* p = gewaehlt<TLotfusspunkt>())
-    return p_menue(*p, "Lotfusspunkt", "Lotfusspunkte");
-  if (const auto* p = gewaehlt<TSchnittpunkt>())
-    return p_menue(*p, "Schnittpunkt", "Schnittpunkte");
-  if (const auto* p = gewaehlt<TSpiegelpunkt>()) {
-    caption("rm_splform", namens_caption("rm_splform", p->name()));
-    marke("rm_splko_ausgeben", p->koordinaten_sichtbar());
-    marke("rm_splhi_ausgeben", p->hilfslinien_sichtbar());
-    marke("rm_splna_ausgeben", p->beschriftung_sichtbar());
-    marke("rm_spl_sichtbar", p->sichtbar());
-    marke("rm_spl_aktiv", p->aktiv());
-    marke("rm_splspur_ziehen", p->spur());
-    marke("rm_vl_sichtbar", p->verbindungslinie_sichtbar());
-    return kontextmenue("spl_kontext_menu");
-  }
-  if (const auto* s = gewaehlt<TStrecke>()) return strecke_menue(*s);
-  if (const auto* l = gewaehlt<TStrahl>())
-    return s_menue(*l, "Strahl s&ichtbar", "Strahl ak&tiv", "&Liste aller Strahlen");
-  if (const auto* l = gewaehlt<TGerade>())
-    return s_menue(*l, "Gerade s&ichtbar", "Gerade ak&tiv", "&Liste aller Geraden");
-  if (const auto* l = gewaehlt<TMittelsenkrechte>())
-    return s_menue(*l, "Mittelsenkrechte s&ichtbar", "Mittelsenkrechte ak&tiv",
-                   "&Liste aller Mittelsenkrechten");
-  if (const auto* l = gewaehlt<TLotStrecke>())
-    return s_menue(*l, "Lotstrecke s&ichtbar", "Lotstrecke ak&tiv", "&Liste aller Lotstrecken");
-  if (const auto* l = gewaehlt<TLotgerade>())
-    return s_menue(*l, "Lotgerade s&ichtbar", "Logerade ak&tiv", "&Liste aller Lotgeraden");
-  if (const auto* w = gewaehlt<TWinkelhalbierende1>()) return w_menue(*w, true);
-  if (const auto* w = gewaehlt<TWinkelhalbierende2>()) return w_menue(*w, false);
-  if (const auto* l = gewaehlt<TSenkrechte>())
-    return s_menue(*l, "Senkrechte s&ichtbar", "Senkrechte ak&tiv", "&Liste aller Senkrechten");
-  if (const auto* pa = gewaehlt<TParallele>()) {
-    caption("rm_paform", namens_caption("rm_paform", pa->name()));
-    caption("rm_pasichtbar", "Parallele s&ichtbar");
-    caption("rm_paaktiv", "Parallele ak&tiv");
-    caption("rmpafestabstand_setzen",
-            pa->fester_abstand() ? "fester Abstan&d (" + kontext::zahl_text(pa->abstand()) + ")"
-                                 : std::string("fester Abstan&d"));
-    marke("rm_pana_ausgeben", pa->beschriftung_sichtbar());
-    marke("rm_pasichtbar", pa->sichtbar());
-    marke("rm_paaktiv", pa->aktiv());
-    marke("rmpafestabstand_setzen", pa->fester_abstand());
-    frei("paAbstand_angeben", pa->fester_abstand());
-    return kontextmenue("pa_kontext_menu");
-  }
-  if (const auto* k = gewaehlt<TKreis>()) {
-    caption("rm_krform", namens_caption("rm_krform", k->name()));
-    caption("rm_ksichtbar", "Kreis s&ichtbar");
-    caption("rm_kaktiv", "Kreis ak&tiv");
-    caption("rmkfestkreis_setzen",
-            k->fester_radius() ? "fester Ra&dius (" + kontext::zahl_text(k->radius()) + ")"
-                               : std::string("fester Ra&dius"));
-    marke("rm_kna_ausgeben", k->beschriftung_sichtbar());
-    marke("rm_ksichtbar", k->sichtbar());
-    marke("rm_kaktiv", k->aktiv());
-    marke("rmkfestkreis_setzen", k->fester_radius());
-    frei("rmkradius_angeben", k->fester_radius());
-    return kontextmenue("k_kontext_menu");
-  }
-  if (const auto* k = gewaehlt<TKurve>()) {
-    caption("rm_kuFarbe", namens_caption("rm_kuFarbe", k->name()));
-    marke("rm_kuna_ausgeben", k->beschriftung_sichtbar());
-    marke("rm_kusichtbar", k->sichtbar());
-    marke("rm_kuaktiv", k->aktiv());
-    return kontextmenue("ku_kontext_menu");
-  }
-  if (const auto* t = gewaehlt<TTextelement>()) {
-    caption("rm_tetext", namens_caption("rm_tetext", t->name()));
-    marke("rm_rl_anzeigen", t->rahmenlinie_sichtbar());
-    marke("rm_vl_anzeigen", t->verbindungslinie_sichtbar());
-    marke("rm_tena_anzeigen", t->beschriftung_sichtbar());
-    marke("rm_tesichtbar", t->sichtbar());
-    marke("rm_tetransparent", t->transparent());
-    return kontextmenue("te_kontext_menu");
-  }
-  if (const auto* w = gewaehlt<TWinkelelement>()) {
-    caption("rm_wiKomplement", namens_caption("rm_wiKomplement", w->name()));
-    marke("rm_wiKomplement", w->komplementwinkel());
-    // The adjacent angle's mark too, so that its toggle inverts this display's own flag.
-    marke("rm_wiNebenwinkel", w->nebenwinkel());
-    marke("rm_rlwi_anzeigen", w->rahmenlinie_sichtbar());
-    marke("rm_vlwi_anzeigen", w->verbindungslinie_sichtbar());
-    marke("rm_wina_anzeigen", w->beschriftung_sichtbar());
-    marke("rm_wisichtbar", w->sichtbar());
-    marke("rm_witransparent", w->transparent());
-    return kontextmenue("wi_kontext_menu");
-  }
-  if (const auto* l = gewaehlt<TLaengenelement>()) {
-    caption("rm_laRahmenradius", namens_caption("rm_laRahmenradius", l->name()));
-    marke("rm_rlla_anzeigen", l->rahmenlinie_sichtbar());
-    marke("rm_vlla_anzeigen", l->verbindungslinie_sichtbar());
-    marke("rm_lana_anzeigen", l->beschriftung_sichtbar());
-    marke("rm_lasichtbar", l->sichtbar());
-    marke("rm_latransparent", l->transparent());
-    return kontextmenue("la_kontext_menu");
-  }
-  if (const auto* w = gewaehlt<TWinkelstrahl>()) return wis_menue(*w, true);
-  if (const auto* w = gewaehlt<TWinkelgerade>()) return wis_menue(*w, false);
+  static const std::vector<const kontext_art*> reihe = [] {
+    std::vector<const kontext_art*> r;
+    for (const kontext_art& a : kontext_arten) r.push_back(&a);
+    std::sort(r.begin(), r.end(), [](auto* x, auto* y) { return x->rang < y->rang; });
+    return r;
+  }();
+  for (const kontext_art* a : reihe)
+    if (a->vorbereiten(*a)) return kontextmenue(a->menue);
   return nullptr;
 }
 

@@ -938,6 +938,32 @@ TEST_F(Listen, PunktDoppelklicksVollAktivGebunden) {
   EXPECT_EQ(text(e.wert_label("s_gebunden_an")), "g01");
 }
 
+// Every point kind's "voll:" flips the fill of its own object's style code, both ways.
+TEST_F(Listen, VollSchaltetJedePunktartUm) {
+  alle_arten();
+  konstruktion_zustand& k = konstruktion();
+  const auto voll = [](listen_editor& e, const auto& liste) {
+    zeigen(e);
+    e.aktualisieren();
+    waehlen(e, 0);
+    const std::int32_t vorher = liste[0]->stil();
+    doppelklick(e.wert_label("s_voll"));
+    EXPECT_EQ(liste[0]->stil(), vorher / 100 == 1 ? vorher - 100 : vorher + 100) << e.klasse();
+    doppelklick(e.wert_label("s_voll"));
+    EXPECT_EQ(liste[0]->stil(), vorher) << e.klasse();
+  };
+  TForm15 punkte;
+  voll(punkte, k.punkt_liste);
+  TForm16 mittelpunkte;
+  voll(mittelpunkte, k.mittelpunkt_liste);
+  TForm17 lotfusspunkte;
+  voll(lotfusspunkte, k.lotfusspunkt_liste);
+  TForm18 schnittpunkte;
+  voll(schnittpunkte, k.schnittpunkt_liste);
+  TForm19 spiegelpunkte;
+  voll(spiegelpunkte, k.spiegelpunkt_liste);
+}
+
 TEST_F(Listen, EigenschaftAendernSetztDieAuswahlFuerJedenCode) {
   alle_arten();
   TForm19 e;

@@ -25,8 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace zirko {
 namespace {
@@ -113,6 +116,70 @@ TEST_F(Optionen, MenuOrderAndItemsTakenOver) {
   EXPECT_TRUE(anderes.actions().isEmpty());
   EXPECT_TRUE(vorhanden->isChecked());
   EXPECT_EQ(qobject_cast<QMenu*>(neu.actions().front()->menu())->actions()[2], vorhanden);
+}
+
+// The kinds' submenus stand in their order, with the separators between the groups; the
+// mirror point's ends with its connecting line, and only the curve has no form item.
+TEST_F(Optionen, KindSubmenusInTheirOrder) {
+  std::vector<std::string> oben;
+  for (QAction* a : menue.actions()) {
+    if (a->isSeparator())
+      oben.push_back("-");
+    else if (a->menu())
+      oben.push_back(nach_1252(a->menu()->title()));
+    else
+      oben.push_back(a->objectName().toStdString());
+  }
+  const std::vector<std::string> erwartet{
+      "&Punkt-Parameter",
+      "&Mittelpunkt-Parameter",
+      "Lot&fusspunkt-Parameter",
+      "Sch&nittpunkt-Parameter",
+      "Spiegelp&unkt-Parameter",
+      "-",
+      "&Strecken-Parameter",
+      "S&trahl-Parameter",
+      "&Geraden-Parameter",
+      "M&ittelsenkrechten-Parameter",
+      "&Lotstrecken-Parameter",
+      "L&otgeraden-Parameter",
+      "&Winkelhalbierenden-Parameter (Strahl)",
+      "Winkel&halbierenden-Parameter (Gerade)",
+      "Senkre&chten-Parameter",
+      "P&arallelen-Parameter",
+      "Winkelstrahl-Parameter",
+      "Winkelgeraden-Parameter",
+      "-",
+      "&Kreis-Parameter",
+      "Kurven-Parameter",
+      "-",
+      "Te&xtelement-Parameter",
+      "Winkelanzeige-Parameter",
+      "L\xE4ngenanzeige-Parameter",
+      "-",
+      "Parameter-&Vorgabe f\xFCr alle Punktobjekte",
+      "Parameter-Vo&rgabe f\xFCr alle Linienobjekte",
+      "std_schrift_setzen",
+  };
+  ASSERT_GE(oben.size(), erwartet.size());
+  EXPECT_EQ(std::vector<std::string>(oben.begin(), oben.begin() + std::ptrdiff_t(erwartet.size())),
+            erwartet);
+
+  const auto namen = [this](std::string_view erstes) {
+    std::vector<std::string> n;
+    for (QAction* a : qobject_cast<QMenu*>(punkt(erstes)->parent())->actions())
+      n.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
+    return n;
+  };
+  EXPECT_EQ(namen("spl_form_edit"),
+            (std::vector<std::string>{"spl_form_edit", "spl_farbe_setzen", "splko_ausgeben",
+                                      "splhi_ausgeben", "splNa_ausgeben", "-", "vl_form_edit",
+                                      "vl_farbe_edit", "vl_breite_edit", "vl_anzeigen"}));
+  EXPECT_EQ(namen("ku_farbe_setzen"),
+            (std::vector<std::string>{"ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"}));
+  EXPECT_EQ(namen("kr_form_setzen"),
+            (std::vector<std::string>{"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen",
+                                      "krnamen_ausgeben"}));
 }
 
 TEST_F(Optionen, TogglesMarkFromSettingOrSettingFromMark) {

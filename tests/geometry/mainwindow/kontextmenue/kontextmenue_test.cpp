@@ -31,13 +31,20 @@
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/laengenelement.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/mittelsenkrechte.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/senkrechte.h"
 #include "geometry/objects/spiegelpunkt.h"
 #include "geometry/objects/textelement.h"
 #include "geometry/objects/winkelelement.h"
 #include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelhalbierende2.h"
 #include "geometry/objects/winkelstrahl.h"
 #include "platform/bildschirm.h"
 #include "platform/dialog_antworten.h"
@@ -123,6 +130,13 @@ class Kontextmenue : public test::Hauptfenster {
     w->setze_name(name);
     w->setze_winkel(winkel);
     return eintragen(std::move(w));
+  }
+  // An object of a kind made from two parents, under its kind's only code.
+  template <class T>
+  static T& aus_zweien(std::string_view name, std::string_view a, std::string_view b) {
+    auto o = std::make_unique<T>(a, b);
+    o->setze_name(name);
+    return eintragen(std::move(o));
   }
   static TTextelement& textelement(std::string_view name) {
     auto t = std::make_unique<TTextelement>("P01");
@@ -232,6 +246,82 @@ TEST_F(Kontextmenue, PreparationOfSegmentsPointsAndAngleRays) {
   kontextmenue_vorbereiten();
   EXPECT_FALSE(item("rm_wisKomp180").isEnabled());
   EXPECT_EQ(text("rm_wissichtbar"), "Winkelgerade s&ichtbar");
+}
+
+// Each kind opens its own menu with its own captions; with every selection set, the kinds
+// are asked in their fixed order, and a cleared one hands over to the next.
+TEST_F(Kontextmenue, EveryKindOpensItsMenuInTheFixedOrder) {
+  punkt("P01", 0, 0);
+  punkt("P02", 2, 0);
+  punkt("P03", 1, 2);
+  mittelpunkt("M01", "P01", "P02");
+  punktart<TLotfusspunkt>("L01");
+  punktart<TSchnittpunkt>("S01");
+  punktart<TSpiegelpunkt>("Q01");
+  linie<TStrecke>("s01", "P01", "P02");
+  linie<TStrahl>("h01", "P01", "P03");
+  linie<TGerade>("g01", "P02", "P03");
+  aus_zweien<TMittelsenkrechte>("m01", "P01", "P02");
+  aus_zweien<TLotStrecke>("l01", "P03", "s01");
+  aus_zweien<TLotgerade>("o01", "P03", "s01");
+  aus_zweien<TWinkelhalbierende1>("v01", "s01", "h01");
+  aus_zweien<TWinkelhalbierende2>("w01", "s01", "h01");
+  aus_zweien<TSenkrechte>("n01", "P03", "s01");
+  aus_zweien<TParallele>("p01", "P03", "s01");
+  aus_zweien<TKreis>("k01", "P01", "P02");
+  auto kurve = std::make_unique<TKurve>();
+  kurve->setze_name("K01");
+  eintragen(std::move(kurve), objektart_spurkurve);
+  textelement("T01");
+  auto wi = std::make_unique<TWinkelelement>();
+  wi->setze_name("W01");
+  eintragen(std::move(wi));
+  auto la = std::make_unique<TLaengenelement>();
+  la->setze_name("D01");
+  eintragen(std::move(la));
+  winkelstrahl("e01", 0.5);
+  aus_zweien<TWinkelgerade>("f01", "P01", "s01");
+
+  using Z = hauptfenster_zustand;
+  struct fall {
+    std::int32_t Z::*auswahl;
+    const char* menue;
+    const char* punkt;  // an item whose caption the preparation sets
+    const char* text;   // part of that caption
+  };
+  const fall faelle[] = {
+      {&Z::auswahl_punkt, "pp_kontext_menu", "rm_ppwerte", "(P01)"},
+      {&Z::auswahl_mittelpunkt, "p_kontext_menu", "rm_sichtbar", "Mittelpunkt s&ichtbar"},
+      {&Z::auswahl_lotfusspunkt, "p_kontext_menu", "rm_pliste", "&Liste aller Lotfusspunkte"},
+      {&Z::auswahl_schnittpunkt, "p_kontext_menu", "rm_aktiv", "Schnittpunkt ak&tiv"},
+      {&Z::auswahl_spiegelpunkt, "spl_kontext_menu", "rm_splform", "(Q01)"},
+      {&Z::auswahl_strecke, "s_kontext_menu", "rm_ssichtbar", "Strecke s&ichtbar"},
+      {&Z::auswahl_strahl, "s_kontext_menu", "rm_sListe", "&Liste aller Strahlen"},
+      {&Z::auswahl_gerade, "s_kontext_menu", "rm_saktiv", "Gerade ak&tiv"},
+      {&Z::auswahl_mittelsenkrechte, "s_kontext_menu", "rm_ssichtbar",
+       "Mittelsenkrechte s&ichtbar"},
+      {&Z::auswahl_lotstrecke, "s_kontext_menu", "rm_sform_setzen", "(l01)"},
+      {&Z::auswahl_lotgerade, "s_kontext_menu", "rm_saktiv", "Logerade ak&tiv"},
+      {&Z::auswahl_winkelhalbierende1, "w_kontext_menu", "rm_wNebenwinkel_setzen", "(v01)"},
+      {&Z::auswahl_winkelhalbierende2, "w_kontext_menu", "rm_wNebenwinkel_setzen", "(w01)"},
+      {&Z::auswahl_senkrechte, "s_kontext_menu", "rm_sListe", "&Liste aller Senkrechten"},
+      {&Z::auswahl_parallele, "pa_kontext_menu", "rm_pasichtbar", "Parallele s&ichtbar"},
+      {&Z::auswahl_kreis, "k_kontext_menu", "rm_kaktiv", "Kreis ak&tiv"},
+      {&Z::auswahl_kurve, "ku_kontext_menu", "rm_kuFarbe", "(K01)"},
+      {&Z::auswahl_textelement, "te_kontext_menu", "rm_tetext", "(T01)"},
+      {&Z::auswahl_winkelanzeige, "wi_kontext_menu", "rm_wiKomplement", "(W01)"},
+      {&Z::auswahl_laengenanzeige, "la_kontext_menu", "rm_laRahmenradius", "(D01)"},
+      {&Z::auswahl_winkelstrahl, "wis_kontext_menu", "rm_WisListe",
+       "&Liste aller Winkelstrahlen"},
+      {&Z::auswahl_winkelgerade, "wis_kontext_menu", "rm_wissichtbar", "Winkelgerade s&ichtbar"},
+  };
+  for (const fall& f : faelle) z.*f.auswahl = 0;
+  for (const fall& f : faelle) {
+    EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue(f.menue)) << f.menue << " " << f.text;
+    EXPECT_NE(text(f.punkt).find(f.text), std::string::npos) << text(f.punkt);
+    z.*f.auswahl = -1;
+  }
+  EXPECT_EQ(kontextmenue_vorbereiten(), nullptr);
 }
 
 TEST_F(Kontextmenue, RightPressPopsUpOnlyOverAnObjectAndWithoutALineTool) {
