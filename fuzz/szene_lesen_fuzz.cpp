@@ -17,6 +17,7 @@
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objektarten.h"
 
 namespace {
 

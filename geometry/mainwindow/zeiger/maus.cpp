@@ -16,6 +16,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
@@ -166,7 +167,7 @@ void buchstabe_zurueckgeben(const std::string& name, const std::string& beschrif
 
 bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::string& name) {
   konstruktion_zustand& k = konstruktion();
-  auto p = std::make_unique<TPunkt>(115, 0, 0, 0, false, false, "P00");
+  auto p = neues_objekt<TPunkt>();
   try {
     detail::platz_schaffen(k.punkt_liste);
     if (detail::eintragen_scheitert) {
@@ -177,12 +178,12 @@ bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::str
     klang::meldungston();
     return false;
   }
-  const TPunktVorgaben& v = einstellungen().punkt_vorgaben;
   std::string beschriftung;
   neuer_punktname(name, beschriftung);
   p->setze_name(name, beschriftung);
-  p->setze_position_und_attribute(v.stil, v.farbe, welt_x(x), welt_y(y), v.koordinaten_sichtbar,
-                                  v.hilfslinien_sichtbar, v.beschriftung_sichtbar);
+  p->setze_x(welt_x(x));
+  p->setze_y(welt_y(y));
+  p->zeichnen();
   ohne_eintrag_anhaengen(std::move(p));  // room reserved above
   u.listenfenster_aktualisieren("TForm15");
   return true;
