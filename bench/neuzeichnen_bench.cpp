@@ -38,6 +38,7 @@
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/dokument.h"
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"

@@ -18,6 +18,7 @@
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/dokument.h"
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objektarten.h"
 
 namespace {
 

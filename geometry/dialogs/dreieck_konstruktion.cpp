@@ -8,6 +8,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
@@ -73,17 +74,14 @@ const TVektor& ecke(const einstellungen_zustand& e, int i) {
 // A midpoint of two named points, its name kept in `gemerkt`.
 std::string mittelpunkt_anlegen(std::string_view p1, std::string_view p2, bool sichtbar,
                                 std::string& gemerkt) {
-  TPunktVorgaben& v = einstellungen().mittelpunkt_vorgaben;
-  auto m = std::make_unique<TMittelpunkt>("P00", "P00", 114, 0x808080, false, false, "M00");
-  zufallsfarbe_ziehen(v);
+  zufallsfarbe_ziehen(einstellungen().mittelpunkt_vorgaben);
+  auto m = neues_objekt<TMittelpunkt>();
   std::string name, beschriftung;
   neuer_mittelpunktname(name, beschriftung);
   gemerkt = name;
   m->setze_name(name, beschriftung);
   m->setze_punkt1(p1);
   m->setze_punkt2(p2);
-  m->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
-                     v.beschriftung_sichtbar);
   m->setze_sichtbar(sichtbar);
   eintragen_und_zeichnen(m);
   return name;
@@ -104,12 +102,10 @@ void seitenhalbierende(const dreieck_konstruktion_wirt& w, std::string_view ecke
 // segment, 3: as a line).
 TLotStrecke* lot_anlegen(std::string_view punkt, std::string_view seite, std::int32_t basisart,
                          bool sichtbar) {
-  const TLinienVorgaben& v = einstellungen().lotstrecken_vorgaben;
-  auto l = std::make_unique<TLotStrecke>("P00", "l00");
+  auto l = neues_objekt<TLotStrecke>();
   l->setze_basisart(basisart);
   l->setze_punkt(punkt);
   l->setze_linie(seite);
-  l->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
   l->setze_name(neuer_lotstreckenname());
   l->setze_sichtbar(sichtbar);
   return eintragen_und_zeichnen(l);
@@ -119,16 +115,13 @@ TLotStrecke* lot_anlegen(std::string_view punkt, std::string_view seite, std::in
 // the explicit "not fixed". Its name.
 std::string fusspunkt_anlegen(TLotStrecke* lot, bool fixieren, bool sichtbar) {
   if (!lot) return {};
-  TLotfusspunktVorgaben& v = einstellungen().lotfusspunkt_vorgaben;
-  auto f = std::make_unique<TLotfusspunkt>();
-  zufallsfarbe_ziehen(v);
+  zufallsfarbe_ziehen(einstellungen().lotfusspunkt_vorgaben);
+  auto f = neues_objekt<TLotfusspunkt>();
   std::string name, beschriftung;
   neuer_lotfusspunktname(name, beschriftung);
   f->setze_name(name, beschriftung);
   f->setze_lot(lot->name());
   f->verschieben(lot->x2(), lot->y2());
-  f->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
-                     v.beschriftung_sichtbar);
   if (fixieren) f->setze_fixiert(false);
   f->setze_sichtbar(sichtbar);
   if (eintragen_und_zeichnen(f)) lot->setze_fusspunkt(name);
@@ -148,16 +141,13 @@ void hoehe(const dreieck_konstruktion_wirt& w, std::string_view ecke_name,
 // The intersection point of two named lines, shown; its name.
 std::string schnittpunkt_anlegen(std::string_view linie1, std::string_view linie2,
                                  std::int32_t schnittart) {
-  TPunktVorgaben& v = einstellungen().schnittpunkt_vorgaben;
-  auto s = std::make_unique<TSchnittpunkt>();
+  zufallsfarbe_ziehen(einstellungen().schnittpunkt_vorgaben);
+  auto s = neues_objekt<TSchnittpunkt>();
   std::string name, beschriftung;
   neuer_schnittpunktname(name, beschriftung);
-  zufallsfarbe_ziehen(v);
   s->setze_linie1(linie1);
   s->setze_linie2(linie2);
   s->setze_schnittart(schnittart);
-  s->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
-                     v.beschriftung_sichtbar);
   s->setze_sichtbar(true);
   s->setze_name(name, beschriftung);
   eintragen_und_zeichnen(s);
@@ -165,22 +155,18 @@ std::string schnittpunkt_anlegen(std::string_view linie1, std::string_view linie
 }
 
 void kreis_anlegen(std::string_view mitte, std::string_view punkt) {
-  TLinienVorgaben& v = einstellungen().kreis_vorgaben;
-  auto k = std::make_unique<TKreis>("P00", "P00");
-  zufallsfarbe_ziehen(v);
+  zufallsfarbe_ziehen(einstellungen().kreis_vorgaben);
+  auto k = neues_objekt<TKreis>();
   k->setze_punkte(mitte, punkt);
-  k->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
   k->setze_name(neuer_kreisname());
   eintragen_und_zeichnen(k);
 }
 
 std::string mittelsenkrechte_anlegen(std::string_view p1, std::string_view p2, bool sichtbar) {
-  TLinienVorgaben& v = einstellungen().mittelsenkrechten_vorgaben;
-  auto m = std::make_unique<TMittelsenkrechte>("P00", "P00");
+  zufallsfarbe_ziehen(einstellungen().mittelsenkrechten_vorgaben);
+  auto m = neues_objekt<TMittelsenkrechte>();
   const std::string name = neuer_mittelsenkrechtenname();
-  zufallsfarbe_ziehen(v);
   m->setze_punkte(p1, p2);
-  m->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
   m->setze_sichtbar(sichtbar);
   m->setze_name(name);
   eintragen_und_zeichnen(m);
@@ -190,13 +176,11 @@ std::string mittelsenkrechte_anlegen(std::string_view p1, std::string_view p2, b
 // An angle bisector drawn as a line between two named sides, taken as lines.
 std::string winkelhalbierende_anlegen(std::string_view seite1, std::string_view seite2,
                                       bool nebenwinkel, bool sichtbar) {
-  TLinienVorgaben& v = einstellungen().winkelhalbierende2_vorgaben;
-  auto h = std::make_unique<TWinkelhalbierende2>("s00", "s00");
-  zufallsfarbe_ziehen(v);
+  zufallsfarbe_ziehen(einstellungen().winkelhalbierende2_vorgaben);
+  auto h = neues_objekt<TWinkelhalbierende2>();
   h->setze_schnittart(33);
   h->setze_linie1(seite1);
   h->setze_linie2(seite2);
-  h->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
   const std::string name = neuer_winkelhalbierende2name();
   h->setze_name(name);
   if (nebenwinkel) h->schalte_nebenwinkel();
@@ -216,15 +200,19 @@ void dreieck_anlegen(const dreieck_konstruktion_wirt& w) {
   zufallsfarbe_ziehen(pv);
   std::string* punktnamen[] = {&z.name_a, &z.name_b, &z.name_c};
   for (int i = 0; i < 3; ++i) {
-    auto p = std::make_unique<TPunkt>(115, 0, 0, 0, false, false, "P00");
+    auto p = neues_objekt<TPunkt>();
     std::string name, beschriftung;
     neuer_punktname(name, beschriftung);
     *punktnamen[i] = name;
     p->setze_name(name, beschriftung);
     p->setze_fixiert(e.dreieck_punkte_fixieren);
+    // The triangle's own choice of coordinates and guide lines, not the point record's.
+    p->setze_koordinaten_sichtbar(e.dreieck_koordinaten_sichtbar);
+    p->setze_hilfslinien_sichtbar(e.dreieck_hilfslinien_sichtbar);
     const TVektor& v = ecke(e, i);
-    p->setze_position_und_attribute(pv.stil, pv.farbe, v.x, v.y, e.dreieck_koordinaten_sichtbar,
-                                    e.dreieck_hilfslinien_sichtbar, pv.beschriftung_sichtbar);
+    p->setze_x(v.x);
+    p->setze_y(v.y);
+    p->zeichnen();
     TPunkt::eintragen(p);
   }
   liste(w, punktliste);
@@ -237,16 +225,14 @@ void dreieck_anlegen(const dreieck_konstruktion_wirt& w) {
   const seite seiten[] = {{&z.name_a, &z.name_b, &z.name_seite_c},
                           {&z.name_a, &z.name_c, &z.name_seite_b},
                           {&z.name_b, &z.name_c, &z.name_seite_a}};
-  TLinienVorgaben& sv = e.strecken_vorgaben;
   for (const seite& s : seiten) {
-    auto strecke = std::make_unique<TStrecke>("P00", "P00");
+    zufallsfarbe_ziehen(e.strecken_vorgaben);
+    auto strecke = neues_objekt<TStrecke>();
     const std::string name = neuer_streckenname();
     *s.name = name;
     strecke->setze_name(name);
-    zufallsfarbe_ziehen(sv);
     strecke->setze_punkt1(*s.p1);
     strecke->setze_punkt2(*s.p2);
-    strecke->setze_attribute(sv.stil, sv.breite, sv.farbe, sv.beschriftung_sichtbar);
     eintragen_und_zeichnen(strecke, 5);
   }
   liste(w, streckenliste);
@@ -257,9 +243,9 @@ std::string strecke_anlegen(const dreieck_konstruktion_wirt& w, std::string_view
                             std::string_view punkt2, std::int32_t stil, std::int32_t breite,
                             bool beschriftung_sichtbar, bool sichtbar) {
   TLinienVorgaben& v = einstellungen().strecken_vorgaben;
-  auto s = std::make_unique<TStrecke>("P00", "P00");
-  const std::string name = neuer_streckenname();
   zufallsfarbe_ziehen(v);
+  auto s = neues_objekt<TStrecke>();
+  const std::string name = neuer_streckenname();
   s->setze_punkt1(punkt1);
   s->setze_punkt2(punkt2);
   s->setze_attribute(stil, breite, v.farbe, beschriftung_sichtbar);

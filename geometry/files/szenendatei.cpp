@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
@@ -171,38 +173,241 @@ bool ganz_token(std::string_view token, std::int64_t min, std::int64_t max, std:
 
 }  // namespace szenen_detail
 
-// --- The tag table -------------------------------------------------------------------------
+int punktindex_suchen(std::string_view name) {
+  // Through the name index: the writer asks once per end point, and a scan of the whole
+  // point list each time made saving a large scene quadratic.
+  return static_cast<int>(punkt_position(name));
+}
+
+// --- The record kinds ----------------------------------------------------------------------
+// One row per tag, in file-format order: the tag with its code and widths, the kind whose
+// list it reads into and writes from, and that kind's two directions: how a record line
+// becomes a registered object, and how the writer writes the object of a history entry.
+// The reader and the writer go through these rows; a kind gets into files by its row.
 
 namespace {
 
-constexpr std::array<szenen_etikett, 22> etiketten = {{
-    {"[Punkt]", objektart_punkt, 24, schreibbreite_schmal, lesebreite_schmal},
-    {"[Mittelpunkt]", objektart_mittelpunkt, 20, schreibbreite_schmal, lesebreite_schmal},
-    {"[Lotfusspunkt]", objektart_lotfusspunkt, 24, schreibbreite_schmal, lesebreite_schmal},
-    {"[Schnittpunkt]", objektart_schnittpunkt, 26, schreibbreite_schmal, lesebreite_schmal},
-    {"[Spiegelpunkt]", objektart_spiegelpunkt, 29, schreibbreite_schmal, lesebreite_schmal},
-    {"[Strecke]", objektart_strecke_ohne_neue_punkte, 24, schreibbreite_schmal,
-     lesebreite_schmal},
-    {"[Strahl]", objektart_strahl_ohne_neue_punkte, 24, schreibbreite_schmal, lesebreite_schmal},
-    {"[Gerade]", objektart_gerade_ohne_neue_punkte, 24, schreibbreite_schmal, lesebreite_schmal},
-    {"[Mittelsenkrechte]", objektart_mittelsenkrechte, 23, schreibbreite_schmal,
-     lesebreite_schmal},
-    {"[Lotstrecke]", objektart_lotstrecke, 24, schreibbreite_schmal, lesebreite_schmal},
-    {"[Lotgerade]", objektart_lotgerade, 24, schreibbreite_schmal, lesebreite_schmal},
-    {"[Winkelhalbierende1]", objektart_winkelhalbierende1, 29, schreibbreite_schmal,
-     lesebreite_schmal},
-    {"[Winkelhalbierende2]", objektart_winkelhalbierende2, 29, schreibbreite_schmal,
-     lesebreite_schmal},
-    {"[Senkrechte]", objektart_senkrechte, 22, schreibbreite_schmal, lesebreite_schmal},
-    {"[Parallele]", objektart_parallele, 24, schreibbreite_schmal, lesebreite_schmal},
-    {"[Kreis]", objektart_kreis, 22, schreibbreite_schmal, lesebreite_schmal},
-    {"[Text]", objektart_textelement, 35, breite_anzeige, breite_anzeige},
-    {"[Kurve]", objektart_implizite_kurve, 23, breite_kurve, breite_kurve},
-    {"[Winkelanzeige]", objektart_winkelanzeige, 35, breite_anzeige, breite_anzeige},
-    {"[Laengenanzeige]", objektart_laengenanzeige, 31, breite_anzeige, breite_anzeige},
-    {"[Winkelstrahl]", objektart_winkelstrahl, 26, schreibbreite_schmal, lesebreite_schmal},
-    {"[Winkelgerade]", objektart_winkelgerade, 26, schreibbreite_schmal, lesebreite_schmal},
-}};
+// Curves of the read whose term does not parse (or whose range is unusable): they are
+// kept as stored, undrawn, and reported once after the read instead of once each.
+std::size_t kurven_mit_fehler = 0;
+
+void satz_anhaengen(std::string& text, std::string_view etikett, const std::string& zeile) {
+  zeile_anhaengen(text, etikett);
+  // The record itself may hold no CR or LF (the writers replace them); written as it is.
+  text += zeile;
+  text += "\r\n";
+}
+
+// What the writer carries along the history.
+struct schreib_lauf {
+  const konstruktion_zustand& k;
+  std::string& text;
+  // The next object of each list: the k-th history entry of a kind is the k-th object.
+  std::array<std::size_t, anzahl_listen> naechstes{};
+  // The free points written so far, by their own entry or as the end point of a line.
+  std::vector<bool> geschrieben;
+  // Where the next free point's entry starts looking.
+  std::size_t suchstart = 0;
+};
+
+// The next object of a list for a history entry, or nullptr when the list has run out
+// (the history and the lists are out of step; the entry is skipped).
+template <class T>
+const T* naechstes(schreib_lauf& l) {
+  const auto& liste = l.k.*(objektart_angaben<T>::liste);
+  const std::size_t i = l.naechstes[objektart_angaben<T>::nummer]++;
+  return i < liste.size() ? liste[i].get() : nullptr;
+}
+
+// A free point made together with a line goes just before the line, once.
+void endpunkt_schreiben(schreib_lauf& l, const std::string& name) {
+  const int i = punktindex_suchen(name);
+  if (i < 0) return;
+  const auto j = static_cast<std::size_t>(i);
+  if (l.geschrieben[j]) return;
+  satz_anhaengen(l.text, "[Punkt]", punkt_als_zeile(*l.k.punkt_liste[j]));
+  l.geschrieben[j] = true;
+}
+
+using satz_schreiber = void (*)(schreib_lauf& l, std::string_view etikett, std::int32_t code);
+using satz_leser = bool (*)(std::string_view zeile, std::int32_t code);
+
+template <class T, std::string (*als_zeile)(const T&)>
+void satz_schreiben(schreib_lauf& l, std::string_view etikett, std::int32_t) {
+  if (const T* o = naechstes<T>(l)) satz_anhaengen(l.text, etikett, als_zeile(*o));
+}
+
+// A free point's entry: the first point from `suchstart` on that no line has written.
+void punkt_schreiben(schreib_lauf& l, std::string_view etikett, std::int32_t) {
+  for (std::size_t i = l.suchstart; i < l.k.punkt_liste.size(); ++i) {
+    if (l.geschrieben[i]) continue;
+    satz_anhaengen(l.text, etikett, punkt_als_zeile(*l.k.punkt_liste[i]));
+    l.geschrieben[i] = true;
+    break;
+  }
+  ++l.suchstart;  // also when nothing was written
+}
+
+// A segment, ray or line, after the end points its code says were made with it.
+template <class T, std::string (*als_zeile)(const T&)>
+void linie_schreiben(schreib_lauf& l, std::string_view etikett, std::int32_t code) {
+  const T* o = naechstes<T>(l);
+  if (o == nullptr) return;
+  const std::int32_t stufe = code - objektart_angaben<T>::erste_art;  // 0 both, 1 punkt2,
+                                                                      // 2 punkt1, 3 none
+  if (stufe == 0 || stufe == 2) endpunkt_schreiben(l, o->punkt1());
+  if (stufe == 0 || stufe == 1) endpunkt_schreiben(l, o->punkt2());
+  satz_anhaengen(l.text, etikett, als_zeile(*o));
+}
+
+// Trace curves are not kept: their vertices come from dragging.
+void kurve_schreiben(schreib_lauf& l, std::string_view etikett, std::int32_t) {
+  const TKurve* c = naechstes<TKurve>(l);
+  if (c != nullptr && c->kurvenart() == objektart_implizite_kurve)
+    satz_anhaengen(l.text, etikett, kurve_als_zeile(*c));
+}
+
+// Creates an object of the tag's class, registers it with the tag's code and fills it from
+// the record. False only when registering failed (memory).
+template <class T, bool (*aus_zeile)(std::string_view, T&), std::unique_ptr<T> (*neu)()>
+bool satz_lesen(std::string_view zeile, std::int32_t code) {
+  std::unique_ptr<T> o = neu();
+  T* roh = o.get();
+  if (!objekt_eintragen(o, code)) return false;
+  aus_zeile(zeile, *roh);
+  if constexpr (std::is_same_v<T, TKurve>) kurven_mit_fehler += !roh->abtasten(false);
+  return true;
+}
+
+// The blank objects the records are read into.
+template <class T>
+std::unique_ptr<T> ohne_namen() {
+  return std::make_unique<T>("", "");
+}
+template <class T>
+std::unique_ptr<T> ohne_angaben() {
+  return std::make_unique<T>();
+}
+std::unique_ptr<TPunkt> leerer_punkt() {
+  return std::make_unique<TPunkt>(3, 0, 0, 0, false, false, "");
+}
+std::unique_ptr<TMittelpunkt> leerer_mittelpunkt() {
+  return std::make_unique<TMittelpunkt>("", "", 3, 0, false, false, "");
+}
+std::unique_ptr<TTextelement> leerer_text() { return std::make_unique<TTextelement>(""); }
+
+struct szenen_art {
+  szenen_etikett etikett;
+  std::size_t liste;  // the kind's row in the kind table
+  satz_leser lesen;
+  satz_schreiber schreiben;
+};
+
+template <class T>
+constexpr szenen_art satzart(szenen_etikett etikett, satz_leser lesen, satz_schreiber schreiben) {
+  return {etikett, objektart_angaben<T>::nummer, lesen, schreiben};
+}
+
+constexpr std::size_t schmal = schreibbreite_schmal;
+constexpr std::size_t schmal_lesen = lesebreite_schmal;
+
+// clang-format off
+constexpr std::array arten = {
+    satzart<TPunkt>({"[Punkt]", objektart_punkt, 24, schmal, schmal_lesen},
+        satz_lesen<TPunkt, punkt_aus_zeile, leerer_punkt>, punkt_schreiben),
+    satzart<TMittelpunkt>({"[Mittelpunkt]", objektart_mittelpunkt, 20, schmal, schmal_lesen},
+        satz_lesen<TMittelpunkt, mittelpunkt_aus_zeile, leerer_mittelpunkt>,
+        satz_schreiben<TMittelpunkt, mittelpunkt_als_zeile>),
+    satzart<TLotfusspunkt>({"[Lotfusspunkt]", objektart_lotfusspunkt, 24, schmal, schmal_lesen},
+        satz_lesen<TLotfusspunkt, lotfusspunkt_aus_zeile, ohne_angaben<TLotfusspunkt>>,
+        satz_schreiben<TLotfusspunkt, lotfusspunkt_als_zeile>),
+    satzart<TSchnittpunkt>({"[Schnittpunkt]", objektart_schnittpunkt, 26, schmal, schmal_lesen},
+        satz_lesen<TSchnittpunkt, schnittpunkt_aus_zeile, ohne_angaben<TSchnittpunkt>>,
+        satz_schreiben<TSchnittpunkt, schnittpunkt_als_zeile>),
+    satzart<TSpiegelpunkt>({"[Spiegelpunkt]", objektart_spiegelpunkt, 29, schmal, schmal_lesen},
+        satz_lesen<TSpiegelpunkt, spiegelpunkt_aus_zeile, ohne_angaben<TSpiegelpunkt>>,
+        satz_schreiben<TSpiegelpunkt, spiegelpunkt_als_zeile>),
+    satzart<TStrecke>({"[Strecke]", objektart_strecke_ohne_neue_punkte, 24, schmal, schmal_lesen},
+        satz_lesen<TStrecke, strecke_aus_zeile, ohne_namen<TStrecke>>,
+        linie_schreiben<TStrecke, strecke_als_zeile>),
+    satzart<TStrahl>({"[Strahl]", objektart_strahl_ohne_neue_punkte, 24, schmal, schmal_lesen},
+        satz_lesen<TStrahl, strahl_aus_zeile, ohne_namen<TStrahl>>,
+        linie_schreiben<TStrahl, strahl_als_zeile>),
+    satzart<TGerade>({"[Gerade]", objektart_gerade_ohne_neue_punkte, 24, schmal, schmal_lesen},
+        satz_lesen<TGerade, gerade_aus_zeile, ohne_namen<TGerade>>,
+        linie_schreiben<TGerade, gerade_als_zeile>),
+    satzart<TMittelsenkrechte>(
+        {"[Mittelsenkrechte]", objektart_mittelsenkrechte, 23, schmal, schmal_lesen},
+        satz_lesen<TMittelsenkrechte, mittelsenkrechte_aus_zeile, ohne_namen<TMittelsenkrechte>>,
+        satz_schreiben<TMittelsenkrechte, mittelsenkrechte_als_zeile>),
+    satzart<TLotStrecke>({"[Lotstrecke]", objektart_lotstrecke, 24, schmal, schmal_lesen},
+        satz_lesen<TLotStrecke, lotstrecke_aus_zeile, ohne_namen<TLotStrecke>>,
+        satz_schreiben<TLotStrecke, lotstrecke_als_zeile>),
+    satzart<TLotgerade>({"[Lotgerade]", objektart_lotgerade, 24, schmal, schmal_lesen},
+        satz_lesen<TLotgerade, lotgerade_aus_zeile, ohne_namen<TLotgerade>>,
+        satz_schreiben<TLotgerade, lotgerade_als_zeile>),
+    satzart<TWinkelhalbierende1>(
+        {"[Winkelhalbierende1]", objektart_winkelhalbierende1, 29, schmal, schmal_lesen},
+        satz_lesen<TWinkelhalbierende1, winkelhalbierende1_aus_zeile,
+                   ohne_namen<TWinkelhalbierende1>>,
+        satz_schreiben<TWinkelhalbierende1, winkelhalbierende1_als_zeile>),
+    satzart<TWinkelhalbierende2>(
+        {"[Winkelhalbierende2]", objektart_winkelhalbierende2, 29, schmal, schmal_lesen},
+        satz_lesen<TWinkelhalbierende2, winkelhalbierende2_aus_zeile,
+                   ohne_namen<TWinkelhalbierende2>>,
+        satz_schreiben<TWinkelhalbierende2, winkelhalbierende2_als_zeile>),
+    satzart<TSenkrechte>({"[Senkrechte]", objektart_senkrechte, 22, schmal, schmal_lesen},
+        satz_lesen<TSenkrechte, senkrechte_aus_zeile, ohne_namen<TSenkrechte>>,
+        satz_schreiben<TSenkrechte, senkrechte_als_zeile>),
+    satzart<TParallele>({"[Parallele]", objektart_parallele, 24, schmal, schmal_lesen},
+        satz_lesen<TParallele, parallele_aus_zeile, ohne_namen<TParallele>>,
+        satz_schreiben<TParallele, parallele_als_zeile>),
+    satzart<TKreis>({"[Kreis]", objektart_kreis, 22, schmal, schmal_lesen},
+        satz_lesen<TKreis, kreis_aus_zeile, ohne_namen<TKreis>>,
+        satz_schreiben<TKreis, kreis_als_zeile>),
+    satzart<TTextelement>({"[Text]", objektart_textelement, 35, breite_anzeige, breite_anzeige},
+        satz_lesen<TTextelement, text_aus_zeile, leerer_text>,
+        satz_schreiben<TTextelement, text_als_zeile>),
+    satzart<TKurve>({"[Kurve]", objektart_implizite_kurve, 23, breite_kurve, breite_kurve},
+        satz_lesen<TKurve, kurve_aus_zeile, ohne_angaben<TKurve>>, kurve_schreiben),
+    satzart<TWinkelelement>(
+        {"[Winkelanzeige]", objektart_winkelanzeige, 35, breite_anzeige, breite_anzeige},
+        satz_lesen<TWinkelelement, winkelanzeige_aus_zeile, ohne_angaben<TWinkelelement>>,
+        satz_schreiben<TWinkelelement, winkelanzeige_als_zeile>),
+    satzart<TLaengenelement>(
+        {"[Laengenanzeige]", objektart_laengenanzeige, 31, breite_anzeige, breite_anzeige},
+        satz_lesen<TLaengenelement, laengenanzeige_aus_zeile, ohne_angaben<TLaengenelement>>,
+        satz_schreiben<TLaengenelement, laengenanzeige_als_zeile>),
+    satzart<TWinkelstrahl>({"[Winkelstrahl]", objektart_winkelstrahl, 26, schmal, schmal_lesen},
+        satz_lesen<TWinkelstrahl, winkelstrahl_aus_zeile, ohne_namen<TWinkelstrahl>>,
+        satz_schreiben<TWinkelstrahl, winkelstrahl_als_zeile>),
+    satzart<TWinkelgerade>({"[Winkelgerade]", objektart_winkelgerade, 26, schmal, schmal_lesen},
+        satz_lesen<TWinkelgerade, winkelgerade_aus_zeile, ohne_namen<TWinkelgerade>>,
+        satz_schreiben<TWinkelgerade, winkelgerade_als_zeile>),
+};
+// clang-format on
+
+constexpr std::array<szenen_etikett, arten.size()> etiketten = [] {
+  std::array<szenen_etikett, arten.size()> e{};
+  for (std::size_t i = 0; i < arten.size(); ++i) e[i] = arten[i].etikett;
+  return e;
+}();
+
+// The row of each kind, by its row in the kind table.
+constexpr std::array<const szenen_art*, anzahl_listen> art_der_liste = [] {
+  std::array<const szenen_art*, anzahl_listen> a{};
+  for (const szenen_art& s : arten) a[s.liste] = &s;
+  return a;
+}();
+
+constexpr bool jede_art_einmal() {
+  for (const szenen_art& s : arten)
+    if (art_der_liste[s.liste] != &s) return false;
+  for (const szenen_art* s : art_der_liste)
+    if (s == nullptr) return false;
+  return arten.size() == anzahl_listen;
+}
+static_assert(jede_art_einmal(), "every object kind has exactly one record tag");
 
 }  // namespace
 
@@ -214,140 +419,20 @@ const szenen_etikett* szenen_etikett_suchen(std::string_view zeile) {
   return nullptr;
 }
 
-int punktindex_suchen(std::string_view name) {
-  // Through the name index: the writer asks once per end point, and a scan of the whole
-  // point list each time made saving a large scene quadratic.
-  return static_cast<int>(punkt_position(name));
-}
-
 // --- Writing -------------------------------------------------------------------------------
 
 namespace {
-
-void satz_anhaengen(std::string& text, std::string_view etikett, const std::string& zeile) {
-  zeile_anhaengen(text, etikett);
-  // The record itself may hold no CR or LF (the writers replace them); written as it is.
-  text += zeile;
-  text += "\r\n";
-}
-
-// The next object of a list for a history entry, or nullptr when the list has run out
-// (the history and the lists are out of step; the entry is skipped).
-template <class T>
-const T* naechstes(const std::vector<std::unique_ptr<T>>& liste, std::size_t& zaehler) {
-  const std::size_t i = zaehler++;
-  return i < liste.size() ? liste[i].get() : nullptr;
-}
 
 std::string szene_zusammenstellen(const konstruktion_zustand& k) {
   std::string text;
   zeile_anhaengen(text, szene_kennung);
   if (k.aktionsliste.empty()) return text;
-
-  std::vector<bool> geschrieben(k.punkt_liste.size(), false);
-  auto endpunkt = [&](const std::string& name) {
-    const int i = punktindex_suchen(name);
-    if (i < 0) return;
-    const auto j = static_cast<std::size_t>(i);
-    if (geschrieben[j]) return;
-    satz_anhaengen(text, "[Punkt]", punkt_als_zeile(*k.punkt_liste[j]));
-    geschrieben[j] = true;
-  };
-
-  std::size_t suchstart = 0;
-  std::size_t strecken = 0, strahlen = 0, geraden = 0, mittelsenkrechten = 0, mittelpunkte = 0,
-              lotstrecken = 0, lotfusspunkte = 0, lotgeraden = 0, schnittpunkte = 0,
-              winkelhalbierende1 = 0, winkelhalbierende2 = 0, senkrechten = 0, parallelen = 0,
-              kreise = 0, texte = 0, spiegelpunkte = 0, kurven = 0, winkelanzeigen = 0,
-              laengenanzeigen = 0, winkelstrahlen = 0, winkelgeraden = 0;
-
-  // A segment, ray or line with the end points made together with it, just before it.
-  auto linie = [&](const TStrecke* l, std::int32_t erster_code, std::int32_t code,
-                   std::string_view etikett) {
-    if (l == nullptr) return;
-    const std::int32_t stufe = code - erster_code;  // 0 both, 1 punkt2, 2 punkt1, 3 none
-    if (stufe == 0 || stufe == 2) endpunkt(l->punkt1());
-    if (stufe == 0 || stufe == 1) endpunkt(l->punkt2());
-    satz_anhaengen(text, etikett, strecke_als_zeile(*l));
-  };
-
+  schreib_lauf lauf{k, text, {}, std::vector<bool>(k.punkt_liste.size(), false), 0};
   for (const std::int32_t code : k.aktionsliste) {
-    switch (code) {
-      case objektart_punkt: {
-        for (std::size_t i = suchstart; i < k.punkt_liste.size(); ++i) {
-          if (geschrieben[i]) continue;
-          satz_anhaengen(text, "[Punkt]", punkt_als_zeile(*k.punkt_liste[i]));
-          geschrieben[i] = true;
-          break;
-        }
-        ++suchstart;  // also when nothing was written
-        break;
-      }
-      case objektart_strecke:
-      case objektart_strecke_neuer_punkt2:
-      case objektart_strecke_neuer_punkt1:
-      case objektart_strecke_ohne_neue_punkte:
-        linie(naechstes(k.strecken_liste, strecken), objektart_strecke, code, "[Strecke]");
-        break;
-      case objektart_strahl:
-      case objektart_strahl_neuer_punkt2:
-      case objektart_strahl_neuer_punkt1:
-      case objektart_strahl_ohne_neue_punkte:
-        linie(naechstes(k.strahl_liste, strahlen), objektart_strahl, code, "[Strahl]");
-        break;
-      case objektart_gerade:
-      case objektart_gerade_neuer_punkt2:
-      case objektart_gerade_neuer_punkt1:
-      case objektart_gerade_ohne_neue_punkte:
-        linie(naechstes(k.geraden_liste, geraden), objektart_gerade, code, "[Gerade]");
-        break;
-#define SZ_SCHREIBEN(code_, liste, zaehler, etikett, schreiber)   \
-  case code_:                                                     \
-    if (const auto* o = naechstes(k.liste, zaehler)) satz_anhaengen(text, etikett, schreiber(*o)); \
-    break;
-      SZ_SCHREIBEN(objektart_mittelsenkrechte, mittelsenkrechten_liste, mittelsenkrechten,
-                   "[Mittelsenkrechte]", mittelsenkrechte_als_zeile)
-      SZ_SCHREIBEN(objektart_mittelpunkt, mittelpunkt_liste, mittelpunkte, "[Mittelpunkt]",
-                   mittelpunkt_als_zeile)
-      SZ_SCHREIBEN(objektart_lotstrecke, lotstrecken_liste, lotstrecken, "[Lotstrecke]",
-                   lotstrecke_als_zeile)
-      SZ_SCHREIBEN(objektart_lotfusspunkt, lotfusspunkt_liste, lotfusspunkte, "[Lotfusspunkt]",
-                   lotfusspunkt_als_zeile)
-      SZ_SCHREIBEN(objektart_lotgerade, lotgeraden_liste, lotgeraden, "[Lotgerade]",
-                   lotgerade_als_zeile)
-      SZ_SCHREIBEN(objektart_schnittpunkt, schnittpunkt_liste, schnittpunkte, "[Schnittpunkt]",
-                   schnittpunkt_als_zeile)
-      SZ_SCHREIBEN(objektart_winkelhalbierende1, winkelhalbierende1_liste, winkelhalbierende1,
-                   "[Winkelhalbierende1]", winkelhalbierende1_als_zeile)
-      SZ_SCHREIBEN(objektart_winkelhalbierende2, winkelhalbierende2_liste, winkelhalbierende2,
-                   "[Winkelhalbierende2]", winkelhalbierende2_als_zeile)
-      SZ_SCHREIBEN(objektart_senkrechte, senkrechten_liste, senkrechten, "[Senkrechte]",
-                   senkrechte_als_zeile)
-      SZ_SCHREIBEN(objektart_parallele, parallelen_liste, parallelen, "[Parallele]",
-                   parallele_als_zeile)
-      SZ_SCHREIBEN(objektart_kreis, kreis_liste, kreise, "[Kreis]", kreis_als_zeile)
-      SZ_SCHREIBEN(objektart_textelement, textelement_liste, texte, "[Text]", text_als_zeile)
-      SZ_SCHREIBEN(objektart_spiegelpunkt, spiegelpunkt_liste, spiegelpunkte, "[Spiegelpunkt]",
-                   spiegelpunkt_als_zeile)
-      SZ_SCHREIBEN(objektart_winkelanzeige, winkelanzeige_liste, winkelanzeigen,
-                   "[Winkelanzeige]", winkelanzeige_als_zeile)
-      SZ_SCHREIBEN(objektart_laengenanzeige, laengenanzeige_liste, laengenanzeigen,
-                   "[Laengenanzeige]", laengenanzeige_als_zeile)
-      SZ_SCHREIBEN(objektart_winkelstrahl, winkelstrahl_liste, winkelstrahlen, "[Winkelstrahl]",
-                   winkelstrahl_als_zeile)
-      SZ_SCHREIBEN(objektart_winkelgerade, winkelgeraden_liste, winkelgeraden, "[Winkelgerade]",
-                   winkelgerade_als_zeile)
-#undef SZ_SCHREIBEN
-      case objektart_spurkurve:
-      case objektart_implizite_kurve: {
-        // Trace curves are not kept: their vertices come from dragging.
-        const TKurve* c = naechstes(k.kurven_liste, kurven);
-        if (c != nullptr && c->kurvenart() == objektart_implizite_kurve)
-          satz_anhaengen(text, "[Kurve]", kurve_als_zeile(*c));
-        break;
-      }
-      default:  // 0, 22, 28 and unknown codes
-        break;
+    // 0, 22, 28 and unknown codes name no kind: nothing is written for them.
+    if (const objektart_beschreibung* b = objektart_zu_code(code)) {
+      const szenen_art& a = *art_der_liste[b->nummer];
+      a.schreiben(lauf, a.etikett.etikett, code);
     }
   }
   return text;
@@ -377,106 +462,11 @@ bool szene_schreiben(const std::string& datei, bool werkzeug_wartet) {
 namespace {
 
 std::optional<std::uint64_t> lesefehler_seam;
-// Curves of the read whose term does not parse (or whose range is unusable): they are
-// kept as stored, undrawn, and reported once after the read instead of once each.
-std::size_t kurven_mit_fehler = 0;
 
 // What a read gathered besides the objects; applied only when the whole read succeeded.
 struct lese_ergebnis {
   bool winkelgerade_gelesen = false;
 };
-
-// Creates an object of the tag's class, registers it with the tag's code and fills it from
-// the record. False only when registering failed (memory).
-template <class T, class Neu>
-bool satz_lesen(std::string_view zeile, std::int32_t code,
-                bool (*lesen)(std::string_view, T&), Neu neu) {
-  std::unique_ptr<T> o = neu();
-  T* roh = o.get();
-  if (!objekt_eintragen(o, code)) return false;
-  lesen(zeile, *roh);
-  if constexpr (std::is_same_v<T, TKurve>) kurven_mit_fehler += !roh->abtasten(false);
-  return true;
-}
-
-bool datensatz(std::size_t art, std::string_view zeile) {
-  const std::int32_t code = etiketten[art].code;
-  switch (art) {
-    case 0:
-      return satz_lesen<TPunkt>(zeile, code, punkt_aus_zeile, [] {
-        return std::make_unique<TPunkt>(3, 0, 0, 0, false, false, "");
-      });
-    case 1:
-      return satz_lesen<TMittelpunkt>(zeile, code, mittelpunkt_aus_zeile, [] {
-        return std::make_unique<TMittelpunkt>("", "", 3, 0, false, false, "");
-      });
-    case 2:
-      return satz_lesen<TLotfusspunkt>(zeile, code, lotfusspunkt_aus_zeile,
-                                       [] { return std::make_unique<TLotfusspunkt>(); });
-    case 3:
-      return satz_lesen<TSchnittpunkt>(zeile, code, schnittpunkt_aus_zeile,
-                                       [] { return std::make_unique<TSchnittpunkt>(); });
-    case 4:
-      return satz_lesen<TSpiegelpunkt>(zeile, code, spiegelpunkt_aus_zeile,
-                                       [] { return std::make_unique<TSpiegelpunkt>(); });
-    case 5:
-      return satz_lesen<TStrecke>(zeile, code, strecke_aus_zeile,
-                                  [] { return std::make_unique<TStrecke>("", ""); });
-    case 6:
-      return satz_lesen<TStrahl>(zeile, code, strahl_aus_zeile,
-                                 [] { return std::make_unique<TStrahl>("", ""); });
-    case 7:
-      return satz_lesen<TGerade>(zeile, code, gerade_aus_zeile,
-                                 [] { return std::make_unique<TGerade>("", ""); });
-    case 8:
-      return satz_lesen<TMittelsenkrechte>(zeile, code, mittelsenkrechte_aus_zeile,
-                                           [] { return std::make_unique<TMittelsenkrechte>("", ""); });
-    case 9:
-      return satz_lesen<TLotStrecke>(zeile, code, lotstrecke_aus_zeile,
-                                     [] { return std::make_unique<TLotStrecke>("", ""); });
-    case 10:
-      return satz_lesen<TLotgerade>(zeile, code, lotgerade_aus_zeile,
-                                    [] { return std::make_unique<TLotgerade>("", ""); });
-    case 11:
-      return satz_lesen<TWinkelhalbierende1>(
-          zeile, code, winkelhalbierende1_aus_zeile,
-          [] { return std::make_unique<TWinkelhalbierende1>("", ""); });
-    case 12:
-      return satz_lesen<TWinkelhalbierende2>(
-          zeile, code, winkelhalbierende2_aus_zeile,
-          [] { return std::make_unique<TWinkelhalbierende2>("", ""); });
-    case 13:
-      return satz_lesen<TSenkrechte>(zeile, code, senkrechte_aus_zeile,
-                                     [] { return std::make_unique<TSenkrechte>("", ""); });
-    case 14:
-      return satz_lesen<TParallele>(zeile, code, parallele_aus_zeile,
-                                    [] { return std::make_unique<TParallele>("", ""); });
-    case 15:
-      return satz_lesen<TKreis>(zeile, code, kreis_aus_zeile,
-                                [] { return std::make_unique<TKreis>("", ""); });
-    case 16:
-      return satz_lesen<TTextelement>(zeile, code, text_aus_zeile,
-                                      [] { return std::make_unique<TTextelement>(""); });
-    case 17:
-      return satz_lesen<TKurve>(zeile, code, kurve_aus_zeile,
-                                [] { return std::make_unique<TKurve>(); });
-    case 18:
-      return satz_lesen<TWinkelelement>(zeile, code, winkelanzeige_aus_zeile,
-                                        [] { return std::make_unique<TWinkelelement>(); });
-    case 19:
-      return satz_lesen<TLaengenelement>(zeile, code, laengenanzeige_aus_zeile,
-                                         [] { return std::make_unique<TLaengenelement>(); });
-    case 20:
-      return satz_lesen<TWinkelstrahl>(zeile, code, winkelstrahl_aus_zeile,
-                                       [] { return std::make_unique<TWinkelstrahl>("", ""); });
-    default:
-      return satz_lesen<TWinkelgerade>(zeile, code, winkelgerade_aus_zeile,
-                                       [] { return std::make_unique<TWinkelgerade>("", ""); });
-  }
-}
-
-constexpr std::size_t etikett_kurve = 17;
-constexpr std::size_t etikett_winkelgerade = 21;
 
 zeilen_optionen lese_optionen() {
   zeilen_optionen o;
@@ -507,9 +497,10 @@ bool zeilen_einlesen(zeilen_leser& leser, lese_ergebnis& ergebnis) {
     if (!art) continue;     // stray line before the first tag
     if (zeile.empty()) continue;  // an empty record makes no object
     if (++objekte > szene_hoechstobjekte) return false;
-    if (*art == etikett_kurve && ++kurven > szene_hoechstkurven) return false;
-    if (!datensatz(*art, zeile)) return false;
-    if (*art == etikett_winkelgerade) ergebnis.winkelgerade_gelesen = true;
+    const szenen_art& a = arten[*art];
+    if (a.liste == listennummer_kurven_liste && ++kurven > szene_hoechstkurven) return false;
+    if (!a.lesen(zeile, a.etikett.code)) return false;
+    if (a.liste == listennummer_winkelgeraden_liste) ergebnis.winkelgerade_gelesen = true;
   }
   return leser.schliessen();
 }

@@ -70,31 +70,6 @@ void konstruktion_zustand::zuruecksetzen() {
   gezogener_punktname.clear();
 }
 
-namespace {
-
-template <class T>
-constexpr objektart_beschreibung zeile() {
-  using a = objektart_angaben<T>;
-  return {a::klasse, a::listenname, a::kennbuchstabe, a::erste_art, a::letzte_art,
-          [] { return (konstruktion().*(a::liste)).size(); }};
-}
-
-constexpr std::array beschreibungen = {
-#define ZIRKO_ZEILE(klasse, liste, buchstabe, erste, letzte) zeile<klasse>(),
-    ZIRKO_OBJEKTARTEN(ZIRKO_ZEILE)
-#undef ZIRKO_ZEILE
-};
-
-}  // namespace
-
-std::span<const objektart_beschreibung> objektarten() { return beschreibungen; }
-
-const objektart_beschreibung* objektart_zu_code(std::int32_t art) {
-  for (const objektart_beschreibung& b : beschreibungen)
-    if (art >= b.erste_art && art <= b.letzte_art) return &b;
-  return nullptr;
-}
-
 void gleichungstext::setzen(double x1, double y1, double x2, double y2) {
   const std::uint64_t punkte[4] = {std::bit_cast<std::uint64_t>(x1), std::bit_cast<std::uint64_t>(y1),
                                    std::bit_cast<std::uint64_t>(x2), std::bit_cast<std::uint64_t>(y2)};

@@ -275,21 +275,6 @@ struct objektart_angaben;
 ZIRKO_OBJEKTARTEN(ZIRKO_ANGABEN)
 #undef ZIRKO_ANGABEN
 
-// --- The descriptor rows, for code that walks all kinds ----------------------------------
-struct objektart_beschreibung {
-  std::string_view klasse;      // "TPunkt"
-  std::string_view listenname;  // "punkt_liste"
-  char kennbuchstabe;
-  std::int32_t erste_art;  // the kind codes of the class run from erste_art to letzte_art
-  std::int32_t letzte_art;
-  std::size_t (*anzahl)();  // objects now in the class's list
-};
-
-// The 22 rows in the order of the table.
-std::span<const objektart_beschreibung> objektarten();
-// The row of a registered kind code; nullptr for 22, 28, 999 and every other code.
-const objektart_beschreibung* objektart_zu_code(std::int32_t art);
-
 // --- Registration ------------------------------------------------------------------------
 
 namespace detail {

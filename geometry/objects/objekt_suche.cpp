@@ -12,6 +12,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
@@ -269,63 +270,17 @@ bool kurve_suchen(std::string_view name, TKurvenpunkte& punkte, TKurvensteigunge
 std::int32_t traeger_suchen(std::string_view name, double& x1, double& y1, double& x2,
                             double& y2, double& radius) {
   if (name.empty()) return -1;
-  auto art = [](bool gefunden, std::int32_t code) { return gefunden ? code : -1; };
-  switch (name.front()) {
-    case kennbuchstabe_strecke:
-      return art(strecke_suchen(name, x1, y1, x2, y2), objektart_strecke);
-    case kennbuchstabe_strahl:
-      return art(strahl_suchen(name, x1, y1, x2, y2), objektart_strahl);
-    case kennbuchstabe_gerade:
-      return art(gerade_suchen(name, x1, y1, x2, y2), objektart_gerade);
-    case kennbuchstabe_mittelsenkrechte: {
-      double steigung = 0;  // not passed on
-      return art(mittelsenkrechte_suchen(name, x1, y1, x2, y2, steigung),
-                 objektart_mittelsenkrechte);
-    }
-    case kennbuchstabe_lotstrecke:
-      return art(lotstrecke_suchen(name, x1, y1, x2, y2), objektart_lotstrecke);
-    case kennbuchstabe_lotgerade:
-      return art(lotgerade_suchen(name, x1, y1, x2, y2), objektart_lotgerade);
-    case kennbuchstabe_winkelhalbierende1:
-      return art(winkelhalbierende1_suchen(name, x1, y1, x2, y2), objektart_winkelhalbierende1);
-    case kennbuchstabe_winkelhalbierende2:
-      return art(winkelhalbierende2_suchen(name, x1, y1, x2, y2), objektart_winkelhalbierende2);
-    case kennbuchstabe_senkrechte:
-      return art(senkrechte_suchen(name, x1, y1, x2, y2), objektart_senkrechte);
-    case kennbuchstabe_parallele:
-      return art(parallele_suchen(name, x1, y1, x2, y2), objektart_parallele);
-    case kennbuchstabe_kreis: {
-      bool fester_radius = false;  // not passed on
-      return art(kreis_suchen(name, x1, y1, x2, y2, radius, fester_radius), objektart_kreis);
-    }
-    case kennbuchstabe_kurve: {
-      TKurvenkopie& k = konstruktion().traeger_kurve;
-      nullen(x1, y1, x2, y2);
-      return art(kurve_suchen(name, k.punkte, k.steigungen, k.gueltig, k.anzahl),
-                 objektart_implizite_kurve);
-    }
-    case kennbuchstabe_winkelstrahl:
-      return art(winkelstrahl_suchen(name, x1, y1, x2, y2), objektart_winkelstrahl);
-    case kennbuchstabe_winkelgerade:
-      return art(winkelgerade_suchen(name, x1, y1, x2, y2), objektart_winkelgerade);
-    default:
-      return -1;
-  }
+  const objektart_beschreibung* art = objektart_zu_kennbuchstabe(name.front());
+  if (art == nullptr || art->traeger_suchen == nullptr) return -1;
+  return art->traeger_suchen(name, x1, y1, x2, y2, radius);
 }
 
 bool punkt_nach_kennbuchstabe(std::string_view name, double& x, double& y) {
   if (name.empty()) return false;
+  const objektart_beschreibung* art = objektart_zu_kennbuchstabe(name.front());
+  if (art == nullptr || art->punkt_suchen == nullptr) return false;
   double px = 0, py = 0;
-  bool gefunden = false;
-  switch (name.front()) {
-    case kennbuchstabe_punkt: gefunden = punkt_suchen(name, px, py); break;
-    case kennbuchstabe_mittelpunkt: gefunden = mittelpunkt_suchen(name, px, py); break;
-    case kennbuchstabe_lotfusspunkt: gefunden = lotfusspunkt_suchen(name, px, py); break;
-    case kennbuchstabe_schnittpunkt: gefunden = schnittpunkt_suchen(name, px, py); break;
-    case kennbuchstabe_spiegelpunkt: gefunden = spiegelpunkt_suchen(name, px, py); break;
-    default: return false;
-  }
-  if (!gefunden) return false;
+  if (!art->punkt_suchen(name, px, py)) return false;
   x = px;
   y = py;
   return true;

@@ -6,8 +6,6 @@
 #include <limits>
 #include <new>
 #include <thread>
-#include <tuple>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,182 +20,47 @@
 #include "geometry/mainwindow/zeichnung/koordinatensystem.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
-#include "geometry/objects/kreis.h"
-#include "geometry/objects/kurve.h"
-#include "geometry/objects/laengenelement.h"
 #include "geometry/objects/leinwand.h"
-#include "geometry/objects/lotfusspunkt.h"
-#include "geometry/objects/lotgerade.h"
-#include "geometry/objects/lotstrecke.h"
-#include "geometry/objects/mittelpunkt.h"
-#include "geometry/objects/mittelsenkrechte.h"
-#include "geometry/objects/parallele.h"
-#include "geometry/objects/punkt.h"
-#include "geometry/objects/schnittpunkt.h"
-#include "geometry/objects/senkrechte.h"
-#include "geometry/objects/spiegelpunkt.h"
-#include "geometry/objects/strecke.h"
-#include "geometry/objects/textelement.h"
-#include "geometry/objects/winkelelement.h"
-#include "geometry/objects/winkelgerade.h"
-#include "geometry/objects/winkelhalbierende1.h"
-#include "geometry/objects/winkelhalbierende2.h"
-#include "geometry/objects/winkelstrahl.h"
+#include "geometry/objects/objektarten.h"
 #include "platform/bildschirm.h"
 
 namespace zirko {
 
 namespace {
 
-// --- The fixed kind order ---------------------------------------------------------------
+// --- The kind order ----------------------------------------------------------------------
 //
-// One table for both walks of the redraw. Drawing visits all 22 lists in this order, so
-// later kinds paint over earlier ones: free points under every line, text elements and
-// displays over curves, angle rays and angle lines last. The recompute sweep visits the
-// rows that name a recompute class, in the same order; free points, curves and text
-// elements are not recomputed. A dependency against this order (a midpoint of an
-// intersection point) is settled by the next of the three sweeps.
-//
-// The second class is the one whose `berechnen` the sweep calls: rays and lines use the
-// segment's, perpendicular lines the perpendicular segment's, second bisectors the first
-// bisector's, angle lines the angle ray's.
+// Both walks of the redraw visit the kinds by their drawing rank (objektarten.h): drawing
+// all 22 lists, so later kinds paint over earlier ones, and the recompute sweep the lists
+// whose row names a recomputing class, in the same order.
 
-struct ohne_neuberechnung {};
+using kindfolge = std::array<const objektart_beschreibung*, anzahl_listen>;
 
-template <class Klasse, class Rechner>
-struct zeichenschritt {
-  using klasse = Klasse;
-  using rechner = Rechner;
-};
-
-// clang-format off
-using zeichenfolge_tabelle = std::tuple<
-    //             class                 recomputed by
-    zeichenschritt<TPunkt,               ohne_neuberechnung>,
-    zeichenschritt<TMittelpunkt,         TMittelpunkt>,
-    zeichenschritt<TStrecke,             TStrecke>,
-    zeichenschritt<TStrahl,              TStrecke>,
-    zeichenschritt<TGerade,              TStrecke>,
-    zeichenschritt<TMittelsenkrechte,    TMittelsenkrechte>,
-    zeichenschritt<TLotStrecke,          TLotStrecke>,
-    zeichenschritt<TLotfusspunkt,        TLotfusspunkt>,
-    zeichenschritt<TLotgerade,           TLotStrecke>,
-    zeichenschritt<TSchnittpunkt,        TSchnittpunkt>,
-    zeichenschritt<TWinkelhalbierende1,  TWinkelhalbierende1>,
-    zeichenschritt<TWinkelhalbierende2,  TWinkelhalbierende1>,
-    zeichenschritt<TSenkrechte,          TSenkrechte>,
-    zeichenschritt<TParallele,           TParallele>,
-    zeichenschritt<TKreis,               TKreis>,
-    zeichenschritt<TSpiegelpunkt,        TSpiegelpunkt>,
-    zeichenschritt<TKurve,               ohne_neuberechnung>,
-    zeichenschritt<TTextelement,         ohne_neuberechnung>,
-    zeichenschritt<TWinkelelement,       TWinkelelement>,
-    zeichenschritt<TLaengenelement,      TLaengenelement>,
-    zeichenschritt<TWinkelstrahl,        TWinkelstrahl>,
-    zeichenschritt<TWinkelgerade,        TWinkelstrahl>>;
-// clang-format on
-
-#define ZIRKO_ZAEHLEN(klasse, liste, buchstabe, erste, letzte) +1
-constexpr std::size_t anzahl_objektarten = 0 ZIRKO_OBJEKTARTEN(ZIRKO_ZAEHLEN);
-#undef ZIRKO_ZAEHLEN
-static_assert(std::tuple_size_v<zeichenfolge_tabelle> == anzahl_objektarten,
-              "every object kind has its place in the kind order");
-
-// The class that declares a member, from the type of a pointer to it: an inherited member
-// names its base. A derived class that computes or draws differently declares its own
-// `berechnen`/`zeichnen`; until it does, the base's must not stand in for it.
-template <class M>
-struct deklariert_in;
-template <class R, class C>
-struct deklariert_in<R C::*> {
-  using typ = C;
-};
-
-// A kind takes part once its class declares these itself (checked with `requires`, so
-// the redraw needs no change when a class gains them).
-// clang-format off
-template <class K>
-concept rechnet_selbst =
-    requires(K& objekt) { &K::berechnen; objekt.K::berechnen(); } &&
-    std::is_same_v<typename deklariert_in<decltype(&K::berechnen)>::typ, K>;
-
-template <class K>
-concept zeichnet_selbst =
-    requires(K& objekt) { &K::zeichnen; objekt.K::zeichnen(); } &&
-    std::is_same_v<typename deklariert_in<decltype(&K::zeichnen)>::typ, K>;
-// clang-format on
-
-template <class Schritt>
-constexpr bool wird_berechnet() {
-  using R = typename Schritt::rechner;
-  if constexpr (std::is_same_v<R, ohne_neuberechnung>)
-    return false;
-  else
-    return rechnet_selbst<R>;
+kindfolge folge_bilden() {
+  kindfolge f{};
+  for (const objektart_beschreibung& b : objektarten()) f[b.nummer] = &b;
+  std::sort(f.begin(), f.end(), [](auto* a, auto* b) { return a->zeichenrang < b->zeichenrang; });
+  return f;
 }
 
-template <class Schritt>
-constexpr bool wird_gezeichnet() {
-  return zeichnet_selbst<typename Schritt::klasse>;
+const kindfolge& folge() {
+  static const kindfolge f = folge_bilden();
+  return f;
 }
 
-template <class Schritt>
-void liste_berechnen() {
-  using K = typename Schritt::klasse;
-  using R = typename Schritt::rechner;
-  static_assert(std::is_same_v<R, ohne_neuberechnung> || std::is_base_of_v<R, K>,
-                "a list is recomputed by its own class or a base of it");
-  if constexpr (wird_berechnet<Schritt>()) {
-    auto& liste = konstruktion().*(objektart_angaben<K>::liste);
-    // The count is taken before the loop; the bound check only guards against a list
-    // that shrank meanwhile, which no recompute does.
-    const std::size_t n = liste.size();
-    for (std::size_t i = 0; i < n && i < liste.size(); ++i)
-      if (liste[i]) liste[i]->R::berechnen();
+std::array<zeichenschritt_angaben, anzahl_listen> angaben_bilden() {
+  std::array<zeichenschritt_angaben, anzahl_listen> a{};
+  for (std::size_t i = 0; i < anzahl_listen; ++i) {
+    const objektart_beschreibung& b = *folge()[i];
+    a[i] = {b.klasse, b.listenname, b.rechner, b.berechnen != nullptr, b.zeichnen != nullptr};
   }
+  return a;
 }
 
-template <class Schritt>
-void liste_zeichnen() {
-  using K = typename Schritt::klasse;
-  if constexpr (wird_gezeichnet<Schritt>()) {
-    auto& liste = konstruktion().*(objektart_angaben<K>::liste);
-    const std::size_t n = liste.size();
-    for (std::size_t i = 0; i < n && i < liste.size(); ++i)
-      if (liste[i]) liste[i]->zeichnen();
-  }
+void sweep() {
+  for (const objektart_beschreibung* b : folge())
+    if (b->berechnen) b->berechnen();
 }
-
-template <class Schritt>
-constexpr zeichenschritt_angaben angaben_von() {
-  using K = typename Schritt::klasse;
-  using R = typename Schritt::rechner;
-  std::string_view rechner;
-  if constexpr (!std::is_same_v<R, ohne_neuberechnung>) rechner = objektart_angaben<R>::klasse;
-  return {objektart_angaben<K>::klasse, objektart_angaben<K>::listenname, rechner,
-          wird_berechnet<Schritt>(), wird_gezeichnet<Schritt>()};
-}
-
-template <std::size_t... I>
-constexpr auto angaben_tabelle(std::index_sequence<I...>) {
-  return std::array<zeichenschritt_angaben, sizeof...(I)>{
-      angaben_von<std::tuple_element_t<I, zeichenfolge_tabelle>>()...};
-}
-
-constexpr auto zeichenfolge_angaben =
-    angaben_tabelle(std::make_index_sequence<std::tuple_size_v<zeichenfolge_tabelle>>());
-
-template <std::size_t... I>
-void sweep(std::index_sequence<I...>) {
-  (liste_berechnen<std::tuple_element_t<I, zeichenfolge_tabelle>>(), ...);
-}
-
-template <std::size_t... I>
-void alle_listen_zeichnen(std::index_sequence<I...>) {
-  (liste_zeichnen<std::tuple_element_t<I, zeichenfolge_tabelle>>(), ...);
-}
-
-constexpr auto alle_schritte = std::make_index_sequence<std::tuple_size_v<zeichenfolge_tabelle>>();
 
 // --- The reduction -----------------------------------------------------------------------
 
@@ -344,10 +207,13 @@ void zeichenflaeche_freigeben() {
   z.schirm_hoehe = 0;
 }
 
-std::span<const zeichenschritt_angaben> zeichenfolge() { return zeichenfolge_angaben; }
+std::span<const zeichenschritt_angaben> zeichenfolge() {
+  static const std::array<zeichenschritt_angaben, anzahl_listen> angaben = angaben_bilden();
+  return angaben;
+}
 
 void alle_neu_berechnen() {
-  for (int durchgang = 0; durchgang < 3; ++durchgang) sweep(alle_schritte);
+  for (int durchgang = 0; durchgang < 3; ++durchgang) sweep();
 }
 
 void alle_zeichnen() {
@@ -357,7 +223,7 @@ void alle_zeichnen() {
     zeichen_pool().verteilen(baender, verkleinern_faeden(zeichenflaeche().zeichen_bitmap.height()),
                              [&](int band) { arbeit(daten, band); });
   });
-  alle_listen_zeichnen(alle_schritte);
+  for (const objektart_beschreibung* b : folge()) b->zeichnen();
   zeichen_leinwand().sammeln_beenden();
 }
 

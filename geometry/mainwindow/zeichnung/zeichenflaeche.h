@@ -124,9 +124,8 @@ scroll_werte scroll_berechnen(std::int32_t schirm_breite, std::int32_t schirm_ho
 // --- The fixed kind order, for tests and tools ------------------------------------------
 
 // One row of the kind order: the class, its list, the class whose `berechnen` the sweep
-// calls on it (empty when the sweep leaves the list alone), and whether that recompute
-// and the class's own `zeichnen` exist yet; a kind takes part as soon as its class
-// declares them.
+// calls on it (empty when the sweep leaves the list alone), and whether the sweep and the
+// drawing visit the list.
 struct zeichenschritt_angaben {
   std::string_view klasse;
   std::string_view listenname;

@@ -5,6 +5,7 @@
 
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/textelement.h"
@@ -27,12 +28,9 @@ void eigenen_eintrag_entfernen(std::int32_t code) {
 // --- Intersection point ------------------------------------------------------------------
 
 bool schnittpunkt_anlegen(const std::string& linie1, std::int32_t schnittart) {
-  const TPunktVorgaben& v = einstellungen().schnittpunkt_vorgaben;
-  auto s = std::make_unique<TSchnittpunkt>();
+  auto s = neues_objekt<TSchnittpunkt>();
   s->setze_linie1(linie1);
   s->setze_schnittart(schnittart);
-  s->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
-                     v.beschriftung_sichtbar);
   std::string name, beschriftung;
   neuer_schnittpunktname(name, beschriftung);
   s->setze_name(name, beschriftung);
@@ -148,10 +146,9 @@ void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)
   if (!l) return falscher_griff();
   if (!e.konstruktion_begonnen) {
     farbe_ziehen(v);
-    auto w = std::make_unique<T>("s00", "s00");
+    auto w = neues_objekt<T>();
     w->setze_linie1(l->name);
     w->setze_schnittart(klasse_von(l->a));
-    w->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
     w->setze_name(name());
     if (!registrieren(w)) return;
     e.konstruktion_begonnen = true;
@@ -198,15 +195,8 @@ void winkelanzeige_schritt(maus_umgebung& u) {
   const auto l = erstes_gewaehlt(hauptzustand(), linien);
   if (!l) return falscher_griff();
   if (!e.konstruktion_begonnen) {
-    const TWinkelanzeigeVorgaben& v = e.winkelanzeige_vorgaben;
-    auto w = std::make_unique<TWinkelelement>();
+    auto w = neues_objekt<TWinkelelement>();
     w->setze_linie1(l->name);
-    w->setze_attribute(v.rahmenstil, v.rahmenstrichbreite, v.rahmenfarbe, v.hintergrundfarbe,
-                       v.schriftfarbe, v.schriftgroesse, v.beschriftung_sichtbar,
-                       v.rahmenlinie_sichtbar, v.verbindungslinie_sichtbar, v.transparent);
-    w->setze_fett(v.fett);
-    w->setze_kursiv(v.kursiv);
-    w->setze_unterstrichen(v.unterstrichen);
     w->setze_name(neuer_winkelanzeigename());
     if (!registrieren(w)) return;
     e.konstruktion_begonnen = true;
@@ -233,12 +223,8 @@ void text_anker_schritt(maus_umgebung&) {
        art::winkelhalbierende1, art::winkelhalbierende2, art::senkrechte, art::parallele,
        art::kreis, art::spiegelpunkt, art::winkelstrahl, art::winkelgerade});
   if (!anker) return falscher_griff();
-  const TTextVorgaben& v = e.textelement_vorgaben;
-  auto t = std::make_unique<TTextelement>("P00");
+  auto t = neues_objekt<TTextelement>();
   t->setze_element(anker->name);
-  t->setze_attribute(v.rahmenstil, v.rahmenstrichbreite, v.rahmenfarbe, v.hintergrundfarbe,
-                     v.schriftfarbe, v.schriftgroesse, v.beschriftung_sichtbar,
-                     v.rahmenlinie_sichtbar, v.verbindungslinie_sichtbar, v.transparent);
   t->setze_name(neuer_textname());
   if (!registrieren(t)) return;
   e.konstruktion_begonnen = true;

@@ -7,6 +7,7 @@
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotgerade.h"
 #include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/senkrechte.h"
@@ -18,32 +19,24 @@ namespace zirko::schritte {
 
 namespace {
 
-// The opening pick the six line kinds share: the object is made, takes the point, its
-// attributes and name, and is registered.
-template <class T, class Attribute>
-bool linienobjekt_oeffnen(const std::string& punkt, const char* linie_vorgabe, std::string (*name)(),
-                          Attribute attribute) {
-  auto o = std::make_unique<T>("P00", linie_vorgabe);
+// The opening pick the six line kinds share: the object is made, takes the point and its
+// name, and is registered.
+template <class T>
+bool linienobjekt_oeffnen(const std::string& punkt, std::string (*name)()) {
+  auto o = neues_objekt<T>();
   o->setze_punkt(punkt);
-  attribute(*o);
   o->setze_name(name());
   return registrieren(o);
 }
 
-template <class V>
-auto linienattribute(const V& v) {
-  return [&v](auto& o) { o.setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar); };
-}
-
 // The opening pick of the point-and-line tools: a point is needed.
-template <class T, class V, class Attribute>
-void oeffnen(V& v, const char* linie_vorgabe, std::string (*name)(), Attribute attribute,
-             const char* hinweis) {
+template <class T, class V>
+void oeffnen(V& v, std::string (*name)(), const char* hinweis) {
   einstellungen_zustand& e = einstellungen();
   const auto p = erstes_gewaehlt(hauptzustand(), punkte);
   if (!p) return falscher_griff();
   farbe_ziehen(v);
-  if (!linienobjekt_oeffnen<T>(p->name, linie_vorgabe, name, attribute)) return;
+  if (!linienobjekt_oeffnen<T>(p->name, name)) return;
   e.konstruktion_begonnen = true;
   e.eingabehinweis = hinweis;
 }
@@ -79,16 +72,13 @@ void lot_abschliessen(maus_umgebung& u, const char* liste, const char* wiederhol
     lot->setze_basisart(klasse_von(l->a));
     lot->setze_linie(l->name);
     blinken_beenden(u);
-    TLotfusspunktVorgaben& v = einstellungen().lotfusspunkt_vorgaben;
-    auto f = std::make_unique<TLotfusspunkt>();
-    farbe_ziehen(v);
+    farbe_ziehen(einstellungen().lotfusspunkt_vorgaben);
+    auto f = neues_objekt<TLotfusspunkt>();
     std::string name, beschriftung;
     neuer_lotfusspunktname(name, beschriftung);
     f->setze_name(name, beschriftung);
     f->setze_lot(lot->name());
     f->verschieben(lot->x2(), lot->y2());
-    f->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
-                       v.beschriftung_sichtbar);
     if (registrieren(f)) {
       u.listenfenster_aktualisieren("TForm17");
       lot->setze_fusspunkt(name);
@@ -107,14 +97,12 @@ void lot_schritt(maus_umgebung& u, bool gerade) {
   einstellungen_zustand& e = einstellungen();
   if (!gerade) {
     if (!e.konstruktion_begonnen)
-      return oeffnen<TLotStrecke>(e.lotstrecken_vorgaben, "l00", neuer_lotstreckenname,
-                                  linienattribute(e.lotstrecken_vorgaben),
+      return oeffnen<TLotStrecke>(e.lotstrecken_vorgaben, neuer_lotstreckenname,
                                   " Strecke f\xFCr das Lot w\xE4hlen");
     return lot_abschliessen<TLotStrecke>(u, "TForm24", " Punkt der Lotstrecke festlegen");
   }
   if (!e.konstruktion_begonnen)
-    return oeffnen<TLotgerade>(e.lotgeraden_vorgaben, "l00", neuer_lotgeradenname,
-                               linienattribute(e.lotgeraden_vorgaben),
+    return oeffnen<TLotgerade>(e.lotgeraden_vorgaben, neuer_lotgeradenname,
                                " Linienobjekt f\xFCr Lot w\xE4hlen");
   lot_abschliessen<TLotgerade>(u, "TForm25", " Punkt der Lotgeraden festlegen");
 }
@@ -124,8 +112,7 @@ void lot_schritt(maus_umgebung& u, bool gerade) {
 void senkrechte_schritt(maus_umgebung& u) {
   einstellungen_zustand& e = einstellungen();
   if (!e.konstruktion_begonnen)
-    return oeffnen<TSenkrechte>(e.senkrechten_vorgaben, "s00", neuer_senkrechtenname,
-                                linienattribute(e.senkrechten_vorgaben),
+    return oeffnen<TSenkrechte>(e.senkrechten_vorgaben, neuer_senkrechtenname,
                                 " Linienobjekt f\xFCr Senkrechte w\xE4hlen");
   linie_setzen<TSenkrechte>(u, "TForm28", " Punkt der Senkrechten festlegen");
 }
@@ -133,8 +120,7 @@ void senkrechte_schritt(maus_umgebung& u) {
 void parallele_schritt(maus_umgebung& u) {
   einstellungen_zustand& e = einstellungen();
   if (!e.konstruktion_begonnen)
-    return oeffnen<TParallele>(e.parallelen_vorgaben, "s00", neuer_parallelenname,
-                               linienattribute(e.parallelen_vorgaben),
+    return oeffnen<TParallele>(e.parallelen_vorgaben, neuer_parallelenname,
                                " Linienobjekt f\xFCr Parallele w\xE4hlen");
   linie_setzen<TParallele>(u, "TForm29", " Punkt der Parallelen festlegen");
 }
@@ -144,17 +130,14 @@ void parallele_schritt(maus_umgebung& u) {
 void winkelstrahl_schritt(maus_umgebung& u, bool gerade) {
   einstellungen_zustand& e = einstellungen();
   TWinkellinienVorgaben& v = gerade ? e.winkelgeraden_vorgaben : e.winkelstrahl_vorgaben;
-  auto attribute = [&v](auto& o) {
-    o.setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar, v.winkel_sichtbar);
-  };
   if (!gerade) {
     if (!e.konstruktion_begonnen)
-      return oeffnen<TWinkelstrahl>(v, "s00", neuer_winkelstrahlname, attribute,
+      return oeffnen<TWinkelstrahl>(v, neuer_winkelstrahlname,
                                     " Linienobjekt f\xFCr Winkelstrahl w\xE4hlen");
     return linie_setzen<TWinkelstrahl>(u, "TForm37", " Punkt des Winkelstrahls festlegen");
   }
   if (!e.konstruktion_begonnen)
-    return oeffnen<TWinkelgerade>(v, "s00", neuer_winkelgeradenname, attribute,
+    return oeffnen<TWinkelgerade>(v, neuer_winkelgeradenname,
                                   " Linienobjekt f\xFCr Winkelgerade w\xE4hlen");
   linie_setzen<TWinkelgerade>(u, "TForm38", " Punkt der Winkelgerade festlegen");
 }
@@ -169,12 +152,8 @@ void spiegelpunkt_schritt(maus_umgebung& u) {
     if (!p) return falscher_griff();
     TSpiegelpunktVorgaben& v = e.spiegelpunkt_vorgaben;
     farbe_ziehen(v);
-    auto q = std::make_unique<TSpiegelpunkt>();
+    auto q = neues_objekt<TSpiegelpunkt>();
     q->setze_punkt(p->name);
-    q->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
-                       v.beschriftung_sichtbar);
-    q->setze_verbindungslinie(v.verbindungslinie_stil, v.verbindungslinie_breite,
-                              v.verbindungslinie_farbe, v.verbindungslinie_sichtbar);
     std::string name, beschriftung;
     neuer_spiegelpunktname(name, beschriftung);
     q->setze_name(name, beschriftung);

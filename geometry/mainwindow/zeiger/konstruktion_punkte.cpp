@@ -11,6 +11,7 @@
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
@@ -42,9 +43,8 @@ template <class T>
 bool linie_anlegen(const linienwerkzeug& w, const std::string& punkt1, std::int32_t code) {
   TLinienVorgaben& v = einstellungen().*(w.vorgaben);
   farbe_ziehen(v);
-  auto l = std::make_unique<T>("P00", "P00");
+  auto l = neues_objekt<T>();
   l->setze_punkt1(punkt1);
-  l->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
   l->setze_name(w.name());
   return registrieren(l, code);
 }
@@ -109,11 +109,11 @@ void linie_zuruecknehmen(int linienart) {
 
 void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   einstellungen_zustand& e = einstellungen();
-  TPunktVorgaben& v = e.punkt_vorgaben;
-  auto p = std::make_unique<TPunkt>(115, 0, 0, 0, false, false, "P00");
-  farbe_ziehen(v);
-  p->setze_position_und_attribute(v.stil, v.farbe, welt_x(x), welt_y(y), v.koordinaten_sichtbar,
-                                  v.hilfslinien_sichtbar, v.beschriftung_sichtbar);
+  farbe_ziehen(e.punkt_vorgaben);
+  auto p = neues_objekt<TPunkt>();
+  p->setze_x(welt_x(x));
+  p->setze_y(welt_y(y));
+  p->zeichnen();
   std::string name, beschriftung;
   neuer_punktname(name, beschriftung);
   p->setze_name(name, beschriftung);
@@ -187,21 +187,6 @@ bool linie_beenden(maus_umgebung& u, int linienart, std::int32_t x, std::int32_t
 
 // --- Perpendicular bisector ---------------------------------------------------------------
 
-namespace {
-
-// The grey midpoint every bisector and the midpoint tool start from.
-std::unique_ptr<TMittelpunkt> neuer_mittelpunkt() {
-  return std::make_unique<TMittelpunkt>("P00", "P00", 114, 0x808080, false, false, "M00");
-}
-
-void mittelpunkt_attribute(TMittelpunkt& m) {
-  const TPunktVorgaben& v = einstellungen().mittelpunkt_vorgaben;
-  m.setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
-                    v.beschriftung_sichtbar);
-}
-
-}  // namespace
-
 void mittelsenkrechte_schritt(maus_umgebung& u) {
   einstellungen_zustand& e = einstellungen();
   const auto p = erstes_gewaehlt(hauptzustand(), punkte);
@@ -209,9 +194,8 @@ void mittelsenkrechte_schritt(maus_umgebung& u) {
   if (!e.konstruktion_begonnen) {
     TLinienVorgaben& v = e.mittelsenkrechten_vorgaben;
     farbe_ziehen(v);
-    auto m = std::make_unique<TMittelsenkrechte>("P00", "P00");
+    auto m = neues_objekt<TMittelsenkrechte>();
     m->setze_punkt1(p->name);
-    m->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
     m->setze_name(neuer_mittelsenkrechtenname());
     if (!registrieren(m)) return;
     e.konstruktion_begonnen = true;
@@ -225,14 +209,13 @@ void mittelsenkrechte_schritt(maus_umgebung& u) {
     s->setze_sichtbar(true);
     u.listenfenster_aktualisieren("TForm23");
     s->setze_punkt2(p->name);
-    auto m = neuer_mittelpunkt();
     farbe_ziehen(e.mittelpunkt_vorgaben);
+    auto m = neues_objekt<TMittelpunkt>();
     std::string name, beschriftung;
     neuer_mittelpunktname(name, beschriftung);
     m->setze_name(name, beschriftung);
     m->setze_punkt1(s->punkt1());
     m->setze_punkt2(s->punkt2());
-    mittelpunkt_attribute(*m);
     m->setze_sichtbar(true);
     if (registrieren(m)) {
       u.listenfenster_aktualisieren("TForm16");
@@ -252,10 +235,9 @@ void mittelpunkt_schritt(maus_umgebung& u) {
   const auto p = erstes_gewaehlt(hauptzustand(), punkte);
   if (!p) return falscher_griff();
   if (!e.konstruktion_begonnen) {
-    auto m = neuer_mittelpunkt();
     farbe_ziehen(e.mittelpunkt_vorgaben);
+    auto m = neues_objekt<TMittelpunkt>();
     m->setze_punkt1(p->name);
-    mittelpunkt_attribute(*m);
     std::string name, beschriftung;
     neuer_mittelpunktname(name, beschriftung);
     m->setze_name(name, beschriftung);
@@ -280,11 +262,9 @@ void kreis_schritt(maus_umgebung& u) {
   const auto p = erstes_gewaehlt(hauptzustand(), punkte);
   if (!p) return falscher_griff();
   if (!e.konstruktion_begonnen) {
-    TLinienVorgaben& v = e.kreis_vorgaben;
-    auto k = std::make_unique<TKreis>("P00", "P00");
-    farbe_ziehen(v);
+    farbe_ziehen(e.kreis_vorgaben);
+    auto k = neues_objekt<TKreis>();
     k->setze_punkt1(p->name);
-    k->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
     k->setze_name(neuer_kreisname());
     if (!registrieren(k)) return;
     e.konstruktion_begonnen = true;
@@ -307,15 +287,8 @@ void laengenanzeige_schritt(maus_umgebung& u) {
   const auto p = erstes_gewaehlt(hauptzustand(), punkte);
   if (!p) return falscher_griff();
   if (!e.konstruktion_begonnen) {
-    const TLaengenanzeigeVorgaben& v = e.laengenanzeige_vorgaben;
-    auto d = std::make_unique<TLaengenelement>();
+    auto d = neues_objekt<TLaengenelement>();
     d->setze_punkt1(p->name);
-    d->setze_attribute(v.rahmenstil, v.rahmenstrichbreite, v.rahmenfarbe, v.hintergrundfarbe,
-                       v.schriftfarbe, v.schriftgroesse, v.beschriftung_sichtbar,
-                       v.rahmenlinie_sichtbar, v.verbindungslinie_sichtbar, v.transparent);
-    d->setze_fett(v.fett);
-    d->setze_kursiv(v.kursiv);
-    d->setze_unterstrichen(v.unterstrichen);
     d->setze_name(neuer_laengenanzeigename());
     if (!registrieren(d)) return;
     e.konstruktion_begonnen = true;

@@ -16,6 +16,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
@@ -166,7 +167,7 @@ void buchstabe_zurueckgeben(const std::string& name, const std::string& beschrif
 
 bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::string& name) {
   konstruktion_zustand& k = konstruktion();
-  auto p = std::make_unique<TPunkt>(115, 0, 0, 0, false, false, "P00");
+  auto p = neues_objekt<TPunkt>();
   try {
     detail::platz_schaffen(k.punkt_liste);
     if (detail::eintragen_scheitert) {
@@ -177,12 +178,12 @@ bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::str
     klang::meldungston();
     return false;
   }
-  const TPunktVorgaben& v = einstellungen().punkt_vorgaben;
   std::string beschriftung;
   neuer_punktname(name, beschriftung);
   p->setze_name(name, beschriftung);
-  p->setze_position_und_attribute(v.stil, v.farbe, welt_x(x), welt_y(y), v.koordinaten_sichtbar,
-                                  v.hilfslinien_sichtbar, v.beschriftung_sichtbar);
+  p->setze_x(welt_x(x));
+  p->setze_y(welt_y(y));
+  p->zeichnen();
   ohne_eintrag_anhaengen(std::move(p));  // room reserved above
   u.listenfenster_aktualisieren("TForm15");
   return true;
@@ -254,14 +255,14 @@ void binden_vorbereiten(maus_umgebung& u, std::int32_t index) {
 
 namespace {
 
-bool linienwerkzeug_an(const einstellungen_zustand& e) {
-  return e.strecken_vorgaben.werkzeug_aktiv || e.strahl_vorgaben.werkzeug_aktiv ||
-         e.geraden_vorgaben.werkzeug_aktiv;
+bool linienwerkzeug_an(einstellungen_zustand& e) {
+  return werkzeug_flag(werkzeug::strecke, e) || werkzeug_flag(werkzeug::strahl, e) ||
+         werkzeug_flag(werkzeug::gerade, e);
 }
 
-int linienart(const einstellungen_zustand& e) {
-  if (e.strecken_vorgaben.werkzeug_aktiv) return 0;
-  if (e.strahl_vorgaben.werkzeug_aktiv) return 1;
+int linienart(einstellungen_zustand& e) {
+  if (werkzeug_flag(werkzeug::strecke, e)) return 0;
+  if (werkzeug_flag(werkzeug::strahl, e)) return 1;
   return 2;
 }
 
@@ -311,8 +312,49 @@ void ziehen_beginnen() {
   }
 }
 
+// The construction tools that build from picks, in the order a pick asks them, with their
+// step and whether the point they start from blinks. The segment, ray and line tools
+// start from the press position instead (`linie_beginnen`).
+struct werkzeugschritt {
+  werkzeug art;
+  void (*schritt)(maus_umgebung& u);
+  bool erster_punkt_blinkt;
+};
+
+// clang-format off
+constexpr werkzeugschritt werkzeugschritte[] = {
+    {werkzeug::mittelsenkrechte,   schritte::mittelsenkrechte_schritt, true},
+    {werkzeug::mittelpunkt,        schritte::mittelpunkt_schritt, true},
+    {werkzeug::lotstrecke,         [](maus_umgebung& u) { schritte::lot_schritt(u, false); }, true},
+    {werkzeug::lotgerade,          [](maus_umgebung& u) { schritte::lot_schritt(u, true); }, true},
+    {werkzeug::schnittpunkt,       schritte::schnittpunkt_schritt, false},
+    {werkzeug::winkelhalbierende1,
+     [](maus_umgebung& u) { schritte::winkelhalbierende_schritt(u, false); }, false},
+    {werkzeug::winkelhalbierende2,
+     [](maus_umgebung& u) { schritte::winkelhalbierende_schritt(u, true); }, false},
+    {werkzeug::senkrechte,         schritte::senkrechte_schritt, true},
+    {werkzeug::parallele,          schritte::parallele_schritt, true},
+    {werkzeug::kreis,              schritte::kreis_schritt, true},
+    {werkzeug::text,               schritte::text_anker_schritt, true},
+    {werkzeug::winkelanzeige,      schritte::winkelanzeige_schritt, false},
+    {werkzeug::laengenanzeige,     schritte::laengenanzeige_schritt, true},
+    {werkzeug::spiegelpunkt,       schritte::spiegelpunkt_schritt, true},
+    {werkzeug::winkelstrahl,
+     [](maus_umgebung& u) { schritte::winkelstrahl_schritt(u, false); }, true},
+    {werkzeug::winkelgerade,
+     [](maus_umgebung& u) { schritte::winkelstrahl_schritt(u, true); }, true},
+};
+// clang-format on
+
+// The row of the tool that is on, or nullptr.
+const werkzeugschritt* laufendes_werkzeug(einstellungen_zustand& e) {
+  for (const werkzeugschritt& w : werkzeugschritte)
+    if (werkzeug_flag(w.art, e)) return &w;
+  return nullptr;
+}
+
 // Item 6.1: the point picked first blinks for the tools that build from it.
-void ersten_punkt_merken(const einstellungen_zustand& e) {
+void ersten_punkt_merken(einstellungen_zustand& e) {
   hauptfenster_zustand& z = hauptzustand();
   auto p = schritte::erstes_gewaehlt(z, schritte::punkte);
   if (!p) return;
@@ -323,13 +365,8 @@ void ersten_punkt_merken(const einstellungen_zustand& e) {
     stil = objekt->stil();
     return objekt;
   };
-  const bool blinkt =
-      e.mittelsenkrechten_vorgaben.werkzeug_aktiv || e.mittelpunkt_vorgaben.werkzeug_aktiv ||
-      e.lotstrecken_vorgaben.werkzeug_aktiv || e.lotgeraden_vorgaben.werkzeug_aktiv ||
-      e.senkrechten_vorgaben.werkzeug_aktiv || e.parallelen_vorgaben.werkzeug_aktiv ||
-      e.kreis_vorgaben.werkzeug_aktiv || e.textelement_vorgaben.werkzeug_aktiv ||
-      e.laengenanzeige_vorgaben.werkzeug_aktiv || e.spiegelpunkt_vorgaben.werkzeug_aktiv ||
-      e.winkelstrahl_vorgaben.werkzeug_aktiv || e.winkelgeraden_vorgaben.werkzeug_aktiv;
+  const werkzeugschritt* w = laufendes_werkzeug(e);
+  const bool blinkt = w != nullptr && w->erster_punkt_blinkt;
   auto setzen = [&](auto* objekt) {
     if (blinkt) objekt->setze_stil(0);
   };
@@ -354,26 +391,10 @@ void ersten_punkt_merken(const einstellungen_zustand& e) {
 }
 
 // Item 6.2: the step of the first tool that is on.
-void konstruktionsschritt(maus_umgebung& u, const einstellungen_zustand& e, std::int32_t x,
+void konstruktionsschritt(maus_umgebung& u, einstellungen_zustand& e, std::int32_t x,
                           std::int32_t y) {
-  using namespace schritte;
-  if (linienwerkzeug_an(e)) return linie_beginnen(u, linienart(e), x, y);
-  if (e.mittelsenkrechten_vorgaben.werkzeug_aktiv) return mittelsenkrechte_schritt(u);
-  if (e.mittelpunkt_vorgaben.werkzeug_aktiv) return mittelpunkt_schritt(u);
-  if (e.lotstrecken_vorgaben.werkzeug_aktiv) return lot_schritt(u, false);
-  if (e.lotgeraden_vorgaben.werkzeug_aktiv) return lot_schritt(u, true);
-  if (e.schnittpunkt_vorgaben.werkzeug_aktiv) return schnittpunkt_schritt(u);
-  if (e.winkelhalbierende1_vorgaben.werkzeug_aktiv) return winkelhalbierende_schritt(u, false);
-  if (e.winkelhalbierende2_vorgaben.werkzeug_aktiv) return winkelhalbierende_schritt(u, true);
-  if (e.senkrechten_vorgaben.werkzeug_aktiv) return senkrechte_schritt(u);
-  if (e.parallelen_vorgaben.werkzeug_aktiv) return parallele_schritt(u);
-  if (e.kreis_vorgaben.werkzeug_aktiv) return kreis_schritt(u);
-  if (e.textelement_vorgaben.werkzeug_aktiv) return text_anker_schritt(u);
-  if (e.winkelanzeige_vorgaben.werkzeug_aktiv) return winkelanzeige_schritt(u);
-  if (e.laengenanzeige_vorgaben.werkzeug_aktiv) return laengenanzeige_schritt(u);
-  if (e.spiegelpunkt_vorgaben.werkzeug_aktiv) return spiegelpunkt_schritt(u);
-  if (e.winkelstrahl_vorgaben.werkzeug_aktiv) return winkelstrahl_schritt(u, false);
-  if (e.winkelgeraden_vorgaben.werkzeug_aktiv) return winkelstrahl_schritt(u, true);
+  if (linienwerkzeug_an(e)) return schritte::linie_beginnen(u, linienart(e), x, y);
+  if (const werkzeugschritt* w = laufendes_werkzeug(e)) w->schritt(u);
 }
 
 bool ein_werkzeug_an(einstellungen_zustand& e) {
@@ -398,8 +419,8 @@ void linke_taste(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   hauptfenster_zustand& z = hauptzustand();
   einstellungen_zustand& e = einstellungen();
   if (e.binden_modus) return binden(u);
-  if (e.punkt_vorgaben.werkzeug_aktiv) return schritte::punkt_setzen(u, x, y);
-  if (e.textelement_vorgaben.werkzeug_aktiv && e.konstruktion_begonnen)
+  if (werkzeug_flag(werkzeug::punkt, e)) return schritte::punkt_setzen(u, x, y);
+  if (werkzeug_flag(werkzeug::text, e) && e.konstruktion_begonnen)
     return schritte::text_platzieren(u, x, y);
   const bool werkzeug_an = ein_werkzeug_an(e);
   if (!werkzeug_an && (z.auswahl_punkt >= 0 || z.auswahl_textelement >= 0 ||
@@ -519,14 +540,14 @@ void maus_bewegen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   const std::int32_t a = treffer_a(x), b = treffer_b(y);
   u.bildschirm_zeiger(0);
   std::int32_t zeiger = zeiger_normal;
-  if (e.punkt_vorgaben.werkzeug_aktiv)
+  if (werkzeug_flag(werkzeug::punkt, e))
     zeiger = zeiger_punktwerkzeug;
   else if (linienwerkzeug_an(e))
     zeiger = zeiger_linienwerkzeug;
   treffer_zeiger() = -1;
   const bool zieht =
       z.ziehen_punkt || z.ziehen_text || z.ziehen_winkelanzeige || z.ziehen_laengenanzeige;
-  if (!e.punkt_vorgaben.werkzeug_aktiv && !zieht) trefferkette(z, linienwerkzeug_an(e), a, b);
+  if (!werkzeug_flag(werkzeug::punkt, e) && !zieht) trefferkette(z, linienwerkzeug_an(e), a, b);
   u.paintbox_zeiger(treffer_zeiger() >= 0 ? treffer_zeiger() : zeiger);
   konstruktion().gezogener_punktname.clear();
   if (erw.ziehen_oder_gummilinie) erw.ziehen_oder_gummilinie(x, y);

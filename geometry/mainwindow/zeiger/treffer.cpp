@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
@@ -39,33 +40,30 @@ constexpr double kein_abstand = 1000000;
 
 std::int32_t zeiger_speicher = -1;
 
+bool eines_an(std::initializer_list<werkzeug> werkzeuge) {
+  for (const werkzeug w : werkzeuge)
+    if (werkzeug_flag(w)) return true;
+  return false;
+}
+
 // The tools that can take a point ...
 bool werkzeug_nimmt_punkte() {
-  const einstellungen_zustand& e = einstellungen();
-  return e.strecken_vorgaben.werkzeug_aktiv || e.strahl_vorgaben.werkzeug_aktiv ||
-         e.geraden_vorgaben.werkzeug_aktiv || e.mittelsenkrechten_vorgaben.werkzeug_aktiv ||
-         e.mittelpunkt_vorgaben.werkzeug_aktiv || e.lotstrecken_vorgaben.werkzeug_aktiv ||
-         e.lotgeraden_vorgaben.werkzeug_aktiv || e.parallelen_vorgaben.werkzeug_aktiv ||
-         e.kreis_vorgaben.werkzeug_aktiv || e.spiegelpunkt_vorgaben.werkzeug_aktiv ||
-         e.winkelstrahl_vorgaben.werkzeug_aktiv || e.winkelgeraden_vorgaben.werkzeug_aktiv ||
-         e.textelement_vorgaben.werkzeug_aktiv || e.laengenanzeige_vorgaben.werkzeug_aktiv;
+  using enum werkzeug;
+  return eines_an({strecke, strahl, gerade, mittelsenkrechte, mittelpunkt, lotstrecke, lotgerade,
+                   parallele, kreis, spiegelpunkt, winkelstrahl, winkelgerade, text,
+                   laengenanzeige});
 }
 
 // ... and those (with the binding mode) that can take a straight line.
 bool werkzeug_nimmt_linien() {
-  const einstellungen_zustand& e = einstellungen();
-  return e.lotstrecken_vorgaben.werkzeug_aktiv || e.lotgeraden_vorgaben.werkzeug_aktiv ||
-         e.schnittpunkt_vorgaben.werkzeug_aktiv || e.winkelhalbierende1_vorgaben.werkzeug_aktiv ||
-         e.winkelhalbierende2_vorgaben.werkzeug_aktiv || e.parallelen_vorgaben.werkzeug_aktiv ||
-         e.winkelstrahl_vorgaben.werkzeug_aktiv || e.winkelgeraden_vorgaben.werkzeug_aktiv ||
-         e.spiegelpunkt_vorgaben.werkzeug_aktiv || e.textelement_vorgaben.werkzeug_aktiv ||
-         e.winkelanzeige_vorgaben.werkzeug_aktiv || e.binden_modus;
+  using enum werkzeug;
+  return eines_an({lotstrecke, lotgerade, schnittpunkt, winkelhalbierende1, winkelhalbierende2,
+                   parallele, winkelstrahl, winkelgerade, spiegelpunkt, text, winkelanzeige}) ||
+         einstellungen().binden_modus;
 }
 
 bool winkelhalbierenden_werkzeug() {
-  const einstellungen_zustand& e = einstellungen();
-  return e.winkelhalbierende1_vorgaben.werkzeug_aktiv ||
-         e.winkelhalbierende2_vorgaben.werkzeug_aktiv;
+  return eines_an({werkzeug::winkelhalbierende1, werkzeug::winkelhalbierende2});
 }
 
 std::int32_t zeiger_wenn(bool nehmbar) { return nehmbar ? zeiger_nehmbar : zeiger_nicht_nehmbar; }
@@ -126,7 +124,7 @@ bool in_box(double a, double b, double x, double y, double w, double h) {
 
 auto linien_zeiger = [] { return zeiger_wenn(werkzeug_nimmt_linien()); };
 auto linien_oder_senkrechte_zeiger = [] {
-  return zeiger_wenn(werkzeug_nimmt_linien() || einstellungen().senkrechten_vorgaben.werkzeug_aktiv);
+  return zeiger_wenn(werkzeug_nimmt_linien() || werkzeug_flag(werkzeug::senkrechte));
 };
 auto punkt_zeiger = [] { return zeiger_wenn(werkzeug_nimmt_punkte()); };
 auto zieh_zeiger = [] { return zeiger_ziehbar; };
@@ -270,8 +268,7 @@ std::int32_t kreis_unter_maus(std::int32_t a, std::int32_t b) {
         return kreis_nahe(a, b, cx, cy, r);
       },
       [] {
-        const einstellungen_zustand& e = einstellungen();
-        return zeiger_wenn(e.schnittpunkt_vorgaben.werkzeug_aktiv || e.binden_modus);
+        return zeiger_wenn(werkzeug_flag(werkzeug::schnittpunkt) || einstellungen().binden_modus);
       });
 }
 
@@ -292,9 +289,8 @@ std::int32_t kurve_unter_maus(std::int32_t a, std::int32_t b) {
         return nahe(n);
       },
       [] {
-        const einstellungen_zustand& e = einstellungen();
-        return zeiger_wenn(e.schnittpunkt_vorgaben.werkzeug_aktiv ||
-                           e.spiegelpunkt_vorgaben.werkzeug_aktiv || e.binden_modus);
+        return zeiger_wenn(eines_an({werkzeug::schnittpunkt, werkzeug::spiegelpunkt}) ||
+                           einstellungen().binden_modus);
       });
 }
 

@@ -19,6 +19,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
@@ -173,6 +174,7 @@ TEST(Objektarten, ZweiundzwanzigZeilenDeckenDieCodesUndBuchstaben) {
   std::set<std::int32_t> codes;
   for (const objektart_beschreibung& b : objektarten()) {
     EXPECT_TRUE(buchstaben.insert(b.kennbuchstabe).second) << b.klasse;
+    EXPECT_EQ(objektart_zu_kennbuchstabe(b.kennbuchstabe), &b);
     for (std::int32_t a = b.erste_art; a <= b.letzte_art; ++a) {
       EXPECT_TRUE(codes.insert(a).second) << a;
       EXPECT_EQ(objektart_zu_code(a), &b);
@@ -188,6 +190,63 @@ TEST(Objektarten, ZweiundzwanzigZeilenDeckenDieCodesUndBuchstaben) {
   EXPECT_EQ(objektart_zu_code(objektart_spurkurve)->listenname, "kurven_liste");
   EXPECT_EQ(objektart_zu_code(objektart_winkelgerade)->kennbuchstabe, 'f');
   EXPECT_EQ(objektart_zu_code(objektart_lotfusspunkt)->listenname, "lotfusspunkt_liste");
+}
+
+// A new object takes the look of its own kind's settings record, never a neighbour's: every
+// record gets a colour and style of its own first.
+TEST_F(Konstruktion, NeuesObjektNimmtDieVorgabenSeinerArt) {
+  einstellungen_zustand& e = einstellungen();
+  farbwert farbe = 0x010101;
+  std::int32_t stil = 1;
+  auto vorgeben = [&](auto& v) {
+    v.farbe = farbe += 0x010101;
+    v.stil = ++stil;
+  };
+  auto pruefen = [](const auto& o, const auto& v, const char* art) {
+    EXPECT_EQ(o->farbe(), v.farbe) << art;
+    EXPECT_EQ(o->stil(), v.stil) << art;
+  };
+  for (auto* v : {&e.punkt_vorgaben, &e.mittelpunkt_vorgaben, &e.schnittpunkt_vorgaben,
+                  static_cast<TPunktVorgaben*>(&e.spiegelpunkt_vorgaben)})
+    vorgeben(*v);
+  vorgeben(e.lotfusspunkt_vorgaben);
+  for (auto* v : {&e.strecken_vorgaben, &e.strahl_vorgaben, &e.geraden_vorgaben,
+                  &e.mittelsenkrechten_vorgaben, &e.lotstrecken_vorgaben, &e.lotgeraden_vorgaben,
+                  &e.winkelhalbierende1_vorgaben, &e.winkelhalbierende2_vorgaben,
+                  &e.senkrechten_vorgaben, &e.parallelen_vorgaben, &e.kreis_vorgaben})
+    vorgeben(*v);
+  vorgeben(e.winkelstrahl_vorgaben);
+  vorgeben(e.winkelgeraden_vorgaben);
+
+  pruefen(neues_objekt<TPunkt>(), e.punkt_vorgaben, "TPunkt");
+  pruefen(neues_objekt<TMittelpunkt>(), e.mittelpunkt_vorgaben, "TMittelpunkt");
+  pruefen(neues_objekt<TSchnittpunkt>(), e.schnittpunkt_vorgaben, "TSchnittpunkt");
+  pruefen(neues_objekt<TSpiegelpunkt>(), e.spiegelpunkt_vorgaben, "TSpiegelpunkt");
+  pruefen(neues_objekt<TLotfusspunkt>(), e.lotfusspunkt_vorgaben, "TLotfusspunkt");
+  pruefen(neues_objekt<TStrecke>(), e.strecken_vorgaben, "TStrecke");
+  pruefen(neues_objekt<TStrahl>(), e.strahl_vorgaben, "TStrahl");
+  pruefen(neues_objekt<TGerade>(), e.geraden_vorgaben, "TGerade");
+  pruefen(neues_objekt<TMittelsenkrechte>(), e.mittelsenkrechten_vorgaben, "TMittelsenkrechte");
+  pruefen(neues_objekt<TLotStrecke>(), e.lotstrecken_vorgaben, "TLotStrecke");
+  pruefen(neues_objekt<TLotgerade>(), e.lotgeraden_vorgaben, "TLotgerade");
+  pruefen(neues_objekt<TWinkelhalbierende1>(), e.winkelhalbierende1_vorgaben,
+          "TWinkelhalbierende1");
+  pruefen(neues_objekt<TWinkelhalbierende2>(), e.winkelhalbierende2_vorgaben,
+          "TWinkelhalbierende2");
+  pruefen(neues_objekt<TSenkrechte>(), e.senkrechten_vorgaben, "TSenkrechte");
+  pruefen(neues_objekt<TParallele>(), e.parallelen_vorgaben, "TParallele");
+  pruefen(neues_objekt<TKreis>(), e.kreis_vorgaben, "TKreis");
+  pruefen(neues_objekt<TWinkelstrahl>(), e.winkelstrahl_vorgaben, "TWinkelstrahl");
+  pruefen(neues_objekt<TWinkelgerade>(), e.winkelgeraden_vorgaben, "TWinkelgerade");
+
+  // The boxes take frame and font from theirs; a new object is not registered.
+  e.winkelanzeige_vorgaben.rahmenfarbe = 0x0A0B0C;
+  e.laengenanzeige_vorgaben.rahmenfarbe = 0x0C0B0A;
+  e.textelement_vorgaben.rahmenfarbe = 0x0B0C0A;
+  EXPECT_EQ(neues_objekt<TWinkelelement>()->rahmenfarbe(), 0x0A0B0Cu);
+  EXPECT_EQ(neues_objekt<TLaengenelement>()->rahmenfarbe(), 0x0C0B0Au);
+  EXPECT_EQ(neues_objekt<TTextelement>()->rahmenfarbe(), 0x0B0C0Au);
+  EXPECT_TRUE(konstruktion().aktionsliste.empty());
 }
 
 // --- Start values of the classes -----------------------------------------------------------

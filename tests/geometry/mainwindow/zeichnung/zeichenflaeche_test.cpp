@@ -20,6 +20,7 @@
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/objektarten.h"
 #include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
 
 namespace zirko {
@@ -148,9 +149,7 @@ TEST(ScrollWerte, FormelnUndGrenzfaelle) {
 
 // --- The kind order --------------------------------------------------------------------------
 
-// The fixed order of the drawing and of the sweep, and which kinds take part now. A kind
-// joins by itself once its class declares its own `berechnen`/`zeichnen`; the two
-// expected lists at the end of this test are updated as the remaining classes land.
+// The fixed order of the drawing and of the sweep, and which kinds each of them visits.
 TEST(Zeichenfolge, OrdnungUndBeteiligteArten) {
   const std::vector<std::string> zeichnen_erwartet = {"punkt_liste",
                                                       "mittelpunkt_liste",
@@ -220,9 +219,7 @@ TEST(Zeichenfolge, OrdnungUndBeteiligteArten) {
   std::cout << bericht << "\n";
   RecordProperty("zeichenfolge", bericht);
 
-  // Every kind now has its own berechnen/zeichnen: the sweep reaches each kind that has
-  // parents to follow, and every kind draws. A class that loses its own method (and would
-  // fall back to its base, a bisector recomputing as a plain segment) shows up here.
+  // The sweep reaches each kind that has parents to follow, and every kind draws.
   std::vector<std::string> mit_rechner;
   for (const zeichenschritt_angaben& s : zeichenfolge())
     if (!s.rechner.empty()) mit_rechner.emplace_back(s.klasse);
