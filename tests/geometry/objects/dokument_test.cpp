@@ -1,6 +1,7 @@
 // The geometry document: what a new one starts with, and what the accessors answer while
 // another document is switched in.
 #include "geometry/objects/dokument.h"
+#include "geometry/objects/objektarten.h"
 
 #include <gtest/gtest.h>
 
