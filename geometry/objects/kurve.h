@@ -21,9 +21,9 @@ class TKurve : public linien_basis, public benannte_art<TKurve> {
   // Width, colour and label switch from the curves' record of the settings.
   TKurve() : linien_basis({.name = "K00", .breite = 0}) {
     const einstellungen_zustand& e = einstellungen();
-    breite_ = e.kurven_vorgaben.breite;
-    farbe_ = e.kurven_vorgaben.farbe;
-    beschriftung_sichtbar_ = e.kurven_vorgaben.beschriftung_sichtbar;
+    aussehen_.breite = e.kurven_vorgaben.breite;
+    aussehen_.farbe = e.kurven_vorgaben.farbe;
+    aussehen_.beschriftung_sichtbar = e.kurven_vorgaben.beschriftung_sichtbar;
   }
 
 

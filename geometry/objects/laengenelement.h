@@ -32,16 +32,16 @@ class TLaengenelement : public anzeige_basis, public endpunkte, public benannte_
     anteil_ = v.anteil;
     lage1_ = v.lage1;
     lage2_ = v.lage2;
-    rahmenstil_ = v.rahmenstil;
-    rahmenstrichbreite_ = v.rahmenstrichbreite;
-    rahmenfarbe_ = v.rahmenfarbe;
-    hintergrundfarbe_ = v.hintergrundfarbe;
-    schriftfarbe_ = v.schriftfarbe;
-    schriftgroesse_ = v.schriftgroesse;
-    transparent_ = v.transparent;
-    rahmenlinie_sichtbar_ = v.rahmenlinie_sichtbar;
-    verbindungslinie_sichtbar_ = v.verbindungslinie_sichtbar;
-    beschriftung_sichtbar_ = v.beschriftung_sichtbar;
+    aussehen_.stil = v.rahmenstil;
+    aussehen_.breite = v.rahmenstrichbreite;
+    aussehen_.farbe = v.rahmenfarbe;
+    rahmen_.hintergrundfarbe = v.hintergrundfarbe;
+    aussehen_.schriftfarbe = v.schriftfarbe;
+    aussehen_.schriftgroesse = v.schriftgroesse;
+    rahmen_.transparent = v.transparent;
+    rahmen_.rahmenlinie_sichtbar = v.rahmenlinie_sichtbar;
+    rahmen_.verbindungslinie_sichtbar = v.verbindungslinie_sichtbar;
+    aussehen_.beschriftung_sichtbar = v.beschriftung_sichtbar;
   }
 
   static constexpr art_vorgaben vorgaben{

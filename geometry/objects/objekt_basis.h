@@ -1,7 +1,7 @@
 #pragma once
-// What every object kind shares, written once: name and label, label font and its
-// switches, visibility, the defined flag, and for the kinds that have them style, colour,
-// line width and the active flag. The kinds build on one of the family bases below and
+// What every object kind shares, written once: name, how it looks (`aussehen`: label,
+// label font and its switches, and the pen), visibility, the defined flag, and for the
+// kinds that have them the active flag. The kinds build on one of the family bases below and
 // keep only what is special about them.
 //
 // The bases are plain (no virtual functions); every accessor is inline, so a redraw reads
@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "geometry/objects/aussehen.h"
 #include "geometry/objects/konstruktion.h"
 
 namespace zirko {
@@ -77,43 +78,46 @@ struct art_vorgaben {
 class objekt_basis {
  public:
   explicit objekt_basis(const art_vorgaben& v)
-      : beschriftung_(text_kuerzen(v.name, beschriftung_laenge)),
+      : aussehen_{.stil = v.stil,
+                  .breite = v.breite,
+                  .farbe = v.farbe,
+                  .schriftgroesse = v.schriftgroesse,
+                  .beschriftung = text_kuerzen(v.name, beschriftung_laenge)},
         name_(text_kuerzen(v.name, name_laenge)),
-        schriftgroesse_(v.schriftgroesse),
         definiert_(v.definiert),
         sichtbar_(v.sichtbar) {
     if (!v.schrift_vorgabe) return;
     const beschriftungsschrift s = beschriftungsschrift_vorgabe();
-    schriftgroesse_ = s.groesse;
-    schriftfarbe_ = s.farbe;
-    fett_ = s.fett;
-    kursiv_ = s.kursiv;
-    unterstrichen_ = s.unterstrichen;
+    aussehen_.schriftgroesse = s.groesse;
+    aussehen_.schriftfarbe = s.farbe;
+    aussehen_.fett = s.fett;
+    aussehen_.kursiv = s.kursiv;
+    aussehen_.unterstrichen = s.unterstrichen;
   }
 
   void setze_sichtbar(bool an) { sichtbar_ = an; }
-  void setze_beschriftung_sichtbar(bool an) { beschriftung_sichtbar_ = an; }
-  void setze_schriftgroesse(std::int32_t v) { schriftgroesse_ = v; }
-  void setze_schriftfarbe(farbwert v) { schriftfarbe_ = v; }
-  void setze_fett(bool an) { fett_ = an; }
-  void setze_kursiv(bool an) { kursiv_ = an; }
-  void setze_unterstrichen(bool an) { unterstrichen_ = an; }
+  void setze_beschriftung_sichtbar(bool an) { aussehen_.beschriftung_sichtbar = an; }
+  void setze_schriftgroesse(std::int32_t v) { aussehen_.schriftgroesse = v; }
+  void setze_schriftfarbe(farbwert v) { aussehen_.schriftfarbe = v; }
+  void setze_fett(bool an) { aussehen_.fett = an; }
+  void setze_kursiv(bool an) { aussehen_.kursiv = an; }
+  void setze_unterstrichen(bool an) { aussehen_.unterstrichen = an; }
 
-  const std::string& beschriftung() const { return beschriftung_; }
+  const std::string& beschriftung() const { return aussehen_.beschriftung; }
   const std::string& name() const { return name_; }
-  std::int32_t schriftgroesse() const { return schriftgroesse_; }
-  farbwert schriftfarbe() const { return schriftfarbe_; }
-  bool fett() const { return fett_; }
-  bool kursiv() const { return kursiv_; }
-  bool unterstrichen() const { return unterstrichen_; }
-  bool beschriftung_sichtbar() const { return beschriftung_sichtbar_; }
+  std::int32_t schriftgroesse() const { return aussehen_.schriftgroesse; }
+  farbwert schriftfarbe() const { return aussehen_.schriftfarbe; }
+  bool fett() const { return aussehen_.fett; }
+  bool kursiv() const { return aussehen_.kursiv; }
+  bool unterstrichen() const { return aussehen_.unterstrichen; }
+  bool beschriftung_sichtbar() const { return aussehen_.beschriftung_sichtbar; }
   bool sichtbar() const { return sichtbar_; }
   bool definiert() const { return definiert_; }
 
   // Stored as read.
   void setze_definiert(bool an, szenen_schluessel) { definiert_ = an; }
   void setze_beschriftung(std::string_view text, szenen_schluessel) {
-    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+    aussehen_.beschriftung = text_kuerzen(text, beschriftung_laenge);
   }
 
  protected:
@@ -125,17 +129,13 @@ class objekt_basis {
   void name_setzen(const void* objekt, std::string_view name, std::string_view beschriftung) {
     name_ = text_kuerzen(name, name_laenge);
     namen_geaendert(objekt);
-    beschriftung_ = text_kuerzen(beschriftung, beschriftung_laenge);
+    aussehen_.beschriftung = text_kuerzen(beschriftung, beschriftung_laenge);
   }
 
-  std::string beschriftung_;
+  // The pen is used by the kinds that have one: every kind but the text box and the
+  // displays, whose frame it draws.
+  aussehen aussehen_;
   std::string name_;
-  std::int32_t schriftgroesse_ = 0;
-  farbwert schriftfarbe_ = 0;
-  bool fett_ = false;
-  bool kursiv_ = false;
-  bool unterstrichen_ = false;
-  bool beschriftung_sichtbar_ = false;
   bool definiert_ = true;
   bool sichtbar_ = true;
 };
@@ -143,20 +143,17 @@ class objekt_basis {
 // The kinds drawn with a pen of their own: points, lines, circles, curves.
 class strich_basis : public objekt_basis {
  public:
-  explicit strich_basis(const art_vorgaben& v)
-      : objekt_basis(v), stil_(v.stil), farbe_(v.farbe) {}
+  explicit strich_basis(const art_vorgaben& v) : objekt_basis(v) {}
 
-  void setze_stil(std::int32_t v) { stil_ = v; }
-  void setze_farbe(farbwert v) { farbe_ = v; }
+  void setze_stil(std::int32_t v) { aussehen_.stil = v; }
+  void setze_farbe(farbwert v) { aussehen_.farbe = v; }
   void setze_aktiv(bool an) { aktiv_ = an; }  // leaves `sichtbar` alone
 
-  std::int32_t stil() const { return stil_; }
-  farbwert farbe() const { return farbe_; }
+  std::int32_t stil() const { return aussehen_.stil; }
+  farbwert farbe() const { return aussehen_.farbe; }
   bool aktiv() const { return aktiv_; }
 
  protected:
-  std::int32_t stil_ = 1;  // point style, or linienstil / stiftstil of a line
-  farbwert farbe_ = 0;
   bool aktiv_ = true;
 };
 
@@ -164,19 +161,16 @@ class strich_basis : public objekt_basis {
 // name.
 class linien_basis : public strich_basis {
  public:
-  explicit linien_basis(const art_vorgaben& v) : strich_basis(v), breite_(v.breite) {}
+  explicit linien_basis(const art_vorgaben& v) : strich_basis(v) {}
 
-  void setze_breite(std::int32_t v) { breite_ = v; }
+  void setze_breite(std::int32_t v) { aussehen_.breite = v; }
   // The label alone; the name stays.
   void setze_beschriftung(std::string_view text) {
-    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+    aussehen_.beschriftung = text_kuerzen(text, beschriftung_laenge);
   }
   using objekt_basis::setze_beschriftung;
 
-  std::int32_t breite() const { return breite_; }
-
- protected:
-  std::int32_t breite_ = 1;
+  std::int32_t breite() const { return aussehen_.breite; }
 };
 
 // Two stored points: the ends of a segment, two points of a line, centre and a point of a
@@ -208,10 +202,10 @@ class zweipunkt_basis : public linien_basis, public endpunkte {
 
   void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
                        bool beschriftung_sichtbar) {
-    stil_ = stil;
-    breite_ = breite;
-    farbe_ = farbe;
-    beschriftung_sichtbar_ = beschriftung_sichtbar;
+    aussehen_.stil = stil;
+    aussehen_.breite = breite;
+    aussehen_.farbe = farbe;
+    aussehen_.beschriftung_sichtbar = beschriftung_sichtbar;
   }
 };
 
@@ -297,11 +291,11 @@ class punkt_basis : public strich_basis {
   void setze_spurkurve(std::string_view name) { spurkurve_ = text_kuerzen(name, name_laenge); }
   void setze_attribute(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar,
                        bool hilfslinien_sichtbar, bool beschriftung_sichtbar) {
-    stil_ = stil;
-    farbe_ = farbe;
+    aussehen_.stil = stil;
+    aussehen_.farbe = farbe;
     koordinaten_sichtbar_ = koordinaten_sichtbar;
     hilfslinien_sichtbar_ = hilfslinien_sichtbar;
-    beschriftung_sichtbar_ = beschriftung_sichtbar;
+    aussehen_.beschriftung_sichtbar = beschriftung_sichtbar;
   }
 
   double x() const { return x_; }
@@ -323,7 +317,8 @@ class punkt_basis : public strich_basis {
 };
 
 // Text boxes and the angle and length displays: a frame at a corner (x, y), kept at a
-// distance from what it annotates, and the frame's look.
+// distance from what it annotates, and the frame's look: its line is the pen of the
+// object's `aussehen`, the rest is `rahmen_`.
 class anzeige_basis : public objekt_basis {
  public:
   explicit anzeige_basis(const art_vorgaben& v) : objekt_basis(v) {}
@@ -333,35 +328,32 @@ class anzeige_basis : public objekt_basis {
                        std::int32_t schriftgroesse, bool beschriftung_sichtbar,
                        bool rahmenlinie_sichtbar, bool verbindungslinie_sichtbar,
                        bool transparent) {
-    rahmenstil_ = rahmenstil;
-    rahmenstrichbreite_ = rahmenstrichbreite;
-    rahmenfarbe_ = rahmenfarbe;
-    hintergrundfarbe_ = hintergrundfarbe;
-    schriftfarbe_ = schriftfarbe;
-    schriftgroesse_ = schriftgroesse;
-    beschriftung_sichtbar_ = beschriftung_sichtbar;
-    rahmenlinie_sichtbar_ = rahmenlinie_sichtbar;
-    verbindungslinie_sichtbar_ = verbindungslinie_sichtbar;
-    transparent_ = transparent;
+    aussehen_.stil = rahmenstil;
+    aussehen_.breite = rahmenstrichbreite;
+    aussehen_.farbe = rahmenfarbe;
+    aussehen_.schriftfarbe = schriftfarbe;
+    aussehen_.schriftgroesse = schriftgroesse;
+    aussehen_.beschriftung_sichtbar = beschriftung_sichtbar;
+    rahmen_ = {hintergrundfarbe, rahmenlinie_sichtbar, verbindungslinie_sichtbar, transparent};
   }
-  void setze_rahmenstil(std::int32_t v) { rahmenstil_ = v; }
-  void setze_rahmenstrichbreite(std::int32_t v) { rahmenstrichbreite_ = v; }
-  void setze_rahmenfarbe(farbwert v) { rahmenfarbe_ = v; }
-  void setze_hintergrundfarbe(farbwert v) { hintergrundfarbe_ = v; }
-  void setze_transparent(bool an) { transparent_ = an; }
-  void setze_rahmenlinie_sichtbar(bool an) { rahmenlinie_sichtbar_ = an; }
-  void setze_verbindungslinie_sichtbar(bool an) { verbindungslinie_sichtbar_ = an; }
+  void setze_rahmenstil(std::int32_t v) { aussehen_.stil = v; }
+  void setze_rahmenstrichbreite(std::int32_t v) { aussehen_.breite = v; }
+  void setze_rahmenfarbe(farbwert v) { aussehen_.farbe = v; }
+  void setze_hintergrundfarbe(farbwert v) { rahmen_.hintergrundfarbe = v; }
+  void setze_transparent(bool an) { rahmen_.transparent = an; }
+  void setze_rahmenlinie_sichtbar(bool an) { rahmen_.rahmenlinie_sichtbar = an; }
+  void setze_verbindungslinie_sichtbar(bool an) { rahmen_.verbindungslinie_sichtbar = an; }
 
   double x() const { return x_; }
   double y() const { return y_; }
   double abstand() const { return abstand_; }
-  std::int32_t rahmenstil() const { return rahmenstil_; }
-  std::int32_t rahmenstrichbreite() const { return rahmenstrichbreite_; }
-  farbwert rahmenfarbe() const { return rahmenfarbe_; }
-  farbwert hintergrundfarbe() const { return hintergrundfarbe_; }
-  bool transparent() const { return transparent_; }
-  bool rahmenlinie_sichtbar() const { return rahmenlinie_sichtbar_; }
-  bool verbindungslinie_sichtbar() const { return verbindungslinie_sichtbar_; }
+  std::int32_t rahmenstil() const { return aussehen_.stil; }
+  std::int32_t rahmenstrichbreite() const { return aussehen_.breite; }
+  farbwert rahmenfarbe() const { return aussehen_.farbe; }
+  farbwert hintergrundfarbe() const { return rahmen_.hintergrundfarbe; }
+  bool transparent() const { return rahmen_.transparent; }
+  bool rahmenlinie_sichtbar() const { return rahmen_.rahmenlinie_sichtbar; }
+  bool verbindungslinie_sichtbar() const { return rahmen_.verbindungslinie_sichtbar; }
 
   // Stored as read.
   void setze_x(double v, szenen_schluessel) { x_ = v; }
@@ -372,13 +364,7 @@ class anzeige_basis : public objekt_basis {
   double x_ = 0;  // top-left corner of the frame
   double y_ = 0;
   double abstand_ = 0;  // of the frame from what it annotates
-  std::int32_t rahmenstil_ = 1;  // stiftstil
-  std::int32_t rahmenstrichbreite_ = 1;
-  farbwert rahmenfarbe_ = 0;
-  farbwert hintergrundfarbe_ = 0;
-  bool transparent_ = false;
-  bool rahmenlinie_sichtbar_ = true;
-  bool verbindungslinie_sichtbar_ = true;
+  rahmen_aussehen rahmen_;
 };
 
 // A kind that is not derived from another one: its `eintragen`, and its `setze_name`,

@@ -19,11 +19,11 @@ class TSchnittpunkt : public TPunkt, public eintragbar<TSchnittpunkt> {
  public:
   // A new point that becomes a grey filled medium circle named "S00" with its label shown.
   TSchnittpunkt() : TPunkt(115, 0, 0, 0, false, false, "P00") {
-    stil_ = 114;
-    farbe_ = 0x808080;
+    aussehen_.stil = 114;
+    aussehen_.farbe = 0x808080;
     name_ = "S00";
-    beschriftung_ = "S00";
-    beschriftung_sichtbar_ = true;
+    aussehen_.beschriftung = "S00";
+    aussehen_.beschriftung_sichtbar = true;
   }
 
   using eintragbar<TSchnittpunkt>::eintragen;

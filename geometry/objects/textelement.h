@@ -26,8 +26,8 @@ class TTextelement : public anzeige_basis, public benannte_art<TTextelement> {
     lage_ = v.lage;
     rahmenbreite_ = v.rahmenbreite;
     rahmenhoehe_ = v.rahmenhoehe;
-    rahmenfarbe_ = 0xC0C0C0;
-    hintergrundfarbe_ = 0xFFFFFF;
+    aussehen_.farbe = 0xC0C0C0;
+    rahmen_.hintergrundfarbe = 0xFFFFFF;
   }
 
   static constexpr art_vorgaben vorgaben{.name = "T00",

@@ -26,11 +26,11 @@ class TWinkelelement : public anzeige_basis, public benannte_art<TWinkelelement>
     richtung_ = v.richtung;
     abstand_ = v.abstand;
     lage_ = v.lage;
-    rahmenfarbe_ = v.rahmenfarbe;
-    hintergrundfarbe_ = v.hintergrundfarbe;
-    schriftfarbe_ = v.schriftfarbe;
-    schriftgroesse_ = v.schriftgroesse;
-    transparent_ = v.transparent;
+    aussehen_.farbe = v.rahmenfarbe;
+    rahmen_.hintergrundfarbe = v.hintergrundfarbe;
+    aussehen_.schriftfarbe = v.schriftfarbe;
+    aussehen_.schriftgroesse = v.schriftgroesse;
+    rahmen_.transparent = v.transparent;
   }
 
   static constexpr art_vorgaben vorgaben{

@@ -15,7 +15,7 @@ class TWinkelgerade : public als_gerade<TWinkelstrahl, TWinkelgerade> {
  public:
   TWinkelgerade(std::string_view punkt, std::string_view linie) : als_gerade(punkt, linie) {
     name_ = "f00";
-    beschriftung_ = "f00";
+    aussehen_.beschriftung = "f00";
     winkel_ = einstellungen().winkelgeraden_winkel;
   }
 

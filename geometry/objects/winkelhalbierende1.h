@@ -25,9 +25,9 @@ class TWinkelhalbierende1 : public TStrahl, public eintragbar<TWinkelhalbierende
       : TStrahl("P00", "P00"),
         linie1_(text_kuerzen(linie1, name_laenge)),
         linie2_(text_kuerzen(linie2, name_laenge)) {
-    farbe_ = 0xFF0000;  // blue
+    aussehen_.farbe = 0xFF0000;  // blue
     name_ = "w00";
-    beschriftung_ = "w00";
+    aussehen_.beschriftung = "w00";
   }
 
   using eintragbar<TWinkelhalbierende1>::eintragen;
