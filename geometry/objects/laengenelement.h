@@ -17,8 +17,11 @@
 
 namespace zirko {
 
-class TLaengenelement : public anzeige_basis, public endpunkte, public benannte_art<TLaengenelement> {
+class TLaengenelement : public anzeige_basis, public endpunkte {
  public:
+  static bool eintragen(std::unique_ptr<TLaengenelement>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TLaengenelement>::erste_art);
+  }
   // Frame, place and font from the length displays' record of the settings, at a tenth
   // of the world window's diagonal times 0.35 from the segment; undefined and hidden
   // until placed.

@@ -14,8 +14,11 @@
 
 namespace zirko {
 
-class TMittelpunkt : public punkt_basis, public benannte_art<TMittelpunkt> {
+class TMittelpunkt : public punkt_basis {
  public:
+  static bool eintragen(std::unique_ptr<TMittelpunkt>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TMittelpunkt>::erste_art);
+  }
   // Hidden until the tool switches it visible.
   TMittelpunkt(std::string_view punkt1, std::string_view punkt2, std::int32_t stil, farbwert farbe,
                bool koordinaten_sichtbar, bool hilfslinien_sichtbar, std::string_view name)

@@ -12,7 +12,10 @@
 // (cached geometry, flags a recompute sets). Those writes (and the reads of values that
 // have no public getter) take a `szenen_schluessel`, which only the scene records can
 // make: the one friend they need is declared here, once.
-#include <concepts>
+//
+// A kind registers itself with its static `eintragen`, written out in its header: it
+// calls `objekt_eintragen` (konstruktion.h) under the kind's code, or under the code it is
+// given for the classes of several codes.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,37 +30,6 @@ namespace zirko {
 class szenen_schluessel {
   friend struct szenen_feldzugriff;
   szenen_schluessel() = default;
-};
-
-// The static `eintragen` of a kind, which registers a new object (`objekt_eintragen`):
-// under the kind's one code, or, for the classes of several codes (segments, rays, lines,
-// curves), under the code `art`. A class derived from another kind names its own with
-// `using eintragbar<K>::eintragen;`.
-template <class K>
-struct eintragbar {
-  static bool eintragen(std::unique_ptr<K>& objekt)
-    requires(objektart_angaben<K>::erste_art == objektart_angaben<K>::letzte_art)
-  {
-    return objekt_eintragen(objekt, objektart_angaben<K>::erste_art);
-  }
-  static bool eintragen(std::unique_ptr<K>& objekt, std::int32_t art)
-    requires(objektart_angaben<K>::erste_art != objektart_angaben<K>::letzte_art)
-  {
-    return objekt_eintragen(objekt, art);
-  }
-};
-
-// A kind that is another kind drawn as an unbounded line (the perpendicular, the angle
-// bisector, the line at an angle): the same fields and computation as `Basis`, its own
-// list, kind code and `zeichnen`, which the kind declares.
-template <class Basis, class K>
-class als_gerade : public Basis, public eintragbar<K> {
- public:
-  using Basis::Basis;
-  using eintragbar<K>::eintragen;
-
- protected:
-  std::int32_t feld_ungenutzt_ = 0;  // kept with the class; nothing reads it
 };
 
 // A kind's start values of the shared fields.
@@ -121,14 +93,11 @@ class objekt_basis {
   }
 
  protected:
-  template <class K>
-  friend struct benannte_art;
-
-  // Name, then label; `objekt` is the kind's own pointer, under which the name index
-  // files the object.
-  void name_setzen(const void* objekt, std::string_view name, std::string_view beschriftung) {
+  // Name, then label; the name index re-files the object under its new name. The
+  // families' `setze_name` say how the label follows the name.
+  void name_setzen(std::string_view name, std::string_view beschriftung) {
     name_ = text_kuerzen(name, name_laenge);
-    namen_geaendert(objekt);
+    namen_geaendert(this);
     aussehen_.beschriftung = text_kuerzen(beschriftung, beschriftung_laenge);
   }
 
@@ -200,6 +169,9 @@ class zweipunkt_basis : public linien_basis, public endpunkte {
  public:
   using linien_basis::linien_basis;
 
+  // Name and label become the same text.
+  void setze_name(std::string_view text) { name_setzen(text, text); }
+
   void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
                        bool beschriftung_sichtbar) {
     aussehen_.stil = stil;
@@ -224,24 +196,6 @@ class geraden_basis : public zweipunkt_basis {
   double steigung_ = 0;         // 1e25 when vertical
   double achsenabschnitt_ = 0;  // 1e25 when vertical
   gleichungstext gleichung_;
-};
-
-// A kind made from two named points (segments and their rays and lines, the
-// perpendicular bisector, circles), on the family base `Basis`.
-template <class Basis>
-class punktepaar_art : public Basis {
- public:
-  punktepaar_art(const art_vorgaben& v, std::string_view punkt1, std::string_view punkt2)
-      : Basis(v),
-        punkt1_(text_kuerzen(punkt1, name_laenge)),
-        punkt2_(text_kuerzen(punkt2, name_laenge)) {}
-
-  const std::string& punkt1() const { return punkt1_; }
-  const std::string& punkt2() const { return punkt2_; }
-
- protected:
-  std::string punkt1_;
-  std::string punkt2_;
 };
 
 // The straight kinds built from a named point and a named line: the perpendicular
@@ -282,6 +236,10 @@ class punkt_basis : public strich_basis {
         koordinaten_sichtbar_(koordinaten_sichtbar),
         hilfslinien_sichtbar_(hilfslinien_sichtbar) {}
 
+  // Name and label are two separate texts.
+  void setze_name(std::string_view name, std::string_view beschriftung) {
+    name_setzen(name, beschriftung);
+  }
   void setze_x(double v) { x_ = v; }
   void setze_y(double v) { y_ = v; }
   void setze_definiert(bool an) { definiert_ = an; }
@@ -322,6 +280,9 @@ class punkt_basis : public strich_basis {
 class anzeige_basis : public objekt_basis {
  public:
   explicit anzeige_basis(const art_vorgaben& v) : objekt_basis(v) {}
+
+  // The label becomes a copy of the (cut) name.
+  void setze_name(std::string_view name) { name_setzen(name, text_kuerzen(name, name_laenge)); }
 
   void setze_attribute(std::int32_t rahmenstil, std::int32_t rahmenstrichbreite,
                        farbwert rahmenfarbe, farbwert hintergrundfarbe, farbwert schriftfarbe,
@@ -365,36 +326,6 @@ class anzeige_basis : public objekt_basis {
   double y_ = 0;
   double abstand_ = 0;  // of the frame from what it annotates
   rahmen_aussehen rahmen_;
-};
-
-// A kind that is not derived from another one: its `eintragen`, and its `setze_name`,
-// which reports the object to the name index under the kind's own pointer (a kind derived
-// from it shares the address). How the label follows the name goes by family; the forms
-// are templates so that the family is asked at the call, when the kind is complete.
-template <class K>
-struct benannte_art : eintragbar<K> {
-  // Segments, lines and circles: name and label become the same text.
-  template <class A = K>
-    requires std::derived_from<A, zweipunkt_basis>
-  void setze_name(std::string_view text) {
-    basis_teil().name_setzen(art_zeiger(), text, text);
-  }
-  // Curves and the displays: the label becomes a copy of the (cut) name.
-  template <class A = K>
-    requires(!std::derived_from<A, zweipunkt_basis> && !std::derived_from<A, punkt_basis>)
-  void setze_name(std::string_view name) {
-    basis_teil().name_setzen(art_zeiger(), name, text_kuerzen(name, name_laenge));
-  }
-  // Points: name and label are two separate texts.
-  template <class A = K>
-    requires std::derived_from<A, punkt_basis>
-  void setze_name(std::string_view name, std::string_view beschriftung) {
-    basis_teil().name_setzen(art_zeiger(), name, beschriftung);
-  }
-
- private:
-  const K* art_zeiger() { return static_cast<K*>(this); }
-  objekt_basis& basis_teil() { return *static_cast<K*>(this); }
 };
 
 }  // namespace zirko

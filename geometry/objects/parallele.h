@@ -15,8 +15,11 @@
 
 namespace zirko {
 
-class TParallele : public punkt_linie_basis, public benannte_art<TParallele> {
+class TParallele : public punkt_linie_basis {
  public:
+  static bool eintragen(std::unique_ptr<TParallele>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TParallele>::erste_art);
+  }
   TParallele(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
 

@@ -22,8 +22,11 @@
 
 namespace zirko {
 
-class TPunkt : public punkt_basis, public benannte_art<TPunkt> {
+class TPunkt : public punkt_basis {
  public:
+  static bool eintragen(std::unique_ptr<TPunkt>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TPunkt>::erste_art);
+  }
   TPunkt(std::int32_t stil, double x, double y, farbwert farbe, bool koordinaten_sichtbar,
          bool hilfslinien_sichtbar, std::string_view name)
       : punkt_basis({.name = name, .stil = stil, .farbe = farbe}, x, y, koordinaten_sichtbar,

@@ -16,8 +16,11 @@
 
 namespace zirko {
 
-class TTextelement : public anzeige_basis, public benannte_art<TTextelement> {
+class TTextelement : public anzeige_basis {
  public:
+  static bool eintragen(std::unique_ptr<TTextelement>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TTextelement>::erste_art);
+  }
   // A light grey frame on white in the settings' size and placement; undefined and hidden
   // until placed.
   explicit TTextelement(std::string_view element)

@@ -16,8 +16,11 @@
 
 namespace zirko {
 
-class TWinkelelement : public anzeige_basis, public benannte_art<TWinkelelement> {
+class TWinkelelement : public anzeige_basis {
  public:
+  static bool eintragen(std::unique_ptr<TWinkelelement>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TWinkelelement>::erste_art);
+  }
   // Frame, place and font from the angle displays' record of the settings; undefined and
   // hidden until placed.
   TWinkelelement() : anzeige_basis(vorgaben) {

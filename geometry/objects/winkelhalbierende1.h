@@ -19,7 +19,7 @@
 
 namespace zirko {
 
-class TWinkelhalbierende1 : public TStrahl, public eintragbar<TWinkelhalbierende1> {
+class TWinkelhalbierende1 : public TStrahl {
  public:
   TWinkelhalbierende1(std::string_view linie1, std::string_view linie2)
       : TStrahl("P00", "P00"),
@@ -30,7 +30,9 @@ class TWinkelhalbierende1 : public TStrahl, public eintragbar<TWinkelhalbierende
     aussehen_.beschriftung = "w00";
   }
 
-  using eintragbar<TWinkelhalbierende1>::eintragen;
+  static bool eintragen(std::unique_ptr<TWinkelhalbierende1>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TWinkelhalbierende1>::erste_art);
+  }
 
   // Resolves both parent lines, puts the vertex at their intersection and the second point
   // one unit along the bisector; undefined when a parent is not usable or the lines are

@@ -16,8 +16,11 @@
 
 namespace zirko {
 
-class TWinkelstrahl : public punkt_linie_basis, public benannte_art<TWinkelstrahl> {
+class TWinkelstrahl : public punkt_linie_basis {
  public:
+  static bool eintragen(std::unique_ptr<TWinkelstrahl>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TWinkelstrahl>::erste_art);
+  }
   TWinkelstrahl(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie),
         winkel_(einstellungen().winkelstrahl_winkel) {
