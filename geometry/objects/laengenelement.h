@@ -84,7 +84,7 @@ class TLaengenelement : public anzeige_basis, public endpunkte {
   double laenge() const { return laenge_; }
   double anteil() const { return anteil_; }
 
-  void setze_laenge(double v, szenen_schluessel) { laenge_ = v; }  // stored as read
+  void setze_laenge_gelesen(double v, szenen_schluessel) { laenge_ = v; }  // stored as read
 
  private:
   // Both names set and different.

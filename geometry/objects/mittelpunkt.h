@@ -48,7 +48,7 @@ class TMittelpunkt : public punkt_basis {
   const std::string& punkt2() const { return punkt2_; }
 
   // Stored as read, without the recompute (the position was read already).
-  void setze_punkt2(std::string_view name, szenen_schluessel) {
+  void setze_punkt2_gelesen(std::string_view name, szenen_schluessel) {
     punkt2_ = text_kuerzen(name, name_laenge);
   }
 

@@ -51,7 +51,7 @@ class TMittelsenkrechte : public geraden_basis {
   const std::string& mittelpunkt() const { return mittelpunkt_; }
   double richtung() const { return richtung_; }
 
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
+  void setze_richtung_gelesen(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
 
  protected:
   // `x1`, `y1` the midpoint of the parents, `x2`, `y2` one unit from it along the bisector.

@@ -87,8 +87,8 @@ class objekt_basis {
   bool definiert() const { return definiert_; }
 
   // Stored as read.
-  void setze_definiert(bool an, szenen_schluessel) { definiert_ = an; }
-  void setze_beschriftung(std::string_view text, szenen_schluessel) {
+  void setze_definiert_gelesen(bool an, szenen_schluessel) { definiert_ = an; }
+  void setze_beschriftung_gelesen(std::string_view text, szenen_schluessel) {
     aussehen_.beschriftung = text_kuerzen(text, beschriftung_laenge);
   }
 
@@ -137,7 +137,6 @@ class linien_basis : public strich_basis {
   void setze_beschriftung(std::string_view text) {
     aussehen_.beschriftung = text_kuerzen(text, beschriftung_laenge);
   }
-  using objekt_basis::setze_beschriftung;
 
   std::int32_t breite() const { return aussehen_.breite; }
 };
@@ -152,10 +151,10 @@ class endpunkte {
   double y2() const { return y2_; }
 
   // Stored as read; the redraw after loading recomputes them.
-  void setze_x1(double v, szenen_schluessel) { x1_ = v; }
-  void setze_y1(double v, szenen_schluessel) { y1_ = v; }
-  void setze_x2(double v, szenen_schluessel) { x2_ = v; }
-  void setze_y2(double v, szenen_schluessel) { y2_ = v; }
+  void setze_x1_gelesen(double v, szenen_schluessel) { x1_ = v; }
+  void setze_y1_gelesen(double v, szenen_schluessel) { y1_ = v; }
+  void setze_x2_gelesen(double v, szenen_schluessel) { x2_ = v; }
+  void setze_y2_gelesen(double v, szenen_schluessel) { y2_ = v; }
 
  protected:
   double x1_ = 0;
@@ -190,7 +189,7 @@ class geraden_basis : public zweipunkt_basis {
   double steigung() const { return steigung_; }
   const std::string& gleichung() const { return gleichung_.text(); }
 
-  void setze_steigung(double v, szenen_schluessel) { steigung_ = v; }
+  void setze_steigung_gelesen(double v, szenen_schluessel) { steigung_ = v; }
 
  protected:
   double steigung_ = 0;         // 1e25 when vertical
@@ -216,7 +215,7 @@ class punkt_linie_basis : public geraden_basis {
   const std::string& linie() const { return linie_; }
   double richtung() const { return richtung_; }
 
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
+  void setze_richtung_gelesen(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
 
  protected:
   std::string punkt_;    // the point
@@ -317,9 +316,9 @@ class anzeige_basis : public objekt_basis {
   bool verbindungslinie_sichtbar() const { return rahmen_.verbindungslinie_sichtbar; }
 
   // Stored as read.
-  void setze_x(double v, szenen_schluessel) { x_ = v; }
-  void setze_y(double v, szenen_schluessel) { y_ = v; }
-  void setze_abstand(double v, szenen_schluessel) { abstand_ = v; }
+  void setze_x_gelesen(double v, szenen_schluessel) { x_ = v; }
+  void setze_y_gelesen(double v, szenen_schluessel) { y_ = v; }
+  void setze_abstand_gelesen(double v, szenen_schluessel) { abstand_ = v; }
 
  protected:
   double x_ = 0;  // top-left corner of the frame

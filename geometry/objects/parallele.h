@@ -46,7 +46,7 @@ class TParallele : public punkt_linie_basis {
   bool fester_abstand() const { return fester_abstand_; }
 
   // Stored as read, without the recompute.
-  void setze_abstand(double v, szenen_schluessel) { abstand_ = v; }
+  void setze_abstand_gelesen(double v, szenen_schluessel) { abstand_ = v; }
 
  protected:
   // `x1`, `y1` the point, or the point at `abstand` from the parent's midpoint; `x2`,

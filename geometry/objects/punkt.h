@@ -73,10 +73,10 @@ class TPunkt : public punkt_basis {
   bool fixiert() const { return fixiert_; }
 
   // The carrier as read, without snapping; or no carrier and unbound.
-  void setze_gebunden_an(std::string_view name, szenen_schluessel) {
+  void setze_gebunden_an_gelesen(std::string_view name, szenen_schluessel) {
     gebunden_an_ = text_kuerzen(name, name_laenge);
   }
-  void setze_ungebunden(szenen_schluessel) {
+  void setze_ungebunden_gelesen(szenen_schluessel) {
     gebunden_an_.clear();
     gebunden_ = false;
   }

@@ -57,7 +57,7 @@ class TStrecke : public geraden_basis {
   double neigung() const { return neigung_; }
   bool feste_laenge() const { return feste_laenge_; }
 
-  void setze_neigung(double v, szenen_schluessel) { neigung_ = v; }  // stored as read
+  void setze_neigung_gelesen(double v, szenen_schluessel) { neigung_ = v; }  // stored as read
 
  protected:
   // Every TPunkt bound to this object by name follows it.

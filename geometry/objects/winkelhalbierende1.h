@@ -55,8 +55,8 @@ class TWinkelhalbierende1 : public TStrahl {
   bool nebenwinkel() const { return nebenwinkel_; }
 
   // Stored as read.
-  void setze_richtungsumkehr(bool an, szenen_schluessel) { richtungsumkehr_ = an; }
-  void setze_nebenwinkel(bool an, szenen_schluessel) { nebenwinkel_ = an; }
+  void setze_richtungsumkehr_gelesen(bool an, szenen_schluessel) { richtungsumkehr_ = an; }
+  void setze_nebenwinkel_gelesen(bool an, szenen_schluessel) { nebenwinkel_ = an; }
 
  protected:
   std::string linie1_;

@@ -59,7 +59,7 @@ class TWinkelstrahl : public punkt_linie_basis {
   bool winkel_sichtbar() const { return winkel_sichtbar_; }
 
   // Stored as read, without the recompute.
-  void setze_winkel(double v, szenen_schluessel) { winkel_ = v; }
+  void setze_winkel_gelesen(double v, szenen_schluessel) { winkel_ = v; }
   bool merker(szenen_schluessel) const { return merker_; }
 
  protected:
