@@ -46,23 +46,40 @@ struct Szene {
     for (int i = 0; i < 200; ++i) {
       const double x = -19 + (i % 20) * 1.9;
       const double y = -9 + (i / 20) * 1.8;
-      punkt_zeichnen(3, 0x0000FF, false, x, y, false, true, "P" + std::to_string(i + 1), 10,
-                     0x000000, false, false, false);
+      punkt_zeichnen({.stil = 3,
+                      .farbe = 0x0000FF,
+                      .schriftgroesse = 10,
+                      .schriftfarbe = 0x000000,
+                      .beschriftung_sichtbar = true,
+                      .beschriftung = "P" + std::to_string(i + 1)},
+                     x, y, false, false);
     }
     for (int i = 0; i < 200; ++i) {
       const double x = -19 + (i % 20) * 1.9;
       const double y = -9 + (i / 20) * 1.8;
-      strecke_zeichnen(i % 2 ? 1 : 0, 2, 0x008000, x, y, x + 1.5, y + 0.7, 0.7 / 1.5, true,
-                       "s" + std::to_string(i + 1), 10, 0x000000, false, false, false);
+      strecke_zeichnen({.stil = i % 2 ? 1 : 0,
+                        .breite = 2,
+                        .farbe = 0x008000,
+                        .schriftgroesse = 10,
+                        .schriftfarbe = 0x000000,
+                        .beschriftung_sichtbar = true,
+                        .beschriftung = "s" + std::to_string(i + 1)},
+                       x, y, x + 1.5, y + 0.7, 0.7 / 1.5);
     }
     for (int i = 0; i < 50; ++i) {
       const double m = -2.5 + i * 0.1;
-      gerade_zeichnen(0, 1, 0x800000, 0, i * 0.2 - 5, 1, i * 0.2 - 5 + m, m, i * 0.2 - 5, false,
-                      "", 10, 0, false, false, false);
+      gerade_zeichnen({.stil = 0, .farbe = 0x800000, .schriftgroesse = 10}, 0, i * 0.2 - 5, 1,
+                      i * 0.2 - 5 + m, m, i * 0.2 - 5);
     }
     for (int i = 0; i < 20; ++i)
-      kreis_zeichnen(0, 2, 0xFF0000, -10 + i, 0, 1 + i * 0.3, true, "k" + std::to_string(i + 1),
-                     10, 0x000000, false, false, false);
+      kreis_zeichnen({.stil = 0,
+                      .breite = 2,
+                      .farbe = 0xFF0000,
+                      .schriftgroesse = 10,
+                      .schriftfarbe = 0x000000,
+                      .beschriftung_sichtbar = true,
+                      .beschriftung = "k" + std::to_string(i + 1)},
+                     -10 + i, 0, 1 + i * 0.3);
   }
 };
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/farbwert.h"
+
 namespace trainer {
 
 // Every task line is cut to this many bytes.
@@ -20,8 +22,5 @@ struct TAufgabe {
   double wert = 0;
   double nenner = 1;
 };
-
-// Colours are 0x00BBGGRR, the suite's colour integers (farbe_als_qcolor reads them).
-using farbwert = std::uint32_t;
 
 }  // namespace trainer

@@ -19,9 +19,9 @@
 #include <cstdint>
 #include <string>
 
-namespace zirko {
+#include "common/farbwert.h"
 
-using farbwert = std::uint32_t;
+namespace zirko {
 
 // The screen size in logical pixels; the main window's default size derives from it.
 struct bildschirm_mass {

@@ -131,8 +131,8 @@ feld<K> f_aus(void (*s)(K&, bool)) {
 // Shorthands for rows whose getter and setter follow the classes' naming.
 #define SZ_HOL(name) [](const K& o) { return o.name(); }
 #define SZ_SETZ(name) [](K& o, auto v) { o.setze_##name(v); }
-// The value stored as read, past the setter's effects: the keyed setter of the same name.
-#define SZ_DIREKT(name) [](K& o, auto v) { o.setze_##name(v, szenen_schluessel{}); }
+// The value stored as read, past the setter's effects: the keyed `setze_<name>_gelesen`.
+#define SZ_DIREKT(name) [](K& o, auto v) { o.setze_##name##_gelesen(v, szenen_schluessel{}); }
 
 // --- Writing and reading by table ----------------------------------------------------------
 namespace szenen_detail {

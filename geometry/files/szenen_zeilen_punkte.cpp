@@ -57,7 +57,7 @@ constexpr std::int64_t schrift_vorgabe = 8;
 // The computed points keep the carrier token as it stands, "?" included, and leave
 // `gebunden` alone.
 #define SZ_TRAEGER_UNVERAENDERT \
-  [](K& o, std::string_view v) { o.setze_gebunden_an(v, szenen_schluessel{}); }
+  [](K& o, std::string_view v) { o.setze_gebunden_an_gelesen(v, szenen_schluessel{}); }
 
 std::span<const feld<TPunkt>> szenen_feldzugriff::punkt() {
   using K = TPunkt;
@@ -69,7 +69,7 @@ std::span<const feld<TPunkt>> szenen_feldzugriff::punkt() {
       // carrier snaps a bound point onto it.
       SZ_PUNKT_KERN(([](K& o, std::string_view v) {
         if (v == "?") {
-          o.setze_ungebunden(szenen_schluessel{});
+          o.setze_ungebunden_gelesen(szenen_schluessel{});
         } else {
           o.setze_gebunden_an(v);
         }

@@ -26,9 +26,10 @@ constexpr farbwert weiss = 0xFFFFFF;
   f_text<K>(SZ_HOL(name), SZ_SETZ(name)),        \
       f_text<K>(SZ_HOL(beschriftung), SZ_DIREKT(beschriftung))
 
-#define SZ_ZEILE(i)                                                              \
-  f_zeile<K>([](const K& o) { return o.text()[i]; },                             \
-             [](K& o, std::string_view v) { o.setze_textzeile(i, v, szenen_schluessel{}); })
+#define SZ_ZEILE(i)                           \
+  f_zeile<K>(                                 \
+      [](const K& o) { return o.text()[i]; }, \
+      [](K& o, std::string_view v) { o.setze_textzeile_gelesen(i, v, szenen_schluessel{}); })
 
 // Frame style, colours and font of the boxes. The angle display and the text box share
 // this order; the length display has its own.

@@ -34,8 +34,7 @@ void TKreis::berechnen() {
 void TKreis::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  kreis_zeichnen(stil_, breite_, farbe_, x1_, y1_, radius_, beschriftung_sichtbar_, beschriftung_,
-                 schriftgroesse_, schriftfarbe_, fett_, kursiv_, unterstrichen_);
+  kreis_zeichnen(aussehen_, x1_, y1_, radius_);
 }
 
 }  // namespace zirko

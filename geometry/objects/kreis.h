@@ -14,10 +14,15 @@
 
 namespace zirko {
 
-class TKreis : public punktepaar_art<zweipunkt_basis>, public benannte_art<TKreis> {
+class TKreis : public zweipunkt_basis {
  public:
   TKreis(std::string_view punkt1, std::string_view punkt2)
-      : punktepaar_art(vorgaben, punkt1, punkt2) {}
+      : zweipunkt_basis(vorgaben),
+        punkt1_(text_kuerzen(punkt1, name_laenge)),
+        punkt2_(text_kuerzen(punkt2, name_laenge)) {}
+  static bool eintragen(std::unique_ptr<TKreis>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TKreis>::erste_art);
+  }
 
   static constexpr art_vorgaben vorgaben{.name = "k00", .farbe = 0x800000};  // navy
 
@@ -41,6 +46,8 @@ class TKreis : public punktepaar_art<zweipunkt_basis>, public benannte_art<TKrei
   void setze_radius(double v) { radius_ = v; }
   void setze_fester_radius(bool an) { fester_radius_ = an; }
 
+  const std::string& punkt1() const { return punkt1_; }
+  const std::string& punkt2() const { return punkt2_; }
   double radius() const { return radius_; }
   bool fester_radius() const { return fester_radius_; }
 
@@ -48,6 +55,8 @@ class TKreis : public punktepaar_art<zweipunkt_basis>, public benannte_art<TKrei
   // `punkt1` names the centre, `punkt2` the point on the circle (not used with a fixed
   // radius); `x1`, `y1` the centre; `x2`, `y2` the point on the circle, kept with a fixed
   // radius.
+  std::string punkt1_;
+  std::string punkt2_;
   double radius_ = 1.0;
   bool fester_radius_ = false;
 };

@@ -64,9 +64,7 @@ bool TKurve::abtasten(bool melden) {
 
 void TKurve::zeichnen() const {
   if (!definiert_ || !sichtbar_) return;
-  kurvenzug_zeichnen(punkte_, gueltig_, erster_punkt_, anzahl_, kurvenart_, stil_, breite_, farbe_,
-                     beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                     kursiv_, unterstrichen_);
+  kurvenzug_zeichnen(aussehen_, punkte_, gueltig_, erster_punkt_, anzahl_, kurvenart_);
 }
 
 }  // namespace zirko

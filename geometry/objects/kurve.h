@@ -16,17 +16,22 @@
 
 namespace zirko {
 
-class TKurve : public linien_basis, public benannte_art<TKurve> {
+class TKurve : public linien_basis {
  public:
+  // Under the kind code `art` (29 trace, 30 implicit).
+  static bool eintragen(std::unique_ptr<TKurve>& objekt, std::int32_t art) {
+    return objekt_eintragen(objekt, art);
+  }
   // Width, colour and label switch from the curves' record of the settings.
   TKurve() : linien_basis({.name = "K00", .breite = 0}) {
     const einstellungen_zustand& e = einstellungen();
-    breite_ = e.kurven_vorgaben.breite;
-    farbe_ = e.kurven_vorgaben.farbe;
-    beschriftung_sichtbar_ = e.kurven_vorgaben.beschriftung_sichtbar;
+    aussehen_.breite = e.kurven_vorgaben.breite;
+    aussehen_.farbe = e.kurven_vorgaben.farbe;
+    aussehen_.beschriftung_sichtbar = e.kurven_vorgaben.beschriftung_sichtbar;
   }
 
-
+  // The label becomes a copy of the (cut) name.
+  void setze_name(std::string_view name) { name_setzen(name, text_kuerzen(name, name_laenge)); }
   // Writes vertex k (1 to 600) and its valid flag; other numbers write nothing and give
   // false. `anzahl` is left to the caller.
   bool setze_kurvenpunkt(std::int32_t k, double x, double y, bool gueltig) {

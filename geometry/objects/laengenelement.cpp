@@ -86,11 +86,8 @@ void TLaengenelement::verschieben(double x, double y) {
 
 void TLaengenelement::zeichnen() {
   if (!definiert_ || !sichtbar_) return;
-  laengenanzeige_zeichnen(rahmenradius_, rahmenstil_, rahmenstrichbreite_, x_, y_, x1_, y1_, x2_,
-                          y2_, anschluss1_x_, anschluss1_y_, anschluss2_x_, anschluss2_y_,
-                          rahmenfarbe_, hintergrundfarbe_, schriftfarbe_, schriftgroesse_, fett_,
-                          kursiv_, unterstrichen_, beschriftung_sichtbar_, rahmenlinie_sichtbar_,
-                          verbindungslinie_sichtbar_, transparent_, beschriftung_, laenge_);
+  laengenanzeige_zeichnen(aussehen_, rahmen_, rahmenradius_, x_, y_, x1_, y1_, x2_, y2_,
+                          anschluss1_x_, anschluss1_y_, anschluss2_x_, anschluss2_y_, laenge_);
 }
 
 void TLaengenelement::setze_punkt2(std::string_view name) {

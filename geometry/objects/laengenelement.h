@@ -17,8 +17,11 @@
 
 namespace zirko {
 
-class TLaengenelement : public anzeige_basis, public endpunkte, public benannte_art<TLaengenelement> {
+class TLaengenelement : public anzeige_basis, public endpunkte {
  public:
+  static bool eintragen(std::unique_ptr<TLaengenelement>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TLaengenelement>::erste_art);
+  }
   // Frame, place and font from the length displays' record of the settings, at a tenth
   // of the world window's diagonal times 0.35 from the segment; undefined and hidden
   // until placed.
@@ -32,16 +35,16 @@ class TLaengenelement : public anzeige_basis, public endpunkte, public benannte_
     anteil_ = v.anteil;
     lage1_ = v.lage1;
     lage2_ = v.lage2;
-    rahmenstil_ = v.rahmenstil;
-    rahmenstrichbreite_ = v.rahmenstrichbreite;
-    rahmenfarbe_ = v.rahmenfarbe;
-    hintergrundfarbe_ = v.hintergrundfarbe;
-    schriftfarbe_ = v.schriftfarbe;
-    schriftgroesse_ = v.schriftgroesse;
-    transparent_ = v.transparent;
-    rahmenlinie_sichtbar_ = v.rahmenlinie_sichtbar;
-    verbindungslinie_sichtbar_ = v.verbindungslinie_sichtbar;
-    beschriftung_sichtbar_ = v.beschriftung_sichtbar;
+    aussehen_.stil = v.rahmenstil;
+    aussehen_.breite = v.rahmenstrichbreite;
+    aussehen_.farbe = v.rahmenfarbe;
+    rahmen_.hintergrundfarbe = v.hintergrundfarbe;
+    aussehen_.schriftfarbe = v.schriftfarbe;
+    aussehen_.schriftgroesse = v.schriftgroesse;
+    rahmen_.transparent = v.transparent;
+    rahmen_.rahmenlinie_sichtbar = v.rahmenlinie_sichtbar;
+    rahmen_.verbindungslinie_sichtbar = v.verbindungslinie_sichtbar;
+    aussehen_.beschriftung_sichtbar = v.beschriftung_sichtbar;
   }
 
   static constexpr art_vorgaben vorgaben{
@@ -81,7 +84,7 @@ class TLaengenelement : public anzeige_basis, public endpunkte, public benannte_
   double laenge() const { return laenge_; }
   double anteil() const { return anteil_; }
 
-  void setze_laenge(double v, szenen_schluessel) { laenge_ = v; }  // stored as read
+  void setze_laenge_gelesen(double v, szenen_schluessel) { laenge_ = v; }  // stored as read
 
  private:
   // Both names set and different.

@@ -48,11 +48,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/farbwert.h"
 #include "geometry/objects/spanraster.h"
 
 namespace zirko {
-
-using farbwert = std::uint32_t;
 
 enum class stiftmodus {
   kopieren,   // the pen's colour replaces the pixel

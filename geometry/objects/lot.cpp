@@ -86,9 +86,7 @@ void TLotStrecke::berechnen() {
 void TLotStrecke::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  lotstrecke_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_,
-                      beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                      kursiv_, unterstrichen_);
+  lotstrecke_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_);
 }
 
 void TLotStrecke::setze_linie(std::string_view name) {
@@ -99,9 +97,7 @@ void TLotStrecke::setze_linie(std::string_view name) {
 void TLotgerade::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  lotgerade_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
-                     beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                     kursiv_, unterstrichen_);
+  lotgerade_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
 }
 
 // --- TLotfusspunkt -------------------------------------------------------------------------

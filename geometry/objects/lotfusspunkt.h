@@ -12,13 +12,15 @@
 
 namespace zirko {
 
-class TLotfusspunkt : public TPunkt, public eintragbar<TLotfusspunkt> {
+class TLotfusspunkt : public TPunkt {
  public:
   // A filled medium square at (0, 0), black, coordinates and projection lines hidden,
   // named "P00" until the tool names it.
   TLotfusspunkt() : TPunkt(115, 0, 0, 0, false, false, "P00") {}
 
-  using eintragbar<TLotfusspunkt>::eintragen;
+  static bool eintragen(std::unique_ptr<TLotfusspunkt>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TLotfusspunkt>::erste_art);
+  }
 
   // Takes position and `definiert` from the foot stored by the first perpendicular named
   // `lot`, in `lotstrecken_liste`, else in `lotgeraden_liste`, whether that one is active

@@ -7,9 +7,12 @@
 
 namespace zirko {
 
-class TLotgerade : public als_gerade<TLotStrecke, TLotgerade> {
+class TLotgerade : public TLotStrecke {
  public:
-  using als_gerade::als_gerade;
+  using TLotStrecke::TLotStrecke;
+  static bool eintragen(std::unique_ptr<TLotgerade>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TLotgerade>::erste_art);
+  }
 
   // Recomputes (the perpendicular's own recompute), then draws the unbounded line through
   // the point and its foot when defined and visible.

@@ -16,8 +16,11 @@
 
 namespace zirko {
 
-class TLotStrecke : public punkt_linie_basis, public benannte_art<TLotStrecke> {
+class TLotStrecke : public punkt_linie_basis {
  public:
+  static bool eintragen(std::unique_ptr<TLotStrecke>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TLotStrecke>::erste_art);
+  }
   TLotStrecke(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
 

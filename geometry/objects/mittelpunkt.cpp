@@ -22,9 +22,7 @@ void TMittelpunkt::berechnen() {
 void TMittelpunkt::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  mittelpunkt_zeichnen(stil_, farbe_, koordinaten_sichtbar_, x_, y_, hilfslinien_sichtbar_,
-                       beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_,
-                       fett_, kursiv_, unterstrichen_);
+  mittelpunkt_zeichnen(aussehen_, x_, y_, koordinaten_sichtbar_, hilfslinien_sichtbar_);
 }
 
 void TMittelpunkt::setze_punkt2(std::string_view name) {

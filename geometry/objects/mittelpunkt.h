@@ -14,8 +14,11 @@
 
 namespace zirko {
 
-class TMittelpunkt : public punkt_basis, public benannte_art<TMittelpunkt> {
+class TMittelpunkt : public punkt_basis {
  public:
+  static bool eintragen(std::unique_ptr<TMittelpunkt>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TMittelpunkt>::erste_art);
+  }
   // Hidden until the tool switches it visible.
   TMittelpunkt(std::string_view punkt1, std::string_view punkt2, std::int32_t stil, farbwert farbe,
                bool koordinaten_sichtbar, bool hilfslinien_sichtbar, std::string_view name)
@@ -45,7 +48,7 @@ class TMittelpunkt : public punkt_basis, public benannte_art<TMittelpunkt> {
   const std::string& punkt2() const { return punkt2_; }
 
   // Stored as read, without the recompute (the position was read already).
-  void setze_punkt2(std::string_view name, szenen_schluessel) {
+  void setze_punkt2_gelesen(std::string_view name, szenen_schluessel) {
     punkt2_ = text_kuerzen(name, name_laenge);
   }
 

@@ -54,9 +54,7 @@ void TMittelsenkrechte::berechnen() {
 void TMittelsenkrechte::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  mittelsenkrechte_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_,
-                            achsenabschnitt_, beschriftung_sichtbar_, beschriftung_,
-                            schriftgroesse_, schriftfarbe_, fett_, kursiv_, unterstrichen_);
+  mittelsenkrechte_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
 }
 
 void TMittelsenkrechte::setze_punkt2(std::string_view name) {

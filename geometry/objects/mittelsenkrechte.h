@@ -15,10 +15,15 @@
 
 namespace zirko {
 
-class TMittelsenkrechte : public punktepaar_art<geraden_basis>, public benannte_art<TMittelsenkrechte> {
+class TMittelsenkrechte : public geraden_basis {
  public:
   TMittelsenkrechte(std::string_view punkt1, std::string_view punkt2)
-      : punktepaar_art(vorgaben, punkt1, punkt2) {}
+      : geraden_basis(vorgaben),
+        punkt1_(text_kuerzen(punkt1, name_laenge)),
+        punkt2_(text_kuerzen(punkt2, name_laenge)) {}
+  static bool eintragen(std::unique_ptr<TMittelsenkrechte>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TMittelsenkrechte>::erste_art);
+  }
 
   // Navy; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "m00", .farbe = 0x800000, .sichtbar = false};
@@ -41,13 +46,17 @@ class TMittelsenkrechte : public punktepaar_art<geraden_basis>, public benannte_
   }
   void setze_mittelpunkt(std::string_view name) { mittelpunkt_ = text_kuerzen(name, name_laenge); }
 
+  const std::string& punkt1() const { return punkt1_; }
+  const std::string& punkt2() const { return punkt2_; }
   const std::string& mittelpunkt() const { return mittelpunkt_; }
   double richtung() const { return richtung_; }
 
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
+  void setze_richtung_gelesen(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
 
  protected:
   // `x1`, `y1` the midpoint of the parents, `x2`, `y2` one unit from it along the bisector.
+  std::string punkt1_;
+  std::string punkt2_;
   std::string mittelpunkt_;  // the midpoint made with it; not used by the computation
   double richtung_ = 0;      // direction angle in [0, 2 pi)
 };

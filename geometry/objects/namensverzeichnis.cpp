@@ -76,7 +76,7 @@ constexpr listen_zugriff zugriff_fuer() {
   constexpr auto liste = objektart_angaben<T>::liste;
   return {[](const konstruktion_zustand& k) { return (k.*liste).size(); },
           [](const konstruktion_zustand& k, std::size_t i) -> const void* {
-            return (k.*liste)[i].get();
+            return static_cast<const objekt_basis*>((k.*liste)[i].get());
           },
           [](const konstruktion_zustand& k, std::size_t i) -> std::string_view {
             return (k.*liste)[i]->name();
@@ -261,7 +261,7 @@ template class kurzlisten_karte<std::uint32_t>;
 
 }  // namespace detail
 
-void namen_geaendert(const void* objekt) {
+void namen_geaendert(const objekt_basis* objekt) {
   protokoll& p = aenderungen();
   p.objekte[p.stand % protokoll_laenge] = objekt;
   ++p.stand;

@@ -40,10 +40,13 @@
 namespace zirko {
 
 struct konstruktion_zustand;
+class objekt_basis;
 
 // An object's name, or the carrier a point is bound to, has changed. Cheap: a fresh object
-// that is not registered yet is reported too and simply found in no list.
-void namen_geaendert(const void* objekt);
+// that is not registered yet is reported too and simply found in no list. The index files
+// every object under the address of its `objekt_basis`, so the base's own setters report
+// it without knowing the kind.
+void namen_geaendert(const objekt_basis* objekt);
 
 namespace detail {
 // Test seam: while set, bringing an index up to date fails as if memory ran out.

@@ -1,7 +1,7 @@
 #pragma once
-// What every object kind shares, written once: name and label, label font and its
-// switches, visibility, the defined flag, and for the kinds that have them style, colour,
-// line width and the active flag. The kinds build on one of the family bases below and
+// What every object kind shares, written once: name, how it looks (`aussehen`: label,
+// label font and its switches, and the pen), visibility, the defined flag, and for the
+// kinds that have them the active flag. The kinds build on one of the family bases below and
 // keep only what is special about them.
 //
 // The bases are plain (no virtual functions); every accessor is inline, so a redraw reads
@@ -12,12 +12,16 @@
 // (cached geometry, flags a recompute sets). Those writes (and the reads of values that
 // have no public getter) take a `szenen_schluessel`, which only the scene records can
 // make: the one friend they need is declared here, once.
-#include <concepts>
+//
+// A kind registers itself with its static `eintragen`, written out in its header: it
+// calls `objekt_eintragen` (konstruktion.h) under the kind's code, or under the code it is
+// given for the classes of several codes.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "geometry/objects/aussehen.h"
 #include "geometry/objects/konstruktion.h"
 
 namespace zirko {
@@ -26,37 +30,6 @@ namespace zirko {
 class szenen_schluessel {
   friend struct szenen_feldzugriff;
   szenen_schluessel() = default;
-};
-
-// The static `eintragen` of a kind, which registers a new object (`objekt_eintragen`):
-// under the kind's one code, or, for the classes of several codes (segments, rays, lines,
-// curves), under the code `art`. A class derived from another kind names its own with
-// `using eintragbar<K>::eintragen;`.
-template <class K>
-struct eintragbar {
-  static bool eintragen(std::unique_ptr<K>& objekt)
-    requires(objektart_angaben<K>::erste_art == objektart_angaben<K>::letzte_art)
-  {
-    return objekt_eintragen(objekt, objektart_angaben<K>::erste_art);
-  }
-  static bool eintragen(std::unique_ptr<K>& objekt, std::int32_t art)
-    requires(objektart_angaben<K>::erste_art != objektart_angaben<K>::letzte_art)
-  {
-    return objekt_eintragen(objekt, art);
-  }
-};
-
-// A kind that is another kind drawn as an unbounded line (the perpendicular, the angle
-// bisector, the line at an angle): the same fields and computation as `Basis`, its own
-// list, kind code and `zeichnen`, which the kind declares.
-template <class Basis, class K>
-class als_gerade : public Basis, public eintragbar<K> {
- public:
-  using Basis::Basis;
-  using eintragbar<K>::eintragen;
-
- protected:
-  std::int32_t feld_ungenutzt_ = 0;  // kept with the class; nothing reads it
 };
 
 // A kind's start values of the shared fields.
@@ -77,65 +50,61 @@ struct art_vorgaben {
 class objekt_basis {
  public:
   explicit objekt_basis(const art_vorgaben& v)
-      : beschriftung_(text_kuerzen(v.name, beschriftung_laenge)),
+      : aussehen_{.stil = v.stil,
+                  .breite = v.breite,
+                  .farbe = v.farbe,
+                  .schriftgroesse = v.schriftgroesse,
+                  .beschriftung = text_kuerzen(v.name, beschriftung_laenge)},
         name_(text_kuerzen(v.name, name_laenge)),
-        schriftgroesse_(v.schriftgroesse),
         definiert_(v.definiert),
         sichtbar_(v.sichtbar) {
     if (!v.schrift_vorgabe) return;
     const beschriftungsschrift s = beschriftungsschrift_vorgabe();
-    schriftgroesse_ = s.groesse;
-    schriftfarbe_ = s.farbe;
-    fett_ = s.fett;
-    kursiv_ = s.kursiv;
-    unterstrichen_ = s.unterstrichen;
+    aussehen_.schriftgroesse = s.groesse;
+    aussehen_.schriftfarbe = s.farbe;
+    aussehen_.fett = s.fett;
+    aussehen_.kursiv = s.kursiv;
+    aussehen_.unterstrichen = s.unterstrichen;
   }
 
   void setze_sichtbar(bool an) { sichtbar_ = an; }
-  void setze_beschriftung_sichtbar(bool an) { beschriftung_sichtbar_ = an; }
-  void setze_schriftgroesse(std::int32_t v) { schriftgroesse_ = v; }
-  void setze_schriftfarbe(farbwert v) { schriftfarbe_ = v; }
-  void setze_fett(bool an) { fett_ = an; }
-  void setze_kursiv(bool an) { kursiv_ = an; }
-  void setze_unterstrichen(bool an) { unterstrichen_ = an; }
+  void setze_beschriftung_sichtbar(bool an) { aussehen_.beschriftung_sichtbar = an; }
+  void setze_schriftgroesse(std::int32_t v) { aussehen_.schriftgroesse = v; }
+  void setze_schriftfarbe(farbwert v) { aussehen_.schriftfarbe = v; }
+  void setze_fett(bool an) { aussehen_.fett = an; }
+  void setze_kursiv(bool an) { aussehen_.kursiv = an; }
+  void setze_unterstrichen(bool an) { aussehen_.unterstrichen = an; }
 
-  const std::string& beschriftung() const { return beschriftung_; }
+  const std::string& beschriftung() const { return aussehen_.beschriftung; }
   const std::string& name() const { return name_; }
-  std::int32_t schriftgroesse() const { return schriftgroesse_; }
-  farbwert schriftfarbe() const { return schriftfarbe_; }
-  bool fett() const { return fett_; }
-  bool kursiv() const { return kursiv_; }
-  bool unterstrichen() const { return unterstrichen_; }
-  bool beschriftung_sichtbar() const { return beschriftung_sichtbar_; }
+  std::int32_t schriftgroesse() const { return aussehen_.schriftgroesse; }
+  farbwert schriftfarbe() const { return aussehen_.schriftfarbe; }
+  bool fett() const { return aussehen_.fett; }
+  bool kursiv() const { return aussehen_.kursiv; }
+  bool unterstrichen() const { return aussehen_.unterstrichen; }
+  bool beschriftung_sichtbar() const { return aussehen_.beschriftung_sichtbar; }
   bool sichtbar() const { return sichtbar_; }
   bool definiert() const { return definiert_; }
 
   // Stored as read.
-  void setze_definiert(bool an, szenen_schluessel) { definiert_ = an; }
-  void setze_beschriftung(std::string_view text, szenen_schluessel) {
-    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+  void setze_definiert_gelesen(bool an, szenen_schluessel) { definiert_ = an; }
+  void setze_beschriftung_gelesen(std::string_view text, szenen_schluessel) {
+    aussehen_.beschriftung = text_kuerzen(text, beschriftung_laenge);
   }
 
  protected:
-  template <class K>
-  friend struct benannte_art;
-
-  // Name, then label; `objekt` is the kind's own pointer, under which the name index
-  // files the object.
-  void name_setzen(const void* objekt, std::string_view name, std::string_view beschriftung) {
+  // Name, then label; the name index re-files the object under its new name. The
+  // families' `setze_name` say how the label follows the name.
+  void name_setzen(std::string_view name, std::string_view beschriftung) {
     name_ = text_kuerzen(name, name_laenge);
-    namen_geaendert(objekt);
-    beschriftung_ = text_kuerzen(beschriftung, beschriftung_laenge);
+    namen_geaendert(this);
+    aussehen_.beschriftung = text_kuerzen(beschriftung, beschriftung_laenge);
   }
 
-  std::string beschriftung_;
+  // The pen is used by the kinds that have one: every kind but the text box and the
+  // displays, whose frame it draws.
+  aussehen aussehen_;
   std::string name_;
-  std::int32_t schriftgroesse_ = 0;
-  farbwert schriftfarbe_ = 0;
-  bool fett_ = false;
-  bool kursiv_ = false;
-  bool unterstrichen_ = false;
-  bool beschriftung_sichtbar_ = false;
   bool definiert_ = true;
   bool sichtbar_ = true;
 };
@@ -143,20 +112,17 @@ class objekt_basis {
 // The kinds drawn with a pen of their own: points, lines, circles, curves.
 class strich_basis : public objekt_basis {
  public:
-  explicit strich_basis(const art_vorgaben& v)
-      : objekt_basis(v), stil_(v.stil), farbe_(v.farbe) {}
+  explicit strich_basis(const art_vorgaben& v) : objekt_basis(v) {}
 
-  void setze_stil(std::int32_t v) { stil_ = v; }
-  void setze_farbe(farbwert v) { farbe_ = v; }
+  void setze_stil(std::int32_t v) { aussehen_.stil = v; }
+  void setze_farbe(farbwert v) { aussehen_.farbe = v; }
   void setze_aktiv(bool an) { aktiv_ = an; }  // leaves `sichtbar` alone
 
-  std::int32_t stil() const { return stil_; }
-  farbwert farbe() const { return farbe_; }
+  std::int32_t stil() const { return aussehen_.stil; }
+  farbwert farbe() const { return aussehen_.farbe; }
   bool aktiv() const { return aktiv_; }
 
  protected:
-  std::int32_t stil_ = 1;  // point style, or linienstil / stiftstil of a line
-  farbwert farbe_ = 0;
   bool aktiv_ = true;
 };
 
@@ -164,19 +130,15 @@ class strich_basis : public objekt_basis {
 // name.
 class linien_basis : public strich_basis {
  public:
-  explicit linien_basis(const art_vorgaben& v) : strich_basis(v), breite_(v.breite) {}
+  explicit linien_basis(const art_vorgaben& v) : strich_basis(v) {}
 
-  void setze_breite(std::int32_t v) { breite_ = v; }
+  void setze_breite(std::int32_t v) { aussehen_.breite = v; }
   // The label alone; the name stays.
   void setze_beschriftung(std::string_view text) {
-    beschriftung_ = text_kuerzen(text, beschriftung_laenge);
+    aussehen_.beschriftung = text_kuerzen(text, beschriftung_laenge);
   }
-  using objekt_basis::setze_beschriftung;
 
-  std::int32_t breite() const { return breite_; }
-
- protected:
-  std::int32_t breite_ = 1;
+  std::int32_t breite() const { return aussehen_.breite; }
 };
 
 // Two stored points: the ends of a segment, two points of a line, centre and a point of a
@@ -189,10 +151,10 @@ class endpunkte {
   double y2() const { return y2_; }
 
   // Stored as read; the redraw after loading recomputes them.
-  void setze_x1(double v, szenen_schluessel) { x1_ = v; }
-  void setze_y1(double v, szenen_schluessel) { y1_ = v; }
-  void setze_x2(double v, szenen_schluessel) { x2_ = v; }
-  void setze_y2(double v, szenen_schluessel) { y2_ = v; }
+  void setze_x1_gelesen(double v, szenen_schluessel) { x1_ = v; }
+  void setze_y1_gelesen(double v, szenen_schluessel) { y1_ = v; }
+  void setze_x2_gelesen(double v, szenen_schluessel) { x2_ = v; }
+  void setze_y2_gelesen(double v, szenen_schluessel) { y2_ = v; }
 
  protected:
   double x1_ = 0;
@@ -206,12 +168,15 @@ class zweipunkt_basis : public linien_basis, public endpunkte {
  public:
   using linien_basis::linien_basis;
 
+  // Name and label become the same text.
+  void setze_name(std::string_view text) { name_setzen(text, text); }
+
   void setze_attribute(std::int32_t stil, std::int32_t breite, farbwert farbe,
                        bool beschriftung_sichtbar) {
-    stil_ = stil;
-    breite_ = breite;
-    farbe_ = farbe;
-    beschriftung_sichtbar_ = beschriftung_sichtbar;
+    aussehen_.stil = stil;
+    aussehen_.breite = breite;
+    aussehen_.farbe = farbe;
+    aussehen_.beschriftung_sichtbar = beschriftung_sichtbar;
   }
 };
 
@@ -224,30 +189,12 @@ class geraden_basis : public zweipunkt_basis {
   double steigung() const { return steigung_; }
   const std::string& gleichung() const { return gleichung_.text(); }
 
-  void setze_steigung(double v, szenen_schluessel) { steigung_ = v; }
+  void setze_steigung_gelesen(double v, szenen_schluessel) { steigung_ = v; }
 
  protected:
   double steigung_ = 0;         // 1e25 when vertical
   double achsenabschnitt_ = 0;  // 1e25 when vertical
   gleichungstext gleichung_;
-};
-
-// A kind made from two named points (segments and their rays and lines, the
-// perpendicular bisector, circles), on the family base `Basis`.
-template <class Basis>
-class punktepaar_art : public Basis {
- public:
-  punktepaar_art(const art_vorgaben& v, std::string_view punkt1, std::string_view punkt2)
-      : Basis(v),
-        punkt1_(text_kuerzen(punkt1, name_laenge)),
-        punkt2_(text_kuerzen(punkt2, name_laenge)) {}
-
-  const std::string& punkt1() const { return punkt1_; }
-  const std::string& punkt2() const { return punkt2_; }
-
- protected:
-  std::string punkt1_;
-  std::string punkt2_;
 };
 
 // The straight kinds built from a named point and a named line: the perpendicular
@@ -268,7 +215,7 @@ class punkt_linie_basis : public geraden_basis {
   const std::string& linie() const { return linie_; }
   double richtung() const { return richtung_; }
 
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
+  void setze_richtung_gelesen(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
 
  protected:
   std::string punkt_;    // the point
@@ -288,6 +235,10 @@ class punkt_basis : public strich_basis {
         koordinaten_sichtbar_(koordinaten_sichtbar),
         hilfslinien_sichtbar_(hilfslinien_sichtbar) {}
 
+  // Name and label are two separate texts.
+  void setze_name(std::string_view name, std::string_view beschriftung) {
+    name_setzen(name, beschriftung);
+  }
   void setze_x(double v) { x_ = v; }
   void setze_y(double v) { y_ = v; }
   void setze_definiert(bool an) { definiert_ = an; }
@@ -297,11 +248,11 @@ class punkt_basis : public strich_basis {
   void setze_spurkurve(std::string_view name) { spurkurve_ = text_kuerzen(name, name_laenge); }
   void setze_attribute(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar,
                        bool hilfslinien_sichtbar, bool beschriftung_sichtbar) {
-    stil_ = stil;
-    farbe_ = farbe;
+    aussehen_.stil = stil;
+    aussehen_.farbe = farbe;
     koordinaten_sichtbar_ = koordinaten_sichtbar;
     hilfslinien_sichtbar_ = hilfslinien_sichtbar;
-    beschriftung_sichtbar_ = beschriftung_sichtbar;
+    aussehen_.beschriftung_sichtbar = beschriftung_sichtbar;
   }
 
   double x() const { return x_; }
@@ -323,92 +274,57 @@ class punkt_basis : public strich_basis {
 };
 
 // Text boxes and the angle and length displays: a frame at a corner (x, y), kept at a
-// distance from what it annotates, and the frame's look.
+// distance from what it annotates, and the frame's look: its line is the pen of the
+// object's `aussehen`, the rest is `rahmen_`.
 class anzeige_basis : public objekt_basis {
  public:
   explicit anzeige_basis(const art_vorgaben& v) : objekt_basis(v) {}
+
+  // The label becomes a copy of the (cut) name.
+  void setze_name(std::string_view name) { name_setzen(name, text_kuerzen(name, name_laenge)); }
 
   void setze_attribute(std::int32_t rahmenstil, std::int32_t rahmenstrichbreite,
                        farbwert rahmenfarbe, farbwert hintergrundfarbe, farbwert schriftfarbe,
                        std::int32_t schriftgroesse, bool beschriftung_sichtbar,
                        bool rahmenlinie_sichtbar, bool verbindungslinie_sichtbar,
                        bool transparent) {
-    rahmenstil_ = rahmenstil;
-    rahmenstrichbreite_ = rahmenstrichbreite;
-    rahmenfarbe_ = rahmenfarbe;
-    hintergrundfarbe_ = hintergrundfarbe;
-    schriftfarbe_ = schriftfarbe;
-    schriftgroesse_ = schriftgroesse;
-    beschriftung_sichtbar_ = beschriftung_sichtbar;
-    rahmenlinie_sichtbar_ = rahmenlinie_sichtbar;
-    verbindungslinie_sichtbar_ = verbindungslinie_sichtbar;
-    transparent_ = transparent;
+    aussehen_.stil = rahmenstil;
+    aussehen_.breite = rahmenstrichbreite;
+    aussehen_.farbe = rahmenfarbe;
+    aussehen_.schriftfarbe = schriftfarbe;
+    aussehen_.schriftgroesse = schriftgroesse;
+    aussehen_.beschriftung_sichtbar = beschriftung_sichtbar;
+    rahmen_ = {hintergrundfarbe, rahmenlinie_sichtbar, verbindungslinie_sichtbar, transparent};
   }
-  void setze_rahmenstil(std::int32_t v) { rahmenstil_ = v; }
-  void setze_rahmenstrichbreite(std::int32_t v) { rahmenstrichbreite_ = v; }
-  void setze_rahmenfarbe(farbwert v) { rahmenfarbe_ = v; }
-  void setze_hintergrundfarbe(farbwert v) { hintergrundfarbe_ = v; }
-  void setze_transparent(bool an) { transparent_ = an; }
-  void setze_rahmenlinie_sichtbar(bool an) { rahmenlinie_sichtbar_ = an; }
-  void setze_verbindungslinie_sichtbar(bool an) { verbindungslinie_sichtbar_ = an; }
+  void setze_rahmenstil(std::int32_t v) { aussehen_.stil = v; }
+  void setze_rahmenstrichbreite(std::int32_t v) { aussehen_.breite = v; }
+  void setze_rahmenfarbe(farbwert v) { aussehen_.farbe = v; }
+  void setze_hintergrundfarbe(farbwert v) { rahmen_.hintergrundfarbe = v; }
+  void setze_transparent(bool an) { rahmen_.transparent = an; }
+  void setze_rahmenlinie_sichtbar(bool an) { rahmen_.rahmenlinie_sichtbar = an; }
+  void setze_verbindungslinie_sichtbar(bool an) { rahmen_.verbindungslinie_sichtbar = an; }
 
   double x() const { return x_; }
   double y() const { return y_; }
   double abstand() const { return abstand_; }
-  std::int32_t rahmenstil() const { return rahmenstil_; }
-  std::int32_t rahmenstrichbreite() const { return rahmenstrichbreite_; }
-  farbwert rahmenfarbe() const { return rahmenfarbe_; }
-  farbwert hintergrundfarbe() const { return hintergrundfarbe_; }
-  bool transparent() const { return transparent_; }
-  bool rahmenlinie_sichtbar() const { return rahmenlinie_sichtbar_; }
-  bool verbindungslinie_sichtbar() const { return verbindungslinie_sichtbar_; }
+  std::int32_t rahmenstil() const { return aussehen_.stil; }
+  std::int32_t rahmenstrichbreite() const { return aussehen_.breite; }
+  farbwert rahmenfarbe() const { return aussehen_.farbe; }
+  farbwert hintergrundfarbe() const { return rahmen_.hintergrundfarbe; }
+  bool transparent() const { return rahmen_.transparent; }
+  bool rahmenlinie_sichtbar() const { return rahmen_.rahmenlinie_sichtbar; }
+  bool verbindungslinie_sichtbar() const { return rahmen_.verbindungslinie_sichtbar; }
 
   // Stored as read.
-  void setze_x(double v, szenen_schluessel) { x_ = v; }
-  void setze_y(double v, szenen_schluessel) { y_ = v; }
-  void setze_abstand(double v, szenen_schluessel) { abstand_ = v; }
+  void setze_x_gelesen(double v, szenen_schluessel) { x_ = v; }
+  void setze_y_gelesen(double v, szenen_schluessel) { y_ = v; }
+  void setze_abstand_gelesen(double v, szenen_schluessel) { abstand_ = v; }
 
  protected:
   double x_ = 0;  // top-left corner of the frame
   double y_ = 0;
   double abstand_ = 0;  // of the frame from what it annotates
-  std::int32_t rahmenstil_ = 1;  // stiftstil
-  std::int32_t rahmenstrichbreite_ = 1;
-  farbwert rahmenfarbe_ = 0;
-  farbwert hintergrundfarbe_ = 0;
-  bool transparent_ = false;
-  bool rahmenlinie_sichtbar_ = true;
-  bool verbindungslinie_sichtbar_ = true;
-};
-
-// A kind that is not derived from another one: its `eintragen`, and its `setze_name`,
-// which reports the object to the name index under the kind's own pointer (a kind derived
-// from it shares the address). How the label follows the name goes by family; the forms
-// are templates so that the family is asked at the call, when the kind is complete.
-template <class K>
-struct benannte_art : eintragbar<K> {
-  // Segments, lines and circles: name and label become the same text.
-  template <class A = K>
-    requires std::derived_from<A, zweipunkt_basis>
-  void setze_name(std::string_view text) {
-    basis_teil().name_setzen(art_zeiger(), text, text);
-  }
-  // Curves and the displays: the label becomes a copy of the (cut) name.
-  template <class A = K>
-    requires(!std::derived_from<A, zweipunkt_basis> && !std::derived_from<A, punkt_basis>)
-  void setze_name(std::string_view name) {
-    basis_teil().name_setzen(art_zeiger(), name, text_kuerzen(name, name_laenge));
-  }
-  // Points: name and label are two separate texts.
-  template <class A = K>
-    requires std::derived_from<A, punkt_basis>
-  void setze_name(std::string_view name, std::string_view beschriftung) {
-    basis_teil().name_setzen(art_zeiger(), name, beschriftung);
-  }
-
- private:
-  const K* art_zeiger() { return static_cast<K*>(this); }
-  objekt_basis& basis_teil() { return *static_cast<K*>(this); }
+  rahmen_aussehen rahmen_;
 };
 
 }  // namespace zirko

@@ -15,8 +15,11 @@
 
 namespace zirko {
 
-class TParallele : public punkt_linie_basis, public benannte_art<TParallele> {
+class TParallele : public punkt_linie_basis {
  public:
+  static bool eintragen(std::unique_ptr<TParallele>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TParallele>::erste_art);
+  }
   TParallele(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
 
@@ -43,7 +46,7 @@ class TParallele : public punkt_linie_basis, public benannte_art<TParallele> {
   bool fester_abstand() const { return fester_abstand_; }
 
   // Stored as read, without the recompute.
-  void setze_abstand(double v, szenen_schluessel) { abstand_ = v; }
+  void setze_abstand_gelesen(double v, szenen_schluessel) { abstand_ = v; }
 
  protected:
   // `x1`, `y1` the point, or the point at `abstand` from the parent's midpoint; `x2`,

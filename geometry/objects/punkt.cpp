@@ -98,9 +98,7 @@ void entlang(double x1, double y1, double x2, double y2, double d, double& x, do
 
 void TPunkt::zeichnen() const {
   if (!definiert_ || !sichtbar_) return;
-  punkt_zeichnen(stil_, farbe_, koordinaten_sichtbar_, x_, y_, hilfslinien_sichtbar_,
-                 beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                 kursiv_, unterstrichen_);
+  punkt_zeichnen(aussehen_, x_, y_, koordinaten_sichtbar_, hilfslinien_sichtbar_);
 }
 
 void TPunkt::verschieben(double x, double y) {

@@ -22,8 +22,11 @@
 
 namespace zirko {
 
-class TPunkt : public punkt_basis, public benannte_art<TPunkt> {
+class TPunkt : public punkt_basis {
  public:
+  static bool eintragen(std::unique_ptr<TPunkt>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TPunkt>::erste_art);
+  }
   TPunkt(std::int32_t stil, double x, double y, farbwert farbe, bool koordinaten_sichtbar,
          bool hilfslinien_sichtbar, std::string_view name)
       : punkt_basis({.name = name, .stil = stil, .farbe = farbe}, x, y, koordinaten_sichtbar,
@@ -70,10 +73,10 @@ class TPunkt : public punkt_basis, public benannte_art<TPunkt> {
   bool fixiert() const { return fixiert_; }
 
   // The carrier as read, without snapping; or no carrier and unbound.
-  void setze_gebunden_an(std::string_view name, szenen_schluessel) {
+  void setze_gebunden_an_gelesen(std::string_view name, szenen_schluessel) {
     gebunden_an_ = text_kuerzen(name, name_laenge);
   }
-  void setze_ungebunden(szenen_schluessel) {
+  void setze_ungebunden_gelesen(szenen_schluessel) {
     gebunden_an_.clear();
     gebunden_ = false;
   }

@@ -124,9 +124,7 @@ TSchnittpunkt* TSchnittpunkt::zweiten_schnittpunkt_setzen(double sx, double sy,
 void TSchnittpunkt::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  punkt_zeichnen(stil_, farbe_, koordinaten_sichtbar_, x_, y_, hilfslinien_sichtbar_,
-                 beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                 kursiv_, unterstrichen_);
+  punkt_zeichnen(aussehen_, x_, y_, koordinaten_sichtbar_, hilfslinien_sichtbar_);
 }
 
 }  // namespace zirko

@@ -15,18 +15,20 @@
 
 namespace zirko {
 
-class TSchnittpunkt : public TPunkt, public eintragbar<TSchnittpunkt> {
+class TSchnittpunkt : public TPunkt {
  public:
   // A new point that becomes a grey filled medium circle named "S00" with its label shown.
   TSchnittpunkt() : TPunkt(115, 0, 0, 0, false, false, "P00") {
-    stil_ = 114;
-    farbe_ = 0x808080;
+    aussehen_.stil = 114;
+    aussehen_.farbe = 0x808080;
     name_ = "S00";
-    beschriftung_ = "S00";
-    beschriftung_sichtbar_ = true;
+    aussehen_.beschriftung = "S00";
+    aussehen_.beschriftung_sichtbar = true;
   }
 
-  using eintragbar<TSchnittpunkt>::eintragen;
+  static bool eintragen(std::unique_ptr<TSchnittpunkt>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TSchnittpunkt>::erste_art);
+  }
 
   // Resolves both parents (lines first, then circles) and computes the position; undefined
   // when a parent is not usable, the lines are parallel (position (0, 0)), there is no

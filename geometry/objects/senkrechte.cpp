@@ -51,9 +51,7 @@ void TSenkrechte::berechnen() {
 void TSenkrechte::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  gerade_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
-                  beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                  kursiv_, unterstrichen_);
+  gerade_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
 }
 
 void TSenkrechte::setze_linie(std::string_view name) {

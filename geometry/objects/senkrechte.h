@@ -14,8 +14,11 @@
 
 namespace zirko {
 
-class TSenkrechte : public punkt_linie_basis, public benannte_art<TSenkrechte> {
+class TSenkrechte : public punkt_linie_basis {
  public:
+  static bool eintragen(std::unique_ptr<TSenkrechte>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TSenkrechte>::erste_art);
+  }
   TSenkrechte(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
 

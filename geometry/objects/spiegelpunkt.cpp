@@ -78,11 +78,9 @@ void TSpiegelpunkt::berechnen() {
 void TSpiegelpunkt::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  spiegelpunkt_zeichnen(stil_, farbe_, koordinaten_sichtbar_, x_, y_, punkt_x_, punkt_y_,
-                        hilfslinien_sichtbar_, beschriftung_sichtbar_,
-                        verbindungslinie_sichtbar_, verbindungslinie_stil_,
-                        verbindungslinie_breite_, verbindungslinie_farbe_, beschriftung_,
-                        schriftgroesse_, schriftfarbe_, fett_, kursiv_, unterstrichen_);
+  spiegelpunkt_zeichnen(aussehen_, x_, y_, koordinaten_sichtbar_, hilfslinien_sichtbar_, punkt_x_,
+                        punkt_y_, verbindungslinie_sichtbar_, verbindungslinie_stil_,
+                        verbindungslinie_breite_, verbindungslinie_farbe_);
 }
 
 }  // namespace zirko

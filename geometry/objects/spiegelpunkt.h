@@ -14,12 +14,14 @@
 
 namespace zirko {
 
-class TSpiegelpunkt : public TPunkt, public eintragbar<TSpiegelpunkt> {
+class TSpiegelpunkt : public TPunkt {
  public:
   // A filled medium square at (0, 0), black, named "P00" until the tool names it.
   TSpiegelpunkt() : TPunkt(115, 0, 0, 0, false, false, "P00") {}
 
-  using eintragbar<TSpiegelpunkt>::eintragen;
+  static bool eintragen(std::unique_ptr<TSpiegelpunkt>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TSpiegelpunkt>::erste_art);
+  }
 
   // Mirrors the source in the point, line object or curve named `spiegelzentrum`; its first
   // letter P, M, L, S or Q means a point, anything else a line or a curve (segments and

@@ -36,24 +36,19 @@ void TStrecke::gebundene_punkte_nachfuehren() const {
 void TStrecke::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  strecke_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, beschriftung_sichtbar_,
-                   beschriftung_, schriftgroesse_, schriftfarbe_, fett_, kursiv_, unterstrichen_);
+  strecke_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_);
 }
 
 void TStrahl::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  strahl_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
-                  beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                  kursiv_, unterstrichen_);
+  strahl_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
 }
 
 void TGerade::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  gerade_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
-                  beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                  kursiv_, unterstrichen_);
+  gerade_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
 }
 
 void TStrecke::feste_laenge_anwenden() {

@@ -18,10 +18,16 @@
 
 namespace zirko {
 
-class TStrecke : public punktepaar_art<geraden_basis>, public benannte_art<TStrecke> {
+class TStrecke : public geraden_basis {
  public:
   TStrecke(std::string_view punkt1, std::string_view punkt2)
-      : punktepaar_art(vorgaben, punkt1, punkt2) {}
+      : geraden_basis(vorgaben),
+        punkt1_(text_kuerzen(punkt1, name_laenge)),
+        punkt2_(text_kuerzen(punkt2, name_laenge)) {}
+  // Under the kind code `art` (2-5).
+  static bool eintragen(std::unique_ptr<TStrecke>& objekt, std::int32_t art) {
+    return objekt_eintragen(objekt, art);
+  }
 
   static constexpr art_vorgaben vorgaben{.name = "s00", .farbe = 0x800000};  // navy
 
@@ -45,35 +51,43 @@ class TStrecke : public punktepaar_art<geraden_basis>, public benannte_art<TStre
   // --- Plain setters ---
   void setze_feste_laenge(bool an) { feste_laenge_ = an; }
 
+  const std::string& punkt1() const { return punkt1_; }
+  const std::string& punkt2() const { return punkt2_; }
   double laenge() const { return laenge_; }
   double neigung() const { return neigung_; }
   bool feste_laenge() const { return feste_laenge_; }
 
-  void setze_neigung(double v, szenen_schluessel) { neigung_ = v; }  // stored as read
+  void setze_neigung_gelesen(double v, szenen_schluessel) { neigung_ = v; }  // stored as read
 
  protected:
   // Every TPunkt bound to this object by name follows it.
   void gebundene_punkte_nachfuehren() const;
 
+  std::string punkt1_;
+  std::string punkt2_;
   double laenge_ = 1.0;  // measured; with `feste_laenge` the length to keep
   double neigung_ = 0;   // arctan of the slope, pi/2 when vertical
   bool feste_laenge_ = false;
 };
 
-class TStrahl : public TStrecke, public eintragbar<TStrahl> {
+class TStrahl : public TStrecke {
  public:
   using TStrecke::TStrecke;
-
-  using eintragbar<TStrahl>::eintragen;
+  // Under the kind code `art` (6-9).
+  static bool eintragen(std::unique_ptr<TStrahl>& objekt, std::int32_t art) {
+    return objekt_eintragen(objekt, art);
+  }
   // From the first point through the second to the edge of the world window.
   void zeichnen();
 };
 
-class TGerade : public TStrecke, public eintragbar<TGerade> {
+class TGerade : public TStrecke {
  public:
   using TStrecke::TStrecke;
-
-  using eintragbar<TGerade>::eintragen;
+  // Under the kind code `art` (10-13).
+  static bool eintragen(std::unique_ptr<TGerade>& objekt, std::int32_t art) {
+    return objekt_eintragen(objekt, art);
+  }
   // Through both points from window edge to window edge.
   void zeichnen();
 };

@@ -74,17 +74,15 @@ void TTextelement::verschieben(double x, double y) {
 void TTextelement::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  text_zeichnen(rahmenbreite_, rahmenhoehe_, rahmenstil_, x_, y_, element_x_, element_y_, ecke_x_,
-                ecke_y_, rahmenstrichbreite_, rahmenfarbe_, hintergrundfarbe_, schriftfarbe_,
-                schriftgroesse_, fett_, kursiv_, unterstrichen_, beschriftung_sichtbar_,
-                rahmenlinie_sichtbar_, verbindungslinie_sichtbar_, transparent_, beschriftung_,
-                text_);
+  text_zeichnen(aussehen_, rahmen_, rahmenbreite_, rahmenhoehe_, x_, y_, element_x_, element_y_,
+                ecke_x_, ecke_y_, text_);
 }
 
 void TTextelement::setze_text(const TTextzeilen& zeilen) {
   for (std::size_t i = 0; i < text_.size(); ++i)
     text_[i] = text_kuerzen(zeilen[i], textzeile_laenge);
-  const rahmenmass m = rahmen_fuer_text(text_, schriftgroesse_, rahmenbreite_, rahmenhoehe_);
+  const rahmenmass m =
+      rahmen_fuer_text(text_, aussehen_.schriftgroesse, rahmenbreite_, rahmenhoehe_);
   rahmenbreite_ = m.breite;
   rahmenhoehe_ = m.hoehe;
 }

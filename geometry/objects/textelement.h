@@ -16,8 +16,11 @@
 
 namespace zirko {
 
-class TTextelement : public anzeige_basis, public benannte_art<TTextelement> {
+class TTextelement : public anzeige_basis {
  public:
+  static bool eintragen(std::unique_ptr<TTextelement>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TTextelement>::erste_art);
+  }
   // A light grey frame on white in the settings' size and placement; undefined and hidden
   // until placed.
   explicit TTextelement(std::string_view element)
@@ -26,8 +29,8 @@ class TTextelement : public anzeige_basis, public benannte_art<TTextelement> {
     lage_ = v.lage;
     rahmenbreite_ = v.rahmenbreite;
     rahmenhoehe_ = v.rahmenhoehe;
-    rahmenfarbe_ = 0xC0C0C0;
-    hintergrundfarbe_ = 0xFFFFFF;
+    aussehen_.farbe = 0xC0C0C0;
+    rahmen_.hintergrundfarbe = 0xFFFFFF;
   }
 
   static constexpr art_vorgaben vorgaben{.name = "T00",
@@ -69,16 +72,16 @@ class TTextelement : public anzeige_basis, public benannte_art<TTextelement> {
 
   // Stored as read: a line of the text without growing the box, the anchor, the corner
   // and the placement.
-  void setze_textzeile(std::size_t i, std::string_view zeile, szenen_schluessel) {
+  void setze_textzeile_gelesen(std::size_t i, std::string_view zeile, szenen_schluessel) {
     text_[i] = text_kuerzen(zeile, textzeile_laenge);
   }
-  void setze_element_x(double v, szenen_schluessel) { element_x_ = v; }
-  void setze_element_y(double v, szenen_schluessel) { element_y_ = v; }
-  void setze_ecke_x(double v, szenen_schluessel) { ecke_x_ = v; }
-  void setze_ecke_y(double v, szenen_schluessel) { ecke_y_ = v; }
-  void setze_teilverhaeltnis(double v, szenen_schluessel) { teilverhaeltnis_ = v; }
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }
-  void setze_an_linie(bool an, szenen_schluessel) { an_linie_ = an; }
+  void setze_element_x_gelesen(double v, szenen_schluessel) { element_x_ = v; }
+  void setze_element_y_gelesen(double v, szenen_schluessel) { element_y_ = v; }
+  void setze_ecke_x_gelesen(double v, szenen_schluessel) { ecke_x_ = v; }
+  void setze_ecke_y_gelesen(double v, szenen_schluessel) { ecke_y_ = v; }
+  void setze_teilverhaeltnis_gelesen(double v, szenen_schluessel) { teilverhaeltnis_ = v; }
+  void setze_richtung_gelesen(double v, szenen_schluessel) { richtung_ = v; }
+  void setze_an_linie_gelesen(bool an, szenen_schluessel) { an_linie_ = an; }
   double ecke_x(szenen_schluessel) const { return ecke_x_; }
   double ecke_y(szenen_schluessel) const { return ecke_y_; }
   double teilverhaeltnis(szenen_schluessel) const { return teilverhaeltnis_; }

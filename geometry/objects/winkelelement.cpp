@@ -57,11 +57,8 @@ void TWinkelelement::verschieben(double x, double y) {
 void TWinkelelement::zeichnen() {
   winkelmarke_versetzen();
   if (!definiert_ || !sichtbar_) return;
-  winkelanzeige_zeichnen(rahmenradius_, rahmenstil_, rahmenstrichbreite_, x_, y_, scheitel_x_,
-                         scheitel_y_, anschluss_x_, anschluss_y_, rahmenfarbe_, hintergrundfarbe_,
-                         schriftfarbe_, schriftgroesse_, fett_, kursiv_, unterstrichen_,
-                         beschriftung_sichtbar_, rahmenlinie_sichtbar_, verbindungslinie_sichtbar_,
-                         transparent_, beschriftung_,
+  winkelanzeige_zeichnen(aussehen_, rahmen_, rahmenradius_, x_, y_, scheitel_x_, scheitel_y_,
+                         anschluss_x_, anschluss_y_,
                          anzeigewinkel(winkel_, komplementwinkel_, nebenwinkel_));
 }
 

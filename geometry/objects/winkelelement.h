@@ -16,8 +16,11 @@
 
 namespace zirko {
 
-class TWinkelelement : public anzeige_basis, public benannte_art<TWinkelelement> {
+class TWinkelelement : public anzeige_basis {
  public:
+  static bool eintragen(std::unique_ptr<TWinkelelement>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TWinkelelement>::erste_art);
+  }
   // Frame, place and font from the angle displays' record of the settings; undefined and
   // hidden until placed.
   TWinkelelement() : anzeige_basis(vorgaben) {
@@ -26,11 +29,11 @@ class TWinkelelement : public anzeige_basis, public benannte_art<TWinkelelement>
     richtung_ = v.richtung;
     abstand_ = v.abstand;
     lage_ = v.lage;
-    rahmenfarbe_ = v.rahmenfarbe;
-    hintergrundfarbe_ = v.hintergrundfarbe;
-    schriftfarbe_ = v.schriftfarbe;
-    schriftgroesse_ = v.schriftgroesse;
-    transparent_ = v.transparent;
+    aussehen_.farbe = v.rahmenfarbe;
+    rahmen_.hintergrundfarbe = v.hintergrundfarbe;
+    aussehen_.schriftfarbe = v.schriftfarbe;
+    aussehen_.schriftgroesse = v.schriftgroesse;
+    rahmen_.transparent = v.transparent;
   }
 
   static constexpr art_vorgaben vorgaben{
@@ -77,14 +80,14 @@ class TWinkelelement : public anzeige_basis, public benannte_art<TWinkelelement>
 
   // Stored as read: the vertex, the attachment point, the measured angle and how the
   // vertex was found.
-  void setze_scheitel_x(double v, szenen_schluessel) { scheitel_x_ = v; }
-  void setze_scheitel_y(double v, szenen_schluessel) { scheitel_y_ = v; }
-  void setze_anschluss_x(double v, szenen_schluessel) { anschluss_x_ = v; }
-  void setze_anschluss_y(double v, szenen_schluessel) { anschluss_y_ = v; }
-  void setze_winkel(double v, szenen_schluessel) { winkel_ = v; }
-  void setze_teilverhaeltnis(double v, szenen_schluessel) { teilverhaeltnis_ = v; }
-  void setze_richtung(double v, szenen_schluessel) { richtung_ = v; }
-  void setze_gleiche_linie(bool an, szenen_schluessel) { gleiche_linie_ = an; }
+  void setze_scheitel_x_gelesen(double v, szenen_schluessel) { scheitel_x_ = v; }
+  void setze_scheitel_y_gelesen(double v, szenen_schluessel) { scheitel_y_ = v; }
+  void setze_anschluss_x_gelesen(double v, szenen_schluessel) { anschluss_x_ = v; }
+  void setze_anschluss_y_gelesen(double v, szenen_schluessel) { anschluss_y_ = v; }
+  void setze_winkel_gelesen(double v, szenen_schluessel) { winkel_ = v; }
+  void setze_teilverhaeltnis_gelesen(double v, szenen_schluessel) { teilverhaeltnis_ = v; }
+  void setze_richtung_gelesen(double v, szenen_schluessel) { richtung_ = v; }
+  void setze_gleiche_linie_gelesen(bool an, szenen_schluessel) { gleiche_linie_ = an; }
   double anschluss_x(szenen_schluessel) const { return anschluss_x_; }
   double anschluss_y(szenen_schluessel) const { return anschluss_y_; }
   double teilverhaeltnis(szenen_schluessel) const { return teilverhaeltnis_; }

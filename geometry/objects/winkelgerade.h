@@ -11,14 +11,17 @@
 
 namespace zirko {
 
-class TWinkelgerade : public als_gerade<TWinkelstrahl, TWinkelgerade> {
+class TWinkelgerade : public TWinkelstrahl {
  public:
-  TWinkelgerade(std::string_view punkt, std::string_view linie) : als_gerade(punkt, linie) {
+  TWinkelgerade(std::string_view punkt, std::string_view linie) : TWinkelstrahl(punkt, linie) {
     name_ = "f00";
-    beschriftung_ = "f00";
+    aussehen_.beschriftung = "f00";
     winkel_ = einstellungen().winkelgeraden_winkel;
   }
 
+  static bool eintragen(std::unique_ptr<TWinkelgerade>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TWinkelgerade>::erste_art);
+  }
   // Recomputes (TWinkelstrahl::berechnen), then draws the unbounded line with its angle
   // arc when defined and visible.
   void zeichnen();

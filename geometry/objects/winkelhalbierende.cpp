@@ -61,17 +61,13 @@ void TWinkelhalbierende1::berechnen() {
 void TWinkelhalbierende1::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  strahl_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
-                  beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                  kursiv_, unterstrichen_);
+  strahl_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
 }
 
 void TWinkelhalbierende2::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  gerade_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_,
-                  beschriftung_sichtbar_, beschriftung_, schriftgroesse_, schriftfarbe_, fett_,
-                  kursiv_, unterstrichen_);
+  gerade_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
 }
 
 }  // namespace zirko

@@ -19,18 +19,20 @@
 
 namespace zirko {
 
-class TWinkelhalbierende1 : public TStrahl, public eintragbar<TWinkelhalbierende1> {
+class TWinkelhalbierende1 : public TStrahl {
  public:
   TWinkelhalbierende1(std::string_view linie1, std::string_view linie2)
       : TStrahl("P00", "P00"),
         linie1_(text_kuerzen(linie1, name_laenge)),
         linie2_(text_kuerzen(linie2, name_laenge)) {
-    farbe_ = 0xFF0000;  // blue
+    aussehen_.farbe = 0xFF0000;  // blue
     name_ = "w00";
-    beschriftung_ = "w00";
+    aussehen_.beschriftung = "w00";
   }
 
-  using eintragbar<TWinkelhalbierende1>::eintragen;
+  static bool eintragen(std::unique_ptr<TWinkelhalbierende1>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TWinkelhalbierende1>::erste_art);
+  }
 
   // Resolves both parent lines, puts the vertex at their intersection and the second point
   // one unit along the bisector; undefined when a parent is not usable or the lines are
@@ -53,8 +55,8 @@ class TWinkelhalbierende1 : public TStrahl, public eintragbar<TWinkelhalbierende
   bool nebenwinkel() const { return nebenwinkel_; }
 
   // Stored as read.
-  void setze_richtungsumkehr(bool an, szenen_schluessel) { richtungsumkehr_ = an; }
-  void setze_nebenwinkel(bool an, szenen_schluessel) { nebenwinkel_ = an; }
+  void setze_richtungsumkehr_gelesen(bool an, szenen_schluessel) { richtungsumkehr_ = an; }
+  void setze_nebenwinkel_gelesen(bool an, szenen_schluessel) { nebenwinkel_ = an; }
 
  protected:
   std::string linie1_;

@@ -8,9 +8,12 @@
 
 namespace zirko {
 
-class TWinkelhalbierende2 : public als_gerade<TWinkelhalbierende1, TWinkelhalbierende2> {
+class TWinkelhalbierende2 : public TWinkelhalbierende1 {
  public:
-  using als_gerade::als_gerade;
+  using TWinkelhalbierende1::TWinkelhalbierende1;
+  static bool eintragen(std::unique_ptr<TWinkelhalbierende2>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TWinkelhalbierende2>::erste_art);
+  }
 
   // Recomputes (TWinkelhalbierende1::berechnen), then draws the unbounded line when
   // defined and visible.

@@ -44,19 +44,15 @@ void TWinkelstrahl::berechnen() {
 void TWinkelstrahl::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  winkelstrahl_zeichnen(richtungsumkehr_, merker_, stil_, x1_, y1_, x2_, y2_, linienmitte_x_,
-                        linienmitte_y_, steigung_, achsenabschnitt_, winkel_, breite_, farbe_,
-                        beschriftung_sichtbar_, winkel_sichtbar_, beschriftung_, schriftgroesse_,
-                        schriftfarbe_, fett_, kursiv_, unterstrichen_);
+  winkelstrahl_zeichnen(aussehen_, richtungsumkehr_, merker_, x1_, y1_, x2_, y2_, linienmitte_x_,
+                        linienmitte_y_, steigung_, achsenabschnitt_, winkel_, winkel_sichtbar_);
 }
 
 void TWinkelgerade::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
-  winkelgerade_zeichnen(stil_, breite_, farbe_, x1_, y1_, x2_, y2_, linienmitte_x_,
-                        linienmitte_y_, steigung_, achsenabschnitt_, winkel_,
-                        beschriftung_sichtbar_, winkel_sichtbar_, beschriftung_, schriftgroesse_,
-                        schriftfarbe_, fett_, kursiv_, unterstrichen_);
+  winkelgerade_zeichnen(aussehen_, x1_, y1_, x2_, y2_, linienmitte_x_, linienmitte_y_, steigung_,
+                        achsenabschnitt_, winkel_, winkel_sichtbar_);
 }
 
 void TWinkelstrahl::setze_linie(std::string_view name) {

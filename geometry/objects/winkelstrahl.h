@@ -16,8 +16,11 @@
 
 namespace zirko {
 
-class TWinkelstrahl : public punkt_linie_basis, public benannte_art<TWinkelstrahl> {
+class TWinkelstrahl : public punkt_linie_basis {
  public:
+  static bool eintragen(std::unique_ptr<TWinkelstrahl>& objekt) {
+    return objekt_eintragen(objekt, objektart_angaben<TWinkelstrahl>::erste_art);
+  }
   TWinkelstrahl(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie),
         winkel_(einstellungen().winkelstrahl_winkel) {
@@ -56,7 +59,7 @@ class TWinkelstrahl : public punkt_linie_basis, public benannte_art<TWinkelstrah
   bool winkel_sichtbar() const { return winkel_sichtbar_; }
 
   // Stored as read, without the recompute.
-  void setze_winkel(double v, szenen_schluessel) { winkel_ = v; }
+  void setze_winkel_gelesen(double v, szenen_schluessel) { winkel_ = v; }
   bool merker(szenen_schluessel) const { return merker_; }
 
  protected:

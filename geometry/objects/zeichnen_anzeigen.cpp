@@ -42,11 +42,10 @@ class schrift_gemerkt {
   leinwand::schrift_angaben s_;
 };
 
-void schrift_einstellen(leinwand& l, farbwert farbe, std::int32_t groesse, bool fett,
-                        bool kursiv, bool unterstrichen) {
-  l.schrift_farbe_setzen(farbe);
-  l.schrift_nutzergroesse_setzen(groesse);
-  l.schrift_stil_setzen(fett, kursiv, unterstrichen);
+void schrift_einstellen(leinwand& l, const aussehen& a) {
+  l.schrift_farbe_setzen(a.schriftfarbe);
+  l.schrift_nutzergroesse_setzen(a.schriftgroesse);
+  l.schrift_stil_setzen(a.fett, a.kursiv, a.unterstrichen);
 }
 
 // A label on the drawing's background, in the given colour and size and the style the
@@ -72,15 +71,9 @@ struct verbindung {
 
 // What angle and length displays share: the frame circle, the connecting lines, the value
 // in the frame and the label.
-void anzeige_zeichnen(std::int32_t rahmenradius, std::int32_t rahmenstil,
-                      std::int32_t rahmenstrichbreite, double x, double y,
-                      std::span<const verbindung> verbindungen, farbwert rahmenfarbe,
-                      farbwert hintergrundfarbe, farbwert schriftfarbe,
-                      std::int32_t schriftgroesse, bool fett, bool kursiv, bool unterstrichen,
-                      bool beschriftung_sichtbar, bool rahmenlinie_sichtbar,
-                      bool verbindungslinie_sichtbar, bool transparent,
-                      const std::string& beschriftung, std::string_view ersatz,
-                      const std::string& wert) {
+void anzeige_zeichnen(const aussehen& a, const rahmen_aussehen& r, std::int32_t rahmenradius,
+                      double x, double y, std::span<const verbindung> verbindungen,
+                      std::string_view ersatz, const std::string& wert) {
   if (!endlich(x, y)) return;
   leinwand& l = zeichen_leinwand();
   const bildpunkt b{bild_x(x), bild_y(y)};
@@ -88,34 +81,34 @@ void anzeige_zeichnen(std::int32_t rahmenradius, std::int32_t rahmenstil,
   const std::int32_t rechts = bild_versetzt(b.x, seite);
   const std::int32_t unten = bild_versetzt(b.y, seite);
 
-  if (transparent) {
+  if (r.transparent) {
     l.pinsel_leeren();
-    if (rahmenlinie_sichtbar) {
-      l.nutzerstift_setzen(rahmenfarbe, rahmenstrichbreite, rahmenstil);
+    if (r.rahmenlinie_sichtbar) {
+      l.nutzerstift_setzen(a.farbe, a.breite, a.stil);
       l.ellipse(b.x, b.y, rechts, unten);
     }
   } else {
-    l.pinsel_setzen(hintergrundfarbe);
-    l.nutzerstift_setzen(rahmenlinie_sichtbar ? rahmenfarbe : weiss, rahmenstrichbreite,
-                         rahmenstil);
+    l.pinsel_setzen(r.hintergrundfarbe);
+    l.nutzerstift_setzen(r.rahmenlinie_sichtbar ? a.farbe : weiss, a.breite, a.stil);
     l.ellipse(b.x, b.y, rechts, unten);
   }
 
-  if (verbindungslinie_sichtbar) {
-    l.nutzerstift_setzen(rahmenfarbe, rahmenstrichbreite, rahmenstil);
+  if (r.verbindungslinie_sichtbar) {
+    l.nutzerstift_setzen(a.farbe, a.breite, a.stil);
     for (const verbindung& v : verbindungen) weltlinie(l, v.von_x, v.von_y, v.nach_x, v.nach_y);
   }
 
   const schrift_gemerkt gemerkt(l);
-  schrift_einstellen(l, schriftfarbe, schriftgroesse, fett, kursiv, unterstrichen);
+  schrift_einstellen(l, a);
   l.pinsel_leeren();
-  const bildpunkt ort = anzeige_wertort(b, rahmenradius, schriftgroesse);
+  const bildpunkt ort = anzeige_wertort(b, rahmenradius, a.schriftgroesse);
   l.text_ausgeben(ort.x, ort.y, wert);
   gemerkt.alles_zurueck(l);
 
-  if (beschriftung_sichtbar)
+  if (a.beschriftung_sichtbar)
     beschriftung_ausgeben(l, anzeige_beschriftungsort(x, y),
-                          beschriftung_oder(beschriftung, ersatz), schriftfarbe, schriftgroesse);
+                          beschriftung_oder(a.beschriftung, ersatz), a.schriftfarbe,
+                          a.schriftgroesse);
 }
 
 // A point on the radial from the vertex through (zx, zy), at a fixed distance from the
@@ -155,13 +148,9 @@ void winkelbogen_zeichnen(double x1, double y1, double x2, double y2, double mit
 
 }  // namespace
 
-void text_zeichnen(std::int32_t rahmenbreite, std::int32_t rahmenhoehe, std::int32_t rahmenstil,
-                   double x, double y, double element_x, double element_y, double ecke_x,
-                   double ecke_y, std::int32_t rahmenstrichbreite, farbwert rahmenfarbe,
-                   farbwert hintergrundfarbe, farbwert schriftfarbe, std::int32_t schriftgroesse,
-                   bool fett, bool kursiv, bool unterstrichen, bool beschriftung_sichtbar,
-                   bool rahmenlinie_sichtbar, bool verbindungslinie_sichtbar, bool transparent,
-                   const std::string& beschriftung, const TTextzeilen& text) {
+void text_zeichnen(const aussehen& a, const rahmen_aussehen& r, std::int32_t rahmenbreite,
+                   std::int32_t rahmenhoehe, double x, double y, double element_x,
+                   double element_y, double ecke_x, double ecke_y, const TTextzeilen& text) {
   if (!endlich(x, y)) return;
   leinwand& l = zeichen_leinwand();
   const bildpunkt b{bild_x(x), bild_y(y)};
@@ -169,53 +158,49 @@ void text_zeichnen(std::int32_t rahmenbreite, std::int32_t rahmenhoehe, std::int
   const std::int32_t unten = bild_versetzt(b.y, std::int64_t{ueberabtastung} * rahmenhoehe);
 
   // The box. Its brush stays set: the text lines are backed by it.
-  if (transparent) {
+  if (r.transparent) {
     l.pinsel_leeren();
-    if (rahmenlinie_sichtbar) {
-      l.nutzerstift_setzen(rahmenfarbe, rahmenstrichbreite, rahmenstil);
+    if (r.rahmenlinie_sichtbar) {
+      l.nutzerstift_setzen(a.farbe, a.breite, a.stil);
       const std::array<QPointF, 5> umriss = {QPointF(b.x, b.y), QPointF(b.x, unten),
                                              QPointF(rechts, unten), QPointF(rechts, b.y),
                                              QPointF(b.x, b.y)};
       l.linienzug(umriss);
     }
   } else {
-    l.pinsel_setzen(hintergrundfarbe);
-    l.nutzerstift_setzen(rahmenlinie_sichtbar ? rahmenfarbe : weiss, rahmenstrichbreite,
-                         rahmenstil);
+    l.pinsel_setzen(r.hintergrundfarbe);
+    l.nutzerstift_setzen(r.rahmenlinie_sichtbar ? a.farbe : weiss, a.breite, a.stil);
     l.rechteck(b.x, b.y, rechts, unten);
   }
 
-  if (verbindungslinie_sichtbar) {
-    l.nutzerstift_setzen(rahmenfarbe, rahmenstrichbreite, rahmenstil);
+  if (r.verbindungslinie_sichtbar) {
+    l.nutzerstift_setzen(a.farbe, a.breite, a.stil);
     weltlinie(l, element_x, element_y, ecke_x, ecke_y);
   }
 
   const schrift_gemerkt gemerkt(l);
-  schrift_einstellen(l, schriftfarbe, schriftgroesse, fett, kursiv, unterstrichen);
+  schrift_einstellen(l, a);
   for (int i = 1; i <= 4; ++i) {
     const std::string& zeile = text[static_cast<std::size_t>(i - 1)];
     if (zeile.empty()) continue;
-    const bildpunkt ort = textzeile_ort(b, i, schriftgroesse);
+    const bildpunkt ort = textzeile_ort(b, i, a.schriftgroesse);
     l.text_ausgeben(ort.x, ort.y, std::string_view(zeile).substr(0, textzeile_laenge));
   }
   gemerkt.alles_zurueck(l);
 
-  if (beschriftung_sichtbar)
+  if (a.beschriftung_sichtbar)
     beschriftung_ausgeben(l, textelement_beschriftungsort(x, y, rahmenbreite),
-                          beschriftung_oder(beschriftung, standard_textelement), schriftfarbe,
-                          schriftgroesse);
+                          beschriftung_oder(a.beschriftung, standard_textelement),
+                          a.schriftfarbe, a.schriftgroesse);
 }
 
-void kurvenzug_zeichnen(const TKurvenpunkte& punkte, const TKurvengueltig& gueltig,
-                        std::int32_t /*erster_punkt*/, std::int32_t anzahl,
-                        std::int32_t kurvenart, std::int32_t stil, std::int32_t breite,
-                        farbwert farbe, bool beschriftung_sichtbar,
-                        const std::string& beschriftung, std::int32_t schriftgroesse,
-                        farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen) {
+void kurvenzug_zeichnen(const aussehen& a, const TKurvenpunkte& punkte,
+                        const TKurvengueltig& gueltig, std::int32_t /*erster_punkt*/,
+                        std::int32_t anzahl, std::int32_t kurvenart) {
   leinwand& l = zeichen_leinwand();
   const std::int32_t n = std::clamp(anzahl, 0, kurvenpunkte_max);
   l.pinsel_leeren();
-  l.nutzerstift_setzen(farbe, breite, stil);
+  l.nutzerstift_setzen(a.farbe, a.breite, a.stil);
 
   // Consecutive drawn chords go out as one line, so a dashed style runs on along the
   // curve instead of starting anew at every vertex.
@@ -229,20 +214,20 @@ void kurvenzug_zeichnen(const TKurvenpunkte& punkte, const TKurvengueltig& guelt
     m = 0;
   };
   for (std::int32_t i = 1; i < n; ++i) {
-    const TKurvenpunkt& a = punkte.nr(i);
-    const TKurvenpunkt& b = punkte.nr(i + 1);
-    if (!sehne_zeichnen(a.y, b.y, gueltig.nr(i), gueltig.nr(i + 1))) {
+    const TKurvenpunkt& p = punkte.nr(i);
+    const TKurvenpunkt& q = punkte.nr(i + 1);
+    if (!sehne_zeichnen(p.y, q.y, gueltig.nr(i), gueltig.nr(i + 1))) {
       ausgeben();
       continue;
     }
-    if (m == 0) zug[m++] = bild(a);
-    zug[m++] = bild(b);
+    if (m == 0) zug[m++] = bild(p);
+    zug[m++] = bild(q);
   }
   ausgeben();
 
   if (kurvenart == objektart_implizite_kurve && n >= 1) {
     l.pinsel_setzen(einstellungen().bild_hintergrundfarbe);
-    l.nutzerstift_setzen(farbe, breite);
+    l.nutzerstift_setzen(a.farbe, a.breite);
     for (const std::int32_t k : {std::int32_t{1}, n}) {
       const TKurvenpunkt& p = punkte.nr(k);
       if (!endlich(p.x, p.y)) continue;
@@ -252,71 +237,49 @@ void kurvenzug_zeichnen(const TKurvenpunkte& punkte, const TKurvengueltig& guelt
   }
 
   // A curve without a single vertex has no place for its label.
-  if (beschriftung_sichtbar && n >= 1) {
+  if (a.beschriftung_sichtbar && n >= 1) {
     const TKurvenpunkt& p = punkte.nr(1);
     if (!endlich(p.x, p.y)) return;
-    schrift_einstellen(l, schriftfarbe, schriftgroesse, fett, kursiv, unterstrichen);
+    schrift_einstellen(l, a);
     l.pinsel_leeren();
     const bildpunkt ort = kurven_beschriftungsort(p.x, p.y);
-    l.text_ausgeben(ort.x, ort.y, beschriftung_oder(beschriftung, standard_kurve));
+    l.text_ausgeben(ort.x, ort.y, beschriftung_oder(a.beschriftung, standard_kurve));
   }
 }
 
-void winkelanzeige_zeichnen(std::int32_t rahmenradius, std::int32_t rahmenstil,
-                            std::int32_t rahmenstrichbreite, double x, double y,
-                            double scheitel_x, double scheitel_y, double anschluss_x,
-                            double anschluss_y, farbwert rahmenfarbe, farbwert hintergrundfarbe,
-                            farbwert schriftfarbe, std::int32_t schriftgroesse, bool fett,
-                            bool kursiv, bool unterstrichen, bool beschriftung_sichtbar,
-                            bool rahmenlinie_sichtbar, bool verbindungslinie_sichtbar,
-                            bool transparent, const std::string& beschriftung, double winkel) {
+void winkelanzeige_zeichnen(const aussehen& a, const rahmen_aussehen& r,
+                            std::int32_t rahmenradius, double x, double y, double scheitel_x,
+                            double scheitel_y, double anschluss_x, double anschluss_y,
+                            double winkel) {
   const std::array<verbindung, 1> linien = {{{anschluss_x, anschluss_y, scheitel_x, scheitel_y}}};
-  anzeige_zeichnen(rahmenradius, rahmenstil, rahmenstrichbreite, x, y, linien, rahmenfarbe,
-                   hintergrundfarbe, schriftfarbe, schriftgroesse, fett, kursiv, unterstrichen,
-                   beschriftung_sichtbar, rahmenlinie_sichtbar, verbindungslinie_sichtbar,
-                   transparent, beschriftung, standard_winkelanzeige, winkelanzeige_text(winkel));
+  anzeige_zeichnen(a, r, rahmenradius, x, y, linien, standard_winkelanzeige,
+                   winkelanzeige_text(winkel));
 }
 
-void laengenanzeige_zeichnen(std::int32_t rahmenradius, std::int32_t rahmenstil,
-                             std::int32_t rahmenstrichbreite, double x, double y, double x1,
+void laengenanzeige_zeichnen(const aussehen& a, const rahmen_aussehen& r,
+                             std::int32_t rahmenradius, double x, double y, double x1,
                              double y1, double x2, double y2, double anschluss1_x,
                              double anschluss1_y, double anschluss2_x, double anschluss2_y,
-                             farbwert rahmenfarbe, farbwert hintergrundfarbe,
-                             farbwert schriftfarbe, std::int32_t schriftgroesse, bool fett,
-                             bool kursiv, bool unterstrichen, bool beschriftung_sichtbar,
-                             bool rahmenlinie_sichtbar, bool verbindungslinie_sichtbar,
-                             bool transparent, const std::string& beschriftung, double laenge) {
+                             double laenge) {
   const std::array<verbindung, 2> linien = {{{anschluss1_x, anschluss1_y, x1, y1},
                                              {anschluss2_x, anschluss2_y, x2, y2}}};
-  anzeige_zeichnen(rahmenradius, rahmenstil, rahmenstrichbreite, x, y, linien, rahmenfarbe,
-                   hintergrundfarbe, schriftfarbe, schriftgroesse, fett, kursiv, unterstrichen,
-                   beschriftung_sichtbar, rahmenlinie_sichtbar, verbindungslinie_sichtbar,
-                   transparent, beschriftung, standard_laengenanzeige, laengenanzeige_text(laenge));
+  anzeige_zeichnen(a, r, rahmenradius, x, y, linien, standard_laengenanzeige,
+                   laengenanzeige_text(laenge));
 }
 
-void winkelstrahl_zeichnen(bool /*richtungsumkehr*/, bool /*merker*/, std::int32_t stil,
+void winkelstrahl_zeichnen(const aussehen& a, bool /*richtungsumkehr*/, bool /*merker*/,
                            double x1, double y1, double x2, double y2, double linienmitte_x,
                            double linienmitte_y, double steigung, double achsenabschnitt,
-                           double winkel, std::int32_t breite, farbwert farbe,
-                           bool beschriftung_sichtbar, bool winkel_sichtbar,
-                           const std::string& beschriftung, std::int32_t schriftgroesse,
-                           farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen) {
-  strahl_zeichnen(stil, breite, farbe, x1, y1, x2, y2, steigung, achsenabschnitt,
-                  beschriftung_sichtbar, beschriftung, schriftgroesse, schriftfarbe, fett, kursiv,
-                  unterstrichen);
+                           double winkel, bool winkel_sichtbar) {
+  strahl_zeichnen(a, x1, y1, x2, y2, steigung, achsenabschnitt);
   if (winkel_sichtbar)
     winkelbogen_zeichnen(x1, y1, x2, y2, linienmitte_x, linienmitte_y, winkel);
 }
 
-void winkelgerade_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
-                           double y1, double x2, double y2, double linienmitte_x,
-                           double linienmitte_y, double steigung, double achsenabschnitt,
-                           double winkel, bool beschriftung_sichtbar, bool winkel_sichtbar,
-                           const std::string& beschriftung, std::int32_t schriftgroesse,
-                           farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen) {
-  gerade_zeichnen(stil, breite, farbe, x1, y1, x2, y2, steigung, achsenabschnitt,
-                  beschriftung_sichtbar, beschriftung, schriftgroesse, schriftfarbe, fett, kursiv,
-                  unterstrichen);
+void winkelgerade_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                           double linienmitte_x, double linienmitte_y, double steigung,
+                           double achsenabschnitt, double winkel, bool winkel_sichtbar) {
+  gerade_zeichnen(a, x1, y1, x2, y2, steigung, achsenabschnitt);
   if (winkel_sichtbar)
     winkelbogen_zeichnen(x1, y1, x2, y2, linienmitte_x, linienmitte_y, winkel);
 }

@@ -17,81 +17,58 @@
 // font its colour, size and style back when they finish; the others leave the canvas as
 // they set it.
 #include <cstdint>
-#include <string>
 
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/objects/aussehen.h"
 #include "geometry/objects/kurvenpunkte.h"
 
 namespace zirko {
 
-using farbwert = std::uint32_t;
-
 // A text box of up to four lines (`text`, line 1 on top) and the line from the anchor
-// (element_x, element_y) to the box point facing it (ecke_x, ecke_y). A transparent box is
-// outlined only with `rahmenlinie_sichtbar`; an opaque one is filled in
-// `hintergrundfarbe` and outlined in the frame colour, or in white without the frame line.
-// The label ("T01" when empty) sits above the box.
-void text_zeichnen(std::int32_t rahmenbreite, std::int32_t rahmenhoehe, std::int32_t rahmenstil,
-                   double x, double y, double element_x, double element_y, double ecke_x,
-                   double ecke_y, std::int32_t rahmenstrichbreite, farbwert rahmenfarbe,
-                   farbwert hintergrundfarbe, farbwert schriftfarbe, std::int32_t schriftgroesse,
-                   bool fett, bool kursiv, bool unterstrichen, bool beschriftung_sichtbar,
-                   bool rahmenlinie_sichtbar, bool verbindungslinie_sichtbar, bool transparent,
-                   const std::string& beschriftung, const TTextzeilen& text);
+// (element_x, element_y) to the box point facing it (ecke_x, ecke_y). The pen of `a` is
+// the frame's. A transparent box is outlined only with `rahmenlinie_sichtbar`; an opaque
+// one is filled in `hintergrundfarbe` and outlined in the frame colour, or in white
+// without the frame line. The label ("T01" when empty) sits above the box.
+void text_zeichnen(const aussehen& a, const rahmen_aussehen& r, std::int32_t rahmenbreite,
+                   std::int32_t rahmenhoehe, double x, double y, double element_x,
+                   double element_y, double ecke_x, double ecke_y, const TTextzeilen& text);
 
 // The chords between vertices 1 .. `anzahl` (at most 600) that `sehne_zeichnen` lets
 // through, in list order; for an implicit curve (`kurvenart` 30) small background-filled
 // circles at vertex 1 and vertex `anzahl`, whatever their flags. The label ("K01" when
 // empty) is placed by vertex 1, also when the curve has no vertices. `erster_punkt` is
 // accepted and not used.
-void kurvenzug_zeichnen(const TKurvenpunkte& punkte, const TKurvengueltig& gueltig,
-                        std::int32_t erster_punkt, std::int32_t anzahl, std::int32_t kurvenart,
-                        std::int32_t stil, std::int32_t breite, farbwert farbe,
-                        bool beschriftung_sichtbar, const std::string& beschriftung,
-                        std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett,
-                        bool kursiv, bool unterstrichen);
+void kurvenzug_zeichnen(const aussehen& a, const TKurvenpunkte& punkte,
+                        const TKurvengueltig& gueltig, std::int32_t erster_punkt,
+                        std::int32_t anzahl, std::int32_t kurvenart);
 
-// The frame, the line from the attachment point to the vertex and `winkel` (radians, the
-// value to show) in degrees; label "W01" when empty.
-void winkelanzeige_zeichnen(std::int32_t rahmenradius, std::int32_t rahmenstil,
-                            std::int32_t rahmenstrichbreite, double x, double y,
-                            double scheitel_x, double scheitel_y, double anschluss_x,
-                            double anschluss_y, farbwert rahmenfarbe, farbwert hintergrundfarbe,
-                            farbwert schriftfarbe, std::int32_t schriftgroesse, bool fett,
-                            bool kursiv, bool unterstrichen, bool beschriftung_sichtbar,
-                            bool rahmenlinie_sichtbar, bool verbindungslinie_sichtbar,
-                            bool transparent, const std::string& beschriftung, double winkel);
+// The frame (the pen of `a`), the line from the attachment point to the vertex and
+// `winkel` (radians, the value to show) in degrees; label "W01" when empty.
+void winkelanzeige_zeichnen(const aussehen& a, const rahmen_aussehen& r,
+                            std::int32_t rahmenradius, double x, double y, double scheitel_x,
+                            double scheitel_y, double anschluss_x, double anschluss_y,
+                            double winkel);
 
-// The frame, a line from each attachment point to its measured point and `laenge`;
-// label "D01" when empty.
-void laengenanzeige_zeichnen(std::int32_t rahmenradius, std::int32_t rahmenstil,
-                             std::int32_t rahmenstrichbreite, double x, double y, double x1,
+// The frame (the pen of `a`), a line from each attachment point to its measured point and
+// `laenge`; label "D01" when empty.
+void laengenanzeige_zeichnen(const aussehen& a, const rahmen_aussehen& r,
+                             std::int32_t rahmenradius, double x, double y, double x1,
                              double y1, double x2, double y2, double anschluss1_x,
                              double anschluss1_y, double anschluss2_x, double anschluss2_y,
-                             farbwert rahmenfarbe, farbwert hintergrundfarbe,
-                             farbwert schriftfarbe, std::int32_t schriftgroesse, bool fett,
-                             bool kursiv, bool unterstrichen, bool beschriftung_sichtbar,
-                             bool rahmenlinie_sichtbar, bool verbindungslinie_sichtbar,
-                             bool transparent, const std::string& beschriftung, double laenge);
+                             double laenge);
 
 // The ray (`strahl_zeichnen`) from (x1, y1) through (x2, y2); with `winkel_sichtbar` a grey
 // arc of radius 160 bitmap pixels around (x1, y1) between the ray and the reference line
 // with midpoint (linienmitte_x, linienmitte_y) (`winkelbogen_waehlen`), and `winkel` in
 // degrees beside the vertex. `richtungsumkehr` and `merker` are accepted and not used.
-void winkelstrahl_zeichnen(bool richtungsumkehr, bool merker, std::int32_t stil, double x1,
+void winkelstrahl_zeichnen(const aussehen& a, bool richtungsumkehr, bool merker, double x1,
                            double y1, double x2, double y2, double linienmitte_x,
                            double linienmitte_y, double steigung, double achsenabschnitt,
-                           double winkel, std::int32_t breite, farbwert farbe,
-                           bool beschriftung_sichtbar, bool winkel_sichtbar,
-                           const std::string& beschriftung, std::int32_t schriftgroesse,
-                           farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+                           double winkel, bool winkel_sichtbar);
 
 // The same with the line (`gerade_zeichnen`) through both points.
-void winkelgerade_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
-                           double y1, double x2, double y2, double linienmitte_x,
-                           double linienmitte_y, double steigung, double achsenabschnitt,
-                           double winkel, bool beschriftung_sichtbar, bool winkel_sichtbar,
-                           const std::string& beschriftung, std::int32_t schriftgroesse,
-                           farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+void winkelgerade_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                           double linienmitte_x, double linienmitte_y, double steigung,
+                           double achsenabschnitt, double winkel, bool winkel_sichtbar);
 
 }  // namespace zirko

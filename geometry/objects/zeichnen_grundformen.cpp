@@ -49,16 +49,15 @@ void linie_im_stil(leinwand& l, std::int32_t stil, double x1, double y1, double 
 
 // Label of a line or circle: opaque on the background colour, in the canvas's current
 // face.
-void linienbeschriftung(leinwand& l, const std::string& text, bildpunkt ort,
-                        std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett,
-                        bool kursiv, bool unterstrichen) {
-  l.schrift_nutzergroesse_setzen(schriftgroesse);
-  l.schrift_farbe_setzen(schriftfarbe);
-  l.schrift_stil_setzen(fett, kursiv, unterstrichen);
+void linienbeschriftung(leinwand& l, const aussehen& a, std::string_view ersatz,
+                        bildpunkt ort) {
+  l.schrift_nutzergroesse_setzen(a.schriftgroesse);
+  l.schrift_farbe_setzen(a.schriftfarbe);
+  l.schrift_stil_setzen(a.fett, a.kursiv, a.unterstrichen);
   const farbwert hintergrund = einstellungen().bild_hintergrundfarbe;
   l.pinsel_setzen(hintergrund);
   l.stift_setzen(hintergrund, 4);
-  l.text_ausgeben(ort.x, ort.y, text);
+  l.text_ausgeben(ort.x, ort.y, beschriftung_oder(a.beschriftung, ersatz));
 }
 
 bildpunkt mitte(double x1, double y1, double x2, double y2) {
@@ -66,41 +65,30 @@ bildpunkt mitte(double x1, double y1, double x2, double y2) {
 }
 
 // Rays' and lines' common path: the line, then the label by the defining points.
-void linienobjekt(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
-                  double x2, double y2, double ex1, double ey1, double ex2, double ey2,
-                  double steigung, bool beschriftung_sichtbar, const std::string& beschriftung,
-                  std::string_view ersatz, std::int32_t schriftgroesse, farbwert schriftfarbe,
-                  bool fett, bool kursiv, bool unterstrichen) {
+void linienobjekt(const aussehen& a, double x1, double y1, double x2, double y2, double ex1,
+                  double ey1, double ex2, double ey2, double steigung,
+                  std::string_view ersatz) {
   leinwand& l = zeichen_leinwand();
-  l.nutzerstift_setzen(farbe, breite);
-  linie_im_stil(l, stil, ex1, ey1, ex2, ey2);
-  if (beschriftung_sichtbar)
-    linienbeschriftung(l, beschriftung_oder(beschriftung, ersatz),
-                       linien_beschriftungsort(mitte(x1, y1, x2, y2), steigung), schriftgroesse,
-                       schriftfarbe, fett, kursiv, unterstrichen);
+  l.nutzerstift_setzen(a.farbe, a.breite);
+  linie_im_stil(l, a.stil, ex1, ey1, ex2, ey2);
+  if (a.beschriftung_sichtbar)
+    linienbeschriftung(l, a, ersatz, linien_beschriftungsort(mitte(x1, y1, x2, y2), steigung));
 }
 
-void gerade_mit_ersatz(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
-                       double y1, double x2, double y2, double steigung, double achsenabschnitt,
-                       bool beschriftung_sichtbar, const std::string& beschriftung,
-                       std::string_view ersatz, std::int32_t schriftgroesse,
-                       farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen) {
+void gerade_mit_ersatz(const aussehen& a, double x1, double y1, double x2, double y2,
+                       double steigung, double achsenabschnitt, std::string_view ersatz) {
   double e2x = 0, e2y = 0, e1x = 0, e1y = 0;
   auf_fenster_begrenzen(x1, y1, x2, y2, steigung, achsenabschnitt, e2x, e2y);
   auf_fenster_begrenzen(x2, y2, x1, y1, steigung, achsenabschnitt, e1x, e1y);
-  linienobjekt(stil, breite, farbe, x1, y1, x2, y2, e2x, e2y, e1x, e1y, steigung,
-               beschriftung_sichtbar, beschriftung, ersatz, schriftgroesse, schriftfarbe, fett,
-               kursiv, unterstrichen);
+  linienobjekt(a, x1, y1, x2, y2, e2x, e2y, e1x, e1y, steigung, ersatz);
 }
 
 }  // namespace
 
-void punkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar, double x,
-                    double y, bool hilfslinien_sichtbar, bool beschriftung_sichtbar,
-                    const std::string& beschriftung, std::int32_t schriftgroesse,
-                    farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen) {
+void punkt_zeichnen(const aussehen& a, double x, double y, bool koordinaten_sichtbar,
+                    bool hilfslinien_sichtbar) {
   leinwand& l = zeichen_leinwand();
-  const punktstil_angaben p = punktstil_zerlegen(stil);
+  const punktstil_angaben p = punktstil_zerlegen(a.stil);
   const int cx = bild_x(x), cy = bild_y(y);
 
   // Projection lines first, each 24 pixels past its axis on the side away from the
@@ -114,8 +102,8 @@ void punkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar
     l.linienzug(zug);
   }
 
-  l.stift_setzen(farbe, p.stiftbreite);
-  l.pinsel_setzen(p.gefuellt ? farbe : weiss);
+  l.stift_setzen(a.farbe, p.stiftbreite);
+  l.pinsel_setzen(p.gefuellt ? a.farbe : weiss);
   const int h = p.halbe_groesse;
   switch (p.form) {
     case punktsymbol::blinkpunkt:
@@ -162,118 +150,77 @@ void punkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar
 
   // The label font is set even without a label: later line labels use its face.
   const einstellungen_zustand& e = einstellungen();
-  l.schrift_nutzergroesse_setzen(schriftgroesse);
-  l.schrift_farbe_setzen(schriftfarbe);
+  l.schrift_nutzergroesse_setzen(a.schriftgroesse);
+  l.schrift_farbe_setzen(a.schriftfarbe);
   l.schrift_name_setzen(e.beschriftung_schriftname);
-  l.schrift_stil_setzen(fett, kursiv, unterstrichen);
-  const std::string text =
-      punkt_beschriftungstext(koordinaten_sichtbar, beschriftung_sichtbar, beschriftung, x, y);
+  l.schrift_stil_setzen(a.fett, a.kursiv, a.unterstrichen);
+  const std::string text = punkt_beschriftungstext(koordinaten_sichtbar, a.beschriftung_sichtbar,
+                                                   a.beschriftung, x, y);
   if (text.empty()) return;
-  const bildpunkt ort = punkt_beschriftungsort({cx, cy}, text.size(), schriftgroesse, p.abstand,
+  const bildpunkt ort = punkt_beschriftungsort({cx, cy}, text.size(), a.schriftgroesse, p.abstand,
                                                ansicht().zeichen_bitmap_breite);
   l.pinsel_setzen(e.bild_hintergrundfarbe);
   l.text_ausgeben(ort.x, ort.y, text);
 }
 
-void mittelpunkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar, double x,
-                          double y, bool hilfslinien_sichtbar, bool beschriftung_sichtbar,
-                          const std::string& beschriftung, std::int32_t schriftgroesse,
-                          farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen) {
-  punkt_zeichnen(stil, farbe, koordinaten_sichtbar, x, y, hilfslinien_sichtbar,
-                 beschriftung_sichtbar, beschriftung, schriftgroesse, schriftfarbe, fett, kursiv,
-                 unterstrichen);
+void mittelpunkt_zeichnen(const aussehen& a, double x, double y, bool koordinaten_sichtbar,
+                          bool hilfslinien_sichtbar) {
+  punkt_zeichnen(a, x, y, koordinaten_sichtbar, hilfslinien_sichtbar);
 }
 
-void spiegelpunkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar,
-                           double x, double y, double punkt_x, double punkt_y,
-                           bool hilfslinien_sichtbar, bool beschriftung_sichtbar,
+void spiegelpunkt_zeichnen(const aussehen& a, double x, double y, bool koordinaten_sichtbar,
+                           bool hilfslinien_sichtbar, double punkt_x, double punkt_y,
                            bool verbindungslinie_sichtbar, std::int32_t verbindungslinie_stil,
-                           std::int32_t verbindungslinie_breite, farbwert verbindungslinie_farbe,
-                           const std::string& beschriftung, std::int32_t schriftgroesse,
-                           farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen) {
-  punkt_zeichnen(stil, farbe, koordinaten_sichtbar, x, y, hilfslinien_sichtbar,
-                 beschriftung_sichtbar, beschriftung, schriftgroesse, schriftfarbe, fett, kursiv,
-                 unterstrichen);
+                           std::int32_t verbindungslinie_breite,
+                           farbwert verbindungslinie_farbe) {
+  punkt_zeichnen(a, x, y, koordinaten_sichtbar, hilfslinien_sichtbar);
   if (!verbindungslinie_sichtbar) return;
   leinwand& l = zeichen_leinwand();
   l.nutzerstift_setzen(verbindungslinie_farbe, verbindungslinie_breite, verbindungslinie_stil);
   l.linie(bild_x_genau(x), bild_y_genau(y), bild_x_genau(punkt_x), bild_y_genau(punkt_y));
 }
 
-void strecke_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
-                      double x2, double y2, double steigung, bool beschriftung_sichtbar,
-                      const std::string& beschriftung, std::int32_t schriftgroesse,
-                      farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen) {
-  linienobjekt(stil, breite, farbe, x1, y1, x2, y2, x1, y1, x2, y2, steigung,
-               beschriftung_sichtbar, beschriftung, standard_strecke, schriftgroesse,
-               schriftfarbe, fett, kursiv, unterstrichen);
+void strecke_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                      double steigung) {
+  linienobjekt(a, x1, y1, x2, y2, x1, y1, x2, y2, steigung, standard_strecke);
 }
 
-void lotstrecke_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
-                         double y1, double x2, double y2, double steigung,
-                         bool beschriftung_sichtbar, const std::string& beschriftung,
-                         std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett,
-                         bool kursiv, bool unterstrichen) {
-  strecke_zeichnen(stil, breite, farbe, x1, y1, x2, y2, steigung, beschriftung_sichtbar,
-                   beschriftung, schriftgroesse, schriftfarbe, fett, kursiv, unterstrichen);
+void lotstrecke_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                         double steigung) {
+  strecke_zeichnen(a, x1, y1, x2, y2, steigung);
 }
 
-void strahl_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
-                     double x2, double y2, double steigung, double achsenabschnitt,
-                     bool beschriftung_sichtbar, const std::string& beschriftung,
-                     std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,
-                     bool unterstrichen) {
+void strahl_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                     double steigung, double achsenabschnitt) {
   double ex = 0, ey = 0;
   auf_fenster_begrenzen(x1, y1, x2, y2, steigung, achsenabschnitt, ex, ey);
-  linienobjekt(stil, breite, farbe, x1, y1, x2, y2, x1, y1, ex, ey, steigung,
-               beschriftung_sichtbar, beschriftung, standard_strahl, schriftgroesse,
-               schriftfarbe, fett, kursiv, unterstrichen);
+  linienobjekt(a, x1, y1, x2, y2, x1, y1, ex, ey, steigung, standard_strahl);
 }
 
-void gerade_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
-                     double x2, double y2, double steigung, double achsenabschnitt,
-                     bool beschriftung_sichtbar, const std::string& beschriftung,
-                     std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,
-                     bool unterstrichen) {
-  gerade_mit_ersatz(stil, breite, farbe, x1, y1, x2, y2, steigung, achsenabschnitt,
-                    beschriftung_sichtbar, beschriftung, standard_gerade, schriftgroesse,
-                    schriftfarbe, fett, kursiv, unterstrichen);
+void gerade_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                     double steigung, double achsenabschnitt) {
+  gerade_mit_ersatz(a, x1, y1, x2, y2, steigung, achsenabschnitt, standard_gerade);
 }
 
-void lotgerade_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
-                        double y1, double x2, double y2, double steigung, double achsenabschnitt,
-                        bool beschriftung_sichtbar, const std::string& beschriftung,
-                        std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett,
-                        bool kursiv, bool unterstrichen) {
-  gerade_zeichnen(stil, breite, farbe, x1, y1, x2, y2, steigung, achsenabschnitt,
-                  beschriftung_sichtbar, beschriftung, schriftgroesse, schriftfarbe, fett, kursiv,
-                  unterstrichen);
+void lotgerade_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                        double steigung, double achsenabschnitt) {
+  gerade_zeichnen(a, x1, y1, x2, y2, steigung, achsenabschnitt);
 }
 
-void mittelsenkrechte_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
-                               double y1, double x2, double y2, double steigung,
-                               double achsenabschnitt, bool beschriftung_sichtbar,
-                               const std::string& beschriftung, std::int32_t schriftgroesse,
-                               farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen) {
-  gerade_mit_ersatz(stil, breite, farbe, x1, y1, x2, y2, steigung, achsenabschnitt,
-                    beschriftung_sichtbar, beschriftung, standard_mittelsenkrechte,
-                    schriftgroesse, schriftfarbe, fett, kursiv, unterstrichen);
+void mittelsenkrechte_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                               double steigung, double achsenabschnitt) {
+  gerade_mit_ersatz(a, x1, y1, x2, y2, steigung, achsenabschnitt, standard_mittelsenkrechte);
 }
 
-void kreis_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x, double y,
-                    double radius, bool beschriftung_sichtbar, const std::string& beschriftung,
-                    std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,
-                    bool unterstrichen) {
+void kreis_zeichnen(const aussehen& a, double x, double y, double radius) {
   leinwand& l = zeichen_leinwand();
   l.pinsel_leeren();
-  l.nutzerstift_setzen(farbe, breite, stil);
+  l.nutzerstift_setzen(a.farbe, a.breite, a.stil);
   l.ellipse(bild_x_genau(x - radius), bild_y_genau(y + radius), bild_x_genau(x + radius),
             bild_y_genau(y - radius));
   // A circle of radius 0 has nothing to label: the label would stand beside nothing.
-  if (beschriftung_sichtbar && radius != 0)
-    linienbeschriftung(l, beschriftung_oder(beschriftung, standard_kreis),
-                       kreis_beschriftungsort(x, y, radius), schriftgroesse, schriftfarbe, fett,
-                       kursiv, unterstrichen);
+  if (a.beschriftung_sichtbar && radius != 0)
+    linienbeschriftung(l, a, standard_kreis, kreis_beschriftungsort(x, y, radius));
 }
 
 }  // namespace zirko

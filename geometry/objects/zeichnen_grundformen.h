@@ -1,7 +1,8 @@
 #pragma once
 // Drawing primitives for points, segments, rays, lines and circles. Each construction
 // class's `zeichnen` recomputes its object and calls exactly one of these with plain
-// values: world coordinates, style codes, colours and the label settings. They draw on
+// values: its look (`aussehen`: style code, width, colour, label and label font) and world
+// coordinates. They draw on
 // `zeichen_leinwand()` (geometry/objects/leinwand.h) in bitmap pixels of the 4x drawing
 // bitmap; user pen widths and font sizes are drawn four times as large, the fixed symbol
 // sizes and label offsets are bitmap pixels already.
@@ -19,11 +20,10 @@
 // blinking point.
 #include <cstdint>
 #include <functional>
-#include <string>
+
+#include "geometry/objects/aussehen.h"
 
 namespace zirko {
-
-using farbwert = std::uint32_t;
 
 // The blinking picked point: written when a point of shape 0 is drawn; the main window's
 // 400 ms timer marks it and flips the phase (true at start).
@@ -34,71 +34,45 @@ extern bool blinkphase;
 // empty means no timer.
 extern std::function<void()> punkt_timer_starten;
 
-void punkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar, double x,
-                    double y, bool hilfslinien_sichtbar, bool beschriftung_sichtbar,
-                    const std::string& beschriftung, std::int32_t schriftgroesse,
-                    farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+void punkt_zeichnen(const aussehen& a, double x, double y, bool koordinaten_sichtbar,
+                    bool hilfslinien_sichtbar);
 
-void mittelpunkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar, double x,
-                          double y, bool hilfslinien_sichtbar, bool beschriftung_sichtbar,
-                          const std::string& beschriftung, std::int32_t schriftgroesse,
-                          farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+void mittelpunkt_zeichnen(const aussehen& a, double x, double y, bool koordinaten_sichtbar,
+                          bool hilfslinien_sichtbar);
 
 // The point at (x, y) and, when `verbindungslinie_sichtbar`, the line to the point it
 // mirrors, (punkt_x, punkt_y), drawn over the symbol in the `stiftstil`
 // `verbindungslinie_stil`.
-void spiegelpunkt_zeichnen(std::int32_t stil, farbwert farbe, bool koordinaten_sichtbar,
-                           double x, double y, double punkt_x, double punkt_y,
-                           bool hilfslinien_sichtbar, bool beschriftung_sichtbar,
+void spiegelpunkt_zeichnen(const aussehen& a, double x, double y, bool koordinaten_sichtbar,
+                           bool hilfslinien_sichtbar, double punkt_x, double punkt_y,
                            bool verbindungslinie_sichtbar, std::int32_t verbindungslinie_stil,
-                           std::int32_t verbindungslinie_breite, farbwert verbindungslinie_farbe,
-                           const std::string& beschriftung, std::int32_t schriftgroesse,
-                           farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+                           std::int32_t verbindungslinie_breite,
+                           farbwert verbindungslinie_farbe);
 
 // `steigung` only places the label (by its sign).
-void strecke_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
-                      double x2, double y2, double steigung, bool beschriftung_sichtbar,
-                      const std::string& beschriftung, std::int32_t schriftgroesse,
-                      farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+void strecke_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                      double steigung);
 
-void lotstrecke_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
-                         double y1, double x2, double y2, double steigung,
-                         bool beschriftung_sichtbar, const std::string& beschriftung,
-                         std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett,
-                         bool kursiv, bool unterstrichen);
+void lotstrecke_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                         double steigung);
 
 // From (x1, y1) through (x2, y2) to the edge of the world window; the label sits by the
 // midpoint of the two given points.
-void strahl_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
-                     double x2, double y2, double steigung, double achsenabschnitt,
-                     bool beschriftung_sichtbar, const std::string& beschriftung,
-                     std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,
-                     bool unterstrichen);
+void strahl_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                     double steigung, double achsenabschnitt);
 
 // Through both points from window edge to window edge.
-void gerade_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1, double y1,
-                     double x2, double y2, double steigung, double achsenabschnitt,
-                     bool beschriftung_sichtbar, const std::string& beschriftung,
-                     std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,
-                     bool unterstrichen);
+void gerade_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                     double steigung, double achsenabschnitt);
 
-void lotgerade_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
-                        double y1, double x2, double y2, double steigung, double achsenabschnitt,
-                        bool beschriftung_sichtbar, const std::string& beschriftung,
-                        std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett,
-                        bool kursiv, bool unterstrichen);
+void lotgerade_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                        double steigung, double achsenabschnitt);
 
-void mittelsenkrechte_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x1,
-                               double y1, double x2, double y2, double steigung,
-                               double achsenabschnitt, bool beschriftung_sichtbar,
-                               const std::string& beschriftung, std::int32_t schriftgroesse,
-                               farbwert schriftfarbe, bool fett, bool kursiv, bool unterstrichen);
+void mittelsenkrechte_zeichnen(const aussehen& a, double x1, double y1, double x2, double y2,
+                               double steigung, double achsenabschnitt);
 
 // Circle around (x, y); not filled. A negative radius draws the circle of radius |r|; a
 // circle of radius 0 gets no label.
-void kreis_zeichnen(std::int32_t stil, std::int32_t breite, farbwert farbe, double x, double y,
-                    double radius, bool beschriftung_sichtbar, const std::string& beschriftung,
-                    std::int32_t schriftgroesse, farbwert schriftfarbe, bool fett, bool kursiv,
-                    bool unterstrichen);
+void kreis_zeichnen(const aussehen& a, double x, double y, double radius);
 
 }  // namespace zirko

@@ -161,24 +161,39 @@ TEST(EigenesRaster, BlattMitJederArtGleichtDemMaler) {
     for (int k = 0; k < 30; ++k) {
       const double x = -7 + (k % 10) * 1.5, y = -5 + (k / 10) * 0.6;
       const int stil = (k % 10) + (k / 10) * 10 + (k % 2) * 100;
-      punkt_zeichnen(stil, 0x0000C0, false, x, y, k % 7 == 0, k % 2 == 0, "", 8, 0, false,
-                     false, false);
+      punkt_zeichnen({.stil = stil,
+                      .farbe = 0x0000C0,
+                      .schriftgroesse = 8,
+                      .beschriftung_sichtbar = k % 2 == 0},
+                     x, y, false, k % 7 == 0);
     }
     for (int breite = 1; breite <= 5; ++breite)
       for (int stil = 1; stil <= 3; ++stil) {
         const double v = breite * 0.9 + stil * 0.25 - 4;
-        strecke_zeichnen(stil, breite, 0x804000, -7.5, v, -1.3, v + 1.7, 1, true, "", 8, 0,
-                         false, false, false);
-        strahl_zeichnen(stil, breite, 0x008080, 0.2, v, 1.1, v - 0.4, -0.4, v, stil == 2, "", 8,
-                        0, false, false, false);
-        gerade_zeichnen(stil, breite, 0x400080, v, -6, v + 0.7, 6, 12 / 0.7, 0, false, "", 8, 0,
-                        false, false, false);
+        strecke_zeichnen({.stil = stil,
+                          .breite = breite,
+                          .farbe = 0x804000,
+                          .schriftgroesse = 8,
+                          .beschriftung_sichtbar = true},
+                         -7.5, v, -1.3, v + 1.7, 1);
+        strahl_zeichnen({.stil = stil,
+                         .breite = breite,
+                         .farbe = 0x008080,
+                         .schriftgroesse = 8,
+                         .beschriftung_sichtbar = stil == 2},
+                        0.2, v, 1.1, v - 0.4, -0.4, v);
+        gerade_zeichnen({.stil = stil, .breite = breite, .farbe = 0x400080, .schriftgroesse = 8}, v,
+                        -6, v + 0.7, 6, 12 / 0.7, 0);
       }
     for (int breite = 1; breite <= 5; ++breite)
       for (int stil = 1; stil <= 5; ++stil)
-        kreis_zeichnen(stil, breite, 0x008000, -6 + stil * 2.2, 3.5 - breite * 0.2,
-                       0.3 + breite * 0.25, stil == 1, "", 8, 0, false, false, false);
-    kreis_zeichnen(2, 3, 0x008000, 0, 0, 7.5, false, "", 8, 0, false, false, false);
+        kreis_zeichnen({.stil = stil,
+                        .breite = breite,
+                        .farbe = 0x008000,
+                        .schriftgroesse = 8,
+                        .beschriftung_sichtbar = stil == 1},
+                       -6 + stil * 2.2, 3.5 - breite * 0.2, 0.3 + breite * 0.25);
+    kreis_zeichnen({.stil = 2, .breite = 3, .farbe = 0x008000, .schriftgroesse = 8}, 0, 0, 7.5);
     flaeche.abbauen();
     l.eigenes_raster_setzen(true);
     bilder[i] = flaeche.bild;

@@ -88,8 +88,12 @@ class AnzeigenZeichnen : public test::Konstruktion {
   // given.
   void kasten(bool transparent, bool rahmenlinie, const TTextzeilen& text = {},
               std::int32_t hoehe = 20, bool beschriftung = false) {
-    text_zeichnen(50, hoehe, 1, -2, 2, 3, -2, 3, -2, 1, rot_wert, gelb_wert, 0, 8, false, false,
-                  false, beschriftung, rahmenlinie, false, transparent, "", text);
+    text_zeichnen({.farbe = rot_wert, .schriftgroesse = 8, .beschriftung_sichtbar = beschriftung},
+                  {.hintergrundfarbe = gelb_wert,
+                   .rahmenlinie_sichtbar = rahmenlinie,
+                   .verbindungslinie_sichtbar = false,
+                   .transparent = transparent},
+                  50, hoehe, -2, 2, 3, -2, 3, -2, text);
   }
 
   QImage bild;
@@ -136,8 +140,12 @@ TEST_F(AnzeigenZeichnen, TextzeilenBehaltenIhreReihe) {
   zeichen_leinwand().schrift_stil_setzen(false, true, false);
   const leinwand::schrift_angaben vorher = zeichen_leinwand().schrift();
 
-  text_zeichnen(50, 45, 1, -2, 2, 3, -2, 3, -2, 1, rot_wert, gelb_wert, 0, 8, true, false, false,
-                false, false, false, true, "", {"HHH", "", "HHH", ""});
+  text_zeichnen({.farbe = rot_wert, .schriftgroesse = 8, .fett = true},
+                {.hintergrundfarbe = gelb_wert,
+                 .rahmenlinie_sichtbar = false,
+                 .verbindungslinie_sichtbar = false,
+                 .transparent = true},
+                50, 45, -2, 2, 3, -2, 3, -2, {"HHH", "", "HHH", ""});
   const int schwarz = 0x000000;
   EXPECT_GT(anzahl(schwarz, 216, 116, 400, 166), 50);  // row 1 from y 116
   EXPECT_EQ(anzahl(schwarz, 200, 168, 400, 216), 0);   // row 2 empty
@@ -159,8 +167,9 @@ TEST_F(AnzeigenZeichnen, KastenBeschriftung) {
 
 TEST_F(AnzeigenZeichnen, Verbindungslinie) {
   // From the anchor (0, -1) = (400, 400) to the corner (0, 1) = (400, 200).
-  text_zeichnen(50, 20, 1, -3, 2, 0, -1, 0, 1, 1, rot_wert, gelb_wert, 0, 8, false, false, false,
-                false, false, true, true, "", {});
+  text_zeichnen({.farbe = rot_wert, .schriftgroesse = 8},
+                {.hintergrundfarbe = gelb_wert, .rahmenlinie_sichtbar = false, .transparent = true},
+                50, 20, -3, 2, 0, -1, 0, 1, {});
   EXPECT_EQ(farbe(400, 300), rot);
   EXPECT_EQ(farbe(400, 410), weiss);
 }
@@ -177,8 +186,9 @@ class KurveZeichnen : public AnzeigenZeichnen {
     }
   }
   void kurve(std::int32_t anzahl, std::int32_t art, bool beschriftung = false) {
-    kurvenzug_zeichnen(punkte, gueltig, 1, anzahl, art, 1, 1, rot_wert, beschriftung, "", 8, 0,
-                       false, false, false);
+    kurvenzug_zeichnen(
+        {.farbe = rot_wert, .schriftgroesse = 8, .beschriftung_sichtbar = beschriftung}, punkte,
+        gueltig, 1, anzahl, art);
   }
   // Ink on the chord between vertices k and k+1, at its middle.
   bool sehne(int k) const {
@@ -240,8 +250,8 @@ TEST_F(KurveZeichnen, OhnePunkteNichts) {
 TEST_F(AnzeigenZeichnen, WinkelanzeigeRahmenUndWert) {
   leeren(hellblau);
   const leinwand::schrift_angaben vorher = zeichen_leinwand().schrift();
-  winkelanzeige_zeichnen(25, 1, 1, -2, 2, 1, -1, -2, 1, rot_wert, gelb_wert, 0, 8, false, false,
-                         false, true, true, true, false, "", rad(60));
+  winkelanzeige_zeichnen({.farbe = rot_wert, .schriftgroesse = 8, .beschriftung_sichtbar = true},
+                         {.hintergrundfarbe = gelb_wert}, 25, -2, 2, 1, -1, -2, 1, rad(60));
   EXPECT_EQ(farbe(201, 200), rot);  // leftmost point of the circle
   EXPECT_EQ(farbe(300, 140), gelb);  // filled
   EXPECT_EQ(farbe(210, 110), hellblau);  // outside the circle, inside the square
@@ -256,16 +266,21 @@ TEST_F(AnzeigenZeichnen, WinkelanzeigeRahmenUndWert) {
 
 TEST_F(AnzeigenZeichnen, AnzeigeRahmenDurchsichtigUndOhneLinien) {
   leeren(hellblau);
-  laengenanzeige_zeichnen(25, 1, 1, -2, 2, 0, -2, 2, -2, -2, 1, -1, 1, rot_wert, gelb_wert, 0, 8,
-                          false, false, false, false, false, false, true, "", 3);
+  laengenanzeige_zeichnen({.farbe = rot_wert, .schriftgroesse = 8},
+                          {.hintergrundfarbe = gelb_wert,
+                           .rahmenlinie_sichtbar = false,
+                           .verbindungslinie_sichtbar = false,
+                           .transparent = true},
+                          25, -2, 2, 0, -2, 2, -2, -2, 1, -1, 1, 3);
   EXPECT_EQ(anzahl(rot, 0, 0, 800, 600), 0);
   EXPECT_EQ(anzahl(gelb, 0, 0, 800, 600), 0);
   EXPECT_GT(anders_als(hellblau, 216, 163, 400, 210), 20);  // the value alone
 
   // Opaque without the frame line: outlined in white; two connecting lines.
   leeren(hellblau);
-  laengenanzeige_zeichnen(25, 1, 1, -2, 2, -3, -2, 1, -2, -2, 1, -1, 1, rot_wert, gelb_wert, 0, 8,
-                          false, false, false, false, false, true, false, "", 3);
+  laengenanzeige_zeichnen({.farbe = rot_wert, .schriftgroesse = 8},
+                          {.hintergrundfarbe = gelb_wert, .rahmenlinie_sichtbar = false}, 25, -2, 2,
+                          -3, -2, 1, -2, -2, 1, -1, 1, 3);
   EXPECT_EQ(farbe(300, 101), weiss);  // the top of the circle
   EXPECT_EQ(farbe(bild_x(-2.5), bild_y(-0.5)), rot);  // (-2, 1) to (-3, -2)
   EXPECT_EQ(farbe(bild_x(0), bild_y(-0.5)), rot);     // (-1, 1) to (1, -2)
@@ -306,10 +321,9 @@ class WinkelbogenZeichnen : public AnzeigenZeichnen {
     return anzahl(grau, x - 2, y - 2, x + 3, y + 3) > 0;
   }
   void strahl(double richtung, double winkel, double mitte_x, bool winkel_sichtbar = true) {
-    winkelstrahl_zeichnen(false, false, 1, 0, 0, std::cos(rad(richtung)),
-                          std::sin(rad(richtung)), mitte_x, 0, std::tan(rad(richtung)), 0,
-                          rad(winkel), 1, 0x008000, false, winkel_sichtbar, "", 8, 0, false,
-                          false, false);
+    winkelstrahl_zeichnen({.farbe = 0x008000, .schriftgroesse = 8}, false, false, 0, 0,
+                          std::cos(rad(richtung)), std::sin(rad(richtung)), mitte_x, 0,
+                          std::tan(rad(richtung)), 0, rad(winkel), winkel_sichtbar);
   }
 };
 
@@ -345,8 +359,8 @@ TEST_F(WinkelbogenZeichnen, OhneWinkelNurDerStrahl) {
 }
 
 TEST_F(WinkelbogenZeichnen, WinkelgeradeMitBogen) {
-  winkelgerade_zeichnen(1, 1, 0x008000, 0, 0, 1, 1, 2, 0, 1, 0, rad(45), false, true, "", 8, 0,
-                        false, false, false);
+  winkelgerade_zeichnen({.farbe = 0x008000, .schriftgroesse = 8}, 0, 0, 1, 1, 2, 0, 1, 0, rad(45),
+                        true);
   EXPECT_EQ(farbe(bild_x(-2), bild_y(-2)), 0x008000u);  // the line runs both ways
   EXPECT_TRUE(bogen_bei(20));
   EXPECT_FALSE(bogen_bei(70));
@@ -377,19 +391,27 @@ TEST_F(AnzeigenZeichnen, AbsurdeWerteAusDerSzene) {
   text.zeichnen();
 
   for (const std::int32_t wert : {int_max, int_min, 0, -5}) {
-    winkelanzeige_zeichnen(wert, wert, wert, 0, 0, 1, 1, 2, 2, 0, 0, 0, wert, true, true, true,
-                           true, true, true, false, "", rad(30));
-    laengenanzeige_zeichnen(wert, wert, wert, 1e300, -1e300, nan, 0, unendlich, 0, 0, 0, 0, 0, 0,
-                            0, 0, wert, false, false, false, true, true, true, false, "", nan);
-    text_zeichnen(wert, wert, wert, -1e300, 1e300, nan, nan, unendlich, -unendlich, wert, 0, 0, 0,
-                  wert, false, false, false, true, true, true, false, "", {"a", "b", "c", "d"});
+    winkelanzeige_zeichnen({.stil = wert,
+                            .breite = wert,
+                            .schriftgroesse = wert,
+                            .fett = true,
+                            .kursiv = true,
+                            .unterstrichen = true,
+                            .beschriftung_sichtbar = true},
+                           {}, wert, 0, 0, 1, 1, 2, 2, rad(30));
+    laengenanzeige_zeichnen(
+        {.stil = wert, .breite = wert, .schriftgroesse = wert, .beschriftung_sichtbar = true}, {},
+        wert, 1e300, -1e300, nan, 0, unendlich, 0, 0, 0, 0, 0, nan);
+    text_zeichnen(
+        {.stil = wert, .breite = wert, .schriftgroesse = wert, .beschriftung_sichtbar = true}, {},
+        wert, wert, -1e300, 1e300, nan, nan, unendlich, -unendlich, {"a", "b", "c", "d"});
   }
   // Non-finite corners are not drawn at all.
   leeren();
-  text_zeichnen(50, 20, 1, nan, 0, 0, 0, 0, 0, 1, 0, 0, 0, 8, false, false, false, true, true,
-                true, false, "", {"a", "", "", ""});
-  winkelanzeige_zeichnen(25, 1, 1, unendlich, 0, 0, 0, 0, 0, 0, 0, 0, 8, false, false, false, true,
-                         true, true, false, "", 1);
+  text_zeichnen({.schriftgroesse = 8, .beschriftung_sichtbar = true}, {}, 50, 20, nan, 0, 0, 0, 0,
+                0, {"a", "", "", ""});
+  winkelanzeige_zeichnen({.schriftgroesse = 8, .beschriftung_sichtbar = true}, {}, 25, unendlich, 0,
+                         0, 0, 0, 0, 1);
   EXPECT_TRUE(alles(weiss));
 
   TKurvenpunkte punkte;
@@ -399,12 +421,19 @@ TEST_F(AnzeigenZeichnen, AbsurdeWerteAusDerSzene) {
   punkte.nr(3) = {-1e6, 1e6};
   for (int k = 1; k <= 3; ++k) gueltig.nr(k) = true;
   for (const std::int32_t n : {3, int_max, int_min, 600})
-    kurvenzug_zeichnen(punkte, gueltig, int_min, n, objektart_implizite_kurve, int_max, int_max,
-                       0, true, "", int_max, 0, true, true, true);
-  winkelstrahl_zeichnen(false, false, 1, 0, 0, nan, 1, 2, 0, 1, 0, rad(30), 1, 0, false, true, "",
-                        8, 0, false, false, false);
-  winkelstrahl_zeichnen(false, false, 1, 0, 0, 1, 1, 1e300, -1e300, 1, 0, 1e300, int_max, 0, true,
-                        true, "", int_max, 0, false, false, false);
+    kurvenzug_zeichnen({.stil = int_max,
+                        .breite = int_max,
+                        .schriftgroesse = int_max,
+                        .fett = true,
+                        .kursiv = true,
+                        .unterstrichen = true,
+                        .beschriftung_sichtbar = true},
+                       punkte, gueltig, int_min, n, objektart_implizite_kurve);
+  winkelstrahl_zeichnen({.schriftgroesse = 8}, false, false, 0, 0, nan, 1, 2, 0, 1, 0, rad(30),
+                        true);
+  winkelstrahl_zeichnen(
+      {.breite = int_max, .schriftgroesse = int_max, .beschriftung_sichtbar = true}, false, false,
+      0, 0, 1, 1, 1e300, -1e300, 1, 0, 1e300, true);
 }
 
 }  // namespace

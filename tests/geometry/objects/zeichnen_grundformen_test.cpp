@@ -82,8 +82,12 @@ class Grundformen : public ::testing::Test {
 
 void punkt(std::int32_t stil, farbwert farbe, double x, double y, bool hilfslinien = false,
            bool beschriftung = false, const std::string& text = "") {
-  punkt_zeichnen(stil, farbe, false, x, y, hilfslinien, beschriftung, text, 8, 0, false, false,
-                 false);
+  punkt_zeichnen({.stil = stil,
+                  .farbe = farbe,
+                  .schriftgroesse = 8,
+                  .beschriftung_sichtbar = beschriftung,
+                  .beschriftung = text},
+                 x, y, false, hilfslinien);
 }
 
 TEST_F(Grundformen, PunktsymbolGefuelltUndWeiss) {
@@ -142,9 +146,9 @@ TEST_F(Grundformen, OhneBitmapNurDerBlinkzustand) {
   EXPECT_EQ(timerstarts, 1);
   EXPECT_EQ(blinkpunkt_x, 2);
   EXPECT_EQ(blinkpunkt_y, 2);
-  strecke_zeichnen(2, 1, 0, 0, 0, 1, 1, 1, true, "", 8, 0, false, false, false);
-  gerade_zeichnen(1, 1, 0, 0, 0, 1, 1, 1, 0, true, "", 8, 0, false, false, false);
-  kreis_zeichnen(3, 1, 0, 0, 0, 1e9, true, "", 8, 0, false, false, false);
+  strecke_zeichnen({.stil = 2, .schriftgroesse = 8, .beschriftung_sichtbar = true}, 0, 0, 1, 1, 1);
+  gerade_zeichnen({.schriftgroesse = 8, .beschriftung_sichtbar = true}, 0, 0, 1, 1, 1, 0);
+  kreis_zeichnen({.stil = 3, .schriftgroesse = 8, .beschriftung_sichtbar = true}, 0, 0, 1e9);
   EXPECT_EQ(bild, neues_bild());
 }
 
@@ -163,7 +167,8 @@ TEST_F(Grundformen, PunktbeschriftungAnIhrerEcke) {
 // Line labels keep the face the canvas has; point labels set the settings' face.
 TEST_F(Grundformen, LinienbeschriftungBehaeltDieSchriftart) {
   zeichen_leinwand().schrift_name_setzen("DejaVu Sans");
-  strecke_zeichnen(1, 1, 0, -1, 0, 1, 0, 0, true, "", 10, 0, true, false, false);
+  strecke_zeichnen({.schriftgroesse = 10, .fett = true, .beschriftung_sichtbar = true}, -1, 0, 1, 0,
+                   0);
   EXPECT_EQ(zeichen_leinwand().schrift().name, "DejaVu Sans");
   EXPECT_EQ(zeichen_leinwand().schrift().groesse, 40);
   EXPECT_TRUE(zeichen_leinwand().schrift().fett);
@@ -183,13 +188,14 @@ TEST_F(Grundformen, GestrichelteStreckenZaehlenIhreStuecke) {
   const fall faelle[] = {{1, 1}, {2, 20}, {3, 35}};
   for (const fall& f : faelle) {
     bild.fill(Qt::white);
-    strecke_zeichnen(f.stil, 1, 0, -3, 0, 3, 0, 0, false, "", 8, 0, false, false, false);
+    strecke_zeichnen({.stil = f.stil, .schriftgroesse = 8}, -3, 0, 3, 0, 0);
     EXPECT_EQ(laeufe_mit_tinte(300, 0, 800), f.gezeichnet) << f.stil;
   }
   // Style 0 and unknown styles: no line, the label still drawn.
   for (const std::int32_t stil : {0, 4, -1}) {
     bild.fill(Qt::white);
-    strecke_zeichnen(stil, 1, 0, -3, 0, 3, 0, 0, true, "", 8, 0, false, false, false);
+    strecke_zeichnen({.stil = stil, .schriftgroesse = 8, .beschriftung_sichtbar = true}, -3, 0, 3,
+                     0, 0);
     EXPECT_EQ(laeufe_mit_tinte(300, 0, 800), 0) << stil;
     EXPECT_EQ(bild.pixel(400, 340), hintergrund) << stil;
   }
@@ -197,19 +203,20 @@ TEST_F(Grundformen, GestrichelteStreckenZaehlenIhreStuecke) {
 
 // A ray's label sits by the midpoint of its defining points, not by its end.
 TEST_F(Grundformen, StrahlUndGerade) {
-  strahl_zeichnen(1, 1, rot_wert, 0, 0, 1, 1, 1, 0, true, "", 8, 0, false, false, false);
+  strahl_zeichnen({.farbe = rot_wert, .schriftgroesse = 8, .beschriftung_sichtbar = true}, 0, 0, 1,
+                  1, 1, 0);
   EXPECT_EQ(bild.pixel(450 + 16, 250 + 16), hintergrund);  // M (450, 250), slope > 0
   EXPECT_TRUE(tinte_nahe(700, 0, 2));     // ends at the top edge, (3, 3)
   EXPECT_FALSE(tinte_nahe(300, 400, 3));  // nothing behind the start
 
   bild.fill(Qt::white);
-  gerade_zeichnen(1, 1, rot_wert, 1, 0, 1, 1, 1e25, 1e25, false, "", 8, 0, false, false, false);
+  gerade_zeichnen({.farbe = rot_wert, .schriftgroesse = 8}, 1, 0, 1, 1, 1e25, 1e25);
   EXPECT_TRUE(tinte(500, 1));
   EXPECT_TRUE(tinte(500, 598));
 
   bild.fill(Qt::white);
-  mittelsenkrechte_zeichnen(1, 1, rot_wert, 0, 1, 1, 1, 0, 1, true, "", 8, 0, false, false,
-                            false);
+  mittelsenkrechte_zeichnen({.farbe = rot_wert, .schriftgroesse = 8, .beschriftung_sichtbar = true},
+                            0, 1, 1, 1, 0, 1);
   EXPECT_TRUE(tinte(2, 200));
   EXPECT_TRUE(tinte(797, 200));
   EXPECT_EQ(bild.pixel(450, 240), hintergrund);  // slope 0: 40 below M (450, 200)
@@ -217,27 +224,27 @@ TEST_F(Grundformen, StrahlUndGerade) {
 
 // Pieces are counted on the drawn length: a line across the window is long.
 TEST_F(Grundformen, GestrichelteGeradeMisstIhreGezeichneteLaenge) {
-  gerade_zeichnen(2, 1, 0, -0.1, 0, 0.1, 0, 0, 0, false, "", 8, 0, false, false, false);
+  gerade_zeichnen({.stil = 2, .schriftgroesse = 8}, -0.1, 0, 0.1, 0, 0, 0);
   EXPECT_EQ(laeufe_mit_tinte(300, 0, 800), 20);  // 800 pixels: 39 pieces, not 1 piece
 }
 
 TEST_F(Grundformen, FerneStreckeBehaeltIhreRichtung) {
-  strecke_zeichnen(1, 1, 0, 0, 0, 1e12, 5e11, 0.5, false, "", 8, 0, false, false, false);
+  strecke_zeichnen({.schriftgroesse = 8}, 0, 0, 1e12, 5e11, 0.5);
   // From (400, 300) with 1/2 rise: leaves the right edge at row 300 - 399 / 2.
   EXPECT_TRUE(tinte_nahe(799, 100, 2));
   EXPECT_TRUE(tinte_nahe(600, 200, 2));
 }
 
 TEST_F(Grundformen, SpiegelpunktLinieUeberDemSymbol) {
-  spiegelpunkt_zeichnen(115, rot_wert, false, 1, 0, -1, 0, false, false, true, 1, 1, blau_wert,
-                        "", 8, 0, false, false, false);
+  spiegelpunkt_zeichnen({.stil = 115, .farbe = rot_wert, .schriftgroesse = 8}, 1, 0, false, false,
+                        -1, 0, true, 1, 1, blau_wert);
   EXPECT_EQ(bild.pixel(500, 300), blau);
   EXPECT_EQ(bild.pixel(500, 300 - 10), rot);
   EXPECT_EQ(bild.pixel(400, 300), blau);
 }
 
 TEST_F(Grundformen, Kreis) {
-  kreis_zeichnen(1, 1, rot_wert, 0, 0, 1, true, "", 8, 0, false, false, false);
+  kreis_zeichnen({.farbe = rot_wert, .schriftgroesse = 8, .beschriftung_sichtbar = true}, 0, 0, 1);
   EXPECT_EQ(bild.pixel(500, 300), rot);
   EXPECT_EQ(bild.pixel(400, 200), rot);
   EXPECT_EQ(bild.pixel(400, 300), weiss);  // not filled
@@ -246,19 +253,23 @@ TEST_F(Grundformen, Kreis) {
 
   // A negative radius draws radius |r|; only its label moves to the left side.
   bild.fill(Qt::white);
-  kreis_zeichnen(1, 1, rot_wert, 0, 0, -1, false, "", 8, 0, false, false, false);
+  kreis_zeichnen({.farbe = rot_wert, .schriftgroesse = 8}, 0, 0, -1);
   QImage ohne_beschriftung = neues_bild();
   zeichen_leinwand().bitmap_setzen(&ohne_beschriftung);
-  kreis_zeichnen(1, 1, rot_wert, 0, 0, 1, false, "", 8, 0, false, false, false);
+  kreis_zeichnen({.farbe = rot_wert, .schriftgroesse = 8}, 0, 0, 1);
   zeichen_leinwand().bitmap_setzen(&bild);
   EXPECT_EQ(bild, ohne_beschriftung);
 
   // A circle of radius 0 has nothing to label: its label would stand beside nothing.
   bild.fill(Qt::white);
-  kreis_zeichnen(1, 1, rot_wert, 0, 0, 0, true, "k03", 8, 0, false, false, false);
+  kreis_zeichnen({.farbe = rot_wert,
+                  .schriftgroesse = 8,
+                  .beschriftung_sichtbar = true,
+                  .beschriftung = "k03"},
+                 0, 0, 0);
   QImage ohne = neues_bild();
   zeichen_leinwand().bitmap_setzen(&ohne);
-  kreis_zeichnen(1, 1, rot_wert, 0, 0, 0, false, "k03", 8, 0, false, false, false);
+  kreis_zeichnen({.farbe = rot_wert, .schriftgroesse = 8, .beschriftung = "k03"}, 0, 0, 0);
   zeichen_leinwand().bitmap_setzen(&bild);
   EXPECT_EQ(bild, ohne);
 
@@ -273,12 +284,12 @@ TEST_F(Grundformen, Kreis) {
     return n / 720.0;
   };
   bild.fill(Qt::white);
-  kreis_zeichnen(3, 1, rot_wert, 0, 0, 2, false, "", 8, 0, false, false, false);
+  kreis_zeichnen({.stil = 3, .farbe = rot_wert, .schriftgroesse = 8}, 0, 0, 2);
   EXPECT_GT(anteil_mit_tinte(), 0.35);
   EXPECT_LT(anteil_mit_tinte(), 0.65);
   for (const std::int32_t stil : {0, 1, 6}) {
     bild.fill(Qt::white);
-    kreis_zeichnen(stil, 1, rot_wert, 0, 0, 2, false, "", 8, 0, false, false, false);
+    kreis_zeichnen({.stil = stil, .farbe = rot_wert, .schriftgroesse = 8}, 0, 0, 2);
     EXPECT_EQ(anteil_mit_tinte(), 1.0) << stil;
   }
 }
@@ -288,25 +299,46 @@ TEST_F(Grundformen, Szene) {
   einstellungen().bild_hintergrundfarbe = 0xFFFFFF;
   for (int i = 0; i < 10; ++i) {
     const std::int32_t stile[] = {2, 3, 4, 5, 6, 7, 8, 9, 114, 126};
-    punkt_zeichnen(stile[i], 0x0000C0, i % 3 == 0, -3.5 + i * 0.75, 2.2, i == 4, true, "",
-                   8, 0, false, false, false);
+    punkt_zeichnen(
+        {.stil = stile[i], .farbe = 0x0000C0, .schriftgroesse = 8, .beschriftung_sichtbar = true},
+        -3.5 + i * 0.75, 2.2, i % 3 == 0, i == 4);
   }
-  strecke_zeichnen(1, 2, 0x800000, -3.5, -2.5, -1, -0.5, 0.8, true, "AB", 10, 0, false, false,
-                   false);
-  strecke_zeichnen(2, 1, 0x008000, -3.5, -2.8, -0.5, -1.5, 0.4, true, "", 8, 0, false, true,
-                   false);
-  strecke_zeichnen(3, 1, 0x008080, -3.5, -1.8, -1.5, 0.3, 1.05, false, "", 8, 0, false, false,
-                   false);
-  strahl_zeichnen(1, 3, 0x800080, 0.5, -2.5, 1.5, -1.5, 1, -3, true, "", 8, 0, false, false,
-                  false);
-  gerade_zeichnen(2, 1, 0xC00000, -4, 1.5, 4, 0.5, -0.125, 1, true, "g", 8, 0, true, false,
-                  false);
-  kreis_zeichnen(1, 2, 0x0000FF, 1.5, 0, 1, true, "", 8, 0, false, false, false);
-  kreis_zeichnen(2, 1, 0x00A000, 1.5, 0, 1.3, false, "", 8, 0, false, false, false);
-  kreis_zeichnen(3, 1, 0xA00000, 1.5, 0, 1.6, false, "", 8, 0, false, false, false);
-  kreis_zeichnen(4, 2, 0x808000, 1.5, 0, 1.9, false, "", 8, 0, false, false, false);
-  spiegelpunkt_zeichnen(104, 0x0000FF, true, 3, -2, 1.5, -1, true, true, true, 2, 1, 0x808080,
-                        "S", 8, 0, false, false, false);
+  strecke_zeichnen({.breite = 2,
+                    .farbe = 0x800000,
+                    .schriftgroesse = 10,
+                    .beschriftung_sichtbar = true,
+                    .beschriftung = "AB"},
+                   -3.5, -2.5, -1, -0.5, 0.8);
+  strecke_zeichnen({.stil = 2,
+                    .farbe = 0x008000,
+                    .schriftgroesse = 8,
+                    .kursiv = true,
+                    .beschriftung_sichtbar = true},
+                   -3.5, -2.8, -0.5, -1.5, 0.4);
+  strecke_zeichnen({.stil = 3, .farbe = 0x008080, .schriftgroesse = 8}, -3.5, -1.8, -1.5, 0.3,
+                   1.05);
+  strahl_zeichnen(
+      {.breite = 3, .farbe = 0x800080, .schriftgroesse = 8, .beschriftung_sichtbar = true}, 0.5,
+      -2.5, 1.5, -1.5, 1, -3);
+  gerade_zeichnen({.stil = 2,
+                   .farbe = 0xC00000,
+                   .schriftgroesse = 8,
+                   .fett = true,
+                   .beschriftung_sichtbar = true,
+                   .beschriftung = "g"},
+                  -4, 1.5, 4, 0.5, -0.125, 1);
+  kreis_zeichnen(
+      {.breite = 2, .farbe = 0x0000FF, .schriftgroesse = 8, .beschriftung_sichtbar = true}, 1.5, 0,
+      1);
+  kreis_zeichnen({.stil = 2, .farbe = 0x00A000, .schriftgroesse = 8}, 1.5, 0, 1.3);
+  kreis_zeichnen({.stil = 3, .farbe = 0xA00000, .schriftgroesse = 8}, 1.5, 0, 1.6);
+  kreis_zeichnen({.stil = 4, .breite = 2, .farbe = 0x808000, .schriftgroesse = 8}, 1.5, 0, 1.9);
+  spiegelpunkt_zeichnen({.stil = 104,
+                         .farbe = 0x0000FF,
+                         .schriftgroesse = 8,
+                         .beschriftung_sichtbar = true,
+                         .beschriftung = "S"},
+                        3, -2, true, true, 1.5, -1, true, 2, 1, 0x808080);
   EXPECT_NE(bild, neues_bild());
 }
 
