@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/maschine.h"
-#include "common/term.h"
+#include "common/kern/term.h"
 #include "geometry/objects/kurve_abtasten.h"
 
 namespace {

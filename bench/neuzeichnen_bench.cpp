@@ -60,7 +60,7 @@
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
 #include "geometry/objects/winkelstrahl.h"
-#include "platform/bildschirm.h"
+#include "platform/gui/bildschirm.h"
 
 namespace {
 

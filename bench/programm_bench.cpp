@@ -39,10 +39,10 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_antworten.h"
-#include "platform/ordner.h"
-#include "platform/warten.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/warten.h"
 
 namespace {
 

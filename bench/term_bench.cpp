@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "bench/maschine.h"
-#include "common/term.h"
-#include "common/term_funktionen.h"
-#include "common/term_programm.h"
+#include "common/kern/term.h"
+#include "common/kern/term_funktionen.h"
+#include "common/kern/term_programm.h"
 #include "tests/support/anforderungen_zaehlen.h"
 
 #ifdef ZANVO_MUPARSER_LANG

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "bench/maschine.h"
-#include "platform/schriften.h"
-#include "trainer/bahnen.h"
+#include "platform/gui/schriften.h"
+#include "trainer/gui/bahnen.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/punkt.h"
-#include "platform/bildschirm.h"
+#include "platform/gui/bildschirm.h"
 
 namespace {
 

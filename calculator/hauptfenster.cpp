@@ -2,13 +2,13 @@
 #include "calculator/hauptfenster.h"
 
 #include "calculator/kalkulixo_zustand.h"
-#include "common/term.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_tasten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/modern_knopf.h"
-#include "platform/text_1252.h"
-#include "platform/qt_hilfen.h"
+#include "common/kern/term.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/text_1252.h"
+#include "platform/gui/qt_hilfen.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,11 +5,11 @@
 //
 // The rows' texts live in the program state (calculator/kalkulixo_zustand.h): the window
 // copies them out when it is activated and back in when it is deactivated or closed.
-// Messages go through `hinweis_zeigen` (common/hinweis.h), which the main block points
+// Messages go through `hinweis_zeigen` (common/kern/hinweis.h), which the main block points
 // at the calculator's question dialog (`hinweis_einsetzen`).
-#include "common/frage_dialog.h"
-#include "platform/form_klick.h"
-#include "platform/rollzeile.h"
+#include "common/gui/frage_dialog.h"
+#include "platform/gui/form_klick.h"
+#include "platform/gui/rollzeile.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "calculator/hauptfenster.h"
 
 #include "calculator/kalkulixo_zustand.h"
-#include "common/hinweis.h"
-#include "platform/dialog_antworten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/text_1252.h"
+#include "common/kern/hinweis.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/text_1252.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -2,10 +2,10 @@
 #include "calculator/hauptfenster.h"
 
 #include "calculator/kalkulixo_zustand.h"
-#include "common/hinweis.h"
-#include "common/term.h"
-#include "platform/klang.h"
-#include "platform/text_1252.h"
+#include "common/kern/hinweis.h"
+#include "common/kern/term.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/text_1252.h"
 
 #include <QCheckBox>
 #include <QComboBox>

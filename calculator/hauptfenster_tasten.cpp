@@ -2,9 +2,9 @@
 #include "calculator/hauptfenster.h"
 
 #include "calculator/kalkulixo_zustand.h"
-#include "platform/dialog_tasten.h"
-#include "platform/farben.h"
-#include "platform/modern_knopf.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/farben.h"
+#include "platform/gui/modern_knopf.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

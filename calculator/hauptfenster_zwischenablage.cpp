@@ -3,7 +3,7 @@
 #include "calculator/hauptfenster.h"
 
 #include "calculator/kalkulixo_zustand.h"
-#include "platform/text_1252.h"
+#include "platform/kern/text_1252.h"
 
 #include <QComboBox>
 #include <QDrag>

@@ -1,11 +1,11 @@
 // The information window and its picture window.
 #include "calculator/info_fenster.h"
 
-#include "platform/dialog_tasten.h"
-#include "platform/sanduhr.h"
-#include "platform/text_1252.h"
-#include "platform/webseite.h"
-#include "platform/qt_hilfen.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/sanduhr.h"
+#include "platform/kern/text_1252.h"
+#include "platform/gui/webseite.h"
+#include "platform/gui/qt_hilfen.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "platform/klick_label.h"
+#include "platform/gui/klick_label.h"
 
 #include <functional>
 #include <initializer_list>

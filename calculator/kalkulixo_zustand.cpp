@@ -1,14 +1,14 @@
 #include "calculator/kalkulixo_zustand.h"
 
-#include "common/term.h"
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
-#include "platform/datei_sicher.h"
-#include "platform/klang.h"
-#include "platform/ordner.h"
-#include "platform/parameter.h"
-#include "platform/speicher_meldung.h"
-#include "platform/zeilen_datei.h"
+#include "common/kern/term.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/parameter.h"
+#include "platform/kern/speicher_meldung.h"
+#include "platform/kern/zeilen_datei.h"
 
 #include <algorithm>
 #include <cmath>

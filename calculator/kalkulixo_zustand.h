@@ -5,7 +5,7 @@
 // the four term-history lists) outlives the main window's widgets: the window copies its
 // rows in when it is deactivated or closed and back out when it is activated, and the
 // settings file `kalkulixo.ini` and the history file `kalkulixo.pti` store it between
-// runs. The angle mode is the evaluator's process-wide `bogenmass` (common/term.h).
+// runs. The angle mode is the evaluator's process-wide `bogenmass` (common/kern/term.h).
 //
 // Texts are Windows-1252 bytes. Folders and file names are file-system paths (UTF-8),
 // written to the settings file as they are.
@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/zeilen_datei.h"
+#include "platform/kern/zeilen_datei.h"
 
 namespace kalkulixo {
 

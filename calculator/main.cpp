@@ -1,11 +1,11 @@
 // The calculator kalkulixo.
 #include "calculator/programm.h"
 
-#include "platform/anzeige_wahl.h"
-#include "platform/beenden_signale.h"
-#include "platform/klang_system.h"
-#include "platform/parameter.h"
-#include "platform/qt_deutsch.h"
+#include "platform/gui/anzeige_wahl.h"
+#include "platform/gui/beenden_signale.h"
+#include "platform/gui/klang_system.h"
+#include "platform/kern/parameter.h"
+#include "platform/kern/qt_deutsch.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 #include "calculator/programm.h"
 
 #include "calculator/kalkulixo_zustand.h"
-#include "platform/hinweis_zeiten.h"
-#include "platform/schriften.h"
-#include "platform/text_1252.h"
+#include "platform/gui/hinweis_zeiten.h"
+#include "platform/gui/schriften.h"
+#include "platform/kern/text_1252.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -5,8 +5,8 @@
 // information window (modal) and the help window (shown or closed again).
 #include "calculator/hauptfenster.h"
 #include "calculator/info_fenster.h"
-#include "common/frage_dialog.h"
-#include "common/hilfe_fenster.h"
+#include "common/gui/frage_dialog.h"
+#include "common/gui/hilfe_fenster.h"
 
 #include <functional>
 #include <memory>

@@ -17,7 +17,7 @@
 
 #include "geometry/einstellungen/einstellungs_tabelle.h"
 #include "geometry/files/einstellungsdatei.h"
-#include "platform/ordner.h"
+#include "platform/kern/ordner.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "calculator/kalkulixo_zustand.h"
-#include "platform/zeilen_datei.h"
+#include "platform/kern/zeilen_datei.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/rtf_lesen.h"
+#include "common/kern/rtf_lesen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"

@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/term.h"
-#include "common/term_programm.h"
-#include "common/texthelfer.h"
+#include "common/kern/term.h"
+#include "common/kern/term_programm.h"
+#include "common/kern/texthelfer.h"
 
 namespace {
 

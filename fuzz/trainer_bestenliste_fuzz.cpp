@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "trainer/bestenliste.h"
+#include "trainer/kern/bestenliste.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "trainer/vorgaben_kfx.h"
-#include "trainer/vorgaben_minis.h"
+#include "trainer/kern/vorgaben_kfx.h"
+#include "trainer/kern/vorgaben_minis.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "geometry/dialogs/animation_fenster.h"
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/dialogs/animation_rechnung.h"
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/punkt.h"
-#include "platform/dialog_tasten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/modern_knopf.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 #include <QApplication>
 #include <QCheckBox>

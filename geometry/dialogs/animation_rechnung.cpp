@@ -1,6 +1,6 @@
 #include "geometry/dialogs/animation_rechnung.h"
 
-#include "common/zahlformat.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/objects/konstruktion.h"
 
 namespace zirko {

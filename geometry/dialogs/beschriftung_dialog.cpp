@@ -1,8 +1,8 @@
 #include "geometry/dialogs/beschriftung_dialog.h"
 
 #include "geometry/dialogs/dialog_bausteine.h"
-#include "platform/dialog_antworten.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/kern/text_1252.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

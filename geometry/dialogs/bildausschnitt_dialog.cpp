@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/dialog_tasten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

@@ -1,7 +1,7 @@
 #include "geometry/dialogs/dialog_bausteine.h"
 
-#include "platform/modern_knopf.h"
-#include "platform/text_1252.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/text_1252.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/dialog_tasten.h"
-#include "platform/farben.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/farben.h"
 
 namespace zirko {
 

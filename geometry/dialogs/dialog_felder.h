@@ -1,6 +1,6 @@
 #pragma once
 // Field-by-field character rules of the tool windows, beside the dialog-wide character
-// step of `dialog_verhalten` (platform/dialog_tasten.h), and the background a field takes
+// step of `dialog_verhalten` (platform/gui/dialog_tasten.h), and the background a field takes
 // while the window switches it on or off.
 #include <cstdint>
 #include <functional>

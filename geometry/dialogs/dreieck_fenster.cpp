@@ -15,21 +15,21 @@
 
 #include <optional>
 
-#include "common/hinweis.h"
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/hinweis.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/dialog_felder.h"
 #include "geometry/dialogs/dreieck_rechnung.h"
 #include "geometry/drucken/drucker.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
-#include "platform/dialog_antworten.h"
-#include "platform/dialog_tasten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/knopf_maustaste.h"
-#include "platform/text_1252.h"
-#include "platform/qt_hilfen.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/knopf_maustaste.h"
+#include "platform/kern/text_1252.h"
+#include "platform/gui/qt_hilfen.h"
 
 namespace zirko {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/term_funktionen.h"
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/term_funktionen.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 
 namespace zirko {
 

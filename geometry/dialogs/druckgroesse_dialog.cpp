@@ -15,14 +15,14 @@
 #include <limits>
 #include <string>
 
-#include "common/zahlformat.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/auf_ab_knopf.h"
-#include "platform/dialog_tasten.h"
-#include "platform/fenster_einpassen.h"
-#include "platform/form_aktivierung.h"
-#include "platform/text_1252.h"
+#include "platform/gui/auf_ab_knopf.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 namespace {

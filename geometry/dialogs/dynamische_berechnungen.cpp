@@ -1,7 +1,7 @@
 #include "geometry/dialogs/dynamische_berechnungen.h"
 
 #include "geometry/dialogs/dialog_bausteine.h"
-#include "platform/text_1252.h"
+#include "platform/kern/text_1252.h"
 
 #include <QComboBox>
 #include <QLineEdit>

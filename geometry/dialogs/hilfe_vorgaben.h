@@ -1,9 +1,9 @@
 #pragma once
 // The help window of the geometry program: the suite's help window (`TForm90`,
-// common/hilfe_fenster.h) with this program's settings. It shows "zirko_help.rtf" from
+// common/gui/hilfe_fenster.h) with this program's settings. It shows "zirko_help.rtf" from
 // the program folder, leaves its status bar empty and reports its moves, so that the
 // main window can keep its offset.
-#include "common/hilfe_fenster.h"
+#include "common/gui/hilfe_fenster.h"
 
 #include <functional>
 #include <string>

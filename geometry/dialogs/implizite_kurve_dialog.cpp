@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "common/zahlformat.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/dialog_felder.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
@@ -22,13 +22,13 @@
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/kurve_abtasten.h"
 #include "geometry/objects/objektnamen.h"
-#include "platform/dialog_antworten.h"
-#include "platform/dialog_tasten.h"
-#include "platform/fenster_einpassen.h"
-#include "platform/form_aktivierung.h"
-#include "platform/klang.h"
-#include "platform/sanduhr.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/klang.h"
+#include "platform/gui/sanduhr.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/cursor_tabelle.h"
-#include "platform/dialog_tasten.h"
-#include "platform/klick_label.h"
-#include "platform/text_1252.h"
-#include "platform/qt_hilfen.h"
+#include "platform/gui/cursor_tabelle.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/klick_label.h"
+#include "platform/kern/text_1252.h"
+#include "platform/gui/qt_hilfen.h"
 
 #include <QFrame>
 #include <QAction>

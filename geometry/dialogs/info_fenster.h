@@ -8,7 +8,7 @@
 // name the project and an example address, never a person.
 #include <QDialog>
 
-#include "platform/bild_fenster.h"
+#include "platform/gui/bild_fenster.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "geometry/dialogs/koordinaten_dialog.h"
 
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/dialogs/dialog_bausteine.h"
-#include "platform/text_1252.h"
+#include "platform/kern/text_1252.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -18,8 +18,8 @@
 #include <cctype>
 #include <numbers>
 
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/objects/konstruktion.h"
@@ -43,12 +43,12 @@
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
 #include "geometry/objects/winkelstrahl.h"
-#include "platform/dialog_tasten.h"
-#include "platform/farben.h"
-#include "platform/fenster_einpassen.h"
-#include "platform/form_aktivierung.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/farben.h"
+#include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

@@ -3,9 +3,9 @@
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/info_fenster.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/dialog_tasten.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
 
 #include <QFrame>
 #include <QLabel>

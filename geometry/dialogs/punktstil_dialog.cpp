@@ -4,10 +4,10 @@
 #include "geometry/dialogs/stil_codes.h"
 #include "geometry/dialogs/stil_ziele.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/dialog_tasten.h"
-#include "platform/fenster_einpassen.h"
-#include "platform/form_aktivierung.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/text_1252.h"
 
 #include <QCheckBox>
 #include <QLabel>

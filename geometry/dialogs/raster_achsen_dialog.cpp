@@ -17,15 +17,15 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/dialogs/dialog_felder.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_antworten.h"
-#include "platform/dialog_tasten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/klang.h"
-#include "platform/modern_knopf.h"
-#include "platform/text_1252.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/klang.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

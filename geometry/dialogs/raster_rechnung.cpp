@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/zahlformat.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
 
 namespace zirko {

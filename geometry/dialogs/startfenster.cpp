@@ -6,8 +6,8 @@
 #include <QProgressBar>
 
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/bildschirm.h"
-#include "platform/text_1252.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

@@ -2,9 +2,9 @@
 
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/dialog_antworten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/text_1252.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "geometry/dialogs/wert_dialog.h"
 
-#include "common/zahlformat.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/dialogs/dialog_bausteine.h"
-#include "platform/text_1252.h"
+#include "platform/kern/text_1252.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // What the small value dialogs (label, text, frame size, coordinates, one value) share:
 // modal use near the pointer, dragging by the client area, Enter and Page Down press
 // "O&K", Esc "schli&eßen", F1 the help, focus colours, the offset row on moves.
-#include "platform/dialog_tasten.h"
+#include "platform/gui/dialog_tasten.h"
 
 #include <QDialog>
 

@@ -10,19 +10,19 @@
 
 #include <memory>
 
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/dialog_felder.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
-#include "platform/dialog_tasten.h"
-#include "platform/fenster_einpassen.h"
-#include "platform/form_aktivierung.h"
-#include "platform/klang.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

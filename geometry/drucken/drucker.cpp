@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/sanduhr.h"
-#include "platform/text_1252.h"
+#include "platform/gui/sanduhr.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 namespace {

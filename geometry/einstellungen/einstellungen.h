@@ -12,14 +12,14 @@
 // (geometry/einstellungen/einstellungs_tabelle.h); nothing here sets a value by hand.
 //
 // Texts are Windows-1252 bytes; the folder `szenenordner` is a file-system path (UTF-8).
-// Colours are 0x00BBGGRR, or with the high byte 0xFF a system colour (platform/farben.h).
-// The angle mode lives with the evaluator (`bogenmass`, common/term.h); the drag depth and
+// Colours are 0x00BBGGRR, or with the high byte 0xFF a system colour (platform/gui/farben.h).
+// The angle mode lives with the evaluator (`bogenmass`, common/kern/term.h); the drag depth and
 // trace step live with the construction, the scroll offsets with the view.
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "common/farbwert.h"
+#include "common/kern/farbwert.h"
 
 namespace zirko {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/term.h"
-#include "platform/ordner.h"
+#include "common/kern/term.h"
+#include "platform/kern/ordner.h"
 
 namespace zirko {
 namespace {

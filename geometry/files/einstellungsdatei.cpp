@@ -9,13 +9,13 @@
 #include <variant>
 #include <vector>
 
-#include "common/texthelfer.h"
-#include "common/zahlformat.h"
+#include "common/kern/texthelfer.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/einstellungen/einstellungs_tabelle.h"
 #include "geometry/files/programm_helfer.h"
-#include "platform/datei_sicher.h"
-#include "platform/klang.h"
-#include "platform/zeilen_datei.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/zeilen_datei.h"
 
 namespace zirko {
 namespace {

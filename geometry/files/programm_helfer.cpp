@@ -1,9 +1,9 @@
 #include "geometry/files/programm_helfer.h"
 
-#include "common/term.h"
-#include "common/zahlformat.h"
-#include "common/zufall.h"
-#include "platform/klang.h"
+#include "common/kern/term.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zufall.h"
+#include "platform/kern/klang.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Small routines of the geometry program that many of its windows share. Texts are
-// Windows-1252. The message routine `hinweis_zeigen` itself lives in common/hinweis.h,
-// the fixed-width text routines in common/texthelfer.h.
+// Windows-1252. The message routine `hinweis_zeigen` itself lives in common/kern/hinweis.h,
+// the fixed-width text routines in common/kern/texthelfer.h.
 #include <cstdint>
 #include <string>
 
@@ -15,7 +15,7 @@ void klang_abspielen();
 // edge. It never lies left of or above the screen. Only the position is computed; the
 // caller moves the window.
 //
-// It reads the screen size (bildschirm_groesse, platform/bildschirm.h), which lives in
+// It reads the screen size (bildschirm_groesse, platform/gui/bildschirm.h), which lives in
 // zanvo_platform_gui: a program that calls it links that library. It has an object file
 // of its own, so the plain parts of zirko_files do not need it.
 void fenstergroesse_begrenzen(int breite, int hoehe, int links_gewuenscht, int oben_gewuenscht,

@@ -1,6 +1,6 @@
 #include "geometry/files/programm_helfer.h"
 
-#include "platform/bildschirm.h"
+#include "platform/gui/bildschirm.h"
 
 #include <algorithm>
 

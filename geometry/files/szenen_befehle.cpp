@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "common/texthelfer.h"
+#include "common/kern/texthelfer.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
-#include "platform/text_1252.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

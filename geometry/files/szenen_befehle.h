@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/files/szenendatei.h"
 
 namespace zirko {
@@ -21,7 +21,7 @@ struct szenen_dialog_vorgaben {
   std::string ordner;     // start folder
   std::string dateiname;  // file name offered, without folder
   // "description|pattern|description|pattern", as the dialog seam of
-  // platform/dialog_antworten.h takes it; shown as
+  // platform/gui/dialog_antworten.h takes it; shown as
   // "ZanvoGeo-Szene (*.psd);;alle Dateien (*)".
   std::string filter;
   std::string endung;                  // added to a name typed without one

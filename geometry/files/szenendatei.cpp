@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/zahlformat.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_felder.h"
 #include "geometry/files/szenen_zeilen.h"
@@ -39,9 +39,9 @@
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
 #include "geometry/objects/winkelstrahl.h"
-#include "platform/datei_sicher.h"
-#include "platform/klang.h"
-#include "platform/zeilen_datei.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/zeilen_datei.h"
 
 namespace zirko {
 

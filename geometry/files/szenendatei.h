@@ -23,7 +23,7 @@
 // construction on screen exactly as it was. Malformed fields take their defaults and are
 // no error.
 //
-// Paths are UTF-8 (platform/ordner.h).
+// Paths are UTF-8 (platform/kern/ordner.h).
 #include <cstddef>
 #include <cstdint>
 #include <optional>

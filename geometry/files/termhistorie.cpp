@@ -1,8 +1,8 @@
 #include "geometry/files/termhistorie.h"
 
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/datei_sicher.h"
-#include "platform/zeilen_datei.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/zeilen_datei.h"
 
 namespace zirko {
 

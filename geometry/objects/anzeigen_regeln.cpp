@@ -6,8 +6,8 @@
 #include <numbers>
 #include <utility>
 
-#include "common/texthelfer.h"
-#include "common/zahlformat.h"
+#include "common/kern/texthelfer.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/koordinaten.h"
 

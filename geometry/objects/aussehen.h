@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/farbwert.h"
+#include "common/kern/farbwert.h"
 
 namespace zirko {
 

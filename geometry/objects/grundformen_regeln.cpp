@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <utility>
 
-#include "common/schnelle_funktionen.h"
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/schnelle_funktionen.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 
 namespace zirko {
 

@@ -26,7 +26,7 @@
 #include "geometry/objects/grundformen_regeln.h"
 #include "geometry/objects/kurvenpunkte.h"
 #include "geometry/objects/namensverzeichnis.h"
-#include "platform/klang.h"
+#include "platform/kern/klang.h"
 
 namespace zirko {
 

@@ -1,7 +1,7 @@
 #include "geometry/objects/kurve.h"
 
-#include "common/hinweis.h"
-#include "common/term.h"
+#include "common/kern/hinweis.h"
+#include "common/kern/term.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/kurve_abtasten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"

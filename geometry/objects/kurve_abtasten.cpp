@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "common/term.h"
-#include "common/texthelfer.h"
+#include "common/kern/term.h"
+#include "common/kern/texthelfer.h"
 
 namespace zirko {
 

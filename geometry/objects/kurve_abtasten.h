@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/term_programm.h"
+#include "common/kern/term_programm.h"
 #include "geometry/objects/kurvenpunkte.h"
 
 namespace zirko {

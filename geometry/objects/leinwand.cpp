@@ -14,9 +14,9 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/spanraster.h"
-#include "platform/farben.h"
-#include "platform/schriften.h"
-#include "platform/text_1252.h"
+#include "platform/gui/farben.h"
+#include "platform/gui/schriften.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

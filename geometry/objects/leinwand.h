@@ -13,7 +13,7 @@
 //   every other style is solid;
 // - font sizes are points on the bitmap (a user size times 4 through
 //   `schrift_nutzergroesse_setzen`), drawn at 96 dpi, pixel size clamped to 1..1000;
-// - colours are 0x00BBGGRR or system colours (platform/farben.h);
+// - colours are 0x00BBGGRR or system colours (platform/gui/farben.h);
 // - text is placed by its top-left corner; with a solid brush its cell is filled in the
 //   brush colour first, with a clear brush it is not;
 // - nothing unclamped reaches QPainter: lines are clipped in double against the bitmap
@@ -48,7 +48,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/farbwert.h"
+#include "common/kern/farbwert.h"
 #include "geometry/objects/spanraster.h"
 
 namespace zirko {

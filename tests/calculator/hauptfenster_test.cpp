@@ -4,17 +4,17 @@
 
 #include "calculator/kalkulixo_zustand.h"
 #include "layout_pruefung.h"
-#include "common/hinweis.h"
-#include "common/term.h"
-#include "platform/bildschirm.h"
-#include "platform/datei_sicher.h"
-#include "platform/dialog_antworten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/klang.h"
-#include "platform/modern_knopf.h"
-#include "platform/ordner.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "common/kern/hinweis.h"
+#include "common/kern/term.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/klang.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 // texts, what closes them, what opens the picture, and the link.
 #include "calculator/info_fenster.h"
 
-#include "platform/sanduhr.h"
-#include "platform/text_1252.h"
-#include "platform/webseite.h"
+#include "platform/gui/sanduhr.h"
+#include "platform/kern/text_1252.h"
+#include "platform/gui/webseite.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 // The calculator's folders, its settings file and its term-history files.
 #include "calculator/kalkulixo_zustand.h"
 
-#include "common/term.h"
-#include "platform/datei_sicher.h"
-#include "platform/klang.h"
-#include "platform/ordner.h"
-#include "platform/speicher_meldung.h"
+#include "common/kern/term.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/speicher_meldung.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // copy, paste and drop.
 #include "calculator/kalkulixo_zustand.h"
 
-#include "common/term.h"
+#include "common/kern/term.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "common/frage_dialog.h"
-#include "platform/klang.h"
-#include "platform/text_platz.h"
-#include "platform/warten.h"
+#include "common/gui/frage_dialog.h"
+#include "platform/kern/klang.h"
+#include "platform/gui/text_platz.h"
+#include "platform/kern/warten.h"
 #include "tests/support/fenster_mit_feld.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The RTF model in a QTextDocument, and the suite's help window under the offscreen
 // platform: loading at every show, the failure path, keys, toggling and resizing.
-#include "common/hilfe_fenster.h"
-#include "common/rtf_dokument.h"
-#include "common/rtf_lesen.h"
-#include "platform/meldungsbox.h"
-#include "platform/text_1252.h"
+#include "common/gui/hilfe_fenster.h"
+#include "common/gui/rtf_dokument.h"
+#include "common/kern/rtf_lesen.h"
+#include "platform/gui/meldungsbox.h"
+#include "platform/kern/text_1252.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 
 #include <gtest/gtest.h>
 

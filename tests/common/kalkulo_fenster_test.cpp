@@ -1,11 +1,11 @@
-#include "common/kalkulo_fenster.h"
-#include "common/term.h"
+#include "common/gui/kalkulo_fenster.h"
+#include "common/kern/term.h"
 #include "layout_pruefung.h"
-#include "platform/form_aktivierung.h"
-#include "platform/klang.h"
-#include "platform/meldungsbox.h"
-#include "platform/modern_knopf.h"
-#include "platform/warten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/klang.h"
+#include "platform/gui/meldungsbox.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/warten.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The RTF reader of the help texts: characters, formatting, paragraphs, skipped
 // destinations, limits and tolerance.
-#include "common/rtf_lesen.h"
+#include "common/kern/rtf_lesen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The fast functions against glibc's long double functions: a million random arguments
 // each over the whole domain, and the hard points (multiples of pi/2, arguments near 0,
 // near 1 for the logarithm, near overflow and underflow, subnormals, infinities, NaN).
-#include "common/schnelle_funktionen.h"
+#include "common/kern/schnelle_funktionen.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/term_funktionen.h"
+#include "common/kern/term_funktionen.h"
 
 namespace {
 

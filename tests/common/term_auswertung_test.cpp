@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "common/term.h"
-#include "common/term_programm.h"
-#include "common/zahlformat.h"
+#include "common/kern/term.h"
+#include "common/kern/term_programm.h"
+#include "common/kern/zahlformat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The compiled form: what it does beyond the tree comparison that every evaluator test
 // makes (see term_auswertung_test.cpp).
-#include "common/term_programm.h"
+#include "common/kern/term_programm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // baum_auswerten must not allocate: a sum evaluates one tree up to 1,000,001 times.
 #include <gtest/gtest.h>
 
-#include "common/term.h"
+#include "common/kern/term.h"
 #include "tests/support/anforderungen_zaehlen.h"
 
 namespace {

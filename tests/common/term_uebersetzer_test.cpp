@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "common/term.h"
-#include "common/term_intern.h"
+#include "common/kern/term.h"
+#include "common/kern/term_intern.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/term.h"
+#include "common/kern/term.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/texthelfer.h"
+#include "common/kern/texthelfer.h"
 
 #include <gtest/gtest.h>
 

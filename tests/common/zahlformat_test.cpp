@@ -1,4 +1,4 @@
-#include "common/zahlformat.h"
+#include "common/kern/zahlformat.h"
 
 #include <gtest/gtest.h>
 

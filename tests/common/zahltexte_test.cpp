@@ -1,11 +1,11 @@
-#include "common/zahltexte.h"
+#include "common/kern/zahltexte.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
-#include "common/zahlformat.h"
+#include "common/kern/zahlformat.h"
 
 namespace {
 

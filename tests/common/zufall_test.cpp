@@ -1,4 +1,4 @@
-#include "common/zufall.h"
+#include "common/kern/zufall.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/klang_system.h"
-#include "platform/ordner.h"
+#include "platform/gui/klang_system.h"
+#include "platform/kern/ordner.h"
 #include "x11_szenario.h"
 
 namespace {

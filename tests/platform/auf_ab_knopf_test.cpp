@@ -1,4 +1,4 @@
-#include "platform/auf_ab_knopf.h"
+#include "platform/gui/auf_ab_knopf.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "calculator/kalkulixo_zustand.h"
-#include "common/hinweis.h"
-#include "platform/bildschirm.h"
-#include "platform/klang.h"
-#include "platform/ordner.h"
+#include "common/kern/hinweis.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/ordner.h"
 
 namespace fs = std::filesystem;
 

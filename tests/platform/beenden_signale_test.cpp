@@ -2,7 +2,7 @@
 // menus and waits have given way; a second signal does not cut it short, a third ends the
 // process; an end asked for before the main loop runs is not lost; each program, ended by
 // SIGTERM, writes its files and exits with code 0.
-#include "platform/beenden_signale.h"
+#include "platform/gui/beenden_signale.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -26,8 +26,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/speicher_meldung.h"
-#include "platform/warten.h"
+#include "platform/kern/speicher_meldung.h"
+#include "platform/kern/warten.h"
 
 namespace fs = std::filesystem;
 

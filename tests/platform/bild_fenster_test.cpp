@@ -1,6 +1,6 @@
 // A picture opened from another window comes up in front of it: always on top when the
 // opener is, a transient of the opener, active; a click on the picture closes it.
-#include "platform/bild_fenster.h"
+#include "platform/gui/bild_fenster.h"
 
 #include <QDialog>
 #include <QImage>

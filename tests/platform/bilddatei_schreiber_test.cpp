@@ -14,8 +14,8 @@
 
 #include <jpeglib.h>
 
-#include "platform/bilddatei_schreiber.h"
-#include "platform/datei_sicher.h"
+#include "platform/kern/bilddatei_schreiber.h"
+#include "platform/kern/datei_sicher.h"
 
 namespace {
 

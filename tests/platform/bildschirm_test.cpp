@@ -1,4 +1,4 @@
-#include "platform/bildschirm.h"
+#include "platform/gui/bildschirm.h"
 
 #include <QGuiApplication>
 #include <QScreen>

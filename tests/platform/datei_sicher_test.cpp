@@ -1,4 +1,4 @@
-#include "platform/datei_sicher.h"
+#include "platform/kern/datei_sicher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/dialog_antworten.h"
+#include "platform/gui/dialog_antworten.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "platform/dialog_tasten.h"
-#include "platform/warten.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/kern/warten.h"
 #include "tests/support/fenster_mit_feld.h"
 
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "platform/cursor_tabelle.h"
-#include "platform/dialog_antworten.h"
-#include "platform/dialog_tasten.h"
-#include "platform/schrift_dialog.h"
-#include "platform/warten.h"
+#include "platform/gui/cursor_tabelle.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/schrift_dialog.h"
+#include "platform/kern/warten.h"
 
 #include <QApplication>
 #include <QCheckBox>

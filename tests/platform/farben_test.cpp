@@ -1,4 +1,4 @@
-#include "platform/farben.h"
+#include "platform/gui/farben.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 // The activation rule with real windows under the offscreen platform. What that platform
 // cannot do is noted where it is stood in for.
-#include "platform/form_aktivierung.h"
+#include "platform/gui/form_aktivierung.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "platform/hinweis_zeiten.h"
+#include "platform/gui/hinweis_zeiten.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "platform/klang_system.h"
+#include "platform/gui/klang_system.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "platform/klang.h"
-#include "platform/klang_system.h"
+#include "platform/kern/klang.h"
+#include "platform/gui/klang_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/meldungsbox.h"
+#include "platform/gui/meldungsbox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "platform/modern_knopf.h"
+#include "platform/gui/modern_knopf.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "platform/ordner.h"
+#include "platform/kern/ordner.h"
 
-#include "platform/datei_sicher.h"
-#include "platform/klang.h"
-#include "platform/speicher_meldung.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/speicher_meldung.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/parameter.h"
+#include "platform/kern/parameter.h"
 
 #include <gtest/gtest.h>
 

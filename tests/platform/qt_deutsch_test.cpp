@@ -1,5 +1,5 @@
 // Qt's own dialog texts in German, and a program that runs on without the translation.
-#include "platform/qt_deutsch.h"
+#include "platform/kern/qt_deutsch.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "platform/qt_hilfen.h"
+#include "platform/gui/qt_hilfen.h"
 
 #include <QCursor>
 #include <QLineEdit>

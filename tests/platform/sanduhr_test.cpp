@@ -1,4 +1,4 @@
-#include "platform/sanduhr.h"
+#include "platform/gui/sanduhr.h"
 
 #include <QCursor>
 #include <QGuiApplication>

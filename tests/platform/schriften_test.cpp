@@ -1,4 +1,4 @@
-#include "platform/schriften.h"
+#include "platform/gui/schriften.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "platform/speicher_meldung.h"
+#include "platform/kern/speicher_meldung.h"
 
 #include <gtest/gtest.h>
 

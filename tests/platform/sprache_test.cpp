@@ -1,11 +1,11 @@
-#include "platform/sprache.h"
+#include "platform/kern/sprache.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/uhr.h"
+#include "platform/kern/uhr.h"
 
 namespace {
 

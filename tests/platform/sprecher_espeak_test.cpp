@@ -1,4 +1,4 @@
-#include "platform/sprecher_espeak.h"
+#include "platform/espeak/sprecher_espeak.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/klang_system.h"
+#include "platform/gui/klang_system.h"
 
 namespace {
 

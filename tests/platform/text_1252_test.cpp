@@ -1,4 +1,4 @@
-#include "platform/text_1252.h"
+#include "platform/kern/text_1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/uhr.h"
+#include "platform/kern/uhr.h"
 
 #include <gtest/gtest.h>
 

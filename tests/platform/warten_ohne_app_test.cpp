@@ -1,5 +1,5 @@
-#include "platform/uhr.h"
-#include "platform/warten.h"
+#include "platform/kern/uhr.h"
+#include "platform/kern/warten.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/zeilen_datei.h"
+#include "platform/kern/zeilen_datei.h"
 
 #include <gtest/gtest.h>
 

@@ -42,7 +42,7 @@ std::string als_text(const std::vector<std::string>& liste);
 
 // A label whose widget carries the property "rollt_seitlich" (set to true) shows a text
 // wider than itself from its first character and lets the user scroll it (see
-// platform/rollzeile.h); `probleme` does not count it as cut. This checks such a
+// platform/gui/rollzeile.h); `probleme` does not count it as cut. This checks such a
 // one-line display, shown, with `text` wider than itself: its start must show the text's
 // first characters, and the wheel must bring its last characters into view. `setzen`
 // puts a text into the display. Empty when all is well.

@@ -25,7 +25,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/zeilen_datei.h"
+#include "platform/kern/zeilen_datei.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>

@@ -1,12 +1,12 @@
-#include "trainer/ansagen.h"
+#include "trainer/kern/ansagen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/sprache.h"
-#include "trainer/aufgaben_kfx.h"
+#include "platform/kern/sprache.h"
+#include "trainer/kern/aufgaben_kfx.h"
 
 namespace {
 

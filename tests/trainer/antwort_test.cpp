@@ -1,4 +1,4 @@
-#include "trainer/antwort.h"
+#include "trainer/kern/antwort.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "trainer/aufgaben_kfx.h"
-#include "trainer/brueche.h"
+#include "trainer/kern/aufgaben_kfx.h"
+#include "trainer/kern/brueche.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "trainer/aufgaben_kfx.h"
+#include "trainer/kern/aufgaben_kfx.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "common/zufall.h"
-#include "trainer/brueche.h"
+#include "common/kern/zufall.h"
+#include "trainer/kern/brueche.h"
 
 namespace {
 

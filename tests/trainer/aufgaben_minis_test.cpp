@@ -1,4 +1,4 @@
-#include "trainer/aufgaben_minis.h"
+#include "trainer/kern/aufgaben_minis.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/zufall.h"
+#include "common/kern/zufall.h"
 
 namespace {
 

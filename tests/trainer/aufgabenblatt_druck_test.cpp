@@ -15,20 +15,20 @@
 #include <memory>
 #include <regex>
 
-#include "common/texthelfer.h"
-#include "common/zufall.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_antworten.h"
-#include "platform/klang.h"
-#include "platform/modern_knopf.h"
-#include "platform/ordner.h"
-#include "platform/qt_hilfen.h"
-#include "platform/speicher_meldung.h"
-#include "platform/sprache.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "common/kern/texthelfer.h"
+#include "common/kern/zufall.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/kern/klang.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/ordner.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/speicher_meldung.h"
+#include "platform/kern/sprache.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 #include "trainer/kfxminis/programm.h"
-#include "trainer/meldung.h"
+#include "trainer/kern/meldung.h"
 
 namespace fs = std::filesystem;
 using namespace kfxminis;

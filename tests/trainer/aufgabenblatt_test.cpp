@@ -1,4 +1,4 @@
-#include "trainer/aufgabenblatt.h"
+#include "trainer/kern/aufgabenblatt.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/texthelfer.h"
-#include "common/zufall.h"
-#include "platform/datei_sicher.h"
+#include "common/kern/texthelfer.h"
+#include "common/kern/zufall.h"
+#include "platform/kern/datei_sicher.h"
 
 namespace {
 

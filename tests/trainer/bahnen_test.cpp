@@ -1,4 +1,4 @@
-#include "trainer/bahnen.h"
+#include "trainer/gui/bahnen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/schriften.h"
-#include "platform/uhr.h"
-#include "trainer/antwort_eingabe.h"
-#include "trainer/bildspeicher.h"
-#include "trainer/laufsteuerung.h"
+#include "platform/gui/schriften.h"
+#include "platform/kern/uhr.h"
+#include "trainer/kern/antwort_eingabe.h"
+#include "trainer/gui/bildspeicher.h"
+#include "trainer/gui/laufsteuerung.h"
 
 namespace {
 

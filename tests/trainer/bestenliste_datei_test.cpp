@@ -1,6 +1,6 @@
 // The best list's file: read from the newest copy for its folder, written along the
 // folder and its fallback copies, and never written over another run's newer list.
-#include "trainer/bestenliste_sanduhr.h"
+#include "trainer/gui/bestenliste_sanduhr.h"
 
 #include <QApplication>
 
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/datei_sicher.h"
-#include "platform/ordner.h"
-#include "platform/speicher_meldung.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/speicher_meldung.h"
 
 namespace fs = std::filesystem;
 

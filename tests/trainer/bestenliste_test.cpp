@@ -1,4 +1,4 @@
-#include "trainer/bestenliste.h"
+#include "trainer/kern/bestenliste.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/datei_sicher.h"
+#include "platform/kern/datei_sicher.h"
 
 namespace fs = std::filesystem;
 

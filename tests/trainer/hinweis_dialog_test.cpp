@@ -1,4 +1,4 @@
-#include "trainer/hinweis_dialog.h"
+#include "trainer/gui/hinweis_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,11 +12,11 @@
 #include <functional>
 #include <memory>
 
-#include "platform/modern_knopf.h"
-#include "platform/speicher_meldung.h"
-#include "platform/warten.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/speicher_meldung.h"
+#include "platform/kern/warten.h"
 #include "tests/support/fenster_mit_feld.h"
-#include "trainer/bestenliste_sanduhr.h"
+#include "trainer/gui/bestenliste_sanduhr.h"
 
 namespace {
 

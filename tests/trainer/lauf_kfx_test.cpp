@@ -1,6 +1,6 @@
 // The trainer's run loop, driven through the simulated environment: whole trainings and
 // competitions on a virtual clock.
-#include "trainer/lauf_kfx.h"
+#include "trainer/kern/lauf_kfx.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "trainer/antwort.h"
-#include "trainer/antwort_eingabe.h"
-#include "trainer/bahnen.h"
-#include "trainer/bildspeicher.h"
-#include "trainer/lauf_schritte.h"
-#include "trainer/sim_umgebung.h"
+#include "trainer/kern/antwort.h"
+#include "trainer/kern/antwort_eingabe.h"
+#include "trainer/gui/bahnen.h"
+#include "trainer/gui/bildspeicher.h"
+#include "trainer/kern/lauf_schritte.h"
+#include "tests/support/sim_umgebung.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The children's runs, driven through the simulated environment on a virtual clock.
-#include "trainer/lauf_minis.h"
+#include "trainer/kern/lauf_minis.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/zufall.h"
-#include "platform/sprache.h"
-#include "trainer/antwort.h"
-#include "trainer/antwort_eingabe.h"
-#include "trainer/sim_umgebung.h"
+#include "common/kern/zufall.h"
+#include "platform/kern/sprache.h"
+#include "trainer/kern/antwort.h"
+#include "trainer/kern/antwort_eingabe.h"
+#include "tests/support/sim_umgebung.h"
 
 namespace {
 

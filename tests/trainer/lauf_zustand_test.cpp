@@ -1,12 +1,12 @@
-#include "trainer/lauf_zustand.h"
+#include "trainer/kern/lauf_zustand.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "trainer/antwort_eingabe.h"
-#include "trainer/meldung.h"
+#include "trainer/kern/antwort_eingabe.h"
+#include "trainer/kern/meldung.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "trainer/meldung.h"
+#include "trainer/kern/meldung.h"
 
 #include <gtest/gtest.h>
 

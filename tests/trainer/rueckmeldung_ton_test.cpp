@@ -1,4 +1,4 @@
-#include "trainer/rueckmeldung_ton.h"
+#include "trainer/kern/rueckmeldung_ton.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/zufall.h"
-#include "platform/klang.h"
+#include "common/kern/zufall.h"
+#include "platform/kern/klang.h"
 
 namespace {
 

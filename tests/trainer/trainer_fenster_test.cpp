@@ -17,16 +17,16 @@
 #include <functional>
 
 #include "layout_pruefung.h"
-#include "platform/form_aktivierung.h"
-#include "platform/meldungsbox.h"
-#include "platform/modern_knopf.h"
-#include "platform/sanduhr.h"
-#include "platform/warten.h"
-#include "trainer/ergebnis_fenster.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/meldungsbox.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/gui/sanduhr.h"
+#include "platform/kern/warten.h"
+#include "trainer/gui/ergebnis_fenster.h"
 #include "trainer/kfx/einstellungen_fenster.h"
 #include "trainer/kfx/info_fenster.h"
-#include "trainer/meldung.h"
-#include "trainer/rueckmeldung_fenster.h"
+#include "trainer/kern/meldung.h"
+#include "trainer/gui/rueckmeldung_fenster.h"
 
 namespace {
 

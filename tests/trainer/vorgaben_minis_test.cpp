@@ -1,4 +1,4 @@
-#include "trainer/vorgaben_minis.h"
+#include "trainer/kern/vorgaben_minis.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/datei_sicher.h"
-#include "platform/klang.h"
-#include "platform/ordner.h"
-#include "trainer/bestenliste.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/ordner.h"
+#include "trainer/kern/bestenliste.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "trainer/vorgaben_kfx.h"
+#include "trainer/kern/vorgaben_kfx.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/datei_sicher.h"
-#include "platform/klang.h"
-#include "platform/ordner.h"
-#include "platform/speicher_meldung.h"
-#include "trainer/ordnerfolge.h"
-#include "trainer/vorgaben_minis.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/speicher_meldung.h"
+#include "trainer/kern/ordnerfolge.h"
+#include "trainer/kern/vorgaben_minis.h"
 
 namespace fs = std::filesystem;
 

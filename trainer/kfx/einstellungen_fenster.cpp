@@ -11,12 +11,12 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "platform/dialog_tasten.h"
-#include "platform/farben.h"
-#include "platform/form_aktivierung.h"
-#include "platform/modern_knopf.h"
-#include "platform/text_1252.h"
-#include "trainer/hauptfenster_hilfen.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/farben.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/text_1252.h"
+#include "trainer/gui/hauptfenster_hilfen.h"
 
 namespace kfx {
 namespace {

@@ -8,9 +8,9 @@
 #include <array>
 #include <functional>
 
-#include "trainer/aufgaben_kfx.h"
-#include "trainer/laufsteuerung.h"
-#include "trainer/vorgaben_kfx.h"
+#include "trainer/kern/aufgaben_kfx.h"
+#include "trainer/gui/laufsteuerung.h"
+#include "trainer/kern/vorgaben_kfx.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -13,19 +13,19 @@
 
 #include <algorithm>
 
-#include "common/term.h"
-#include "common/zufall.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_tasten.h"
-#include "platform/farben.h"
-#include "platform/modern_knopf.h"
-#include "platform/ordner.h"
-#include "platform/parameter.h"
-#include "platform/text_1252.h"
-#include "trainer/antwort_eingabe.h"
-#include "trainer/bestenliste_sanduhr.h"
+#include "common/kern/term.h"
+#include "common/kern/zufall.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/farben.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/parameter.h"
+#include "platform/kern/text_1252.h"
+#include "trainer/kern/antwort_eingabe.h"
+#include "trainer/gui/bestenliste_sanduhr.h"
 #include "trainer/kfx/lauf_umgebung_qt.h"
-#include "trainer/meldung.h"
+#include "trainer/kern/meldung.h"
 
 // The program's icon, compiled into this library; outside any namespace, as Qt's
 // resource initialiser must be.

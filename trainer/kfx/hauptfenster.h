@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "common/kalkulo_fenster.h"
-#include "trainer/bahnen.h"
-#include "trainer/bildspeicher.h"
-#include "trainer/ergebnis_fenster.h"
-#include "trainer/hauptfenster_basis.h"
-#include "trainer/hinweis_dialog.h"
+#include "common/gui/kalkulo_fenster.h"
+#include "trainer/gui/bahnen.h"
+#include "trainer/gui/bildspeicher.h"
+#include "trainer/gui/ergebnis_fenster.h"
+#include "trainer/gui/hauptfenster_basis.h"
+#include "trainer/gui/hinweis_dialog.h"
 #include "trainer/kfx/einstellungen_fenster.h"
 #include "trainer/kfx/info_fenster.h"
-#include "trainer/lauf_daten.h"
-#include "trainer/lauf_kfx.h"
-#include "trainer/laufsteuerung.h"
-#include "trainer/rueckmeldung_fenster.h"
-#include "trainer/vorgaben_kfx.h"
+#include "trainer/kern/lauf_daten.h"
+#include "trainer/kern/lauf_kfx.h"
+#include "trainer/gui/laufsteuerung.h"
+#include "trainer/gui/rueckmeldung_fenster.h"
+#include "trainer/kern/vorgaben_kfx.h"
 
 namespace kfx {
 

@@ -6,15 +6,15 @@
 #include <QPixmap>
 #include <QShowEvent>
 
-#include "platform/bild_fenster.h"
-#include "platform/dialog_tasten.h"
-#include "platform/meldungsbox.h"
-#include "platform/modern_knopf.h"
-#include "platform/text_1252.h"
-#include "platform/qt_hilfen.h"
-#include "trainer/bildspeicher.h"
-#include "trainer/info_hilfen.h"
-#include "trainer/laufsteuerung.h"
+#include "platform/gui/bild_fenster.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/meldungsbox.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/text_1252.h"
+#include "platform/gui/qt_hilfen.h"
+#include "trainer/gui/bildspeicher.h"
+#include "trainer/gui/info_hilfen.h"
+#include "trainer/gui/laufsteuerung.h"
 
 namespace kfx {
 namespace {

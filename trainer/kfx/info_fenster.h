@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "trainer/info_hilfen.h"
+#include "trainer/gui/info_hilfen.h"
 
 class QKeyEvent;
 class QLabel;

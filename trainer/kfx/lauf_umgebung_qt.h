@@ -1,8 +1,8 @@
 #pragma once
 // The trainer's run environment: the shared one of the trainers, with the difficulty,
 // kinds, range and rounds read from the settings window `TForm4`.
-#include "trainer/lauf_umgebung_qt.h"
-#include "trainer/laufsteuerung.h"
+#include "trainer/gui/lauf_umgebung_qt.h"
+#include "trainer/gui/laufsteuerung.h"
 
 namespace kfx {
 

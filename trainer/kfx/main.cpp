@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "platform/anzeige_wahl.h"
-#include "platform/beenden_signale.h"
-#include "platform/hinweis_zeiten.h"
-#include "platform/klang_system.h"
-#include "platform/parameter.h"
-#include "platform/qt_deutsch.h"
-#include "platform/schriften.h"
+#include "platform/gui/anzeige_wahl.h"
+#include "platform/gui/beenden_signale.h"
+#include "platform/gui/hinweis_zeiten.h"
+#include "platform/gui/klang_system.h"
+#include "platform/kern/parameter.h"
+#include "platform/kern/qt_deutsch.h"
+#include "platform/gui/schriften.h"
 #include "trainer/kfx/programm.h"
 
 int main(int argc, char** argv) {

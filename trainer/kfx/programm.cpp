@@ -1,6 +1,6 @@
 #include "trainer/kfx/programm.h"
 
-#include "trainer/meldung.h"
+#include "trainer/kern/meldung.h"
 
 namespace kfx {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "common/kalkulo_fenster.h"
-#include "trainer/bildspeicher.h"
-#include "trainer/ergebnis_fenster.h"
-#include "trainer/hinweis_dialog.h"
+#include "common/gui/kalkulo_fenster.h"
+#include "trainer/gui/bildspeicher.h"
+#include "trainer/gui/ergebnis_fenster.h"
+#include "trainer/gui/hinweis_dialog.h"
 #include "trainer/kfx/einstellungen_fenster.h"
 #include "trainer/kfx/hauptfenster.h"
 #include "trainer/kfx/info_fenster.h"
-#include "trainer/rueckmeldung_fenster.h"
+#include "trainer/gui/rueckmeldung_fenster.h"
 
 namespace kfx {
 

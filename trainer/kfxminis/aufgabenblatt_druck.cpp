@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "common/texthelfer.h"
-#include "platform/modern_knopf.h"
-#include "platform/dialog_antworten.h"
-#include "platform/qt_hilfen.h"
-#include "platform/sanduhr.h"
-#include "platform/text_1252.h"
+#include "common/kern/texthelfer.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/gui/sanduhr.h"
+#include "platform/kern/text_1252.h"
 #include "trainer/kfxminis/hauptfenster.h"
-#include "trainer/meldung.h"
+#include "trainer/kern/meldung.h"
 
 namespace kfxminis {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Printing the worksheets of the children's edition: one page of 75 tasks under the
 // personal head line and the date stamp, a second page with the results, and the same
-// sheet as a text file in the worksheet folder (trainer/aufgabenblatt.h makes the cells
+// sheet as a text file in the worksheet folder (trainer/kern/aufgabenblatt.h makes the cells
 // and the lines).
 //
 // The print routine talks to a `drucker`: the program's one is `drucker_qt` (QPrinter,
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "trainer/aufgabenblatt.h"
-#include "trainer/vorgaben_minis.h"
+#include "trainer/kern/aufgabenblatt.h"
+#include "trainer/kern/vorgaben_minis.h"
 
 class QWidget;
 

@@ -11,14 +11,14 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include "platform/dialog_tasten.h"
-#include "platform/farben.h"
-#include "platform/form_aktivierung.h"
-#include "platform/modern_knopf.h"
-#include "platform/text_1252.h"
-#include "trainer/ansagen.h"
-#include "trainer/hauptfenster_hilfen.h"
-#include "trainer/laufsteuerung.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/farben.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/text_1252.h"
+#include "trainer/kern/ansagen.h"
+#include "trainer/gui/hauptfenster_hilfen.h"
+#include "trainer/gui/laufsteuerung.h"
 
 namespace kfxminis {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "trainer/vorgaben_minis.h"
+#include "trainer/kern/vorgaben_minis.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -14,20 +14,20 @@
 #include <algorithm>
 #include <charconv>
 
-#include "common/term.h"
-#include "common/zufall.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_tasten.h"
-#include "platform/farben.h"
-#include "platform/meldungsbox.h"
-#include "platform/modern_knopf.h"
-#include "platform/ordner.h"
-#include "platform/text_1252.h"
-#include "platform/text_platz.h"
-#include "trainer/ansagen.h"
-#include "trainer/antwort_eingabe.h"
-#include "trainer/bestenliste_sanduhr.h"
-#include "trainer/meldung.h"
+#include "common/kern/term.h"
+#include "common/kern/zufall.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/farben.h"
+#include "platform/gui/meldungsbox.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/text_1252.h"
+#include "platform/gui/text_platz.h"
+#include "trainer/kern/ansagen.h"
+#include "trainer/kern/antwort_eingabe.h"
+#include "trainer/gui/bestenliste_sanduhr.h"
+#include "trainer/kern/meldung.h"
 
 // The edition's pictures, compiled into its library; outside any namespace, as Qt's
 // resource initialiser must be.

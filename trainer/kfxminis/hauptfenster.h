@@ -13,24 +13,24 @@
 #include <string>
 #include <vector>
 
-#include "common/kalkulo_fenster.h"
-#include "platform/parameter.h"
-#include "trainer/bahnen.h"
-#include "trainer/bildspeicher.h"
-#include "trainer/ergebnis_fenster.h"
-#include "trainer/hauptfenster_basis.h"
-#include "trainer/hinweis_dialog.h"
+#include "common/gui/kalkulo_fenster.h"
+#include "platform/kern/parameter.h"
+#include "trainer/gui/bahnen.h"
+#include "trainer/gui/bildspeicher.h"
+#include "trainer/gui/ergebnis_fenster.h"
+#include "trainer/gui/hauptfenster_basis.h"
+#include "trainer/gui/hinweis_dialog.h"
 #include "trainer/kfxminis/aufgabenblatt_druck.h"
 #include "trainer/kfxminis/einstellungen_fenster.h"
 #include "trainer/kfxminis/info_fenster.h"
 #include "trainer/kfxminis/lauf_umgebung_qt.h"
 #include "trainer/kfxminis/personalisierung_fenster.h"
 #include "trainer/kfxminis/rueckmeldung_fenster.h"
-#include "trainer/lauf_daten.h"
-#include "trainer/lauf_minis.h"
-#include "trainer/lauf_umgebung_qt.h"
-#include "trainer/laufsteuerung.h"
-#include "trainer/vorgaben_minis.h"
+#include "trainer/kern/lauf_daten.h"
+#include "trainer/kern/lauf_minis.h"
+#include "trainer/gui/lauf_umgebung_qt.h"
+#include "trainer/gui/laufsteuerung.h"
+#include "trainer/kern/vorgaben_minis.h"
 
 class QMenu;
 class modern_knopf;

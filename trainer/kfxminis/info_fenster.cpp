@@ -8,13 +8,13 @@
 #include <QPixmap>
 #include <QUrl>
 
-#include "platform/bild_fenster.h"
-#include "platform/meldungsbox.h"
-#include "platform/modern_knopf.h"
-#include "platform/text_1252.h"
-#include "platform/text_platz.h"
-#include "trainer/hauptfenster_hilfen.h"
-#include "trainer/info_hilfen.h"
+#include "platform/gui/bild_fenster.h"
+#include "platform/gui/meldungsbox.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/text_1252.h"
+#include "platform/gui/text_platz.h"
+#include "trainer/gui/hauptfenster_hilfen.h"
+#include "trainer/gui/info_hilfen.h"
 
 namespace kfxminis {
 namespace {

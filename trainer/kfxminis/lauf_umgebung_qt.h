@@ -2,9 +2,9 @@
 // The children's edition's run environment: the shared one of the trainers, with the
 // kinds, range and rounds read from the settings window `TForm4` and its own status-bar
 // texts.
-#include "trainer/lauf_umgebung_qt.h"
-#include "trainer/laufsteuerung.h"
-#include "trainer/vorgaben_minis.h"
+#include "trainer/gui/lauf_umgebung_qt.h"
+#include "trainer/gui/laufsteuerung.h"
+#include "trainer/kern/vorgaben_minis.h"
 
 namespace kfxminis {
 

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-#include "platform/dialog_tasten.h"
-#include "platform/modern_knopf.h"
-#include "platform/text_1252.h"
-#include "platform/text_platz.h"
-#include "trainer/hauptfenster_hilfen.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/text_1252.h"
+#include "platform/gui/text_platz.h"
+#include "trainer/gui/hauptfenster_hilfen.h"
 
 namespace kfxminis {
 namespace {

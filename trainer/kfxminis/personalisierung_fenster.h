@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "trainer/vorgaben_minis.h"
+#include "trainer/kern/vorgaben_minis.h"
 
 class QKeyEvent;
 class QLineEdit;

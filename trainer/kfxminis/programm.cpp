@@ -1,6 +1,6 @@
 #include "trainer/kfxminis/programm.h"
 
-#include "trainer/meldung.h"
+#include "trainer/kern/meldung.h"
 
 namespace kfxminis {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The children's feedback windows: "FALSCH" (`TForm10`, red) and "RICHTIG" (`TForm11`,
 // green), the trainer's windows coloured at show and playing a sound while open.
-#include "trainer/rueckmeldung_fenster.h"
-#include "trainer/rueckmeldung_ton.h"
+#include "trainer/gui/rueckmeldung_fenster.h"
+#include "trainer/kern/rueckmeldung_ton.h"
 
 namespace kfxminis {
 

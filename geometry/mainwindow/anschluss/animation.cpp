@@ -11,9 +11,9 @@
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/anschluss/oeffnen_intern.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
-#include "platform/form_aktivierung.h"
-#include "platform/knopf_maustaste.h"
-#include "platform/text_1252.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/knopf_maustaste.h"
+#include "platform/kern/text_1252.h"
 
 // The resources of a static library are registered by hand.
 static void animation_symbole_laden() { Q_INIT_RESOURCE(animation); }

@@ -8,8 +8,8 @@
 #include "geometry/dialogs/druckgroesse_dialog.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 namespace zirko {
 namespace {

@@ -1,6 +1,6 @@
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 
-#include "common/kalkulo_fenster.h"
+#include "common/gui/kalkulo_fenster.h"
 #include "geometry/dialogs/beschriftung_dialog.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/dialogs/linienstil_dialog.h"
@@ -16,11 +16,11 @@
 #include "geometry/mainwindow/fenster/start.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/objektnamen.h"
-#include "platform/dialog_tasten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/form_klick.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/form_klick.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
 
 #include <QAbstractButton>
 #include <QAction>

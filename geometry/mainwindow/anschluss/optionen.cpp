@@ -1,7 +1,7 @@
 #include "geometry/mainwindow/anschluss/optionen.h"
 
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/dialogs/linienstil_dialog.h"
 #include "geometry/dialogs/punktstil_dialog.h"
 #include "geometry/dialogs/stil_codes.h"
@@ -10,10 +10,10 @@
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
-#include "platform/dialog_antworten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
 
 #include <QAction>
 #include <QMenu>

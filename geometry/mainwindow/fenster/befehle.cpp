@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
@@ -22,10 +22,10 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
-#include "platform/dialog_tasten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/qt_hilfen.h"
-#include "platform/sanduhr.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/gui/sanduhr.h"
 
 namespace zirko {
 

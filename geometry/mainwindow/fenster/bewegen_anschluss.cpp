@@ -10,9 +10,9 @@
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/maus.h"
-#include "platform/cursor_tabelle.h"
-#include "platform/hinweis_zeiten.h"
-#include "platform/text_1252.h"
+#include "platform/gui/cursor_tabelle.h"
+#include "platform/gui/hinweis_zeiten.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

@@ -11,12 +11,12 @@
 #include "geometry/files/termhistorie.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_antworten.h"
-#include "platform/klang.h"
-#include "platform/ordner.h"
-#include "platform/sanduhr.h"
-#include "platform/speicher_meldung.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/ordner.h"
+#include "platform/gui/sanduhr.h"
+#include "platform/kern/speicher_meldung.h"
 
 namespace zirko {
 

@@ -9,7 +9,7 @@ namespace zirko {
 
 // Tries `leser` on `datei` in each folder the programs read from (only `ini_ordner` in
 // "/INI" mode; else the data folder, the program folder, temp-d, temp-c), the most
-// recently written copy first (platform/ordner.h), and stops at the first success. Returns
+// recently written copy first (platform/kern/ordner.h), and stops at the first success. Returns
 // the full path that was read, or std::nullopt; then the message beep sounds, except in
 // "/INI" mode.
 std::optional<std::string> entlang_lesen(const std::string& datei, bool ini_ordner_modus,

@@ -14,9 +14,9 @@
 #include <array>
 #include <cmath>
 
-#include "common/hinweis.h"
-#include "common/texthelfer.h"
-#include "common/zahlformat.h"
+#include "common/kern/hinweis.h"
+#include "common/kern/texthelfer.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
@@ -25,14 +25,14 @@
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/koordinaten.h"
-#include "platform/bilddatei_schreiber.h"
-#include "platform/bildschirm.h"
-#include "platform/cursor_tabelle.h"
-#include "platform/dialog_antworten.h"
-#include "platform/farben.h"
-#include "platform/klang.h"
-#include "platform/sanduhr.h"
-#include "platform/warten.h"
+#include "platform/kern/bilddatei_schreiber.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/cursor_tabelle.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/farben.h"
+#include "platform/kern/klang.h"
+#include "platform/gui/sanduhr.h"
+#include "platform/kern/warten.h"
 
 namespace zirko {
 

@@ -7,7 +7,7 @@
 // A region is taken from the screen bitmap exactly as the paint box shows it: corners
 // clamped into the paint box, (|x2 - x1| + 1) x (|y2 - y1| + 1) pixels from the scroll
 // position. Files are written atomically by the picture writers of
-// platform/bilddatei_schreiber.h; ".emf" and ".wmf" both hold an enhanced metafile.
+// platform/kern/bilddatei_schreiber.h; ".emf" and ".wmf" both hold an enhanced metafile.
 #include <QImage>
 
 #include <cstdint>

@@ -31,7 +31,7 @@
 #include "geometry/mainwindow/zeichnung/paintbox.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
-#include "platform/form_klick.h"
+#include "platform/gui/form_klick.h"
 
 class QAbstractButton;
 class QAction;

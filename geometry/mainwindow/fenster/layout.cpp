@@ -10,8 +10,8 @@
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
-#include "platform/bildschirm.h"
-#include "platform/fenster_einpassen.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/fenster_einpassen.h"
 
 namespace zirko {
 

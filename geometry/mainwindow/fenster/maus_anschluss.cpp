@@ -10,8 +10,8 @@
 
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/maus.h"
-#include "platform/cursor_tabelle.h"
-#include "platform/qt_hilfen.h"
+#include "platform/gui/cursor_tabelle.h"
+#include "platform/gui/qt_hilfen.h"
 
 namespace zirko {
 

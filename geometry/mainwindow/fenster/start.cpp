@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "common/hinweis.h"
-#include "common/zahlformat.h"
+#include "common/kern/hinweis.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
-#include "platform/parameter.h"
+#include "platform/kern/parameter.h"
 
 namespace zirko {
 

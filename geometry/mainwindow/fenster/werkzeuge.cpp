@@ -10,9 +10,9 @@
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/maus.h"
-#include "platform/dialog_tasten.h"
-#include "platform/knopf_maustaste.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_tasten.h"
+#include "platform/gui/knopf_maustaste.h"
+#include "platform/kern/text_1252.h"
 
 static void werkzeug_symbole_laden() { Q_INIT_RESOURCE(werkzeuge); }
 

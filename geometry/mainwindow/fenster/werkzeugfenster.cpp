@@ -8,8 +8,8 @@
 
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
-#include "platform/form_aktivierung.h"
-#include "platform/warten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/warten.h"
 
 namespace zirko {
 

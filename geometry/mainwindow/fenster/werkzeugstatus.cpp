@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
@@ -17,8 +17,8 @@
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/spiegelpunkt.h"
-#include "platform/cursor_tabelle.h"
-#include "platform/sanduhr.h"
+#include "platform/gui/cursor_tabelle.h"
+#include "platform/gui/sanduhr.h"
 
 namespace zirko {
 

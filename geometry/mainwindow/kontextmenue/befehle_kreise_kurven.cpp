@@ -15,8 +15,8 @@
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/textelement.h"
-#include "platform/form_aktivierung.h"
-#include "platform/klang.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/kern/klang.h"
 
 namespace zirko::kontext {
 

@@ -1,7 +1,7 @@
 // The commands of the point menus (midpoints, foot, intersection and mirror points, and
 // the first four of the free point's), of the segment-like lines and of the angle
 // bisectors.
-#include "common/zahltexte.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/dialogs/punktstil_dialog.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
@@ -22,7 +22,7 @@
 #include "geometry/objects/winkelelement.h"
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
-#include "platform/klang.h"
+#include "platform/kern/klang.h"
 
 namespace zirko {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "common/zahltexte.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
 #include "geometry/objects/laengenelement.h"

@@ -33,7 +33,7 @@
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
 #include "geometry/objects/winkelstrahl.h"
-#include "platform/text_1252.h"
+#include "platform/kern/text_1252.h"
 
 namespace zirko {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/dialogs/linienstil_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
@@ -16,9 +16,9 @@
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/objektnamen.h"
-#include "platform/dialog_antworten.h"
-#include "platform/form_aktivierung.h"
-#include "platform/qt_hilfen.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/form_aktivierung.h"
+#include "platform/gui/qt_hilfen.h"
 
 namespace zirko {
 

@@ -3,12 +3,12 @@
 
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/programm/programm.h"
-#include "platform/anzeige_wahl.h"
-#include "platform/beenden_signale.h"
-#include "platform/klang_system.h"
-#include "platform/parameter.h"
-#include "platform/qt_deutsch.h"
-#include "platform/schriften.h"
+#include "platform/gui/anzeige_wahl.h"
+#include "platform/gui/beenden_signale.h"
+#include "platform/gui/klang_system.h"
+#include "platform/kern/parameter.h"
+#include "platform/kern/qt_deutsch.h"
+#include "platform/gui/schriften.h"
 
 int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places are kept; Wayland without it.

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "common/frage_dialog.h"
+#include "common/gui/frage_dialog.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/einstellungen/einstellungen.h"
@@ -18,10 +18,10 @@
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/anschluss/werkzeugfenster_anschluss.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
-#include "platform/hinweis_zeiten.h"
-#include "platform/meldungsbox.h"
-#include "platform/qt_hilfen.h"
-#include "platform/warten.h"
+#include "platform/gui/hinweis_zeiten.h"
+#include "platform/gui/meldungsbox.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/warten.h"
 
 namespace zirko {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "common/zahlformat.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/koordinaten.h"

@@ -22,7 +22,7 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/objektarten.h"
-#include "platform/bildschirm.h"
+#include "platform/gui/bildschirm.h"
 
 namespace zirko {
 

@@ -7,7 +7,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/koordinaten.h"
-#include "platform/dialog_antworten.h"
+#include "platform/gui/dialog_antworten.h"
 
 namespace zirko {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/zahlformat.h"
-#include "common/zahltexte.h"
+#include "common/kern/zahlformat.h"
+#include "common/kern/zahltexte.h"
 #include "geometry/mainwindow/zeiger/treffer.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/koordinaten.h"

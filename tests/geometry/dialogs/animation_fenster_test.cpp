@@ -1,10 +1,10 @@
 #include "geometry/dialogs/animation_fenster.h"
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/strecke.h"
-#include "platform/modern_knopf.h"
-#include "platform/warten.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/warten.h"
 #include "tests/geometry/objects/konstruktion_hilfen.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/anschluss/dialog_anschluss.h"
@@ -33,9 +33,9 @@
 #include "geometry/objects/mittelsenkrechte.h"
 #include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/winkelhalbierende2.h"
-#include "platform/dialog_antworten.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 #include "tests/geometry/objects/konstruktion_hilfen.h"
 

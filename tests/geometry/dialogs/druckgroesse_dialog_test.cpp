@@ -25,13 +25,13 @@
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/fenster/start.h"
-#include "platform/auf_ab_knopf.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_antworten.h"
-#include "platform/ordner.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/gui/auf_ab_knopf.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/kern/ordner.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 namespace zirko {
 namespace {

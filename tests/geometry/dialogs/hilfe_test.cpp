@@ -2,8 +2,8 @@
 // and the window with this program's settings reloads it at every show.
 #include "geometry/dialogs/hilfe_vorgaben.h"
 
-#include "common/rtf_lesen.h"
-#include "platform/meldungsbox.h"
+#include "common/kern/rtf_lesen.h"
+#include "platform/gui/meldungsbox.h"
 
 #include <QLabel>
 #include <QTest>

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
-#include "platform/dialog_antworten.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 #include "tests/geometry/objects/konstruktion_hilfen.h"
 
 namespace zirko {

@@ -8,10 +8,10 @@
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
-#include "platform/bildschirm.h"
-#include "platform/klang.h"
-#include "platform/meldungsbox.h"
-#include "platform/warten.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/kern/klang.h"
+#include "platform/gui/meldungsbox.h"
+#include "platform/kern/warten.h"
 
 #include <QAction>
 #include <QTest>

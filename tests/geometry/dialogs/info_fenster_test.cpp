@@ -2,9 +2,9 @@
 // texts at show, which clicks open which picture, and how everything closes.
 #include "geometry/dialogs/info_fenster.h"
 
-#include "platform/cursor_tabelle.h"
-#include "platform/klick_label.h"
-#include "platform/text_1252.h"
+#include "platform/gui/cursor_tabelle.h"
+#include "platform/gui/klick_label.h"
+#include "platform/kern/text_1252.h"
 
 #include <QLabel>
 #include <QPushButton>

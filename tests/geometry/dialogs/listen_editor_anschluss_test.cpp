@@ -20,7 +20,7 @@
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/programm/programm.h"
-#include "platform/text_1252.h"
+#include "platform/kern/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {

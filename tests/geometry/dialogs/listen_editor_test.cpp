@@ -47,9 +47,9 @@
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
 #include "geometry/objects/winkelstrahl.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 namespace zirko {
 namespace {

@@ -3,8 +3,8 @@
 #include "geometry/dialogs/personalisierung_dialog.h"
 
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_antworten.h"
-#include "platform/klang.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 namespace zirko {
 namespace {

@@ -3,8 +3,8 @@
 #include "geometry/dialogs/stil_codes.h"
 #include "geometry/dialogs/stil_ziele.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

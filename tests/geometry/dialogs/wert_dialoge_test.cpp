@@ -4,9 +4,9 @@
 #include "geometry/dialogs/textrahmen_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
-#include "platform/dialog_antworten.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -12,8 +12,8 @@
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 #include "tests/geometry/objects/konstruktion_hilfen.h"
 
 namespace zirko {

@@ -9,9 +9,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "common/term.h"
+#include "common/kern/term.h"
 #include "geometry/einstellungen/einstellungs_tabelle.h"
-#include "platform/ordner.h"
+#include "platform/kern/ordner.h"
 
 namespace zirko {
 namespace {

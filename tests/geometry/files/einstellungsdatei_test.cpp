@@ -17,12 +17,12 @@
 #include <type_traits>
 #include <variant>
 
-#include "common/term.h"
-#include "common/zahlformat.h"
+#include "common/kern/term.h"
+#include "common/kern/zahlformat.h"
 #include "geometry/einstellungen/einstellungs_tabelle.h"
-#include "platform/datei_sicher.h"
-#include "platform/klang.h"
-#include "platform/ordner.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/ordner.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "common/hinweis.h"
-#include "common/term.h"
+#include "common/kern/hinweis.h"
+#include "common/kern/term.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
@@ -34,7 +34,7 @@
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
 #include "geometry/objects/winkelstrahl.h"
-#include "platform/klang.h"
+#include "platform/kern/klang.h"
 
 namespace zirko::test {
 

@@ -15,7 +15,7 @@
 #include "geometry/files/einstellungsdatei.h"
 #include "geometry/files/szenen_zeilen.h"
 #include "geometry/objects/dokument.h"
-#include "platform/datei_sicher.h"
+#include "platform/kern/datei_sicher.h"
 #include "szenen_hilfen.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/datei_sicher.h"
+#include "platform/kern/datei_sicher.h"
 
 namespace fs = std::filesystem;
 

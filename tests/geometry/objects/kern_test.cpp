@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "common/schnelle_funktionen.h"
+#include "common/kern/schnelle_funktionen.h"
 
 namespace zirko {
 namespace {

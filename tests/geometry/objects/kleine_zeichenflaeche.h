@@ -7,7 +7,7 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
-#include "platform/farben.h"
+#include "platform/gui/farben.h"
 
 namespace zirko::test {
 

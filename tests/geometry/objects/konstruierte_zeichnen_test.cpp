@@ -11,7 +11,7 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
-#include "platform/farben.h"
+#include "platform/gui/farben.h"
 #include "tests/geometry/objects/kleine_zeichenflaeche.h"
 #include "tests/geometry/objects/konstruierte_hilfen.h"
 

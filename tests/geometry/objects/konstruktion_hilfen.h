@@ -13,7 +13,7 @@
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
-#include "platform/klang.h"
+#include "platform/kern/klang.h"
 
 namespace zirko::test {
 

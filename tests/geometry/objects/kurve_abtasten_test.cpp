@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "common/term.h"
+#include "common/kern/term.h"
 
 namespace zirko {
 namespace {

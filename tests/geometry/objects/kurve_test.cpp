@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "common/hinweis.h"
-#include "common/term.h"
+#include "common/kern/hinweis.h"
+#include "common/kern/term.h"
 #include "tests/geometry/objects/konstruktion_hilfen.h"
 
 namespace zirko {

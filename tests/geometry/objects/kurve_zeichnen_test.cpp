@@ -4,7 +4,7 @@
 #include <QImage>
 #include <memory>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/leinwand.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/schriften.h"
+#include "platform/gui/schriften.h"
 
 namespace zirko {
 namespace {

@@ -4,9 +4,9 @@
 #include "geometry/mainwindow/anschluss/animation.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/programm/programm.h"
-#include "platform/modern_knopf.h"
-#include "platform/ordner.h"
-#include "platform/warten.h"
+#include "platform/gui/modern_knopf.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/warten.h"
 
 #include <QAbstractButton>
 #include <QAction>

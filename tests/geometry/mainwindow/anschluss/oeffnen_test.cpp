@@ -1,4 +1,4 @@
-#include "common/kalkulo_fenster.h"
+#include "common/gui/kalkulo_fenster.h"
 #include "geometry/dialogs/linienstil_dialog.h"
 #include "geometry/dialogs/text_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
@@ -8,10 +8,10 @@
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/objects/objektnamen.h"
-#include "platform/ordner.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/kern/ordner.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -5,11 +5,11 @@
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_antworten.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
-#include "platform/warten.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 #include <QAction>
 #include <QApplication>

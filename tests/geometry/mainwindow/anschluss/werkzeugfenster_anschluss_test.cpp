@@ -20,7 +20,7 @@
 #include "geometry/mainwindow/fenster/werkzeuge.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/konstruktion.h"
-#include "platform/warten.h"
+#include "platform/kern/warten.h"
 
 namespace zirko {
 namespace {

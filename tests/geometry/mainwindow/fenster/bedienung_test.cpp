@@ -10,13 +10,13 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/mainwindow/fenster/werkzeuge.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/objects/koordinaten.h"
-#include "platform/text_1252.h"
+#include "platform/kern/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {

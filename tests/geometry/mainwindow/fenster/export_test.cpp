@@ -14,15 +14,15 @@
 
 #include <cstring>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/dialogs/bildausschnitt_dialog.h"
 #include "geometry/mainwindow/anschluss/dialog_anschluss.h"
 #include "geometry/mainwindow/fenster/export.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/koordinaten.h"
-#include "platform/datei_sicher.h"
-#include "platform/dialog_antworten.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/gui/dialog_antworten.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "common/hinweis.h"
+#include "common/kern/hinweis.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
-#include "platform/bildschirm.h"
-#include "platform/ordner.h"
-#include "platform/warten.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/kern/ordner.h"
+#include "platform/kern/warten.h"
 #include "tests/geometry/objects/konstruktion_hilfen.h"
 
 namespace zirko::test {

@@ -18,9 +18,9 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelsenkrechte.h"
 #include "geometry/objects/zeichnen_grundformen.h"
-#include "platform/dialog_antworten.h"
-#include "platform/sanduhr.h"
-#include "platform/text_1252.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/sanduhr.h"
+#include "platform/kern/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {

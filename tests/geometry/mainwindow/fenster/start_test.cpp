@@ -24,9 +24,9 @@
 #include "geometry/mainwindow/fenster/start.h"
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/objects/koordinaten.h"
-#include "platform/datei_sicher.h"
-#include "platform/meldungsbox.h"
-#include "platform/speicher_meldung.h"
+#include "platform/kern/datei_sicher.h"
+#include "platform/gui/meldungsbox.h"
+#include "platform/kern/speicher_meldung.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {

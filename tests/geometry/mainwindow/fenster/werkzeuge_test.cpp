@@ -11,8 +11,8 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/textelement.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko::test {

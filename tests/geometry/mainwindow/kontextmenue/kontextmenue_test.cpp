@@ -46,10 +46,10 @@
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
 #include "geometry/objects/winkelstrahl.h"
-#include "platform/bildschirm.h"
-#include "platform/dialog_antworten.h"
-#include "platform/qt_hilfen.h"
-#include "platform/text_1252.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/qt_hilfen.h"
+#include "platform/kern/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
 namespace zirko {

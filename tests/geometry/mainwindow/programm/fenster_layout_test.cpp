@@ -18,7 +18,7 @@
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/objects/punkt.h"
 #include "layout_pruefung.h"
-#include "platform/meldungsbox.h"
+#include "platform/gui/meldungsbox.h"
 #include "tests/geometry/files/szenen_hilfen.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 

@@ -17,7 +17,7 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/zeichnen_grundformen.h"
-#include "platform/bildschirm.h"
+#include "platform/gui/bildschirm.h"
 #include "tests/geometry/objects/konstruktion_hilfen.h"
 
 namespace zirko::test {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/hinweis.h"
-#include "platform/dialog_antworten.h"
-#include "platform/sanduhr.h"
+#include "common/kern/hinweis.h"
+#include "platform/gui/dialog_antworten.h"
+#include "platform/gui/sanduhr.h"
 #include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
 
 namespace zirko {

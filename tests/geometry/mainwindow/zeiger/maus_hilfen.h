@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/zufall.h"
+#include "common/kern/zufall.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/mainwindow/zeiger/treffer.h"
 #include "geometry/mainwindow/zeiger/zustand.h"

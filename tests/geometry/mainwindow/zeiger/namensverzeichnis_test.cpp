@@ -24,7 +24,7 @@
 #include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
-#include "platform/klang.h"
+#include "platform/kern/klang.h"
 
 namespace zirko {
 namespace {

@@ -1,0 +1,214 @@
+#include "platform/gui/beenden_signale.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDrag>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/time.h>
+#include <unistd.h>
+#include <utility>
+
+#include "platform/kern/speicher_meldung.h"
+
+namespace {
+
+constexpr int signale[] = {SIGTERM, SIGHUP, SIGINT};
+// How often the end looks whether the program has come back to its main loop, and closes
+// what opened meanwhile.
+constexpr int takt_ms = 10;
+// Not back by then: the files are saved anyway, wherever the program stands.
+constexpr qint64 spaetestens_sichern_ms = 700;
+// The process is gone this long after the signal, whatever still runs after the save;
+// but the way out it takes after the save always gets this long.
+constexpr qint64 spaetestens_weg_ms = 950;
+constexpr qint64 mindestens_nachlauf_ms = 100;
+
+int rohr[2] = {-1, -1};
+volatile std::sig_atomic_t empfangen = 0;
+
+enum class phase { ruhig, wartet, sichert, fertig };
+
+struct ablauf {
+  std::function<void()> sichern;
+  std::function<void()> beenden;
+  phase stand = phase::ruhig;
+  bool hauptschleife = false;  // hauptschleife_ausfuehren runs the application's loop
+  QElapsedTimer seit_signal;
+  QPointer<QTimer> takt;
+};
+
+ablauf& stand() {
+  static ablauf a;
+  return a;
+}
+
+extern "C" void signal_empfangen(int nummer) {
+  const int fehler_vorher = errno;
+  if (empfangen < 3) empfangen = empfangen + 1;
+  if (empfangen >= 3) {
+    // The third signal: the user insists. The default action ends the process.
+    std::signal(nummer, SIG_DFL);
+    std::raise(nummer);
+    return;
+  }
+  const char byte = static_cast<char>(nummer);
+  [[maybe_unused]] const ssize_t n = ::write(rohr[1], &byte, 1);
+  errno = fehler_vorher;
+}
+
+extern "C" void nachlauf_abgelaufen(int) { ::_exit(0); }
+
+// After the save, whatever still runs instead of coming back to the main loop (a loop of
+// the program's own that turns without waiting) must not keep the process: it ends with
+// status 0 shortly before a second has passed since the signal. Once the main loop has
+// returned, the program is on its way out and the limit is lifted.
+void nachlauf_begrenzen() {
+  const qint64 rest = std::max(mindestens_nachlauf_ms,
+                               spaetestens_weg_ms - stand().seit_signal.elapsed());
+  struct sigaction aktion {};
+  aktion.sa_handler = nachlauf_abgelaufen;
+  sigemptyset(&aktion.sa_mask);
+  ::sigaction(SIGALRM, &aktion, nullptr);
+  itimerval zeit{};
+  zeit.it_value.tv_sec = static_cast<time_t>(rest / 1000);
+  zeit.it_value.tv_usec = static_cast<suseconds_t>((rest % 1000) * 1000);
+  ::setitimer(ITIMER_REAL, &zeit, nullptr);
+}
+
+void nachlauf_freigeben() {
+  const itimerval aus{};
+  ::setitimer(ITIMER_REAL, &aus, nullptr);
+}
+
+// What holds the program in a loop of its own: every open modal dialog ends as rejected
+// (done, not reject: the trainers' notices refuse Qt's ways to reject them and answer
+// Abbruch when no button was pressed), open menus close, a drag is cancelled.
+void blockierendes_schliessen() {
+  for (int i = 0; i < 16; ++i) {
+    QWidget* menue = QApplication::activePopupWidget();
+    if (!menue) break;
+    menue->close();
+  }
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QDialog*>(w);
+    if (dialog && dialog->isVisible() && dialog->isModal()) dialog->done(QDialog::Rejected);
+  }
+  QDrag::cancel();
+}
+
+// Control is back in the main loop: every wait, dialog and run has unwound.
+bool zurueck_in_der_hauptschleife() {
+  return stand().hauptschleife && QThread::currentThread()->loopLevel() == 1;
+}
+
+void abschliessen() {
+  ablauf& a = stand();
+  if (a.stand != phase::wartet) return;
+  a.stand = phase::sichert;
+  speicher_meldungen_auf_stderr(true);
+  if (a.sichern) a.sichern();
+  speicher_meldungen_auf_stderr(false);
+  a.stand = phase::fertig;
+  if (a.takt) {
+    a.takt->stop();
+    a.takt->deleteLater();
+  }
+  if (a.beenden) {
+    a.beenden();
+    return;
+  }
+  nachlauf_begrenzen();
+  QCoreApplication::exit(0);
+}
+
+void takt_schlagen() {
+  ablauf& a = stand();
+  if (a.stand == phase::fertig) return;
+  blockierendes_schliessen();
+  if (a.stand != phase::wartet) return;
+  if (zurueck_in_der_hauptschleife()) {
+    // Behind what is posted already, such as the reading of the files after the first
+    // show: a save before it would write the defaults.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+          if (zurueck_in_der_hauptschleife()) abschliessen();
+        },
+        Qt::QueuedConnection);
+  } else if (a.seit_signal.elapsed() >= spaetestens_sichern_ms) {
+    abschliessen();
+  }
+}
+
+void signal_bearbeiten() {
+  char puffer[16];
+  while (::read(rohr[0], puffer, sizeof puffer) > 0) {
+  }
+  ablauf& a = stand();
+  // A second signal while the end is under way is only drained.
+  if (a.stand != phase::ruhig) return;
+  a.stand = phase::wartet;
+  a.seit_signal.start();
+  programmende_anfordern();
+  blockierendes_schliessen();
+  a.takt = new QTimer(QCoreApplication::instance());
+  QObject::connect(a.takt, &QTimer::timeout, a.takt, [] { takt_schlagen(); });
+  a.takt->start(takt_ms);
+}
+
+}  // namespace
+
+void beenden_signale_einrichten(std::function<void()> sichern, std::function<void()> beenden) {
+  ablauf& a = stand();
+  a.sichern = std::move(sichern);
+  a.beenden = std::move(beenden);
+  a.stand = phase::ruhig;
+  if (a.takt) {
+    a.takt->stop();
+    a.takt->deleteLater();
+  }
+  empfangen = 0;
+  if (rohr[0] < 0) {
+    if (::pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0) {
+      rohr[0] = rohr[1] = -1;
+      return;
+    }
+    auto* waechter = new QSocketNotifier(rohr[0], QSocketNotifier::Read,
+                                         QCoreApplication::instance());
+    QObject::connect(waechter, &QSocketNotifier::activated, waechter,
+                     [] { signal_bearbeiten(); });
+  }
+  struct sigaction aktion {};
+  aktion.sa_handler = signal_empfangen;
+  sigemptyset(&aktion.sa_mask);
+  aktion.sa_flags = SA_RESTART;
+  for (const int s : signale) ::sigaction(s, &aktion, nullptr);
+}
+
+int hauptschleife_ausfuehren() {
+  ablauf& a = stand();
+  // Ended before the loop ran: the save is done, its exit was lost on a loop not yet
+  // running.
+  if (a.stand == phase::fertig) {
+    nachlauf_freigeben();
+    return 0;
+  }
+  a.hauptschleife = true;
+  const int code = QCoreApplication::exec();
+  a.hauptschleife = false;
+  if (a.stand == phase::ruhig) return code;
+  // Something else ended the loop while the end waited for it: the end is finished here.
+  abschliessen();
+  nachlauf_freigeben();
+  return 0;
+}

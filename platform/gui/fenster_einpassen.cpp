@@ -1,0 +1,164 @@
+#include "platform/gui/fenster_einpassen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Icon, close and minimise buttons of a common window frame beside the title.
+constexpr int titel_rand = 110;
+
+// Width the text of `w` needs; 0 for controls without a one-line text.
+int textbedarf(const QWidget& w) {
+  if (auto* l = qobject_cast<const QLabel*>(&w)) {
+    if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) return 0;
+    if (l->textFormat() != Qt::PlainText && Qt::mightBeRichText(l->text())) return 0;
+    return l->sizeHint().width();
+  }
+  if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w))
+    return w.sizeHint().width();
+  // A list box shows its rows whole (its sideways scroll bar is not for reading).
+  if (auto* lw = qobject_cast<const QListWidget*>(&w)) {
+    int breite = 0;
+    for (int i = 0; i < lw->count(); ++i)
+      breite = std::max(breite, lw->fontMetrics().horizontalAdvance(lw->item(i)->text()));
+    if (breite == 0) return 0;
+    const int zeilen_hoehe = lw->count() > 0 ? lw->sizeHintForRow(0) : 0;
+    const bool rollt = zeilen_hoehe * lw->count() > lw->height() - 2 * lw->frameWidth();
+    return breite + 8 + 2 * lw->frameWidth() +
+           (rollt ? lw->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+  }
+  if (auto* b = qobject_cast<const QPushButton*>(&w)) {
+    int n = QFontMetrics(b->font()).horizontalAdvance(QString(b->text()).remove('&')) + 8;
+    if (!b->icon().isNull()) n += b->iconSize().width() + 4;
+    return n;
+  }
+  return 0;
+}
+
+bool senkrecht_ueberlappend(const QRect& a, const QRect& b) {
+  return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// The children placed by pixel (not windows, not hidden on purpose, not in a layout).
+std::vector<QWidget*> freie_kinder(QWidget& eltern) {
+  std::vector<QWidget*> k;
+  if (eltern.layout()) return k;
+  for (QObject* o : eltern.children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && !w->isWindow() && !w->isHidden()) k.push_back(w);
+  }
+  return k;
+}
+
+int rechter_rand(const std::vector<QWidget*>& kinder) {
+  int r = 0;
+  for (const QWidget* w : kinder) r = std::max(r, w->geometry().right() + 1);
+  return r;
+}
+
+// Makes `mehr` pixels of room right of `grenze` in `eltern`: what starts there moves, what
+// reaches across it (a frame around a row) widens.
+void platz_machen(const std::vector<QWidget*>& kinder, const QWidget* selbst, int grenze,
+                  int mehr) {
+  for (QWidget* s : kinder) {
+    if (s == selbst) continue;
+    const QRect g = s->geometry();
+    if (g.left() >= grenze)
+      s->move(g.left() + mehr, g.top());
+    else if (g.right() + 1 >= grenze)
+      s->resize(g.width() + mehr, g.height());
+  }
+}
+
+// Fits the texts inside `eltern`; returns by how much its children now reach further
+// right than before.
+int einpassen(QWidget& eltern) {
+  std::vector<QWidget*> kinder = freie_kinder(eltern);
+  if (kinder.empty()) return 0;
+  // A control never sized by the form takes its natural size when shown; so here too.
+  for (QWidget* w : kinder)
+    if (!w->testAttribute(Qt::WA_Resized)) w->adjustSize();
+  const int rand_vorher = rechter_rand(kinder);
+  std::vector<QWidget*> reihenfolge = kinder;
+  std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                   [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+  for (QWidget* w : reihenfolge) {
+    const QRect g = w->geometry();
+    // A frame first fits what it holds, and grows by as much.
+    if (const int innen = einpassen(*w); innen > 0) {
+      w->resize(g.width() + innen, g.height());
+      platz_machen(kinder, w, g.right() + 1, innen);
+      continue;
+    }
+    const int bedarf = textbedarf(*w);
+    if (bedarf == 0) continue;
+    // The text ends at its control's right edge or where the next control in its row
+    // begins, whichever comes first.
+    int grenze = bedarf > g.width() ? g.right() + 1 : g.left() + bedarf;
+    for (const QWidget* s : kinder) {
+      const QRect sg = s->geometry();
+      if (s != w && sg.left() > g.left() && senkrecht_ueberlappend(sg, g))
+        grenze = std::min(grenze, sg.left());
+    }
+    const int mehr = g.left() + bedarf - grenze;
+    if (mehr <= 0) continue;
+    if (bedarf > g.width()) w->resize(bedarf, g.height());
+    platz_machen(kinder, w, grenze, mehr);
+  }
+  return std::max(0, rechter_rand(kinder) - rand_vorher);
+}
+
+}  // namespace
+
+int titel_mindestbreite(const QWidget& fenster) {
+  if (fenster.windowTitle().isEmpty()) return 0;
+  QFont f = QApplication::font();
+  f.setBold(true);
+  const QFont eigene = [&] {
+    QFont e = fenster.font();
+    e.setBold(true);
+    return e;
+  }();
+  const int breite = std::max(QFontMetrics(f).horizontalAdvance(fenster.windowTitle()),
+                              QFontMetrics(eigene).horizontalAdvance(fenster.windowTitle()));
+  return breite + titel_rand;
+}
+
+QSize fenster_mindestgroesse(const QWidget& fenster) {
+  QSize s = fenster.minimumSize();
+  if (fenster.layout()) s = s.expandedTo(fenster.minimumSizeHint());
+  return s.expandedTo(QSize(titel_mindestbreite(fenster), 0));
+}
+
+void texte_einpassen(QWidget& fenster) {
+  const bool fest = fenster.minimumSize() == fenster.maximumSize();
+  const int mehr = einpassen(fenster);
+  // Every control inside, with the margin the form keeps on the left.
+  int rechts = 0, links = fenster.width();
+  for (const QWidget* w : freie_kinder(fenster)) {
+    rechts = std::max(rechts, w->geometry().right() + 1);
+    links = std::min(links, std::max(0, w->x()));
+  }
+  QSize neu(std::max(fenster.width() + mehr, rechts + links), fenster.height());
+  neu = neu.expandedTo(QSize(titel_mindestbreite(fenster), 0));
+  if (neu == fenster.size()) return;
+  if (fest) {
+    fenster.setFixedSize(neu);
+  } else {
+    // Whoever sizes the window later (the placement at start) keeps this much.
+    fenster.setMinimumSize(fenster.minimumSize().expandedTo(neu));
+    fenster.resize(neu);
+  }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Telling the user where the session's files went, that they could not be saved, or that
+// a file that could not be read was moved aside.
+//
+// Each message appears at most once per session: the fallback folder once, each file
+// that could not be saved once, each file moved aside once. The messages go to the
+// program's installed target (the trainers' notice dialog); without one to the suite's
+// message routine (common/kern/hinweis.h) when a program has installed its dialog there, else
+// to standard error. While the program ends on a termination signal they always go to
+// standard error, so that no dialog holds up the shutdown.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The files now lie in `ordner`, not in the data folder.
+void ausweichordner_melden(const std::string& ordner);
+// `datei` (with its folder) could not be written anywhere. While a
+// `speicher_meldungen_sammeln` lives, the files are gathered and named in one message.
+void nicht_gespeichert_melden(const std::string& datei);
+// `datei` existed but could not be read; it now lies at `neu` (its folder, another name).
+void unlesbar_beiseite_melden(const std::string& datei, const std::string& neu);
+
+// Gathers the files that could not be saved while it lives (the saves of one program end)
+// and names them all in one message when the outermost one ends.
+class speicher_meldungen_sammeln {
+ public:
+  speicher_meldungen_sammeln();
+  ~speicher_meldungen_sammeln();
+  speicher_meldungen_sammeln(const speicher_meldungen_sammeln&) = delete;
+  speicher_meldungen_sammeln& operator=(const speicher_meldungen_sammeln&) = delete;
+};
+
+// The German texts of the messages, as two lines each and a caption (Windows-1252). The
+// first line holds whole words and at most `speicher_meldung_zeilenlaenge` characters; a
+// path stands alone on the second line.
+inline constexpr std::size_t speicher_meldung_zeilenlaenge = 60;
+struct speicher_meldung_text {
+  std::string zeile_1, zeile_2;
+  std::string titel = "Speichern";
+};
+speicher_meldung_text ausweichordner_text(const std::string& ordner);
+// The files (each with its folder) that could not be saved: their names, then the folder.
+speicher_meldung_text nicht_gespeichert_text(const std::vector<std::string>& dateien);
+speicher_meldung_text unlesbar_text(const std::string& datei, const std::string& neu);
+
+// The target of the messages; an empty function removes it.
+using speicher_meldung_ziel = std::function<void(const speicher_meldung_text& text)>;
+void speicher_meldung_ziel_setzen(speicher_meldung_ziel ziel);
+
+// While true, the messages go to standard error whatever the target.
+void speicher_meldungen_auf_stderr(bool an);
+
+// Test seam: a new session (every message may appear again).
+void speicher_meldungen_zuruecksetzen();

@@ -1,0 +1,37 @@
+#pragma once
+// The best list's file as the main windows keep it: read once at start from the newest
+// copy for its folder (the data folder or the "/INI" folder, and the fallback copies
+// recorded for that folder, platform/kern/ordner.h), written at the end along the same folders
+// with the hourglass cursor while the file is read or written (platform/gui/sanduhr.h). A
+// best list that had to fall back, or could not be written, is told to the user
+// (platform/kern/speicher_meldung.h).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "trainer/kern/bestenliste.h"
+
+namespace trainer {
+
+class besten_datei {
+ public:
+  besten_datei() = default;
+  besten_datei(std::string ordner, std::string dateiname)
+      : ordner_(std::move(ordner)), dateiname_(std::move(dateiname)) {}
+
+  // Reads the list; the count, or -1 when no copy reads (the list is then empty).
+  int lesen(TBestenliste& liste);
+  // Writes the list. A copy written since it was read (another run of the program) is
+  // never written over: it is read again and the entries this run added are entered into
+  // it, and `liste` becomes that list. False when it could not be written anywhere.
+  bool schreiben(TBestenliste& liste);
+
+ private:
+  std::string ordner_, dateiname_;
+  // The list as last read or written, and that copy's path and time.
+  TBestenliste stand_;
+  std::optional<std::pair<std::string, std::filesystem::file_time_type>> kopie_;
+};
+
+}  // namespace trainer

@@ -1,0 +1,153 @@
+#include "trainer/gui/hauptfenster_hilfen.h"
+
+#include "platform/gui/qt_hilfen.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace trainer {
+namespace {
+
+constexpr int rand_klein = 10;   // a negative coordinate becomes this
+constexpr int rand_gross = 200;  // a window keeps at least this much on the screen
+
+int begrenzt(int wert, int ausdehnung) {
+  if (wert < 0) return rand_klein;
+  if (wert > ausdehnung - rand_gross) return ausdehnung - rand_gross;
+  return wert;
+}
+
+}  // namespace
+
+QPoint position_begrenzen(QPoint p, QSize bildschirm) {
+  return {begrenzt(p.x(), bildschirm.width()), begrenzt(p.y(), bildschirm.height())};
+}
+
+QPoint client_ort(const QWidget* fenster) { return fenster->geometry().topLeft(); }
+
+void client_ort_setzen(QWidget* fenster, QPoint ort) {
+  if (fenster) fenster->setGeometry(QRect(ort, fenster->size()));
+}
+
+fenster_folge::folger* fenster_folge::finden(const QWidget* fenster) {
+  for (folger& f : folger_)
+    if (f.fenster == fenster) return &f;
+  return nullptr;
+}
+
+void fenster_folge::folgen_lassen(QWidget* fenster) {
+  if (!fenster || !haupt_) return;
+  folger* f = finden(fenster);
+  if (!f) {
+    folger_.push_back({fenster, {}, {}, false});
+    f = &folger_.back();
+  }
+  f->versatz = client_ort(fenster) - client_ort(haupt_);
+  f->gesetzt_gueltig = false;
+}
+
+void fenster_folge::verschoben(QWidget* fenster) {
+  folger* f = finden(fenster);
+  if (!f || !haupt_) return;
+  if (f->gesetzt_gueltig && client_ort(fenster) == f->gesetzt) return;
+  f->gesetzt_gueltig = false;
+  f->versatz = client_ort(fenster) - client_ort(haupt_);
+}
+
+void fenster_folge::nachfuehren(QSize bildschirm) {
+  if (!haupt_) return;
+  for (folger& f : folger_) {
+    if (!f.fenster) continue;
+    const QPoint ziel = position_begrenzen(client_ort(haupt_) + f.versatz, bildschirm);
+    f.gesetzt = ziel;
+    f.gesetzt_gueltig = true;
+    client_ort_setzen(f.fenster, ziel);
+    if (f.fenster && f.fenster->isVisible()) f.fenster->update();
+  }
+}
+
+QPoint fenster_folge::versatz(const QWidget* fenster) const {
+  for (const folger& f : folger_)
+    if (f.fenster == fenster) return f.versatz;
+  return {};
+}
+
+haupttaste taste_deuten(const QKeyEvent& taste) {
+  const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
+  switch (taste.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+      return haupttaste::naechstes;
+    case Qt::Key_Up:
+      return haupttaste::voriges;
+    case Qt::Key_Escape:
+      return haupttaste::escape;
+    case Qt::Key_T:
+      if (mod == Qt::AltModifier || mod == Qt::ControlModifier)
+        return haupttaste::training_umschalten;
+      return haupttaste::keine;
+    default:
+      return haupttaste::keine;
+  }
+}
+
+std::string fuss_hinweis(int x, bool training) {
+  std::string erste;
+  if (x >= 321)
+    erste = training ? "Trainingsmodus" : "Wettkampfmodus";
+  else if (x >= 121)
+    erste = training ? "Anzahl der richtigen Ergebnisse bezogen auf die Anzahl der Aufgaben"
+                     : "bisher ben\xF6tigte Gesamtzeit";
+  else if (!training)
+    erste = "Zeit f\xFCr diese Aufgabe";
+  const std::string zweite = "linke Maustaste \xF6" "ffnet Fenster der aktuellen Wettkampfergebnisse";
+  return erste.empty() ? zweite : erste + "\n" + zweite;
+}
+
+namespace {
+
+// Without the focus a name field shows its name from the first character: QLineEdit
+// keeps the caret where typing or `setText` left it, at the end, and a long name would
+// show its tail.
+class anfang_zeigen : public QObject {
+ public:
+  explicit anfang_zeigen(QLineEdit* feld) : QObject(feld), feld_(feld) {
+    feld->installEventFilter(this);
+    connect(feld, &QLineEdit::textChanged, this, [this] {
+      if (!feld_->hasFocus()) feld_->setCursorPosition(0);
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+    // A field being destroyed gives its focus away too; by then it is no line edit any
+    // more, which qobject_cast sees.
+    if (ziel == feld_ && ereignis->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(ereignis)->reason() != Qt::PopupFocusReason)
+      if (auto* feld = qobject_cast<QLineEdit*>(ziel)) feld->setCursorPosition(0);
+    return false;
+  }
+
+ private:
+  QLineEdit* feld_;
+};
+
+}  // namespace
+
+void namensfeld_einrichten(QLineEdit* feld) {
+  if (!feld) return;
+  feld->setMaxLength(name_feld_max);
+  zeilenumbrueche_abweisen(feld);
+  new anfang_zeigen(feld);
+}
+
+bool druck_auf_fenster(const QWidget& fenster, QPoint p) {
+  const QWidget* unter = fenster.childAt(p);
+  return !unter || qobject_cast<const QLabel*>(unter);
+}
+
+}  // namespace trainer
