@@ -2,9 +2,9 @@
 
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_tasten.h"
+#include "platform/gui/text_platz.h"
 #include "platform/kern/klang.h"
 #include "platform/kern/text_1252.h"
-#include "platform/gui/text_platz.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -6,12 +6,12 @@
 #include "common/kern/zahltexte.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/form_aktivierung.h"
-#include "platform/kern/klang.h"
 #include "platform/gui/meldungsbox.h"
 #include "platform/gui/modern_knopf.h"
-#include "platform/kern/text_1252.h"
 #include "platform/gui/qt_hilfen.h"
 #include "platform/gui/text_platz.h"
+#include "platform/kern/klang.h"
+#include "platform/kern/text_1252.h"
 
 #include <QApplication>
 #include <QComboBox>

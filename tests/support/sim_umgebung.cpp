@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "platform/gui/farben.h"
-#include "trainer/kern/antwort_eingabe.h"
 #include "trainer/gui/bahnen.h"
 #include "trainer/gui/bildspeicher.h"
 #include "trainer/gui/lauf_umgebung_qt.h"
+#include "trainer/kern/antwort_eingabe.h"
 
 namespace trainer {
 namespace {

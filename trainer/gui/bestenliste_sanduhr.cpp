@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/kern/ordner.h"
 #include "platform/gui/sanduhr.h"
+#include "platform/kern/ordner.h"
 
 namespace trainer {
 namespace {

@@ -19,8 +19,8 @@
 #include "platform/kern/speicher_meldung.h"
 #include "platform/kern/text_1252.h"
 #include "platform/kern/warten.h"
-#include "trainer/kern/antwort_eingabe.h"
 #include "trainer/gui/bestenliste_sanduhr.h"
+#include "trainer/kern/antwort_eingabe.h"
 #include "trainer/kern/meldung.h"
 
 namespace trainer {

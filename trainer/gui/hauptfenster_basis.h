@@ -18,15 +18,15 @@
 #include "platform/gui/form_klick.h"
 #include "platform/kern/parameter.h"
 #include "trainer/gui/bahnen.h"
-#include "trainer/kern/bestenliste.h"
 #include "trainer/gui/bestenliste_sanduhr.h"
 #include "trainer/gui/ergebnis_fenster.h"
 #include "trainer/gui/hauptfenster_hilfen.h"
-#include "trainer/kern/lauf_daten.h"
-#include "trainer/kern/lauf_kfx.h"  // lauf_ende
 #include "trainer/gui/lauf_umgebung_qt.h"
 #include "trainer/gui/laufsteuerung.h"
 #include "trainer/gui/rueckmeldung_fenster.h"
+#include "trainer/kern/bestenliste.h"
+#include "trainer/kern/lauf_daten.h"
+#include "trainer/kern/lauf_kfx.h"  // lauf_ende
 
 class QDialog;
 class QGroupBox;

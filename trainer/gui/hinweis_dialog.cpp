@@ -13,9 +13,9 @@
 #include "common/kern/texthelfer.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/modern_knopf.h"
+#include "platform/gui/text_platz.h"
 #include "platform/kern/speicher_meldung.h"
 #include "platform/kern/text_1252.h"
-#include "platform/gui/text_platz.h"
 
 // Outside any namespace, as Qt's resource initialiser must be.
 static void symbole_laden() { Q_INIT_RESOURCE(symbole); }

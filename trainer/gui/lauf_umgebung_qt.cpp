@@ -16,8 +16,8 @@
 #include "trainer/gui/bahnen.h"
 #include "trainer/gui/bildspeicher.h"
 #include "trainer/gui/laufsteuerung.h"
-#include "trainer/kern/meldung.h"
 #include "trainer/gui/rueckmeldung_fenster.h"
+#include "trainer/kern/meldung.h"
 
 namespace trainer {
 namespace {

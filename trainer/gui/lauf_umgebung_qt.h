@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "trainer/gui/laufsteuerung.h"
 #include "trainer/kern/lauf_umgebung.h"
 #include "trainer/kern/lauf_zustand.h"
-#include "trainer/gui/laufsteuerung.h"
 
 class QImage;
 class QLineEdit;

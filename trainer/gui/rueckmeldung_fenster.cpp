@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "platform/gui/dialog_tasten.h"
-#include "platform/kern/text_1252.h"
 #include "platform/gui/text_platz.h"
+#include "platform/kern/text_1252.h"
 #include "trainer/gui/bildspeicher.h"
 
 namespace trainer {

@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "trainer/kern/aufgaben_kfx.h"
 #include "trainer/gui/laufsteuerung.h"
+#include "trainer/kern/aufgaben_kfx.h"
 #include "trainer/kern/vorgaben_kfx.h"
 
 class QButtonGroup;

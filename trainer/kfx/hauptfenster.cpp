@@ -22,10 +22,10 @@
 #include "platform/kern/ordner.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/text_1252.h"
-#include "trainer/kern/antwort_eingabe.h"
 #include "trainer/gui/bestenliste_sanduhr.h"
-#include "trainer/kfx/lauf_umgebung_qt.h"
+#include "trainer/kern/antwort_eingabe.h"
 #include "trainer/kern/meldung.h"
+#include "trainer/kfx/lauf_umgebung_qt.h"
 
 // The program's icon, compiled into this library; outside any namespace, as Qt's
 // resource initialiser must be.

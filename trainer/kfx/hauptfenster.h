@@ -19,13 +19,13 @@
 #include "trainer/gui/ergebnis_fenster.h"
 #include "trainer/gui/hauptfenster_basis.h"
 #include "trainer/gui/hinweis_dialog.h"
-#include "trainer/kfx/einstellungen_fenster.h"
-#include "trainer/kfx/info_fenster.h"
-#include "trainer/kern/lauf_daten.h"
-#include "trainer/kern/lauf_kfx.h"
 #include "trainer/gui/laufsteuerung.h"
 #include "trainer/gui/rueckmeldung_fenster.h"
+#include "trainer/kern/lauf_daten.h"
+#include "trainer/kern/lauf_kfx.h"
 #include "trainer/kern/vorgaben_kfx.h"
+#include "trainer/kfx/einstellungen_fenster.h"
+#include "trainer/kfx/info_fenster.h"
 
 namespace kfx {
 

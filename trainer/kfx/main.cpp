@@ -7,9 +7,9 @@
 #include "platform/gui/beenden_signale.h"
 #include "platform/gui/hinweis_zeiten.h"
 #include "platform/gui/klang_system.h"
+#include "platform/gui/schriften.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/qt_deutsch.h"
-#include "platform/gui/schriften.h"
 #include "trainer/kfx/programm.h"
 
 int main(int argc, char** argv) {

@@ -10,10 +10,10 @@
 #include "trainer/gui/bildspeicher.h"
 #include "trainer/gui/ergebnis_fenster.h"
 #include "trainer/gui/hinweis_dialog.h"
+#include "trainer/gui/rueckmeldung_fenster.h"
 #include "trainer/kfx/einstellungen_fenster.h"
 #include "trainer/kfx/hauptfenster.h"
 #include "trainer/kfx/info_fenster.h"
-#include "trainer/gui/rueckmeldung_fenster.h"
 
 namespace kfx {
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "common/kern/texthelfer.h"
-#include "platform/gui/modern_knopf.h"
 #include "platform/gui/dialog_antworten.h"
+#include "platform/gui/modern_knopf.h"
 #include "platform/gui/qt_hilfen.h"
 #include "platform/gui/sanduhr.h"
 #include "platform/kern/text_1252.h"
-#include "trainer/kfxminis/hauptfenster.h"
 #include "trainer/kern/meldung.h"
+#include "trainer/kfxminis/hauptfenster.h"
 
 namespace kfxminis {
 

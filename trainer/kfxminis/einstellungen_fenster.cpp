@@ -16,9 +16,9 @@
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/modern_knopf.h"
 #include "platform/kern/text_1252.h"
-#include "trainer/kern/ansagen.h"
 #include "trainer/gui/hauptfenster_hilfen.h"
 #include "trainer/gui/laufsteuerung.h"
+#include "trainer/kern/ansagen.h"
 
 namespace kfxminis {
 

@@ -21,12 +21,12 @@
 #include "platform/gui/farben.h"
 #include "platform/gui/meldungsbox.h"
 #include "platform/gui/modern_knopf.h"
+#include "platform/gui/text_platz.h"
 #include "platform/kern/ordner.h"
 #include "platform/kern/text_1252.h"
-#include "platform/gui/text_platz.h"
+#include "trainer/gui/bestenliste_sanduhr.h"
 #include "trainer/kern/ansagen.h"
 #include "trainer/kern/antwort_eingabe.h"
-#include "trainer/gui/bestenliste_sanduhr.h"
 #include "trainer/kern/meldung.h"
 
 // The edition's pictures, compiled into its library; outside any namespace, as Qt's

@@ -20,17 +20,17 @@
 #include "trainer/gui/ergebnis_fenster.h"
 #include "trainer/gui/hauptfenster_basis.h"
 #include "trainer/gui/hinweis_dialog.h"
+#include "trainer/gui/lauf_umgebung_qt.h"
+#include "trainer/gui/laufsteuerung.h"
+#include "trainer/kern/lauf_daten.h"
+#include "trainer/kern/lauf_minis.h"
+#include "trainer/kern/vorgaben_minis.h"
 #include "trainer/kfxminis/aufgabenblatt_druck.h"
 #include "trainer/kfxminis/einstellungen_fenster.h"
 #include "trainer/kfxminis/info_fenster.h"
 #include "trainer/kfxminis/lauf_umgebung_qt.h"
 #include "trainer/kfxminis/personalisierung_fenster.h"
 #include "trainer/kfxminis/rueckmeldung_fenster.h"
-#include "trainer/kern/lauf_daten.h"
-#include "trainer/kern/lauf_minis.h"
-#include "trainer/gui/lauf_umgebung_qt.h"
-#include "trainer/gui/laufsteuerung.h"
-#include "trainer/kern/vorgaben_minis.h"
 
 class QMenu;
 class modern_knopf;

@@ -11,8 +11,8 @@
 #include "platform/gui/bild_fenster.h"
 #include "platform/gui/meldungsbox.h"
 #include "platform/gui/modern_knopf.h"
-#include "platform/kern/text_1252.h"
 #include "platform/gui/text_platz.h"
+#include "platform/kern/text_1252.h"
 #include "trainer/gui/hauptfenster_hilfen.h"
 #include "trainer/gui/info_hilfen.h"
 

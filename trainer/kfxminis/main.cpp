@@ -3,14 +3,14 @@
 
 #include <memory>
 
+#include "platform/espeak/sprecher_espeak.h"
 #include "platform/gui/anzeige_wahl.h"
 #include "platform/gui/beenden_signale.h"
 #include "platform/gui/hinweis_zeiten.h"
 #include "platform/gui/klang_system.h"
+#include "platform/gui/schriften.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/qt_deutsch.h"
-#include "platform/gui/schriften.h"
-#include "platform/espeak/sprecher_espeak.h"
 #include "trainer/kfxminis/programm.h"
 
 int main(int argc, char** argv) {

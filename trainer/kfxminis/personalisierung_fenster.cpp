@@ -10,8 +10,8 @@
 
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/modern_knopf.h"
-#include "platform/kern/text_1252.h"
 #include "platform/gui/text_platz.h"
+#include "platform/kern/text_1252.h"
 #include "trainer/gui/hauptfenster_hilfen.h"
 
 namespace kfxminis {
