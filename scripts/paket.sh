@@ -20,8 +20,9 @@ trap 'echo "paket.sh: step failed: ${aktueller_schritt:-?}" >&2' ERR
 aktueller_schritt="install dependencies"; bash scripts/deps.sh
 ordner=build-paket
 aktueller_schritt="configure"
-cmake -G Ninja -B "$ordner" -DCMAKE_BUILD_TYPE=Release -DZANVO_DEBIAN_DOKU=ON \
-  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+# The shipped build: Release, compiled with NDEBUG (no asserts).
+cmake -G Ninja -B "$ordner" -DCMAKE_BUILD_TYPE=Release -DZANVO_ASSERTS=OFF \
+  -DZANVO_DEBIAN_DOKU=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 aktueller_schritt="build"; cmake --build "$ordner" -j"$jobs" --target zirko kfx kfxminis kalkulixo
 aktueller_schritt="package"
 rm -f "$ordner"/zanvo_*.deb

@@ -18,10 +18,6 @@ trap 'echo "run.sh: step failed: ${aktueller_schritt:-?}" >&2' ERR
 aktueller_schritt="install dependencies"; bash scripts/deps.sh
 aktueller_schritt="configure"; cmake -G Ninja -B build >/dev/null
 
-if ! cmake --build build --target help | grep -q "^${programm}:"; then
-  echo "run.sh: the program '$programm' is not built yet in this version of the suite." >&2
-  exit 1
-fi
 aktueller_schritt="build"; cmake --build build --target "$programm"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
