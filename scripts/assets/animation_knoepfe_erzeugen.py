@@ -44,7 +44,7 @@ GLYPHEN = {
 
 
 def main():
-    wurzel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+    wurzel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
     ordner = os.path.join(wurzel, "animation")
     os.makedirs(ordner, exist_ok=True)
     for name, ebenen in GLYPHEN.items():

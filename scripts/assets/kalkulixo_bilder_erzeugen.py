@@ -59,7 +59,8 @@ BILDER = {
 
 
 def main():
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "kalkulixo")
+    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                          "assets", "kalkulixo")
     os.makedirs(ordner, exist_ok=True)
     for name, (groesse, ebenen) in BILDER.items():
         zeilen = [[pixel(ebenen, x, y) for x in range(groesse)] for y in range(groesse)]

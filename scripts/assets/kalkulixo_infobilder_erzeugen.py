@@ -319,7 +319,8 @@ FENSTER_ZU = [
 
 
 def main():
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "kalkulixo")
+    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                          "assets", "kalkulixo")
     os.makedirs(ordner, exist_ok=True)
 
     groesse = 20

@@ -55,7 +55,7 @@ def symbol(groesse=GROESSE):
 
 
 def main():
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "kfx")
+    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "kfx")
     os.makedirs(ordner, exist_ok=True)
     zeilen = symbol()
     with open(os.path.join(ordner, "quizzano.png"), "wb") as f:

@@ -136,7 +136,7 @@ def leider_falsch(toene, erster, zweiter, obertoene):
 
 
 def main():
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets",
+    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
                           "klaenge")
     n = int(RATE * DAUER)
     schreiben(os.path.join(ordner, "chord.wav"),

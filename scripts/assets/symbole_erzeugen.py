@@ -143,7 +143,8 @@ def menue_symbole_schreiben(name, zeichnen):
     rows of the n x n picture (the window icon's drawing at that size). The build installs
     them as the program's icon in the desktop's menu."""
     for groesse in MENUE_GROESSEN:
-        ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "menue",
+        ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                              "assets", "menue",
                               str(groesse))
         os.makedirs(ordner, exist_ok=True)
         zeilen = zeichnen(groesse)
@@ -152,7 +153,8 @@ def menue_symbole_schreiben(name, zeichnen):
 
 
 def main():
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "symbole")
+    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                          "assets", "symbole")
     os.makedirs(ordner, exist_ok=True)
     for name, ebenen in SYMBOLE.items():
         zeilen = [[pixel(ebenen, x, y) for x in range(GROESSE)] for y in range(GROESSE)]

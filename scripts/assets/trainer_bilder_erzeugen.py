@@ -222,7 +222,8 @@ def autor():
 
 
 def main():
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "trainer")
+    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                          "assets", "trainer")
     os.makedirs(ordner, exist_ok=True)
     bilder = {
         "ziegelreihe": mauer(286, 41, 0),

@@ -190,7 +190,7 @@ def erzeugen():
 
 
 def main():
-    ziel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets",
+    ziel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
                         "zirko_help.rtf")
     with open(ziel, "w", encoding="ascii", newline="") as f:
         f.write(erzeugen())

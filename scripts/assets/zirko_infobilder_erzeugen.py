@@ -156,7 +156,7 @@ def widmung():
 
 
 def main():
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "zirko")
+    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "zirko")
     os.makedirs(ordner, exist_ok=True)
     with open(os.path.join(ordner, "autor.png"), "wb") as f:
         f.write(autor())
