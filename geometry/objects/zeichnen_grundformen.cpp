@@ -13,10 +13,10 @@
 
 namespace zirko {
 
-double blinkpunkt_x = 0;
-double blinkpunkt_y = 0;
-bool blinkphase = true;
-std::function<void()> punkt_timer_starten;
+blinkpunkt_zustand& blinkpunkt() {
+  static blinkpunkt_zustand b;
+  return b;
+}
 
 namespace {
 
@@ -106,12 +106,14 @@ void punkt_zeichnen(const aussehen& a, double x, double y, bool koordinaten_sich
   l.pinsel_setzen(p.gefuellt ? a.farbe : weiss);
   const int h = p.halbe_groesse;
   switch (p.form) {
-    case punktsymbol::blinkpunkt:
-      blinkpunkt_x = x;
-      blinkpunkt_y = y;
-      blinkphase = true;
-      if (punkt_timer_starten) punkt_timer_starten();
+    case punktsymbol::blinkpunkt: {
+      blinkpunkt_zustand& b = blinkpunkt();
+      b.x = x;
+      b.y = y;
+      b.phase = true;
+      if (b.timer_starten) b.timer_starten();
       break;
+    }
     case punktsymbol::keins:
       break;
     case punktsymbol::plus:

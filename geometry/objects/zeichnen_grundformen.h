@@ -26,13 +26,17 @@
 namespace zirko {
 
 // The blinking picked point: written when a point of shape 0 is drawn; the main window's
-// 400 ms timer marks it and flips the phase (true at start).
-extern double blinkpunkt_x;
-extern double blinkpunkt_y;
-extern bool blinkphase;
-// Set by the main window: starts its blink timer. Called when a point of shape 0 is drawn;
-// empty means no timer.
-extern std::function<void()> punkt_timer_starten;
+// 400 ms timer marks it at (x, y) and flips the phase (true at start). `timer_starten`
+// is set by the main window and starts that timer; empty means no timer.
+struct blinkpunkt_zustand {
+  double x = 0;
+  double y = 0;
+  bool phase = true;
+  std::function<void()> timer_starten;
+};
+// Global because the primitive that meets the picked point runs deep inside an object's
+// `zeichnen`, far from the window whose timer marks it.
+blinkpunkt_zustand& blinkpunkt();
 
 void punkt_zeichnen(const aussehen& a, double x, double y, bool koordinaten_sichtbar,
                     bool hilfslinien_sichtbar);

@@ -194,16 +194,17 @@ void TForm1::autor_zeigen() {
 
 void TForm1::punkt_TimerTimer() {
   const einstellungen_zustand& e = einstellungen();
-  const std::int32_t bx = bild_x(blinkpunkt_x);
-  const std::int32_t by = bild_y(blinkpunkt_y);
-  const farbwert farbe = blinkphase ? e.blinkfarbe : e.bild_hintergrundfarbe;
+  blinkpunkt_zustand& b = blinkpunkt();
+  const std::int32_t bx = bild_x(b.x);
+  const std::int32_t by = bild_y(b.y);
+  const farbwert farbe = b.phase ? e.blinkfarbe : e.bild_hintergrundfarbe;
   leinwand& l = zeichen_leinwand();
   l.stift_farbe_setzen(farbe);
   l.stift_stil_setzen(stiftstil_durchgezogen);
   l.stift_modus_setzen(stiftmodus::kopieren);
   l.pinsel_setzen(farbe);
   l.ellipse(bx - 23, by - 23, bx + 23, by + 23);
-  blinkphase = !blinkphase;
+  b.phase = !b.phase;
   bild_verkleinern();
 }
 

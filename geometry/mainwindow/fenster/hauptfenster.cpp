@@ -180,7 +180,7 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), rad_(std::make_unique<rad
 
 TForm1::~TForm1() {
   if (zeichenflaeche().fenster == this) zeichenflaeche().fenster = nullptr;
-  punkt_timer_starten = nullptr;
+  blinkpunkt().timer_starten = nullptr;
   klientflaeche_geber_setzen({});
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::standard);
   if (laufendes_hauptfenster == this) laufendes_hauptfenster = nullptr;
@@ -451,11 +451,11 @@ bool TForm1::bild_init(const std::vector<std::string>& argumente) {
   z.ziehen_punkt = z.ziehen_text = z.ziehen_winkelanzeige = z.ziehen_laengenanzeige = false;
   if (QAbstractButton* d = knopf("drucken_knopf")) d->setEnabled(true);
   punkt_Timer->stop();
-  blinkphase = true;
+  blinkpunkt().phase = true;
   e.programmende_erlaubt = true;
 
   // The drawing primitives start the blink timer when they draw the picked point.
-  punkt_timer_starten = [this] {
+  blinkpunkt().timer_starten = [this] {
     punkt_Timer->setInterval(skaliert(400));
     punkt_Timer->start();
   };

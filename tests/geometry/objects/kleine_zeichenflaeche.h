@@ -26,7 +26,7 @@ struct kleine_zeichenflaeche {
     bild = QImage(breite, hoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
     zeichen_leinwand().bitmap_setzen(&bild);
-    punkt_timer_starten = nullptr;
+    blinkpunkt().timer_starten = nullptr;
   }
   void abbauen() {
     zeichen_leinwand().bitmap_setzen(nullptr);

@@ -28,7 +28,7 @@ class ObjekteZeichnen : public test::Konstruktion {
     bild = QImage(800, 600, QImage::Format_RGB32);
     bild.fill(Qt::white);
     zeichen_leinwand().bitmap_setzen(&bild);
-    punkt_timer_starten = nullptr;
+    blinkpunkt().timer_starten = nullptr;
   }
   void TearDown() override {
     zeichen_leinwand().bitmap_setzen(nullptr);

@@ -43,13 +43,13 @@ class Grundformen : public ::testing::Test {
     transformation_berechnen();
     bild = neues_bild();
     zeichen_leinwand().bitmap_setzen(&bild);
-    blinkphase = false;
-    punkt_timer_starten = [this] { ++timerstarts; };
+    blinkpunkt().phase = false;
+    blinkpunkt().timer_starten = [this] { ++timerstarts; };
   }
   void TearDown() override {
     if (const char* ziel = std::getenv("ZIRKO_TESTBILD"); ziel && *ziel) bild.save(ziel);
     zeichen_leinwand().bitmap_setzen(nullptr);
-    punkt_timer_starten = nullptr;
+    blinkpunkt().timer_starten = nullptr;
     ansicht() = ansicht_zustand{};
     einstellungen() = einstellungen_zustand{};
   }
@@ -130,9 +130,9 @@ TEST_F(Grundformen, Hilfslinien) {
 TEST_F(Grundformen, BlinkpunktOhneSymbolMitBeschriftung) {
   punkt(0, rot_wert, 1.5, -0.5, false, true, "A");
   EXPECT_EQ(timerstarts, 1);
-  EXPECT_EQ(blinkpunkt_x, 1.5);
-  EXPECT_EQ(blinkpunkt_y, -0.5);
-  EXPECT_TRUE(blinkphase);
+  EXPECT_EQ(blinkpunkt().x, 1.5);
+  EXPECT_EQ(blinkpunkt().y, -0.5);
+  EXPECT_TRUE(blinkpunkt().phase);
   EXPECT_FALSE(tinte_nahe(550, 350, 8));  // no symbol
   bool beschriftet = false;
   for (int y = 250; y < 350; ++y)
@@ -144,8 +144,8 @@ TEST_F(Grundformen, OhneBitmapNurDerBlinkzustand) {
   zeichen_leinwand().bitmap_setzen(nullptr);
   punkt(100, rot_wert, 2, 2, true, true, "B");
   EXPECT_EQ(timerstarts, 1);
-  EXPECT_EQ(blinkpunkt_x, 2);
-  EXPECT_EQ(blinkpunkt_y, 2);
+  EXPECT_EQ(blinkpunkt().x, 2);
+  EXPECT_EQ(blinkpunkt().y, 2);
   strecke_zeichnen({.stil = 2, .schriftgroesse = 8, .beschriftung_sichtbar = true}, 0, 0, 1, 1, 1);
   gerade_zeichnen({.schriftgroesse = 8, .beschriftung_sichtbar = true}, 0, 0, 1, 1, 1, 0);
   kreis_zeichnen({.stil = 3, .schriftgroesse = 8, .beschriftung_sichtbar = true}, 0, 0, 1e9);

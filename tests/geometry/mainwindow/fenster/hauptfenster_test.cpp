@@ -499,17 +499,17 @@ TEST_F(Hauptfenster, BlinkingPointAlternatesColours) {
   einstellungen().blinkfarbe = 0x0000FF;  // red
   einstellungen().bild_hintergrundfarbe = 0xFFFFFF;
   transformation_berechnen();
-  blinkpunkt_x = 0;
-  blinkpunkt_y = 0;
-  blinkphase = true;
+  blinkpunkt().x = 0;
+  blinkpunkt().y = 0;
+  blinkpunkt().phase = true;
   const QImage& bild = zeichenflaeche().zeichen_bitmap;
   const QPoint p(bild_x(0), bild_y(0));
   f.punkt_TimerTimer();
   EXPECT_EQ(bild.pixelColor(p), QColor(255, 0, 0));
-  EXPECT_FALSE(blinkphase);
+  EXPECT_FALSE(blinkpunkt().phase);
   f.punkt_TimerTimer();
   EXPECT_EQ(bild.pixelColor(p), QColor(255, 255, 255));
-  EXPECT_TRUE(blinkphase);
+  EXPECT_TRUE(blinkpunkt().phase);
 }
 
 }  // namespace

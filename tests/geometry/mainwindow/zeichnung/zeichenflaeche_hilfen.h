@@ -56,7 +56,7 @@ class Zeichenflaeche : public Konstruktion {
     Konstruktion::SetUp();
     standardwerte(bildschirm_mass{});
     ansicht() = ansicht_zustand{};
-    punkt_timer_starten = nullptr;
+    blinkpunkt().timer_starten = nullptr;
     bildschirm_groesse_setzen(QSize(schirm_b + 56, schirm_h + 122));
     ASSERT_TRUE(zeichenflaeche_anlegen());
     zeichenflaeche().fenster = &fenster;
