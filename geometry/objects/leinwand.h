@@ -251,7 +251,8 @@ class leinwand {
 };
 
 // The canvas of `zeichen_bitmap` that all primitives draw on. Made on first use; the
-// redraw attaches the bitmap.
+// redraw attaches the bitmap. Global because each object's `zeichnen` draws through it
+// without a handle, and the window's blink timer and rubber lines paint on the same bitmap.
 leinwand& zeichen_leinwand();
 
 }  // namespace zirko
