@@ -120,29 +120,12 @@ constexpr kontext_art arten[] = {
                                 nullptr),
 };
 
-// --- What the commands share ----------------------------------------------------------------
-
-template <class T>
-void linienstil(std::int32_t art) {
-  anwenden<T>([art](T& o, wahl<T> w) {
-    linienstil_bearbeiten(
-        art, o.stil(), o.breite(), [w] { return w.holen() != nullptr; },
-        [w](std::int32_t s, std::int32_t b) {
-          if (T* q = w.holen()) {
-            q->setze_stil(s);
-            q->setze_breite(b);
-          }
-        });
-  });
-}
+// --- The commands --------------------------------------------------------------------------
 
 void befehle(befehlstabelle& t) {
   // --- Circles ---
-  t["rmkform_setzen"] = [](QAction&) { linienstil<TKreis>(objektart_kreis); };
-  t["rmkfarbe_setzen"] = [](QAction&) {
-    objektfarbe<TKreis>(false, [](TKreis& k) { return k.farbe(); },
-                        [](TKreis& k, farbwert c) { k.setze_farbe(c); });
-  };
+  t["rmkform_setzen"] = [](QAction&) { linienstil_von<TKreis>(); };
+  t["rmkfarbe_setzen"] = [](QAction&) { linienfarbe_von<TKreis>(); };
   t["rmkbeschriftung_setzen"] = [](QAction&) {
     anwenden<TKreis>([](TKreis&, wahl<TKreis> w) {
       beschriftung_bearbeiten(w, objektart_kreis, platz_angepasst(200, 150));
@@ -179,11 +162,8 @@ void befehle(befehlstabelle& t) {
   t["rmkrListe_anzeigen"] = [](QAction&) { liste_zeigen("TForm30"); };
 
   // --- Parallels ---
-  t["rmpaform_setzen"] = [](QAction&) { linienstil<TParallele>(objektart_parallele); };
-  t["rmpafarbe_setzen"] = [](QAction&) {
-    objektfarbe<TParallele>(false, [](TParallele& p) { return p.farbe(); },
-                            [](TParallele& p, farbwert c) { p.setze_farbe(c); });
-  };
+  t["rmpaform_setzen"] = [](QAction&) { linienstil_von<TParallele>(); };
+  t["rmpafarbe_setzen"] = [](QAction&) { linienfarbe_von<TParallele>(); };
   t["rmpabeschriftung_setzen"] = [](QAction&) {
     anwenden<TParallele>([](TParallele&, wahl<TParallele> w) {
       beschriftung_bearbeiten(w, objektart_parallele, platz_angepasst(200, 150));

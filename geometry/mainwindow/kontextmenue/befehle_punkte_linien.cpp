@@ -239,29 +239,9 @@ void w_menue(const W& w, const kontext_art& a) {
 }
 
 // --- The kinds' share of the shared line style and colour ------------------------------------
+// The lines take part with their own style and colour (`linienstil_von`, `linienfarbe_von`),
+// the mirror point with its connecting line.
 
-template <class L>
-bool linie_form() {
-  return anwenden<L>([](L& l, wahl<L> w) {
-    linienstil_fuer(w, art_von<L>(), l.stil(), l.breite(),
-                    [](L& q, std::int32_t s, std::int32_t b) {
-                      q.setze_stil(s);
-                      q.setze_breite(b);
-                    });
-  });
-}
-
-template <class L>
-bool linie_farbe() {
-  return anwenden<L>([](L& l, wahl<L> w) {
-    const auto c = farbe_waehlen(l.farbe());
-    if (!c) return;
-    if (L* q = w.holen()) q->setze_farbe(*c);
-    neu_zeichnen();
-  });
-}
-
-// The mirror point's connecting line.
 bool verbindungslinie_form() {
   return anwenden<TSpiegelpunkt>([](TSpiegelpunkt& p, wahl<TSpiegelpunkt> w) {
     linienstil_fuer(w, objektart_spiegel_verbindungslinie, p.verbindungslinie_stil(),
@@ -292,7 +272,7 @@ template <class L>
 constexpr kontext_art linien_zeile(std::int32_t Z::*auswahl, int rang, const char* sichtbar,
                                    const char* aktiv, const char* liste) {
   return art_zeile<L, s_menue<L>>(auswahl, rang, "s_kontext_menu", sichtbar, aktiv, liste,
-                                  linie_form<L>, linie_farbe<L>);
+                                  linienstil_von<L>, linienfarbe_von<L>);
 }
 
 constexpr kontext_art arten[] = {
@@ -300,7 +280,7 @@ constexpr kontext_art arten[] = {
                                 "Punkt ak&tiv", nullptr),
     art_zeile<TStrecke, strecke_menue>(
         &Z::auswahl_strecke, 5, "s_kontext_menu", "Strecke s&ichtbar", "Strecke ak&tiv",
-        "&Liste aller Strecken", linie_form<TStrecke>, linie_farbe<TStrecke>),
+        "&Liste aller Strecken", linienstil_von<TStrecke>, linienfarbe_von<TStrecke>),
     linien_zeile<TStrahl>(&Z::auswahl_strahl, 6, "Strahl s&ichtbar", "Strahl ak&tiv",
                           "&Liste aller Strahlen"),
     linien_zeile<TGerade>(&Z::auswahl_gerade, 7, "Gerade s&ichtbar", "Gerade ak&tiv",
@@ -665,25 +645,10 @@ void befehle(befehlstabelle& t) {
       neu_zeichnen();
   };
   t["rmwform_setzen"] = [](QAction&) {
-    w_alle([](auto& l, auto w) {
-      linienstil_bearbeiten(
-          art_von<klasse_von<decltype(l)>>(), l.stil(), l.breite(),
-          [w] { return w.holen() != nullptr; },
-          [w](std::int32_t s, std::int32_t b) {
-            if (auto* q = w.holen()) {
-              q->setze_stil(s);
-              q->setze_breite(b);
-            }
-          });
-    });
+    if (!linienstil_von<TWinkelhalbierende1>()) linienstil_von<TWinkelhalbierende2>();
   };
   t["rmwfarbe_setzen"] = [](QAction&) {
-    w_alle([](auto& l, auto w) {
-      const auto c = farbe_waehlen(l.farbe());
-      if (!c) return;
-      if (auto* q = w.holen()) q->setze_farbe(*c);
-      neu_zeichnen();
-    });
+    if (!linienfarbe_von<TWinkelhalbierende1>()) linienfarbe_von<TWinkelhalbierende2>();
   };
   t["rmwbeschriftung_setzen"] = [](QAction&) {
     w_alle([](auto& l, auto w) {

@@ -405,26 +405,11 @@ void befehle(befehlstabelle& t) {
     umschalten(a, wis, [](auto& o, bool an) { o.setze_richtungsumkehr(an); });
   };
   t["rmwisform_setzen"] = [](QAction&) {
-    wis_alle([](auto& o, auto w) {
-      linienstil_bearbeiten(
-          art_von<klasse_von<decltype(o)>>(), o.stil(), o.breite(),
-          [w] { return w.holen() != nullptr; },
-          [w](std::int32_t s, std::int32_t b) {
-            if (auto* q = w.holen()) {
-              q->setze_stil(s);
-              q->setze_breite(b);
-            }
-          });
-    });
+    if (!linienstil_von<TWinkelstrahl>()) linienstil_von<TWinkelgerade>();
   };
   // A cancelled colour dialog leaves the drawing alone.
   t["rmwisfarbe_setzen"] = [](QAction&) {
-    wis_alle([](auto& o, auto w) {
-      const auto c = farbe_waehlen(o.farbe());
-      if (!c) return;
-      if (auto* q = w.holen()) q->setze_farbe(*c);
-      neu_zeichnen();
-    });
+    if (!linienfarbe_von<TWinkelstrahl>()) linienfarbe_von<TWinkelgerade>();
   };
   t["rm_wisBeschriftung_setzen"] = [](QAction&) {
     wis_alle([](auto& o, auto w) {

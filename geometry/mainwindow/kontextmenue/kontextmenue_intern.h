@@ -227,16 +227,22 @@ void aktiv_koppeln(O& o, bool an, std::string_view sichtbar_punkt) {
 std::optional<std::uint32_t> farbe_waehlen(std::uint32_t farbe);
 
 // The colour of the selected object of T's kind through the colour dialog; `immer`: the
-// redraw follows a cancelled dialog too.
+// redraw follows a cancelled dialog too. False when the selection names none.
 template <class T, class Holen, class Setzen>
-void objektfarbe(bool immer, Holen holen, Setzen setzen) {
-  anwenden<T>([&](T& o, wahl<T> w) {
+bool objektfarbe(bool immer, Holen holen, Setzen setzen) {
+  return anwenden<T>([&](T& o, wahl<T> w) {
     const auto c = farbe_waehlen(holen(o));
     if (c) {
       if (T* q = w.holen()) setzen(*q, *c);
     }
     if (c || immer) neu_zeichnen();
   });
+}
+// The line colour of a line object; a cancelled dialog leaves the drawing alone.
+template <class T>
+bool linienfarbe_von() {
+  return objektfarbe<T>(false, [](T& o) { return o.farbe(); },
+                        [](T& o, std::uint32_t c) { o.setze_farbe(c); });
 }
 
 // The line style dialog `TForm8` for one object by the kind record of `art`; `geben`
@@ -253,6 +259,18 @@ void linienstil_fuer(wahl<T> w, std::int32_t art, std::int32_t stil, std::int32_
       [w, geben](std::int32_t s, std::int32_t b) {
         if (T* q = w.holen()) geben(*q, s, b);
       });
+}
+// The line style of the selected line object of T's kind by its kind's record; false
+// when the selection names none.
+template <class T>
+bool linienstil_von() {
+  return anwenden<T>([](T& o, wahl<T> w) {
+    linienstil_fuer(w, art_von<T>(), o.stil(), o.breite(),
+                    [](T& q, std::int32_t s, std::int32_t b) {
+                      q.setze_stil(s);
+                      q.setze_breite(b);
+                    });
+  });
 }
 
 // The list window of class `klasse` is shown (not modal), unless a construction action
