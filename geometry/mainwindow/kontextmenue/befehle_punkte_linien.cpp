@@ -1,27 +1,33 @@
-// The commands of the point menus (midpoints, foot, intersection and mirror points, and
-// the first four of the free point's), of the segment-like lines and of the angle
-// bisectors.
+// The context menus of the points (free points, midpoints, foot, intersection and mirror
+// points), of the segment-like lines and of the angle bisectors: their menus, their kinds'
+// rows and their commands.
+#include <cmath>
+#include <memory>
+
 #include "common/kern/zahltexte.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
+#include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/punktstil_dialog.h"
+#include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
-#include "geometry/objects/laengenelement.h"
+#include "geometry/mainwindow/zeiger/maus.h"
+#include "geometry/objects/kurve.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotgerade.h"
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/senkrechte.h"
 #include "geometry/objects/spiegelpunkt.h"
 #include "geometry/objects/strecke.h"
-#include "geometry/objects/textelement.h"
-#include "geometry/objects/winkelelement.h"
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
+#include "platform/gui/form_aktivierung.h"
 #include "platform/kern/klang.h"
 
 namespace zirko {
@@ -29,6 +35,286 @@ namespace zirko {
 using namespace kontext;
 
 namespace {
+
+// --- The menus ----------------------------------------------------------------------------
+
+constexpr menue_zeile pp_zeilen[] = {
+    {"rm_ppwerte", "Koordinaten&werte", "rm_pwerte_setzen", false},
+    trenner,
+    {"MenuItem4", "&Form", "rm_form_setzen", false},
+    {"MenuItem6", "F&arbe", "rm_farbe_setzen", false},
+    {"MenuItem8", "Bes&chriftung", "rm_beschriftung_setzen", false},
+    trenner,
+    {"rm_ppko_ausgeben", "&Koordinaten ausgeben", "rmppko_ausgeben", true},
+    {"rm_pphi_ausgeben", "&Hilfslinien darstellen", "rmpphi_ausgeben", true},
+    {"rm_ppna_ausgeben", "&Beschriftung anzeigen", "rmppna_ausgeben", true},
+    trenner,
+    {"rm_pp_sichtbar", "s&ichtbar", "rmppsichtbar_setzen", true},
+    {"rm_pp_aktiv", "ak&tiv", "rmppaktiv_setzen", true},
+    trenner,
+    {"rm_ppspur_ziehen", "&Spur ziehen", "rmppspurziehen_setzen", true},
+    trenner,
+    {"rm_pp_fixiert", "fi&xiert", "rmppfixiert_setzen", true},
+    {"rm_pp_gebunden", "geb&unden", "rmppgebunden_setzen", true},
+    {"rm_pp_linie", "bi&nden an Linienobjekt", "rmpplinie_setzen", false},
+    trenner,
+    {"rm_ppListe", "&Liste aller Punkte", "rmppliste_anzeigen", false},
+    trenner,
+    {"schliessen1", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile p_zeilen[] = {
+    {"rm_pForm", "&Form", "rm_form_setzen", false},
+    {"rm_pFarbe", "F&arbe", "rm_farbe_setzen", false},
+    {"rm_pBeschriftung", "Bes&chriftung", "rm_beschriftung_setzen", false},
+    trenner,
+    {"rm_pko_ausgeben", "&Koordinaten ausgeben", "rm_ko_ausgeben", true},
+    {"rm_phi_ausgeben", "&Hilfslinien darstellen", "rm_hi_ausgeben", true},
+    {"rm_pna_ausgeben", "&Beschriftung anzeigen", "rm_na_ausgeben", true},
+    trenner,
+    {"rm_sichtbar", "s&ichtbar", "rm_sichtbar_setzen", true},
+    {"rm_aktiv", "ak&tiv", "rm_aktiv_setzen", true},
+    trenner,
+    {"rm_pSpur_ziehen", "&Spur ziehen", "rmpspurziehen_setzen", true},
+    trenner,
+    {"rm_pliste", "&Liste aller Schnittpunkte", "rmpliste_anzeigen", false},
+    trenner,
+    {"schliessen2", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile spl_zeilen[] = {
+    {"rm_splform", "Punkt&form", "rm_form_setzen", false},
+    {"rm_splfarbe", "Punktf&arbe", "rm_farbe_setzen", false},
+    {"rm_splbeschriftung", "Punktbes&chriftung", "rm_beschriftung_setzen", false},
+    trenner,
+    {"rm_splvlform", "F&orm der Verbindungslinie", "rmsform_setzen", false},
+    {"rm_splvlfarbe", "Fa&rbe der Verbindungslinie", "rmsfarbe_setzen", false},
+    {"rm_splvlbreite", "Strichbreite der Verbin&dungslinie", "rmsform_setzen", false},
+    {"rm_vl_sichtbar", "&Verbindungslinie sichtbar", "rm_vlsichtbar_setzen", true},
+    trenner,
+    {"rm_splko_ausgeben", "&Koordinaten ausgeben", "rm_ko_ausgeben", true},
+    {"rm_splhi_ausgeben", "&Hilfslinien ausgeben", "rm_hi_ausgeben", true},
+    {"rm_splna_ausgeben", "&Beschriftung anzeigen", "rm_na_ausgeben", true},
+    trenner,
+    {"rm_spl_sichtbar", "s&ichtbar", "rm_sichtbar_setzen", true},
+    {"rm_spl_aktiv", "ak&tiv", "rm_aktiv_setzen", true},
+    trenner,
+    {"rm_splspur_ziehen", "&Spur ziehen", "rmsplspurziehen_setzen", true},
+    trenner,
+    {"rm_splListe", "&Liste aller Spiegelpunkte", "rmsplliste_anzeigen", false},
+    trenner,
+    {"schliessen3", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile s_zeilen[] = {
+    {"rm_sform_setzen", "&Form", "rmsform_setzen", false},
+    {"rm_sfarbe", "F&arbe", "rmsfarbe_setzen", false},
+    {"rm_sstrichbreite", "&Strichbreite", "rmsform_setzen", false},
+    {"rm_sbeschriftung", "Bes&chriftung", "rmsbeschriftung_setzen", false},
+    trenner,
+    {"rm_sna_ausgeben", "&Beschriftung anzeigen", "rmsna_ausgeben", true},
+    {"rm_ssichtbar", "s&ichtbar", "rmssichtbar_setzen", true},
+    {"rm_saktiv", "ak&tiv", "rmsaktiv_setzen", true},
+    trenner,
+    {"rm_slaenge", "L\xE4nge a&ngeben", "slaenge_setzen", false},
+    {"rm_sfest", "feste &L\xE4nge", "rmsfest_setzen", true},
+    trenner,
+    {"rm_sListe", "&Liste aller Strecken", "rmsListe_anzeigen", false},
+    trenner,
+    {"schliessen5", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile w_zeilen[] = {
+    {"rm_wNebenwinkel_setzen", "&Nebenwinkel", "rmwnebenwinkel_setzen", false},
+    {"rm_wrichtung_setzen", "&Richtungsumkehr", "rmwrichtung_setzen", false},
+    trenner,
+    {"rm_wform", "&Form", "rmwform_setzen", false},
+    {"rm_wfarbe", "F&arbe", "rmwfarbe_setzen", false},
+    {"rm_wstrichbreite", "&Strichbreite", "rmwform_setzen", false},
+    {"rm_wbeschriftung", "Bes&chriftung", "rmwbeschriftung_setzen", false},
+    trenner,
+    {"rm_wna_ausgeben", "&Beschriftung anzeigen", "rmwna_ausgeben", true},
+    {"rm_wsichtbar", "s&ichtbar", "rmwsichtbar_setzen", true},
+    {"rm_waktiv", "ak&tiv", "rmwaktiv_setzen", true},
+    trenner,
+    {"rm_wListe", "&Liste aller Winkelhalbierenden", "rmwhliste_anzeigen", false},
+    trenner,
+    {"schliessen6", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_angaben menues[] = {
+    {"pp_kontext_menu", false, pp_zeilen}, {"p_kontext_menu", false, p_zeilen},
+    {"spl_kontext_menu", false, spl_zeilen}, {"s_kontext_menu", false, s_zeilen},
+    {"w_kontext_menu", false, w_zeilen},
+};
+
+// --- Preparation ----------------------------------------------------------------------------
+
+void pp_menue(const TPunkt& p, const kontext_art& a) {
+  caption("rm_ppwerte", namens_caption("rm_ppwerte", p.name()));
+  caption("rm_pp_sichtbar", a.sichtbar);
+  caption("rm_pp_aktiv", a.aktiv);
+  caption("rm_pp_linie", p.gebunden() ? "binden an Linienobjekt (" + p.gebunden_an() + ")"
+                                      : std::string("binden an Linienobjekt"));
+  marke("rm_ppko_ausgeben", p.koordinaten_sichtbar());
+  marke("rm_pphi_ausgeben", p.hilfslinien_sichtbar());
+  marke("rm_ppna_ausgeben", p.beschriftung_sichtbar());
+  marke("rm_pp_sichtbar", p.sichtbar());
+  marke("rm_pp_aktiv", p.aktiv());
+  marke("rm_pp_gebunden", p.gebunden());
+  marke("rm_pp_fixiert", p.fixiert());
+  marke("rm_ppspur_ziehen", p.spur());
+}
+
+// The p menu of the midpoints, foot and intersection points.
+template <class P>
+void p_menue(const P& p, const kontext_art& a) {
+  caption("rm_pForm", namens_caption("rm_pForm", p.name()));
+  caption("rm_sichtbar", a.sichtbar);
+  caption("rm_aktiv", a.aktiv);
+  caption("rm_pliste", a.liste);
+  marke("rm_pko_ausgeben", p.koordinaten_sichtbar());
+  marke("rm_phi_ausgeben", p.hilfslinien_sichtbar());
+  marke("rm_pna_ausgeben", p.beschriftung_sichtbar());
+  marke("rm_sichtbar", p.sichtbar());
+  marke("rm_aktiv", p.aktiv());
+  marke("rm_pSpur_ziehen", p.spur());
+}
+
+void spl_menue(const TSpiegelpunkt& p, const kontext_art&) {
+  caption("rm_splform", namens_caption("rm_splform", p.name()));
+  marke("rm_splko_ausgeben", p.koordinaten_sichtbar());
+  marke("rm_splhi_ausgeben", p.hilfslinien_sichtbar());
+  marke("rm_splna_ausgeben", p.beschriftung_sichtbar());
+  marke("rm_spl_sichtbar", p.sichtbar());
+  marke("rm_spl_aktiv", p.aktiv());
+  marke("rm_splspur_ziehen", p.spur());
+  marke("rm_vl_sichtbar", p.verbindungslinie_sichtbar());
+}
+
+// The s menu for a line kind other than the segment: no fixed length.
+template <class L>
+void s_menue(const L& l, const kontext_art& a) {
+  caption("rm_sform_setzen", namens_caption("rm_sform_setzen", l.name()));
+  caption("rm_ssichtbar", a.sichtbar);
+  caption("rm_saktiv", a.aktiv);
+  caption("rm_sfest", "feste &L\xE4nge");
+  caption("rm_sListe", a.liste);
+  marke("rm_sna_ausgeben", l.beschriftung_sichtbar());
+  marke("rm_ssichtbar", l.sichtbar());
+  marke("rm_saktiv", l.aktiv());
+  marke("rm_sfest", false);
+  frei("rm_sfest", false);
+  frei("rm_slaenge", false);
+}
+
+void strecke_menue(const TStrecke& s, const kontext_art& a) {
+  caption("rm_sform_setzen", namens_caption("rm_sform_setzen", s.name()));
+  caption("rm_ssichtbar", a.sichtbar);
+  caption("rm_saktiv", a.aktiv);
+  caption("rm_sListe", a.liste);
+  marke("rm_sna_ausgeben", s.beschriftung_sichtbar());
+  marke("rm_ssichtbar", s.sichtbar());
+  marke("rm_saktiv", s.aktiv());
+  // Only a free end (name letter "P") can be pulled to a fixed length.
+  const bool freies_ende = s.punkt1().starts_with('P') || s.punkt2().starts_with('P');
+  const bool fest = freies_ende && s.feste_laenge();
+  marke("rm_sfest", fest);
+  frei("rm_sfest", freies_ende);
+  caption("rm_sfest", fest ? "feste &L\xE4nge (" + kontext::zahl_text(s.laenge()) + ")"
+                           : std::string("feste &L\xE4nge"));
+  frei("rm_slaenge", fest);
+}
+
+// The angle bisectors; only the ray's direction can be reversed.
+template <class W, bool richtung>
+void w_menue(const W& w, const kontext_art& a) {
+  caption("rm_wNebenwinkel_setzen", namens_caption("rm_wNebenwinkel_setzen", w.name()));
+  caption("rm_wsichtbar", a.sichtbar);
+  caption("rm_waktiv", a.aktiv);
+  marke("rm_wna_ausgeben", w.beschriftung_sichtbar());
+  marke("rm_wsichtbar", w.sichtbar());
+  marke("rm_waktiv", w.aktiv());
+  frei("rm_wrichtung_setzen", richtung);
+}
+
+// --- The kinds' share of the shared line style and colour ------------------------------------
+// The lines take part with their own style and colour (`linienstil_von`, `linienfarbe_von`),
+// the mirror point with its connecting line.
+
+bool verbindungslinie_form() {
+  return anwenden<TSpiegelpunkt>([](TSpiegelpunkt& p, wahl<TSpiegelpunkt> w) {
+    linienstil_fuer(w, objektart_spiegel_verbindungslinie, p.verbindungslinie_stil(),
+                    p.verbindungslinie_breite(),
+                    [](TSpiegelpunkt& q, std::int32_t s, std::int32_t b) {
+                      q.setze_verbindungslinie_stil(s);
+                      q.setze_verbindungslinie_breite(b);
+                    });
+  });
+}
+
+bool verbindungslinie_farbe() {
+  return anwenden<TSpiegelpunkt>([](TSpiegelpunkt& p, wahl<TSpiegelpunkt> w) {
+    const auto c = farbe_waehlen(p.verbindungslinie_farbe());
+    if (!c) return;
+    if (TSpiegelpunkt* q = w.holen()) q->setze_verbindungslinie_farbe(*c);
+    neu_zeichnen();
+  });
+}
+
+// --- The kinds' rows ------------------------------------------------------------------------
+
+using Z = hauptfenster_zustand;
+using W1 = TWinkelhalbierende1;
+using W2 = TWinkelhalbierende2;
+
+template <class L>
+constexpr kontext_art linien_zeile(std::int32_t Z::*auswahl, int rang, const char* sichtbar,
+                                   const char* aktiv, const char* liste) {
+  return art_zeile<L, s_menue<L>>(auswahl, rang, "s_kontext_menu", sichtbar, aktiv, liste,
+                                  linienstil_von<L>, linienfarbe_von<L>);
+}
+
+constexpr kontext_art arten[] = {
+    art_zeile<TPunkt, pp_menue>(&Z::auswahl_punkt, 0, "pp_kontext_menu", "Punkt s&ichtbar",
+                                "Punkt ak&tiv", nullptr),
+    art_zeile<TStrecke, strecke_menue>(
+        &Z::auswahl_strecke, 5, "s_kontext_menu", "Strecke s&ichtbar", "Strecke ak&tiv",
+        "&Liste aller Strecken", linienstil_von<TStrecke>, linienfarbe_von<TStrecke>),
+    linien_zeile<TStrahl>(&Z::auswahl_strahl, 6, "Strahl s&ichtbar", "Strahl ak&tiv",
+                          "&Liste aller Strahlen"),
+    linien_zeile<TGerade>(&Z::auswahl_gerade, 7, "Gerade s&ichtbar", "Gerade ak&tiv",
+                          "&Liste aller Geraden"),
+    linien_zeile<TMittelsenkrechte>(&Z::auswahl_mittelsenkrechte, 8, "Mittelsenkrechte s&ichtbar",
+                                    "Mittelsenkrechte ak&tiv", "&Liste aller Mittelsenkrechten"),
+    art_zeile<TMittelpunkt, p_menue<TMittelpunkt>>(&Z::auswahl_mittelpunkt, 1, "p_kontext_menu",
+                                                   "Mittelpunkt s&ichtbar", "Mittelpunkt ak&tiv",
+                                                   "&Liste aller Mittelpunkte"),
+    linien_zeile<TLotStrecke>(&Z::auswahl_lotstrecke, 9, "Lotstrecke s&ichtbar",
+                              "Lotstrecke ak&tiv", "&Liste aller Lotstrecken"),
+    art_zeile<TLotfusspunkt, p_menue<TLotfusspunkt>>(
+        &Z::auswahl_lotfusspunkt, 2, "p_kontext_menu", "Lotfusspunkt s&ichtbar",
+        "Lotfusspunkt ak&tiv", "&Liste aller Lotfusspunkte"),
+    // (its active caption is spelt as its users know it)
+    linien_zeile<TLotgerade>(&Z::auswahl_lotgerade, 10, "Lotgerade s&ichtbar", "Logerade ak&tiv",
+                             "&Liste aller Lotgeraden"),
+    art_zeile<TSchnittpunkt, p_menue<TSchnittpunkt>>(
+        &Z::auswahl_schnittpunkt, 3, "p_kontext_menu", "Schnittpunkt s&ichtbar",
+        "Schnittpunkt ak&tiv", "&Liste aller Schnittpunkte"),
+    art_zeile<W1, w_menue<W1, true>>(&Z::auswahl_winkelhalbierende1, 11, "w_kontext_menu",
+                                     "Winkelhalbierende s&ichtbar", "Winkelhalbierende ak&tiv",
+                                     nullptr),
+    art_zeile<W2, w_menue<W2, false>>(&Z::auswahl_winkelhalbierende2, 12, "w_kontext_menu",
+                                      "Winkelhalbierende s&ichtbar", "Winkelhalbierende ak&tiv",
+                                      nullptr),
+    linien_zeile<TSenkrechte>(&Z::auswahl_senkrechte, 13, "Senkrechte s&ichtbar",
+                              "Senkrechte ak&tiv", "&Liste aller Senkrechten"),
+    art_zeile<TSpiegelpunkt, spl_menue>(&Z::auswahl_spiegelpunkt, 4, "spl_kontext_menu", nullptr,
+                                        nullptr, nullptr, verbindungslinie_form,
+                                        verbindungslinie_farbe),
+};
+
+// --- What the commands share ----------------------------------------------------------------
 
 // Point order with and without the free point, line order, bisector order.
 template <class F>
@@ -59,6 +345,31 @@ std::string_view aktiv_punkt() {
   return std::is_same_v<P, TSpiegelpunkt> ? "rm_spl_aktiv" : "rm_aktiv";
 }
 
+// A trace curve for the point named `name`; its name, or empty when it could not be
+// registered. `betraege`: the step from the magnitudes of the two world extents.
+std::string spurkurve_anlegen(const std::string& punktname, bool betraege) {
+  einstellungen_zustand& e = einstellungen();
+  // The curve takes the current curve colour; the next curve gets a new one.
+  auto kurve = std::make_unique<TKurve>();
+  TKurvenVorgaben& v = e.kurven_vorgaben;
+  v.farbe = v.autofarbe ? zufallsfarbe(false) : v.farbe_standard;
+  const std::string name = neuer_kurvenname();
+  kurve->setze_name(name);
+  double dx = (e.welt_xmax - e.welt_xmin) / 100;
+  double dy = (e.welt_ymax - e.welt_ymin) / 100;
+  if (betraege) {
+    dx = std::fabs(dx);
+    dy = std::fabs(dy);
+  }
+  konstruktion().spur_schrittweite = (dx + dy) / 2;
+  kurve->setze_schrittweite(konstruktion().spur_schrittweite);
+  kurve->setze_kurvenart(objektart_spurkurve);
+  kurve->setze_term("");
+  kurve->setze_spurpunkt(punktname);
+  if (!TKurve::eintragen(kurve, objektart_spurkurve)) return {};
+  return text_kuerzen(name, name_laenge);
+}
+
 // "&Spur ziehen" of a computed point.
 template <class Reihe>
 void spur_schalten(QAction& a, Reihe reihe, bool betraege) {
@@ -79,6 +390,32 @@ void spur_schalten(QAction& a, Reihe reihe, bool betraege) {
   }
   listen_auffrischen();
 }
+
+// What the binding pick needs of the window: the mode text in status panel 0.
+class binde_umgebung : public maus_umgebung {
+ public:
+  explicit binde_umgebung(TForm1& f) : form_(f) {}
+  void fuss_anzeige(std::string_view text) override { form_.fuss_anzeige(text); }
+  void werkzeug_beenden() override {}
+  void ok_anzeige() override { form_.ok_anzeige(); }
+  void neuzeichnen() override { neu_zeichnen(); }
+  void listenfenster_aktualisieren(std::string_view) override {
+    form_.listenfenster_aktualisieren();
+  }
+  void verschieben_beginnen() override {}
+  void paintbox_zeiger(std::int32_t) override {}
+  void bildschirm_zeiger(std::int32_t) override {}
+  void statusfeld(int panel, std::string_view text) override {
+    if (form_.fuss) form_.fuss->text_setzen(panel, text);
+  }
+  void blinkuhr_stoppen() override {}
+  void rueckgaengig_freigeben() override {}
+  void kontextmenue(std::int32_t, std::int32_t) override {}
+  void textdialog() override {}
+
+ private:
+  TForm1& form_;
+};
 
 }  // namespace
 
@@ -113,61 +450,11 @@ void rm_beschriftung_setzen() {
   });
 }
 
-void rmsform_setzen() {
-  const auto nach_art = [](std::int32_t art, std::int32_t stil, std::int32_t breite, auto w,
-                           auto geben) {
-    linienstil_bearbeiten(
-        art, stil, breite, [w] { return w.holen() != nullptr; },
-        [w, geben](std::int32_t s, std::int32_t b) {
-          if (auto* q = w.holen()) geben(*q, s, b);
-        });
-  };
-  const auto linie = [&](auto& l, auto w) {
-    nach_art(art_von<klasse_von<decltype(l)>>(), l.stil(), l.breite(), w,
-             [](auto& q, std::int32_t s, std::int32_t b) {
-               q.setze_stil(s);
-               q.setze_breite(b);
-             });
-  };
-  const auto rahmen = [&](auto& r, auto w) {
-    nach_art(art_von<klasse_von<decltype(r)>>(), r.rahmenstil(), r.rahmenstrichbreite(), w,
-             [](auto& q, std::int32_t s, std::int32_t b) {
-               q.setze_rahmenstil(s);
-               q.setze_rahmenstrichbreite(b);
-             });
-  };
-  if (l_alle(linie)) return;
-  if (anwenden<TTextelement>(rahmen)) return;
-  if (anwenden<TSpiegelpunkt>([&](TSpiegelpunkt& p, auto w) {
-        nach_art(objektart_spiegel_verbindungslinie, p.verbindungslinie_stil(),
-                 p.verbindungslinie_breite(), w, [](TSpiegelpunkt& q, std::int32_t s, std::int32_t b) {
-                   q.setze_verbindungslinie_stil(s);
-                   q.setze_verbindungslinie_breite(b);
-                 });
-      }))
-    return;
-  anwenden<TWinkelelement, TLaengenelement>(rahmen);
-}
-
-void rmsfarbe_setzen() {
-  const auto linie = [](auto& l, auto w) {
-    const auto c = farbe_waehlen(l.farbe());
-    if (!c) return;
-    if (auto* q = w.holen()) q->setze_farbe(*c);
-    neu_zeichnen();
-  };
-  if (l_alle(linie)) return;
-  anwenden<TSpiegelpunkt>([](TSpiegelpunkt& p, auto w) {
-    const auto c = farbe_waehlen(p.verbindungslinie_farbe());
-    if (!c) return;
-    if (auto* q = w.holen()) q->setze_verbindungslinie_farbe(*c);
-    neu_zeichnen();
-  });
-}
-
 namespace kontext {
 
-void befehle_punkte_linien(befehlstabelle& t) {
+namespace {
+
+void befehle(befehlstabelle& t) {
   // --- Points ---
   t["rm_pwerte_setzen"] = [](QAction&) {
     auto* d = dialog<TForm10>("TForm10");
@@ -228,6 +515,70 @@ void befehle_punkte_linien(befehlstabelle& t) {
   };
   t["rmsplliste_anzeigen"] = [](QAction&) {
     if (gewaehlt<TSpiegelpunkt>()) liste_zeigen("TForm19");
+  };
+
+  // --- Free points (after their first four) ---
+  t["rmppko_ausgeben"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_koordinaten_sichtbar(an); });
+  };
+  t["rmpphi_ausgeben"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_hilfslinien_sichtbar(an); });
+  };
+  t["rmppna_ausgeben"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_beschriftung_sichtbar(an); });
+  };
+  t["rmppsichtbar_setzen"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { sichtbar_koppeln(p, an, "rm_pp_aktiv"); });
+  };
+  t["rmppaktiv_setzen"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { aktiv_koppeln(p, an, "rm_pp_sichtbar"); });
+  };
+  t["rmppfixiert_setzen"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_fixiert(an); });
+  };
+  t["rmppgebunden_setzen"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_gebunden(an); });
+  };
+  // Without a selected point not even the mark changes; no redraw (the trace grows when
+  // the point moves).
+  t["rmppspurziehen_setzen"] = [](QAction& a) {
+    TPunkt* p = gewaehlt<TPunkt>();
+    if (!p) {
+      marke_zuruecknehmen(a);
+      return;
+    }
+    const bool an = a.isChecked();
+    p->setze_spur(an);
+    if (an) {
+      const std::int32_t i = auswahl_von<TPunkt>();
+      const std::string kurve = spurkurve_anlegen(p->name(), true);
+      if (TPunkt* q = schritte::objekt_bei<TPunkt>(i)) q->setze_spurkurve(kurve);
+    } else {
+      p->setze_spurkurve("");
+    }
+    listen_auffrischen();
+  };
+  t["rmpplinie_setzen"] = [](QAction&) {
+    TForm1* f = fenster();
+    if (!f || !gewaehlt<TPunkt>()) return;
+    binde_umgebung u(*f);
+    binden_vorbereiten(u, auswahl_von<TPunkt>());
+  };
+  t["rmppliste_anzeigen"] = [](QAction&) {
+    TForm1* f = fenster();
+    if (!f) return;
+    if (zeichenaktion_aktiv()) f->ende();
+    QWidget* w = f->fenster("TForm15");
+    if (!w) return;
+    if (w->isVisible()) {
+      try {
+        w->close();
+      } catch (const std::exception&) {
+      }
+      return;
+    }
+    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    fenster_nach_vorn(w);
   };
 
   // --- Lines ---
@@ -294,25 +645,10 @@ void befehle_punkte_linien(befehlstabelle& t) {
       neu_zeichnen();
   };
   t["rmwform_setzen"] = [](QAction&) {
-    w_alle([](auto& l, auto w) {
-      linienstil_bearbeiten(
-          art_von<klasse_von<decltype(l)>>(), l.stil(), l.breite(),
-          [w] { return w.holen() != nullptr; },
-          [w](std::int32_t s, std::int32_t b) {
-            if (auto* q = w.holen()) {
-              q->setze_stil(s);
-              q->setze_breite(b);
-            }
-          });
-    });
+    if (!linienstil_von<TWinkelhalbierende1>()) linienstil_von<TWinkelhalbierende2>();
   };
   t["rmwfarbe_setzen"] = [](QAction&) {
-    w_alle([](auto& l, auto w) {
-      const auto c = farbe_waehlen(l.farbe());
-      if (!c) return;
-      if (auto* q = w.holen()) q->setze_farbe(*c);
-      neu_zeichnen();
-    });
+    if (!linienfarbe_von<TWinkelhalbierende1>()) linienfarbe_von<TWinkelhalbierende2>();
   };
   t["rmwbeschriftung_setzen"] = [](QAction&) {
     w_alle([](auto& l, auto w) {
@@ -336,6 +672,10 @@ void befehle_punkte_linien(befehlstabelle& t) {
     else if (gewaehlt<TWinkelhalbierende2>()) liste_zeigen("TForm27");
   };
 }
+
+}  // namespace
+
+familie punkte_linien() { return {arten, menues, befehle}; }
 
 }  // namespace kontext
 

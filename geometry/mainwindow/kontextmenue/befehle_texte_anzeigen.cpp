@@ -1,10 +1,14 @@
-// The commands of the angle and length display menus, of the angle ray and angle line
-// menu, and the text element's "&transparent".
+// The context menus of the text elements, the angle and length displays, the angle rays
+// and the angle lines: their menus, their kinds' rows and their commands.
 #include <cmath>
 #include <numbers>
 #include <string>
 
 #include "common/kern/zahltexte.h"
+#include "geometry/dialogs/listen_editor.h"
+#include "geometry/dialogs/text_dialog.h"
+#include "geometry/dialogs/textrahmen_dialog.h"
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
 #include "geometry/objects/laengenelement.h"
@@ -16,6 +20,180 @@
 namespace zirko::kontext {
 
 namespace {
+
+// --- The menus ----------------------------------------------------------------------------
+
+constexpr menue_zeile te_zeilen[] = {
+    {"rm_tetext", "&Text", "rm_text_eingabe", false},
+    trenner,
+    {"Breite_und_hoehe", "&Rahmenbreite und -h\xF6he", "rm_breite_und_hoehe_setzen", false},
+    {"Rahmenform2", "Rahmen&form", "rm_Rahmenform_edit", false},
+    {"Rahmenfarbe2", "Rahmenf&arbe", "rm_Rahmenfarbe_edit", false},
+    {"Rahmenstrichbreite1", "Rahmen&strichbreite", "rm_Rahmenform_edit", false},
+    {"Hintergrundfarbe2", "&Hintergrundfarbe", "rm_hintergrundfarbe_edit", false},
+    {"rm_tetransparent", "&transparent", "rm_tetransparent_setzen", true},
+    trenner,
+    {"rm_rl_anzeigen", "Rahmen&linie anzeigen", "rm_Rahmen_setzen", true},
+    {"rm_vl_anzeigen", "&Verbindungslinie anzeigen", "rm_verbindung_setzen", true},
+    trenner,
+    {"rm_tena_anzeigen", "&Beschriftung anzeigen", "rm_tebe_anzeigen", true},
+    {"rm_tesichtbar", "Textelement s&ichtbar", "rm_tesichtbar_setzen", true},
+    trenner,
+    {"rm_teListe", "&Liste aller Textelemente", "rmteListe_anzeigen", false},
+    trenner,
+    {"schliessen4", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile wi_zeilen[] = {
+    {"rm_wiKomplement", "&Komplementwinkel zu 360\xB0", "rm_wikomplement_setzen", true},
+    {"rm_wiNebenwinkel", "&Nebenwinkel", "rm_wiNebenwinkel_setzen", true},
+    trenner,
+    {"rm_wiRahmenradius", "&Rahmenradius", "rm_wiRahmenradiusClick", false},
+    {"rm_wiRahmenform", "Rahmen&form", "rm_wiRahmenformClick", false},
+    {"rm_wiRahmenstrichbreite", "Rahmen&strichbreite", "rm_wiRahmenstrichbreiteClick", false},
+    {"rm_wiRahmenfarbe", "Rahmenf&arbe", "rm_wiRahmenfarbe_edit", false},
+    {"rm_wiHintergrundfarbe", "&Hintergrundfarbe", "rm_wihintergrundfarbe_edit", false},
+    {"rm_witransparent", "&transparent", "rm_witransparent_setzen", true},
+    trenner,
+    {"rm_rlwi_anzeigen", "Rahmen&linie anzeigen", "rm_rlwi_anzeigenClick", true},
+    {"rm_vlwi_anzeigen", "&Verbindungslinie anzeigen", "rm_vlwi_anzeigenClick", true},
+    trenner,
+    {"rm_wina_anzeigen", "&Beschriftung anzeigen", "rm_wina_anzeigenClick", true},
+    {"rm_wisichtbar", "Winkelanzeige s&ichtbar", "rm_wisichtbar_setzen", true},
+    trenner,
+    {"rm_wiListe", "&Liste aller Winkelanzeigen", "rmwiListe_anzeigen", false},
+    trenner,
+    {"schliessen7", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile la_zeilen[] = {
+    {"rm_laRahmenradius", "&Rahmenradius", "rm_laRahmenradiusClick", false},
+    {"rm_laRahmenform", "Rahmen&form", "Rahmenform3Click", false},
+    {"rm_laRahmenstrichbreite", "Rahmen&strichbreite", "Rahmenstrichbreite2Click", false},
+    {"rm_laRahmenfarbe", "Rahmenf&arbe", "rm_laRahmenfarbeClick", false},
+    {"rm_laHintergrundfarbe", "&Hintergrundfarbe", "rm_laHintergrundfarbeClick", false},
+    {"rm_latransparent", "&transparent", "rm_latransparentClick", true},
+    trenner,
+    {"rm_rlla_anzeigen", "Rahmen&linie anzeigen", "rm_rlla_anzeigenClick", true},
+    {"rm_vlla_anzeigen", "&Verbindungslinie anzeigen", "rm_vlla_anzeigenClick", true},
+    trenner,
+    {"rm_lana_anzeigen", "&Beschriftung anzeigen", "rm_lana_anzeigenClick", true},
+    {"rm_lasichtbar", "L\xE4ngenanzeige s&ichtbar", "rm_lasichtbarClick", true},
+    trenner,
+    {"rm_laListe", "&Liste aller L\xE4ngenanzeigen", "rmLaListe_anzeigen", false},
+    trenner,
+    {"schliessen8", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile wis_zeilen[] = {
+    {"rm_wisWinkelangeben", "&Winkel in \xB0", "rmwisWinkel_setzen", false},
+    {"rm_wisKomp180", "&Richtungsumkehr", "rmwisKomp180_setzen", true},
+    trenner,
+    {"rm_wisform", "&Form", "rmwisform_setzen", false},
+    {"rm_wisfarbe", "F&arbe", "rmwisfarbe_setzen", false},
+    {"rm_wisstrichbreite", "&Strichbreite", "rmwisform_setzen", false},
+    {"rm_wisbeschriftung", "Bes&chriftung", "rm_wisBeschriftung_setzen", false},
+    trenner,
+    {"rm_wisna_ausgeben", "&Beschriftung anzeigen", "rmwisna_ausgeben", true},
+    {"rm_wisWi_ausgeben", "&Winkelangabe anzeigen", "rmwisWi_ausgeben", true},
+    {"rm_wissichtbar", "s&ichtbar", "rmwisichtbar_setzen", true},
+    {"rm_wisaktiv", "ak&tiv", "rmwisaktiv_setzen", true},
+    trenner,
+    {"rm_WisListe", "&Liste aller Winkelstrahlen", "rmwisliste_anzeigen", false},
+    trenner,
+    {"schliessen9", "schli&e\xDF" "en", nullptr, false},
+};
+
+// Texts and displays pop up in the wide box.
+constexpr menue_angaben menues[] = {
+    {"te_kontext_menu", true, te_zeilen},
+    {"wi_kontext_menu", true, wi_zeilen},
+    {"la_kontext_menu", true, la_zeilen},
+    {"wis_kontext_menu", false, wis_zeilen},
+};
+
+// --- Preparation ----------------------------------------------------------------------------
+
+void te_menue(const TTextelement& t, const kontext_art&) {
+  caption("rm_tetext", namens_caption("rm_tetext", t.name()));
+  marke("rm_rl_anzeigen", t.rahmenlinie_sichtbar());
+  marke("rm_vl_anzeigen", t.verbindungslinie_sichtbar());
+  marke("rm_tena_anzeigen", t.beschriftung_sichtbar());
+  marke("rm_tesichtbar", t.sichtbar());
+  marke("rm_tetransparent", t.transparent());
+}
+
+void wi_menue(const TWinkelelement& w, const kontext_art&) {
+  caption("rm_wiKomplement", namens_caption("rm_wiKomplement", w.name()));
+  marke("rm_wiKomplement", w.komplementwinkel());
+  // The adjacent angle's mark too, so that its toggle inverts this display's own flag.
+  marke("rm_wiNebenwinkel", w.nebenwinkel());
+  marke("rm_rlwi_anzeigen", w.rahmenlinie_sichtbar());
+  marke("rm_vlwi_anzeigen", w.verbindungslinie_sichtbar());
+  marke("rm_wina_anzeigen", w.beschriftung_sichtbar());
+  marke("rm_wisichtbar", w.sichtbar());
+  marke("rm_witransparent", w.transparent());
+}
+
+void la_menue(const TLaengenelement& l, const kontext_art&) {
+  caption("rm_laRahmenradius", namens_caption("rm_laRahmenradius", l.name()));
+  marke("rm_rlla_anzeigen", l.rahmenlinie_sichtbar());
+  marke("rm_vlla_anzeigen", l.verbindungslinie_sichtbar());
+  marke("rm_lana_anzeigen", l.beschriftung_sichtbar());
+  marke("rm_lasichtbar", l.sichtbar());
+  marke("rm_latransparent", l.transparent());
+}
+
+// Angle rays and angle lines; only the ray's direction can be reversed.
+template <class W, bool strahl>
+void wis_menue(const W& w, const kontext_art& a) {
+  caption("rm_wisWinkelangeben", winkel_angeben_caption(w.winkel(), w.name()));
+  caption("rm_wisform", "&Form");
+  caption("rm_wissichtbar", a.sichtbar);
+  caption("rm_wisaktiv", a.aktiv);
+  caption("rm_WisListe", a.liste);
+  marke("rm_wisna_ausgeben", w.beschriftung_sichtbar());
+  marke("rm_wissichtbar", w.sichtbar());
+  marke("rm_wisaktiv", w.aktiv());
+  // The angle text's mark too, so that its toggle inverts this object's own flag.
+  marke("rm_wisWi_ausgeben", w.winkel_sichtbar());
+  if constexpr (strahl) marke("rm_wisKomp180", w.richtungsumkehr());
+  frei("rm_wisKomp180", strahl);
+}
+
+// --- The kinds' share of the shared line style: their frames ----------------------------------
+
+template <class R>
+bool rahmen_form() {
+  return anwenden<R>([](R& r, wahl<R> w) {
+    linienstil_fuer(w, art_von<R>(), r.rahmenstil(), r.rahmenstrichbreite(),
+                    [](R& q, std::int32_t s, std::int32_t b) {
+                      q.setze_rahmenstil(s);
+                      q.setze_rahmenstrichbreite(b);
+                    });
+  });
+}
+
+// --- The kinds' rows ------------------------------------------------------------------------
+
+using Z = hauptfenster_zustand;
+
+constexpr kontext_art arten[] = {
+    art_zeile<TTextelement, te_menue>(&Z::auswahl_textelement, 17, "te_kontext_menu", nullptr,
+                                      nullptr, nullptr, rahmen_form<TTextelement>),
+    art_zeile<TWinkelelement, wi_menue>(&Z::auswahl_winkelanzeige, 18, "wi_kontext_menu", nullptr,
+                                        nullptr, nullptr, rahmen_form<TWinkelelement>),
+    art_zeile<TLaengenelement, la_menue>(&Z::auswahl_laengenanzeige, 19, "la_kontext_menu", nullptr,
+                                         nullptr, nullptr, rahmen_form<TLaengenelement>),
+    art_zeile<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>(
+        &Z::auswahl_winkelstrahl, 20, "wis_kontext_menu", "Winkelstrahl s&ichtbar",
+        "Winkelstrahl ak&tiv", "&Liste aller Winkelstrahlen"),
+    art_zeile<TWinkelgerade, wis_menue<TWinkelgerade, false>>(
+        &Z::auswahl_winkelgerade, 21, "wis_kontext_menu", "Winkelgerade s&ichtbar",
+        "Winkelgerade ak&tiv", "&Liste aller Winkelgeraden"),
+};
+
+// --- What the commands share ----------------------------------------------------------------
 
 template <class F>
 bool wis_alle(F&& f) {
@@ -33,17 +211,6 @@ void rahmenradius(const char* fenster_hinweis, const char* rahmen_hinweis,
                                  feld_hinweis, platz_angepasst(200, 150));
     if (v && *v >= 1 && *v <= 100) {
       if (A* q = w.holen()) q->setze_rahmenradius(static_cast<std::int32_t>(std::trunc(*v)));
-    }
-    neu_zeichnen();
-  });
-}
-
-// A display colour: taken on OK; the redraw follows in any case.
-template <class A, class Holen, class Setzen>
-void anzeigefarbe(Holen holen, Setzen setzen) {
-  anwenden<A>([&](A& o, wahl<A> w) {
-    if (const auto c = farbe_waehlen(holen(o))) {
-      if (A* q = w.holen()) setzen(*q, *c);
     }
     neu_zeichnen();
   });
@@ -73,17 +240,91 @@ void anzeige_befehle(befehlstabelle& t, const char* transparent, const char* rah
   };
 }
 
-}  // namespace
-
-void befehle_texte_anzeigen(befehlstabelle& t) {
-  // The text element's background (the other text element commands are with the circles).
-  // Its mark flips even without a selection, as with every toggle of that menu.
+void befehle(befehlstabelle& t) {
+  // --- Text elements ---
+  t["rm_text_eingabe"] = [](QAction&) {
+    auto* d = dialog<Tform6>("Tform6");
+    if (!d) return;
+    anwenden<TTextelement>([d](TTextelement& te, wahl<TTextelement> w) {
+      einstellungen_zustand& e = einstellungen();
+      // An element without a first line offers the text typed last.
+      if (!te.text()[0].empty()) e.textzeilen_eingabe = te.text();
+      TTextVorgaben& v = e.textelement_vorgaben;
+      const TTextVorgaben gemerkt = v;
+      v.schriftgroesse = te.schriftgroesse();
+      v.schriftfarbe = te.schriftfarbe();
+      v.fett = te.fett();
+      v.kursiv = te.kursiv();
+      v.unterstrichen = te.unterstrichen();
+      modal_zeigen(*d, platz_angepasst(250, 150));
+      if (TTextelement* q = w.holen()) {
+        q->setze_schriftgroesse(v.schriftgroesse);
+        q->setze_schriftfarbe(v.schriftfarbe);
+        q->setze_fett(v.fett);
+        q->setze_kursiv(v.kursiv);
+        q->setze_unterstrichen(v.unterstrichen);
+        q->setze_text(e.textzeilen_eingabe);
+      }
+      v.schriftgroesse = gemerkt.schriftgroesse;
+      v.schriftfarbe = gemerkt.schriftfarbe;
+      v.fett = gemerkt.fett;
+      v.kursiv = gemerkt.kursiv;
+      v.unterstrichen = gemerkt.unterstrichen;
+      neu_zeichnen();
+    });
+  };
+  t["rm_breite_und_hoehe_setzen"] = [](QAction&) {
+    auto* d = dialog<TForm13>("TForm13");
+    if (!d) return;
+    anwenden<TTextelement>([d](TTextelement& te, wahl<TTextelement> w) {
+      const std::string l = te.beschriftung();
+      d->bezeichnung = l;
+      d->texte_setzen("Breite und H\xF6he des Textelementes " + l + " \xE4ndern",
+                      "Breite und H\xF6he des Textelementes " + l,
+                      "Wert der Breite des Textelementes " + l,
+                      "Wert der H\xF6he des Textelementes " + l);
+      d->rahmenbreite = te.rahmenbreite();
+      d->rahmenhoehe = te.rahmenhoehe();
+      modal_zeigen(*d, platz_angepasst(250, 150));
+      if (TTextelement* q = w.holen()) {
+        q->setze_rahmenbreite(d->rahmenbreite);
+        q->setze_rahmenhoehe(d->rahmenhoehe);
+      }
+      neu_zeichnen();
+    });
+  };
+  t["rm_Rahmenform_edit"] = [](QAction&) { rmsform_setzen(); };
+  t["rm_Rahmenfarbe_edit"] = [](QAction&) {
+    objektfarbe<TTextelement>(true, [](TTextelement& o) { return o.rahmenfarbe(); },
+                              [](TTextelement& o, farbwert c) { o.setze_rahmenfarbe(c); });
+  };
+  t["rm_hintergrundfarbe_edit"] = [](QAction&) {
+    objektfarbe<TTextelement>(true, [](TTextelement& o) { return o.hintergrundfarbe(); },
+                              [](TTextelement& o, farbwert c) { o.setze_hintergrundfarbe(c); });
+  };
+  // Its mark flips even without a selection, as with every toggle of this menu.
   t["rm_tetransparent_setzen"] = [](QAction& a) {
     TTextelement* te = gewaehlt<TTextelement>();
     if (!te) return;
     te->setze_transparent(a.isChecked());
     neu_zeichnen();
   };
+  t["rm_Rahmen_setzen"] = [](QAction& a) {
+    schalten<TTextelement>(a,
+                           [](TTextelement& o, bool an) { o.setze_rahmenlinie_sichtbar(an); });
+  };
+  t["rm_verbindung_setzen"] = [](QAction& a) {
+    schalten<TTextelement>(
+        a, [](TTextelement& o, bool an) { o.setze_verbindungslinie_sichtbar(an); });
+  };
+  t["rm_tebe_anzeigen"] = [](QAction& a) {
+    schalten<TTextelement>(a,
+                           [](TTextelement& o, bool an) { o.setze_beschriftung_sichtbar(an); });
+  };
+  t["rm_tesichtbar_setzen"] = [](QAction& a) {
+    schalten<TTextelement>(a, [](TTextelement& o, bool an) { o.setze_sichtbar(an); });
+  };
+  t["rmteListe_anzeigen"] = [](QAction&) { liste_zeigen("TForm31"); };
 
   // --- Angle displays ---
   const auto wi = [](auto f) { return anwenden<TWinkelelement>(f); };
@@ -101,12 +342,13 @@ void befehle_texte_anzeigen(befehlstabelle& t) {
   t["rm_wiRahmenformClick"] = [](QAction&) { rmsform_setzen(); };
   t["rm_wiRahmenstrichbreiteClick"] = [](QAction&) { rmsform_setzen(); };
   t["rm_wiRahmenfarbe_edit"] = [](QAction&) {
-    anzeigefarbe<TWinkelelement>([](TWinkelelement& o) { return o.rahmenfarbe(); },
-                                 [](TWinkelelement& o, farbwert c) { o.setze_rahmenfarbe(c); });
+    objektfarbe<TWinkelelement>(
+        true, [](TWinkelelement& o) { return o.rahmenfarbe(); },
+        [](TWinkelelement& o, farbwert c) { o.setze_rahmenfarbe(c); });
   };
   t["rm_wihintergrundfarbe_edit"] = [](QAction&) {
-    anzeigefarbe<TWinkelelement>(
-        [](TWinkelelement& o) { return o.hintergrundfarbe(); },
+    objektfarbe<TWinkelelement>(
+        true, [](TWinkelelement& o) { return o.hintergrundfarbe(); },
         [](TWinkelelement& o, farbwert c) { o.setze_hintergrundfarbe(c); });
   };
   anzeige_befehle<TWinkelelement>(t, "rm_witransparent_setzen", "rm_rlwi_anzeigenClick",
@@ -125,12 +367,13 @@ void befehle_texte_anzeigen(befehlstabelle& t) {
   t["Rahmenform3Click"] = [](QAction&) { rmsform_setzen(); };
   t["Rahmenstrichbreite2Click"] = [](QAction&) { rmsform_setzen(); };
   t["rm_laRahmenfarbeClick"] = [](QAction&) {
-    anzeigefarbe<TLaengenelement>([](TLaengenelement& o) { return o.rahmenfarbe(); },
-                                  [](TLaengenelement& o, farbwert c) { o.setze_rahmenfarbe(c); });
+    objektfarbe<TLaengenelement>(
+        true, [](TLaengenelement& o) { return o.rahmenfarbe(); },
+        [](TLaengenelement& o, farbwert c) { o.setze_rahmenfarbe(c); });
   };
   t["rm_laHintergrundfarbeClick"] = [](QAction&) {
-    anzeigefarbe<TLaengenelement>(
-        [](TLaengenelement& o) { return o.hintergrundfarbe(); },
+    objektfarbe<TLaengenelement>(
+        true, [](TLaengenelement& o) { return o.hintergrundfarbe(); },
         [](TLaengenelement& o, farbwert c) { o.setze_hintergrundfarbe(c); });
   };
   anzeige_befehle<TLaengenelement>(t, "rm_latransparentClick", "rm_rlla_anzeigenClick",
@@ -162,26 +405,11 @@ void befehle_texte_anzeigen(befehlstabelle& t) {
     umschalten(a, wis, [](auto& o, bool an) { o.setze_richtungsumkehr(an); });
   };
   t["rmwisform_setzen"] = [](QAction&) {
-    wis_alle([](auto& o, auto w) {
-      linienstil_bearbeiten(
-          art_von<klasse_von<decltype(o)>>(), o.stil(), o.breite(),
-          [w] { return w.holen() != nullptr; },
-          [w](std::int32_t s, std::int32_t b) {
-            if (auto* q = w.holen()) {
-              q->setze_stil(s);
-              q->setze_breite(b);
-            }
-          });
-    });
+    if (!linienstil_von<TWinkelstrahl>()) linienstil_von<TWinkelgerade>();
   };
   // A cancelled colour dialog leaves the drawing alone.
   t["rmwisfarbe_setzen"] = [](QAction&) {
-    wis_alle([](auto& o, auto w) {
-      const auto c = farbe_waehlen(o.farbe());
-      if (!c) return;
-      if (auto* q = w.holen()) q->setze_farbe(*c);
-      neu_zeichnen();
-    });
+    if (!linienfarbe_von<TWinkelstrahl>()) linienfarbe_von<TWinkelgerade>();
   };
   t["rm_wisBeschriftung_setzen"] = [](QAction&) {
     wis_alle([](auto& o, auto w) {
@@ -206,5 +434,9 @@ void befehle_texte_anzeigen(befehlstabelle& t) {
     else if (gewaehlt<TWinkelgerade>()) liste_zeigen("TForm38", true);
   };
 }
+
+}  // namespace
+
+familie texte_anzeigen() { return {arten, menues, befehle}; }
 
 }  // namespace zirko::kontext

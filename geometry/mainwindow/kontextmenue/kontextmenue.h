@@ -3,13 +3,10 @@
 // of the drawing opens, and what the list editors pop up for their chosen row.
 //
 // Twelve menus, each a QMenu child of the main window with its object name
-// ("pp_kontext_menu" free points, "p_kontext_menu" midpoints, foot and intersection
-// points, "spl_kontext_menu" mirror points, "s_kontext_menu" segment-like lines,
-// "w_kontext_menu" angle bisectors, "pa_kontext_menu" parallels, "k_kontext_menu"
-// circles, "ku_kontext_menu" curves, "te_kontext_menu" text elements, "wi_kontext_menu"
-// angle displays, "la_kontext_menu" length displays, "wis_kontext_menu" rays and lines at
-// an angle). Their items carry object names too ("rm_sfest", "rm_pp_linie", ...), so a
-// list editor can set check marks and captions by name before it pops a menu up.
+// ("pp_kontext_menu", "s_kontext_menu", ...; each kind family's file lists its menus and
+// which kind opens which). Their items carry object names too ("rm_sfest", "rm_pp_linie",
+// ...), so a list editor can set check marks and captions by name before it pops a menu
+// up.
 //
 // Every command acts on the object the selections of the main window's state record
 // name (the first one set in the order the command gives; a selection beyond its list
@@ -39,13 +36,10 @@ QMenu* kontextmenue(std::string_view name);
 // The item of this object name in any of the twelve menus, or nullptr.
 QAction* kontextmenuepunkt(std::string_view name);
 
-// The menu the selections choose (the first selection naming an existing object, in the
-// order points, midpoints, foot points, intersection points, mirror points, segments,
-// rays, lines, perpendicular bisectors, perpendicular segments and lines, angle bisectors
-// 1 and 2, perpendiculars, parallels, circles, curves, text elements, angle and length
-// displays, angle rays, angle lines), with its captions, check marks and enabled states
-// brought up to date from that object; nullptr when no selection is set. Changes nothing
-// else.
+// The menu the selections choose (the first selection naming an existing object, asked
+// in the fixed order of the kinds' ranks, which their rows in the family files give), with
+// its captions, check marks and enabled states brought up to date from that object;
+// nullptr when no selection is set. Changes nothing else.
 QMenu* kontextmenue_vorbereiten();
 
 // The screen position of the menu for a right press at paint-box (x, y): a box of
@@ -60,7 +54,8 @@ void kontextmenue_oeffnen(std::int32_t x, std::int32_t y);
 
 // Commands the list editors run after setting their own selection: style, colour and
 // label of the selected point of any kind; style and colour of the selected line
-// object, text or display frame or mirror point's connecting line.
+// object, text or display frame or mirror point's connecting line (the first selected
+// by list number among the kinds that share these two).
 void rm_form_setzen();
 void rm_farbe_setzen();
 void rm_beschriftung_setzen();

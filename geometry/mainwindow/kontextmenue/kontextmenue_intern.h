@@ -1,6 +1,7 @@
 #pragma once
-// What the menus and the three command files of the context menus share (private to
-// them): the command table, the patterns every command follows, the selected object.
+// What the context menus share (private to them): the rows a family file gives for its
+// kinds, its menus and its commands; the patterns every command follows; the selected
+// object.
 #include <QAction>
 #include <QDialog>
 #include <QPoint>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,10 +29,58 @@ namespace zirko::kontext {
 using befehl = std::function<void(QAction&)>;
 using befehlstabelle = std::map<std::string, befehl, std::less<>>;
 
-// Each command file enters its commands under their handler names.
-void befehle_punkte_linien(befehlstabelle& t);
-void befehle_texte_anzeigen(befehlstabelle& t);
-void befehle_kreise_kurven(befehlstabelle& t);
+// One item of a menu: object name, caption (Windows-1252), the command's handler name
+// (none for the closing item), whether it carries a check mark. A row without a name is a
+// separator.
+struct menue_zeile {
+  const char* name;
+  const char* caption;
+  const char* befehl;
+  bool pruefbar;
+};
+inline constexpr menue_zeile trenner{nullptr, nullptr, nullptr, false};
+
+// A menu: its object name, whether it pops up in the wide box (texts and displays, see
+// `kontextmenue_platz`), its items in order.
+struct menue_angaben {
+  const char* name;
+  bool breit;
+  std::span<const menue_zeile> zeilen;
+};
+
+// One row per object kind: its `listennummer`, its selection in the main window's state
+// record, its place in the order the selections are asked (by rising rank, one rank per
+// kind), the menu a right press on one of its objects opens, the captions that name the
+// kind in that menu, and how the menu is primed from the selected object. The last two
+// are the kind's share of the line style and colour commands every line, frame and
+// connecting line shares (`rmsform_setzen`, `rmsfarbe_setzen`); nullptr for a kind with
+// commands of its own.
+struct kontext_art {
+  std::size_t listennummer;
+  std::int32_t hauptfenster_zustand::*auswahl;
+  int rang;
+  const char* menue;     // object name of the menu
+  const char* sichtbar;  // the kind's captions of the visible, active and list items;
+  const char* aktiv;     // nullptr where the menu's own caption stays
+  const char* liste;
+  // Primes the menu from the kind's selected object; false when the selection names none.
+  bool (*vorbereiten)(const kontext_art&);
+  // Runs the shared command on the kind's selected object; false when it names none.
+  bool (*linienform)();
+  bool (*linienfarbe)();
+};
+
+// What a family file holds for its kinds: their rows, their menus, and the commands of
+// those menus, entered under their handler names. The building, the preparation and the
+// shared commands (`kontextmenues.cpp`) walk these and name no kind.
+struct familie {
+  std::span<const kontext_art> arten;
+  std::span<const menue_angaben> menues;
+  void (*befehle)(befehlstabelle&);
+};
+familie punkte_linien();   // befehle_punkte_linien.cpp
+familie kreise_kurven();   // befehle_kreise_kurven.cpp
+familie texte_anzeigen();  // befehle_texte_anzeigen.cpp
 
 // The window the menus belong to, or nullptr.
 TForm1* fenster();
@@ -38,11 +88,16 @@ TForm1* fenster();
 QAction* punkt(std::string_view name);
 // Sets an item's mark when the item exists.
 void marke(std::string_view name, bool an);
+// Sets an item's caption when the item exists; a null caption leaves it.
+void caption(std::string_view name, const std::string& text);
+void caption(std::string_view name, const char* text);
+// Enables or disables an item when it exists.
+void frei(std::string_view name, bool an);
 
 // --- The selected object ----------------------------------------------------------------
 
-// The selection field of the kind with this `listennummer` in the state record (its row
-// in `kontextmenues.cpp`).
+// The selection field of the kind with this `listennummer` in the state record (its
+// row).
 std::int32_t& auswahl_zu(std::size_t listennummer);
 
 // The selection of T's kind in the state record.
@@ -84,6 +139,25 @@ bool anwenden(F&& f) {
 template <class O>
 using klasse_von = std::remove_cvref_t<O>;
 
+// The primer of a kind: `F` with the selected object, when there is one.
+template <class T, void (*F)(const T&, const kontext_art&)>
+bool wenn_gewaehlt(const kontext_art& a) {
+  const T* o = gewaehlt<T>();
+  if (!o) return false;
+  F(*o, a);
+  return true;
+}
+
+// The row of T's kind, primed by `F`.
+template <class T, void (*F)(const T&, const kontext_art&)>
+constexpr kontext_art art_zeile(std::int32_t hauptfenster_zustand::*auswahl, int rang,
+                                const char* menue, const char* sichtbar, const char* aktiv,
+                                const char* liste, bool (*linienform)() = nullptr,
+                                bool (*linienfarbe)() = nullptr) {
+  return {objektart_angaben<T>::nummer, auswahl, rang, menue, sichtbar, aktiv, liste,
+          wenn_gewaehlt<T, F>, linienform, linienfarbe};
+}
+
 // --- Patterns -------------------------------------------------------------------------------
 
 // Every command's last step: the full redraw.
@@ -123,6 +197,13 @@ void umschalten(QAction& a, Reihe reihe, Setzen setzen) {
   neu_zeichnen();
 }
 
+// A toggle of the menus whose mark stays flipped whatever happens: the object of T's kind
+// takes it only when the selection names one (then the redraw).
+template <class T, class Setzen>
+void schalten(QAction& a, Setzen setzen) {
+  if (anwenden<T>([&](T& o, auto) { setzen(o, a.isChecked()); })) neu_zeichnen();
+}
+
 // Visible and active are coupled: becoming visible makes the object active (and marks
 // the active item), becoming inactive hides it (and unmarks the visible item).
 template <class O>
@@ -145,19 +226,57 @@ void aktiv_koppeln(O& o, bool an, std::string_view sichtbar_punkt) {
 // The colour dialog preset with `farbe`; the chosen colour, or nothing on cancel.
 std::optional<std::uint32_t> farbe_waehlen(std::uint32_t farbe);
 
+// The colour of the selected object of T's kind through the colour dialog; `immer`: the
+// redraw follows a cancelled dialog too. False when the selection names none.
+template <class T, class Holen, class Setzen>
+bool objektfarbe(bool immer, Holen holen, Setzen setzen) {
+  return anwenden<T>([&](T& o, wahl<T> w) {
+    const auto c = farbe_waehlen(holen(o));
+    if (c) {
+      if (T* q = w.holen()) setzen(*q, *c);
+    }
+    if (c || immer) neu_zeichnen();
+  });
+}
+// The line colour of a line object; a cancelled dialog leaves the drawing alone.
+template <class T>
+bool linienfarbe_von() {
+  return objektfarbe<T>(false, [](T& o) { return o.farbe(); },
+                        [](T& o, std::uint32_t c) { o.setze_farbe(c); });
+}
+
 // The line style dialog `TForm8` for one object by the kind record of `art`; `geben`
 // receives style and width when the object still exists. Then the redraw.
 void linienstil_bearbeiten(std::int32_t art, std::int32_t stil, std::int32_t breite,
                            std::function<bool()> noch_da,
                            std::function<void(std::int32_t, std::int32_t)> geben);
+// The same for the object of `w`: `geben(object, style, width)` when it still exists.
+template <class T, class Geben>
+void linienstil_fuer(wahl<T> w, std::int32_t art, std::int32_t stil, std::int32_t breite,
+                     Geben geben) {
+  linienstil_bearbeiten(
+      art, stil, breite, [w] { return w.holen() != nullptr; },
+      [w, geben](std::int32_t s, std::int32_t b) {
+        if (T* q = w.holen()) geben(*q, s, b);
+      });
+}
+// The line style of the selected line object of T's kind by its kind's record; false
+// when the selection names none.
+template <class T>
+bool linienstil_von() {
+  return anwenden<T>([](T& o, wahl<T> w) {
+    linienstil_fuer(w, art_von<T>(), o.stil(), o.breite(),
+                    [](T& q, std::int32_t s, std::int32_t b) {
+                      q.setze_stil(s);
+                      q.setze_breite(b);
+                    });
+  });
+}
 
 // The list window of class `klasse` is shown (not modal), unless a construction action
 // runs and `auch_mit_werkzeug` is not set.
 void liste_zeigen(const char* klasse, bool auch_mit_werkzeug = false);
 
-// A trace curve for the point named `name`; its name, or empty when it could not be
-// registered. `betraege`: the step from the magnitudes of the two world extents.
-std::string spurkurve_anlegen(const std::string& punktname, bool betraege);
 // The shown list windows are refreshed (the curve list among them).
 void listen_auffrischen();
 

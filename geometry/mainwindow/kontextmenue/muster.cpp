@@ -1,9 +1,7 @@
 // The patterns the context commands share: redraw, dialog places, colour, line style,
-// list windows, trace curves and the one-value dialog.
+// list windows and the one-value dialog.
 #include <QWidget>
 
-#include <cmath>
-#include <memory>
 
 #include "common/kern/zahlformat.h"
 #include "common/kern/zahltexte.h"
@@ -14,8 +12,6 @@
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
-#include "geometry/objects/kurve.h"
-#include "geometry/objects/objektnamen.h"
 #include "platform/gui/dialog_antworten.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/qt_hilfen.h"
@@ -75,29 +71,6 @@ void liste_zeigen(const char* klasse, bool auch_mit_werkzeug) {
   TForm1* f = fenster();
   QWidget* w = f ? f->fenster(klasse) : nullptr;
   fenster_nach_vorn(w);
-}
-
-std::string spurkurve_anlegen(const std::string& punktname, bool betraege) {
-  einstellungen_zustand& e = einstellungen();
-  // The curve takes the current curve colour; the next curve gets a new one.
-  auto kurve = std::make_unique<TKurve>();
-  TKurvenVorgaben& v = e.kurven_vorgaben;
-  v.farbe = v.autofarbe ? zufallsfarbe(false) : v.farbe_standard;
-  const std::string name = neuer_kurvenname();
-  kurve->setze_name(name);
-  double dx = (e.welt_xmax - e.welt_xmin) / 100;
-  double dy = (e.welt_ymax - e.welt_ymin) / 100;
-  if (betraege) {
-    dx = std::fabs(dx);
-    dy = std::fabs(dy);
-  }
-  konstruktion().spur_schrittweite = (dx + dy) / 2;
-  kurve->setze_schrittweite(konstruktion().spur_schrittweite);
-  kurve->setze_kurvenart(objektart_spurkurve);
-  kurve->setze_term("");
-  kurve->setze_spurpunkt(punktname);
-  if (!TKurve::eintragen(kurve, objektart_spurkurve)) return {};
-  return text_kuerzen(name, name_laenge);
 }
 
 void listen_auffrischen() {

@@ -807,6 +807,79 @@ TEST_F(Kontextmenue, ColoursRedrawByTheirKindsRules) {
   EXPECT_EQ(q.verbindungslinie_farbe(), 0x0000FFu);
 }
 
+// The shared line style and colour commands (the list editors run them too) take the
+// first selection in a fixed order: the lines, the text element's frame, the mirror
+// point's connecting line, the angle and length displays' frames; the colour the lines,
+// then the connecting line. Bisectors and parallels have commands of their own.
+TEST_F(Kontextmenue, SharedLineStyleAndColourTakeTheKindsInTheirOrder) {
+  punkt("P01", 0, 0);
+  punkt("P02", 1, 0);
+  punkt("P03", 1, 2);
+  TStrecke& s01 = linie<TStrecke>("s01", "P01", "P02");
+  aus_zweien<TSenkrechte>("n01", "P03", "s01");
+  aus_zweien<TWinkelhalbierende1>("v01", "s01", "n01");
+  aus_zweien<TParallele>("p01", "P03", "s01");
+  textelement("T01");
+  TSpiegelpunkt& q = punktart<TSpiegelpunkt>("Q01");
+  eintragen(std::make_unique<TWinkelelement>());
+  eintragen(std::make_unique<TLaengenelement>());
+
+  using Z = hauptfenster_zustand;
+  struct fall {
+    std::int32_t Z::*auswahl;
+    std::int32_t art;  // what the line style dialog is opened for
+  };
+  const fall faelle[] = {
+      {&Z::auswahl_strecke, objektart_strecke},
+      {&Z::auswahl_senkrechte, objektart_senkrechte},
+      {&Z::auswahl_textelement, objektart_textelement},
+      {&Z::auswahl_spiegelpunkt, objektart_spiegel_verbindungslinie},
+      {&Z::auswahl_winkelanzeige, objektart_winkelanzeige},
+      {&Z::auswahl_laengenanzeige, objektart_laengenanzeige},
+  };
+  z.auswahl_winkelhalbierende1 = 0;
+  z.auswahl_parallele = 0;
+  for (const fall& f : faelle) z.*f.auswahl = 0;
+  auto& d8 = dialog<TForm8>("TForm8");
+  for (const fall& f : faelle) {
+    modal("rm_sform_setzen", d8, [&] {
+      EXPECT_EQ(d8.art(), f.art);
+      d8.reject();
+    });
+    z.*f.auswahl = -1;
+  }
+  // Only the kinds with commands of their own are left: no dialog.
+  bool gezeigt = false;
+  QTimer wache;
+  wache.setSingleShot(true);
+  QObject::connect(&wache, &QTimer::timeout, [&] {
+    gezeigt = d8.isVisible();
+    d8.reject();
+  });
+  wache.start(0);
+  item("rm_sform_setzen").trigger();
+  wache.stop();
+  EXPECT_FALSE(gezeigt);
+
+  dialog_antworten::skript s;
+  z.auswahl_strecke = 0;
+  z.auswahl_spiegelpunkt = 0;
+  const std::uint32_t linie_vorher = q.verbindungslinie_farbe();
+  s.farbe_waehlen(0x00FF00);
+  waehlen("rm_sfarbe");
+  EXPECT_EQ(s01.farbe(), 0x00FF00u);
+  EXPECT_EQ(q.verbindungslinie_farbe(), linie_vorher);
+  z.auswahl_strecke = -1;
+  s.farbe_waehlen(0x0000FF);
+  waehlen("rm_sfarbe");
+  EXPECT_EQ(q.verbindungslinie_farbe(), 0x0000FFu);
+  z.auswahl_spiegelpunkt = -1;
+  z.auswahl_textelement = 0;
+  const std::size_t gefragt = s.farb_fragen.size();
+  waehlen("rm_sfarbe");
+  EXPECT_EQ(s.farb_fragen.size(), gefragt);
+}
+
 // The adjacent-angle and angle-text toggles take their marks from the object that opened
 // the menu, so each inverts that object's own flag, whatever the menu showed last.
 TEST_F(Kontextmenue, EveryToggleInvertsTheSelectedObjectsOwnFlag) {
