@@ -7,8 +7,8 @@
 // One frame, `listen_editor`, does everything; what differs between the kinds is data:
 // an `editor_beschreibung` per kind (listen_editoren_*.cpp) with its captions, fields,
 // parent combos, menu priming and the few deviations as flags, and a `listen_art` row
-// per kind with what other editors and the style dialogs need of it. The frame reaches the
-// objects only through `objekt_zugriff`, which `listen_zugriff<T>` (listen_tabelle.h)
+// per kind with what other editors and the style dialogs need of it. The frame reaches
+// the objects only through `objekt_zugriff`, which `listen_zugriff<T>` (listen_tabelle.h)
 // implements over the kind's list with the kind's typed getters and setters.
 //
 // Nothing here keeps a pointer to an object: the frame keeps a row index and two names.
@@ -177,7 +177,7 @@ struct combo_beschreibung {
 
 struct editor_beschreibung {
   int nummer = 0;            // the form number: the class is "TForm" and the number
-  std::int32_t art = 0;      // the first kind code of the kind's objects
+  std::int32_t art = 0;      // the kind's first code (`tabelle<T>`), for the coordinate dialog
   std::string caption;       // "Punkte bearbeiten"
   std::string plural;        // "Punkte": the list's hint
   std::string form_hinweis;  // empty: "Liste der " + plural + " zum Bearbeiten"
@@ -338,13 +338,14 @@ struct listen_art {
 // The rows of every list, indexed by list number.
 std::span<const listen_art> listen_arten();
 
-// An editor class of one kind, made by the main window by its type. A new kind declares
-// its class with this in its family's header (listen_editoren_*.h), defines the constructor
-// from its table and adds its row to the family's rows.
+// An editor class of one kind, made by the main window by its type. A new kind joins its
+// family: its class declared with this in the family's header (listen_editoren_*.h), its
+// table in the family's source (a `tabelle<T>` that names every column the editor shows,
+// with `mit_stil` / `mit_position` where its double-clicks need them), the constructor
+// from that table, and its row among the family's rows.
 #define ZIRKO_LISTEN_EDITOR(klasse)             \
   class klasse : public listen_editor {         \
    public:                                      \
     explicit klasse(QWidget* eltern = nullptr); \
   };
-
 }  // namespace zirko

@@ -362,37 +362,41 @@ constexpr listen_art punktart_zeile(combo_quelle quelle,
   return a;
 }
 
-// ... with its line record `feld`, which "all line objects" includes; `mehrzahl` is the
-// style dialog hints' plural (Windows-1252).
-template <class T, auto feld>
-constexpr listen_art linienart_zeile(combo_quelle quelle, const char* mehrzahl,
-                                     std::span<const namens_punkt> namens = {}) {
-  listen_art a = art_zeile<T>(quelle, namens);
-  a.linienstil.art = a.art;
-  a.linienstil.ziel = [](einstellungen_zustand& z) {
-    auto& r = z.*feld;
-    return linienstil_ziel{&r.stil, &r.stil_gemerkt, &r.breite, &r.breite_gemerkt,
-                           &r.autofarbe};
-  };
-  a.linienstil.mehrzahl = mehrzahl;
-  a.linienstil.unter_allen = true;
+// ... with the line style target `ziel`: a line object among "all line objects", or a
+// frame, which is none and has no auto colour; `mehrzahl` is the style dialog hints'
+// plural (Windows-1252).
+constexpr listen_art mit_linienstil(listen_art a, linienstil_ziel (*ziel)(einstellungen_zustand&),
+                                    const char* mehrzahl, bool linienobjekt) {
+  a.linienstil = {a.art, ziel, mehrzahl, linienobjekt, !linienobjekt, false};
   return a;
 }
 
-// ... with the frame of its record `feld`: no line object, and no auto colour.
+// ... with its line record `feld`.
+template <class T, auto feld>
+constexpr listen_art linienart_zeile(combo_quelle quelle, const char* mehrzahl,
+                                     std::span<const namens_punkt> namens = {}) {
+  return mit_linienstil(
+      art_zeile<T>(quelle, namens),
+      [](einstellungen_zustand& z) {
+        auto& r = z.*feld;
+        return linienstil_ziel{&r.stil, &r.stil_gemerkt, &r.breite, &r.breite_gemerkt,
+                               &r.autofarbe};
+      },
+      mehrzahl, true);
+}
+
+// ... with the frame of its record `feld`.
 template <class T, auto feld>
 constexpr listen_art rahmenart_zeile(combo_quelle quelle, const char* mehrzahl,
                                      std::span<const namens_punkt> namens = {}) {
-  listen_art a = art_zeile<T>(quelle, namens);
-  a.linienstil.art = a.art;
-  a.linienstil.ziel = [](einstellungen_zustand& z) {
-    auto& r = z.*feld;
-    return linienstil_ziel{&r.rahmenstil, &r.rahmenstil_gemerkt, &r.rahmenstrichbreite,
-                           &r.rahmenstrichbreite_gemerkt, nullptr};
-  };
-  a.linienstil.mehrzahl = mehrzahl;
-  a.linienstil.ohne_autofarbe = true;
-  return a;
+  return mit_linienstil(
+      art_zeile<T>(quelle, namens),
+      [](einstellungen_zustand& z) {
+        auto& r = z.*feld;
+        return linienstil_ziel{&r.rahmenstil, &r.rahmenstil_gemerkt, &r.rahmenstrichbreite,
+                               &r.rahmenstrichbreite_gemerkt, nullptr};
+      },
+      mehrzahl, false);
 }
 
 }  // namespace zirko
