@@ -15,34 +15,19 @@
 #include <QPainter>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cctype>
 #include <numbers>
 
 #include "common/kern/zahlformat.h"
 #include "common/kern/zahltexte.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
+#include "geometry/dialogs/listen_editoren_linien.h"
+#include "geometry/dialogs/listen_editoren_punkte.h"
+#include "geometry/dialogs/listen_editoren_weitere.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/objects/konstruktion.h"
-#include "geometry/objects/kreis.h"
-#include "geometry/objects/kurve.h"
-#include "geometry/objects/laengenelement.h"
-#include "geometry/objects/lotfusspunkt.h"
-#include "geometry/objects/lotgerade.h"
-#include "geometry/objects/lotstrecke.h"
-#include "geometry/objects/mittelpunkt.h"
-#include "geometry/objects/mittelsenkrechte.h"
-#include "geometry/objects/parallele.h"
-#include "geometry/objects/punkt.h"
-#include "geometry/objects/schnittpunkt.h"
-#include "geometry/objects/senkrechte.h"
-#include "geometry/objects/spiegelpunkt.h"
-#include "geometry/objects/strecke.h"
-#include "geometry/objects/textelement.h"
-#include "geometry/objects/winkelelement.h"
-#include "geometry/objects/winkelgerade.h"
-#include "geometry/objects/winkelhalbierende1.h"
-#include "geometry/objects/winkelhalbierende2.h"
-#include "geometry/objects/winkelstrahl.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/farben.h"
 #include "platform/gui/fenster_einpassen.h"
@@ -94,32 +79,10 @@ QString qname(std::string_view n) {
 }
 }  // namespace
 
-namespace {
-
-// The items that name their object, with their caption up to the name.
-struct namens_punkt {
-  std::string_view punkt;
-  std::string_view vorne;
-};
-constexpr namens_punkt namens_punkte[] = {
-    {"rm_ppwerte", "Koordinaten&werte ("},
-    {"rm_pForm", "&Form ("},
-    {"rm_splform", "Punkt&form ("},
-    {"rm_sform_setzen", "&Form ("},
-    {"rm_wNebenwinkel_setzen", "&Nebenwinkel ("},
-    {"rm_paform", "&Form ("},
-    {"rm_krform", "&Form ("},
-    {"rm_kuFarbe", "F&arbe ("},
-    {"rm_tetext", "&Text ("},
-    {"rm_wiKomplement", "&Komplementwinkel zu 360\xB0 ("},
-    {"rm_laRahmenradius", "&Rahmenradius ("},
-};
-
-}  // namespace
-
 std::string namens_caption(std::string_view punkt, std::string_view name) {
-  for (const namens_punkt& n : namens_punkte)
-    if (n.punkt == punkt) return std::string(n.vorne) + std::string(name) + ")";
+  for (const listen_art& a : listen_arten())
+    for (const namens_punkt& n : a.namens_punkte)
+      if (n.punkt == punkt) return std::string(n.vorne) + std::string(name) + ")";
   return {};
 }
 
@@ -153,6 +116,26 @@ void menue_vorbereitung::frei(std::string_view name, bool an) const {
 listen_editor_dienste& listen_dienste() {
   static listen_editor_dienste d;
   return d;
+}
+
+// --- The rows of the list kinds -------------------------------------------------------------
+
+std::span<const listen_art> listen_arten() {
+  static const std::array<listen_art, anzahl_listen> zeilen = [] {
+    std::array<listen_art, anzahl_listen> z{};
+    std::array<bool, anzahl_listen> da{};
+    for (const std::span<const listen_art> familie :
+         {punkt_listen_arten(), linien_listen_arten(), weitere_listen_arten()}) {
+      for (const listen_art& a : familie) {
+        assert(a.liste < anzahl_listen && !da[a.liste]);
+        z[a.liste] = a;
+        da[a.liste] = true;
+      }
+    }
+    assert(std::all_of(da.begin(), da.end(), [](bool d) { return d; }));
+    return z;
+  }();
+  return zeilen;
 }
 
 // --- Row drawing ----------------------------------------------------------------------------
@@ -205,44 +188,15 @@ void farbe_setzen(QWidget* w, const QColor& c) {
   w->setPalette(p);
 }
 
-// Names of the combos' sources, list after list in the given order.
-template <class T>
-void namen_von(std::vector<std::string>& n) {
-  for (const auto& o : konstruktion().*(objektart_angaben<T>::liste))
-    n.push_back(erste(o->name(), 5));
-}
-
-// The kinds whose objects the parent combos offer, with the source they belong to, in the
-// order the combos list them. A kind that can be a parent joins with one row.
-struct quellart {
-  combo_quelle quelle;
-  void (*namen)(std::vector<std::string>&);
-};
-constexpr quellart quellarten[] = {
-    {quelle_punkte, namen_von<TPunkt>},
-    {quelle_punkte, namen_von<TMittelpunkt>},
-    {quelle_punkte, namen_von<TLotfusspunkt>},
-    {quelle_punkte, namen_von<TSchnittpunkt>},
-    {quelle_punkte, namen_von<TSpiegelpunkt>},
-    {quelle_linien, namen_von<TStrecke>},
-    {quelle_linien, namen_von<TStrahl>},
-    {quelle_linien, namen_von<TGerade>},
-    {quelle_linien, namen_von<TMittelsenkrechte>},
-    {quelle_linien, namen_von<TLotStrecke>},
-    {quelle_linien, namen_von<TLotgerade>},
-    {quelle_linien, namen_von<TWinkelhalbierende1>},
-    {quelle_linien, namen_von<TWinkelhalbierende2>},
-    {quelle_linien, namen_von<TSenkrechte>},
-    {quelle_linien, namen_von<TParallele>},
-    {quelle_linien, namen_von<TWinkelstrahl>},
-    {quelle_linien, namen_von<TWinkelgerade>},
-    {quelle_kurven, namen_von<TKurve>},
-};
-
+// The names of the combos' sources: the point lists, then the straight line lists, then
+// the curves, each group in list order.
 std::vector<std::string> quellnamen(unsigned quellen) {
   std::vector<std::string> n;
-  for (const quellart& q : quellarten)
-    if (quellen & q.quelle) q.namen(n);
+  for (const combo_quelle q : {quelle_punkte, quelle_linien, quelle_kurven}) {
+    if (!(quellen & q)) continue;
+    for (const listen_art& a : listen_arten())
+      if (a.quelle == q) a.namen(n);
+  }
   return n;
 }
 
@@ -651,7 +605,7 @@ void listen_editor::koordinaten_aendern(std::int32_t zeile) {
   TForm10* d = nullptr;
   if (dienste.koordinaten_dialog) d = dienste.koordinaten_dialog();
   if (!d) return;
-  einstellungen().dialog_objektart = objektart_punkt;
+  einstellungen().dialog_objektart = b_.art;
   auswahl_setzen(zeile);
   double x = 0, y = 0;
   std::string text;

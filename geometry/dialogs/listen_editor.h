@@ -1,13 +1,14 @@
 #pragma once
-// The list editors of the 22 object kinds: small tool windows beside the drawing that
+// The list editors of the object kinds: small tool windows beside the drawing that
 // list the objects of one kind by name and label, show the chosen object's values, let
 // the user re-parent it by typing or choosing names, change some values by a double-click
 // and open the main window's context menu of the kind for it.
 //
 // One frame, `listen_editor`, does everything; what differs between the kinds is data:
 // an `editor_beschreibung` per kind (listen_editoren_*.cpp) with its captions, fields,
-// parent combos, menu priming and the few deviations as flags. The frame reaches the
-// objects only through `objekt_zugriff`, which `listen_zugriff<T>` (listen_tabelle.h)
+// parent combos, menu priming and the few deviations as flags, and a `listen_art` row
+// per kind with what other editors and the style dialogs need of it. The frame reaches
+// the objects only through `objekt_zugriff`, which `listen_zugriff<T>` (listen_tabelle.h)
 // implements over the kind's list with the kind's typed getters and setters.
 //
 // Nothing here keeps a pointer to an object: the frame keeps a row index and two names.
@@ -24,10 +25,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "geometry/dialogs/stil_ziele.h"
 #include "geometry/einstellungen/einstellungen.h"
 
 class QAction;
@@ -63,12 +66,19 @@ std::string listen_zeile(std::string_view name, std::string_view beschriftung);
 // --- Context menu priming -------------------------------------------------------------------
 
 // The caption of a context-menu item that names the object it acts on, for the object
-// `name` ("&Form (k03)" for "rm_krform"); empty for an item that names none. The main
-// window's menus and the editors' priming name their object through these two, so that a
-// menu never shows the name of the object it acted on before.
+// `name` ("&Form (k03)" for "rm_krform"); empty for an item that names none. The items
+// are listed in the rows of the kinds whose menu has them (`listen_art::namens_punkte`).
+// The main window's menus and the editors' priming name their object through these two,
+// so that a menu never shows the name of the object it acted on before.
 std::string namens_caption(std::string_view punkt, std::string_view name);
 // "&Winkel angeben ß=30° (e01)": the angle ray's or line's angle (radians) and name.
 std::string winkel_angeben_caption(double winkel, std::string_view name);
+
+// A context-menu item that names its object, with its caption up to the name.
+struct namens_punkt {
+  std::string_view punkt;  // "rm_krform"
+  std::string_view vorne;  // "&Form (", Windows-1252
+};
 
 // The items of one popup menu by object name, for setting check marks, captions and enabled
 // states before the menu opens. Missing items are skipped.
@@ -153,6 +163,7 @@ struct feld_beschreibung {
 
 // Sources of the parent combos.
 enum combo_quelle : unsigned {
+  quelle_keine = 0,
   quelle_punkte = 1,  // the five point lists
   quelle_linien = 2,  // the twelve straight line lists
   quelle_kurven = 4,  // `kurven_liste`
@@ -165,7 +176,8 @@ struct combo_beschreibung {
 };
 
 struct editor_beschreibung {
-  int nummer = 0;            // 15 for TForm15
+  int nummer = 0;            // the form number: the class is "TForm" and the number
+  std::int32_t art = 0;      // the kind's first code (`tabelle<T>`), for the coordinate dialog
   std::string caption;       // "Punkte bearbeiten"
   std::string plural;        // "Punkte": the list's hint
   std::string form_hinweis;  // empty: "Liste der " + plural + " zum Bearbeiten"
@@ -220,7 +232,7 @@ class listen_editor : public QWidget {
   ~listen_editor() override;
 
   const editor_beschreibung& beschreibung() const { return b_; }
-  std::string klasse() const;  // "TForm16"
+  std::string klasse() const;  // "TForm" and the form number
 
   // Rebuilds the rows and the parent combos; no row is selected afterwards.
   void aktualisieren();
@@ -303,39 +315,37 @@ class listen_zeilen_delegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
 };
 
-// --- The 22 editors -------------------------------------------------------------------------
-// A new kind joins with its class here and its table in listen_editoren_*.cpp: a
-// `tabelle<T>` that names every column the editor shows (and `mit_stil` / `mit_position`
-// where its double-clicks need them), and with a row of `quellarten` (listen_editor.cpp)
-// when its objects can be parents.
+// --- The rows of the list kinds -------------------------------------------------------------
+// Each kind family (listen_editoren_punkte, _linien, _weitere) holds everything of its
+// kinds' editors: the tables, the editor classes and one row per kind, which it exports.
+// The frame and the style dialogs walk the rows by list number and name no kind.
 
+struct listen_art {
+  std::size_t liste = 0;  // the kind's list number (`listennummer`)
+  std::int32_t art = 0;   // its first kind code
+  // The parent combos' source its objects belong to, and their names there (cut to 5), in
+  // list order; `quelle_keine` and nullptr for a kind whose objects are no parents.
+  combo_quelle quelle = quelle_keine;
+  void (*namen)(std::vector<std::string>&) = nullptr;
+  // The style dialogs' target of its code: a point record, a line record, or neither.
+  punktstil_art punktstil;
+  linienstil_art linienstil;
+  // The items of its context menu that name their object (`namens_caption`); kinds that
+  // share a menu share them.
+  std::span<const namens_punkt> namens_punkte;
+};
+
+// The rows of every list, indexed by list number.
+std::span<const listen_art> listen_arten();
+
+// An editor class of one kind, made by the main window by its type. A new kind joins its
+// family: its class declared with this in the family's header (listen_editoren_*.h), its
+// table in the family's source (a `tabelle<T>` that names every column the editor shows,
+// with `mit_stil` / `mit_position` where its double-clicks need them), the constructor
+// from that table, and its row among the family's rows.
 #define ZIRKO_LISTEN_EDITOR(klasse)             \
   class klasse : public listen_editor {         \
    public:                                      \
     explicit klasse(QWidget* eltern = nullptr); \
   };
-ZIRKO_LISTEN_EDITOR(TForm15)
-ZIRKO_LISTEN_EDITOR(TForm16)
-ZIRKO_LISTEN_EDITOR(TForm17)
-ZIRKO_LISTEN_EDITOR(TForm18)
-ZIRKO_LISTEN_EDITOR(TForm19)
-ZIRKO_LISTEN_EDITOR(TForm20)
-ZIRKO_LISTEN_EDITOR(TForm21)
-ZIRKO_LISTEN_EDITOR(TForm22)
-ZIRKO_LISTEN_EDITOR(TForm23)
-ZIRKO_LISTEN_EDITOR(TForm24)
-ZIRKO_LISTEN_EDITOR(TForm25)
-ZIRKO_LISTEN_EDITOR(TForm26)
-ZIRKO_LISTEN_EDITOR(TForm27)
-ZIRKO_LISTEN_EDITOR(TForm28)
-ZIRKO_LISTEN_EDITOR(TForm29)
-ZIRKO_LISTEN_EDITOR(TForm30)
-ZIRKO_LISTEN_EDITOR(TForm31)
-ZIRKO_LISTEN_EDITOR(TForm34)
-ZIRKO_LISTEN_EDITOR(TForm35)
-ZIRKO_LISTEN_EDITOR(TForm36)
-ZIRKO_LISTEN_EDITOR(TForm37)
-ZIRKO_LISTEN_EDITOR(TForm38)
-#undef ZIRKO_LISTEN_EDITOR
-
 }  // namespace zirko

@@ -1,5 +1,15 @@
 // The list editors of the ten straight line kinds.
+#include "geometry/dialogs/listen_editoren_linien.h"
+
 #include "geometry/dialogs/listen_tabelle.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/parallele.h"
+#include "geometry/objects/senkrechte.h"
+#include "geometry/objects/strecke.h"
+#include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelhalbierende2.h"
 
 namespace zirko {
 
@@ -206,5 +216,33 @@ TForm27::TForm27(QWidget* e)
                     e) {}
 TForm28::TForm28(QWidget* e) : listen_editor(senkrechten(), e) {}
 TForm29::TForm29(QWidget* e) : listen_editor(parallelen(), e) {}
+
+namespace {
+using E = einstellungen_zustand;
+// The menu items that name their object, by menu.
+constexpr namens_punkt s_namen[] = {{"rm_sform_setzen", "&Form ("}};
+constexpr namens_punkt w_namen[] = {{"rm_wNebenwinkel_setzen", "&Nebenwinkel ("}};
+constexpr namens_punkt pa_namen[] = {{"rm_paform", "&Form ("}};
+// Each straight line kind is a parent of the line source and has its line record.
+constexpr listen_art zeilen[] = {
+    linienart_zeile<TStrecke, &E::strecken_vorgaben>(quelle_linien, "Strecken", s_namen),
+    linienart_zeile<TStrahl, &E::strahl_vorgaben>(quelle_linien, "Strahlen", s_namen),
+    linienart_zeile<TGerade, &E::geraden_vorgaben>(quelle_linien, "Geraden", s_namen),
+    linienart_zeile<TMittelsenkrechte, &E::mittelsenkrechten_vorgaben>(
+        quelle_linien, "Mittelsenkrechten", s_namen),
+    linienart_zeile<TLotStrecke, &E::lotstrecken_vorgaben>(quelle_linien, "Lotstrecken",
+                                                           s_namen),
+    linienart_zeile<TLotgerade, &E::lotgeraden_vorgaben>(quelle_linien, "Lotgeraden", s_namen),
+    linienart_zeile<TWinkelhalbierende1, &E::winkelhalbierende1_vorgaben>(
+        quelle_linien, "Winkelhalbierenden/Strahl", w_namen),
+    linienart_zeile<TWinkelhalbierende2, &E::winkelhalbierende2_vorgaben>(
+        quelle_linien, "Winkelhalbierenden/Gerade", w_namen),
+    linienart_zeile<TSenkrechte, &E::senkrechten_vorgaben>(quelle_linien, "Senkrechten",
+                                                           s_namen),
+    linienart_zeile<TParallele, &E::parallelen_vorgaben>(quelle_linien, "Parallelen", pa_namen),
+};
+}  // namespace
+
+std::span<const listen_art> linien_listen_arten() { return zeilen; }
 
 }  // namespace zirko

@@ -1,5 +1,12 @@
 // The list editors of the five point kinds.
+#include "geometry/dialogs/listen_editoren_punkte.h"
+
 #include "geometry/dialogs/listen_tabelle.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/spiegelpunkt.h"
 
 namespace zirko {
 
@@ -166,5 +173,23 @@ TForm16::TForm16(QWidget* eltern) : listen_editor(mittelpunkte(), eltern) {}
 TForm17::TForm17(QWidget* eltern) : listen_editor(lotfusspunkte(), eltern) {}
 TForm18::TForm18(QWidget* eltern) : listen_editor(schnittpunkte(), eltern) {}
 TForm19::TForm19(QWidget* eltern) : listen_editor(spiegelpunkte(), eltern) {}
+
+namespace {
+using E = einstellungen_zustand;
+// The menu items that name their object, by menu.
+constexpr namens_punkt pp_namen[] = {{"rm_ppwerte", "Koordinaten&werte ("}};
+constexpr namens_punkt p_namen[] = {{"rm_pForm", "&Form ("}};
+constexpr namens_punkt spl_namen[] = {{"rm_splform", "Punkt&form ("}};
+// Each point kind is a parent of the point source and has its point record.
+constexpr listen_art zeilen[] = {
+    punktart_zeile<TPunkt, &E::punkt_vorgaben>(quelle_punkte, pp_namen),
+    punktart_zeile<TMittelpunkt, &E::mittelpunkt_vorgaben>(quelle_punkte, p_namen),
+    punktart_zeile<TLotfusspunkt, &E::lotfusspunkt_vorgaben>(quelle_punkte, p_namen),
+    punktart_zeile<TSchnittpunkt, &E::schnittpunkt_vorgaben>(quelle_punkte, p_namen),
+    punktart_zeile<TSpiegelpunkt, &E::spiegelpunkt_vorgaben>(quelle_punkte, spl_namen),
+};
+}  // namespace
+
+std::span<const listen_art> punkt_listen_arten() { return zeilen; }
 
 }  // namespace zirko

@@ -1,6 +1,15 @@
 // The list editors of circles, text elements, curves, angle and length displays and the
 // rays and lines at an angle.
+#include "geometry/dialogs/listen_editoren_weitere.h"
+
 #include "geometry/dialogs/listen_tabelle.h"
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/laengenelement.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelstrahl.h"
 
 namespace zirko {
 
@@ -177,5 +186,33 @@ TForm38::TForm38(QWidget* e)
     : listen_editor(winkel_art<TWinkelgerade>(38, "Winkelgeraden bearbeiten", "Winkelgeraden",
                                               "Winkelgerade"),
                     e) {}
+
+namespace {
+using E = einstellungen_zustand;
+// The menu items that name their object, by menu.
+constexpr namens_punkt k_namen[] = {{"rm_krform", "&Form ("}};
+constexpr namens_punkt te_namen[] = {{"rm_tetext", "&Text ("}};
+constexpr namens_punkt ku_namen[] = {{"rm_kuFarbe", "F&arbe ("}};
+constexpr namens_punkt wi_namen[] = {{"rm_wiKomplement", "&Komplementwinkel zu 360\xB0 ("}};
+constexpr namens_punkt la_namen[] = {{"rm_laRahmenradius", "&Rahmenradius ("}};
+// Circles and the angle kinds have their line record, the text elements and displays the
+// frame of theirs; the curves' style codes are no list of their own (stil_ziele.cpp).
+// Circles, text elements and displays are no parents.
+constexpr listen_art zeilen[] = {
+    linienart_zeile<TKreis, &E::kreis_vorgaben>(quelle_keine, "Kreise", k_namen),
+    rahmenart_zeile<TTextelement, &E::textelement_vorgaben>(quelle_keine, "Textelementrahmen",
+                                                             te_namen),
+    art_zeile<TKurve>(quelle_kurven, ku_namen),
+    rahmenart_zeile<TWinkelelement, &E::winkelanzeige_vorgaben>(
+        quelle_keine, "Winkelelementrahmen", wi_namen),
+    rahmenart_zeile<TLaengenelement, &E::laengenanzeige_vorgaben>(
+        quelle_keine, "L\xE4ngenelementrahmen", la_namen),
+    // Their menu names its object in the angle's item (`winkel_angeben_caption`).
+    linienart_zeile<TWinkelstrahl, &E::winkelstrahl_vorgaben>(quelle_linien, "Winkelstrahlen"),
+    linienart_zeile<TWinkelgerade, &E::winkelgeraden_vorgaben>(quelle_linien, "Winkelgeraden"),
+};
+}  // namespace
+
+std::span<const listen_art> weitere_listen_arten() { return zeilen; }
 
 }  // namespace zirko

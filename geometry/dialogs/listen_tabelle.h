@@ -3,10 +3,12 @@
 // and its typed access `listen_zugriff<T>` side by side, one call per field or combo, so
 // that a kind's table is a few lines and every getter and setter is the kind's own.
 // Shared field lists for the point kinds, the straight line kinds and the framed
-// annotations keep the tables short. Private to listen_editoren_*.cpp.
+// annotations keep the tables short, and `art_zeile` and its kin make a kind's row.
+// Private to listen_editoren_*.cpp, which include the headers of their own kinds.
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,26 +17,6 @@
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/objects/grundformen_regeln.h"
 #include "geometry/objects/konstruktion.h"
-#include "geometry/objects/kreis.h"
-#include "geometry/objects/kurve.h"
-#include "geometry/objects/laengenelement.h"
-#include "geometry/objects/lotfusspunkt.h"
-#include "geometry/objects/lotgerade.h"
-#include "geometry/objects/lotstrecke.h"
-#include "geometry/objects/mittelpunkt.h"
-#include "geometry/objects/mittelsenkrechte.h"
-#include "geometry/objects/parallele.h"
-#include "geometry/objects/punkt.h"
-#include "geometry/objects/schnittpunkt.h"
-#include "geometry/objects/senkrechte.h"
-#include "geometry/objects/spiegelpunkt.h"
-#include "geometry/objects/strecke.h"
-#include "geometry/objects/textelement.h"
-#include "geometry/objects/winkelelement.h"
-#include "geometry/objects/winkelgerade.h"
-#include "geometry/objects/winkelhalbierende1.h"
-#include "geometry/objects/winkelhalbierende2.h"
-#include "geometry/objects/winkelstrahl.h"
 
 namespace zirko {
 
@@ -96,6 +78,7 @@ template <class T>
 class tabelle {
  public:
   explicit tabelle(editor_beschreibung& b) : b_(b), z_(std::make_shared<listen_zugriff<T>>()) {
+    b_.art = objektart_angaben<T>::erste_art;
     b_.zugriff = z_;
   }
 
@@ -219,7 +202,7 @@ inline std::string ganz(std::int64_t v) { return std::to_string(v); }
 
 // Position, marker, colour and the five flags of a point kind, with their double-click
 // actions and codes 1..9 (`mit_aktionen`); `an_koordinaten` may give the position field
-// its action (`TForm15`'s coordinate dialog).
+// its action (the coordinate dialog, for a kind that can be moved by it).
 template <class T>
 void punkt_felder(tabelle<T>& t, std::string koordinaten_wert, std::string koordinaten_hinweis,
                   std::string farb_name, std::string farb_hinweis, bool mit_aktionen,
@@ -301,7 +284,7 @@ void linien_felder(tabelle<T>& t, std::string hinweis1, std::string hinweis2) {
 }
 
 // The panel of text boxes and displays: the corner, then the kind's size fields (width and
-// height for `TForm31`, `rahmen_radius` for the displays), then `rahmen_linie_felder`.
+// height of a box, `rahmen_radius` of a display), then `rahmen_linie_felder`.
 template <class T>
 void rahmen_ecke(tabelle<T>& t) {
   t.text("Koordinaten:", "s_koordinaten", "Koordinaten der linken, oberen Ecke",
@@ -343,6 +326,77 @@ std::function<std::string(const T&)> lies(const std::string& (T::*g)() const) {
 template <class T, class K = T>
 std::function<void(T&, std::string_view)> setze(void (K::*s)(std::string_view)) {
   return [s](T& o, std::string_view n) { (o.*s)(n); };
+}
+
+// --- The rows of the kinds ----------------------------------------------------------------
+
+// The names of T's objects as the parent combos offer them.
+template <class T>
+void namen_von(std::vector<std::string>& n) {
+  for (const auto& o : konstruktion().*(objektart_angaben<T>::liste))
+    n.push_back(o->name().substr(0, name_laenge));
+}
+
+// The row of kind T: its list number and first code from the kind table, the parent
+// combos' source its objects belong to, and its menu's items that name their object.
+template <class T>
+constexpr listen_art art_zeile(combo_quelle quelle, std::span<const namens_punkt> namens = {}) {
+  listen_art a;
+  a.liste = objektart_angaben<T>::nummer;
+  a.art = objektart_angaben<T>::erste_art;
+  a.quelle = quelle;
+  if (quelle != quelle_keine) a.namen = namen_von<T>;
+  a.namens_punkte = namens;
+  return a;
+}
+
+// ... with its point record `feld` (the style dialogs' target of its code).
+template <class T, auto feld>
+constexpr listen_art punktart_zeile(combo_quelle quelle,
+                                    std::span<const namens_punkt> namens = {}) {
+  listen_art a = art_zeile<T>(quelle, namens);
+  a.punktstil = {a.art, [](einstellungen_zustand& z) {
+                   auto& r = z.*feld;
+                   return punktstil_ziel{&r.stil, &r.stil_gemerkt, &r.autofarbe};
+                 }};
+  return a;
+}
+
+// ... with the line style target `ziel`: a line object among "all line objects", or a
+// frame, which is none and has no auto colour; `mehrzahl` is the style dialog hints'
+// plural (Windows-1252).
+constexpr listen_art mit_linienstil(listen_art a, linienstil_ziel (*ziel)(einstellungen_zustand&),
+                                    const char* mehrzahl, bool linienobjekt) {
+  a.linienstil = {a.art, ziel, mehrzahl, linienobjekt, !linienobjekt, false};
+  return a;
+}
+
+// ... with its line record `feld`.
+template <class T, auto feld>
+constexpr listen_art linienart_zeile(combo_quelle quelle, const char* mehrzahl,
+                                     std::span<const namens_punkt> namens = {}) {
+  return mit_linienstil(
+      art_zeile<T>(quelle, namens),
+      [](einstellungen_zustand& z) {
+        auto& r = z.*feld;
+        return linienstil_ziel{&r.stil, &r.stil_gemerkt, &r.breite, &r.breite_gemerkt,
+                               &r.autofarbe};
+      },
+      mehrzahl, true);
+}
+
+// ... with the frame of its record `feld`.
+template <class T, auto feld>
+constexpr listen_art rahmenart_zeile(combo_quelle quelle, const char* mehrzahl,
+                                     std::span<const namens_punkt> namens = {}) {
+  return mit_linienstil(
+      art_zeile<T>(quelle, namens),
+      [](einstellungen_zustand& z) {
+        auto& r = z.*feld;
+        return linienstil_ziel{&r.rahmenstil, &r.rahmenstil_gemerkt, &r.rahmenstrichbreite,
+                               &r.rahmenstrichbreite_gemerkt, nullptr};
+      },
+      mehrzahl, false);
 }
 
 }  // namespace zirko

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "common/gui/frage_dialog.h"
-#include "geometry/dialogs/listen_editor.h"
+#include "geometry/dialogs/listen_editoren_linien.h"
+#include "geometry/dialogs/listen_editoren_punkte.h"
+#include "geometry/dialogs/listen_editoren_weitere.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/animation.h"

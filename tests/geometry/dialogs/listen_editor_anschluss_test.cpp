@@ -14,7 +14,7 @@
 
 #include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/druckgroesse_dialog.h"
-#include "geometry/dialogs/listen_editor.h"
+#include "geometry/dialogs/listen_editoren_punkte.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/fenster/layout.h"

@@ -20,13 +20,18 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "geometry/dialogs/koordinaten_dialog.h"
+#include "geometry/dialogs/listen_editoren_linien.h"
+#include "geometry/dialogs/listen_editoren_punkte.h"
+#include "geometry/dialogs/listen_editoren_weitere.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/laengenelement.h"
@@ -674,6 +679,20 @@ TEST_P(JedeArt, ZeileFelderCombosUndMenue) {
 
 INSTANTIATE_TEST_SUITE_P(Alle22, JedeArt, ::testing::ValuesIn(arten),
                          [](const auto& info) { return std::string(info.param.klasse); });
+
+// The frame and the style dialogs find a kind's row by its list number: each list has one
+// row, made for its own kind, and a kind offers names exactly when it is a parents' source.
+TEST(ListenArten, JedeListeHatDieZeileIhrerArt) {
+  const std::span<const listen_art> zeilen = listen_arten();
+  const std::span<const objektart_beschreibung> arten = objektarten();
+  ASSERT_EQ(zeilen.size(), arten.size());
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    SCOPED_TRACE(arten[i].klasse);
+    EXPECT_EQ(zeilen[i].liste, i);
+    EXPECT_EQ(zeilen[i].art, arten[i].erste_art);
+    EXPECT_EQ(zeilen[i].quelle == quelle_keine, zeilen[i].namen == nullptr);
+  }
+}
 
 // --- The frame -------------------------------------------------------------------------------
 
