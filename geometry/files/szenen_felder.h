@@ -1,5 +1,6 @@
 #pragma once
-// The field tables behind the record lines (private to the scene files).
+// The field tables behind the record lines and the record rows' building blocks (private
+// to the scene files).
 //
 // Each kind has one table: a row per field, in record order, with the field's form, how
 // the writer gets its value, how the reader stores it (a setter with its side effects, or
@@ -8,11 +9,14 @@
 //
 // `szenen_feldzugriff` is the one friend of the pass key `szenen_schluessel`
 // (objects/objekt_basis.h), which opens the keyed setters and getters of the object
-// classes for the values they store as read (cached geometry, flags a recompute sets);
-// its static functions build the tables.
+// classes for the values they store as read (cached geometry, flags a recompute sets). Its
+// one member, `tabelle<K>()`, is specialised for each kind in the kind's family file, next
+// to the kind's record row; no other file needs it.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +24,8 @@
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_zeilen.h"
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objekt_basis.h"
 
 namespace zirko {
 
@@ -223,31 +229,95 @@ bool zeile_lesen(std::string_view zeile, K& o, std::span<const feld<K>> felder,
 
 // --- The tables ------------------------------------------------------------------------------
 struct szenen_feldzugriff {
-  static std::span<const feld<TPunkt>> punkt();
-  static std::span<const feld<TMittelpunkt>> mittelpunkt();
-  static std::span<const feld<TLotfusspunkt>> lotfusspunkt();
-  static std::span<const feld<TSchnittpunkt>> schnittpunkt();
-  static std::span<const feld<TSpiegelpunkt>> spiegelpunkt();
-  // Segments, rays and lines share one table; so do the perpendicular segment and line,
-  // the two angle bisectors, and the ray and line at an angle.
-  static std::span<const feld<TStrecke>> strecke();
-  static std::span<const feld<TMittelsenkrechte>> mittelsenkrechte();
-  static std::span<const feld<TLotStrecke>> lotstrecke();
-  static std::span<const feld<TWinkelhalbierende1>> winkelhalbierende();
-  static std::span<const feld<TSenkrechte>> senkrechte();
-  static std::span<const feld<TParallele>> parallele();
-  static std::span<const feld<TKreis>> kreis();
-  static std::span<const feld<TTextelement>> text();
-  static std::span<const feld<TKurve>> kurve();
-  static std::span<const feld<TWinkelelement>> winkelanzeige();
-  static std::span<const feld<TLaengenelement>> laengenanzeige();
-  static std::span<const feld<TWinkelstrahl>> winkelstrahl();
+  // The field table of kind K; several classes share one (a ray is written like a
+  // segment). Specialised in the family file of K.
+  template <class K>
+  static std::span<const feld<K>> tabelle();
 };
 
-// Writer widths of the record kinds; the reader's token widths.
-inline constexpr std::size_t schreibbreite_schmal = 20;
-inline constexpr std::size_t lesebreite_schmal = 25;
-inline constexpr std::size_t breite_anzeige = 60;
-inline constexpr std::size_t breite_kurve = 100;
+// A record kind's widths: the writer cuts every field text to `schreiben`, the reader keeps
+// at most `lesen` bytes of a token. Most kinds are narrow; the wide ones say their own.
+struct satzbreite {
+  std::size_t schreiben;
+  std::size_t lesen;
+};
+inline constexpr satzbreite satzbreite_schmal{20, 25};
+
+// --- The record codec of a class T written with the table of K (T is K or derives from it)
+template <class T, class K, satzbreite b>
+std::string als_zeile(const objekt_basis& o) {
+  return zeile_schreiben<K>(static_cast<const T&>(o), szenen_feldzugriff::tabelle<K>(),
+                            b.schreiben);
+}
+template <class T, class K, satzbreite b>
+bool aus_zeile(std::string_view zeile, objekt_basis& o) {
+  return zeile_lesen<K>(zeile, static_cast<T&>(o), szenen_feldzugriff::tabelle<K>(), b.lesen);
+}
+
+// --- The container's steps -------------------------------------------------------------------
+
+// What the writer carries along the history.
+struct schreib_lauf {
+  const konstruktion_zustand& k;
+  std::string& text;
+  // The next object of each list: the k-th history entry of a kind is the k-th object.
+  std::array<std::size_t, anzahl_listen> naechstes{};
+  // The free points written so far, by their own entry or as the end point of a line, and
+  // where the next free point's entry starts looking (kept by the points' file).
+  std::vector<bool> geschrieben;
+  std::size_t suchstart = 0;
+};
+
+void satz_anhaengen(std::string& text, std::string_view etikett, const std::string& zeile);
+
+// The free point `name`, written just before the line that was made with it, once.
+void endpunkt_schreiben(schreib_lauf& l, const std::string& name);
+
+// The next object of a list for a history entry, or nullptr when the list has run out
+// (the history and the lists are out of step; the entry is skipped).
+template <class T>
+const T* naechstes(schreib_lauf& l) {
+  const auto& liste = l.k.*(objektart_angaben<T>::liste);
+  const std::size_t i = l.naechstes[objektart_angaben<T>::nummer]++;
+  return i < liste.size() ? liste[i].get() : nullptr;
+}
+
+template <class T>
+void satz_schreiben(schreib_lauf& l, const satzart_zeile& a, std::int32_t) {
+  if (const T* o = naechstes<T>(l)) satz_anhaengen(l.text, a.etikett.etikett, a.als_zeile(*o));
+}
+
+// The blank objects the records are read into.
+template <class T>
+std::unique_ptr<T> ohne_namen() {
+  return std::make_unique<T>("", "");
+}
+template <class T>
+std::unique_ptr<T> ohne_angaben() {
+  return std::make_unique<T>();
+}
+
+// Creates a blank object, registers it with the tag's code and fills it from the record.
+template <class T, std::unique_ptr<T> (*neu)() = ohne_namen<T>>
+lese_ausgang satz_lesen(const satzart_zeile& a, std::string_view zeile) {
+  std::unique_ptr<T> o = neu();
+  T* roh = o.get();
+  if (!objekt_eintragen(o, a.etikett.code)) return lese_ausgang::misslungen;
+  a.aus_zeile(zeile, *roh);
+  return lese_ausgang::gelesen;
+}
+
+// A kind's row: T's objects under `etikett`, written with the field table of K.
+template <class T, class K = T, satzbreite b = satzbreite_schmal>
+constexpr satzart_zeile satzart(std::string_view etikett, std::int32_t code, int felder,
+                                satz_leser lesen = satz_lesen<T>,
+                                satz_schreiber schreiben = satz_schreiben<T>) {
+  return {{etikett, code, felder, b.schreiben, b.lesen},
+          objektart_angaben<T>::nummer,
+          als_zeile<T, K, b>,
+          aus_zeile<T, K, b>,
+          lesen,
+          schreiben};
+}
 
 }  // namespace zirko

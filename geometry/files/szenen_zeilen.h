@@ -15,34 +15,18 @@
 // afterwards overwrites what a recompute gave until the next redraw).
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "geometry/files/szenendatei.h"
+
 namespace zirko {
 
-class TPunkt;
-class TMittelpunkt;
-class TLotfusspunkt;
-class TSchnittpunkt;
-class TSpiegelpunkt;
-class TStrecke;
-class TStrahl;
-class TGerade;
-class TMittelsenkrechte;
-class TLotStrecke;
-class TLotgerade;
-class TWinkelhalbierende1;
-class TWinkelhalbierende2;
-class TSenkrechte;
-class TParallele;
-class TKreis;
-class TTextelement;
-class TKurve;
-class TWinkelelement;
-class TLaengenelement;
-class TWinkelstrahl;
-class TWinkelgerade;
+class objekt_basis;
+struct einstellungen_zustand;
+struct schreib_lauf;
 
 // --- Tokenizer ------------------------------------------------------------------------------
 // Splits a record line into `anzahl` tokens of at most `breite` bytes. "|" and CR separate;
@@ -65,53 +49,48 @@ bool real_lesen(std::string_view text, double& v);
 // fit into 64 bits.
 bool ganz_lesen(std::string_view text, std::int64_t& v);
 
-// --- The codec pairs ------------------------------------------------------------------------
-std::string punkt_als_zeile(const TPunkt& o);
-bool punkt_aus_zeile(std::string_view zeile, TPunkt& o);
-std::string mittelpunkt_als_zeile(const TMittelpunkt& o);
-bool mittelpunkt_aus_zeile(std::string_view zeile, TMittelpunkt& o);
-std::string lotfusspunkt_als_zeile(const TLotfusspunkt& o);
-bool lotfusspunkt_aus_zeile(std::string_view zeile, TLotfusspunkt& o);
-std::string schnittpunkt_als_zeile(const TSchnittpunkt& o);
-bool schnittpunkt_aus_zeile(std::string_view zeile, TSchnittpunkt& o);
-std::string spiegelpunkt_als_zeile(const TSpiegelpunkt& o);
-bool spiegelpunkt_aus_zeile(std::string_view zeile, TSpiegelpunkt& o);
+// --- The record rows -------------------------------------------------------------------------
+// One row per tag carries all that the scene file knows of a kind: its tag with code, field
+// count and widths, its list, its record codec and the container's two steps. Each family
+// file (points, lines, texts and curves) holds the whole codec of its kinds and exports its
+// rows; the container joins the families and walks the rows, naming no kind itself.
 
-std::string strecke_als_zeile(const TStrecke& o);
-bool strecke_aus_zeile(std::string_view zeile, TStrecke& o);
-std::string strahl_als_zeile(const TStrahl& o);
-bool strahl_aus_zeile(std::string_view zeile, TStrahl& o);
-std::string gerade_als_zeile(const TGerade& o);
-bool gerade_aus_zeile(std::string_view zeile, TGerade& o);
-std::string mittelsenkrechte_als_zeile(const TMittelsenkrechte& o);
-bool mittelsenkrechte_aus_zeile(std::string_view zeile, TMittelsenkrechte& o);
-std::string lotstrecke_als_zeile(const TLotStrecke& o);
-bool lotstrecke_aus_zeile(std::string_view zeile, TLotStrecke& o);
-std::string lotgerade_als_zeile(const TLotgerade& o);
-bool lotgerade_aus_zeile(std::string_view zeile, TLotgerade& o);
-std::string winkelhalbierende1_als_zeile(const TWinkelhalbierende1& o);
-bool winkelhalbierende1_aus_zeile(std::string_view zeile, TWinkelhalbierende1& o);
-std::string winkelhalbierende2_als_zeile(const TWinkelhalbierende2& o);
-bool winkelhalbierende2_aus_zeile(std::string_view zeile, TWinkelhalbierende2& o);
-std::string senkrechte_als_zeile(const TSenkrechte& o);
-bool senkrechte_aus_zeile(std::string_view zeile, TSenkrechte& o);
-std::string parallele_als_zeile(const TParallele& o);
-bool parallele_aus_zeile(std::string_view zeile, TParallele& o);
-std::string kreis_als_zeile(const TKreis& o);
-bool kreis_aus_zeile(std::string_view zeile, TKreis& o);
+// How a record step went: `fehlerhaft` is read and registered, but with a fault the
+// container reports once after the whole read (a curve whose term does not parse).
+enum class lese_ausgang { misslungen, gelesen, fehlerhaft };
 
-std::string text_als_zeile(const TTextelement& o);
-bool text_aus_zeile(std::string_view zeile, TTextelement& o);
-// The term is stored without sampling; the container samples the curve once afterwards.
-std::string kurve_als_zeile(const TKurve& o);
-bool kurve_aus_zeile(std::string_view zeile, TKurve& o);
-std::string winkelanzeige_als_zeile(const TWinkelelement& o);
-bool winkelanzeige_aus_zeile(std::string_view zeile, TWinkelelement& o);
-std::string laengenanzeige_als_zeile(const TLaengenelement& o);
-bool laengenanzeige_aus_zeile(std::string_view zeile, TLaengenelement& o);
-std::string winkelstrahl_als_zeile(const TWinkelstrahl& o);
-bool winkelstrahl_aus_zeile(std::string_view zeile, TWinkelstrahl& o);
-std::string winkelgerade_als_zeile(const TWinkelgerade& o);
-bool winkelgerade_aus_zeile(std::string_view zeile, TWinkelgerade& o);
+struct satzart_zeile;
+// Makes an object of the row's class from a record line and registers it under the tag's
+// code; `misslungen` only when registering failed (memory).
+using satz_leser = lese_ausgang (*)(const satzart_zeile& a, std::string_view zeile);
+// Writes the object of the history entry `code` (and what goes before it) to the scene.
+using satz_schreiber = void (*)(schreib_lauf& l, const satzart_zeile& a, std::int32_t code);
+
+struct satzart_zeile {
+  szenen_etikett etikett;  // tag, code of the objects read, field count, widths
+  std::size_t liste;       // the kind's row in the kind table (objects/objektarten.h)
+  // The record line of one object, and an object filled from a line. `o` must be an object
+  // of the row's class.
+  std::string (*als_zeile)(const objekt_basis& o);
+  bool (*aus_zeile)(std::string_view zeile, objekt_basis& o);
+  satz_leser lesen;
+  satz_schreiber schreiben;
+  // At most this many records of the tag in one file (0: only the file's bound).
+  std::size_t hoechstzahl = 0;
+  // The status bar's hint for the `anzahl` records of the read that were `fehlerhaft`.
+  std::string (*hinweis)(std::size_t anzahl) = nullptr;
+  // What a whole, successful read that held the tag changes in the settings.
+  void (*nach_der_lesung)(einstellungen_zustand& e) = nullptr;
+};
+
+// The 22 rows in file-format order (the order of `szenen_etiketten()`).
+std::span<const satzart_zeile> satzarten();
+// The row whose tag equals `etikett` (brackets included); nullptr for any other text.
+const satzart_zeile* satzart_suchen(std::string_view etikett);
+
+// The rows of each family, as its file exports them.
+std::span<const satzart_zeile> punkte_saetze();
+std::span<const satzart_zeile> linien_saetze();
+std::span<const satzart_zeile> texte_kurven_saetze();
 
 }  // namespace zirko

@@ -1,4 +1,6 @@
-// Record lines of segments, rays, lines, the constructed lines and circles.
+// Segments, rays, lines, the constructed lines and circles in the scene file: their field
+// tables and record rows.
+#include <array>
 #include <numbers>
 #include <span>
 #include <string>
@@ -52,7 +54,8 @@ constexpr double pi = std::numbers::pi;
       f_flag<K>(SZ_HOL(fett), SZ_SETZ(fett)), f_flag<K>(SZ_HOL(kursiv), SZ_SETZ(kursiv)), \
       f_flag<K>(SZ_HOL(unterstrichen), SZ_SETZ(unterstrichen))
 
-std::span<const feld<TStrecke>> szenen_feldzugriff::strecke() {
+template <>
+std::span<const feld<TStrecke>> szenen_feldzugriff::tabelle<TStrecke>() {
   using K = TStrecke;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -71,7 +74,8 @@ std::span<const feld<TStrecke>> szenen_feldzugriff::strecke() {
   return t;
 }
 
-std::span<const feld<TMittelsenkrechte>> szenen_feldzugriff::mittelsenkrechte() {
+template <>
+std::span<const feld<TMittelsenkrechte>> szenen_feldzugriff::tabelle<TMittelsenkrechte>() {
   using K = TMittelsenkrechte;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -88,7 +92,8 @@ std::span<const feld<TMittelsenkrechte>> szenen_feldzugriff::mittelsenkrechte() 
   return t;
 }
 
-std::span<const feld<TLotStrecke>> szenen_feldzugriff::lotstrecke() {
+template <>
+std::span<const feld<TLotStrecke>> szenen_feldzugriff::tabelle<TLotStrecke>() {
   using K = TLotStrecke;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -106,7 +111,8 @@ std::span<const feld<TLotStrecke>> szenen_feldzugriff::lotstrecke() {
   return t;
 }
 
-std::span<const feld<TWinkelhalbierende1>> szenen_feldzugriff::winkelhalbierende() {
+template <>
+std::span<const feld<TWinkelhalbierende1>> szenen_feldzugriff::tabelle<TWinkelhalbierende1>() {
   using K = TWinkelhalbierende1;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -129,7 +135,8 @@ std::span<const feld<TWinkelhalbierende1>> szenen_feldzugriff::winkelhalbierende
   return t;
 }
 
-std::span<const feld<TSenkrechte>> szenen_feldzugriff::senkrechte() {
+template <>
+std::span<const feld<TSenkrechte>> szenen_feldzugriff::tabelle<TSenkrechte>() {
   using K = TSenkrechte;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -145,7 +152,8 @@ std::span<const feld<TSenkrechte>> szenen_feldzugriff::senkrechte() {
   return t;
 }
 
-std::span<const feld<TParallele>> szenen_feldzugriff::parallele() {
+template <>
+std::span<const feld<TParallele>> szenen_feldzugriff::tabelle<TParallele>() {
   using K = TParallele;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -164,7 +172,8 @@ std::span<const feld<TParallele>> szenen_feldzugriff::parallele() {
   return t;
 }
 
-std::span<const feld<TKreis>> szenen_feldzugriff::kreis() {
+template <>
+std::span<const feld<TKreis>> szenen_feldzugriff::tabelle<TKreis>() {
   using K = TKreis;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -180,38 +189,45 @@ std::span<const feld<TKreis>> szenen_feldzugriff::kreis() {
   return t;
 }
 
-#define SZ_CODEC(art, klasse, tabelle)                                                 \
-  std::string art##_als_zeile(const klasse& o) {                                       \
-    return zeile_schreiben(o, szenen_feldzugriff::tabelle(), schreibbreite_schmal);    \
-  }                                                                                    \
-  bool art##_aus_zeile(std::string_view zeile, klasse& o) {                            \
-    return zeile_lesen(zeile, o, szenen_feldzugriff::tabelle(), lesebreite_schmal);    \
-  }
+namespace {
 
-SZ_CODEC(strecke, TStrecke, strecke)
-SZ_CODEC(mittelsenkrechte, TMittelsenkrechte, mittelsenkrechte)
-SZ_CODEC(lotstrecke, TLotStrecke, lotstrecke)
-SZ_CODEC(winkelhalbierende1, TWinkelhalbierende1, winkelhalbierende)
-SZ_CODEC(senkrechte, TSenkrechte, senkrechte)
-SZ_CODEC(parallele, TParallele, parallele)
-SZ_CODEC(kreis, TKreis, kreis)
+// A segment, ray or line, after the end points its code says were made with it.
+template <class T>
+void linie_schreiben(schreib_lauf& l, const satzart_zeile& a, std::int32_t code) {
+  const T* o = naechstes<T>(l);
+  if (o == nullptr) return;
+  const std::int32_t stufe = code - objektart_angaben<T>::erste_art;  // 0 both, 1 punkt2,
+                                                                      // 2 punkt1, 3 none
+  if (stufe == 0 || stufe == 2) endpunkt_schreiben(l, o->punkt1());
+  if (stufe == 0 || stufe == 1) endpunkt_schreiben(l, o->punkt2());
+  satz_anhaengen(l.text, a.etikett.etikett, a.als_zeile(*o));
+}
 
 // The tag alone decides the class: rays and lines are written field by field like
 // segments, perpendicular lines like perpendicular segments, the second bisector like the
 // first.
-std::string strahl_als_zeile(const TStrahl& o) { return strecke_als_zeile(o); }
-bool strahl_aus_zeile(std::string_view zeile, TStrahl& o) { return strecke_aus_zeile(zeile, o); }
-std::string gerade_als_zeile(const TGerade& o) { return strecke_als_zeile(o); }
-bool gerade_aus_zeile(std::string_view zeile, TGerade& o) { return strecke_aus_zeile(zeile, o); }
-std::string lotgerade_als_zeile(const TLotgerade& o) { return lotstrecke_als_zeile(o); }
-bool lotgerade_aus_zeile(std::string_view zeile, TLotgerade& o) {
-  return lotstrecke_aus_zeile(zeile, o);
-}
-std::string winkelhalbierende2_als_zeile(const TWinkelhalbierende2& o) {
-  return winkelhalbierende1_als_zeile(o);
-}
-bool winkelhalbierende2_aus_zeile(std::string_view zeile, TWinkelhalbierende2& o) {
-  return winkelhalbierende1_aus_zeile(zeile, o);
-}
+// clang-format off
+constexpr std::array saetze = {
+    satzart<TStrecke>("[Strecke]", objektart_strecke_ohne_neue_punkte, 24,
+                      satz_lesen<TStrecke>, linie_schreiben<TStrecke>),
+    satzart<TStrahl, TStrecke>("[Strahl]", objektart_strahl_ohne_neue_punkte, 24,
+                               satz_lesen<TStrahl>, linie_schreiben<TStrahl>),
+    satzart<TGerade, TStrecke>("[Gerade]", objektart_gerade_ohne_neue_punkte, 24,
+                               satz_lesen<TGerade>, linie_schreiben<TGerade>),
+    satzart<TMittelsenkrechte>("[Mittelsenkrechte]", objektart_mittelsenkrechte, 23),
+    satzart<TLotStrecke>("[Lotstrecke]", objektart_lotstrecke, 24),
+    satzart<TLotgerade, TLotStrecke>("[Lotgerade]", objektart_lotgerade, 24),
+    satzart<TWinkelhalbierende1>("[Winkelhalbierende1]", objektart_winkelhalbierende1, 29),
+    satzart<TWinkelhalbierende2, TWinkelhalbierende1>("[Winkelhalbierende2]",
+                                                      objektart_winkelhalbierende2, 29),
+    satzart<TSenkrechte>("[Senkrechte]", objektart_senkrechte, 22),
+    satzart<TParallele>("[Parallele]", objektart_parallele, 24),
+    satzart<TKreis>("[Kreis]", objektart_kreis, 22),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const satzart_zeile> linien_saetze() { return saetze; }
 
 }  // namespace zirko

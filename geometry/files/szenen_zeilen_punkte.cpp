@@ -1,4 +1,7 @@
-// Record lines of the five point kinds.
+// The five point kinds in the scene file: their field tables and record rows, and the
+// free points written as the end points of lines.
+#include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,7 +62,8 @@ constexpr std::int64_t schrift_vorgabe = 8;
 #define SZ_TRAEGER_UNVERAENDERT \
   [](K& o, std::string_view v) { o.setze_gebunden_an_gelesen(v, szenen_schluessel{}); }
 
-std::span<const feld<TPunkt>> szenen_feldzugriff::punkt() {
+template <>
+std::span<const feld<TPunkt>> szenen_feldzugriff::tabelle<TPunkt>() {
   using K = TPunkt;
   static const std::vector<feld<K>> t = {
       SZ_PUNKT_NAME,
@@ -81,7 +85,8 @@ std::span<const feld<TPunkt>> szenen_feldzugriff::punkt() {
   return t;
 }
 
-std::span<const feld<TMittelpunkt>> szenen_feldzugriff::mittelpunkt() {
+template <>
+std::span<const feld<TMittelpunkt>> szenen_feldzugriff::tabelle<TMittelpunkt>() {
   using K = TMittelpunkt;
   static const std::vector<feld<K>> t = {
       SZ_PUNKT_NAME,
@@ -104,7 +109,8 @@ std::span<const feld<TMittelpunkt>> szenen_feldzugriff::mittelpunkt() {
   return t;
 }
 
-std::span<const feld<TLotfusspunkt>> szenen_feldzugriff::lotfusspunkt() {
+template <>
+std::span<const feld<TLotfusspunkt>> szenen_feldzugriff::tabelle<TLotfusspunkt>() {
   using K = TLotfusspunkt;
   static const std::vector<feld<K>> t = {
       SZ_PUNKT_NAME,
@@ -118,7 +124,8 @@ std::span<const feld<TLotfusspunkt>> szenen_feldzugriff::lotfusspunkt() {
   return t;
 }
 
-std::span<const feld<TSchnittpunkt>> szenen_feldzugriff::schnittpunkt() {
+template <>
+std::span<const feld<TSchnittpunkt>> szenen_feldzugriff::tabelle<TSchnittpunkt>() {
   using K = TSchnittpunkt;
   static const std::vector<feld<K>> t = {
       SZ_PUNKT_NAME,
@@ -135,7 +142,8 @@ std::span<const feld<TSchnittpunkt>> szenen_feldzugriff::schnittpunkt() {
   return t;
 }
 
-std::span<const feld<TSpiegelpunkt>> szenen_feldzugriff::spiegelpunkt() {
+template <>
+std::span<const feld<TSpiegelpunkt>> szenen_feldzugriff::tabelle<TSpiegelpunkt>() {
   using K = TSpiegelpunkt;
   static const std::vector<feld<K>> t = {
       SZ_PUNKT_NAME,
@@ -156,35 +164,66 @@ std::span<const feld<TSpiegelpunkt>> szenen_feldzugriff::spiegelpunkt() {
   return t;
 }
 
-std::string punkt_als_zeile(const TPunkt& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::punkt(), schreibbreite_schmal);
+// --- Writing --------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<bool>& geschrieben(schreib_lauf& l) {
+  if (l.geschrieben.size() != l.k.punkt_liste.size())
+    l.geschrieben.assign(l.k.punkt_liste.size(), false);
+  return l.geschrieben;
 }
-bool punkt_aus_zeile(std::string_view zeile, TPunkt& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::punkt(), lesebreite_schmal);
+
+// A free point's entry: the first point from `suchstart` on that no line has written.
+void punkt_schreiben(schreib_lauf& l, const satzart_zeile& a, std::int32_t) {
+  std::vector<bool>& g = geschrieben(l);
+  for (std::size_t i = l.suchstart; i < l.k.punkt_liste.size(); ++i) {
+    if (g[i]) continue;
+    satz_anhaengen(l.text, a.etikett.etikett, a.als_zeile(*l.k.punkt_liste[i]));
+    g[i] = true;
+    break;
+  }
+  ++l.suchstart;  // also when nothing was written
 }
-std::string mittelpunkt_als_zeile(const TMittelpunkt& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::mittelpunkt(), schreibbreite_schmal);
+
+// The blank objects the records are read into.
+std::unique_ptr<TPunkt> leerer_punkt() {
+  return std::make_unique<TPunkt>(3, 0, 0, 0, false, false, "");
 }
-bool mittelpunkt_aus_zeile(std::string_view zeile, TMittelpunkt& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::mittelpunkt(), lesebreite_schmal);
+std::unique_ptr<TMittelpunkt> leerer_mittelpunkt() {
+  return std::make_unique<TMittelpunkt>("", "", 3, 0, false, false, "");
 }
-std::string lotfusspunkt_als_zeile(const TLotfusspunkt& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::lotfusspunkt(), schreibbreite_schmal);
+
+// The free point's row also writes the end points of lines.
+constexpr satzart_zeile punkt_satz = satzart<TPunkt>(
+    "[Punkt]", objektart_punkt, 24, satz_lesen<TPunkt, leerer_punkt>, punkt_schreiben);
+
+// clang-format off
+constexpr std::array saetze = {
+    punkt_satz,
+    satzart<TMittelpunkt>("[Mittelpunkt]", objektart_mittelpunkt, 20,
+                          satz_lesen<TMittelpunkt, leerer_mittelpunkt>),
+    satzart<TLotfusspunkt>("[Lotfusspunkt]", objektart_lotfusspunkt, 24,
+                           satz_lesen<TLotfusspunkt, ohne_angaben<TLotfusspunkt>>),
+    satzart<TSchnittpunkt>("[Schnittpunkt]", objektart_schnittpunkt, 26,
+                           satz_lesen<TSchnittpunkt, ohne_angaben<TSchnittpunkt>>),
+    satzart<TSpiegelpunkt>("[Spiegelpunkt]", objektart_spiegelpunkt, 29,
+                           satz_lesen<TSpiegelpunkt, ohne_angaben<TSpiegelpunkt>>),
+};
+// clang-format on
+
+}  // namespace
+
+void endpunkt_schreiben(schreib_lauf& l, const std::string& name) {
+  const int i = punktindex_suchen(name);
+  if (i < 0) return;
+  const auto j = static_cast<std::size_t>(i);
+  std::vector<bool>& g = geschrieben(l);
+  if (g[j]) return;
+  satz_anhaengen(l.text, punkt_satz.etikett.etikett, punkt_satz.als_zeile(*l.k.punkt_liste[j]));
+  g[j] = true;
 }
-bool lotfusspunkt_aus_zeile(std::string_view zeile, TLotfusspunkt& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::lotfusspunkt(), lesebreite_schmal);
-}
-std::string schnittpunkt_als_zeile(const TSchnittpunkt& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::schnittpunkt(), schreibbreite_schmal);
-}
-bool schnittpunkt_aus_zeile(std::string_view zeile, TSchnittpunkt& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::schnittpunkt(), lesebreite_schmal);
-}
-std::string spiegelpunkt_als_zeile(const TSpiegelpunkt& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::spiegelpunkt(), schreibbreite_schmal);
-}
-bool spiegelpunkt_aus_zeile(std::string_view zeile, TSpiegelpunkt& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::spiegelpunkt(), lesebreite_schmal);
-}
+
+std::span<const satzart_zeile> punkte_saetze() { return saetze; }
 
 }  // namespace zirko

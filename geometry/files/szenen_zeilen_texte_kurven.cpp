@@ -1,5 +1,7 @@
-// Record lines of text boxes, curves, angle and length displays, and the rays and lines at
-// a given angle.
+// Text boxes, curves, angle and length displays, and the rays and lines at a given angle in
+// the scene file: their field tables and record rows.
+#include <array>
+#include <memory>
 #include <numbers>
 #include <span>
 #include <string>
@@ -20,6 +22,9 @@ namespace zirko {
 namespace {
 constexpr double pi = std::numbers::pi;
 constexpr farbwert weiss = 0xFFFFFF;
+// The boxes' and curves' records are wider than the narrow kinds'.
+constexpr satzbreite satzbreite_anzeige{60, 60};
+constexpr satzbreite satzbreite_kurve{100, 100};
 }  // namespace
 
 #define SZ_NAME                                  \
@@ -54,7 +59,8 @@ constexpr farbwert weiss = 0xFFFFFF;
 // A stored value without a public getter: the keyed getter.
 #define SZ_FELD(name) [](const K& o) { return o.name(szenen_schluessel{}); }
 
-std::span<const feld<TTextelement>> szenen_feldzugriff::text() {
+template <>
+std::span<const feld<TTextelement>> szenen_feldzugriff::tabelle<TTextelement>() {
   using K = TTextelement;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -87,7 +93,8 @@ std::span<const feld<TTextelement>> szenen_feldzugriff::text() {
   return t;
 }
 
-std::span<const feld<TKurve>> szenen_feldzugriff::kurve() {
+template <>
+std::span<const feld<TKurve>> szenen_feldzugriff::tabelle<TKurve>() {
   using K = TKurve;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -114,7 +121,8 @@ std::span<const feld<TKurve>> szenen_feldzugriff::kurve() {
   return t;
 }
 
-std::span<const feld<TWinkelelement>> szenen_feldzugriff::winkelanzeige() {
+template <>
+std::span<const feld<TWinkelelement>> szenen_feldzugriff::tabelle<TWinkelelement>() {
   using K = TWinkelelement;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -147,7 +155,8 @@ std::span<const feld<TWinkelelement>> szenen_feldzugriff::winkelanzeige() {
   return t;
 }
 
-std::span<const feld<TLaengenelement>> szenen_feldzugriff::laengenanzeige() {
+template <>
+std::span<const feld<TLaengenelement>> szenen_feldzugriff::tabelle<TLaengenelement>() {
   using K = TLaengenelement;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -186,7 +195,8 @@ std::span<const feld<TLaengenelement>> szenen_feldzugriff::laengenanzeige() {
   return t;
 }
 
-std::span<const feld<TWinkelstrahl>> szenen_feldzugriff::winkelstrahl() {
+template <>
+std::span<const feld<TWinkelstrahl>> szenen_feldzugriff::tabelle<TWinkelstrahl>() {
   using K = TWinkelstrahl;
   static const std::vector<feld<K>> t = {
       SZ_NAME,
@@ -215,40 +225,75 @@ std::span<const feld<TWinkelstrahl>> szenen_feldzugriff::winkelstrahl() {
   return t;
 }
 
-std::string text_als_zeile(const TTextelement& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::text(), breite_anzeige);
+namespace {
+
+std::unique_ptr<TTextelement> leerer_text() { return std::make_unique<TTextelement>(""); }
+
+// The term is stored without sampling; each curve is sampled once, after its whole record.
+// A curve whose term does not parse (or whose range is unusable) is kept as stored,
+// undrawn, and reported once after the read instead of once each.
+lese_ausgang kurve_lesen(const satzart_zeile& a, std::string_view zeile) {
+  std::unique_ptr<TKurve> o = ohne_angaben<TKurve>();
+  TKurve* roh = o.get();
+  if (!objekt_eintragen(o, a.etikett.code)) return lese_ausgang::misslungen;
+  a.aus_zeile(zeile, *roh);
+  return roh->abtasten(false) ? lese_ausgang::gelesen : lese_ausgang::fehlerhaft;
 }
-bool text_aus_zeile(std::string_view zeile, TTextelement& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::text(), breite_anzeige);
+
+std::string kurven_hinweis(std::size_t anzahl) {
+  return anzahl == 1 ? " Eine Kurve mit fehlerhaftem Term wird nicht gezeichnet"
+                     : " " + std::to_string(anzahl) +
+                           " Kurven mit fehlerhaftem Term werden nicht gezeichnet";
 }
-std::string kurve_als_zeile(const TKurve& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::kurve(), breite_kurve);
+
+// Trace curves are not kept: their vertices come from dragging.
+void kurve_schreiben(schreib_lauf& l, const satzart_zeile& a, std::int32_t) {
+  const TKurve* c = naechstes<TKurve>(l);
+  if (c != nullptr && c->kurvenart() == objektart_implizite_kurve)
+    satz_anhaengen(l.text, a.etikett.etikett, a.als_zeile(*c));
 }
-bool kurve_aus_zeile(std::string_view zeile, TKurve& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::kurve(), breite_kurve);
+
+constexpr satzart_zeile kurven_satz() {
+  satzart_zeile a = satzart<TKurve, TKurve, satzbreite_kurve>(
+      "[Kurve]", objektart_implizite_kurve, 23, kurve_lesen, kurve_schreiben);
+  a.hoechstzahl = szene_hoechstkurven;
+  a.hinweis = kurven_hinweis;
+  return a;
 }
-std::string winkelanzeige_als_zeile(const TWinkelelement& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::winkelanzeige(), breite_anzeige);
+
+// A scene that holds a line at an angle shows the triangle's coordinates, not its guide
+// lines.
+void dreieck_anzeige_setzen(einstellungen_zustand& e) {
+  e.dreieck_koordinaten_sichtbar = true;
+  e.dreieck_hilfslinien_sichtbar = false;
 }
-bool winkelanzeige_aus_zeile(std::string_view zeile, TWinkelelement& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::winkelanzeige(), breite_anzeige);
-}
-std::string laengenanzeige_als_zeile(const TLaengenelement& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::laengenanzeige(), breite_anzeige);
-}
-bool laengenanzeige_aus_zeile(std::string_view zeile, TLaengenelement& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::laengenanzeige(), breite_anzeige);
-}
-std::string winkelstrahl_als_zeile(const TWinkelstrahl& o) {
-  return zeile_schreiben(o, szenen_feldzugriff::winkelstrahl(), schreibbreite_schmal);
-}
-bool winkelstrahl_aus_zeile(std::string_view zeile, TWinkelstrahl& o) {
-  return zeile_lesen(zeile, o, szenen_feldzugriff::winkelstrahl(), lesebreite_schmal);
-}
+
 // The same record as the ray's; the tag decides the class.
-std::string winkelgerade_als_zeile(const TWinkelgerade& o) { return winkelstrahl_als_zeile(o); }
-bool winkelgerade_aus_zeile(std::string_view zeile, TWinkelgerade& o) {
-  return winkelstrahl_aus_zeile(zeile, o);
+constexpr satzart_zeile winkelgeraden_satz() {
+  satzart_zeile a =
+      satzart<TWinkelgerade, TWinkelstrahl>("[Winkelgerade]", objektart_winkelgerade, 26);
+  a.nach_der_lesung = dreieck_anzeige_setzen;
+  return a;
 }
+
+// clang-format off
+constexpr std::array saetze = {
+    satzart<TTextelement, TTextelement, satzbreite_anzeige>(
+        "[Text]", objektart_textelement, 35, satz_lesen<TTextelement, leerer_text>),
+    kurven_satz(),
+    satzart<TWinkelelement, TWinkelelement, satzbreite_anzeige>(
+        "[Winkelanzeige]", objektart_winkelanzeige, 35,
+        satz_lesen<TWinkelelement, ohne_angaben<TWinkelelement>>),
+    satzart<TLaengenelement, TLaengenelement, satzbreite_anzeige>(
+        "[Laengenanzeige]", objektart_laengenanzeige, 31,
+        satz_lesen<TLaengenelement, ohne_angaben<TLaengenelement>>),
+    satzart<TWinkelstrahl>("[Winkelstrahl]", objektart_winkelstrahl, 26),
+    winkelgeraden_satz(),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const satzart_zeile> texte_kurven_saetze() { return saetze; }
 
 }  // namespace zirko

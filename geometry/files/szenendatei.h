@@ -10,7 +10,7 @@
 // Line 1 is the magic; then a tag line and a record line per object. Lines end in CR LF;
 // the reader takes CR LF or LF. A record holds the object's fields in a fixed order, each
 // followed by "|"; an empty text is written "?". The records of each kind are made and
-// parsed by the codec pairs of geometry/files/szenen_zeilen.h.
+// parsed by the record rows of geometry/files/szenen_zeilen.h.
 //
 // Writing walks the creation history, so objects come back in creation order with each
 // line's own end points just before it; the history read back holds only the codes of

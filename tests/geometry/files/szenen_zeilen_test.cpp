@@ -1,5 +1,6 @@
-// The record lines: tokenizer, number forms, golden lines, each row's default and range,
-// the "?" rules and the setters' side effects, and the mends of the writer.
+// The record lines: tokenizer, number forms, the record rows, golden lines, each field's
+// default and range, the "?" rules and the setters' side effects, and the mends of the
+// writer. A kind's codec is reached through its record row, as the container reaches it.
 #include "geometry/files/szenen_zeilen.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,12 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "geometry/objects/objektarten.h"
 #include "szenen_hilfen.h"
 
 namespace zirko {
@@ -18,6 +22,18 @@ namespace {
 
 using test::Szene;
 constexpr double pi = std::numbers::pi;
+
+const satzart_zeile& satzart_von(std::string_view etikett) {
+  const satzart_zeile* a = satzart_suchen(etikett);
+  if (a == nullptr) throw std::invalid_argument("no record row " + std::string(etikett));
+  return *a;
+}
+std::string satz_als_zeile(std::string_view etikett, const objekt_basis& o) {
+  return satzart_von(etikett).als_zeile(o);
+}
+bool satz_aus_zeile(std::string_view etikett, std::string_view zeile, objekt_basis& o) {
+  return satzart_von(etikett).aus_zeile(zeile, o);
+}
 
 // --- Tokenizer ------------------------------------------------------------------------------
 
@@ -121,18 +137,19 @@ TEST_F(Zeilen, GoldeneZeilen) {
   p.setze_abstand(0);
   p.setze_schriftgroesse(8);
   p.setze_schriftfarbe(0);
-  EXPECT_EQ(punkt_als_zeile(p),
+  EXPECT_EQ(satz_als_zeile("[Punkt]", p),
             "P01|A|1.500000|-2.000000|114|255|AUS|AUS|EIN|EIN|EIN|EIN|AUS|AUS|?|1.000000|"
             "0.000000|AUS|?|8|0|AUS|AUS|AUS|");
 
   // The ray at 45 degrees; its fields come from a record so that the golden line needs no
   // recompute.
   TWinkelstrahl e("P01", "s01");
-  ASSERT_TRUE(winkelstrahl_aus_zeile(
+  ASSERT_TRUE(satz_aus_zeile(
+      "[Winkelstrahl]",
       "e01|e01|P01|s01|1|1|5|5|0.785398|AUS|AUS|1|8421376|1|EIN|EIN|1|0.785398|EIN|EIN|EIN|8|0|"
       "AUS|AUS|AUS|",
       e));
-  EXPECT_EQ(winkelstrahl_als_zeile(e),
+  EXPECT_EQ(satz_als_zeile("[Winkelstrahl]", e),
             "e01|e01|P01|s01|1.000000|1.000000|5.000000|5.000000|0.785398|AUS|AUS|1|8421376|1|"
             "EIN|EIN|1.000000|0.785398|EIN|EIN|EIN|8|0|AUS|AUS|AUS|");
 }
@@ -140,36 +157,53 @@ TEST_F(Zeilen, GoldeneZeilen) {
 TEST_F(Zeilen, FeldzahlJeArtWieImEtikett) {
   alle_arten_aufbauen();
   const konstruktion_zustand& k = konstruktion();
-  const std::vector<std::pair<std::string, std::string>> zeilen = {
-      {"[Punkt]", punkt_als_zeile(*k.punkt_liste[0])},
-      {"[Mittelpunkt]", mittelpunkt_als_zeile(*k.mittelpunkt_liste[0])},
-      {"[Lotfusspunkt]", lotfusspunkt_als_zeile(*k.lotfusspunkt_liste[0])},
-      {"[Schnittpunkt]", schnittpunkt_als_zeile(*k.schnittpunkt_liste[0])},
-      {"[Spiegelpunkt]", spiegelpunkt_als_zeile(*k.spiegelpunkt_liste[0])},
-      {"[Strecke]", strecke_als_zeile(*k.strecken_liste[0])},
-      {"[Strahl]", strahl_als_zeile(*k.strahl_liste[0])},
-      {"[Gerade]", gerade_als_zeile(*k.geraden_liste[0])},
-      {"[Mittelsenkrechte]", mittelsenkrechte_als_zeile(*k.mittelsenkrechten_liste[0])},
-      {"[Lotstrecke]", lotstrecke_als_zeile(*k.lotstrecken_liste[0])},
-      {"[Lotgerade]", lotgerade_als_zeile(*k.lotgeraden_liste[0])},
-      {"[Winkelhalbierende1]", winkelhalbierende1_als_zeile(*k.winkelhalbierende1_liste[0])},
-      {"[Winkelhalbierende2]", winkelhalbierende2_als_zeile(*k.winkelhalbierende2_liste[0])},
-      {"[Senkrechte]", senkrechte_als_zeile(*k.senkrechten_liste[0])},
-      {"[Parallele]", parallele_als_zeile(*k.parallelen_liste[0])},
-      {"[Kreis]", kreis_als_zeile(*k.kreis_liste[0])},
-      {"[Text]", text_als_zeile(*k.textelement_liste[0])},
-      {"[Kurve]", kurve_als_zeile(*k.kurven_liste[0])},
-      {"[Winkelanzeige]", winkelanzeige_als_zeile(*k.winkelanzeige_liste[0])},
-      {"[Laengenanzeige]", laengenanzeige_als_zeile(*k.laengenanzeige_liste[0])},
-      {"[Winkelstrahl]", winkelstrahl_als_zeile(*k.winkelstrahl_liste[0])},
-      {"[Winkelgerade]", winkelgerade_als_zeile(*k.winkelgeraden_liste[0])},
+  const std::vector<std::pair<std::string, const objekt_basis*>> objekte = {
+      {"[Punkt]", k.punkt_liste[0].get()},
+      {"[Mittelpunkt]", k.mittelpunkt_liste[0].get()},
+      {"[Lotfusspunkt]", k.lotfusspunkt_liste[0].get()},
+      {"[Schnittpunkt]", k.schnittpunkt_liste[0].get()},
+      {"[Spiegelpunkt]", k.spiegelpunkt_liste[0].get()},
+      {"[Strecke]", k.strecken_liste[0].get()},
+      {"[Strahl]", k.strahl_liste[0].get()},
+      {"[Gerade]", k.geraden_liste[0].get()},
+      {"[Mittelsenkrechte]", k.mittelsenkrechten_liste[0].get()},
+      {"[Lotstrecke]", k.lotstrecken_liste[0].get()},
+      {"[Lotgerade]", k.lotgeraden_liste[0].get()},
+      {"[Winkelhalbierende1]", k.winkelhalbierende1_liste[0].get()},
+      {"[Winkelhalbierende2]", k.winkelhalbierende2_liste[0].get()},
+      {"[Senkrechte]", k.senkrechten_liste[0].get()},
+      {"[Parallele]", k.parallelen_liste[0].get()},
+      {"[Kreis]", k.kreis_liste[0].get()},
+      {"[Text]", k.textelement_liste[0].get()},
+      {"[Kurve]", k.kurven_liste[0].get()},
+      {"[Winkelanzeige]", k.winkelanzeige_liste[0].get()},
+      {"[Laengenanzeige]", k.laengenanzeige_liste[0].get()},
+      {"[Winkelstrahl]", k.winkelstrahl_liste[0].get()},
+      {"[Winkelgerade]", k.winkelgeraden_liste[0].get()},
   };
-  ASSERT_EQ(zeilen.size(), szenen_etiketten().size());
-  for (const auto& [etikett, zeile] : zeilen) {
+  ASSERT_EQ(objekte.size(), szenen_etiketten().size());
+  for (const auto& [etikett, o] : objekte) {
     const szenen_etikett* e = szenen_etikett_suchen(etikett);
     ASSERT_NE(e, nullptr) << etikett;
+    const std::string zeile = satz_als_zeile(etikett, *o);
     EXPECT_EQ(std::count(zeile.begin(), zeile.end(), '|'), e->felder) << etikett << " " << zeile;
     EXPECT_EQ(zeile.back(), '|');
+  }
+}
+
+// The container finds a kind's row by the kind's row in the kind table: a kind without a
+// record row, or with two, would be lost from files or written under the wrong tag.
+TEST(Satzarten, JedeArtHatGenauEineZeile) {
+  ASSERT_EQ(satzarten().size(), objektarten().size());
+  for (const objektart_beschreibung& b : objektarten()) {
+    std::size_t zeilen = 0;
+    for (const satzart_zeile& a : satzarten()) {
+      if (a.liste != b.nummer) continue;
+      ++zeilen;
+      EXPECT_GE(a.etikett.code, b.erste_art) << a.etikett.etikett;
+      EXPECT_LE(a.etikett.code, b.letzte_art) << a.etikett.etikett;
+    }
+    EXPECT_EQ(zeilen, 1u) << b.klasse;
   }
 }
 
@@ -191,9 +225,9 @@ struct vorgabe_fall {
   double erwartet;
 };
 
-template <class T, class Lesen, class Holen>
-std::function<double(const std::string&)> feld_von(std::size_t n, std::size_t nr, Lesen lesen,
-                                                   Holen holen) {
+template <class T, class Holen>
+std::function<double(const std::string&)> feld_von(std::size_t n, std::size_t nr,
+                                                   std::string_view etikett, Holen holen) {
   return [=](const std::string& token) {
     auto neu = [] {
       if constexpr (std::is_default_constructible_v<T>)
@@ -204,7 +238,7 @@ std::function<double(const std::string&)> feld_von(std::size_t n, std::size_t nr
         return std::make_unique<T>("", "");
     };
     const std::unique_ptr<T> o = neu();
-    EXPECT_TRUE(lesen(satz(n, {{nr, token}}), *o));
+    EXPECT_TRUE(satz_aus_zeile(etikett, satz(n, {{nr, token}}), *o));
     return static_cast<double>(holen(*o));
   };
 }
@@ -212,58 +246,58 @@ std::function<double(const std::string&)> feld_von(std::size_t n, std::size_t nr
 TEST_F(Zeilen, VorgabenUndBereiche) {
   auto punkt_stil = [](const std::string& token) {
     TPunkt p(5, 0, 0, 0, false, false, "P01");
-    punkt_aus_zeile(satz(24, {{5, token}}), p);
+    satz_aus_zeile("[Punkt]", satz(24, {{5, token}}), p);
     return static_cast<double>(p.stil());
   };
   auto punkt_x = [](const std::string& token) {
     TPunkt p(5, 0, 0, 0, false, false, "P01");
-    punkt_aus_zeile(satz(24, {{3, token}}), p);
+    satz_aus_zeile("[Punkt]", satz(24, {{3, token}}), p);
     return p.x();
   };
   auto punkt_schrift = [](const std::string& token) {
     TPunkt p(5, 0, 0, 0, false, false, "P01");
-    punkt_aus_zeile(satz(24, {{20, token}}), p);
+    satz_aus_zeile("[Punkt]", satz(24, {{20, token}}), p);
     return static_cast<double>(p.schriftgroesse());
   };
   auto punkt_farbe = [](const std::string& token) {
     TPunkt p(5, 0, 0, 0, false, false, "P01");
-    punkt_aus_zeile(satz(24, {{6, token}}), p);
+    satz_aus_zeile("[Punkt]", satz(24, {{6, token}}), p);
     return static_cast<double>(p.farbe());
   };
-  auto strecke_breite = feld_von<TStrecke>(24, 11, strecke_aus_zeile,
+  auto strecke_breite = feld_von<TStrecke>(24, 11, "[Strecke]",
                                            [](const TStrecke& s) { return s.breite(); });
-  auto strecke_neigung = feld_von<TStrecke>(24, 15, strecke_aus_zeile,
+  auto strecke_neigung = feld_von<TStrecke>(24, 15, "[Strecke]",
                                             [](const TStrecke& s) { return s.neigung(); });
-  auto basisart = feld_von<TLotStrecke>(24, 10, lotstrecke_aus_zeile,
+  auto basisart = feld_von<TLotStrecke>(24, 10, "[Lotstrecke]",
                                         [](const TLotStrecke& s) { return s.basisart(); });
-  auto schnittart = feld_von<TSchnittpunkt>(26, 20, schnittpunkt_aus_zeile,
+  auto schnittart = feld_von<TSchnittpunkt>(26, 20, "[Schnittpunkt]",
                                             [](const TSchnittpunkt& s) { return s.schnittart(); });
   auto parallele_abstand = feld_von<TParallele>(
-      24, 15, parallele_aus_zeile, [](const TParallele& p) { return p.abstand(); });
-  auto kurvenart = feld_von<TKurve>(23, 3, kurve_aus_zeile,
+      24, 15, "[Parallele]", [](const TParallele& p) { return p.abstand(); });
+  auto kurvenart = feld_von<TKurve>(23, 3, "[Kurve]",
                                     [](const TKurve& k) { return k.kurvenart(); });
-  auto max_punkte = feld_von<TKurve>(23, 6, kurve_aus_zeile,
+  auto max_punkte = feld_von<TKurve>(23, 6, "[Kurve]",
                                      [](const TKurve& k) { return k.max_punkte(); });
-  auto schritt = feld_von<TKurve>(23, 9, kurve_aus_zeile,
+  auto schritt = feld_von<TKurve>(23, 9, "[Kurve]",
                                   [](const TKurve& k) { return k.schrittweite(); });
   auto rahmenbreite = feld_von<TTextelement>(
-      35, 12, text_aus_zeile, [](const TTextelement& t) { return t.rahmenbreite(); });
-  auto lage = feld_von<TTextelement>(35, 14, text_aus_zeile,
+      35, 12, "[Text]", [](const TTextelement& t) { return t.rahmenbreite(); });
+  auto lage = feld_von<TTextelement>(35, 14, "[Text]",
                                      [](const TTextelement& t) { return t.lage(); });
-  auto rahmenstil = feld_von<TTextelement>(35, 18, text_aus_zeile,
+  auto rahmenstil = feld_von<TTextelement>(35, 18, "[Text]",
                                            [](const TTextelement& t) { return t.rahmenstil(); });
   auto hintergrund = feld_von<TTextelement>(
-      35, 21, text_aus_zeile, [](const TTextelement& t) { return t.hintergrundfarbe(); });
+      35, 21, "[Text]", [](const TTextelement& t) { return t.hintergrundfarbe(); });
   auto rahmenfarbe = feld_von<TTextelement>(
-      35, 19, text_aus_zeile, [](const TTextelement& t) { return t.rahmenfarbe(); });
+      35, 19, "[Text]", [](const TTextelement& t) { return t.rahmenfarbe(); });
   auto text_richtung = feld_von<TTextelement>(
-      35, 29, text_aus_zeile, [](const TTextelement& t) { return t.richtung(); });
+      35, 29, "[Text]", [](const TTextelement& t) { return t.richtung(); });
   auto anteil = feld_von<TLaengenelement>(
-      31, 13, laengenanzeige_aus_zeile, [](const TLaengenelement& l) { return l.anteil(); });
+      31, 13, "[Laengenanzeige]", [](const TLaengenelement& l) { return l.anteil(); });
   auto winkel = feld_von<TWinkelelement>(
-      35, 14, winkelanzeige_aus_zeile, [](const TWinkelelement& w) { return w.winkel(); });
+      35, 14, "[Winkelanzeige]", [](const TWinkelelement& w) { return w.winkel(); });
   auto verbindungsfarbe = feld_von<TSpiegelpunkt>(
-      29, 21, spiegelpunkt_aus_zeile,
+      29, 21, "[Spiegelpunkt]",
       [](const TSpiegelpunkt& s) { return s.verbindungslinie_farbe(); });
 
   const std::vector<vorgabe_fall> faelle = {
@@ -306,11 +340,11 @@ TEST_F(Zeilen, VorgabenUndBereiche) {
 TEST_F(Zeilen, LeereZeileScheitertOhneAenderung) {
   TKreis k("a", "b");
   k.setze_radius(7);
-  EXPECT_FALSE(kreis_aus_zeile("", k));
+  EXPECT_FALSE(satz_aus_zeile("[Kreis]", "", k));
   EXPECT_EQ(k.radius(), 7);
   EXPECT_EQ(k.punkt1(), "a");
   // A line of separators only succeeds: every field takes its default.
-  EXPECT_TRUE(kreis_aus_zeile("|", k));
+  EXPECT_TRUE(satz_aus_zeile("[Kreis]", "|", k));
   EXPECT_EQ(k.radius(), 1.0);
   EXPECT_EQ(k.punkt1(), "");
   EXPECT_EQ(k.breite(), 1);
@@ -321,7 +355,7 @@ TEST_F(Zeilen, LeereZeileScheitertOhneAenderung) {
 TEST_F(Zeilen, FragezeichenUndNebenwirkungen) {
   // A free point's carrier "?" means none and unbinds it.
   TPunkt p(3, 0, 0, 0, false, false, "");
-  punkt_aus_zeile(satz(24, {{1, "P07"}, {13, "EIN"}, {15, "?"}}), p);
+  satz_aus_zeile("[Punkt]", satz(24, {{1, "P07"}, {13, "EIN"}, {15, "?"}}), p);
   EXPECT_EQ(p.gebunden_an(), "");
   EXPECT_FALSE(p.gebunden());
   EXPECT_EQ(p.name(), "P07");
@@ -330,31 +364,31 @@ TEST_F(Zeilen, FragezeichenUndNebenwirkungen) {
 
   // The computed points keep "?" as the carrier name and leave `gebunden` alone.
   TLotfusspunkt l;
-  lotfusspunkt_aus_zeile(satz(24, {{14, "EIN"}, {16, "?"}}), l);
+  satz_aus_zeile("[Lotfusspunkt]", satz(24, {{14, "EIN"}, {16, "?"}}), l);
   EXPECT_EQ(l.gebunden_an(), "?");
   EXPECT_TRUE(l.gebunden());
 
   // Clearing `aktiv` hides the point, even when `sichtbar` was read as on.
   TPunkt q(3, 0, 0, 0, false, false, "");
-  punkt_aus_zeile(satz(24, {{11, "EIN"}, {12, "AUS"}}), q);
+  satz_aus_zeile("[Punkt]", satz(24, {{11, "EIN"}, {12, "AUS"}}), q);
   EXPECT_FALSE(q.aktiv());
   EXPECT_FALSE(q.sichtbar());
 
   // The trace switch is written "AUS" whatever the point holds.
   q.setze_spur(true);
-  EXPECT_EQ(zeile_zerlegen(punkt_als_zeile(q), 24, 25)[17], "AUS");
+  EXPECT_EQ(zeile_zerlegen(satz_als_zeile("[Punkt]", q), 24, 25)[17], "AUS");
 
   // Text lines "?" are empty lines; the attached element "?" stays "?".
   TTextelement t("");
-  text_aus_zeile(satz(35, {{4, "eins"}, {5, "?"}}), t);
+  satz_aus_zeile("[Text]", satz(35, {{4, "eins"}, {5, "?"}}), t);
   EXPECT_EQ(t.text()[0], "eins");
   EXPECT_EQ(t.text()[1], "");
   EXPECT_EQ(t.element(), "?");
-  EXPECT_EQ(zeile_zerlegen(text_als_zeile(t), 35, 60)[4], "?");
+  EXPECT_EQ(zeile_zerlegen(satz_als_zeile("[Text]", t), 35, 60)[4], "?");
 
   // The name setter sets the label, the label token then replaces it.
   TStrecke s("", "");
-  strecke_aus_zeile(satz(24, {{1, "s01"}, {2, "Basis"}}), s);
+  satz_aus_zeile("[Strecke]", satz(24, {{1, "s01"}, {2, "Basis"}}), s);
   EXPECT_EQ(s.name(), "s01");
   EXPECT_EQ(s.beschriftung(), "Basis");
 }
@@ -364,7 +398,7 @@ TEST_F(Zeilen, GebundenerPunktSchnapptAufSeinenTraeger) {
   punkt("P02", 4, 0);
   linie("s01", "P01", "P02");
   TPunkt p(3, 0, 0, 0, false, false, "");
-  punkt_aus_zeile(satz(24, {{3, "1"}, {4, "3"}, {13, "EIN"}, {15, "s01"}}), p);
+  satz_aus_zeile("[Punkt]", satz(24, {{3, "1"}, {4, "3"}, {13, "EIN"}, {15, "s01"}}), p);
   EXPECT_EQ(p.gebunden_an(), "s01");
   EXPECT_DOUBLE_EQ(p.x(), 1);
   EXPECT_DOUBLE_EQ(p.y(), 0) << "moved onto the segment";
@@ -376,10 +410,10 @@ TEST_F(Zeilen, TrennzeichenImTextUndNichtEndlicheWerte) {
   TTextelement t("");
   t.setze_name("T01");
   t.setze_text({"|AB| = 5", "a\rb", "", ""});
-  const std::string z = text_als_zeile(t);
+  const std::string z = satz_als_zeile("[Text]", t);
   EXPECT_NE(z.find("\xA6" "AB\xA6 = 5|"), std::string::npos) << z;
   TTextelement u("");
-  ASSERT_TRUE(text_aus_zeile(z, u));
+  ASSERT_TRUE(satz_aus_zeile("[Text]", z, u));
   EXPECT_EQ(u.text()[0], "\xA6" "AB\xA6 = 5");
   EXPECT_EQ(u.text()[1], "a b");
   EXPECT_EQ(u.text()[3], "") << "the later fields are intact";
@@ -390,10 +424,10 @@ TEST_F(Zeilen, TrennzeichenImTextUndNichtEndlicheWerte) {
   punkt("P02", 0, 0);  // the same place: the line cannot be computed
   TGerade& g = linie<TGerade>("g01", "P01", "P02");
   TStrecke roh("", "");
-  strecke_aus_zeile(satz(24, {{14, "NAN"}, {15, "INF"}}), roh);
+  satz_aus_zeile("[Strecke]", satz(24, {{14, "NAN"}, {15, "INF"}}), roh);
   EXPECT_EQ(roh.steigung(), 1.0);
   EXPECT_EQ(roh.neigung(), pi);
-  const std::string zg = gerade_als_zeile(g);
+  const std::string zg = satz_als_zeile("[Gerade]", g);
   for (const std::string& token : zeile_zerlegen(zg, 24, 25)) {
     EXPECT_NE(token, "nan");
     EXPECT_NE(token, "-nan");
@@ -405,10 +439,10 @@ TEST_F(Zeilen, SteilheitUeberlebtDenKreislauf) {
   punkt("P02", 1, 5);
   TStrecke& s = linie("s01", "P01", "P02");
   ASSERT_EQ(s.steigung(), 1e25);
-  const std::string z = strecke_als_zeile(s);
+  const std::string z = satz_als_zeile("[Strecke]", s);
   EXPECT_EQ(zeile_zerlegen(z, 24, 25)[13], "1e+25");
   TStrecke t("", "");
-  strecke_aus_zeile(z, t);
+  satz_aus_zeile("[Strecke]", z, t);
   EXPECT_EQ(t.steigung(), 1e25);
 }
 
@@ -418,19 +452,19 @@ TEST_F(Zeilen, BeschriftungWirdAufDieSchreibbreiteGekuerzt) {
   TPunkt p(3, 0, 0, 0, false, false, "");
   p.setze_name("P01", lang);
   TPunkt q(3, 0, 0, 0, false, false, "");
-  punkt_aus_zeile(punkt_als_zeile(p), q);
+  satz_aus_zeile("[Punkt]", satz_als_zeile("[Punkt]", p), q);
   EXPECT_EQ(q.beschriftung(), lang.substr(0, 20));
   TTextelement t("");
   t.setze_name("T01");
-  text_aus_zeile(satz(35, {{1, "T01"}, {2, lang}}), t);
+  satz_aus_zeile("[Text]", satz(35, {{1, "T01"}, {2, lang}}), t);
   TTextelement u("");
-  text_aus_zeile(text_als_zeile(t), u);
+  satz_aus_zeile("[Text]", satz_als_zeile("[Text]", t), u);
   EXPECT_EQ(u.beschriftung(), lang);
   TKurve k;
   k.setze_name("K01");
   k.setze_term_ohne_abtastung(std::string(150, 'x'));
   TKurve k2;
-  kurve_aus_zeile(kurve_als_zeile(k), k2);
+  satz_aus_zeile("[Kurve]", satz_als_zeile("[Kurve]", k), k2);
   EXPECT_EQ(k2.term(), std::string(100, 'x')) << "the curve term keeps its first 100";
 }
 
