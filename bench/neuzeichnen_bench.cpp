@@ -224,7 +224,7 @@ void szene_erzeugen(int n) {
 // Every object of the scene is defined after a redraw, so every one is drawn.
 bool alle_definiert() {
   bool ok = true;
-#define ZIRKO_PRUEFEN(klasse, liste, buchstabe, erste, letzte) \
+#define ZIRKO_PRUEFEN(klasse, liste, ...) \
   for (const auto& o : konstruktion().liste) ok = ok && o->definiert();
   ZIRKO_OBJEKTARTEN(ZIRKO_PRUEFEN)
 #undef ZIRKO_PRUEFEN

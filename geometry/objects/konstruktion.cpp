@@ -7,44 +7,20 @@
 #include <utility>
 
 #include "geometry/objects/kern.h"
-#include "geometry/objects/kreis.h"
-#include "geometry/objects/kurve.h"
-#include "geometry/objects/laengenelement.h"
-#include "geometry/objects/lotfusspunkt.h"
-#include "geometry/objects/lotgerade.h"
-#include "geometry/objects/lotstrecke.h"
-#include "geometry/objects/mittelpunkt.h"
-#include "geometry/objects/mittelsenkrechte.h"
-#include "geometry/objects/parallele.h"
-#include "geometry/objects/punkt.h"
-#include "geometry/objects/schnittpunkt.h"
-#include "geometry/objects/senkrechte.h"
-#include "geometry/objects/spiegelpunkt.h"
-#include "geometry/objects/strecke.h"
-#include "geometry/objects/textelement.h"
-#include "geometry/objects/winkelelement.h"
-#include "geometry/objects/winkelgerade.h"
-#include "geometry/objects/winkelhalbierende1.h"
-#include "geometry/objects/winkelhalbierende2.h"
-#include "geometry/objects/winkelstrahl.h"
+#include "geometry/objects/objektarten.h"
 
 namespace zirko {
-
-konstruktion_zustand::konstruktion_zustand() = default;
-konstruktion_zustand::~konstruktion_zustand() = default;
 
 void konstruktion_zustand::listen_leeren() {
   einstellungen().punktbuchstabe = 1;
   aktionsliste.clear();
-#define ZIRKO_LEEREN(klasse, liste, buchstabe, erste, letzte) liste.clear();
-  ZIRKO_OBJEKTARTEN(ZIRKO_LEEREN)
-#undef ZIRKO_LEEREN
+  for (const objektart_beschreibung& b : objektarten()) b.leeren(*this);
   verzeichnis.leeren();
 }
 
 void konstruktion_zustand::uebernehmen(konstruktion_zustand& neu, bool ersetzen) {
   if (ersetzen) {
-#define ZIRKO_TAUSCHEN(klasse, liste, buchstabe, erste, letzte) liste.swap(neu.liste);
+#define ZIRKO_TAUSCHEN(klasse, liste, ...) liste.swap(neu.liste);
     ZIRKO_OBJEKTARTEN(ZIRKO_TAUSCHEN)
 #undef ZIRKO_TAUSCHEN
     aktionsliste.swap(neu.aktionsliste);
@@ -53,11 +29,7 @@ void konstruktion_zustand::uebernehmen(konstruktion_zustand& neu, bool ersetzen)
     return;
   }
   // The appended lists are indexed afresh by their new length at the next use.
-#define ZIRKO_ANHAENGEN(klasse, liste, buchstabe, erste, letzte)              \
-  liste.insert(liste.end(), std::make_move_iterator(neu.liste.begin()),    \
-               std::make_move_iterator(neu.liste.end()));
-  ZIRKO_OBJEKTARTEN(ZIRKO_ANHAENGEN)
-#undef ZIRKO_ANHAENGEN
+  for (const objektart_beschreibung& b : objektarten()) b.anhaengen(*this, neu);
   aktionsliste.insert(aktionsliste.end(), neu.aktionsliste.begin(), neu.aktionsliste.end());
   verzeichnis.abgleichen(*this);
 }

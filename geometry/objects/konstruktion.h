@@ -97,60 +97,82 @@ inline constexpr char kennbuchstabe_winkelstrahl = 'e';
 inline constexpr char kennbuchstabe_winkelgerade = 'f';
 
 // --- The table of object kinds --------------------------------------------------------
-// One row per class: class, list, name letter, first and last kind code. Everything that
-// goes per kind (the lists of the construction, the list a class registers into, the
-// descriptor rows below) is expanded from this one table, in this order.
-#define ZIRKO_OBJEKTARTEN(X)                                                                  \
-  X(TPunkt, punkt_liste, kennbuchstabe_punkt, objektart_punkt, objektart_punkt)               \
-  X(TStrecke, strecken_liste, kennbuchstabe_strecke, objektart_strecke,                       \
-    objektart_strecke_ohne_neue_punkte)                                                       \
-  X(TStrahl, strahl_liste, kennbuchstabe_strahl, objektart_strahl,                            \
-    objektart_strahl_ohne_neue_punkte)                                                        \
-  X(TGerade, geraden_liste, kennbuchstabe_gerade, objektart_gerade,                           \
-    objektart_gerade_ohne_neue_punkte)                                                        \
-  X(TMittelsenkrechte, mittelsenkrechten_liste, kennbuchstabe_mittelsenkrechte,               \
-    objektart_mittelsenkrechte, objektart_mittelsenkrechte)                                   \
-  X(TMittelpunkt, mittelpunkt_liste, kennbuchstabe_mittelpunkt, objektart_mittelpunkt,        \
-    objektart_mittelpunkt)                                                                    \
-  X(TLotStrecke, lotstrecken_liste, kennbuchstabe_lotstrecke, objektart_lotstrecke,           \
-    objektart_lotstrecke)                                                                     \
-  X(TLotfusspunkt, lotfusspunkt_liste, kennbuchstabe_lotfusspunkt, objektart_lotfusspunkt,    \
-    objektart_lotfusspunkt)                                                                   \
-  X(TLotgerade, lotgeraden_liste, kennbuchstabe_lotgerade, objektart_lotgerade,               \
-    objektart_lotgerade)                                                                      \
-  X(TSchnittpunkt, schnittpunkt_liste, kennbuchstabe_schnittpunkt, objektart_schnittpunkt,    \
-    objektart_schnittpunkt)                                                                   \
-  X(TWinkelhalbierende1, winkelhalbierende1_liste, kennbuchstabe_winkelhalbierende1,          \
-    objektart_winkelhalbierende1, objektart_winkelhalbierende1)                               \
-  X(TWinkelhalbierende2, winkelhalbierende2_liste, kennbuchstabe_winkelhalbierende2,          \
-    objektart_winkelhalbierende2, objektart_winkelhalbierende2)                               \
-  X(TSenkrechte, senkrechten_liste, kennbuchstabe_senkrechte, objektart_senkrechte,           \
-    objektart_senkrechte)                                                                     \
-  X(TParallele, parallelen_liste, kennbuchstabe_parallele, objektart_parallele,               \
-    objektart_parallele)                                                                      \
-  X(TKreis, kreis_liste, kennbuchstabe_kreis, objektart_kreis, objektart_kreis)               \
-  X(TTextelement, textelement_liste, kennbuchstabe_textelement, objektart_textelement,        \
-    objektart_textelement)                                                                    \
-  X(TSpiegelpunkt, spiegelpunkt_liste, kennbuchstabe_spiegelpunkt, objektart_spiegelpunkt,    \
-    objektart_spiegelpunkt)                                                                   \
-  X(TKurve, kurven_liste, kennbuchstabe_kurve, objektart_spurkurve,                           \
-    objektart_implizite_kurve)                                                                \
-  X(TWinkelelement, winkelanzeige_liste, kennbuchstabe_winkelanzeige,                         \
-    objektart_winkelanzeige, objektart_winkelanzeige)                                         \
-  X(TLaengenelement, laengenanzeige_liste, kennbuchstabe_laengenanzeige,                      \
-    objektart_laengenanzeige, objektart_laengenanzeige)                                       \
-  X(TWinkelstrahl, winkelstrahl_liste, kennbuchstabe_winkelstrahl, objektart_winkelstrahl,    \
-    objektart_winkelstrahl)                                                                   \
-  X(TWinkelgerade, winkelgeraden_liste, kennbuchstabe_winkelgerade, objektart_winkelgerade,   \
-    objektart_winkelgerade)
+// One row per class, and everything objects/ needs of a kind beyond its own .h and .cpp:
+// - class, list, name letter, first and last kind code;
+// - drawing rank: kinds are drawn by rising rank, so later kinds paint over earlier ones,
+//   and recomputed in the same order. Free points lie under every line, text elements and
+//   displays over curves, angle rays and angle lines last; a dependency against that order
+//   (a midpoint of an intersection point) is settled by the next of the redraw's three
+//   sweeps;
+// - the class whose `berechnen` the recompute sweep calls on the list (rays and lines use
+//   the segment's, the perpendicular line the perpendicular segment's, the second bisector
+//   the first's, the angle line the angle ray's), or `ohne_neuberechnung`;
+// - how undo takes the last object back (objektarten.cpp): `punkt_entfernen` gives the
+//   point's letter back, `linie_entfernen` takes the end points its code says were made
+//   with it, `lot_entfernen` the foot point, `nur_eintrag` leaves the object to its
+//   perpendicular, `letztes_entfernen` just takes it;
+// - its finder by name, declared in the kind's header: a point kind's position, a line
+//   kind's two points, a circle's or curve's carrier, or `ohne_suche`.
+// The lists of the construction, the list a class registers into and the descriptor rows
+// (objektarten.h) are expanded from this one table, in this order. Only objektarten.cpp
+// expands the last four columns; everywhere else a row is read up to its codes.
+#define ZIRKO_OBJEKTARTEN(X)                                                                    \
+  X(TPunkt, punkt_liste, kennbuchstabe_punkt, objektart_punkt, objektart_punkt, 0,              \
+    ohne_neuberechnung, punkt_entfernen, punkt_suchen)                                          \
+  X(TStrecke, strecken_liste, kennbuchstabe_strecke, objektart_strecke,                         \
+    objektart_strecke_ohne_neue_punkte, 2, TStrecke, linie_entfernen, strecke_suchen)           \
+  X(TStrahl, strahl_liste, kennbuchstabe_strahl, objektart_strahl,                              \
+    objektart_strahl_ohne_neue_punkte, 3, TStrecke, linie_entfernen, strahl_suchen)             \
+  X(TGerade, geraden_liste, kennbuchstabe_gerade, objektart_gerade,                             \
+    objektart_gerade_ohne_neue_punkte, 4, TStrecke, linie_entfernen, gerade_suchen)             \
+  X(TMittelsenkrechte, mittelsenkrechten_liste, kennbuchstabe_mittelsenkrechte,                 \
+    objektart_mittelsenkrechte, objektart_mittelsenkrechte, 5, TMittelsenkrechte,               \
+    letztes_entfernen, mittelsenkrechte_suchen)                                                 \
+  X(TMittelpunkt, mittelpunkt_liste, kennbuchstabe_mittelpunkt, objektart_mittelpunkt,          \
+    objektart_mittelpunkt, 1, TMittelpunkt, punkt_entfernen, mittelpunkt_suchen)                \
+  X(TLotStrecke, lotstrecken_liste, kennbuchstabe_lotstrecke, objektart_lotstrecke,             \
+    objektart_lotstrecke, 6, TLotStrecke, lot_entfernen, lotstrecke_suchen)                     \
+  X(TLotfusspunkt, lotfusspunkt_liste, kennbuchstabe_lotfusspunkt, objektart_lotfusspunkt,      \
+    objektart_lotfusspunkt, 7, TLotfusspunkt, nur_eintrag, lotfusspunkt_suchen)                 \
+  X(TLotgerade, lotgeraden_liste, kennbuchstabe_lotgerade, objektart_lotgerade,                 \
+    objektart_lotgerade, 8, TLotStrecke, lot_entfernen, lotgerade_suchen)                       \
+  X(TSchnittpunkt, schnittpunkt_liste, kennbuchstabe_schnittpunkt, objektart_schnittpunkt,      \
+    objektart_schnittpunkt, 9, TSchnittpunkt, punkt_entfernen, schnittpunkt_suchen)             \
+  X(TWinkelhalbierende1, winkelhalbierende1_liste, kennbuchstabe_winkelhalbierende1,            \
+    objektart_winkelhalbierende1, objektart_winkelhalbierende1, 10, TWinkelhalbierende1,        \
+    letztes_entfernen, winkelhalbierende1_suchen)                                               \
+  X(TWinkelhalbierende2, winkelhalbierende2_liste, kennbuchstabe_winkelhalbierende2,            \
+    objektart_winkelhalbierende2, objektart_winkelhalbierende2, 11, TWinkelhalbierende1,        \
+    letztes_entfernen, winkelhalbierende2_suchen)                                               \
+  X(TSenkrechte, senkrechten_liste, kennbuchstabe_senkrechte, objektart_senkrechte,             \
+    objektart_senkrechte, 12, TSenkrechte, letztes_entfernen, senkrechte_suchen)                \
+  X(TParallele, parallelen_liste, kennbuchstabe_parallele, objektart_parallele,                 \
+    objektart_parallele, 13, TParallele, letztes_entfernen, parallele_suchen)                   \
+  X(TKreis, kreis_liste, kennbuchstabe_kreis, objektart_kreis, objektart_kreis, 14, TKreis,     \
+    letztes_entfernen, kreis_als_traeger)                                                       \
+  X(TTextelement, textelement_liste, kennbuchstabe_textelement, objektart_textelement,          \
+    objektart_textelement, 17, ohne_neuberechnung, letztes_entfernen, ohne_suche)               \
+  X(TSpiegelpunkt, spiegelpunkt_liste, kennbuchstabe_spiegelpunkt, objektart_spiegelpunkt,      \
+    objektart_spiegelpunkt, 15, TSpiegelpunkt, punkt_entfernen, spiegelpunkt_suchen)            \
+  X(TKurve, kurven_liste, kennbuchstabe_kurve, objektart_spurkurve, objektart_implizite_kurve,  \
+    16, ohne_neuberechnung, letztes_entfernen, kurve_als_traeger)                               \
+  X(TWinkelelement, winkelanzeige_liste, kennbuchstabe_winkelanzeige, objektart_winkelanzeige,  \
+    objektart_winkelanzeige, 18, TWinkelelement, letztes_entfernen, ohne_suche)                 \
+  X(TLaengenelement, laengenanzeige_liste, kennbuchstabe_laengenanzeige,                        \
+    objektart_laengenanzeige, objektart_laengenanzeige, 19, TLaengenelement, letztes_entfernen, \
+    ohne_suche)                                                                                 \
+  X(TWinkelstrahl, winkelstrahl_liste, kennbuchstabe_winkelstrahl, objektart_winkelstrahl,      \
+    objektart_winkelstrahl, 20, TWinkelstrahl, letztes_entfernen, winkelstrahl_suchen)          \
+  X(TWinkelgerade, winkelgeraden_liste, kennbuchstabe_winkelgerade, objektart_winkelgerade,     \
+    objektart_winkelgerade, 21, TWinkelstrahl, letztes_entfernen, winkelgerade_suchen)
 
-#define ZIRKO_KLASSE_VORAUS(klasse, liste, buchstabe, erste, letzte) class klasse;
+#define ZIRKO_KLASSE_VORAUS(klasse, ...) class klasse;
 ZIRKO_OBJEKTARTEN(ZIRKO_KLASSE_VORAUS)
 #undef ZIRKO_KLASSE_VORAUS
 
 // The row of each list in the table (`listennummer_punkt_liste` is 0), and their count.
 enum listennummer : std::size_t {
-#define ZIRKO_NUMMER(klasse, liste, buchstabe, erste, letzte) listennummer_##liste,
+#define ZIRKO_NUMMER(klasse, liste, ...) listennummer_##liste,
   ZIRKO_OBJEKTARTEN(ZIRKO_NUMMER)
 #undef ZIRKO_NUMMER
   anzahl_listen
@@ -217,7 +239,7 @@ struct konstruktion_zustand {
 
   // One list per class, in registration order. A derived class has its own list: a
   // TSchnittpunkt is in `schnittpunkt_liste` only, never in `punkt_liste`.
-#define ZIRKO_LISTE(klasse, liste, buchstabe, erste, letzte) \
+#define ZIRKO_LISTE(klasse, liste, ...) \
   std::vector<std::unique_ptr<klasse>> liste;
   ZIRKO_OBJEKTARTEN(ZIRKO_LISTE)
 #undef ZIRKO_LISTE
@@ -261,7 +283,7 @@ konstruktion_zustand& konstruktion();
 template <class T>
 struct objektart_angaben;
 
-#define ZIRKO_ANGABEN(klasse_, liste_, buchstabe, erste, letzte)  \
+#define ZIRKO_ANGABEN(klasse_, liste_, buchstabe, erste, letzte, ...) \
   template <>                                                     \
   struct objektart_angaben<klasse_> {                             \
     static constexpr std::string_view klasse = #klasse_;          \

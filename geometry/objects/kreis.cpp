@@ -3,6 +3,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
 namespace zirko {
@@ -35,6 +36,35 @@ void TKreis::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
   kreis_zeichnen(aussehen_, x1_, y1_, radius_);
+}
+
+bool kreis_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2,
+                  double& radius, bool& fester_radius) {
+  const TKreis* k = suche::erster_brauchbarer<TKreis>(name);
+  if (!k) {
+    suche::nullen(x1, y1, x2, y2);
+    radius = 0;
+    fester_radius = false;
+    return false;
+  }
+  x1 = k->x1();
+  y1 = k->y1();
+  x2 = k->x2();
+  y2 = k->y2();
+  radius = k->radius();
+  fester_radius = k->fester_radius();
+  return true;
+}
+
+std::int32_t kreis_als_traeger(std::string_view name, double& x1, double& y1, double& x2,
+                               double& y2, double& radius) {
+  bool fester_radius = false;  // not passed on
+  return kreis_suchen(name, x1, y1, x2, y2, radius, fester_radius) ? objektart_kreis : -1;
+}
+
+std::unique_ptr<TKreis> TKreis::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TKreis>("P00", "P00"),
+                              einstellungen().kreis_vorgaben);
 }
 
 }  // namespace zirko

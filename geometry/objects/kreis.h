@@ -11,6 +11,7 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -23,6 +24,8 @@ class TKreis : public zweipunkt_basis {
   static bool eintragen(std::unique_ptr<TKreis>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TKreis>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TKreis> neu_nach_vorgaben();
 
   static constexpr art_vorgaben vorgaben{.name = "k00", .farbe = 0x800000};  // navy
 
@@ -60,5 +63,18 @@ class TKreis : public zweipunkt_basis {
   double radius_ = 1.0;
   bool fester_radius_ = false;
 };
+
+// Centre, point on the circle, radius and mode of the first usable circle of that name; all
+// zero and false when there is none.
+bool kreis_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2,
+                  double& radius, bool& fester_radius);
+
+// The circle as a carrier (a row of objektarten.h): centre in x1, y1, the point on it in
+// x2, y2, and `radius`; the kind code of circles, or -1 when there is none.
+std::int32_t kreis_als_traeger(std::string_view name, double& x1, double& y1, double& x2,
+                               double& y2, double& radius);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_kreisname() { return neuer_name(objektart_angaben<TKreis>::nummer); }
 
 }  // namespace zirko

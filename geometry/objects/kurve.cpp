@@ -4,6 +4,8 @@
 #include "common/kern/term.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/kurve_abtasten.h"
+#include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 
 namespace zirko {
@@ -65,6 +67,29 @@ bool TKurve::abtasten(bool melden) {
 void TKurve::zeichnen() const {
   if (!definiert_ || !sichtbar_) return;
   kurvenzug_zeichnen(aussehen_, punkte_, gueltig_, erster_punkt_, anzahl_, kurvenart_);
+}
+
+bool kurve_suchen(std::string_view name, TKurvenpunkte& punkte, TKurvensteigungen& steigungen,
+                  TKurvengueltig& gueltig, std::int32_t& anzahl) {
+  return suche::erster_brauchbarer<TKurve>(name, [&](const TKurve& k) {
+           punkte = k.punkte();
+           steigungen = k.steigungen();
+           gueltig = k.gueltig();
+           anzahl = k.anzahl();
+         }) != nullptr;
+}
+
+std::int32_t kurve_als_traeger(std::string_view name, double& x1, double& y1, double& x2,
+                               double& y2, double&) {
+  TKurvenkopie& k = konstruktion().traeger_kurve;
+  x1 = y1 = x2 = y2 = 0;
+  return kurve_suchen(name, k.punkte, k.steigungen, k.gueltig, k.anzahl)
+             ? objektart_implizite_kurve
+             : -1;
+}
+
+std::unique_ptr<TKurve> TKurve::neu_nach_vorgaben() {
+  return std::make_unique<TKurve>();  // takes its record in its constructor
 }
 
 }  // namespace zirko

@@ -13,6 +13,7 @@
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kurvenpunkte.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -22,6 +23,8 @@ class TKurve : public linien_basis {
   static bool eintragen(std::unique_ptr<TKurve>& objekt, std::int32_t art) {
     return objekt_eintragen(objekt, art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TKurve> neu_nach_vorgaben();
   // Width, colour and label switch from the curves' record of the settings.
   TKurve() : linien_basis({.name = "K00", .breite = 0}) {
     const einstellungen_zustand& e = einstellungen();
@@ -105,5 +108,19 @@ class TKurve : public linien_basis {
 // The notice for a curve term that cannot be drawn: an empty term, or the position of
 // the fault in the term as typed.
 void kurventerm_fehler_zeigen(std::string_view term);
+
+// Copies of the vertices, slopes, valid flags and count of the first usable curve of that
+// name; it writes every namesake it meets.
+bool kurve_suchen(std::string_view name, TKurvenpunkte& punkte, TKurvensteigungen& steigungen,
+                  TKurvengueltig& gueltig, std::int32_t& anzahl);
+
+// The curve as a carrier (a row of objektarten.h): copied into the construction's carrier
+// copy `traeger_kurve`, x1..y2 zero; the code of implicit curves for either kind, or -1
+// when there is none.
+std::int32_t kurve_als_traeger(std::string_view name, double& x1, double& y1, double& x2,
+                               double& y2, double& radius);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_kurvenname() { return neuer_name(objektart_angaben<TKurve>::nummer); }
 
 }  // namespace zirko

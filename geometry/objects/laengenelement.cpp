@@ -7,6 +7,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 
 namespace zirko {
@@ -93,6 +94,11 @@ void TLaengenelement::zeichnen() {
 void TLaengenelement::setze_punkt2(std::string_view name) {
   punkt2_ = text_kuerzen(name, name_laenge);
   berechnen();
+}
+
+std::unique_ptr<TLaengenelement> TLaengenelement::neu_nach_vorgaben() {
+  return mit_anzeigeattributen(std::make_unique<TLaengenelement>(),
+                               einstellungen().laengenanzeige_vorgaben);
 }
 
 }  // namespace zirko

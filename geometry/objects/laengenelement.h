@@ -14,6 +14,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -22,6 +23,8 @@ class TLaengenelement : public anzeige_basis, public endpunkte {
   static bool eintragen(std::unique_ptr<TLaengenelement>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TLaengenelement>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TLaengenelement> neu_nach_vorgaben();
   // Frame, place and font from the length displays' record of the settings, at a tenth
   // of the world window's diagonal times 0.35 from the segment; undefined and hidden
   // until placed.
@@ -108,5 +111,10 @@ class TLaengenelement : public anzeige_basis, public endpunkte {
   std::int32_t rahmenradius_ = 0;  // screen pixels
   double anteil_ = 0;              // the foot point: P1 + anteil (P2 - P1)
 };
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_laengenanzeigename() {
+  return neuer_name(objektart_angaben<TLaengenelement>::nummer);
+}
 
 }  // namespace zirko

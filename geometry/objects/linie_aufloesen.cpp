@@ -4,42 +4,26 @@
 #include <span>
 
 #include "geometry/objects/konstruktion.h"
-#include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
 
 namespace zirko {
 
 linie_fund linie_aufloesen(std::string_view name) {
   linie_fund f;
-  // Each finder writes its four values only at its end, zeros when it fails, so the
-  // chain stops at the first list that has the name usable and leaves its values.
-  const auto treffer = [&f](bool gefunden, std::int32_t art) {
-    if (gefunden) {
+  // Each finder writes its four values only at its end, zeros when it fails, so the walk
+  // stops at the first list that has the name usable and leaves its values. Only the
+  // perpendicular bisector's finder writes a slope.
+  for (const objektart_beschreibung& b : objektarten()) {
+    if (b.linie_suchen == nullptr) continue;
+    double steigung = 0;
+    if (b.linie_suchen(name, f.ax, f.ay, f.bx, f.by, steigung)) {
       f.gefunden = true;
-      f.gefunden_von = art;
+      f.gefunden_von = b.erste_art;
+      f.steigung_mittelsenkrechte = steigung;
+      break;
     }
-    return gefunden;
-  };
-  double& ax = f.ax;
-  double& ay = f.ay;
-  double& bx = f.bx;
-  double& by = f.by;
-  double steigung = 0;  // left alone by a failing bisector finder
-  static_cast<void>(
-      treffer(strecke_suchen(name, ax, ay, bx, by), objektart_strecke) ||
-      treffer(strahl_suchen(name, ax, ay, bx, by), objektart_strahl) ||
-      treffer(gerade_suchen(name, ax, ay, bx, by), objektart_gerade) ||
-      treffer(mittelsenkrechte_suchen(name, ax, ay, bx, by, steigung),
-              objektart_mittelsenkrechte) ||
-      treffer(lotstrecke_suchen(name, ax, ay, bx, by), objektart_lotstrecke) ||
-      treffer(lotgerade_suchen(name, ax, ay, bx, by), objektart_lotgerade) ||
-      treffer(winkelhalbierende1_suchen(name, ax, ay, bx, by), objektart_winkelhalbierende1) ||
-      treffer(winkelhalbierende2_suchen(name, ax, ay, bx, by), objektart_winkelhalbierende2) ||
-      treffer(senkrechte_suchen(name, ax, ay, bx, by), objektart_senkrechte) ||
-      treffer(parallele_suchen(name, ax, ay, bx, by), objektart_parallele) ||
-      treffer(winkelstrahl_suchen(name, ax, ay, bx, by), objektart_winkelstrahl) ||
-      treffer(winkelgerade_suchen(name, ax, ay, bx, by), objektart_winkelgerade));
-  if (f.gefunden_von == objektart_mittelsenkrechte) f.steigung_mittelsenkrechte = steigung;
+  }
   return f;
 }
 

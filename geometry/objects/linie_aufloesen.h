@@ -4,7 +4,8 @@
 //
 // A line parent is looked up in the order segments, rays, lines, perpendicular bisectors,
 // perpendicular segments, perpendicular lines, angle bisectors of both kinds,
-// perpendiculars through a point, parallels, rays and lines at a given angle; each list is
+// perpendiculars through a point, parallels, rays and lines at a given angle (the line
+// kinds' rows in the order of the kind table); each list is
 // asked only while the name has not been found usable in an earlier one. Circles and
 // curves are never line parents. Points are resolved with `punkt_aufloesen`
 // (objekt_suche.h), which keeps the same rule for the five point lists.

@@ -11,6 +11,7 @@
 #include "geometry/objects/lotgerade.h"
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
 namespace zirko {
@@ -119,6 +120,33 @@ void TLotfusspunkt::berechnen() {
 void TLotfusspunkt::zeichnen() {
   berechnen();
   TPunkt::zeichnen();
+}
+
+bool lotfusspunkt_suchen(std::string_view name, double& x, double& y) {
+  return suche::punkt<TLotfusspunkt>(name, x, y);
+}
+
+bool lotstrecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  return suche::lot_durch_punkte<TLotStrecke>(name, x1, y1, x2, y2);
+}
+
+bool lotgerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  return suche::lot_durch_punkte<TLotgerade>(name, x1, y1, x2, y2);
+}
+
+std::unique_ptr<TLotStrecke> TLotStrecke::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TLotStrecke>("P00", "l00"),
+                              einstellungen().lotstrecken_vorgaben);
+}
+
+std::unique_ptr<TLotfusspunkt> TLotfusspunkt::neu_nach_vorgaben() {
+  return mit_punktattributen(std::make_unique<TLotfusspunkt>(),
+                             einstellungen().lotfusspunkt_vorgaben);
+}
+
+std::unique_ptr<TLotgerade> TLotgerade::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TLotgerade>("P00", "l00"),
+                              einstellungen().lotgeraden_vorgaben);
 }
 
 }  // namespace zirko

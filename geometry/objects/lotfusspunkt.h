@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 
 namespace zirko {
@@ -21,6 +22,8 @@ class TLotfusspunkt : public TPunkt {
   static bool eintragen(std::unique_ptr<TLotfusspunkt>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TLotfusspunkt>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TLotfusspunkt> neu_nach_vorgaben();
 
   // Takes position and `definiert` from the foot stored by the first perpendicular named
   // `lot`, in `lotstrecken_liste`, else in `lotgeraden_liste`, whether that one is active
@@ -38,5 +41,13 @@ class TLotfusspunkt : public TPunkt {
  protected:
   std::string lot_ = "l00";  // its perpendicular
 };
+
+// The first usable foot point of that name (objekt_suche.h); it writes every namesake it meets.
+bool lotfusspunkt_suchen(std::string_view name, double& x, double& y);
+
+// The automatic name and first label of a new one (objektnamen.h).
+inline void neuer_lotfusspunktname(std::string& name, std::string& beschriftung) {
+  neuer_name_mit_beschriftung(objektart_angaben<TLotfusspunkt>::nummer, name, beschriftung);
+}
 
 }  // namespace zirko

@@ -13,6 +13,7 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -21,6 +22,8 @@ class TLotStrecke : public punkt_linie_basis {
   static bool eintragen(std::unique_ptr<TLotStrecke>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TLotStrecke>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TLotStrecke> neu_nach_vorgaben();
   TLotStrecke(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
 
@@ -56,5 +59,15 @@ class TLotStrecke : public punkt_linie_basis {
   double laenge_ = 0;
   std::int32_t basisart_ = 1;  // the parent line: 1 segment, 2 ray, otherwise unbounded
 };
+
+// The first usable perpendicular segment of that name with its `punkt` and `fusspunkt`
+// resolved (`punkt_aufloesen`); four zeros and false when there is none or a point does not
+// resolve.
+bool lotstrecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_lotstreckenname() {
+  return neuer_name(objektart_angaben<TLotStrecke>::nummer);
+}
 
 }  // namespace zirko

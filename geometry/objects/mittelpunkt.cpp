@@ -1,6 +1,7 @@
 #include "geometry/objects/mittelpunkt.h"
 
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -33,6 +34,17 @@ void TMittelpunkt::setze_punkt2(std::string_view name) {
 void TMittelpunkt::setze_aktiv(bool an) {
   aktiv_ = an;
   if (!an) sichtbar_ = false;
+}
+
+bool mittelpunkt_suchen(std::string_view name, double& x, double& y) {
+  return suche::punkt<TMittelpunkt>(name, x, y);
+}
+
+std::unique_ptr<TMittelpunkt> TMittelpunkt::neu_nach_vorgaben() {
+  // Grey until it takes its record's look.
+  return mit_punktattributen(
+      std::make_unique<TMittelpunkt>("P00", "P00", 114, 0x808080, false, false, "M00"),
+      einstellungen().mittelpunkt_vorgaben);
 }
 
 }  // namespace zirko

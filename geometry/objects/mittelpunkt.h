@@ -11,6 +11,7 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -19,6 +20,8 @@ class TMittelpunkt : public punkt_basis {
   static bool eintragen(std::unique_ptr<TMittelpunkt>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TMittelpunkt>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TMittelpunkt> neu_nach_vorgaben();
   // Hidden until the tool switches it visible.
   TMittelpunkt(std::string_view punkt1, std::string_view punkt2, std::int32_t stil, farbwert farbe,
                bool koordinaten_sichtbar, bool hilfslinien_sichtbar, std::string_view name)
@@ -56,5 +59,13 @@ class TMittelpunkt : public punkt_basis {
   std::string punkt1_;
   std::string punkt2_;
 };
+
+// The first usable midpoint of that name (objekt_suche.h); it writes every namesake it meets.
+bool mittelpunkt_suchen(std::string_view name, double& x, double& y);
+
+// The automatic name and first label of a new one (objektnamen.h).
+inline void neuer_mittelpunktname(std::string& name, std::string& beschriftung) {
+  neuer_name_mit_beschriftung(objektart_angaben<TMittelpunkt>::nummer, name, beschriftung);
+}
 
 }  // namespace zirko

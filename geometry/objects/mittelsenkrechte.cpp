@@ -6,6 +6,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
 namespace zirko {
@@ -66,6 +67,26 @@ void TMittelsenkrechte::setze_punkte(std::string_view punkt1, std::string_view p
   punkt1_ = text_kuerzen(punkt1, name_laenge);
   punkt2_ = text_kuerzen(punkt2, name_laenge);
   berechnen();
+}
+
+bool mittelsenkrechte_suchen(std::string_view name, double& x1, double& y1, double& x2,
+                             double& y2, double& steigung) {
+  const TMittelsenkrechte* m = suche::erster_brauchbarer<TMittelsenkrechte>(name);
+  if (!m) {
+    suche::nullen(x1, y1, x2, y2);
+    return false;
+  }
+  x1 = m->x1();
+  y1 = m->y1();
+  x2 = m->x2();
+  y2 = m->y2();
+  steigung = m->steigung();
+  return true;
+}
+
+std::unique_ptr<TMittelsenkrechte> TMittelsenkrechte::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TMittelsenkrechte>("P00", "P00"),
+                              einstellungen().mittelsenkrechten_vorgaben);
 }
 
 }  // namespace zirko

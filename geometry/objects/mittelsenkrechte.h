@@ -12,6 +12,7 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -24,6 +25,8 @@ class TMittelsenkrechte : public geraden_basis {
   static bool eintragen(std::unique_ptr<TMittelsenkrechte>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TMittelsenkrechte>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TMittelsenkrechte> neu_nach_vorgaben();
 
   // Navy; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "m00", .farbe = 0x800000, .sichtbar = false};
@@ -60,5 +63,15 @@ class TMittelsenkrechte : public geraden_basis {
   std::string mittelpunkt_;  // the midpoint made with it; not used by the computation
   double richtung_ = 0;      // direction angle in [0, 2 pi)
 };
+
+// The stored two points and slope of the first usable perpendicular bisector of that name;
+// four zeros and false when there is none (`steigung` is then left as it was).
+bool mittelsenkrechte_suchen(std::string_view name, double& x1, double& y1, double& x2,
+                             double& y2, double& steigung);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_mittelsenkrechtenname() {
+  return neuer_name(objektart_angaben<TMittelsenkrechte>::nummer);
+}
 
 }  // namespace zirko

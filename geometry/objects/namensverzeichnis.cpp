@@ -10,26 +10,10 @@
 #include <string>
 
 #include "geometry/objects/konstruktion.h"
-#include "geometry/objects/kreis.h"
-#include "geometry/objects/kurve.h"
-#include "geometry/objects/laengenelement.h"
-#include "geometry/objects/lotfusspunkt.h"
-#include "geometry/objects/lotgerade.h"
-#include "geometry/objects/lotstrecke.h"
-#include "geometry/objects/mittelpunkt.h"
-#include "geometry/objects/mittelsenkrechte.h"
-#include "geometry/objects/parallele.h"
+#include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
-#include "geometry/objects/schnittpunkt.h"
-#include "geometry/objects/senkrechte.h"
-#include "geometry/objects/spiegelpunkt.h"
 #include "geometry/objects/strecke.h"
-#include "geometry/objects/textelement.h"
-#include "geometry/objects/winkelelement.h"
-#include "geometry/objects/winkelgerade.h"
-#include "geometry/objects/winkelhalbierende1.h"
-#include "geometry/objects/winkelhalbierende2.h"
-#include "geometry/objects/winkelstrahl.h"
 
 namespace zirko {
 namespace {
@@ -65,29 +49,12 @@ std::uint64_t schluessel(std::string_view text) {
 }
 
 // --- The lists, by their row in the kind table ---------------------------------------------
-struct listen_zugriff {
-  std::size_t (*anzahl)(const konstruktion_zustand&);
-  const void* (*objekt)(const konstruktion_zustand&, std::size_t);
-  std::string_view (*name)(const konstruktion_zustand&, std::size_t);
-};
-
-template <class T>
-constexpr listen_zugriff zugriff_fuer() {
-  constexpr auto liste = objektart_angaben<T>::liste;
-  return {[](const konstruktion_zustand& k) { return (k.*liste).size(); },
-          [](const konstruktion_zustand& k, std::size_t i) -> const void* {
-            return static_cast<const objekt_basis*>((k.*liste)[i].get());
-          },
-          [](const konstruktion_zustand& k, std::size_t i) -> std::string_view {
-            return (k.*liste)[i]->name();
-          }};
+std::size_t anzahl_in(const konstruktion_zustand& k, std::size_t liste) {
+  return objektarten()[liste].anzahl_in(k);
 }
-
-constexpr std::array<listen_zugriff, anzahl_listen> listen = {
-#define ZIRKO_ZUGRIFF(klasse, liste, buchstabe, erste, letzte) zugriff_fuer<klasse>(),
-    ZIRKO_OBJEKTARTEN(ZIRKO_ZUGRIFF)
-#undef ZIRKO_ZUGRIFF
-};
+const objekt_basis* objekt_in(const konstruktion_zustand& k, std::size_t liste, std::size_t i) {
+  return objektarten()[liste].objekt_in(k, i);
+}
 
 constexpr std::size_t punkte = objektart_angaben<TPunkt>::nummer;
 constexpr std::size_t strecken = objektart_angaben<TStrecke>::nummer;
@@ -305,7 +272,7 @@ void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
   try {
     if (detail::verzeichnis_ohne_speicher) throw std::bad_alloc();
     for (std::size_t l = 0; l < anzahl_listen; ++l) {
-      if (eintraege_[l].size() != listen[l].anzahl(k)) {
+      if (eintraege_[l].size() != anzahl_in(k, l)) {
         liste_aufbauen(k, l);
         geaendert = true;
       }
@@ -333,7 +300,7 @@ void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
 }
 
 void namensverzeichnis::angehaengt(const konstruktion_zustand& k, std::size_t liste) {
-  const std::size_t anzahl = listen[liste].anzahl(k);
+  const std::size_t anzahl = anzahl_in(k, liste);
   try {
     if (detail::verzeichnis_ohne_speicher) throw std::bad_alloc();
     if (gelesen_ == aenderungen().stand && eintraege_[liste].size() + 1 == anzahl)
@@ -369,7 +336,7 @@ bool namensverzeichnis::stimmt(const konstruktion_zustand& k) {
 
 void namensverzeichnis::liste_aufbauen(const konstruktion_zustand& k, std::size_t liste) {
   liste_entfernen(liste);
-  const std::size_t n = listen[liste].anzahl(k);
+  const std::size_t n = anzahl_in(k, liste);
   eintraege_[liste].reserve(n);
   for (std::size_t i = 0; i < n; ++i) eintrag_aufnehmen(k, liste, static_cast<std::uint32_t>(i));
 }
@@ -392,8 +359,8 @@ void namensverzeichnis::eintrag_aufnehmen(const konstruktion_zustand& k, std::si
                                           std::uint32_t pos) {
   const ort o{static_cast<std::uint32_t>(liste), pos};
   eintrag e;
-  e.objekt = listen[liste].objekt(k, pos);
-  e.name = schluessel(listen[liste].name(k, pos));
+  e.objekt = objekt_in(k, liste, pos);
+  e.name = schluessel(objekt_in(k, liste, pos)->name());
   if (liste == punkte) e.traeger = schluessel(k.punkt_liste[pos]->gebunden_an());
   if (liste == strecken) {
     e.ende1 = schluessel(k.strecken_liste[pos]->punkt1());
@@ -408,7 +375,7 @@ void namensverzeichnis::eintrag_aufnehmen(const konstruktion_zustand& k, std::si
 
 void namensverzeichnis::neu_ablegen(const konstruktion_zustand& k, ort o) {
   eintrag& e = eintraege_[o.liste][o.position];
-  const std::uint64_t name = schluessel(listen[o.liste].name(k, o.position));
+  const std::uint64_t name = schluessel(objekt_in(k, o.liste, o.position)->name());
   if (name != e.name) {
     namen_.austragen(e.name, o);
     namen_.einsortieren(name, o);

@@ -13,18 +13,17 @@
 // no object has the name). The other finders write only at the end: the found values, or
 // zeros.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kurvenpunkte.h"
 
 namespace zirko {
 
-// --- The five point lists ---
-bool punkt_suchen(std::string_view name, double& x, double& y);
-bool mittelpunkt_suchen(std::string_view name, double& x, double& y);
-bool lotfusspunkt_suchen(std::string_view name, double& x, double& y);
-bool schnittpunkt_suchen(std::string_view name, double& x, double& y);
-bool spiegelpunkt_suchen(std::string_view name, double& x, double& y);
+// Each kind's own finder (`..._suchen`) is declared in the kind's header and defined in its
+// .cpp with one of the forms at the end of this header; the rows of objektarten.h hand them
+// to the code that has only a name.
 
 // The position in `punkt_liste` of the first point named `name` (cut to 5 bytes) at or
 // after `ab`, usable or not; -1 when there is none. For walking all namesakes while the
@@ -37,40 +36,9 @@ std::int64_t punkt_position(std::string_view name, std::size_t ab = 0);
 std::int64_t strecke_mit_ende(std::string_view punkt, std::size_t ab = 0);
 
 // The first usable point of that name in the order points, midpoints, foot points,
-// intersection points, mirror points; (0, 0) and false when there is none.
+// intersection points, mirror points (the point kinds' rows in table order); (0, 0) and
+// false when there is none.
 bool punkt_aufloesen(std::string_view name, double& x, double& y);
-
-// --- Lines through two named points ---
-// The first usable object of that name, with its two points resolved by
-// `punkt_aufloesen` (segments, rays, lines: `punkt1`, `punkt2`; perpendiculars: `punkt`,
-// `fusspunkt`). Four zeros and false when there is none or a point does not resolve.
-bool strecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-bool strahl_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-bool gerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-bool lotstrecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-bool lotgerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-
-// --- Lines with stored points ---
-// The stored two points of the computed line; four zeros and false when there is none
-// (`steigung` is then left as it was).
-bool mittelsenkrechte_suchen(std::string_view name, double& x1, double& y1, double& x2,
-                             double& y2, double& steigung);
-bool winkelhalbierende1_suchen(std::string_view name, double& x1, double& y1, double& x2,
-                               double& y2);
-bool winkelhalbierende2_suchen(std::string_view name, double& x1, double& y1, double& x2,
-                               double& y2);
-bool senkrechte_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-bool parallele_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-bool winkelstrahl_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-bool winkelgerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-
-// Centre, point on the circle, radius and mode; all zero and false when there is none.
-bool kreis_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2,
-                  double& radius, bool& fester_radius);
-
-// Copies of the curve's vertices, slopes, valid flags and count.
-bool kurve_suchen(std::string_view name, TKurvenpunkte& punkte, TKurvensteigungen& steigungen,
-                  TKurvengueltig& gueltig, std::int32_t& anzahl);
 
 // --- Carriers of bound points ---
 // The carrier named `name`, picked by its first letter; the result is its kind: 2 segment,
@@ -96,4 +64,95 @@ bool punkt_nach_kennbuchstabe(std::string_view name, double& x, double& y);
 bool linie_nach_kennbuchstabe(std::string_view name, double& x1, double& y1, double& x2,
                               double& y2);
 
+// --- The forms of the kinds' finders ----------------------------------------------------
+namespace suche {
+
+// Four zeros: what a line finder leaves when it finds nothing.
+inline void nullen(double& x1, double& y1, double& x2, double& y2) { x1 = y1 = x2 = y2 = 0; }
+
+// Both named points resolved with `punkt_aufloesen`; four zeros and false when one does not.
+bool zwei_punkte_aufloesen(std::string_view erster, std::string_view zweiter, double& x1,
+                           double& y1, double& x2, double& y2);
+
+// The first usable object of kind T of that name, or nullptr. Every namesake met on the
+// way is handed to `gesehen` first (the finders that write at once pass a writer). The
+// index gives the namesakes in list order, so this is the scan of the list from its start;
+// the scan itself runs only when the index could not be brought up to date.
+template <class T, class Gesehen>
+const T* erster_brauchbarer(std::string_view name, Gesehen gesehen) {
+  konstruktion_zustand& k = konstruktion();
+  const auto& liste = k.*(objektart_angaben<T>::liste);
+  constexpr std::uint32_t nummer = objektart_angaben<T>::nummer;
+  const auto orte = k.verzeichnis.fundstellen(k, nummer, liste.size(), name);
+  if (!orte) {
+    const std::string_view gesucht = name.substr(0, name_laenge);
+    for (const std::unique_ptr<T>& objekt : liste) {
+      if (objekt->name() != gesucht) continue;
+      gesehen(*objekt);
+      if (brauchbar(*objekt)) return objekt.get();
+    }
+    return nullptr;
+  }
+  for (const namensverzeichnis::ort& o : *orte) {
+    if (o.liste < nummer) continue;
+    if (o.liste > nummer) break;
+    const T& objekt = *liste[o.position];
+    gesehen(objekt);
+    if (brauchbar(objekt)) return &objekt;
+  }
+  return nullptr;
+}
+
+template <class T>
+const T* erster_brauchbarer(std::string_view name) {
+  return erster_brauchbarer<T>(name, [](const T&) {});
+}
+
+// A point kind: writes the position of every namesake it meets.
+template <class T>
+bool punkt(std::string_view name, double& x, double& y) {
+  return erster_brauchbarer<T>(name, [&](const T& p) {
+           x = p.x();
+           y = p.y();
+         }) != nullptr;
+}
+
+// A line through its two named points `punkt1`, `punkt2` (segments, rays, lines).
+template <class T>
+bool linie_durch_punkte(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  const T* linie = erster_brauchbarer<T>(name);
+  if (!linie) {
+    nullen(x1, y1, x2, y2);
+    return false;
+  }
+  return zwei_punkte_aufloesen(linie->punkt1(), linie->punkt2(), x1, y1, x2, y2);
+}
+
+// A perpendicular through its named `punkt` and `fusspunkt`.
+template <class T>
+bool lot_durch_punkte(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  const T* lot = erster_brauchbarer<T>(name);
+  if (!lot) {
+    nullen(x1, y1, x2, y2);
+    return false;
+  }
+  return zwei_punkte_aufloesen(lot->punkt(), lot->fusspunkt(), x1, y1, x2, y2);
+}
+
+// A line that stores its two points.
+template <class T>
+bool gespeicherte_linie(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  const T* linie = erster_brauchbarer<T>(name);
+  if (!linie) {
+    nullen(x1, y1, x2, y2);
+    return false;
+  }
+  x1 = linie->x1();
+  y1 = linie->y1();
+  x2 = linie->x2();
+  y2 = linie->y2();
+  return true;
+}
+
+}  // namespace suche
 }  // namespace zirko

@@ -15,7 +15,6 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
-#include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
@@ -101,40 +100,8 @@ void lot_entfernen(std::int32_t) {
 }
 
 // The foot point's own entry: the point goes with its perpendicular, so only the entry.
+template <class T>
 void nur_eintrag(std::int32_t) {}
-
-// --- New objects ----------------------------------------------------------------------
-
-template <class T, class V>
-std::unique_ptr<T> mit_linienattributen(std::unique_ptr<T> o, const V& v) {
-  o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
-  return o;
-}
-
-template <class T, class V>
-std::unique_ptr<T> mit_punktattributen(std::unique_ptr<T> o, const V& v) {
-  o->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
-                     v.beschriftung_sichtbar);
-  return o;
-}
-
-template <class T, class V>
-std::unique_ptr<T> mit_kastenattributen(std::unique_ptr<T> o, const V& v) {
-  o->setze_attribute(v.rahmenstil, v.rahmenstrichbreite, v.rahmenfarbe, v.hintergrundfarbe,
-                     v.schriftfarbe, v.schriftgroesse, v.beschriftung_sichtbar,
-                     v.rahmenlinie_sichtbar, v.verbindungslinie_sichtbar, v.transparent);
-  return o;
-}
-
-// The displays take their font style with them; a text box takes it when it is placed.
-template <class T, class V>
-std::unique_ptr<T> mit_anzeigeattributen(std::unique_ptr<T> o, const V& v) {
-  o = mit_kastenattributen(std::move(o), v);
-  o->setze_fett(v.fett);
-  o->setze_kursiv(v.kursiv);
-  o->setze_unterstrichen(v.unterstrichen);
-  return o;
-}
 
 // --- The redraw's walks ----------------------------------------------------------------
 
@@ -161,118 +128,107 @@ struct ohne_neuberechnung {};
 
 // --- Lookups by name ---------------------------------------------------------------------
 
+// A kind that nothing looks up by name.
+struct ohne_suche_t {};
+constexpr ohne_suche_t ohne_suche{};
+
+// The finder column of the table, told apart by its type: a point's position; a line's
+// two points, with the stored slope (the perpendicular bisector) or without; a carrier's,
+// which reports its own code (circles, curves).
 using punktfinder = bool (*)(std::string_view, double&, double&);
+using geradenfinder = bool (*)(std::string_view, double&, double&, double&, double&);
+using linienfinder = bool (*)(std::string_view, double&, double&, double&, double&, double&);
 using traegerfinder = std::int32_t (*)(std::string_view, double&, double&, double&, double&,
                                        double&);
-using linienfinder = bool (*)(std::string_view, double&, double&, double&, double&);
+
+template <auto suchen, class F>
+constexpr bool ist = std::is_same_v<std::remove_cvref_t<decltype(suchen)>, F>;
+
+// A line's finder as a row column: the slope goes only where the finder has one.
+template <auto suchen>
+bool linie_mit_steigung(std::string_view name, double& x1, double& y1, double& x2, double& y2,
+                        double& steigung) {
+  if constexpr (ist<suchen, linienfinder>)
+    return suchen(name, x1, y1, x2, y2, steigung);
+  else
+    return suchen(name, x1, y1, x2, y2);
+}
 
 // A straight carrier: its two points, and the code it reports (the first of its group).
-template <linienfinder suchen, std::int32_t code>
+template <auto suchen, std::int32_t code>
 std::int32_t gerader_traeger(std::string_view name, double& x1, double& y1, double& x2,
                              double& y2, double&) {
-  return suchen(name, x1, y1, x2, y2) ? code : -1;
-}
-
-std::int32_t mittelsenkrechte_traeger(std::string_view name, double& x1, double& y1, double& x2,
-                                      double& y2, double&) {
   double steigung = 0;  // not passed on
-  return mittelsenkrechte_suchen(name, x1, y1, x2, y2, steigung) ? objektart_mittelsenkrechte
-                                                                  : -1;
+  return linie_mit_steigung<suchen>(name, x1, y1, x2, y2, steigung) ? code : -1;
 }
 
-std::int32_t kreis_traeger(std::string_view name, double& x1, double& y1, double& x2,
-                           double& y2, double& radius) {
-  bool fester_radius = false;  // not passed on
-  return kreis_suchen(name, x1, y1, x2, y2, radius, fester_radius) ? objektart_kreis : -1;
+// --- The rows ----------------------------------------------------------------------------
+
+// The list of K in a given construction.
+template <class K>
+auto& liste_in(konstruktion_zustand& k) {
+  return k.*(objektart_angaben<K>::liste);
+}
+template <class K>
+const auto& liste_in(const konstruktion_zustand& k) {
+  return k.*(objektart_angaben<K>::liste);
 }
 
-// A curve is copied into the construction's carrier copy; its x1..y2 are zero.
-std::int32_t kurven_traeger(std::string_view name, double& x1, double& y1, double& x2,
-                            double& y2, double&) {
-  TKurvenkopie& k = konstruktion().traeger_kurve;
-  x1 = y1 = x2 = y2 = 0;
-  return kurve_suchen(name, k.punkte, k.steigungen, k.gueltig, k.anzahl)
-             ? objektart_implizite_kurve
-             : -1;
-}
-
-// One row. `R` is the class whose `berechnen` the sweep calls (rays and lines use the
-// segment's, the perpendicular line the perpendicular segment's, the second bisector the
-// first's, the angle line the angle ray's), or `ohne_neuberechnung`.
-template <class K, class R>
-constexpr objektart_beschreibung zeile(void (*zuruecknehmen)(std::int32_t), int zeichenrang,
-                                       punktfinder punkt, traegerfinder traeger) {
+// One row from the table's columns. `R` is the class whose `berechnen` the sweep calls, or
+// `ohne_neuberechnung`.
+template <class K, class R, auto suchen>
+constexpr objektart_beschreibung zeile(int zeichenrang, void (*zuruecknehmen)(std::int32_t)) {
   using a = objektart_angaben<K>;
-  objektart_beschreibung b{a::klasse,
-                           a::listenname,
-                           a::kennbuchstabe,
-                           a::erste_art,
-                           a::letzte_art,
-                           a::nummer,
-                           [] { return liste_von<K>().size(); },
-                           zuruecknehmen,
-                           zeichenrang,
-                           {},
-                           nullptr,
-                           alle_zeichnen<K>,
-                           punkt,
-                           traeger};
+  objektart_beschreibung b{
+      .klasse = a::klasse,
+      .listenname = a::listenname,
+      .kennbuchstabe = a::kennbuchstabe,
+      .erste_art = a::erste_art,
+      .letzte_art = a::letzte_art,
+      .nummer = a::nummer,
+      .anzahl = [] { return liste_von<K>().size(); },
+      .anzahl_in = [](const konstruktion_zustand& k) { return liste_in<K>(k).size(); },
+      .objekt_in = [](const konstruktion_zustand& k, std::size_t i) -> const objekt_basis* {
+        return liste_in<K>(k)[i].get();
+      },
+      .leeren = [](konstruktion_zustand& k) { liste_in<K>(k).clear(); },
+      .anhaengen =
+          [](konstruktion_zustand& nach, konstruktion_zustand& von) {
+            auto& n = liste_in<K>(nach);
+            auto& v = liste_in<K>(von);
+            n.insert(n.end(), std::make_move_iterator(v.begin()),
+                     std::make_move_iterator(v.end()));
+          },
+      .zuruecknehmen = zuruecknehmen,
+      .zeichenrang = zeichenrang,
+      .rechner = {},
+      .berechnen = nullptr,
+      .zeichnen = alle_zeichnen<K>,
+      .punkt_suchen = nullptr,
+      .linie_suchen = nullptr,
+      .traeger_suchen = nullptr,
+  };
   if constexpr (!std::is_same_v<R, ohne_neuberechnung>) {
     b.rechner = objektart_angaben<R>::klasse;
     b.berechnen = alle_berechnen<K, R>;
   }
+  if constexpr (ist<suchen, punktfinder>) {
+    b.punkt_suchen = suchen;
+  } else if constexpr (ist<suchen, traegerfinder>) {
+    b.traeger_suchen = suchen;
+  } else if constexpr (ist<suchen, geradenfinder> || ist<suchen, linienfinder>) {
+    b.linie_suchen = linie_mit_steigung<suchen>;
+    b.traeger_suchen = gerader_traeger<suchen, a::erste_art>;
+  } else {
+    static_assert(ist<suchen, ohne_suche_t>, "a finder takes a point, a line or a carrier");
+  }
   return b;
 }
 
-// One row per kind: its class and the class that recomputes it; how undo takes it back;
-// its drawing rank; its finder by name as a point, or as a carrier. The drawing ranks put
-// free points under every line, text elements and displays over curves, angle rays and
-// angle lines last; a dependency against that order (a midpoint of an intersection point)
-// is settled by the next of the redraw's three sweeps.
-constexpr std::array beschreibungen = {
-    zeile<TPunkt, ohne_neuberechnung>(punkt_entfernen<TPunkt>, 0, punkt_suchen, nullptr),
-    zeile<TStrecke, TStrecke>(linie_entfernen<TStrecke>, 2, nullptr,
-                              gerader_traeger<strecke_suchen, objektart_strecke>),
-    zeile<TStrahl, TStrecke>(linie_entfernen<TStrahl>, 3, nullptr,
-                             gerader_traeger<strahl_suchen, objektart_strahl>),
-    zeile<TGerade, TStrecke>(linie_entfernen<TGerade>, 4, nullptr,
-                             gerader_traeger<gerade_suchen, objektart_gerade>),
-    zeile<TMittelsenkrechte, TMittelsenkrechte>(letztes_entfernen<TMittelsenkrechte>, 5, nullptr,
-                                                mittelsenkrechte_traeger),
-    zeile<TMittelpunkt, TMittelpunkt>(punkt_entfernen<TMittelpunkt>, 1, mittelpunkt_suchen,
-                                      nullptr),
-    zeile<TLotStrecke, TLotStrecke>(lot_entfernen<TLotStrecke>, 6, nullptr,
-                                    gerader_traeger<lotstrecke_suchen, objektart_lotstrecke>),
-    zeile<TLotfusspunkt, TLotfusspunkt>(nur_eintrag, 7, lotfusspunkt_suchen, nullptr),
-    zeile<TLotgerade, TLotStrecke>(lot_entfernen<TLotgerade>, 8, nullptr,
-                                   gerader_traeger<lotgerade_suchen, objektart_lotgerade>),
-    zeile<TSchnittpunkt, TSchnittpunkt>(punkt_entfernen<TSchnittpunkt>, 9, schnittpunkt_suchen,
-                                        nullptr),
-    zeile<TWinkelhalbierende1, TWinkelhalbierende1>(
-        letztes_entfernen<TWinkelhalbierende1>, 10, nullptr,
-        gerader_traeger<winkelhalbierende1_suchen, objektart_winkelhalbierende1>),
-    zeile<TWinkelhalbierende2, TWinkelhalbierende1>(
-        letztes_entfernen<TWinkelhalbierende2>, 11, nullptr,
-        gerader_traeger<winkelhalbierende2_suchen, objektart_winkelhalbierende2>),
-    zeile<TSenkrechte, TSenkrechte>(letztes_entfernen<TSenkrechte>, 12, nullptr,
-                                    gerader_traeger<senkrechte_suchen, objektart_senkrechte>),
-    zeile<TParallele, TParallele>(letztes_entfernen<TParallele>, 13, nullptr,
-                                  gerader_traeger<parallele_suchen, objektart_parallele>),
-    zeile<TKreis, TKreis>(letztes_entfernen<TKreis>, 14, nullptr, kreis_traeger),
-    zeile<TTextelement, ohne_neuberechnung>(letztes_entfernen<TTextelement>, 17, nullptr, nullptr),
-    zeile<TSpiegelpunkt, TSpiegelpunkt>(punkt_entfernen<TSpiegelpunkt>, 15, spiegelpunkt_suchen,
-                                        nullptr),
-    zeile<TKurve, ohne_neuberechnung>(letztes_entfernen<TKurve>, 16, nullptr, kurven_traeger),
-    zeile<TWinkelelement, TWinkelelement>(letztes_entfernen<TWinkelelement>, 18, nullptr, nullptr),
-    zeile<TLaengenelement, TLaengenelement>(letztes_entfernen<TLaengenelement>, 19, nullptr,
-                                            nullptr),
-    zeile<TWinkelstrahl, TWinkelstrahl>(
-        letztes_entfernen<TWinkelstrahl>, 20, nullptr,
-        gerader_traeger<winkelstrahl_suchen, objektart_winkelstrahl>),
-    zeile<TWinkelgerade, TWinkelstrahl>(
-        letztes_entfernen<TWinkelgerade>, 21, nullptr,
-        gerader_traeger<winkelgerade_suchen, objektart_winkelgerade>),
-};
+#define ZIRKO_ZEILE(klasse, liste, buchstabe, erste, letzte, rang, rechner, entfernen, suchen) \
+  zeile<klasse, rechner, suchen>(rang, entfernen<klasse>),
+constexpr std::array beschreibungen = {ZIRKO_OBJEKTARTEN(ZIRKO_ZEILE)};
+#undef ZIRKO_ZEILE
 
 constexpr bool tabelle_stimmt() {
   for (std::size_t i = 0; i < beschreibungen.size(); ++i) {
@@ -287,70 +243,10 @@ static_assert(tabelle_stimmt(),
 
 }  // namespace
 
-template <class T>
-std::unique_ptr<T> neues_objekt() {
-  const einstellungen_zustand& e = einstellungen();
-  auto neu = [](auto... parameter) { return std::make_unique<T>(parameter...); };
-  if constexpr (std::is_same_v<T, TPunkt>)
-    return mit_punktattributen(neu(115, 0, 0, 0, false, false, "P00"), e.punkt_vorgaben);
-  else if constexpr (std::is_same_v<T, TStrecke>)
-    return mit_linienattributen(neu("P00", "P00"), e.strecken_vorgaben);
-  else if constexpr (std::is_same_v<T, TStrahl>)
-    return mit_linienattributen(neu("P00", "P00"), e.strahl_vorgaben);
-  else if constexpr (std::is_same_v<T, TGerade>)
-    return mit_linienattributen(neu("P00", "P00"), e.geraden_vorgaben);
-  else if constexpr (std::is_same_v<T, TMittelsenkrechte>)
-    return mit_linienattributen(neu("P00", "P00"), e.mittelsenkrechten_vorgaben);
-  else if constexpr (std::is_same_v<T, TMittelpunkt>)  // grey until it takes its record's look
-    return mit_punktattributen(neu("P00", "P00", 114, 0x808080, false, false, "M00"),
-                               e.mittelpunkt_vorgaben);
-  else if constexpr (std::is_same_v<T, TLotStrecke>)
-    return mit_linienattributen(neu("P00", "l00"), e.lotstrecken_vorgaben);
-  else if constexpr (std::is_same_v<T, TLotfusspunkt>)
-    return mit_punktattributen(neu(), e.lotfusspunkt_vorgaben);
-  else if constexpr (std::is_same_v<T, TLotgerade>)
-    return mit_linienattributen(neu("P00", "l00"), e.lotgeraden_vorgaben);
-  else if constexpr (std::is_same_v<T, TSchnittpunkt>)
-    return mit_punktattributen(neu(), e.schnittpunkt_vorgaben);
-  else if constexpr (std::is_same_v<T, TWinkelhalbierende1>)
-    return mit_linienattributen(neu("s00", "s00"), e.winkelhalbierende1_vorgaben);
-  else if constexpr (std::is_same_v<T, TWinkelhalbierende2>)
-    return mit_linienattributen(neu("s00", "s00"), e.winkelhalbierende2_vorgaben);
-  else if constexpr (std::is_same_v<T, TSenkrechte>)
-    return mit_linienattributen(neu("P00", "s00"), e.senkrechten_vorgaben);
-  else if constexpr (std::is_same_v<T, TParallele>)
-    return mit_linienattributen(neu("P00", "s00"), e.parallelen_vorgaben);
-  else if constexpr (std::is_same_v<T, TKreis>)
-    return mit_linienattributen(neu("P00", "P00"), e.kreis_vorgaben);
-  else if constexpr (std::is_same_v<T, TTextelement>)
-    return mit_kastenattributen(neu("P00"), e.textelement_vorgaben);
-  else if constexpr (std::is_same_v<T, TSpiegelpunkt>) {
-    const TSpiegelpunktVorgaben& v = e.spiegelpunkt_vorgaben;
-    auto q = mit_punktattributen(neu(), v);
-    q->setze_verbindungslinie(v.verbindungslinie_stil, v.verbindungslinie_breite,
-                              v.verbindungslinie_farbe, v.verbindungslinie_sichtbar);
-    return q;
-  } else if constexpr (std::is_same_v<T, TKurve>)  // takes its record in its constructor
-    return neu();
-  else if constexpr (std::is_same_v<T, TWinkelelement>)
-    return mit_anzeigeattributen(neu(), e.winkelanzeige_vorgaben);
-  else if constexpr (std::is_same_v<T, TLaengenelement>)
-    return mit_anzeigeattributen(neu(), e.laengenanzeige_vorgaben);
-  else if constexpr (std::is_same_v<T, TWinkelstrahl> || std::is_same_v<T, TWinkelgerade>) {
-    const TWinkellinienVorgaben& v =
-        std::is_same_v<T, TWinkelstrahl> ? e.winkelstrahl_vorgaben : e.winkelgeraden_vorgaben;
-    auto o = neu("P00", "s00");
-    o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar, v.winkel_sichtbar);
-    return o;
-  } else {
-    static_assert(sizeof(T) == 0, "every kind of the table says how a new object starts");
-  }
-}
-
-#define ZIRKO_NEUES_OBJEKT(klasse, liste, buchstabe, erste, letzte) \
-  template std::unique_ptr<klasse> neues_objekt<klasse>();
-ZIRKO_OBJEKTARTEN(ZIRKO_NEUES_OBJEKT)
-#undef ZIRKO_NEUES_OBJEKT
+// The construction's lists own objects of every kind, so it is made and freed here, where
+// every class is complete.
+konstruktion_zustand::konstruktion_zustand() = default;
+konstruktion_zustand::~konstruktion_zustand() = default;
 
 std::span<const objektart_beschreibung> objektarten() { return beschreibungen; }
 

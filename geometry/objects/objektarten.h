@@ -1,18 +1,22 @@
 #pragma once
 // The descriptor rows of the object kinds: what code that walks all kinds needs of each
 // one, so that such code iterates the rows instead of switching on kind codes. The rows
-// follow `ZIRKO_OBJEKTARTEN` (konstruktion.h); what goes beyond its columns (undo, the
-// place in the drawing order, the recomputing class) is written out once per kind in
-// objektarten.cpp.
+// are expanded from `ZIRKO_OBJEKTARTEN` (konstruktion.h), which holds every column of a
+// kind; objektarten.cpp names no kind beyond including the kinds' headers (and the lists of
+// points and foot points, which two forms of undo take end points from).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "geometry/objects/konstruktion.h"
 
 namespace zirko {
+
+class objekt_basis;
 
 struct objektart_beschreibung {
   std::string_view klasse;      // "TPunkt"
@@ -22,6 +26,14 @@ struct objektart_beschreibung {
   std::int32_t letzte_art;
   std::size_t nummer;       // the row in the table (`listennummer`)
   std::size_t (*anzahl)();  // objects now in the class's list
+
+  // The list in a given construction (the name index, clearing and taking over lists):
+  // its length, its i-th object, emptying it (frees its objects), and moving every object
+  // of `von`'s list to the end of `nach`'s.
+  std::size_t (*anzahl_in)(const konstruktion_zustand& k);
+  const objekt_basis* (*objekt_in)(const konstruktion_zustand& k, std::size_t i);
+  void (*leeren)(konstruktion_zustand& k);
+  void (*anhaengen)(konstruktion_zustand& nach, konstruktion_zustand& von);
 
   // Undo of the history entry `art` of this kind: frees the last object of the list with
   // what was made together with it (the end points of a line, the foot point of a
@@ -37,10 +49,14 @@ struct objektart_beschreibung {
   void (*berechnen)();  // every object of the list, in list order
   void (*zeichnen)();
 
-  // Lookups for code that has only a name, picked by the name's first letter: the point
-  // kinds' finder of a position (nullptr for other kinds), and the carrier finder of the
+  // Lookups for code that has only a name, picked by the name's first letter or walking
+  // the rows in order: the point kinds' finder of a position (nullptr for other kinds);
+  // the line kinds' finder of two points of the line (`steigung` is written by the
+  // perpendicular bisector's only; nullptr for other kinds); and the carrier finder of the
   // line kinds, circles and curves (`traeger_suchen`, objekt_suche.h; nullptr for others).
   bool (*punkt_suchen)(std::string_view name, double& x, double& y);
+  bool (*linie_suchen)(std::string_view name, double& x1, double& y1, double& x2, double& y2,
+                       double& steigung);
   std::int32_t (*traeger_suchen)(std::string_view name, double& x1, double& y1, double& x2,
                                  double& y2, double& radius);
 };
@@ -50,8 +66,47 @@ struct objektart_beschreibung {
 // point kinds the coordinate and guide lines; for the boxes frame, fill and font). The
 // caller sets parents and name and registers it. Where a tool draws a random colour for
 // the kind, it draws it first, so the object takes the new colour.
+//
+// Each class says how it starts in its static `neu_nach_vorgaben` (in its .cpp, with the
+// forms below); a derived class declares its own.
 template <class T>
-std::unique_ptr<T> neues_objekt();
+std::unique_ptr<T> neues_objekt() {
+  static_assert(std::is_same_v<decltype(T::neu_nach_vorgaben()), std::unique_ptr<T>>,
+                "every kind of the table says how a new object of it starts");
+  return T::neu_nach_vorgaben();
+}
+
+// The forms of `neu_nach_vorgaben`: the look of a line kind, a point kind, a box, and a
+// display (a box that takes its font style with it; a text box takes it when placed).
+template <class T, class V>
+std::unique_ptr<T> mit_linienattributen(std::unique_ptr<T> o, const V& v) {
+  o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
+  return o;
+}
+
+template <class T, class V>
+std::unique_ptr<T> mit_punktattributen(std::unique_ptr<T> o, const V& v) {
+  o->setze_attribute(v.stil, v.farbe, v.koordinaten_sichtbar, v.hilfslinien_sichtbar,
+                     v.beschriftung_sichtbar);
+  return o;
+}
+
+template <class T, class V>
+std::unique_ptr<T> mit_kastenattributen(std::unique_ptr<T> o, const V& v) {
+  o->setze_attribute(v.rahmenstil, v.rahmenstrichbreite, v.rahmenfarbe, v.hintergrundfarbe,
+                     v.schriftfarbe, v.schriftgroesse, v.beschriftung_sichtbar,
+                     v.rahmenlinie_sichtbar, v.verbindungslinie_sichtbar, v.transparent);
+  return o;
+}
+
+template <class T, class V>
+std::unique_ptr<T> mit_anzeigeattributen(std::unique_ptr<T> o, const V& v) {
+  o = mit_kastenattributen(std::move(o), v);
+  o->setze_fett(v.fett);
+  o->setze_kursiv(v.kursiv);
+  o->setze_unterstrichen(v.unterstrichen);
+  return o;
+}
 
 // The 22 rows in the order of the table.
 std::span<const objektart_beschreibung> objektarten();

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "geometry/einstellungen/einstellungen.h"
-#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objektarten.h"
 
 namespace zirko {
 
@@ -12,12 +12,6 @@ namespace {
 std::function<void()>& abschaltung() {
   static std::function<void()> rueckruf;
   return rueckruf;
-}
-
-template <class T>
-std::string name_der_art() {
-  using a = objektart_angaben<T>;
-  return objektname(a::kennbuchstabe, (konstruktion().*(a::liste)).size());
 }
 
 // The label of a new point; uses up one letter while the letters are on.
@@ -35,12 +29,6 @@ std::string beschriftung_zu(const std::string& name) {
   return buchstabe;
 }
 
-template <class T>
-void punktname_der_art(std::string& name, std::string& beschriftung) {
-  name = name_der_art<T>();
-  beschriftung = beschriftung_zu(name);
-}
-
 }  // namespace
 
 std::string objektname(char buchstabe, std::size_t anzahl) {
@@ -49,39 +37,15 @@ std::string objektname(char buchstabe, std::size_t anzahl) {
   return std::string(1, buchstabe) + zahl;
 }
 
-void neuer_punktname(std::string& name, std::string& beschriftung) {
-  punktname_der_art<TPunkt>(name, beschriftung);
-}
-void neuer_mittelpunktname(std::string& name, std::string& beschriftung) {
-  punktname_der_art<TMittelpunkt>(name, beschriftung);
-}
-void neuer_lotfusspunktname(std::string& name, std::string& beschriftung) {
-  punktname_der_art<TLotfusspunkt>(name, beschriftung);
-}
-void neuer_schnittpunktname(std::string& name, std::string& beschriftung) {
-  punktname_der_art<TSchnittpunkt>(name, beschriftung);
-}
-void neuer_spiegelpunktname(std::string& name, std::string& beschriftung) {
-  punktname_der_art<TSpiegelpunkt>(name, beschriftung);
+std::string neuer_name(std::size_t liste) {
+  const objektart_beschreibung& art = objektarten()[liste];
+  return objektname(art.kennbuchstabe, art.anzahl());
 }
 
-std::string neuer_streckenname() { return name_der_art<TStrecke>(); }
-std::string neuer_strahlname() { return name_der_art<TStrahl>(); }
-std::string neuer_geradenname() { return name_der_art<TGerade>(); }
-std::string neuer_mittelsenkrechtenname() { return name_der_art<TMittelsenkrechte>(); }
-std::string neuer_lotstreckenname() { return name_der_art<TLotStrecke>(); }
-std::string neuer_lotgeradenname() { return name_der_art<TLotgerade>(); }
-std::string neuer_winkelhalbierende1name() { return name_der_art<TWinkelhalbierende1>(); }
-std::string neuer_winkelhalbierende2name() { return name_der_art<TWinkelhalbierende2>(); }
-std::string neuer_senkrechtenname() { return name_der_art<TSenkrechte>(); }
-std::string neuer_parallelenname() { return name_der_art<TParallele>(); }
-std::string neuer_kreisname() { return name_der_art<TKreis>(); }
-std::string neuer_textname() { return name_der_art<TTextelement>(); }
-std::string neuer_winkelanzeigename() { return name_der_art<TWinkelelement>(); }
-std::string neuer_laengenanzeigename() { return name_der_art<TLaengenelement>(); }
-std::string neuer_kurvenname() { return name_der_art<TKurve>(); }
-std::string neuer_winkelstrahlname() { return name_der_art<TWinkelstrahl>(); }
-std::string neuer_winkelgeradenname() { return name_der_art<TWinkelgerade>(); }
+void neuer_name_mit_beschriftung(std::size_t liste, std::string& name, std::string& beschriftung) {
+  name = neuer_name(liste);
+  beschriftung = beschriftung_zu(name);
+}
 
 void punktbuchstaben_abschaltung_einsetzen(std::function<void()> rueckruf) {
   abschaltung() = std::move(rueckruf);

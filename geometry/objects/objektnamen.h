@@ -18,31 +18,13 @@ namespace zirko {
 // The name text of the `anzahl + 1`-th object of the kind with the letter `buchstabe`.
 std::string objektname(char buchstabe, std::size_t anzahl);
 
-// Point kinds: name and label.
-void neuer_punktname(std::string& name, std::string& beschriftung);
-void neuer_mittelpunktname(std::string& name, std::string& beschriftung);
-void neuer_lotfusspunktname(std::string& name, std::string& beschriftung);
-void neuer_schnittpunktname(std::string& name, std::string& beschriftung);
-void neuer_spiegelpunktname(std::string& name, std::string& beschriftung);
+// The name of a new object of the kind in row `liste` of the table (`listennummer`).
+std::string neuer_name(std::size_t liste);
+// The same for the point kinds, with their first label.
+void neuer_name_mit_beschriftung(std::size_t liste, std::string& name, std::string& beschriftung);
 
-// Every other kind: the name only.
-std::string neuer_streckenname();
-std::string neuer_strahlname();
-std::string neuer_geradenname();
-std::string neuer_mittelsenkrechtenname();
-std::string neuer_lotstreckenname();
-std::string neuer_lotgeradenname();
-std::string neuer_winkelhalbierende1name();
-std::string neuer_winkelhalbierende2name();
-std::string neuer_senkrechtenname();
-std::string neuer_parallelenname();
-std::string neuer_kreisname();
-std::string neuer_textname();
-std::string neuer_winkelanzeigename();
-std::string neuer_laengenanzeigename();
-std::string neuer_kurvenname();
-std::string neuer_winkelstrahlname();
-std::string neuer_winkelgeradenname();
+// Each kind's own routine (`neuer_..._name`) sits in its header and calls one of these two
+// with its row.
 
 // Called once when the letter labels switch themselves off (the menu item of the option
 // loses its check mark). The main window sets it; an empty function is allowed.

@@ -5,6 +5,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
 namespace zirko {
@@ -78,6 +79,15 @@ void TParallele::setze_linie(std::string_view name) {
 void TParallele::setze_abstand(double wert) {
   abstand_ = wert;
   berechnen();
+}
+
+bool parallele_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  return suche::gespeicherte_linie<TParallele>(name, x1, y1, x2, y2);
+}
+
+std::unique_ptr<TParallele> TParallele::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TParallele>("P00", "s00"),
+                              einstellungen().parallelen_vorgaben);
 }
 
 }  // namespace zirko

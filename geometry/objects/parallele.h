@@ -12,6 +12,7 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -20,6 +21,8 @@ class TParallele : public punkt_linie_basis {
   static bool eintragen(std::unique_ptr<TParallele>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TParallele>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TParallele> neu_nach_vorgaben();
   TParallele(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
 
@@ -58,5 +61,14 @@ class TParallele : public punkt_linie_basis {
   double abstand_ = 1.0;
   bool fester_abstand_ = false;
 };
+
+// The stored two points of the first usable parallel of that name; four zeros and false
+// when there is none.
+bool parallele_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_parallelenname() {
+  return neuer_name(objektart_angaben<TParallele>::nummer);
+}
 
 }  // namespace zirko

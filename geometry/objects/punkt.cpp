@@ -7,6 +7,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/strecke.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -386,6 +387,15 @@ bool abstand_auf_traeger(std::string_view traeger, double& zx, double& zy, doubl
   zx = cx;
   zy = cy;
   return n >= 1;
+}
+
+bool punkt_suchen(std::string_view name, double& x, double& y) {
+  return suche::punkt<TPunkt>(name, x, y);
+}
+
+std::unique_ptr<TPunkt> TPunkt::neu_nach_vorgaben() {
+  return mit_punktattributen(std::make_unique<TPunkt>(115, 0, 0, 0, false, false, "P00"),
+                             einstellungen().punkt_vorgaben);
 }
 
 }  // namespace zirko

@@ -19,6 +19,7 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -27,6 +28,8 @@ class TPunkt : public punkt_basis {
   static bool eintragen(std::unique_ptr<TPunkt>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TPunkt>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TPunkt> neu_nach_vorgaben();
   TPunkt(std::int32_t stil, double x, double y, farbwert farbe, bool koordinaten_sichtbar,
          bool hilfslinien_sichtbar, std::string_view name)
       : punkt_basis({.name = name, .stil = stil, .farbe = farbe}, x, y, koordinaten_sichtbar,
@@ -128,5 +131,13 @@ void auf_traeger_projizieren(std::string_view traeger, double& x, double& y,
 // when a place is found.
 bool abstand_auf_traeger(std::string_view traeger, double& zx, double& zy, double mx, double my,
                          double laenge);
+
+// The first usable point of that name (objekt_suche.h); it writes every namesake it meets.
+bool punkt_suchen(std::string_view name, double& x, double& y);
+
+// The automatic name and first label of a new one (objektnamen.h).
+inline void neuer_punktname(std::string& name, std::string& beschriftung) {
+  neuer_name_mit_beschriftung(objektart_angaben<TPunkt>::nummer, name, beschriftung);
+}
 
 }  // namespace zirko

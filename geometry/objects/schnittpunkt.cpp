@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "geometry/objects/kern.h"
+#include "geometry/objects/kreis.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/schnitt_regeln.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -125,6 +127,15 @@ void TSchnittpunkt::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
   punkt_zeichnen(aussehen_, x_, y_, koordinaten_sichtbar_, hilfslinien_sichtbar_);
+}
+
+bool schnittpunkt_suchen(std::string_view name, double& x, double& y) {
+  return suche::punkt<TSchnittpunkt>(name, x, y);
+}
+
+std::unique_ptr<TSchnittpunkt> TSchnittpunkt::neu_nach_vorgaben() {
+  return mit_punktattributen(std::make_unique<TSchnittpunkt>(),
+                             einstellungen().schnittpunkt_vorgaben);
 }
 
 }  // namespace zirko

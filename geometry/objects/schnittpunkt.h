@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 
 namespace zirko {
@@ -29,6 +30,8 @@ class TSchnittpunkt : public TPunkt {
   static bool eintragen(std::unique_ptr<TSchnittpunkt>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TSchnittpunkt>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TSchnittpunkt> neu_nach_vorgaben();
 
   // Resolves both parents (lines first, then circles) and computes the position; undefined
   // when a parent is not usable, the lines are parallel (position (0, 0)), there is no
@@ -59,5 +62,14 @@ class TSchnittpunkt : public TPunkt {
   std::string linie2_ = "s0";
   std::int32_t schnittart_ = 11;
 };
+
+// The first usable intersection point of that name (objekt_suche.h); it writes every namesake
+// it meets.
+bool schnittpunkt_suchen(std::string_view name, double& x, double& y);
+
+// The automatic name and first label of a new one (objektnamen.h).
+inline void neuer_schnittpunktname(std::string& name, std::string& beschriftung) {
+  neuer_name_mit_beschriftung(objektart_angaben<TSchnittpunkt>::nummer, name, beschriftung);
+}
 
 }  // namespace zirko

@@ -5,6 +5,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
 namespace zirko {
@@ -57,6 +58,15 @@ void TSenkrechte::zeichnen() {
 void TSenkrechte::setze_linie(std::string_view name) {
   linie_ = text_kuerzen(name, name_laenge);
   berechnen();
+}
+
+bool senkrechte_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  return suche::gespeicherte_linie<TSenkrechte>(name, x1, y1, x2, y2);
+}
+
+std::unique_ptr<TSenkrechte> TSenkrechte::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TSenkrechte>("P00", "s00"),
+                              einstellungen().senkrechten_vorgaben);
 }
 
 }  // namespace zirko

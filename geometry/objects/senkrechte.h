@@ -11,6 +11,7 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -19,6 +20,8 @@ class TSenkrechte : public punkt_linie_basis {
   static bool eintragen(std::unique_ptr<TSenkrechte>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TSenkrechte>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TSenkrechte> neu_nach_vorgaben();
   TSenkrechte(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie) {}
 
@@ -37,5 +40,14 @@ class TSenkrechte : public punkt_linie_basis {
 
   // `x1`, `y1` are the point, `x2`, `y2` one unit from it along the perpendicular.
 };
+
+// The stored two points of the first usable perpendicular of that name; four zeros and
+// false when there is none.
+bool senkrechte_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_senkrechtenname() {
+  return neuer_name(objektart_angaben<TSenkrechte>::nummer);
+}
 
 }  // namespace zirko

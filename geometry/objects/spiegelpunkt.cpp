@@ -3,9 +3,11 @@
 #include <string_view>
 
 #include "geometry/objects/kern.h"
+#include "geometry/objects/kurve.h"
 #include "geometry/objects/kurvenpunkte.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/schnitt_regeln.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -81,6 +83,18 @@ void TSpiegelpunkt::zeichnen() {
   spiegelpunkt_zeichnen(aussehen_, x_, y_, koordinaten_sichtbar_, hilfslinien_sichtbar_, punkt_x_,
                         punkt_y_, verbindungslinie_sichtbar_, verbindungslinie_stil_,
                         verbindungslinie_breite_, verbindungslinie_farbe_);
+}
+
+bool spiegelpunkt_suchen(std::string_view name, double& x, double& y) {
+  return suche::punkt<TSpiegelpunkt>(name, x, y);
+}
+
+std::unique_ptr<TSpiegelpunkt> TSpiegelpunkt::neu_nach_vorgaben() {
+  const TSpiegelpunktVorgaben& v = einstellungen().spiegelpunkt_vorgaben;
+  auto q = mit_punktattributen(std::make_unique<TSpiegelpunkt>(), v);
+  q->setze_verbindungslinie(v.verbindungslinie_stil, v.verbindungslinie_breite,
+                            v.verbindungslinie_farbe, v.verbindungslinie_sichtbar);
+  return q;
 }
 
 }  // namespace zirko

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 
 namespace zirko {
@@ -22,6 +23,8 @@ class TSpiegelpunkt : public TPunkt {
   static bool eintragen(std::unique_ptr<TSpiegelpunkt>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TSpiegelpunkt>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TSpiegelpunkt> neu_nach_vorgaben();
 
   // Mirrors the source in the point, line object or curve named `spiegelzentrum`; its first
   // letter P, M, L, S or Q means a point, anything else a line or a curve (segments and
@@ -67,5 +70,14 @@ class TSpiegelpunkt : public TPunkt {
   farbwert verbindungslinie_farbe_ = 0;
   bool verbindungslinie_sichtbar_ = false;
 };
+
+// The first usable mirror point of that name (objekt_suche.h); it writes every namesake it
+// meets.
+bool spiegelpunkt_suchen(std::string_view name, double& x, double& y);
+
+// The automatic name and first label of a new one (objektnamen.h).
+inline void neuer_spiegelpunktname(std::string& name, std::string& beschriftung) {
+  neuer_name_mit_beschriftung(objektart_angaben<TSpiegelpunkt>::nummer, name, beschriftung);
+}
 
 }  // namespace zirko

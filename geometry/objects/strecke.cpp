@@ -5,6 +5,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -96,6 +97,31 @@ void TStrecke::setze_punkt2(std::string_view name) {
 void TStrecke::setze_laenge(double laenge) {
   laenge_ = laenge;
   feste_laenge_anwenden();
+}
+
+bool strecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  return suche::linie_durch_punkte<TStrecke>(name, x1, y1, x2, y2);
+}
+bool strahl_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  return suche::linie_durch_punkte<TStrahl>(name, x1, y1, x2, y2);
+}
+bool gerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  return suche::linie_durch_punkte<TGerade>(name, x1, y1, x2, y2);
+}
+
+std::unique_ptr<TStrecke> TStrecke::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TStrecke>("P00", "P00"),
+                              einstellungen().strecken_vorgaben);
+}
+
+std::unique_ptr<TStrahl> TStrahl::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TStrahl>("P00", "P00"),
+                              einstellungen().strahl_vorgaben);
+}
+
+std::unique_ptr<TGerade> TGerade::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TGerade>("P00", "P00"),
+                              einstellungen().geraden_vorgaben);
 }
 
 }  // namespace zirko

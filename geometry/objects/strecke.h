@@ -15,6 +15,7 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -28,6 +29,8 @@ class TStrecke : public geraden_basis {
   static bool eintragen(std::unique_ptr<TStrecke>& objekt, std::int32_t art) {
     return objekt_eintragen(objekt, art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TStrecke> neu_nach_vorgaben();
 
   static constexpr art_vorgaben vorgaben{.name = "s00", .farbe = 0x800000};  // navy
 
@@ -77,6 +80,8 @@ class TStrahl : public TStrecke {
   static bool eintragen(std::unique_ptr<TStrahl>& objekt, std::int32_t art) {
     return objekt_eintragen(objekt, art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TStrahl> neu_nach_vorgaben();
   // From the first point through the second to the edge of the world window.
   void zeichnen();
 };
@@ -88,8 +93,22 @@ class TGerade : public TStrecke {
   static bool eintragen(std::unique_ptr<TGerade>& objekt, std::int32_t art) {
     return objekt_eintragen(objekt, art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TGerade> neu_nach_vorgaben();
   // Through both points from window edge to window edge.
   void zeichnen();
 };
+
+// The first usable segment, ray or line of that name with its `punkt1` and `punkt2`
+// resolved (`punkt_aufloesen`); four zeros and false when there is none or a point does
+// not resolve.
+bool strecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+bool strahl_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+bool gerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+
+// The automatic names of new ones (objektnamen.h).
+inline std::string neuer_streckenname() { return neuer_name(objektart_angaben<TStrecke>::nummer); }
+inline std::string neuer_strahlname() { return neuer_name(objektart_angaben<TStrahl>::nummer); }
+inline std::string neuer_geradenname() { return neuer_name(objektart_angaben<TGerade>::nummer); }
 
 }  // namespace zirko

@@ -3,7 +3,9 @@
 #include "geometry/objects/anzeigen_regeln.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/koordinaten.h"
+#include "geometry/objects/kreis.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 
 namespace zirko {
@@ -85,6 +87,11 @@ void TTextelement::setze_text(const TTextzeilen& zeilen) {
       rahmen_fuer_text(text_, aussehen_.schriftgroesse, rahmenbreite_, rahmenhoehe_);
   rahmenbreite_ = m.breite;
   rahmenhoehe_ = m.hoehe;
+}
+
+std::unique_ptr<TTextelement> TTextelement::neu_nach_vorgaben() {
+  return mit_kastenattributen(std::make_unique<TTextelement>("P00"),
+                              einstellungen().textelement_vorgaben);
 }
 
 }  // namespace zirko

@@ -13,6 +13,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -21,6 +22,8 @@ class TTextelement : public anzeige_basis {
   static bool eintragen(std::unique_ptr<TTextelement>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TTextelement>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TTextelement> neu_nach_vorgaben();
   // A light grey frame on white in the settings' size and placement; undefined and hidden
   // until placed.
   explicit TTextelement(std::string_view element)
@@ -108,5 +111,8 @@ class TTextelement : public anzeige_basis {
   double richtung_ = 0;
   bool an_linie_ = false;  // attached to a line kind or circle, not a point
 };
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_textname() { return neuer_name(objektart_angaben<TTextelement>::nummer); }
 
 }  // namespace zirko

@@ -3,6 +3,7 @@
 #include "geometry/objects/anzeigen_regeln.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 
 namespace zirko {
@@ -65,6 +66,11 @@ void TWinkelelement::zeichnen() {
 void TWinkelelement::setze_linie2(std::string_view name) {
   linie2_ = text_kuerzen(name, name_laenge);
   berechnen();
+}
+
+std::unique_ptr<TWinkelelement> TWinkelelement::neu_nach_vorgaben() {
+  return mit_anzeigeattributen(std::make_unique<TWinkelelement>(),
+                               einstellungen().winkelanzeige_vorgaben);
 }
 
 }  // namespace zirko

@@ -13,6 +13,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -21,6 +22,8 @@ class TWinkelelement : public anzeige_basis {
   static bool eintragen(std::unique_ptr<TWinkelelement>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TWinkelelement>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TWinkelelement> neu_nach_vorgaben();
   // Frame, place and font from the angle displays' record of the settings; undefined and
   // hidden until placed.
   TWinkelelement() : anzeige_basis(vorgaben) {
@@ -116,5 +119,10 @@ class TWinkelelement : public anzeige_basis {
   bool komplementwinkel_ = false;  // show 2 pi - winkel
   bool nebenwinkel_ = false;       // show pi minus the shown value
 };
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_winkelanzeigename() {
+  return neuer_name(objektart_angaben<TWinkelelement>::nummer);
+}
 
 }  // namespace zirko

@@ -7,6 +7,7 @@
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 #include "geometry/objects/winkelstrahl.h"
 
 namespace zirko {
@@ -22,9 +23,20 @@ class TWinkelgerade : public TWinkelstrahl {
   static bool eintragen(std::unique_ptr<TWinkelgerade>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TWinkelgerade>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TWinkelgerade> neu_nach_vorgaben();
   // Recomputes (TWinkelstrahl::berechnen), then draws the unbounded line with its angle
   // arc when defined and visible.
   void zeichnen();
 };
+
+// The stored two points of the first usable line at an angle of that name; four zeros and
+// false when there is none.
+bool winkelgerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_winkelgeradenname() {
+  return neuer_name(objektart_angaben<TWinkelgerade>::nummer);
+}
 
 }  // namespace zirko

@@ -2,6 +2,8 @@
 
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
+#include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/schnitt_regeln.h"
 #include "geometry/objects/winkelhalbierende1.h"
 #include "geometry/objects/winkelhalbierende2.h"
@@ -68,6 +70,26 @@ void TWinkelhalbierende2::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
   gerade_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
+}
+
+bool winkelhalbierende1_suchen(std::string_view name, double& x1, double& y1, double& x2,
+                               double& y2) {
+  return suche::gespeicherte_linie<TWinkelhalbierende1>(name, x1, y1, x2, y2);
+}
+
+bool winkelhalbierende2_suchen(std::string_view name, double& x1, double& y1, double& x2,
+                               double& y2) {
+  return suche::gespeicherte_linie<TWinkelhalbierende2>(name, x1, y1, x2, y2);
+}
+
+std::unique_ptr<TWinkelhalbierende1> TWinkelhalbierende1::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TWinkelhalbierende1>("s00", "s00"),
+                              einstellungen().winkelhalbierende1_vorgaben);
+}
+
+std::unique_ptr<TWinkelhalbierende2> TWinkelhalbierende2::neu_nach_vorgaben() {
+  return mit_linienattributen(std::make_unique<TWinkelhalbierende2>("s00", "s00"),
+                              einstellungen().winkelhalbierende2_vorgaben);
 }
 
 }  // namespace zirko

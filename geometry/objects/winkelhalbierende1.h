@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objektnamen.h"
 #include "geometry/objects/strecke.h"
 
 namespace zirko {
@@ -33,6 +34,8 @@ class TWinkelhalbierende1 : public TStrahl {
   static bool eintragen(std::unique_ptr<TWinkelhalbierende1>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TWinkelhalbierende1>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TWinkelhalbierende1> neu_nach_vorgaben();
 
   // Resolves both parent lines, puts the vertex at their intersection and the second point
   // one unit along the bisector; undefined when a parent is not usable or the lines are
@@ -65,5 +68,15 @@ class TWinkelhalbierende1 : public TStrahl {
   bool nebenwinkel_ = false;      // turned by pi/2
   std::int32_t schnittart_ = 0;
 };
+
+// The stored two points of the first usable bisector of that name; four zeros and false
+// when there is none.
+bool winkelhalbierende1_suchen(std::string_view name, double& x1, double& y1, double& x2,
+                               double& y2);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_winkelhalbierende1name() {
+  return neuer_name(objektart_angaben<TWinkelhalbierende1>::nummer);
+}
 
 }  // namespace zirko

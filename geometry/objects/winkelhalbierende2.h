@@ -4,6 +4,7 @@
 //
 // Kind code 21, letter "w", `winkelhalbierende2_liste`.
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 #include "geometry/objects/winkelhalbierende1.h"
 
 namespace zirko {
@@ -14,10 +15,22 @@ class TWinkelhalbierende2 : public TWinkelhalbierende1 {
   static bool eintragen(std::unique_ptr<TWinkelhalbierende2>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TWinkelhalbierende2>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TWinkelhalbierende2> neu_nach_vorgaben();
 
   // Recomputes (TWinkelhalbierende1::berechnen), then draws the unbounded line when
   // defined and visible.
   void zeichnen();
 };
+
+// The stored two points of the first usable bisector line of that name; four zeros and
+// false when there is none.
+bool winkelhalbierende2_suchen(std::string_view name, double& x1, double& y1, double& x2,
+                               double& y2);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_winkelhalbierende2name() {
+  return neuer_name(objektart_angaben<TWinkelhalbierende2>::nummer);
+}
 
 }  // namespace zirko

@@ -4,6 +4,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/schnitt_regeln.h"
 #include "geometry/objects/winkelgerade.h"
 #include "geometry/objects/winkelstrahl.h"
@@ -63,6 +64,28 @@ void TWinkelstrahl::setze_linie(std::string_view name) {
 void TWinkelstrahl::setze_winkel(double wert) {
   winkel_ = wert;
   berechnen();
+}
+
+bool winkelstrahl_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  return suche::gespeicherte_linie<TWinkelstrahl>(name, x1, y1, x2, y2);
+}
+
+bool winkelgerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
+  return suche::gespeicherte_linie<TWinkelgerade>(name, x1, y1, x2, y2);
+}
+
+std::unique_ptr<TWinkelstrahl> TWinkelstrahl::neu_nach_vorgaben() {
+  const TWinkellinienVorgaben& v = einstellungen().winkelstrahl_vorgaben;
+  auto o = std::make_unique<TWinkelstrahl>("P00", "s00");
+  o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar, v.winkel_sichtbar);
+  return o;
+}
+
+std::unique_ptr<TWinkelgerade> TWinkelgerade::neu_nach_vorgaben() {
+  const TWinkellinienVorgaben& v = einstellungen().winkelgeraden_vorgaben;
+  auto o = std::make_unique<TWinkelgerade>("P00", "s00");
+  o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar, v.winkel_sichtbar);
+  return o;
 }
 
 }  // namespace zirko

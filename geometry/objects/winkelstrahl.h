@@ -13,6 +13,7 @@
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 
@@ -21,6 +22,8 @@ class TWinkelstrahl : public punkt_linie_basis {
   static bool eintragen(std::unique_ptr<TWinkelstrahl>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<TWinkelstrahl>::erste_art);
   }
+  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
+  static std::unique_ptr<TWinkelstrahl> neu_nach_vorgaben();
   TWinkelstrahl(std::string_view punkt, std::string_view linie)
       : punkt_linie_basis(vorgaben, punkt, linie),
         winkel_(einstellungen().winkelstrahl_winkel) {
@@ -71,5 +74,14 @@ class TWinkelstrahl : public punkt_linie_basis {
   bool merker_ = false;  // kept with the object and its record; changes nothing
   bool winkel_sichtbar_ = false;  // arc and angle text
 };
+
+// The stored two points of the first usable ray at an angle of that name; four zeros and
+// false when there is none.
+bool winkelstrahl_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+
+// The automatic name of a new one (objektnamen.h).
+inline std::string neuer_winkelstrahlname() {
+  return neuer_name(objektart_angaben<TWinkelstrahl>::nummer);
+}
 
 }  // namespace zirko

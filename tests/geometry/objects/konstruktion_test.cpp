@@ -192,6 +192,20 @@ TEST(Objektarten, ZweiundzwanzigZeilenDeckenDieCodesUndBuchstaben) {
   EXPECT_EQ(objektart_zu_code(objektart_lotfusspunkt)->listenname, "lotfusspunkt_liste");
 }
 
+// The finder column of the table is sorted by its type into the rows' three lookups: a
+// finder put into the wrong one would make a point a line parent or lose a carrier.
+TEST(Objektarten, FinderStehenInDerSpalteIhrerArt) {
+  std::string punkte, linien, traeger;
+  for (const objektart_beschreibung& b : objektarten()) {
+    if (b.punkt_suchen != nullptr) punkte += b.kennbuchstabe;
+    if (b.linie_suchen != nullptr) linien += b.kennbuchstabe;
+    if (b.traeger_suchen != nullptr) traeger += b.kennbuchstabe;
+  }
+  EXPECT_EQ(punkte, "PMLSQ");
+  EXPECT_EQ(linien, "shgmlovwnpef");
+  EXPECT_EQ(traeger, "shgmlovwnpkKef");
+}
+
 // A new object takes the look of its own kind's settings record, never a neighbour's: every
 // record gets a colour and style of its own first.
 TEST_F(Konstruktion, NeuesObjektNimmtDieVorgabenSeinerArt) {

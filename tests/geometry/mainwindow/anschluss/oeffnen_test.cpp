@@ -7,7 +7,7 @@
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
-#include "geometry/objects/objektnamen.h"
+#include "geometry/objects/punkt.h"
 #include "platform/kern/ordner.h"
 #include "platform/gui/qt_hilfen.h"
 #include "platform/kern/text_1252.h"
