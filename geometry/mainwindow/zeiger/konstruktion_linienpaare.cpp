@@ -1,9 +1,13 @@
 // The steps of the tools that pick two lines (intersection point, angle bisectors, angle
-// display) and of the text tool (an anchor, then the box's place and its text).
+// display) and of the text tool (an anchor, then the box's place and its text); with the
+// pointer rows of their kinds.
 #include <algorithm>
 #include <memory>
+#include <span>
 
+#include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/mainwindow/zeiger/treffer.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/objektnamen.h"
@@ -14,6 +18,92 @@
 #include "geometry/objects/winkelhalbierende2.h"
 
 namespace zirko::schritte {
+
+// --- The kinds' pointer rows -------------------------------------------------------------
+
+namespace {
+
+using namespace beschreibungsteile;
+using h = hauptfenster_zustand;
+using treffer::linienregel;
+
+std::string schnittpunkt_beschreibung(std::int32_t i) {
+  const TSchnittpunkt* p = objekt_bei<TSchnittpunkt>(i);
+  if (!p) return {};
+  return kopf("Schnittpunkt", p->name(), p->beschriftung()) + koordinaten(p->x(), p->y()) +
+         umbruch() + " [" + elternname(p->linie1()) + "," + elternname(p->linie2()) + "]" +
+         spur_gleiche_zeile(p->spur(), p->spurkurve());
+}
+
+template <class T>
+std::string winkelhalbierende_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<T>(i);
+  return o ? richtungslinie("Winkelhalbierende", *o, o->linie1(), o->linie2()) : std::string();
+}
+
+std::int32_t textelement_unter_maus(std::int32_t a, std::int32_t b) {
+  return treffer::suchen<TTextelement>(
+      treffer::sichtbar_definiert<TTextelement>,
+      [&](const TTextelement& o) {
+        return in_box(a, b, o.x(), o.y(), 4.0 * o.rahmenbreite(), 4.0 * o.rahmenhoehe());
+      },
+      treffer::zieh_zeiger);
+}
+
+std::string textelement_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TTextelement>(i);
+  if (!o) return {};
+  return kopf("Textelement", o->name(), o->beschriftung()) + "  [" + elternname(o->element()) +
+         "]";
+}
+
+std::int32_t winkelanzeige_unter_maus(std::int32_t a, std::int32_t b) {
+  return treffer::suchen<TWinkelelement>(
+      treffer::sichtbar_definiert<TWinkelelement>,
+      [&](const TWinkelelement& o) {
+        const double seite = 8.0 * o.rahmenradius();
+        return in_box(a, b, o.x(), o.y(), seite, seite);
+      },
+      treffer::zieh_zeiger);
+}
+
+std::string winkelanzeige_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TWinkelelement>(i);
+  if (!o) return {};
+  return kopf("Winkelanzeige", o->name(), o->beschriftung()) + umbruch() + " \xDF(" +
+         elternname(o->linie1()) + "," + elternname(o->linie2()) + ")";
+}
+
+// clang-format off
+constexpr zeigerart zeilen[] = {
+    als_punkt<TSchnittpunkt>(
+        zeigerzeile<TSchnittpunkt>(art::schnittpunkt, &h::auswahl_schnittpunkt, "TForm18",
+            gestalt_punkt, 0, treffer::punkt_unter_maus<TSchnittpunkt, treffer::punkt_zeiger>,
+            schnittpunkt_beschreibung),
+        &h::gewaehlter_schnittpunkt),
+    // The first bisector is drawn as a ray, but hit along its whole line.
+    zeigerzeile<TWinkelhalbierende1>(art::winkelhalbierende1, &h::auswahl_winkelhalbierende1,
+        "TForm26", gestalt_linie, 2,
+        treffer::linie_unter_maus<TWinkelhalbierende1, linienregel::ganz, treffer::linien_zeiger>,
+        winkelhalbierende_beschreibung<TWinkelhalbierende1>),
+    zeigerzeile<TWinkelhalbierende2>(art::winkelhalbierende2, &h::auswahl_winkelhalbierende2,
+        "TForm27", gestalt_linie, 3,
+        treffer::linie_unter_maus<TWinkelhalbierende2, linienregel::ganz, treffer::linien_zeiger>,
+        winkelhalbierende_beschreibung<TWinkelhalbierende2>),
+    als_kasten<TTextelement>(
+        zeigerzeile<TTextelement>(art::textelement, &h::auswahl_textelement, "TForm31",
+            gestalt_kasten, 0, textelement_unter_maus, textelement_beschreibung),
+        &h::ziehen_text, &h::gezogenes_textelement),
+    als_kasten<TWinkelelement>(
+        zeigerzeile<TWinkelelement>(art::winkelanzeige, &h::auswahl_winkelanzeige, "TForm35",
+            gestalt_kasten, 0, winkelanzeige_unter_maus, winkelanzeige_beschreibung),
+        &h::ziehen_winkelanzeige, &h::gezogene_winkelanzeige),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const zeigerart> zeigerarten_linienpaare() { return zeilen; }
 
 namespace {
 
@@ -58,7 +148,7 @@ void schnittpunkt_oeffnen() {
   if (!l) return falscher_griff();
   TPunktVorgaben& v = e.schnittpunkt_vorgaben;
   farbe_ziehen(v);
-  const bool kreis = l->a == art::kreis;
+  const bool kreis = zeigerart_von(l->a).form == gestalt_kreis;
   // With a circle a second colour is drawn before either point takes one.
   if (kreis) farbe_ziehen(v);
   if (!schnittpunkt_anlegen(l->name, klasse_von(l->a))) return;
@@ -81,7 +171,7 @@ void schnittpunkt_abschliessen(maus_umgebung& u) {
     };
     TSchnittpunkt* s1 = liste[erster_index].get();
     const std::int32_t k1 = s1->schnittart();
-    if (l->a != art::kreis) {
+    if (zeigerart_von(l->a).form != gestalt_kreis) {
       s1->setze_linie2(l->name);
       s1->setze_schnittart(10 * k1 + klasse_von(l->a));
       if (TSchnittpunkt* s2 = zweiter()) s2->setze_linie2(l->name);
@@ -216,12 +306,13 @@ void winkelanzeige_schritt(maus_umgebung& u) {
 
 void text_anker_schritt(maus_umgebung&) {
   einstellungen_zustand& e = einstellungen();
-  const auto anker = erstes_gewaehlt(
-      hauptzustand(),
-      {art::punkt, art::mittelpunkt, art::lotfusspunkt, art::schnittpunkt, art::strecke,
-       art::strahl, art::gerade, art::mittelsenkrechte, art::lotstrecke, art::lotgerade,
-       art::winkelhalbierende1, art::winkelhalbierende2, art::senkrechte, art::parallele,
-       art::kreis, art::spiegelpunkt, art::winkelstrahl, art::winkelgerade});
+  // Points, straight lines and circles; the mirror point only after them.
+  const gestalten reihe = punkte | linien_und_kreise;
+  auto anker = erstes_gewaehlt_wenn(hauptzustand(), [reihe](const zeigerart& r) {
+    return (r.form & reihe) != 0 && !r.spaeter_anker;
+  });
+  if (!anker)
+    anker = erstes_gewaehlt_wenn(hauptzustand(), [](const zeigerart& r) { return r.spaeter_anker; });
   if (!anker) return falscher_griff();
   auto t = neues_objekt<TTextelement>();
   t->setze_element(anker->name);

@@ -1,5 +1,7 @@
 #include "geometry/mainwindow/zeiger/zustand.h"
 
+#include "geometry/mainwindow/zeiger/konstruktion.h"
+
 namespace zirko {
 
 namespace {
@@ -84,19 +86,13 @@ hauptfenster_zustand& hauptzustand() {
 }
 
 void punktauswahl_zuruecksetzen(hauptfenster_zustand& z) {
-  z.auswahl_punkt = z.auswahl_mittelpunkt = z.auswahl_lotfusspunkt = z.auswahl_schnittpunkt =
-      z.auswahl_spiegelpunkt = -1;
+  for (const schritte::zeigerart& r : schritte::zeigerarten())
+    if (r.form == schritte::gestalt_punkt) z.*r.auswahl = -1;
 }
 
 void objektauswahl_zuruecksetzen(hauptfenster_zustand& z) {
-  for (std::int32_t* a :
-       {&z.auswahl_strecke, &z.auswahl_strahl, &z.auswahl_gerade, &z.auswahl_mittelsenkrechte,
-        &z.auswahl_lotstrecke, &z.auswahl_lotgerade, &z.auswahl_winkelhalbierende1,
-        &z.auswahl_winkelhalbierende2, &z.auswahl_senkrechte, &z.auswahl_parallele,
-        &z.auswahl_kreis, &z.auswahl_kurve, &z.auswahl_textelement, &z.auswahl_winkelanzeige,
-        &z.auswahl_laengenanzeige, &z.auswahl_winkelstrahl, &z.auswahl_winkelgerade}) {
-    *a = -1;
-  }
+  for (const schritte::zeigerart& r : schritte::zeigerarten())
+    if (r.form != schritte::gestalt_punkt) z.*r.auswahl = -1;
 }
 
 void auswahl_zuruecksetzen(hauptfenster_zustand& z) {
@@ -107,38 +103,9 @@ void auswahl_zuruecksetzen(hauptfenster_zustand& z) {
 void auswahl_zuruecksetzen() { auswahl_zuruecksetzen(hauptzustand()); }
 
 void listen_auswahl_setzen(hauptfenster_zustand& z, std::string_view klasse, std::int32_t zeile) {
-  using h = hauptfenster_zustand;
-  struct liste {
-    std::string_view klasse;
-    std::int32_t h::*auswahl;
-  };
-  static constexpr liste listen[] = {
-      {"TForm15", &h::auswahl_punkt},
-      {"TForm16", &h::auswahl_mittelpunkt},
-      {"TForm17", &h::auswahl_lotfusspunkt},
-      {"TForm18", &h::auswahl_schnittpunkt},
-      {"TForm19", &h::auswahl_spiegelpunkt},
-      {"TForm20", &h::auswahl_strecke},
-      {"TForm21", &h::auswahl_strahl},
-      {"TForm22", &h::auswahl_gerade},
-      {"TForm23", &h::auswahl_mittelsenkrechte},
-      {"TForm24", &h::auswahl_lotstrecke},
-      {"TForm25", &h::auswahl_lotgerade},
-      {"TForm26", &h::auswahl_winkelhalbierende1},
-      {"TForm27", &h::auswahl_winkelhalbierende2},
-      {"TForm28", &h::auswahl_senkrechte},
-      {"TForm29", &h::auswahl_parallele},
-      {"TForm30", &h::auswahl_kreis},
-      {"TForm31", &h::auswahl_textelement},
-      {"TForm34", &h::auswahl_kurve},
-      {"TForm35", &h::auswahl_winkelanzeige},
-      {"TForm36", &h::auswahl_laengenanzeige},
-      {"TForm37", &h::auswahl_winkelstrahl},
-      {"TForm38", &h::auswahl_winkelgerade},
-  };
-  for (const liste& l : listen) {
-    if (l.klasse == klasse) {
-      z.*(l.auswahl) = zeile;
+  for (const schritte::zeigerart& r : schritte::zeigerarten()) {
+    if (r.listenfenster == klasse) {
+      z.*r.auswahl = zeile;
       return;
     }
   }
@@ -149,8 +116,8 @@ void listen_auswahl_setzen(std::string_view klasse, std::int32_t zeile) {
 }
 
 void gewaehlte_punkte_zuruecksetzen(hauptfenster_zustand& z) {
-  z.gewaehlter_punkt = z.gewaehlter_mittelpunkt = z.gewaehlter_lotfusspunkt =
-      z.gewaehlter_schnittpunkt = z.gewaehlter_spiegelpunkt = -1;
+  for (const schritte::zeigerart& r : schritte::zeigerarten())
+    if (r.gewaehlter_punkt) z.*r.gewaehlter_punkt = -1;
 }
 
 void gewaehlte_punkte_zuruecksetzen() { gewaehlte_punkte_zuruecksetzen(hauptzustand()); }

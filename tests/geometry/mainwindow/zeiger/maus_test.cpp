@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <vector>
 
+#include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotstrecke.h"
@@ -566,6 +569,26 @@ TEST_F(Maus, TextAnkerDannPlatzMitDialog) {
 }
 
 // --- Pick orders ------------------------------------------------------------------------
+
+// Each family file brings its kinds' rows: together one row per kind, in its place, each
+// naming its own list and list window.
+TEST(Zeigerarten, JedeArtGenauEinmalMitEigenerListe) {
+  std::set<std::size_t> listen;
+  std::set<std::string_view> fenster;
+  for (std::size_t i = 0; i < schritte::anzahl_arten; ++i) {
+    const schritte::zeigerart& r = schritte::zeigerarten()[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(static_cast<std::size_t>(r.a), i);
+    EXPECT_TRUE(r.auswahl && r.objekt && r.unter_maus && r.beschreibung);
+    EXPECT_EQ(r.gewaehlter_punkt != nullptr, r.form == schritte::gestalt_punkt);
+    EXPECT_EQ(r.zieht != nullptr, r.zug_schritt != nullptr);
+    listen.insert(r.listennummer);
+    fenster.insert(r.listenfenster);
+  }
+  EXPECT_EQ(listen.size(), anzahl_listen);
+  EXPECT_EQ(*listen.rbegin(), anzahl_listen - 1);
+  EXPECT_EQ(fenster.size(), schritte::anzahl_arten);
+}
 
 // A list window may leave a selection beside the hover's, so a pick may see two: each
 // tool takes the first of its kinds in its own order.
