@@ -107,20 +107,12 @@ void keine_beschreibung(bewegen_fenster& f) {
 
 namespace {
 
+// The segment, ray or line tool that is on, with its colour.
 bool linienwerkzeug(const einstellungen_zustand& e, farbwert& farbe) {
-  if (e.strecken_vorgaben.werkzeug_aktiv) {
-    farbe = e.strecken_vorgaben.farbe;
-    return true;
-  }
-  if (e.strahl_vorgaben.werkzeug_aktiv) {
-    farbe = e.strahl_vorgaben.farbe;
-    return true;
-  }
-  if (e.geraden_vorgaben.werkzeug_aktiv) {
-    farbe = e.geraden_vorgaben.farbe;
-    return true;
-  }
-  return false;
+  const int art = schritte::laufende_linienart(e);
+  if (art < 0) return false;
+  farbe = schritte::linienfarbe(e, art);
+  return true;
 }
 
 void gummilinie(const hauptfenster_zustand& z, std::int32_t x2, std::int32_t y2, farbwert farbe) {

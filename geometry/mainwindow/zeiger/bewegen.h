@@ -112,8 +112,8 @@ std::string alpha(double steigung);
 template <class T>
 std::string richtungslinie(const char* art_text, const T& o, const std::string& a,
                            const std::string& b) {
-  return kopf(art_text, o.name(), o.beschriftung()) + klammer(a, b) + zeilenumbruch + " \xDF=" +
-         alpha(o.steigung()) + "\xB0" + gleichung(o.gleichung());
+  return kopf(art_text, o.name(), o.beschriftung()) + klammer(a, b) + zeilenumbruch +
+         " \xDF=" + alpha(o.steigung()) + "\xB0" + gleichung(o.gleichung());
 }
 }  // namespace beschreibungsteile
 
@@ -146,8 +146,7 @@ void ziehen(bewegen_fenster& f, bool& zieht, std::int32_t index, std::int32_t x,
 }
 // A text box's or display's row that is dragged by `zieht` and `gezogen`.
 template <class T>
-constexpr schritte::zeigerart als_kasten(schritte::zeigerart r,
-                                         bool hauptfenster_zustand::*zieht,
+constexpr schritte::zeigerart als_kasten(schritte::zeigerart r, bool hauptfenster_zustand::*zieht,
                                          std::int32_t hauptfenster_zustand::*gezogen) {
   r.zieht = zieht;
   r.gezogen = gezogen;

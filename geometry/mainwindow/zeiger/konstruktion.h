@@ -78,7 +78,8 @@ struct zeigerart {
   std::string_view listenfenster;  // class of its list window: "TForm15", ...
   gestalt form;
   std::int32_t linienklasse;  // 1 segment-like, 2 ray-like, 3 line-like, 4 circle; else 0
-  std::int32_t kennziffer;    // its part of the hover's identity: its first kind code
+  std::int32_t kennziffer;    // its part of the hover's identity: its first kind code (30 for
+                              // every curve)
   objekt_basis* (*objekt)(std::int32_t index);  // nullptr beyond the list
   // The hit test (treffer.h): index of the first usable object near bitmap (a, b), or -1.
   std::int32_t (*unter_maus)(std::int32_t a, std::int32_t b);
@@ -111,6 +112,56 @@ const zeigerart& zeigerart_von(art a);
 std::span<const zeigerart> zeigerarten_punkte();
 std::span<const zeigerart> zeigerarten_punkt_linie();
 std::span<const zeigerart> zeigerarten_linienpaare();
+
+// What a tool takes, for the cursor over an object; a bit each.
+enum nimmt : unsigned {
+  nimmt_punkt = 1,
+  nimmt_linie = 2,
+  nimmt_fusspunkt = 4,          // a foot point (and shows a free point as not taken)
+  nimmt_linie_durch_punkt = 8,  // perpendiculars, parallels, rays and lines at an angle
+  nimmt_kreis = 16,
+  nimmt_kurve = 32,
+};
+
+// The pointer's row of a tool: the settings flag that says it is on, what it takes, and
+// what a press does with it. The family file of its steps holds it.
+struct werkzeugzeile {
+  werkzeug_angaben angaben;
+  bool& (*flag)(einstellungen_zustand& e);
+  unsigned nimmt = 0;
+  // The step of a pick; a press asks the tools that are on by rising `schrittrang`. The
+  // point picked first blinks meanwhile where `erster_punkt_blinkt`.
+  void (*schritt)(maus_umgebung& u) = nullptr;
+  int schrittrang = 0;
+  bool erster_punkt_blinkt = false;
+  // A press that takes its position instead of a pick; with `ort_erst_begonnen` only once
+  // the construction has begun.
+  void (*ort_schritt)(maus_umgebung& u, std::int32_t x, std::int32_t y) = nullptr;
+  bool ort_erst_begonnen = false;
+  // The tool places freely: the move looks for nothing under the pointer and shows the
+  // point tool's cursor.
+  bool setzt_frei = false;
+  // The tool only opens its dialog and leaves the drawing free.
+  bool nur_dialog = false;
+};
+
+// The tool's flag in its kind's settings record.
+template <auto vorgaben>
+bool& flag_von(einstellungen_zustand& e) {
+  return (e.*vorgaben).werkzeug_aktiv;
+}
+
+// The 22 rows, indexed by `werkzeug`; and the rows each family file brings.
+const std::array<werkzeugzeile, werkzeug_anzahl>& werkzeugzeilen();
+std::span<const werkzeugzeile> werkzeuge_punkte();
+std::span<const werkzeugzeile> werkzeuge_punkt_linie();
+std::span<const werkzeugzeile> werkzeuge_linienpaare();
+
+// Whether a tool that is on takes `was` (bits of `nimmt`).
+bool werkzeug_nimmt(unsigned was);
+// The segment (0), ray (1) or line (2) tool that is on, -1 for none; and its colour.
+int laufende_linienart(const einstellungen_zustand& e);
+farbwert linienfarbe(const einstellungen_zustand& e, int linienart);
 
 // The picked object: its kind, index and name.
 struct gewaehlt {
@@ -219,26 +270,13 @@ bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::str
 // Takes the last free point back that `endpunkt_anlegen` appended.
 void endpunkt_entfernen();
 
-// --- The steps ------------------------------------------------------------------------------
-void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y);
+// --- The steps the handlers call themselves -------------------------------------------------
+// Left press in the binding mode: the carrier of the point to be bound.
+void binden(maus_umgebung& u);
 // Segment (0), ray (1) or line (2): the press.
 void linie_beginnen(maus_umgebung& u, int linienart, std::int32_t x, std::int32_t y);
 // The release of a line begun by this gesture's press; false when there was no memory
 // for a new end point.
 bool linie_beenden(maus_umgebung& u, int linienart, std::int32_t x, std::int32_t y);
-void mittelsenkrechte_schritt(maus_umgebung& u);
-void mittelpunkt_schritt(maus_umgebung& u);
-void kreis_schritt(maus_umgebung& u);
-void laengenanzeige_schritt(maus_umgebung& u);
-void lot_schritt(maus_umgebung& u, bool gerade);
-void senkrechte_schritt(maus_umgebung& u);
-void parallele_schritt(maus_umgebung& u);
-void winkelstrahl_schritt(maus_umgebung& u, bool gerade);
-void spiegelpunkt_schritt(maus_umgebung& u);
-void schnittpunkt_schritt(maus_umgebung& u);
-void winkelhalbierende_schritt(maus_umgebung& u, bool gerade);
-void winkelanzeige_schritt(maus_umgebung& u);
-void text_anker_schritt(maus_umgebung& u);
-void text_platzieren(maus_umgebung& u, std::int32_t x, std::int32_t y);
 
 }  // namespace zirko::schritte

@@ -53,18 +53,7 @@ std::int32_t textelement_unter_maus(std::int32_t a, std::int32_t b) {
 std::string textelement_beschreibung(std::int32_t i) {
   const auto* o = objekt_bei<TTextelement>(i);
   if (!o) return {};
-  return kopf("Textelement", o->name(), o->beschriftung()) + "  [" + elternname(o->element()) +
-         "]";
-}
-
-std::int32_t winkelanzeige_unter_maus(std::int32_t a, std::int32_t b) {
-  return treffer::suchen<TWinkelelement>(
-      treffer::sichtbar_definiert<TWinkelelement>,
-      [&](const TWinkelelement& o) {
-        const double seite = 8.0 * o.rahmenradius();
-        return in_box(a, b, o.x(), o.y(), seite, seite);
-      },
-      treffer::zieh_zeiger);
+  return kopf("Textelement", o->name(), o->beschriftung()) + "  [" + elternname(o->element()) + "]";
 }
 
 std::string winkelanzeige_beschreibung(std::int32_t i) {
@@ -96,7 +85,8 @@ constexpr zeigerart zeilen[] = {
         &h::ziehen_text, &h::gezogenes_textelement),
     als_kasten<TWinkelelement>(
         zeigerzeile<TWinkelelement>(art::winkelanzeige, &h::auswahl_winkelanzeige, "TForm35",
-            gestalt_kasten, 0, winkelanzeige_unter_maus, winkelanzeige_beschreibung),
+            gestalt_kasten, 0, treffer::anzeige_unter_maus<TWinkelelement>,
+            winkelanzeige_beschreibung),
         &h::ziehen_winkelanzeige, &h::gezogene_winkelanzeige),
 };
 // clang-format on
@@ -216,16 +206,12 @@ void schnittpunkt_abschliessen(maus_umgebung& u) {
   schritt_beenden(u, false, " 1. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen");
 }
 
-}  // namespace
-
 void schnittpunkt_schritt(maus_umgebung& u) {
   if (!einstellungen().konstruktion_begonnen) return schnittpunkt_oeffnen();
   schnittpunkt_abschliessen(u);
 }
 
 // --- Angle bisectors -------------------------------------------------------------------------
-
-namespace {
 
 template <class T>
 void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)(),
@@ -260,8 +246,6 @@ void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)
   }
   schritt_beenden(u, false, erster_hinweis);
 }
-
-}  // namespace
 
 void winkelhalbierende_schritt(maus_umgebung& u, bool gerade) {
   einstellungen_zustand& e = einstellungen();
@@ -312,7 +296,8 @@ void text_anker_schritt(maus_umgebung&) {
     return (r.form & reihe) != 0 && !r.spaeter_anker;
   });
   if (!anker)
-    anker = erstes_gewaehlt_wenn(hauptzustand(), [](const zeigerart& r) { return r.spaeter_anker; });
+    anker =
+        erstes_gewaehlt_wenn(hauptzustand(), [](const zeigerart& r) { return r.spaeter_anker; });
   if (!anker) return falscher_griff();
   auto t = neues_objekt<TTextelement>();
   t->setze_element(anker->name);
@@ -344,5 +329,38 @@ void text_platzieren(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   u.neuzeichnen();
   schritt_beenden(u, false, " Objekt f\xFCr Beschriftung festlegen");
 }
+
+// --- The tools' pointer rows -------------------------------------------------------------
+
+using v = einstellungen_zustand;
+using enum halbes_objekt;
+
+// clang-format off
+constexpr werkzeugzeile werkzeugzeilen_hier[] = {
+    {.angaben = {werkzeug::schnittpunkt, "schnittpunkt_knopf", zuruecknehmen},
+     .flag = flag_von<&v::schnittpunkt_vorgaben>,
+     .nimmt = nimmt_linie | nimmt_kreis | nimmt_kurve,
+     .schritt = schnittpunkt_schritt, .schrittrang = 5},
+    {.angaben = {werkzeug::winkelhalbierende1, "winkelhalb1_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelhalbierende1_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
+     .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, false); },
+     .schrittrang = 6},
+    {.angaben = {werkzeug::winkelhalbierende2, "winkelhalb2_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelhalbierende2_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
+     .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, true); },
+     .schrittrang = 7},
+    {.angaben = {werkzeug::text, "text_knopf", zuruecknehmen},
+     .flag = flag_von<&v::textelement_vorgaben>, .nimmt = nimmt_punkt | nimmt_linie,
+     .schritt = text_anker_schritt, .schrittrang = 11, .erster_punkt_blinkt = true,
+     .ort_schritt = text_platzieren, .ort_erst_begonnen = true},
+    {.angaben = {werkzeug::winkelanzeige, "winkel_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelanzeige_vorgaben>, .nimmt = nimmt_linie,
+     .schritt = winkelanzeige_schritt, .schrittrang = 12},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const werkzeugzeile> werkzeuge_linienpaare() { return werkzeugzeilen_hier; }
 
 }  // namespace zirko::schritte

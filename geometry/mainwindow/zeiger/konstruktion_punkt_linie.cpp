@@ -84,7 +84,7 @@ std::string lotgerade_beschreibung(std::int32_t i) {
 }
 
 std::int32_t lotfusspunkt_zeiger() {
-  return treffer::zeiger_wenn(treffer::nimmt_punkte() || treffer::winkelhalbierenden_werkzeug());
+  return treffer::zeiger_wenn(werkzeug_nimmt(nimmt_punkt) || werkzeug_nimmt(nimmt_fusspunkt));
 }
 
 std::string lotfusspunkt_beschreibung(std::int32_t i) {
@@ -103,9 +103,8 @@ std::string parallele_beschreibung(std::int32_t i) {
   const auto* o = objekt_bei<TParallele>(i);
   if (!o) return {};
   return kopf("Parallele", o->name(), o->beschriftung()) + klammer(o->punkt(), o->linie()) +
-         umbruch() + " \xDF=" + alpha(o->steigung()) + "\xB0  d=" +
-         zahl_n(std::abs(o->abstand())) + (o->fester_abstand() ? " fest" : "") +
-         gleichung(o->gleichung());
+         umbruch() + " \xDF=" + alpha(o->steigung()) + "\xB0  d=" + zahl_n(std::abs(o->abstand())) +
+         (o->fester_abstand() ? " fest" : "") + gleichung(o->gleichung());
 }
 
 std::string spiegelpunkt_beschreibung(std::int32_t i) {
@@ -130,10 +129,10 @@ std::string winkellinie_beschreibung(std::int32_t i) {
 // The mirror point is an anchor of the text tool only after the lines and circles.
 constexpr zeigerart spiegelpunktzeile() {
   zeigerart r = als_punkt<TSpiegelpunkt>(
-      zeigerzeile<TSpiegelpunkt>(
-          art::spiegelpunkt, &h::auswahl_spiegelpunkt, "TForm19", gestalt_punkt, 0,
-          treffer::punkt_unter_maus<TSpiegelpunkt, treffer::punkt_zeiger>,
-          spiegelpunkt_beschreibung),
+      zeigerzeile<TSpiegelpunkt>(art::spiegelpunkt, &h::auswahl_spiegelpunkt, "TForm19",
+                                 gestalt_punkt, 0,
+                                 treffer::punkt_unter_maus<TSpiegelpunkt, treffer::punkt_zeiger>,
+                                 spiegelpunkt_beschreibung),
       &h::gewaehlter_spiegelpunkt);
   r.spaeter_anker = true;
   return r;
@@ -211,8 +210,6 @@ void lot_abschliessen(maus_umgebung& u, const char* liste, const char* wiederhol
   }
   schritt_beenden(u, false, wiederholung);
 }
-
-}  // namespace
 
 void lot_schritt(maus_umgebung& u, bool gerade) {
   einstellungen_zustand& e = einstellungen();
@@ -294,5 +291,46 @@ void spiegelpunkt_schritt(maus_umgebung& u) {
   blinken_beenden(u);
   schritt_beenden(u, true, " Punktobjekt zur Spiegelung festlegen");
 }
+
+// --- The tools' pointer rows -------------------------------------------------------------
+
+using v = einstellungen_zustand;
+using enum halbes_objekt;
+constexpr unsigned punkt_und_linie = nimmt_punkt | nimmt_linie;
+
+// clang-format off
+constexpr werkzeugzeile werkzeugzeilen_hier[] = {
+    {.angaben = {werkzeug::lotstrecke, "lotstrecken_knopf", zuruecknehmen},
+     .flag = flag_von<&v::lotstrecken_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = [](maus_umgebung& u) { lot_schritt(u, false); }, .schrittrang = 3,
+     .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::lotgerade, "lotgeraden_knopf", zuruecknehmen},
+     .flag = flag_von<&v::lotgeraden_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = [](maus_umgebung& u) { lot_schritt(u, true); }, .schrittrang = 4,
+     .erster_punkt_blinkt = true},
+    // The perpendicular tool takes no point as the cursor tells it.
+    {.angaben = {werkzeug::senkrechte, "senkrechten_knopf", zuruecknehmen},
+     .flag = flag_von<&v::senkrechten_vorgaben>, .nimmt = nimmt_linie_durch_punkt,
+     .schritt = senkrechte_schritt, .schrittrang = 8, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::parallele, "parallelen_knopf", zuruecknehmen},
+     .flag = flag_von<&v::parallelen_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = parallele_schritt, .schrittrang = 9, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::spiegelpunkt, "spiegel_knopf", zuruecknehmen},
+     .flag = flag_von<&v::spiegelpunkt_vorgaben>, .nimmt = punkt_und_linie | nimmt_kurve,
+     .schritt = spiegelpunkt_schritt, .schrittrang = 14, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::winkelstrahl, "winkelstrahl_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelstrahl_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, false); }, .schrittrang = 15,
+     .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::winkelgerade, "winkelgeraden_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelgeraden_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, true); }, .schrittrang = 16,
+     .erster_punkt_blinkt = true},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const werkzeugzeile> werkzeuge_punkt_linie() { return werkzeugzeilen_hier; }
 
 }  // namespace zirko::schritte

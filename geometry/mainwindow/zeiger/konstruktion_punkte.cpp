@@ -145,9 +145,8 @@ std::int32_t punkt_unter_maus(std::int32_t a, std::int32_t b) {
         return c >= 0 && d >= 0 && punkt_nahe(a, b, c, d);
       },
       [] {
-        if (treffer::nimmt_punkte()) return zeiger_nehmbar;
-        if (treffer::winkelhalbierenden_werkzeug() || zeichenaktion_aktiv())
-          return zeiger_nicht_nehmbar;
+        if (werkzeug_nimmt(nimmt_punkt)) return zeiger_nehmbar;
+        if (werkzeug_nimmt(nimmt_fusspunkt) || zeichenaktion_aktiv()) return zeiger_nicht_nehmbar;
         return zeiger_ziehbar;
       });
 }
@@ -196,10 +195,10 @@ void punktzug_schritt(bewegen_fenster& f, bool& zieht, std::int32_t index, std::
 }
 
 constexpr zeigerart punktzeile() {
-  zeigerart r = als_punkt<TPunkt>(zeigerzeile<TPunkt>(art::punkt, &h::auswahl_punkt, "TForm15",
-                                                      gestalt_punkt, 0, punkt_unter_maus,
-                                                      punkt_beschreibung),
-                                  &h::gewaehlter_punkt);
+  zeigerart r =
+      als_punkt<TPunkt>(zeigerzeile<TPunkt>(art::punkt, &h::auswahl_punkt, "TForm15", gestalt_punkt,
+                                            0, punkt_unter_maus, punkt_beschreibung),
+                        &h::gewaehlter_punkt);
   r.zieht = &h::ziehen_punkt;
   r.gezogen = &h::gezogener_punkt;
   r.zug_beginnen = punktzug_beginnen;
@@ -226,8 +225,8 @@ std::string zweipunktlinie_beschreibung(std::int32_t i) {
                                      : std::is_same_v<T, TStrahl> ? "Strahl"
                                                                   : "Gerade",
                                      s->name(), s->beschriftung()) +
-                                klammer(s->punkt1(), s->punkt2()) + umbruch() + " \xDF=" +
-                                grad(s->neigung()) + "\xB0";
+                                klammer(s->punkt1(), s->punkt2()) + umbruch() +
+                                " \xDF=" + grad(s->neigung()) + "\xB0";
   if constexpr (std::is_same_v<T, TStrecke>)
     return kopfzeile + "  l=" + zahl_n(s->laenge()) + gleichung(s->gleichung()) +
            (s->feste_laenge() ? umbruch() + "feste L\xE4nge" : "");
@@ -257,8 +256,7 @@ std::int32_t kreis_unter_maus(std::int32_t a, std::int32_t b) {
         return kreis_nahe(a, b, cx, cy, r);
       },
       [] {
-        return treffer::zeiger_wenn(werkzeug_flag(werkzeug::schnittpunkt) ||
-                                    einstellungen().binden_modus);
+        return treffer::zeiger_wenn(werkzeug_nimmt(nimmt_kreis) || einstellungen().binden_modus);
       });
 }
 
@@ -286,9 +284,7 @@ std::int32_t kurve_unter_maus(std::int32_t a, std::int32_t b) {
         return nahe(n);
       },
       [] {
-        return treffer::zeiger_wenn(
-            treffer::eines_an({werkzeug::schnittpunkt, werkzeug::spiegelpunkt}) ||
-            einstellungen().binden_modus);
+        return treffer::zeiger_wenn(werkzeug_nimmt(nimmt_kurve) || einstellungen().binden_modus);
       });
 }
 
@@ -307,16 +303,6 @@ constexpr zeigerart kurvenzeile() {
                                     kurve_unter_maus, kurve_beschreibung);
   r.kennziffer = objektart_implizite_kurve;
   return r;
-}
-
-std::int32_t laengenanzeige_unter_maus(std::int32_t a, std::int32_t b) {
-  return treffer::suchen<TLaengenelement>(
-      treffer::sichtbar_definiert<TLaengenelement>,
-      [&](const TLaengenelement& o) {
-        const double seite = 8.0 * o.rahmenradius();
-        return in_box(a, b, o.x(), o.y(), seite, seite);
-      },
-      treffer::zieh_zeiger);
 }
 
 std::string laengenanzeige_beschreibung(std::int32_t i) {
@@ -353,8 +339,8 @@ constexpr zeigerart zeilen[] = {
     kurvenzeile(),
     als_kasten<TLaengenelement>(
         zeigerzeile<TLaengenelement>(art::laengenanzeige, &h::auswahl_laengenanzeige, "TForm36",
-                                     gestalt_kasten, 0, laengenanzeige_unter_maus,
-                                     laengenanzeige_beschreibung),
+            gestalt_kasten, 0, treffer::anzeige_unter_maus<TLaengenelement>,
+            laengenanzeige_beschreibung),
         &h::ziehen_laengenanzeige, &h::gezogene_laengenanzeige),
 };
 // clang-format on
@@ -397,8 +383,9 @@ void endpunkt_entfernen() {
   konstruktion().verzeichnis.abgleichen(konstruktion());
 }
 
-
 // --- Point tool ------------------------------------------------------------------------------
+
+namespace {
 
 void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   einstellungen_zustand& e = einstellungen();
@@ -416,6 +403,54 @@ void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   }
   u.listenfenster_aktualisieren("TForm15");
   if (!e.werkzeug_wiederholen) u.werkzeug_beenden();
+}
+
+}  // namespace
+
+// --- Binding a free point to a carrier ---------------------------------------------------------
+
+}  // namespace zirko::schritte
+
+namespace zirko {
+
+void binden_vorbereiten(maus_umgebung& u, std::int32_t index) {
+  const TPunkt* p = schritte::objekt_bei<TPunkt>(index);
+  if (!p) return;
+  hauptfenster_zustand& z = hauptzustand();
+  einstellungen_zustand& e = einstellungen();
+  e.binden_modus = true;
+  z.gezogener_punkt = index;
+  mauszustand().bindepunkt_name = p->name();
+  u.fuss_anzeige("Modus Punkt an Linienobjekt binden aktiv");
+  e.eingabehinweis = " Linienelement w\xE4hlen";
+}
+
+}  // namespace zirko
+
+namespace zirko::schritte {
+
+// Left press, item 1: the carrier of the point to be bound.
+void binden(maus_umgebung& u) {
+  hauptfenster_zustand& z = hauptzustand();
+  einstellungen_zustand& e = einstellungen();
+  const auto ziel = erstes_gewaehlt(z, traeger);
+  if (!ziel) {
+    falscher_griff();
+    return;
+  }
+  // The point is held by index and name; when the index no longer names that point (it
+  // was undone or the lists changed), the mode ends without binding anything.
+  TPunkt* p = objekt_bei<TPunkt>(z.gezogener_punkt);
+  if (p && p->name() == mauszustand().bindepunkt_name) {
+    const gestalt form = zeigerart_von(ziel->a).form;
+    if (form == gestalt_kreis || form == gestalt_kurve) p->setze_fixiert(false);
+    p->setze_gebunden_an(ziel->name);
+    p->setze_gebunden(true);
+  }
+  u.neuzeichnen();
+  e.binden_modus = false;
+  mauszustand().bindepunkt_name.clear();
+  u.werkzeug_beenden();
 }
 
 // --- Segment, ray and line ---------------------------------------------------------------------
@@ -477,6 +512,8 @@ bool linie_beenden(maus_umgebung& u, int linienart, std::int32_t x, std::int32_t
   }
   return true;
 }
+
+namespace {
 
 // --- Perpendicular bisector ---------------------------------------------------------------
 
@@ -595,6 +632,53 @@ void laengenanzeige_schritt(maus_umgebung& u) {
   blinken_beenden(u);
   u.listenfenster_aktualisieren("TForm36");
   schritt_beenden(u, false, " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen");
+}
+
+// --- The tools' pointer rows -------------------------------------------------------------
+
+using v = einstellungen_zustand;
+using enum halbes_objekt;
+
+// clang-format off
+constexpr werkzeugzeile werkzeugzeilen_hier[] = {
+    {.angaben = {werkzeug::punkt, "punkt_knopf", nichts},
+     .flag = flag_von<&v::punkt_vorgaben>,
+     .ort_schritt = punkt_setzen, .setzt_frei = true},
+    {.angaben = {werkzeug::strecke, "strecken_knopf", vergessen},
+     .flag = flag_von<&v::strecken_vorgaben>, .nimmt = nimmt_punkt},
+    {.angaben = {werkzeug::strahl, "strahl_knopf", vergessen},
+     .flag = flag_von<&v::strahl_vorgaben>, .nimmt = nimmt_punkt},
+    {.angaben = {werkzeug::gerade, "geraden_knopf", vergessen},
+     .flag = flag_von<&v::geraden_vorgaben>, .nimmt = nimmt_punkt},
+    {.angaben = {werkzeug::mittelsenkrechte, "mittelsenk_knopf", zuruecknehmen},
+     .flag = flag_von<&v::mittelsenkrechten_vorgaben>, .nimmt = nimmt_punkt,
+     .schritt = mittelsenkrechte_schritt, .schrittrang = 1, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::mittelpunkt, "mittelpunkt_knopf", zuruecknehmen},
+     .flag = flag_von<&v::mittelpunkt_vorgaben>, .nimmt = nimmt_punkt,
+     .schritt = mittelpunkt_schritt, .schrittrang = 2, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::kreis, "kreis_knopf", zuruecknehmen},
+     .flag = flag_von<&v::kreis_vorgaben>, .nimmt = nimmt_punkt,
+     .schritt = kreis_schritt, .schrittrang = 10, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::kurve, "kurven_knopf", nichts},
+     .flag = flag_von<&v::kurven_vorgaben>, .nur_dialog = true},
+    {.angaben = {werkzeug::laengenanzeige, "laengen_knopf", zuruecknehmen},
+     .flag = flag_von<&v::laengenanzeige_vorgaben>, .nimmt = nimmt_punkt,
+     .schritt = laengenanzeige_schritt, .schrittrang = 13, .erster_punkt_blinkt = true},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const werkzeugzeile> werkzeuge_punkte() { return werkzeugzeilen_hier; }
+
+int laufende_linienart(const einstellungen_zustand& e) {
+  for (int i = 0; i < 3; ++i)
+    if ((e.*(linienwerkzeuge[i].vorgaben)).werkzeug_aktiv) return i;
+  return -1;
+}
+
+farbwert linienfarbe(const einstellungen_zustand& e, int linienart) {
+  return (e.*(linienwerkzeuge[linienart].vorgaben)).farbe;
 }
 
 }  // namespace zirko::schritte

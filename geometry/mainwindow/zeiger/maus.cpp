@@ -10,7 +10,6 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/objektnamen.h"
-#include "geometry/objects/punkt.h"
 
 namespace zirko {
 
@@ -88,8 +87,6 @@ void buchstabe_zurueckgeben(const std::string& name, const std::string& beschrif
 
 }  // namespace schritte
 
-using schritte::art;
-
 // --- Routines of the press ------------------------------------------------------------------
 
 std::int32_t linienklasse(const hauptfenster_zustand& z) {
@@ -118,54 +115,13 @@ void blinken_beenden(maus_umgebung& u) {
   }
 }
 
-void binden_vorbereiten(maus_umgebung& u, std::int32_t index) {
-  const TPunkt* p = schritte::objekt_bei<TPunkt>(index);
-  if (!p) return;
-  hauptfenster_zustand& z = hauptzustand();
-  einstellungen_zustand& e = einstellungen();
-  e.binden_modus = true;
-  z.gezogener_punkt = index;
-  mauszustand().bindepunkt_name = p->name();
-  u.fuss_anzeige("Modus Punkt an Linienobjekt binden aktiv");
-  e.eingabehinweis = " Linienelement w\xE4hlen";
-}
-
 namespace {
 
-bool linienwerkzeug_an(einstellungen_zustand& e) {
-  return werkzeug_flag(werkzeug::strecke, e) || werkzeug_flag(werkzeug::strahl, e) ||
-         werkzeug_flag(werkzeug::gerade, e);
+// The segment, ray and line tools start from the press position and end at the release.
+bool linienwerkzeug_an(const einstellungen_zustand& e) {
+  return schritte::laufende_linienart(e) >= 0;
 }
-
-int linienart(einstellungen_zustand& e) {
-  if (werkzeug_flag(werkzeug::strecke, e)) return 0;
-  if (werkzeug_flag(werkzeug::strahl, e)) return 1;
-  return 2;
-}
-
-// Left press, item 1: the carrier of the point to be bound.
-void binden(maus_umgebung& u) {
-  hauptfenster_zustand& z = hauptzustand();
-  einstellungen_zustand& e = einstellungen();
-  auto traeger = schritte::erstes_gewaehlt(z, schritte::traeger);
-  if (!traeger) {
-    schritte::falscher_griff();
-    return;
-  }
-  // The point is held by index and name; when the index no longer names that point (it
-  // was undone or the lists changed), the mode ends without binding anything.
-  TPunkt* p = schritte::objekt_bei<TPunkt>(z.gezogener_punkt);
-  if (p && p->name() == mauszustand().bindepunkt_name) {
-    const schritte::gestalt form = schritte::zeigerart_von(traeger->a).form;
-    if (form == schritte::gestalt_kreis || form == schritte::gestalt_kurve) p->setze_fixiert(false);
-    p->setze_gebunden_an(traeger->name);
-    p->setze_gebunden(true);
-  }
-  u.neuzeichnen();
-  e.binden_modus = false;
-  mauszustand().bindepunkt_name.clear();
-  u.werkzeug_beenden();
-}
+int linienart(const einstellungen_zustand& e) { return schritte::laufende_linienart(e); }
 
 // The row of the first dragged kind whose selection is set, or nullptr.
 const schritte::zeigerart* ziehbar_gewaehlt(const hauptfenster_zustand& z) {
@@ -183,45 +139,28 @@ void ziehen_beginnen(const schritte::zeigerart& r) {
   z.*r.gezogen = i;
 }
 
-// The construction tools that build from picks, in the order a pick asks them, with their
-// step and whether the point they start from blinks. The segment, ray and line tools
-// start from the press position instead (`linie_beginnen`).
-struct werkzeugschritt {
-  werkzeug art;
-  void (*schritt)(maus_umgebung& u);
-  bool erster_punkt_blinkt;
-};
+// The tool that builds from picks and is on, first by its rank; or nullptr. The segment,
+// ray and line tools start from the press position instead (`linie_beginnen`).
+const schritte::werkzeugzeile* laufendes_werkzeug(einstellungen_zustand& e) {
+  const schritte::werkzeugzeile* laufend = nullptr;
+  for (const schritte::werkzeugzeile& w : schritte::werkzeugzeilen())
+    if (w.schritt && (!laufend || w.schrittrang < laufend->schrittrang) && w.flag(e)) laufend = &w;
+  return laufend;
+}
 
-// clang-format off
-constexpr werkzeugschritt werkzeugschritte[] = {
-    {werkzeug::mittelsenkrechte,   schritte::mittelsenkrechte_schritt, true},
-    {werkzeug::mittelpunkt,        schritte::mittelpunkt_schritt, true},
-    {werkzeug::lotstrecke,         [](maus_umgebung& u) { schritte::lot_schritt(u, false); }, true},
-    {werkzeug::lotgerade,          [](maus_umgebung& u) { schritte::lot_schritt(u, true); }, true},
-    {werkzeug::schnittpunkt,       schritte::schnittpunkt_schritt, false},
-    {werkzeug::winkelhalbierende1,
-     [](maus_umgebung& u) { schritte::winkelhalbierende_schritt(u, false); }, false},
-    {werkzeug::winkelhalbierende2,
-     [](maus_umgebung& u) { schritte::winkelhalbierende_schritt(u, true); }, false},
-    {werkzeug::senkrechte,         schritte::senkrechte_schritt, true},
-    {werkzeug::parallele,          schritte::parallele_schritt, true},
-    {werkzeug::kreis,              schritte::kreis_schritt, true},
-    {werkzeug::text,               schritte::text_anker_schritt, true},
-    {werkzeug::winkelanzeige,      schritte::winkelanzeige_schritt, false},
-    {werkzeug::laengenanzeige,     schritte::laengenanzeige_schritt, true},
-    {werkzeug::spiegelpunkt,       schritte::spiegelpunkt_schritt, true},
-    {werkzeug::winkelstrahl,
-     [](maus_umgebung& u) { schritte::winkelstrahl_schritt(u, false); }, true},
-    {werkzeug::winkelgerade,
-     [](maus_umgebung& u) { schritte::winkelstrahl_schritt(u, true); }, true},
-};
-// clang-format on
-
-// The row of the tool that is on, or nullptr.
-const werkzeugschritt* laufendes_werkzeug(einstellungen_zustand& e) {
-  for (const werkzeugschritt& w : werkzeugschritte)
-    if (werkzeug_flag(w.art, e)) return &w;
+// The tool that is on and takes the press position itself (the point tool; the text tool
+// once its anchor is picked), or nullptr.
+const schritte::werkzeugzeile* ortswerkzeug(einstellungen_zustand& e) {
+  for (const schritte::werkzeugzeile& w : schritte::werkzeugzeilen())
+    if (w.ort_schritt && w.flag(e) && (!w.ort_erst_begonnen || e.konstruktion_begonnen)) return &w;
   return nullptr;
+}
+
+// A tool that places freely is on: the move looks for nothing under the pointer.
+bool setzt_frei(einstellungen_zustand& e) {
+  for (const schritte::werkzeugzeile& w : schritte::werkzeugzeilen())
+    if (w.setzt_frei && w.flag(e)) return true;
+  return false;
 }
 
 // Item 6.1: the point picked first blinks for the tools that build from it.
@@ -234,7 +173,7 @@ void ersten_punkt_merken(einstellungen_zustand& e) {
   punkt_basis* punkt = r.punkt(p->index);
   z.*r.gewaehlter_punkt = p->index;
   const std::int32_t stil = punkt->stil();
-  const werkzeugschritt* w = laufendes_werkzeug(e);
+  const schritte::werkzeugzeile* w = laufendes_werkzeug(e);
   if (w != nullptr && w->erster_punkt_blinkt) punkt->setze_stil(0);
   z.gewaehlter_stil = stil;
 }
@@ -243,13 +182,12 @@ void ersten_punkt_merken(einstellungen_zustand& e) {
 void konstruktionsschritt(maus_umgebung& u, einstellungen_zustand& e, std::int32_t x,
                           std::int32_t y) {
   if (linienwerkzeug_an(e)) return schritte::linie_beginnen(u, linienart(e), x, y);
-  if (const werkzeugschritt* w = laufendes_werkzeug(e)) w->schritt(u);
+  if (const schritte::werkzeugzeile* w = laufendes_werkzeug(e)) w->schritt(u);
 }
 
 bool ein_werkzeug_an(einstellungen_zustand& e) {
-  for (const werkzeug_angaben& w : werkzeuge())
-    if (w.art != werkzeug::bildausschnitt && w.art != werkzeug::kurve && werkzeug_flag(w.art, e))
-      return true;
+  for (const schritte::werkzeugzeile& w : schritte::werkzeugzeilen())
+    if (w.angaben.art != werkzeug::bildausschnitt && !w.nur_dialog && w.flag(e)) return true;
   return false;
 }
 
@@ -263,10 +201,8 @@ bool etwas_nehmbares(const hauptfenster_zustand& z) {
 void linke_taste(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   hauptfenster_zustand& z = hauptzustand();
   einstellungen_zustand& e = einstellungen();
-  if (e.binden_modus) return binden(u);
-  if (werkzeug_flag(werkzeug::punkt, e)) return schritte::punkt_setzen(u, x, y);
-  if (werkzeug_flag(werkzeug::text, e) && e.konstruktion_begonnen)
-    return schritte::text_platzieren(u, x, y);
+  if (e.binden_modus) return schritte::binden(u);
+  if (const schritte::werkzeugzeile* w = ortswerkzeug(e)) return w->ort_schritt(u, x, y);
   const bool werkzeug_an = ein_werkzeug_an(e);
   if (const schritte::zeigerart* r = ziehbar_gewaehlt(z); r && !werkzeug_an)
     return ziehen_beginnen(*r);
@@ -358,12 +294,13 @@ void maus_bewegen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   const std::int32_t a = treffer_a(x), b = treffer_b(y);
   u.bildschirm_zeiger(0);
   std::int32_t zeiger = zeiger_normal;
-  if (werkzeug_flag(werkzeug::punkt, e))
+  const bool frei = setzt_frei(e);
+  if (frei)
     zeiger = zeiger_punktwerkzeug;
   else if (linienwerkzeug_an(e))
     zeiger = zeiger_linienwerkzeug;
   treffer_zeiger() = -1;
-  if (!werkzeug_flag(werkzeug::punkt, e) && !zieht_etwas(z)) trefferkette(z, linienwerkzeug_an(e), a, b);
+  if (!frei && !zieht_etwas(z)) trefferkette(z, linienwerkzeug_an(e), a, b);
   u.paintbox_zeiger(treffer_zeiger() >= 0 ? treffer_zeiger() : zeiger);
   konstruktion().gezogener_punktname.clear();
   if (erw.ziehen_oder_gummilinie) erw.ziehen_oder_gummilinie(x, y);

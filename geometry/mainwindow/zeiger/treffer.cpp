@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
@@ -23,36 +22,16 @@ std::int32_t zeiger_speicher = -1;
 
 namespace treffer {
 
-bool eines_an(std::initializer_list<werkzeug> werkzeuge) {
-  for (const werkzeug w : werkzeuge)
-    if (werkzeug_flag(w)) return true;
-  return false;
-}
-
-bool nimmt_punkte() {
-  using enum werkzeug;
-  return eines_an({strecke, strahl, gerade, mittelsenkrechte, mittelpunkt, lotstrecke, lotgerade,
-                   parallele, kreis, spiegelpunkt, winkelstrahl, winkelgerade, text,
-                   laengenanzeige});
-}
-
-bool nimmt_linien() {
-  using enum werkzeug;
-  return eines_an({lotstrecke, lotgerade, schnittpunkt, winkelhalbierende1, winkelhalbierende2,
-                   parallele, winkelstrahl, winkelgerade, spiegelpunkt, text, winkelanzeige}) ||
-         einstellungen().binden_modus;
-}
-
-bool winkelhalbierenden_werkzeug() {
-  return eines_an({werkzeug::winkelhalbierende1, werkzeug::winkelhalbierende2});
-}
-
 std::int32_t zeiger_wenn(bool nehmbar) { return nehmbar ? zeiger_nehmbar : zeiger_nicht_nehmbar; }
 
-std::int32_t punkt_zeiger() { return zeiger_wenn(nimmt_punkte()); }
+bool nimmt_linien() {
+  return schritte::werkzeug_nimmt(schritte::nimmt_linie) || einstellungen().binden_modus;
+}
+
+std::int32_t punkt_zeiger() { return zeiger_wenn(schritte::werkzeug_nimmt(schritte::nimmt_punkt)); }
 std::int32_t linien_zeiger() { return zeiger_wenn(nimmt_linien()); }
 std::int32_t linien_oder_senkrechte_zeiger() {
-  return zeiger_wenn(nimmt_linien() || werkzeug_flag(werkzeug::senkrechte));
+  return zeiger_wenn(nimmt_linien() || schritte::werkzeug_nimmt(schritte::nimmt_linie_durch_punkt));
 }
 std::int32_t zieh_zeiger() { return zeiger_ziehbar; }
 
@@ -70,6 +49,13 @@ std::int32_t treffer_b(std::int32_t y) {
   const std::int64_t v =
       std::int64_t{ueberabtastung} * (std::int64_t{y} + an.bild_hoehe - an.scroll_y);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+bool schritte::werkzeug_nimmt(unsigned was) {
+  einstellungen_zustand& e = einstellungen();
+  for (const werkzeugzeile& w : werkzeugzeilen())
+    if ((w.nimmt & was) != 0 && w.flag(e)) return true;
+  return false;
 }
 
 std::int32_t unter_maus(schritte::art a, std::int32_t x, std::int32_t y) {

@@ -16,7 +16,6 @@
 // kind's steps from the loop and the rules below.
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
@@ -59,13 +58,8 @@ namespace treffer {
 
 using zeigerwahl = std::int32_t (*)();
 
-// Whether one of the tools is on.
-bool eines_an(std::initializer_list<werkzeug> werkzeuge);
-// The tools that can take a point, and those (with the binding mode) that can take a
-// straight line.
-bool nimmt_punkte();
+// A tool that is on, or the binding mode, takes a straight line.
 bool nimmt_linien();
-bool winkelhalbierenden_werkzeug();
 
 std::int32_t zeiger_wenn(bool nehmbar);
 // The cursors most kinds ask for: a point, a straight line, a straight line the
@@ -101,9 +95,9 @@ std::int32_t suchen(Brauchbar brauchbar_, Nahe nahe, zeigerwahl zeiger) {
 
 template <class T>
 std::int32_t punkt_suchen(double a, double b, zeigerwahl zeiger) {
-  return suchen<T>(aktiv_definiert<T>,
-                   [&](const T& o) { return punkt_nahe(a, b, bild_x(o.x()), bild_y(o.y())); },
-                   zeiger);
+  return suchen<T>(
+      aktiv_definiert<T>,
+      [&](const T& o) { return punkt_nahe(a, b, bild_x(o.x()), bild_y(o.y())); }, zeiger);
 }
 
 // How much of the line through its two points an object covers.
@@ -132,6 +126,19 @@ std::int32_t linie_unter_maus(std::int32_t a, std::int32_t b) {
 template <class T, zeigerwahl zeiger>
 std::int32_t punkt_unter_maus(std::int32_t a, std::int32_t b) {
   return punkt_suchen<T>(a, b, zeiger);
+}
+
+// A display is hit on the square of eight times its frame radius (bitmap pixels) from its
+// top-left corner, and is dragged.
+template <class T>
+std::int32_t anzeige_unter_maus(std::int32_t a, std::int32_t b) {
+  return suchen<T>(
+      sichtbar_definiert<T>,
+      [&](const T& o) {
+        const double seite = 8.0 * o.rahmenradius();
+        return in_box(a, b, o.x(), o.y(), seite, seite);
+      },
+      zieh_zeiger);
 }
 
 }  // namespace treffer

@@ -105,11 +105,11 @@ TEST_F(Treffer, KreisMitFestemRadiusKurveNurAnIhrenStuetzstellen) {
   TKurve& c = spurkurve("K01", "P01");
   for (int k = 1; k <= 25; ++k) c.setze_kurvenpunkt(k, 10.0 * k, wy(100), true);
   c.setze_anzahl(25);
-  EXPECT_EQ(unter_maus(art::kurve, 10, 100), 0);     // vertex 1
-  EXPECT_EQ(unter_maus(art::kurve, 110, 148), 0);    // vertex 11, 48 away
+  EXPECT_EQ(unter_maus(art::kurve, 10, 100), 0);   // vertex 1
+  EXPECT_EQ(unter_maus(art::kurve, 110, 148), 0);  // vertex 11, 48 away
   EXPECT_EQ(unter_maus(art::kurve, 110, 149), -1);
-  EXPECT_EQ(unter_maus(art::kurve, 160, 100), -1);   // between vertices 11 and 21, 50 from each
-  EXPECT_EQ(unter_maus(art::kurve, 250, 100), 0);    // the last vertex (25)
+  EXPECT_EQ(unter_maus(art::kurve, 160, 100), -1);  // between vertices 11 and 21, 50 from each
+  EXPECT_EQ(unter_maus(art::kurve, 250, 100), 0);   // the last vertex (25)
   c.setze_anzahl(0);
   EXPECT_EQ(unter_maus(art::kurve, 10, 100), -1);
 }
