@@ -115,6 +115,15 @@ std::string richtungslinie(const char* art_text, const T& o, const std::string& 
   return kopf(art_text, o.name(), o.beschriftung()) + klammer(a, b) + zeilenumbruch +
          " \xDF=" + alpha(o.steigung()) + "\xB0" + gleichung(o.gleichung());
 }
+
+// A point made from two parents: head, coordinates, the parents on a new line, the trace.
+template <class T>
+std::string punkt_aus_zweien(const char* art_text, const T& p, const std::string& a,
+                             const std::string& b) {
+  return kopf(art_text, p.name(), p.beschriftung()) + koordinaten(p.x(), p.y()) + umbruch() +
+         " [" + elternname(a) + "," + elternname(b) + "]" +
+         spur_gleiche_zeile(p.spur(), p.spurkurve());
+}
 }  // namespace beschreibungsteile
 
 // --- Steps of the move (X, Y in paint-box pixels) --------------------------------------------

@@ -29,10 +29,7 @@ using treffer::linienregel;
 
 std::string schnittpunkt_beschreibung(std::int32_t i) {
   const TSchnittpunkt* p = objekt_bei<TSchnittpunkt>(i);
-  if (!p) return {};
-  return kopf("Schnittpunkt", p->name(), p->beschriftung()) + koordinaten(p->x(), p->y()) +
-         umbruch() + " [" + elternname(p->linie1()) + "," + elternname(p->linie2()) + "]" +
-         spur_gleiche_zeile(p->spur(), p->spurkurve());
+  return p ? punkt_aus_zweien("Schnittpunkt", *p, p->linie1(), p->linie2()) : std::string();
 }
 
 template <class T>

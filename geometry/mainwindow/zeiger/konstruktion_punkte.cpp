@@ -209,10 +209,7 @@ constexpr zeigerart punktzeile() {
 
 std::string mittelpunkt_beschreibung(std::int32_t i) {
   const TMittelpunkt* p = objekt_bei<TMittelpunkt>(i);
-  if (!p) return {};
-  return kopf("Mittelpunkt", p->name(), p->beschriftung()) + koordinaten(p->x(), p->y()) +
-         umbruch() + " [" + elternname(p->punkt1()) + "," + elternname(p->punkt2()) + "]" +
-         spur_gleiche_zeile(p->spur(), p->spurkurve());
+  return p ? punkt_aus_zweien("Mittelpunkt", *p, p->punkt1(), p->punkt2()) : std::string();
 }
 
 // Segments, rays and lines: head, ends, direction (a segment also its length and whether it
