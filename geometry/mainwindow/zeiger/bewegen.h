@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/objects/koordinaten.h"
 
 namespace zirko {
 
@@ -88,6 +89,43 @@ std::string objekt_beschreibung(schritte::art a, std::int32_t index);
 // index x 100 + the kind code (30 for every curve).
 std::int32_t fokus_kennung(schritte::art a, std::int32_t index);
 
+// The pieces each kind's description (a column of its pointer row) is made of.
+namespace beschreibungsteile {
+inline constexpr char zeilenumbruch = '\r';
+inline std::string umbruch() { return std::string(1, zeilenumbruch); }
+// An angle in degrees from radians, a parent's name as shown (10 characters).
+std::string grad(double bogen);
+std::string elternname(const std::string& name);
+// " Kind (name) label".
+std::string kopf(const char* art_text, const std::string& name, const std::string& beschriftung);
+std::string koordinaten(double x, double y);
+// "  [a,b]" of the two parents.
+std::string klammer(const std::string& a, const std::string& b);
+// A new line with the equation of the line.
+std::string gleichung(const std::string& g);
+std::string spur_eigene_zeile(bool spur, const std::string& kurve);
+std::string spur_gleiche_zeile(bool spur, const std::string& kurve);
+// Direction of a line by its slope, 90 degrees when vertical.
+std::string alpha(double steigung);
+
+// A line through a point in a direction: head, parents, direction and equation.
+template <class T>
+std::string richtungslinie(const char* art_text, const T& o, const std::string& a,
+                           const std::string& b) {
+  return kopf(art_text, o.name(), o.beschriftung()) + klammer(a, b) + zeilenumbruch +
+         " \xDF=" + alpha(o.steigung()) + "\xB0" + gleichung(o.gleichung());
+}
+
+// A point made from two parents: head, coordinates, the parents on a new line, the trace.
+template <class T>
+std::string punkt_aus_zweien(const char* art_text, const T& p, const std::string& a,
+                             const std::string& b) {
+  return kopf(art_text, p.name(), p.beschriftung()) + koordinaten(p.x(), p.y()) + umbruch() +
+         " [" + elternname(a) + "," + elternname(b) + "]" +
+         spur_gleiche_zeile(p.spur(), p.spurkurve());
+}
+}  // namespace beschreibungsteile
+
 // --- Steps of the move (X, Y in paint-box pixels) --------------------------------------------
 
 // Scrolls by `rollschritt` on each axis where the pointer is outside the paint box.
@@ -100,6 +138,31 @@ void keine_beschreibung(bewegen_fenster& f);
 // Exactly one drag step (point, text box, angle display, length display) or, with no drag,
 // the rubber-line step.
 void ziehen_oder_gummilinie(bewegen_fenster& f, std::int32_t x, std::int32_t y);
+// One move step of a dragged text box or display held by `index`: it follows the pointer,
+// with autoscroll and a redraw; a stale index ends the drag.
+template <class T>
+void ziehen(bewegen_fenster& f, bool& zieht, std::int32_t index, std::int32_t x, std::int32_t y) {
+  T* o = schritte::objekt_bei<T>(index);
+  if (!o) {
+    zieht = false;
+    return;
+  }
+  f.bildschirm_zeiger(zeiger_ziehen);
+  f.paintbox_zeiger(zeiger_ziehen);
+  automatisch_rollen(f, x, y);
+  o->verschieben(welt_x(x), welt_y(y));
+  f.neuzeichnen();
+}
+// A text box's or display's row that is dragged by `zieht` and `gezogen`.
+template <class T>
+constexpr schritte::zeigerart als_kasten(schritte::zeigerart r, bool hauptfenster_zustand::*zieht,
+                                         std::int32_t hauptfenster_zustand::*gezogen) {
+  r.zieht = zieht;
+  r.gezogen = gezogen;
+  r.zug_schritt = ziehen<T>;
+  return r;
+}
+
 // Panning: moves the world window once the pointer is 4 pixels from the anchor.
 void verschieben_schritt(bewegen_fenster& f, std::int32_t x, std::int32_t y);
 // The region rectangle follows the pointer; panel 1 reads its world size.

@@ -1,10 +1,12 @@
 #pragma once
 // Shared parts of the construction steps of the pointer press (private to the main
 // window's pointer handlers).
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,10 +15,17 @@
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objekt_basis.h"
+
+namespace zirko {
+class bewegen_fenster;
+}
 
 namespace zirko::schritte {
 
-// The 22 kinds as the selections name them.
+// The 22 kinds as the selections name them, in hover order: the move's hit tests, the
+// description of the object under the pointer and every pick look at the kinds in this
+// order.
 enum class art {
   punkt,
   mittelpunkt,
@@ -41,6 +50,118 @@ enum class art {
   winkelstrahl,
   winkelgerade,
 };
+inline constexpr std::size_t anzahl_arten = 22;
+
+// What a kind is to a pick; one bit each, so that a pick names the shapes it takes.
+enum gestalt : unsigned {
+  gestalt_punkt = 1,
+  gestalt_linie = 2,  // straight: segments, rays, lines
+  gestalt_kreis = 4,
+  gestalt_kurve = 8,
+  gestalt_kasten = 16,  // text boxes and displays: dragged, never picked
+};
+using gestalten = unsigned;
+
+// Pick orders: the shapes a pick takes, looked at in hover order.
+inline constexpr gestalten punkte = gestalt_punkt;
+inline constexpr gestalten linien = gestalt_linie;
+inline constexpr gestalten linien_und_kreise = gestalt_linie | gestalt_kreis;
+inline constexpr gestalten traeger = gestalt_linie | gestalt_kreis | gestalt_kurve;
+
+// The pointer's row of a kind: everything the handlers, the hit tests and the hover need
+// of it. Each family file of the steps (konstruktion_*.cpp) holds the rows of its kinds
+// beside their steps; the handlers walk the rows and name no kind.
+struct zeigerart {
+  art a;
+  std::size_t listennummer;  // its row in the kinds' table (geometry/objects/objektarten.h)
+  std::int32_t hauptfenster_zustand::*auswahl;
+  std::string_view listenfenster;  // class of its list window: "TForm15", ...
+  gestalt form;
+  std::int32_t linienklasse;  // 1 segment-like, 2 ray-like, 3 line-like, 4 circle; else 0
+  std::int32_t kennziffer;    // its part of the hover's identity: its first kind code (30 for
+                              // every curve)
+  objekt_basis* (*objekt)(std::int32_t index);  // nullptr beyond the list
+  // The hit test (treffer.h): index of the first usable object near bitmap (a, b), or -1.
+  std::int32_t (*unter_maus)(std::int32_t a, std::int32_t b);
+  // The hover text of the object at `index` (bewegen.h), uncut; empty when there is none.
+  std::string (*beschreibung)(std::int32_t index);
+
+  // The point kinds: where the point picked first is kept while it blinks, and the
+  // object as a point.
+  std::int32_t hauptfenster_zustand::*gewaehlter_punkt = nullptr;
+  punkt_basis* (*punkt)(std::int32_t index) = nullptr;
+
+  // The kinds the pointer drags when no tool is on: the drag's flag and index, whether a
+  // press may start it (nullptr: always), what the release does with the object the
+  // selection names (nullptr: nothing), and one step of the move.
+  bool hauptfenster_zustand::*zieht = nullptr;
+  std::int32_t hauptfenster_zustand::*gezogen = nullptr;
+  bool (*zug_beginnen)(std::int32_t index) = nullptr;
+  void (*zug_enden)(std::int32_t index) = nullptr;
+  void (*zug_schritt)(bewegen_fenster& f, bool& zieht, std::int32_t index, std::int32_t x,
+                      std::int32_t y) = nullptr;
+
+  // The text tool asks this kind for an anchor only after the lines and circles.
+  bool spaeter_anker = false;
+};
+
+// The 22 rows, indexed by `art`.
+const std::array<zeigerart, anzahl_arten>& zeigerarten();
+const zeigerart& zeigerart_von(art a);
+// The rows each family file brings.
+std::span<const zeigerart> zeigerarten_punkte();
+std::span<const zeigerart> zeigerarten_punkt_linie();
+std::span<const zeigerart> zeigerarten_linienpaare();
+
+// What a tool takes, for the cursor over an object; a bit each.
+enum nimmt : unsigned {
+  nimmt_punkt = 1,
+  nimmt_linie = 2,
+  nimmt_fusspunkt = 4,          // a foot point (and shows a free point as not taken)
+  nimmt_linie_durch_punkt = 8,  // perpendiculars, parallels, rays and lines at an angle
+  nimmt_kreis = 16,
+  nimmt_kurve = 32,
+};
+
+// The pointer's row of a tool: the settings flag that says it is on, what it takes, and
+// what a press does with it. The family file of its steps holds it.
+struct werkzeugzeile {
+  werkzeug_angaben angaben;
+  bool& (*flag)(einstellungen_zustand& e);
+  unsigned nimmt = 0;
+  // The step of a pick; a press asks the tools that are on by rising `schrittrang`. The
+  // point picked first blinks meanwhile where `erster_punkt_blinkt`.
+  void (*schritt)(maus_umgebung& u) = nullptr;
+  int schrittrang = 0;
+  bool erster_punkt_blinkt = false;
+  // A press that takes its position instead of a pick; with `ort_erst_begonnen` only once
+  // the construction has begun.
+  void (*ort_schritt)(maus_umgebung& u, std::int32_t x, std::int32_t y) = nullptr;
+  bool ort_erst_begonnen = false;
+  // The tool places freely: the move looks for nothing under the pointer and shows the
+  // point tool's cursor.
+  bool setzt_frei = false;
+  // The tool only opens its dialog and leaves the drawing free.
+  bool nur_dialog = false;
+};
+
+// The tool's flag in its kind's settings record.
+template <auto vorgaben>
+bool& flag_von(einstellungen_zustand& e) {
+  return (e.*vorgaben).werkzeug_aktiv;
+}
+
+// The 22 rows, indexed by `werkzeug`; and the rows each family file brings.
+const std::array<werkzeugzeile, werkzeug_anzahl>& werkzeugzeilen();
+std::span<const werkzeugzeile> werkzeuge_punkte();
+std::span<const werkzeugzeile> werkzeuge_punkt_linie();
+std::span<const werkzeugzeile> werkzeuge_linienpaare();
+
+// Whether a tool that is on takes `was` (bits of `nimmt`).
+bool werkzeug_nimmt(unsigned was);
+// The segment (0), ray (1) or line (2) tool that is on, -1 for none; and its colour.
+int laufende_linienart(const einstellungen_zustand& e);
+farbwert linienfarbe(const einstellungen_zustand& e, int linienart);
 
 // The picked object: its kind, index and name.
 struct gewaehlt {
@@ -49,33 +170,24 @@ struct gewaehlt {
   std::string name;
 };
 
-// The first kind of `reihe` whose selection names an existing object. A selection beyond
-// its list (stale) counts as none.
-std::optional<gewaehlt> erstes_gewaehlt(const hauptfenster_zustand& z,
-                                        std::initializer_list<art> reihe);
+// The object the selection of the row names, when it exists. A selection beyond its list
+// (stale) counts as none.
+std::optional<gewaehlt> gewaehlt_von(const hauptfenster_zustand& z, const zeigerart& r);
+// The first row, in hover order, that `passt` accepts and whose selection names an
+// existing object.
+template <class Passt>
+std::optional<gewaehlt> erstes_gewaehlt_wenn(const hauptfenster_zustand& z, Passt passt) {
+  for (const zeigerart& r : zeigerarten())
+    if (passt(r))
+      if (auto g = gewaehlt_von(z, r)) return g;
+  return std::nullopt;
+}
+// The first kind of the shapes `reihe` whose selection names an existing object.
+std::optional<gewaehlt> erstes_gewaehlt(const hauptfenster_zustand& z, gestalten reihe);
 // The selection index of a kind.
 std::int32_t auswahl(const hauptfenster_zustand& z, art a);
 // 1 segment-like, 2 ray-like, 3 line-like, 4 circle; 0 for the other kinds.
 std::int32_t klasse_von(art a);
-
-// Pick orders.
-inline constexpr std::initializer_list<art> punkte = {art::punkt, art::mittelpunkt,
-                                                      art::lotfusspunkt, art::schnittpunkt,
-                                                      art::spiegelpunkt};
-inline constexpr std::initializer_list<art> linien = {
-    art::strecke,   art::strahl,     art::gerade,          art::mittelsenkrechte,
-    art::lotstrecke, art::lotgerade, art::winkelhalbierende1, art::winkelhalbierende2,
-    art::senkrechte, art::parallele, art::winkelstrahl,   art::winkelgerade};
-inline constexpr std::initializer_list<art> linien_und_kreise = {
-    art::strecke,    art::strahl,    art::gerade,          art::mittelsenkrechte,
-    art::lotstrecke, art::lotgerade, art::winkelhalbierende1, art::winkelhalbierende2,
-    art::senkrechte, art::parallele, art::kreis,          art::winkelstrahl,
-    art::winkelgerade};
-inline constexpr std::initializer_list<art> traeger = {
-    art::strecke,    art::strahl,    art::gerade,          art::mittelsenkrechte,
-    art::lotstrecke, art::lotgerade, art::winkelhalbierende1, art::winkelhalbierende2,
-    art::senkrechte, art::parallele, art::kreis,          art::kurve,
-    art::winkelstrahl, art::winkelgerade};
 
 // The object at `index` of T's list, or nullptr.
 template <class T>
@@ -84,11 +196,48 @@ T* objekt_bei(std::int32_t index) {
   if (index < 0 || static_cast<std::size_t>(index) >= liste.size()) return nullptr;
   return liste[static_cast<std::size_t>(index)].get();
 }
+// The same through a base, for the rows' columns.
+template <class T>
+objekt_basis* basis_bei(std::int32_t index) {
+  return objekt_bei<T>(index);
+}
+template <class T>
+punkt_basis* punkt_bei(std::int32_t index) {
+  return objekt_bei<T>(index);
+}
+
+// A row with the columns every kind has; the point kinds' and the dragged kinds' columns
+// are set on it where they apply.
+template <class T>
+constexpr zeigerart zeigerzeile(art a, std::int32_t hauptfenster_zustand::*auswahl,
+                                std::string_view listenfenster, gestalt form,
+                                std::int32_t linienklasse,
+                                std::int32_t (*unter_maus)(std::int32_t, std::int32_t),
+                                std::string (*beschreibung)(std::int32_t)) {
+  return {.a = a,
+          .listennummer = objektart_angaben<T>::nummer,
+          .auswahl = auswahl,
+          .listenfenster = listenfenster,
+          .form = form,
+          .linienklasse = linienklasse,
+          .kennziffer = objektart_angaben<T>::erste_art,
+          .objekt = basis_bei<T>,
+          .unter_maus = unter_maus,
+          .beschreibung = beschreibung};
+}
 // The last object of T's list, or nullptr.
 template <class T>
 T* letztes() {
   auto& liste = konstruktion().*(objektart_angaben<T>::liste);
   return liste.empty() ? nullptr : liste.back().get();
+}
+
+// The point kinds' columns set on a row.
+template <class T>
+constexpr zeigerart als_punkt(zeigerart r, std::int32_t hauptfenster_zustand::*gewaehlter_punkt) {
+  r.gewaehlter_punkt = gewaehlter_punkt;
+  r.punkt = punkt_bei<T>;
+  return r;
 }
 
 // --- The frame ---------------------------------------------------------------------------
@@ -121,26 +270,13 @@ bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::str
 // Takes the last free point back that `endpunkt_anlegen` appended.
 void endpunkt_entfernen();
 
-// --- The steps ------------------------------------------------------------------------------
-void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y);
+// --- The steps the handlers call themselves -------------------------------------------------
+// Left press in the binding mode: the carrier of the point to be bound.
+void binden(maus_umgebung& u);
 // Segment (0), ray (1) or line (2): the press.
 void linie_beginnen(maus_umgebung& u, int linienart, std::int32_t x, std::int32_t y);
 // The release of a line begun by this gesture's press; false when there was no memory
 // for a new end point.
 bool linie_beenden(maus_umgebung& u, int linienart, std::int32_t x, std::int32_t y);
-void mittelsenkrechte_schritt(maus_umgebung& u);
-void mittelpunkt_schritt(maus_umgebung& u);
-void kreis_schritt(maus_umgebung& u);
-void laengenanzeige_schritt(maus_umgebung& u);
-void lot_schritt(maus_umgebung& u, bool gerade);
-void senkrechte_schritt(maus_umgebung& u);
-void parallele_schritt(maus_umgebung& u);
-void winkelstrahl_schritt(maus_umgebung& u, bool gerade);
-void spiegelpunkt_schritt(maus_umgebung& u);
-void schnittpunkt_schritt(maus_umgebung& u);
-void winkelhalbierende_schritt(maus_umgebung& u, bool gerade);
-void winkelanzeige_schritt(maus_umgebung& u);
-void text_anker_schritt(maus_umgebung& u);
-void text_platzieren(maus_umgebung& u, std::int32_t x, std::int32_t y);
 
 }  // namespace zirko::schritte

@@ -1,9 +1,13 @@
 // The steps of the tools that pick two lines (intersection point, angle bisectors, angle
-// display) and of the text tool (an anchor, then the box's place and its text).
+// display) and of the text tool (an anchor, then the box's place and its text); with the
+// pointer rows of their kinds.
 #include <algorithm>
 #include <memory>
+#include <span>
 
+#include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/mainwindow/zeiger/treffer.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/objektnamen.h"
@@ -14,6 +18,79 @@
 #include "geometry/objects/winkelhalbierende2.h"
 
 namespace zirko::schritte {
+
+// --- The kinds' pointer rows -------------------------------------------------------------
+
+namespace {
+
+using namespace beschreibungsteile;
+using h = hauptfenster_zustand;
+using treffer::linienregel;
+
+std::string schnittpunkt_beschreibung(std::int32_t i) {
+  const TSchnittpunkt* p = objekt_bei<TSchnittpunkt>(i);
+  return p ? punkt_aus_zweien("Schnittpunkt", *p, p->linie1(), p->linie2()) : std::string();
+}
+
+template <class T>
+std::string winkelhalbierende_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<T>(i);
+  return o ? richtungslinie("Winkelhalbierende", *o, o->linie1(), o->linie2()) : std::string();
+}
+
+std::int32_t textelement_unter_maus(std::int32_t a, std::int32_t b) {
+  return treffer::suchen<TTextelement>(
+      treffer::sichtbar_definiert<TTextelement>,
+      [&](const TTextelement& o) {
+        return in_box(a, b, o.x(), o.y(), 4.0 * o.rahmenbreite(), 4.0 * o.rahmenhoehe());
+      },
+      treffer::zieh_zeiger);
+}
+
+std::string textelement_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TTextelement>(i);
+  if (!o) return {};
+  return kopf("Textelement", o->name(), o->beschriftung()) + "  [" + elternname(o->element()) + "]";
+}
+
+std::string winkelanzeige_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TWinkelelement>(i);
+  if (!o) return {};
+  return kopf("Winkelanzeige", o->name(), o->beschriftung()) + umbruch() + " \xDF(" +
+         elternname(o->linie1()) + "," + elternname(o->linie2()) + ")";
+}
+
+// clang-format off
+constexpr zeigerart zeilen[] = {
+    als_punkt<TSchnittpunkt>(
+        zeigerzeile<TSchnittpunkt>(art::schnittpunkt, &h::auswahl_schnittpunkt, "TForm18",
+            gestalt_punkt, 0, treffer::punkt_unter_maus<TSchnittpunkt, treffer::punkt_zeiger>,
+            schnittpunkt_beschreibung),
+        &h::gewaehlter_schnittpunkt),
+    // The first bisector is drawn as a ray, but hit along its whole line.
+    zeigerzeile<TWinkelhalbierende1>(art::winkelhalbierende1, &h::auswahl_winkelhalbierende1,
+        "TForm26", gestalt_linie, 2,
+        treffer::linie_unter_maus<TWinkelhalbierende1, linienregel::ganz, treffer::linien_zeiger>,
+        winkelhalbierende_beschreibung<TWinkelhalbierende1>),
+    zeigerzeile<TWinkelhalbierende2>(art::winkelhalbierende2, &h::auswahl_winkelhalbierende2,
+        "TForm27", gestalt_linie, 3,
+        treffer::linie_unter_maus<TWinkelhalbierende2, linienregel::ganz, treffer::linien_zeiger>,
+        winkelhalbierende_beschreibung<TWinkelhalbierende2>),
+    als_kasten<TTextelement>(
+        zeigerzeile<TTextelement>(art::textelement, &h::auswahl_textelement, "TForm31",
+            gestalt_kasten, 0, textelement_unter_maus, textelement_beschreibung),
+        &h::ziehen_text, &h::gezogenes_textelement),
+    als_kasten<TWinkelelement>(
+        zeigerzeile<TWinkelelement>(art::winkelanzeige, &h::auswahl_winkelanzeige, "TForm35",
+            gestalt_kasten, 0, treffer::anzeige_unter_maus<TWinkelelement>,
+            winkelanzeige_beschreibung),
+        &h::ziehen_winkelanzeige, &h::gezogene_winkelanzeige),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const zeigerart> zeigerarten_linienpaare() { return zeilen; }
 
 namespace {
 
@@ -58,7 +135,7 @@ void schnittpunkt_oeffnen() {
   if (!l) return falscher_griff();
   TPunktVorgaben& v = e.schnittpunkt_vorgaben;
   farbe_ziehen(v);
-  const bool kreis = l->a == art::kreis;
+  const bool kreis = zeigerart_von(l->a).form == gestalt_kreis;
   // With a circle a second colour is drawn before either point takes one.
   if (kreis) farbe_ziehen(v);
   if (!schnittpunkt_anlegen(l->name, klasse_von(l->a))) return;
@@ -81,7 +158,7 @@ void schnittpunkt_abschliessen(maus_umgebung& u) {
     };
     TSchnittpunkt* s1 = liste[erster_index].get();
     const std::int32_t k1 = s1->schnittart();
-    if (l->a != art::kreis) {
+    if (zeigerart_von(l->a).form != gestalt_kreis) {
       s1->setze_linie2(l->name);
       s1->setze_schnittart(10 * k1 + klasse_von(l->a));
       if (TSchnittpunkt* s2 = zweiter()) s2->setze_linie2(l->name);
@@ -126,16 +203,12 @@ void schnittpunkt_abschliessen(maus_umgebung& u) {
   schritt_beenden(u, false, " 1. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen");
 }
 
-}  // namespace
-
 void schnittpunkt_schritt(maus_umgebung& u) {
   if (!einstellungen().konstruktion_begonnen) return schnittpunkt_oeffnen();
   schnittpunkt_abschliessen(u);
 }
 
 // --- Angle bisectors -------------------------------------------------------------------------
-
-namespace {
 
 template <class T>
 void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)(),
@@ -170,8 +243,6 @@ void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)
   }
   schritt_beenden(u, false, erster_hinweis);
 }
-
-}  // namespace
 
 void winkelhalbierende_schritt(maus_umgebung& u, bool gerade) {
   einstellungen_zustand& e = einstellungen();
@@ -216,12 +287,14 @@ void winkelanzeige_schritt(maus_umgebung& u) {
 
 void text_anker_schritt(maus_umgebung&) {
   einstellungen_zustand& e = einstellungen();
-  const auto anker = erstes_gewaehlt(
-      hauptzustand(),
-      {art::punkt, art::mittelpunkt, art::lotfusspunkt, art::schnittpunkt, art::strecke,
-       art::strahl, art::gerade, art::mittelsenkrechte, art::lotstrecke, art::lotgerade,
-       art::winkelhalbierende1, art::winkelhalbierende2, art::senkrechte, art::parallele,
-       art::kreis, art::spiegelpunkt, art::winkelstrahl, art::winkelgerade});
+  // Points, straight lines and circles; the mirror point only after them.
+  const gestalten reihe = punkte | linien_und_kreise;
+  auto anker = erstes_gewaehlt_wenn(hauptzustand(), [reihe](const zeigerart& r) {
+    return (r.form & reihe) != 0 && !r.spaeter_anker;
+  });
+  if (!anker)
+    anker =
+        erstes_gewaehlt_wenn(hauptzustand(), [](const zeigerart& r) { return r.spaeter_anker; });
   if (!anker) return falscher_griff();
   auto t = neues_objekt<TTextelement>();
   t->setze_element(anker->name);
@@ -253,5 +326,38 @@ void text_platzieren(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   u.neuzeichnen();
   schritt_beenden(u, false, " Objekt f\xFCr Beschriftung festlegen");
 }
+
+// --- The tools' pointer rows -------------------------------------------------------------
+
+using v = einstellungen_zustand;
+using enum halbes_objekt;
+
+// clang-format off
+constexpr werkzeugzeile werkzeugzeilen_hier[] = {
+    {.angaben = {werkzeug::schnittpunkt, "schnittpunkt_knopf", zuruecknehmen},
+     .flag = flag_von<&v::schnittpunkt_vorgaben>,
+     .nimmt = nimmt_linie | nimmt_kreis | nimmt_kurve,
+     .schritt = schnittpunkt_schritt, .schrittrang = 5},
+    {.angaben = {werkzeug::winkelhalbierende1, "winkelhalb1_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelhalbierende1_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
+     .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, false); },
+     .schrittrang = 6},
+    {.angaben = {werkzeug::winkelhalbierende2, "winkelhalb2_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelhalbierende2_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
+     .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, true); },
+     .schrittrang = 7},
+    {.angaben = {werkzeug::text, "text_knopf", zuruecknehmen},
+     .flag = flag_von<&v::textelement_vorgaben>, .nimmt = nimmt_punkt | nimmt_linie,
+     .schritt = text_anker_schritt, .schrittrang = 11, .erster_punkt_blinkt = true,
+     .ort_schritt = text_platzieren, .ort_erst_begonnen = true},
+    {.angaben = {werkzeug::winkelanzeige, "winkel_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelanzeige_vorgaben>, .nimmt = nimmt_linie,
+     .schritt = winkelanzeige_schritt, .schrittrang = 12},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const werkzeugzeile> werkzeuge_linienpaare() { return werkzeugzeilen_hier; }
 
 }  // namespace zirko::schritte

@@ -1,9 +1,14 @@
 // The steps of the tools that pick a point and then a line: the perpendicular segment and
 // line with their foot point, the perpendicular through a point, the parallel, the ray and
-// line at an angle, and the mirror point.
+// line at an angle, and the mirror point; with the pointer rows of their kinds.
+#include <cmath>
 #include <memory>
+#include <span>
+#include <type_traits>
 
+#include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/mainwindow/zeiger/treffer.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotgerade.h"
 #include "geometry/objects/lotstrecke.h"
@@ -57,6 +62,121 @@ void linie_setzen(maus_umgebung& u, const char* liste, const char* wiederholung)
 
 }  // namespace
 
+// --- The kinds' pointer rows -------------------------------------------------------------
+
+namespace {
+
+using namespace beschreibungsteile;
+using h = hauptfenster_zustand;
+using treffer::linienregel;
+
+std::string lotstrecke_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TLotStrecke>(i);
+  if (!o) return {};
+  return kopf("Lotstrecke", o->name(), o->beschriftung()) + klammer(o->punkt(), o->linie()) +
+         umbruch() + " \xDF=" + alpha(o->steigung()) + "\xB0  l=" + zahl_n(o->laenge()) +
+         gleichung(o->gleichung());
+}
+
+std::string lotgerade_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TLotgerade>(i);
+  return o ? richtungslinie("Lotgerade", *o, o->punkt(), o->linie()) : std::string();
+}
+
+std::int32_t lotfusspunkt_zeiger() {
+  return treffer::zeiger_wenn(werkzeug_nimmt(nimmt_punkt) || werkzeug_nimmt(nimmt_fusspunkt));
+}
+
+std::string lotfusspunkt_beschreibung(std::int32_t i) {
+  const TLotfusspunkt* p = objekt_bei<TLotfusspunkt>(i);
+  if (!p) return {};
+  return kopf("Lotfusspunkt", p->name(), p->beschriftung()) + koordinaten(p->x(), p->y()) +
+         spur_eigene_zeile(p->spur(), p->spurkurve());
+}
+
+std::string senkrechte_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TSenkrechte>(i);
+  return o ? richtungslinie("Senkrechte", *o, o->punkt(), o->linie()) : std::string();
+}
+
+std::string parallele_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TParallele>(i);
+  if (!o) return {};
+  return kopf("Parallele", o->name(), o->beschriftung()) + klammer(o->punkt(), o->linie()) +
+         umbruch() + " \xDF=" + alpha(o->steigung()) + "\xB0  d=" + zahl_n(std::abs(o->abstand())) +
+         (o->fester_abstand() ? " fest" : "") + gleichung(o->gleichung());
+}
+
+std::string spiegelpunkt_beschreibung(std::int32_t i) {
+  const TSpiegelpunkt* p = objekt_bei<TSpiegelpunkt>(i);
+  if (!p) return {};
+  return kopf("Spiegelpunkt", p->name(), p->beschriftung()) + koordinaten(p->x(), p->y()) +
+         umbruch() + " gespiegelt an " + elternname(p->spiegelzentrum()) +
+         spur_eigene_zeile(p->spur(), p->spurkurve());
+}
+
+// The ray and line at an angle: head, parents, direction, angle and equation.
+template <class T>
+std::string winkellinie_beschreibung(std::int32_t i) {
+  const TWinkelstrahl* o = objekt_bei<T>(i);
+  if (!o) return {};
+  return kopf(std::is_same_v<T, TWinkelstrahl> ? "Winkelstrahl" : "Winkelgerade", o->name(),
+              o->beschriftung()) +
+         klammer(o->punkt(), o->linie()) + umbruch() + " \xDF=" + grad(o->richtung()) +
+         "\xB0  winkel=" + grad(o->winkel()) + "\xB0" + gleichung(o->gleichung());
+}
+
+// The mirror point is an anchor of the text tool only after the lines and circles.
+constexpr zeigerart spiegelpunktzeile() {
+  zeigerart r = als_punkt<TSpiegelpunkt>(
+      zeigerzeile<TSpiegelpunkt>(art::spiegelpunkt, &h::auswahl_spiegelpunkt, "TForm19",
+                                 gestalt_punkt, 0,
+                                 treffer::punkt_unter_maus<TSpiegelpunkt, treffer::punkt_zeiger>,
+                                 spiegelpunkt_beschreibung),
+      &h::gewaehlter_spiegelpunkt);
+  r.spaeter_anker = true;
+  return r;
+}
+
+// clang-format off
+constexpr zeigerart zeilen[] = {
+    zeigerzeile<TLotStrecke>(art::lotstrecke, &h::auswahl_lotstrecke, "TForm24", gestalt_linie, 1,
+        treffer::linie_unter_maus<TLotStrecke, linienregel::strecke, treffer::linien_zeiger>,
+        lotstrecke_beschreibung),
+    als_punkt<TLotfusspunkt>(
+        zeigerzeile<TLotfusspunkt>(art::lotfusspunkt, &h::auswahl_lotfusspunkt, "TForm17",
+            gestalt_punkt, 0, treffer::punkt_unter_maus<TLotfusspunkt, lotfusspunkt_zeiger>,
+            lotfusspunkt_beschreibung),
+        &h::gewaehlter_lotfusspunkt),
+    zeigerzeile<TLotgerade>(art::lotgerade, &h::auswahl_lotgerade, "TForm25", gestalt_linie, 3,
+        treffer::linie_unter_maus<TLotgerade, linienregel::ganz, treffer::linien_zeiger>,
+        lotgerade_beschreibung),
+    zeigerzeile<TSenkrechte>(art::senkrechte, &h::auswahl_senkrechte, "TForm28", gestalt_linie, 3,
+        treffer::linie_unter_maus<TSenkrechte, linienregel::ganz,
+                                  treffer::linien_oder_senkrechte_zeiger>,
+        senkrechte_beschreibung),
+    zeigerzeile<TParallele>(art::parallele, &h::auswahl_parallele, "TForm29", gestalt_linie, 3,
+        treffer::linie_unter_maus<TParallele, linienregel::ganz,
+                                  treffer::linien_oder_senkrechte_zeiger>,
+        parallele_beschreibung),
+    spiegelpunktzeile(),
+    zeigerzeile<TWinkelstrahl>(art::winkelstrahl, &h::auswahl_winkelstrahl, "TForm37",
+        gestalt_linie, 2,
+        treffer::linie_unter_maus<TWinkelstrahl, linienregel::strahl,
+                                  treffer::linien_oder_senkrechte_zeiger>,
+        winkellinie_beschreibung<TWinkelstrahl>),
+    zeigerzeile<TWinkelgerade>(art::winkelgerade, &h::auswahl_winkelgerade, "TForm38",
+        gestalt_linie, 3,
+        treffer::linie_unter_maus<TWinkelgerade, linienregel::ganz,
+                                  treffer::linien_oder_senkrechte_zeiger>,
+        winkellinie_beschreibung<TWinkelgerade>),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const zeigerart> zeigerarten_punkt_linie() { return zeilen; }
+
 // --- Perpendicular segment and line ------------------------------------------------------
 
 namespace {
@@ -90,8 +210,6 @@ void lot_abschliessen(maus_umgebung& u, const char* liste, const char* wiederhol
   }
   schritt_beenden(u, false, wiederholung);
 }
-
-}  // namespace
 
 void lot_schritt(maus_umgebung& u, bool gerade) {
   einstellungen_zustand& e = einstellungen();
@@ -162,13 +280,8 @@ void spiegelpunkt_schritt(maus_umgebung& u) {
     e.eingabehinweis = " Spiegelzentrum als Punkt- oder Linienobjekt w\xE4hlen";
     return;
   }
-  // Points, the straight kinds up to the parallel, curves, rays and lines at an angle; no
-  // circles.
-  const auto zentrum = erstes_gewaehlt(
-      z, {art::punkt, art::mittelpunkt, art::lotfusspunkt, art::schnittpunkt, art::spiegelpunkt,
-          art::strecke, art::strahl, art::gerade, art::mittelsenkrechte, art::lotstrecke,
-          art::lotgerade, art::winkelhalbierende1, art::winkelhalbierende2, art::senkrechte,
-          art::parallele, art::kurve, art::winkelstrahl, art::winkelgerade});
+  // Points, straight lines and curves; no circles.
+  const auto zentrum = erstes_gewaehlt(z, punkte | linien | gestalt_kurve);
   if (!zentrum) return falscher_griff();
   if (TSpiegelpunkt* q = letztes<TSpiegelpunkt>()) {
     q->setze_sichtbar(true);
@@ -178,5 +291,46 @@ void spiegelpunkt_schritt(maus_umgebung& u) {
   blinken_beenden(u);
   schritt_beenden(u, true, " Punktobjekt zur Spiegelung festlegen");
 }
+
+// --- The tools' pointer rows -------------------------------------------------------------
+
+using v = einstellungen_zustand;
+using enum halbes_objekt;
+constexpr unsigned punkt_und_linie = nimmt_punkt | nimmt_linie;
+
+// clang-format off
+constexpr werkzeugzeile werkzeugzeilen_hier[] = {
+    {.angaben = {werkzeug::lotstrecke, "lotstrecken_knopf", zuruecknehmen},
+     .flag = flag_von<&v::lotstrecken_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = [](maus_umgebung& u) { lot_schritt(u, false); }, .schrittrang = 3,
+     .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::lotgerade, "lotgeraden_knopf", zuruecknehmen},
+     .flag = flag_von<&v::lotgeraden_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = [](maus_umgebung& u) { lot_schritt(u, true); }, .schrittrang = 4,
+     .erster_punkt_blinkt = true},
+    // The perpendicular tool takes no point as the cursor tells it.
+    {.angaben = {werkzeug::senkrechte, "senkrechten_knopf", zuruecknehmen},
+     .flag = flag_von<&v::senkrechten_vorgaben>, .nimmt = nimmt_linie_durch_punkt,
+     .schritt = senkrechte_schritt, .schrittrang = 8, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::parallele, "parallelen_knopf", zuruecknehmen},
+     .flag = flag_von<&v::parallelen_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = parallele_schritt, .schrittrang = 9, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::spiegelpunkt, "spiegel_knopf", zuruecknehmen},
+     .flag = flag_von<&v::spiegelpunkt_vorgaben>, .nimmt = punkt_und_linie | nimmt_kurve,
+     .schritt = spiegelpunkt_schritt, .schrittrang = 14, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::winkelstrahl, "winkelstrahl_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelstrahl_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, false); }, .schrittrang = 15,
+     .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::winkelgerade, "winkelgeraden_knopf", zuruecknehmen},
+     .flag = flag_von<&v::winkelgeraden_vorgaben>, .nimmt = punkt_und_linie,
+     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, true); }, .schrittrang = 16,
+     .erster_punkt_blinkt = true},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const werkzeugzeile> werkzeuge_punkt_linie() { return werkzeugzeilen_hier; }
 
 }  // namespace zirko::schritte

@@ -1,12 +1,20 @@
 // The steps of the tools that pick points: the point, the press and release of the
 // segment, ray and line tools, the perpendicular bisector, the midpoint, the circle and
-// the length display.
+// the length display; with the pointer rows of their kinds and of the curve, which has no
+// step here (its tool opens a dialog).
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <span>
+#include <type_traits>
 #include <utility>
 
+#include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/mainwindow/zeiger/treffer.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/kreis.h"
+#include "geometry/objects/kurve.h"
 #include "geometry/objects/laengenelement.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
@@ -105,7 +113,276 @@ void linie_zuruecknehmen(int linienart) {
 
 }  // namespace
 
+// --- The kinds' pointer rows -------------------------------------------------------------
+
+namespace {
+
+using namespace beschreibungsteile;
+using h = hauptfenster_zustand;
+using treffer::linienregel;
+
+constexpr double kurven_abstand = 48;
+
+std::string bindung(const TPunkt& p) {
+  const std::string n = umbruch();
+  const std::string& traeger = p.gebunden_an();
+  if (!traeger.empty() && traeger[0] == 'k' && p.gebunden()) return n + " gebunden an " + traeger;
+  if (p.gebunden() && !p.fixiert() && !traeger.empty())
+    return n + " gebunden an " + traeger + n + " TV=" + zahl_r(p.teilverhaeltnis());
+  if (p.fixiert() && !p.gebunden()) return n + " fixiert";
+  if (p.fixiert() && p.gebunden())
+    return n + " gebunden an " + traeger + n + " TV=" + zahl_r(p.teilverhaeltnis()) + n +
+           " fixiert mit d=" + zahl_r(p.abstand());
+  return {};
+}
+
+// Free points left of or above the bitmap cannot be hit.
+std::int32_t punkt_unter_maus(std::int32_t a, std::int32_t b) {
+  return treffer::suchen<TPunkt>(
+      treffer::aktiv_definiert<TPunkt>,
+      [&](const TPunkt& o) {
+        const double c = bild_x(o.x()), d = bild_y(o.y());
+        return c >= 0 && d >= 0 && punkt_nahe(a, b, c, d);
+      },
+      [] {
+        if (werkzeug_nimmt(nimmt_punkt)) return zeiger_nehmbar;
+        if (werkzeug_nimmt(nimmt_fusspunkt) || zeichenaktion_aktiv()) return zeiger_nicht_nehmbar;
+        return zeiger_ziehbar;
+      });
+}
+
+std::string punkt_beschreibung(std::int32_t i) {
+  const TPunkt* p = objekt_bei<TPunkt>(i);
+  if (!p) return {};
+  return kopf("Punkt", p->name(), p->beschriftung()) + koordinaten(p->x(), p->y()) + bindung(*p) +
+         spur_eigene_zeile(p->spur(), p->spurkurve());
+}
+
+// A free point is dragged when it exists; it keeps where the drag began and ended.
+void zug_merken(TPunkt& p) {
+  p.setze_alt_x(p.x());
+  p.setze_alt_y(p.y());
+  p.setze_zugrichtung(-1000000);
+}
+
+bool punktzug_beginnen(std::int32_t i) {
+  TPunkt* p = objekt_bei<TPunkt>(i);
+  if (p) zug_merken(*p);
+  return p != nullptr;
+}
+
+void punktzug_enden(std::int32_t i) {
+  if (TPunkt* p = objekt_bei<TPunkt>(i)) zug_merken(*p);
+}
+
+// The dragged point moves with what hangs on it; a stale index ends the drag.
+void punktzug_schritt(bewegen_fenster& f, bool& zieht, std::int32_t index, std::int32_t x,
+                      std::int32_t y) {
+  TPunkt* p = objekt_bei<TPunkt>(index);
+  if (!p) {
+    zieht = false;
+    return;
+  }
+  f.bildschirm_zeiger(zeiger_ziehen);
+  f.paintbox_zeiger(zeiger_ziehen);
+  konstruktion_zustand& k = konstruktion();
+  k.zieh_tiefe = 0;
+  p->setze_ziehende_strecke("");
+  automatisch_rollen(f, x, y);
+  k.gezogener_punktname = p->name().substr(0, gezogener_punktname_laenge);
+  p->verschieben(welt_x(x), welt_y(y));
+  f.neuzeichnen();
+}
+
+constexpr zeigerart punktzeile() {
+  zeigerart r =
+      als_punkt<TPunkt>(zeigerzeile<TPunkt>(art::punkt, &h::auswahl_punkt, "TForm15", gestalt_punkt,
+                                            0, punkt_unter_maus, punkt_beschreibung),
+                        &h::gewaehlter_punkt);
+  r.zieht = &h::ziehen_punkt;
+  r.gezogen = &h::gezogener_punkt;
+  r.zug_beginnen = punktzug_beginnen;
+  r.zug_enden = punktzug_enden;
+  r.zug_schritt = punktzug_schritt;
+  return r;
+}
+
+std::string mittelpunkt_beschreibung(std::int32_t i) {
+  const TMittelpunkt* p = objekt_bei<TMittelpunkt>(i);
+  return p ? punkt_aus_zweien("Mittelpunkt", *p, p->punkt1(), p->punkt2()) : std::string();
+}
+
+// Segments, rays and lines: head, ends, direction (a segment also its length and whether it
+// is fixed) and equation.
+template <class T>
+std::string zweipunktlinie_beschreibung(std::int32_t i) {
+  const TStrecke* s = objekt_bei<T>(i);
+  if (!s) return {};
+  const std::string kopfzeile = kopf(std::is_same_v<T, TStrecke>  ? "Strecke"
+                                     : std::is_same_v<T, TStrahl> ? "Strahl"
+                                                                  : "Gerade",
+                                     s->name(), s->beschriftung()) +
+                                klammer(s->punkt1(), s->punkt2()) + umbruch() +
+                                " \xDF=" + grad(s->neigung()) + "\xB0";
+  if constexpr (std::is_same_v<T, TStrecke>)
+    return kopfzeile + "  l=" + zahl_n(s->laenge()) + gleichung(s->gleichung()) +
+           (s->feste_laenge() ? umbruch() + "feste L\xE4nge" : "");
+  else
+    return kopfzeile + gleichung(s->gleichung());
+}
+
+std::string mittelsenkrechte_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TMittelsenkrechte>(i);
+  return o ? richtungslinie("Mittelsenkrechte", *o, o->punkt1(), o->punkt2()) : std::string();
+}
+
+std::int32_t kreis_unter_maus(std::int32_t a, std::int32_t b) {
+  return treffer::suchen<TKreis>(
+      treffer::aktiv_definiert<TKreis>,
+      [&](const TKreis& o) {
+        const double cx = bild_x(o.x1()), cy = bild_y(o.y1());
+        double r;
+        if (o.fester_radius()) {
+          const ansicht_zustand& an = ansicht();
+          r = (std::trunc(o.radius() * an.massstab_x + 0.5) +
+               std::trunc(o.radius() * an.massstab_y + 0.5)) /
+              2;
+        } else {
+          r = std::hypot(bild_x(o.x2()) - cx, bild_y(o.y2()) - cy);
+        }
+        return kreis_nahe(a, b, cx, cy, r);
+      },
+      [] {
+        return treffer::zeiger_wenn(werkzeug_nimmt(nimmt_kreis) || einstellungen().binden_modus);
+      });
+}
+
+std::string kreis_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TKreis>(i);
+  if (!o) return {};
+  return kopf("Kreis", o->name(), o->beschriftung()) + klammer(o->punkt1(), o->punkt2()) +
+         umbruch() + " r=" + zahl_n(o->radius()) + (o->fester_radius() ? " fest" : "");
+}
+
+std::int32_t kurve_unter_maus(std::int32_t a, std::int32_t b) {
+  return treffer::suchen<TKurve>(
+      treffer::aktiv_definiert<TKurve>,
+      [&](const TKurve& o) {
+        // Every tenth vertex from the first, then the last; a stored count beyond the
+        // array is read as the full array.
+        const std::int32_t n = std::min(o.anzahl(), kurvenpunkte_max);
+        if (n < 1) return false;
+        const TKurvenpunkte& p = o.punkte();
+        auto nahe = [&](std::int32_t k) {
+          return std::hypot(a - bild_x(p.nr(k).x), b - bild_y(p.nr(k).y)) <= kurven_abstand;
+        };
+        for (std::int32_t k = 1; k <= n; k += 10)
+          if (nahe(k)) return true;
+        return nahe(n);
+      },
+      [] {
+        return treffer::zeiger_wenn(werkzeug_nimmt(nimmt_kurve) || einstellungen().binden_modus);
+      });
+}
+
+std::string kurve_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TKurve>(i);
+  if (!o) return {};
+  if (o->kurvenart() == objektart_spurkurve)
+    return kopf("Kurve", o->name(), o->beschriftung()) + umbruch() + " gezogen von " +
+           elternname(o->spurpunkt());
+  return kopf("Kurve", o->name(), o->beschriftung()) + ": 0=" + o->term();
+}
+
+// Every curve, traced or implicit, shows as an implicit one in the hover's identity.
+constexpr zeigerart kurvenzeile() {
+  zeigerart r = zeigerzeile<TKurve>(art::kurve, &h::auswahl_kurve, "TForm34", gestalt_kurve, 0,
+                                    kurve_unter_maus, kurve_beschreibung);
+  r.kennziffer = objektart_implizite_kurve;
+  return r;
+}
+
+std::string laengenanzeige_beschreibung(std::int32_t i) {
+  const auto* o = objekt_bei<TLaengenelement>(i);
+  if (!o) return {};
+  return kopf("L\xE4ngenanzeige", o->name(), o->beschriftung()) + umbruch() + " d(" +
+         elternname(o->punkt1()) + "," + elternname(o->punkt2()) + ")";
+}
+
+// clang-format off
+constexpr zeigerart zeilen[] = {
+    punktzeile(),
+    als_punkt<TMittelpunkt>(
+        zeigerzeile<TMittelpunkt>(art::mittelpunkt, &h::auswahl_mittelpunkt, "TForm16",
+                                  gestalt_punkt, 0,
+                                  treffer::punkt_unter_maus<TMittelpunkt, treffer::punkt_zeiger>,
+                                  mittelpunkt_beschreibung),
+        &h::gewaehlter_mittelpunkt),
+    zeigerzeile<TStrecke>(art::strecke, &h::auswahl_strecke, "TForm20", gestalt_linie, 1,
+        treffer::linie_unter_maus<TStrecke, linienregel::strecke, treffer::linien_zeiger>,
+        zweipunktlinie_beschreibung<TStrecke>),
+    zeigerzeile<TStrahl>(art::strahl, &h::auswahl_strahl, "TForm21", gestalt_linie, 2,
+        treffer::linie_unter_maus<TStrahl, linienregel::strahl, treffer::linien_zeiger>,
+        zweipunktlinie_beschreibung<TStrahl>),
+    zeigerzeile<TGerade>(art::gerade, &h::auswahl_gerade, "TForm22", gestalt_linie, 3,
+        treffer::linie_unter_maus<TGerade, linienregel::ganz, treffer::linien_zeiger>,
+        zweipunktlinie_beschreibung<TGerade>),
+    zeigerzeile<TMittelsenkrechte>(art::mittelsenkrechte, &h::auswahl_mittelsenkrechte,
+        "TForm23", gestalt_linie, 3,
+        treffer::linie_unter_maus<TMittelsenkrechte, linienregel::ganz, treffer::linien_zeiger>,
+        mittelsenkrechte_beschreibung),
+    zeigerzeile<TKreis>(art::kreis, &h::auswahl_kreis, "TForm30", gestalt_kreis, 4,
+        kreis_unter_maus, kreis_beschreibung),
+    kurvenzeile(),
+    als_kasten<TLaengenelement>(
+        zeigerzeile<TLaengenelement>(art::laengenanzeige, &h::auswahl_laengenanzeige, "TForm36",
+            gestalt_kasten, 0, treffer::anzeige_unter_maus<TLaengenelement>,
+            laengenanzeige_beschreibung),
+        &h::ziehen_laengenanzeige, &h::gezogene_laengenanzeige),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const zeigerart> zeigerarten_punkte() { return zeilen; }
+
+// --- End points of a segment, ray or line -----------------------------------------------------
+
+bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::string& name) {
+  konstruktion_zustand& k = konstruktion();
+  auto p = neues_objekt<TPunkt>();
+  try {
+    detail::platz_schaffen(k.punkt_liste);
+    if (detail::eintragen_scheitert) {
+      detail::eintragen_scheitert = false;
+      throw std::bad_alloc();
+    }
+  } catch (const std::bad_alloc&) {
+    klang::meldungston();
+    return false;
+  }
+  std::string beschriftung;
+  neuer_punktname(name, beschriftung);
+  p->setze_name(name, beschriftung);
+  p->setze_x(welt_x(x));
+  p->setze_y(welt_y(y));
+  p->zeichnen();
+  ohne_eintrag_anhaengen(std::move(p));  // room reserved above
+  u.listenfenster_aktualisieren("TForm15");
+  return true;
+}
+
+void endpunkt_entfernen() {
+  auto& liste = konstruktion().punkt_liste;
+  if (liste.empty()) return;
+  buchstabe_zurueckgeben(liste.back()->name(), liste.back()->beschriftung());
+  liste.pop_back();
+  konstruktion().verzeichnis.abgleichen(konstruktion());
+}
+
 // --- Point tool ------------------------------------------------------------------------------
+
+namespace {
 
 void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   einstellungen_zustand& e = einstellungen();
@@ -123,6 +400,54 @@ void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   }
   u.listenfenster_aktualisieren("TForm15");
   if (!e.werkzeug_wiederholen) u.werkzeug_beenden();
+}
+
+}  // namespace
+
+// --- Binding a free point to a carrier ---------------------------------------------------------
+
+}  // namespace zirko::schritte
+
+namespace zirko {
+
+void binden_vorbereiten(maus_umgebung& u, std::int32_t index) {
+  const TPunkt* p = schritte::objekt_bei<TPunkt>(index);
+  if (!p) return;
+  hauptfenster_zustand& z = hauptzustand();
+  einstellungen_zustand& e = einstellungen();
+  e.binden_modus = true;
+  z.gezogener_punkt = index;
+  mauszustand().bindepunkt_name = p->name();
+  u.fuss_anzeige("Modus Punkt an Linienobjekt binden aktiv");
+  e.eingabehinweis = " Linienelement w\xE4hlen";
+}
+
+}  // namespace zirko
+
+namespace zirko::schritte {
+
+// Left press, item 1: the carrier of the point to be bound.
+void binden(maus_umgebung& u) {
+  hauptfenster_zustand& z = hauptzustand();
+  einstellungen_zustand& e = einstellungen();
+  const auto ziel = erstes_gewaehlt(z, traeger);
+  if (!ziel) {
+    falscher_griff();
+    return;
+  }
+  // The point is held by index and name; when the index no longer names that point (it
+  // was undone or the lists changed), the mode ends without binding anything.
+  TPunkt* p = objekt_bei<TPunkt>(z.gezogener_punkt);
+  if (p && p->name() == mauszustand().bindepunkt_name) {
+    const gestalt form = zeigerart_von(ziel->a).form;
+    if (form == gestalt_kreis || form == gestalt_kurve) p->setze_fixiert(false);
+    p->setze_gebunden_an(ziel->name);
+    p->setze_gebunden(true);
+  }
+  u.neuzeichnen();
+  e.binden_modus = false;
+  mauszustand().bindepunkt_name.clear();
+  u.werkzeug_beenden();
 }
 
 // --- Segment, ray and line ---------------------------------------------------------------------
@@ -184,6 +509,8 @@ bool linie_beenden(maus_umgebung& u, int linienart, std::int32_t x, std::int32_t
   }
   return true;
 }
+
+namespace {
 
 // --- Perpendicular bisector ---------------------------------------------------------------
 
@@ -302,6 +629,53 @@ void laengenanzeige_schritt(maus_umgebung& u) {
   blinken_beenden(u);
   u.listenfenster_aktualisieren("TForm36");
   schritt_beenden(u, false, " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen");
+}
+
+// --- The tools' pointer rows -------------------------------------------------------------
+
+using v = einstellungen_zustand;
+using enum halbes_objekt;
+
+// clang-format off
+constexpr werkzeugzeile werkzeugzeilen_hier[] = {
+    {.angaben = {werkzeug::punkt, "punkt_knopf", nichts},
+     .flag = flag_von<&v::punkt_vorgaben>,
+     .ort_schritt = punkt_setzen, .setzt_frei = true},
+    {.angaben = {werkzeug::strecke, "strecken_knopf", vergessen},
+     .flag = flag_von<&v::strecken_vorgaben>, .nimmt = nimmt_punkt},
+    {.angaben = {werkzeug::strahl, "strahl_knopf", vergessen},
+     .flag = flag_von<&v::strahl_vorgaben>, .nimmt = nimmt_punkt},
+    {.angaben = {werkzeug::gerade, "geraden_knopf", vergessen},
+     .flag = flag_von<&v::geraden_vorgaben>, .nimmt = nimmt_punkt},
+    {.angaben = {werkzeug::mittelsenkrechte, "mittelsenk_knopf", zuruecknehmen},
+     .flag = flag_von<&v::mittelsenkrechten_vorgaben>, .nimmt = nimmt_punkt,
+     .schritt = mittelsenkrechte_schritt, .schrittrang = 1, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::mittelpunkt, "mittelpunkt_knopf", zuruecknehmen},
+     .flag = flag_von<&v::mittelpunkt_vorgaben>, .nimmt = nimmt_punkt,
+     .schritt = mittelpunkt_schritt, .schrittrang = 2, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::kreis, "kreis_knopf", zuruecknehmen},
+     .flag = flag_von<&v::kreis_vorgaben>, .nimmt = nimmt_punkt,
+     .schritt = kreis_schritt, .schrittrang = 10, .erster_punkt_blinkt = true},
+    {.angaben = {werkzeug::kurve, "kurven_knopf", nichts},
+     .flag = flag_von<&v::kurven_vorgaben>, .nur_dialog = true},
+    {.angaben = {werkzeug::laengenanzeige, "laengen_knopf", zuruecknehmen},
+     .flag = flag_von<&v::laengenanzeige_vorgaben>, .nimmt = nimmt_punkt,
+     .schritt = laengenanzeige_schritt, .schrittrang = 13, .erster_punkt_blinkt = true},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const werkzeugzeile> werkzeuge_punkte() { return werkzeugzeilen_hier; }
+
+int laufende_linienart(const einstellungen_zustand& e) {
+  for (int i = 0; i < 3; ++i)
+    if ((e.*(linienwerkzeuge[i].vorgaben)).werkzeug_aktiv) return i;
+  return -1;
+}
+
+farbwert linienfarbe(const einstellungen_zustand& e, int linienart) {
+  return (e.*(linienwerkzeuge[linienart].vorgaben)).farbe;
 }
 
 }  // namespace zirko::schritte

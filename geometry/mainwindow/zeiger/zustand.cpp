@@ -1,77 +1,60 @@
 #include "geometry/mainwindow/zeiger/zustand.h"
 
+#include "geometry/mainwindow/zeiger/konstruktion.h"
+
 namespace zirko {
 
 namespace {
 
-using enum werkzeug;
-using enum halbes_objekt;
+// The region export is no construction tool and has no family of steps.
+constexpr schritte::werkzeugzeile bildausschnitt_zeile{
+    .angaben = {werkzeug::bildausschnitt, "bild_export_knopf", halbes_objekt::nichts},
+    .flag = [](einstellungen_zustand& e) -> bool& { return e.bildausschnitt_modus; }};
 
-// Ending a tool looks at the rows in this order and acts on the first that is on.
-constexpr std::array<werkzeug_angaben, werkzeug_anzahl> werkzeug_tabelle{{
-    {punkt, "punkt_knopf", nichts},
-    {strecke, "strecken_knopf", vergessen},
-    {strahl, "strahl_knopf", vergessen},
-    {gerade, "geraden_knopf", vergessen},
-    {mittelsenkrechte, "mittelsenk_knopf", zuruecknehmen},
-    {mittelpunkt, "mittelpunkt_knopf", zuruecknehmen},
-    {lotstrecke, "lotstrecken_knopf", zuruecknehmen},
-    {lotgerade, "lotgeraden_knopf", zuruecknehmen},
-    {schnittpunkt, "schnittpunkt_knopf", zuruecknehmen},
-    {winkelhalbierende1, "winkelhalb1_knopf", zuruecknehmen},
-    {winkelhalbierende2, "winkelhalb2_knopf", zuruecknehmen},
-    {senkrechte, "senkrechten_knopf", zuruecknehmen},
-    {parallele, "parallelen_knopf", zuruecknehmen},
-    {kreis, "kreis_knopf", zuruecknehmen},
-    {text, "text_knopf", zuruecknehmen},
-    {spiegelpunkt, "spiegel_knopf", zuruecknehmen},
-    {kurve, "kurven_knopf", nichts},
-    {winkelanzeige, "winkel_knopf", zuruecknehmen},
-    {laengenanzeige, "laengen_knopf", zuruecknehmen},
-    {winkelstrahl, "winkelstrahl_knopf", zuruecknehmen},
-    {winkelgerade, "winkelgeraden_knopf", zuruecknehmen},
-    {bildausschnitt, "bild_export_knopf", nichts},
-}};
+// Each family file of the steps brings the rows of its tools; here they stand in the
+// order of `werkzeug`, which is also the order in which ending a tool looks at them.
+std::array<schritte::werkzeugzeile, werkzeug_anzahl> zeilen_bauen() {
+  std::array<schritte::werkzeugzeile, werkzeug_anzahl> zeilen{};
+  auto einsetzen = [&](const schritte::werkzeugzeile& w) {
+    zeilen[static_cast<std::size_t>(w.angaben.art)] = w;
+  };
+  for (auto familie : {schritte::werkzeuge_punkte, schritte::werkzeuge_punkt_linie,
+                       schritte::werkzeuge_linienpaare})
+    for (const schritte::werkzeugzeile& w : familie()) einsetzen(w);
+  einsetzen(bildausschnitt_zeile);
+  return zeilen;
+}
+
+std::array<werkzeug_angaben, werkzeug_anzahl> angaben_bauen() {
+  std::array<werkzeug_angaben, werkzeug_anzahl> angaben{};
+  for (std::size_t i = 0; i < werkzeug_anzahl; ++i)
+    angaben[i] = schritte::werkzeugzeilen()[i].angaben;
+  return angaben;
+}
 
 }  // namespace
 
-const std::array<werkzeug_angaben, werkzeug_anzahl>& werkzeuge() { return werkzeug_tabelle; }
+const std::array<schritte::werkzeugzeile, werkzeug_anzahl>& schritte::werkzeugzeilen() {
+  static const std::array<werkzeugzeile, werkzeug_anzahl> zeilen = zeilen_bauen();
+  return zeilen;
+}
+
+const std::array<werkzeug_angaben, werkzeug_anzahl>& werkzeuge() {
+  static const std::array<werkzeug_angaben, werkzeug_anzahl> angaben = angaben_bauen();
+  return angaben;
+}
 
 bool& werkzeug_flag(werkzeug w, einstellungen_zustand& e) {
-  switch (w) {
-    case punkt: return e.punkt_vorgaben.werkzeug_aktiv;
-    case strecke: return e.strecken_vorgaben.werkzeug_aktiv;
-    case strahl: return e.strahl_vorgaben.werkzeug_aktiv;
-    case gerade: return e.geraden_vorgaben.werkzeug_aktiv;
-    case mittelsenkrechte: return e.mittelsenkrechten_vorgaben.werkzeug_aktiv;
-    case mittelpunkt: return e.mittelpunkt_vorgaben.werkzeug_aktiv;
-    case lotstrecke: return e.lotstrecken_vorgaben.werkzeug_aktiv;
-    case lotgerade: return e.lotgeraden_vorgaben.werkzeug_aktiv;
-    case schnittpunkt: return e.schnittpunkt_vorgaben.werkzeug_aktiv;
-    case winkelhalbierende1: return e.winkelhalbierende1_vorgaben.werkzeug_aktiv;
-    case winkelhalbierende2: return e.winkelhalbierende2_vorgaben.werkzeug_aktiv;
-    case senkrechte: return e.senkrechten_vorgaben.werkzeug_aktiv;
-    case parallele: return e.parallelen_vorgaben.werkzeug_aktiv;
-    case kreis: return e.kreis_vorgaben.werkzeug_aktiv;
-    case text: return e.textelement_vorgaben.werkzeug_aktiv;
-    case spiegelpunkt: return e.spiegelpunkt_vorgaben.werkzeug_aktiv;
-    case kurve: return e.kurven_vorgaben.werkzeug_aktiv;
-    case winkelanzeige: return e.winkelanzeige_vorgaben.werkzeug_aktiv;
-    case laengenanzeige: return e.laengenanzeige_vorgaben.werkzeug_aktiv;
-    case winkelstrahl: return e.winkelstrahl_vorgaben.werkzeug_aktiv;
-    case winkelgerade: return e.winkelgeraden_vorgaben.werkzeug_aktiv;
-    case bildausschnitt: break;
-  }
-  return e.bildausschnitt_modus;
+  return schritte::werkzeugzeilen()[static_cast<std::size_t>(w)].flag(e);
 }
 
 bool& werkzeug_flag(werkzeug w) { return werkzeug_flag(w, einstellungen()); }
 
 bool zeichenaktion_aktiv(const einstellungen_zustand& e) {
   auto& z = const_cast<einstellungen_zustand&>(e);
-  for (const werkzeug_angaben& a : werkzeug_tabelle) {
-    // The curve tool only opens its dialog; it leaves the drawing free.
-    if (a.art != kurve && werkzeug_flag(a.art, z)) return true;
+  for (const schritte::werkzeugzeile& w : schritte::werkzeugzeilen()) {
+    // A tool that only opens its dialog leaves the drawing free.
+    if (!w.nur_dialog && w.flag(z)) return true;
   }
   return false;
 }
@@ -84,19 +67,13 @@ hauptfenster_zustand& hauptzustand() {
 }
 
 void punktauswahl_zuruecksetzen(hauptfenster_zustand& z) {
-  z.auswahl_punkt = z.auswahl_mittelpunkt = z.auswahl_lotfusspunkt = z.auswahl_schnittpunkt =
-      z.auswahl_spiegelpunkt = -1;
+  for (const schritte::zeigerart& r : schritte::zeigerarten())
+    if (r.form == schritte::gestalt_punkt) z.*r.auswahl = -1;
 }
 
 void objektauswahl_zuruecksetzen(hauptfenster_zustand& z) {
-  for (std::int32_t* a :
-       {&z.auswahl_strecke, &z.auswahl_strahl, &z.auswahl_gerade, &z.auswahl_mittelsenkrechte,
-        &z.auswahl_lotstrecke, &z.auswahl_lotgerade, &z.auswahl_winkelhalbierende1,
-        &z.auswahl_winkelhalbierende2, &z.auswahl_senkrechte, &z.auswahl_parallele,
-        &z.auswahl_kreis, &z.auswahl_kurve, &z.auswahl_textelement, &z.auswahl_winkelanzeige,
-        &z.auswahl_laengenanzeige, &z.auswahl_winkelstrahl, &z.auswahl_winkelgerade}) {
-    *a = -1;
-  }
+  for (const schritte::zeigerart& r : schritte::zeigerarten())
+    if (r.form != schritte::gestalt_punkt) z.*r.auswahl = -1;
 }
 
 void auswahl_zuruecksetzen(hauptfenster_zustand& z) {
@@ -107,38 +84,9 @@ void auswahl_zuruecksetzen(hauptfenster_zustand& z) {
 void auswahl_zuruecksetzen() { auswahl_zuruecksetzen(hauptzustand()); }
 
 void listen_auswahl_setzen(hauptfenster_zustand& z, std::string_view klasse, std::int32_t zeile) {
-  using h = hauptfenster_zustand;
-  struct liste {
-    std::string_view klasse;
-    std::int32_t h::*auswahl;
-  };
-  static constexpr liste listen[] = {
-      {"TForm15", &h::auswahl_punkt},
-      {"TForm16", &h::auswahl_mittelpunkt},
-      {"TForm17", &h::auswahl_lotfusspunkt},
-      {"TForm18", &h::auswahl_schnittpunkt},
-      {"TForm19", &h::auswahl_spiegelpunkt},
-      {"TForm20", &h::auswahl_strecke},
-      {"TForm21", &h::auswahl_strahl},
-      {"TForm22", &h::auswahl_gerade},
-      {"TForm23", &h::auswahl_mittelsenkrechte},
-      {"TForm24", &h::auswahl_lotstrecke},
-      {"TForm25", &h::auswahl_lotgerade},
-      {"TForm26", &h::auswahl_winkelhalbierende1},
-      {"TForm27", &h::auswahl_winkelhalbierende2},
-      {"TForm28", &h::auswahl_senkrechte},
-      {"TForm29", &h::auswahl_parallele},
-      {"TForm30", &h::auswahl_kreis},
-      {"TForm31", &h::auswahl_textelement},
-      {"TForm34", &h::auswahl_kurve},
-      {"TForm35", &h::auswahl_winkelanzeige},
-      {"TForm36", &h::auswahl_laengenanzeige},
-      {"TForm37", &h::auswahl_winkelstrahl},
-      {"TForm38", &h::auswahl_winkelgerade},
-  };
-  for (const liste& l : listen) {
-    if (l.klasse == klasse) {
-      z.*(l.auswahl) = zeile;
+  for (const schritte::zeigerart& r : schritte::zeigerarten()) {
+    if (r.listenfenster == klasse) {
+      z.*r.auswahl = zeile;
       return;
     }
   }
@@ -149,8 +97,8 @@ void listen_auswahl_setzen(std::string_view klasse, std::int32_t zeile) {
 }
 
 void gewaehlte_punkte_zuruecksetzen(hauptfenster_zustand& z) {
-  z.gewaehlter_punkt = z.gewaehlter_mittelpunkt = z.gewaehlter_lotfusspunkt =
-      z.gewaehlter_schnittpunkt = z.gewaehlter_spiegelpunkt = -1;
+  for (const schritte::zeigerart& r : schritte::zeigerarten())
+    if (r.gewaehlter_punkt) z.*r.gewaehlter_punkt = -1;
 }
 
 void gewaehlte_punkte_zuruecksetzen() { gewaehlte_punkte_zuruecksetzen(hauptzustand()); }

@@ -57,7 +57,8 @@ struct werkzeug_angaben {
   std::string_view knopf;  // name of its button: "punkt_knopf", ...
   halbes_objekt halb;
 };
-// The 22 rows in the order above.
+// The 22 rows in the order above. Each comes from its tool's pointer row, which the family
+// file of the tool's steps holds (`werkzeugzeile`, konstruktion.h).
 const std::array<werkzeug_angaben, werkzeug_anzahl>& werkzeuge();
 
 // The tool's flag: `werkzeug_aktiv` of its kind's settings record, or

@@ -143,6 +143,46 @@ TEST_F(Bewegen, LinienKurvenUndLaengengrenze) {
   EXPECT_EQ(fokus_kennung(art::winkelgerade, 0), 34);
 }
 
+// When several selections are set (a list window may add one to the hover's), the
+// description goes to the first kind in hover order; its identity carries the kind code.
+TEST_F(Bewegen, BeschreibungNimmtDieErsteAuswahlInHoverReihenfolge) {
+  using h = hauptfenster_zustand;
+  struct fall {
+    std::int32_t h::*auswahl;
+    std::int32_t kennung;
+  } reihe[] = {
+      {&h::auswahl_punkt, 1},
+      {&h::auswahl_mittelpunkt, 15},
+      {&h::auswahl_lotfusspunkt, 17},
+      {&h::auswahl_schnittpunkt, 19},
+      {&h::auswahl_spiegelpunkt, 27},
+      {&h::auswahl_strecke, 2},
+      {&h::auswahl_strahl, 6},
+      {&h::auswahl_gerade, 10},
+      {&h::auswahl_mittelsenkrechte, 14},
+      {&h::auswahl_lotstrecke, 16},
+      {&h::auswahl_lotgerade, 18},
+      {&h::auswahl_winkelhalbierende1, 20},
+      {&h::auswahl_winkelhalbierende2, 21},
+      {&h::auswahl_senkrechte, 23},
+      {&h::auswahl_parallele, 24},
+      {&h::auswahl_kreis, 25},
+      {&h::auswahl_kurve, 30},
+      {&h::auswahl_textelement, 26},
+      {&h::auswahl_winkelanzeige, 31},
+      {&h::auswahl_laengenanzeige, 32},
+      {&h::auswahl_winkelstrahl, 33},
+      {&h::auswahl_winkelgerade, 34},
+  };
+  for (const fall& f : reihe) z().*f.auswahl = 2;
+  for (const fall& f : reihe) {
+    SCOPED_TRACE(f.kennung);
+    beschreibung_zeigen(this->f);
+    EXPECT_EQ(bewegenzustand().fokus_kennung, 200 + f.kennung);
+    z().*f.auswahl = -1;
+  }
+}
+
 TEST_F(Bewegen, HoverWaehltDenPunktVorDerStreckeUndZeigtDenText) {
   ppunkt("P01", 10, 10);
   ppunkt("P02", 60, 10);

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <string_view>
 #include <vector>
 
+#include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotstrecke.h"
@@ -563,6 +566,113 @@ TEST_F(Maus, TextAnkerDannPlatzMitDialog) {
   EXPECT_EQ(t.text()[0], "eins");
   EXPECT_EQ(konstruktion().punkt_liste[0]->stil(), 3);
   EXPECT_FALSE(e().textelement_vorgaben.werkzeug_aktiv);
+}
+
+// --- Pick orders ------------------------------------------------------------------------
+
+// Each family file brings its kinds' rows: together one row per kind, in its place, each
+// naming its own list and list window.
+TEST(Zeigerarten, JedeArtGenauEinmalMitEigenerListe) {
+  std::set<std::size_t> listen;
+  std::set<std::string_view> fenster;
+  for (std::size_t i = 0; i < schritte::anzahl_arten; ++i) {
+    const schritte::zeigerart& r = schritte::zeigerarten()[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(static_cast<std::size_t>(r.a), i);
+    EXPECT_TRUE(r.auswahl && r.objekt && r.unter_maus && r.beschreibung);
+    EXPECT_EQ(r.gewaehlter_punkt != nullptr, r.form == schritte::gestalt_punkt);
+    EXPECT_EQ(r.zieht != nullptr, r.zug_schritt != nullptr);
+    listen.insert(r.listennummer);
+    fenster.insert(r.listenfenster);
+  }
+  EXPECT_EQ(listen.size(), anzahl_listen);
+  EXPECT_EQ(*listen.rbegin(), anzahl_listen - 1);
+  EXPECT_EQ(fenster.size(), schritte::anzahl_arten);
+}
+
+// A list window may leave a selection beside the hover's, so a pick may see two: each
+// tool takes the first of its kinds in its own order.
+TEST_F(Maus, ZweiAuswahlenDasWerkzeugNimmtDieErsteSeinerReihe) {
+  using h = hauptfenster_zustand;
+  ppunkt("P01", 100, 100);
+  ppunkt("P02", 200, 100);
+  linie("s01", "P01", "P02");
+  kreis("k01", 400);
+  spurkurve("K01", "P01");
+  auto m = std::make_unique<TMittelpunkt>("P01", "P02", 3, 0, false, false, "M01");
+  m->berechnen();
+  eintragen(std::move(m));
+  auto q = std::make_unique<TSpiegelpunkt>();
+  q->setze_name("Q01", "Q01");
+  eintragen(std::move(q));
+  enum class was { textanker, spiegelzentrum, traeger, punkt };
+  struct fall {
+    was w;
+    std::int32_t h::*erste;
+    std::int32_t h::*zweite;
+    const char* genommen;
+  } faelle[] = {
+      // The text tool asks the mirror point after the lines and circles.
+      {was::textanker, &h::auswahl_spiegelpunkt, &h::auswahl_kreis, "k01"},
+      {was::textanker, &h::auswahl_spiegelpunkt, &h::auswahl_strecke, "s01"},
+      {was::textanker, &h::auswahl_mittelpunkt, &h::auswahl_punkt, "P01"},
+      {was::textanker, &h::auswahl_kurve, &h::auswahl_spiegelpunkt, "Q01"},
+      // A mirror centre: points, then lines, then curves; never a circle.
+      {was::spiegelzentrum, &h::auswahl_kreis, &h::auswahl_kurve, "K01"},
+      {was::spiegelzentrum, &h::auswahl_kurve, &h::auswahl_strecke, "s01"},
+      {was::spiegelzentrum, &h::auswahl_strecke, &h::auswahl_spiegelpunkt, "Q01"},
+      // A carrier: lines, circles, curves.
+      {was::traeger, &h::auswahl_kurve, &h::auswahl_kreis, "k01"},
+      {was::traeger, &h::auswahl_kreis, &h::auswahl_strecke, "s01"},
+      // A point: free points first, the mirror point last.
+      {was::punkt, &h::auswahl_spiegelpunkt, &h::auswahl_mittelpunkt, "M01"},
+      {was::punkt, &h::auswahl_mittelpunkt, &h::auswahl_punkt, "P01"},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.genommen);
+    SCOPED_TRACE(static_cast<int>(f.w));
+    e() = einstellungen_zustand{};
+    startwerte_setzen();
+    z() = hauptfenster_zustand{};
+    konstruktion().punkt_liste[0]->setze_gebunden(false);
+    konstruktion().punkt_liste[0]->setze_gebunden_an("");
+    const auto waehlen = [&] {
+      auswahl_zuruecksetzen(z());
+      z().*f.erste = 0;
+      z().*f.zweite = 0;
+    };
+    std::string genommen;
+    switch (f.w) {
+      case was::textanker:
+        an(e().textelement_vorgaben.werkzeug_aktiv);
+        waehlen();
+        maus_runter(u, maustaste::links, 0, 0);
+        genommen = konstruktion().textelement_liste.back()->element();
+        break;
+      case was::spiegelzentrum:
+        an(e().spiegelpunkt_vorgaben.werkzeug_aktiv);
+        z().auswahl_punkt = 0;
+        maus_runter(u, maustaste::links, 0, 0);
+        waehlen();
+        maus_runter(u, maustaste::links, 0, 0);
+        genommen = konstruktion().spiegelpunkt_liste.back()->spiegelzentrum();
+        konstruktion().spiegelpunkt_liste.pop_back();
+        break;
+      case was::traeger:
+        binden_vorbereiten(u, 0);
+        waehlen();
+        maus_runter(u, maustaste::links, 0, 0);
+        genommen = konstruktion().punkt_liste[0]->gebunden_an();
+        break;
+      case was::punkt:
+        an(e().kreis_vorgaben.werkzeug_aktiv);
+        waehlen();
+        maus_runter(u, maustaste::links, 0, 0);
+        genommen = konstruktion().kreis_liste.back()->punkt1();
+        break;
+    }
+    EXPECT_EQ(genommen, f.genommen);
+  }
 }
 
 // --- Binding --------------------------------------------------------------------------------
