@@ -220,6 +220,8 @@ struct listen_editor_dienste {
   std::function<void()> rmsform_setzen;
   std::function<void()> rmsfarbe_setzen;
 };
+// Global because the editors are made by name from menus and the start-up, while the main
+// window, which lies above the dialogs, binds these once.
 listen_editor_dienste& listen_dienste();
 
 // --- The frame --------------------------------------------------------------------------------

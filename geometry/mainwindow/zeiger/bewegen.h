@@ -76,6 +76,8 @@ struct bewegen_zustand {
   // box's tooltip, which keeps the last description, be shown.
   bool beschreibung_unter_zeiger = false;
 };
+// Global because the move handler, the paint box's tooltip and the redraw share it between
+// Qt events that carry no handle to it.
 bewegen_zustand& bewegenzustand();
 
 // --- Descriptions (pure: the construction and the settings only) ----------------------------

@@ -75,6 +75,8 @@ struct maus_zustand {
   // Name of the point `gezogener_punkt` names in the binding mode.
   std::string bindepunkt_name;
 };
+// Global because it lives as long as the one drawing surface and is read by the press,
+// move and release handlers, which Qt calls without a handle to it.
 maus_zustand& mauszustand();
 
 // --- Handlers (X, Y in paint-box pixels) -----------------------------------------------------
@@ -113,6 +115,8 @@ struct maus_erweiterungen {
   // The release while the region export is on.
   std::function<void(std::int32_t, std::int32_t)> bereich_loslassen;
 };
+// Global because the window and the dialogs fill these in at start-up, above the pointer,
+// which may not link against them.
 maus_erweiterungen& mauserweiterungen();
 
 // --- The main window -------------------------------------------------------------------------

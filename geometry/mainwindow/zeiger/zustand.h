@@ -144,7 +144,8 @@ struct hauptfenster_zustand {
   std::string gelesene_szene;
 };
 
-// The program's one main-window state.
+// The program's one main-window state. Global because the pointer, the window, the
+// context menus and the list editors all read and change the same selections.
 hauptfenster_zustand& hauptzustand();
 
 // --- Selections -----------------------------------------------------------------------------
