@@ -171,6 +171,11 @@ void listenfenster_zeigen(TForm1& form, std::string_view klasse) {
   fenster_nach_vorn(form.fenster(klasse));
 }
 
+void listenfenster_umschalten(TForm1& form, std::string_view klasse) {
+  aktion_beenden(form);
+  umschalten(form.fenster(klasse), true);
+}
+
 void rechnen_knopfClick(TForm1& form) {
   aktion_beenden(form);
   umschalten(form.fenster("TForm4"), true);

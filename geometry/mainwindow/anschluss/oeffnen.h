@@ -34,6 +34,10 @@ void dialog_anschliessen(dialog_verhalten& verhalten, QWidget& dialog, std::stri
 // `klasse` or, when it is shown already, brings it forward.
 void listenfenster_zeigen(TForm1& form, std::string_view klasse);
 
+// The point context menu's list item: ends a running construction action, then closes the
+// list editor of class `klasse` when it is shown, or shows it in its normal state.
+void listenfenster_umschalten(TForm1& form, std::string_view klasse);
+
 // `rechnen_knopf`: toggles the calculator window `TForm4` (ends a running action first).
 void rechnen_knopfClick(TForm1& form);
 // "Druckgröße wählen": toggles the print size window `TForm32`.

@@ -9,6 +9,7 @@
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/punktstil_dialog.h"
 #include "geometry/files/programm_helfer.h"
+#include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
@@ -565,20 +566,7 @@ void befehle(befehlstabelle& t) {
     binden_vorbereiten(u, auswahl_von<TPunkt>());
   };
   t["rmppliste_anzeigen"] = [](QAction&) {
-    TForm1* f = fenster();
-    if (!f) return;
-    if (zeichenaktion_aktiv()) f->ende();
-    QWidget* w = f->fenster("TForm15");
-    if (!w) return;
-    if (w->isVisible()) {
-      try {
-        w->close();
-      } catch (const std::exception&) {
-      }
-      return;
-    }
-    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    fenster_nach_vorn(w);
+    if (TForm1* f = fenster()) listenfenster_umschalten(*f, "TForm15");
   };
 
   // --- Lines ---
