@@ -331,11 +331,21 @@ void maus_hoch(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   const bool linie = m.linie_begonnen;
   m.linie_begonnen = false;
   if (zieht_etwas(z)) {
-    // The drag ends; the dragged kind settles the object its selection names.
+    // The drag ends. A kind that settles its object (the free point) ends its drag alone;
+    // otherwise every drag of the boxes ends together.
+    const schritte::zeigerart* setzt = nullptr;
     for (const schritte::zeigerart& r : schritte::zeigerarten()) {
-      if (!r.zieht || !(z.*r.zieht)) continue;
-      if (r.zug_enden) r.zug_enden(z.*r.auswahl);
-      z.*r.zieht = false;
+      if (r.zieht && r.zug_enden && z.*r.zieht) {
+        setzt = &r;
+        break;
+      }
+    }
+    if (setzt) {
+      setzt->zug_enden(z.*setzt->auswahl);
+      z.*setzt->zieht = false;
+    } else {
+      for (const schritte::zeigerart& r : schritte::zeigerarten())
+        if (r.zieht) z.*r.zieht = false;
     }
   } else if (linie && linienwerkzeug_an(e)) {
     // Without memory for a new end point the release stops before the redraw.

@@ -200,6 +200,24 @@ TEST_F(Maus, PunktwerkzeugSetztAuchAufEinenPunktUndZiehtFarben) {
   EXPECT_EQ(u.paintbox, zeiger_punktwerkzeug);
 }
 
+// A release ends the free point's drag alone; only without it do the boxes' drags end,
+// all of them together.
+TEST_F(Maus, LoslassenBeendetDenPunktzugAllein) {
+  ppunkt("P01", 50, 50);
+  druecken(50, 50);
+  ASSERT_TRUE(z().ziehen_punkt);
+  z().ziehen_text = true;
+  maus_hoch(u, 50, 50);
+  EXPECT_FALSE(z().ziehen_punkt);
+  EXPECT_TRUE(z().ziehen_text);
+
+  z().ziehen_winkelanzeige = z().ziehen_laengenanzeige = true;
+  maus_hoch(u, 50, 50);
+  EXPECT_FALSE(z().ziehen_text);
+  EXPECT_FALSE(z().ziehen_winkelanzeige);
+  EXPECT_FALSE(z().ziehen_laengenanzeige);
+}
+
 TEST_F(Maus, OhneWerkzeugZiehenVerschiebenUndAndereTasten) {
   TPunkt& p = ppunkt("P01", 50, 50);
   ppunkt("P02", 150, 50);
