@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <string>
+#include <vector>
+
 #include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/druckgroesse_dialog.h"
 #include "geometry/dialogs/listen_editoren_punkte.h"
@@ -84,6 +87,55 @@ TEST_F(Hauptfenster, ListenEditorenImProgramm) {
     menue->close();
   }
   listen_dienste() = {};
+}
+
+// The start makes its windows group by group, one progress step after each group, and
+// within a group in this order; the list editors take their places among the other
+// windows. The main window's children keep the creation order, so the order shows there.
+TEST_F(Hauptfenster, StartMachtDieFensterInIhrenGruppenUndIhrerFolge) {
+  const std::vector<std::vector<std::string>> gruppen{
+      {"TForm2", "TForm3", "TForm4"},
+      {"Tform6", "TForm7", "TForm8"},
+      {"TForm9", "TForm10", "TForm11"},
+      {"TForm12", "TForm13", "TForm15"},
+      {"TForm16", "TForm17", "TForm18"},
+      {"TForm19", "TForm20", "TForm21"},
+      {"TForm22", "TForm23", "TForm24"},
+      {"TForm25", "TForm26", "TForm27"},
+      {"TForm28", "TForm29", "TForm30"},
+      {"TForm31", "TForm32", "TForm33"},
+      {"TForm34", "TForm35", "TForm36"},
+      {"TForm37", "TForm38", "TForm39"},
+      {"Tform40", "TForm41", "TForm84", "TForm87"},
+      {"TForm90", "TForm91"},
+      {"TForm95"},
+  };
+  std::vector<std::string> alle;
+  for (const auto& g : gruppen) alle.insert(alle.end(), g.begin(), g.end());
+  alle.push_back("TForm97");
+
+  programm p;
+  // The windows made so far, by class name, in the order of the main window's children.
+  const auto gemacht = [&] {
+    std::vector<std::string> namen;
+    for (QObject* kind : p.hauptfenster().children())
+      for (const std::string& k : alle)
+        if (p.hauptfenster().fenster(k) == kind) namen.push_back(k);
+    return namen;
+  };
+  std::vector<std::vector<std::string>> nach_schritten;
+  p.nach_schritt = [&](int) { nach_schritten.push_back(gemacht()); };
+  ASSERT_TRUE(p.starten({"/INI=" + ini}));
+
+  ASSERT_EQ(nach_schritten.size(), gruppen.size() + 1);
+  std::vector<std::string> erwartet;
+  EXPECT_EQ(nach_schritten[0], erwartet) << "the splash's own step comes before any group";
+  for (std::size_t i = 0; i < gruppen.size(); ++i) {
+    erwartet.insert(erwartet.end(), gruppen[i].begin(), gruppen[i].end());
+    EXPECT_EQ(nach_schritten[i + 1], erwartet) << "after group " << i + 1;
+  }
+  erwartet.push_back("TForm97");
+  EXPECT_EQ(gemacht(), erwartet);
 }
 
 // A menu opened from an editor names the editor's object, never the one the main window
