@@ -23,9 +23,7 @@
 #include "common/kern/zahlformat.h"
 #include "common/kern/zahltexte.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
-#include "geometry/dialogs/listen_editoren_linien.h"
-#include "geometry/dialogs/listen_editoren_punkte.h"
-#include "geometry/dialogs/listen_editoren_weitere.h"
+#include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/objects/konstruktion.h"
 #include "platform/gui/dialog_tasten.h"
@@ -128,11 +126,15 @@ std::span<const listen_art> listen_arten() {
          {punkt_listen_arten(), linien_listen_arten(), weitere_listen_arten()}) {
       for (const listen_art& a : familie) {
         assert(a.liste < anzahl_listen && !da[a.liste]);
+        assert(!a.klasse.empty() && a.beschreibung);
         z[a.liste] = a;
         da[a.liste] = true;
       }
     }
     assert(std::all_of(da.begin(), da.end(), [](bool d) { return d; }));
+    // The program registers the editors by class name: one window per name.
+    for (std::size_t i = 0; i < z.size(); ++i)
+      for (std::size_t j = i + 1; j < z.size(); ++j) assert(z[i].klasse != z[j].klasse);
     return z;
   }();
   return zeilen;
@@ -216,11 +218,12 @@ bool vor(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-listen_editor::listen_editor(editor_beschreibung beschreibung, QWidget* eltern)
+listen_editor::listen_editor(const listen_art& art, QWidget* eltern)
     : QWidget(eltern,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      b_(std::move(beschreibung)) {
-  setObjectName(QStringLiteral("Form%1").arg(b_.nummer));
+      klasse_(art.klasse),
+      b_(art.beschreibung()) {
+  setObjectName(qname(std::string_view(klasse_).substr(1)));
   setWindowTitle(aus_1252(b_.caption));
   setToolTip(aus_1252(b_.form_hinweis.empty() ? "Liste der " + b_.plural + " zum Bearbeiten"
                                               : b_.form_hinweis));
@@ -236,8 +239,6 @@ listen_editor::listen_editor(editor_beschreibung beschreibung, QWidget* eltern)
 }
 
 listen_editor::~listen_editor() = default;
-
-std::string listen_editor::klasse() const { return "TForm" + std::to_string(b_.nummer); }
 
 void listen_editor::widgets_anlegen() {
   auto* gitter = new QGridLayout(this);

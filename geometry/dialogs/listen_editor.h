@@ -5,9 +5,11 @@
 // and open the main window's context menu of the kind for it.
 //
 // One frame, `listen_editor`, does everything; what differs between the kinds is data:
-// an `editor_beschreibung` per kind (listen_editoren_*.cpp) with its captions, fields,
-// parent combos, menu priming and the few deviations as flags, and a `listen_art` row
-// per kind with what other editors and the style dialogs need of it. The frame reaches
+// a `listen_art` row per kind (listen_editoren_*.cpp) with its window's class name, the
+// function that describes its editor (an `editor_beschreibung` with its captions,
+// fields, parent combos, menu priming and the few deviations as flags) and what other
+// editors and the style dialogs need of it. Every editor is a `listen_editor` made from
+// its kind's row; the program finds it by the row's class name. The frame reaches
 // the objects only through `objekt_zugriff`, which `listen_zugriff<T>` (listen_tabelle.h)
 // implements over the kind's list with the kind's typed getters and setters.
 //
@@ -176,14 +178,13 @@ struct combo_beschreibung {
 };
 
 struct editor_beschreibung {
-  int nummer = 0;            // the form number: the class is "TForm" and the number
   std::int32_t art = 0;      // the kind's first code (`tabelle<T>`), for the coordinate dialog
   std::string caption;       // "Punkte bearbeiten"
   std::string plural;        // "Punkte": the list's hint
   std::string form_hinweis;  // empty: "Liste der " + plural + " zum Bearbeiten"
   QSize groesse;             // designed client size
-  std::string menue;  // "pp_kontext_menu"
-  int dx = 10;        // menu offset right of the window
+  std::string menue;         // "pp_kontext_menu"
+  int dx = 10;               // menu offset right of the window
   int dy = 60;
   std::string gruppe;  // caption of `GroupBox1`; empty: no group box
   std::vector<combo_beschreibung> combos;
@@ -226,15 +227,20 @@ listen_editor_dienste& listen_dienste();
 
 // --- The frame --------------------------------------------------------------------------------
 
+struct listen_art;
+
 class listen_editor : public QWidget {
   Q_OBJECT
 
  public:
-  listen_editor(editor_beschreibung beschreibung, QWidget* eltern);
+  // The editor of the kind of row `art`, described by the row's function.
+  explicit listen_editor(const listen_art& art, QWidget* eltern = nullptr);
   ~listen_editor() override;
 
   const editor_beschreibung& beschreibung() const { return b_; }
-  std::string klasse() const;  // "TForm" and the form number
+  // The window's class name from its row ("TForm15"); the object name is the same
+  // without the leading "T".
+  const std::string& klasse() const { return klasse_; }
 
   // Rebuilds the rows and the parent combos; no row is selected afterwards.
   void aktualisieren();
@@ -298,6 +304,7 @@ class listen_editor : public QWidget {
   void befehl(const std::function<void()>& f);
   void koordinaten_aendern(std::int32_t zeile);
 
+  std::string klasse_;
   editor_beschreibung b_;
   std::int32_t zeilen_index_ = 0;
   std::string name1_gemerkt_;
@@ -318,13 +325,17 @@ class listen_zeilen_delegate : public QStyledItemDelegate {
 };
 
 // --- The rows of the list kinds -------------------------------------------------------------
-// Each kind family (listen_editoren_punkte, _linien, _weitere) holds everything of its
-// kinds' editors: the tables, the editor classes and one row per kind, which it exports.
-// The frame and the style dialogs walk the rows by list number and name no kind.
+// Each kind family (listen_editoren_punkte.cpp, _linien.cpp, _weitere.cpp) holds
+// everything of its kinds' editors: the tables and one row per kind, which it exports.
+// The frame, the style dialogs and the program's start walk the rows and name no kind.
 
 struct listen_art {
   std::size_t liste = 0;  // the kind's list number (`listennummer`)
   std::int32_t art = 0;   // its first kind code
+  // Its editor window: the class name the program registers it under and finds it by
+  // ("TForm15"), and the description its editor is made from.
+  std::string_view klasse;
+  editor_beschreibung (*beschreibung)() = nullptr;
   // The parent combos' source its objects belong to, and their names there (cut to 5), in
   // list order; `quelle_keine` and nullptr for a kind whose objects are no parents.
   combo_quelle quelle = quelle_keine;
@@ -337,17 +348,10 @@ struct listen_art {
   std::span<const namens_punkt> namens_punkte;
 };
 
-// The rows of every list, indexed by list number.
+// The rows of every list, indexed by list number. A new kind joins its family's source:
+// its table (a `tabelle<T>` that names every column the editor shows, with `mit_stil` /
+// `mit_position` where its double-clicks need them) in the function that describes its
+// editor, and its row among the family's rows.
 std::span<const listen_art> listen_arten();
 
-// An editor class of one kind, made by the main window by its type. A new kind joins its
-// family: its class declared with this in the family's header (listen_editoren_*.h), its
-// table in the family's source (a `tabelle<T>` that names every column the editor shows,
-// with `mit_stil` / `mit_position` where its double-clicks need them), the constructor
-// from that table, and its row among the family's rows.
-#define ZIRKO_LISTEN_EDITOR(klasse)             \
-  class klasse : public listen_editor {         \
-   public:                                      \
-    explicit klasse(QWidget* eltern = nullptr); \
-  };
 }  // namespace zirko

@@ -1,6 +1,4 @@
 // The list editors of the ten straight line kinds.
-#include "geometry/dialogs/listen_editoren_linien.h"
-
 #include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/objects/lotgerade.h"
 #include "geometry/objects/lotstrecke.h"
@@ -71,9 +69,9 @@ void punkt_linie(tabelle<T>& t) {
 }
 
 // Every line editor's panel carries the same hint.
-editor_beschreibung linien_grundlage(int nummer, std::string caption, std::string plural,
-                                     QSize groesse, std::string menue, std::string gruppe) {
-  editor_beschreibung b = grundlage(nummer, std::move(caption), std::move(plural), groesse,
+editor_beschreibung linien_grundlage(std::string caption, std::string plural, QSize groesse,
+                                     std::string menue, std::string gruppe) {
+  editor_beschreibung b = grundlage(std::move(caption), std::move(plural), groesse,
                                     std::move(menue), 10, 60, std::move(gruppe));
   b.rahmen_hinweis = rahmen_hinweis;
   return b;
@@ -85,9 +83,9 @@ constexpr const char* punkt_2 = "Koordinaten des 2. Punktes";
 // Segments, rays and lines share the class `TStrecke`'s fields and setters; the segment
 // (`strecke`) adds length and angle, the double-click actions and the fixed length.
 template <class T>
-editor_beschreibung strecken_art(int nummer, std::string caption, std::string plural, QSize groesse,
+editor_beschreibung strecken_art(std::string caption, std::string plural, QSize groesse,
                                  std::string art, bool strecke) {
-  editor_beschreibung b = linien_grundlage(nummer, std::move(caption), std::move(plural), groesse,
+  editor_beschreibung b = linien_grundlage(std::move(caption), std::move(plural), groesse,
                                            "s_kontext_menu", "Punkte");
   tabelle<T> t(b);
   punktpaar(t);
@@ -108,9 +106,9 @@ editor_beschreibung strecken_art(int nummer, std::string caption, std::string pl
 }
 
 template <class T>
-editor_beschreibung lot_art(int nummer, std::string caption, std::string plural, QSize groesse,
+editor_beschreibung lot_art(std::string caption, std::string plural, QSize groesse,
                             std::string art) {
-  editor_beschreibung b = linien_grundlage(nummer, std::move(caption), std::move(plural), groesse,
+  editor_beschreibung b = linien_grundlage(std::move(caption), std::move(plural), groesse,
                                            "s_kontext_menu", "Punkt- und Linienelement");
   tabelle<T> t(b);
   punkt_linie(t);
@@ -120,10 +118,9 @@ editor_beschreibung lot_art(int nummer, std::string caption, std::string plural,
 }
 
 template <class T>
-editor_beschreibung winkelhalbierende(int nummer, QSize groesse, std::string form_hinweis) {
-  editor_beschreibung b =
-      linien_grundlage(nummer, "Winkelhalbierende bearbeiten", "Winkelhalbierenden", groesse,
-                       "w_kontext_menu", "Linienelemente");
+editor_beschreibung winkelhalbierende(QSize groesse, std::string form_hinweis) {
+  editor_beschreibung b = linien_grundlage("Winkelhalbierende bearbeiten", "Winkelhalbierenden",
+                                           groesse, "w_kontext_menu", "Linienelemente");
   b.form_hinweis = std::move(form_hinweis);
   tabelle<T> t(b);
   t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<T>(&T::linie1), setze<T>(&T::setze_linie1));
@@ -140,7 +137,7 @@ editor_beschreibung winkelhalbierende(int nummer, QSize groesse, std::string for
 }
 
 editor_beschreibung mittelsenkrechten() {
-  editor_beschreibung b = linien_grundlage(23, "Mittelsenkrechten bearbeiten", "Mittelsenkrechten",
+  editor_beschreibung b = linien_grundlage("Mittelsenkrechten bearbeiten", "Mittelsenkrechten",
                                            {320, 266}, "s_kontext_menu", "Punkte");
   tabelle<TMittelsenkrechte> t(b);
   punktpaar(t);
@@ -150,7 +147,7 @@ editor_beschreibung mittelsenkrechten() {
 }
 
 editor_beschreibung senkrechten() {
-  editor_beschreibung b = linien_grundlage(28, "Senkrechte bearbeiten", "Senkrechten", {272, 220},
+  editor_beschreibung b = linien_grundlage("Senkrechte bearbeiten", "Senkrechten", {272, 220},
                                            "s_kontext_menu", "Punkt- und Linienelement");
   tabelle<TSenkrechte> t(b);
   punkt_linie(t);
@@ -160,7 +157,7 @@ editor_beschreibung senkrechten() {
 }
 
 editor_beschreibung parallelen() {
-  editor_beschreibung b = linien_grundlage(29, "Parallelen bearbeiten", "Parallelen", {341, 298},
+  editor_beschreibung b = linien_grundlage("Parallelen bearbeiten", "Parallelen", {341, 298},
                                            "pa_kontext_menu", "Punkt- und Linienelement");
   tabelle<TParallele> t(b);
   punkt_linie(t);
@@ -183,41 +180,30 @@ editor_beschreibung parallelen() {
   return b;
 }
 
-}  // namespace
+editor_beschreibung strecken() {
+  return strecken_art<TStrecke>("Strecken bearbeiten", "Strecken", {272, 231}, "Strecke", true);
+}
+editor_beschreibung strahlen() {
+  return strecken_art<TStrahl>("Strahlen bearbeiten", "Strahlen", {296, 255}, "Strahl", false);
+}
+editor_beschreibung geraden() {
+  return strecken_art<TGerade>("Geraden bearbeiten", "Geraden", {283, 242}, "Gerade", false);
+}
+editor_beschreibung lotstrecken() {
+  return lot_art<TLotStrecke>("Lotstrecken bearbeiten", "Lotstrecken", {272, 220}, "Lotstrecke");
+}
+editor_beschreibung lotgeraden() {
+  return lot_art<TLotgerade>("Lotgeraden bearbeiten", "Lotgeraden", {272, 218}, "Lotgerade");
+}
+editor_beschreibung winkelhalbierende_strahlen() {
+  return winkelhalbierende<TWinkelhalbierende1>(
+      {298, 247}, "Liste der Winkelhalbierenden (Strahlen) zum Bearbeiten");
+}
+editor_beschreibung winkelhalbierende_geraden() {
+  return winkelhalbierende<TWinkelhalbierende2>(
+      {272, 220}, "Liste der Winkelhalbierenden (Geraden) zum Bearbeiten");
+}
 
-TForm20::TForm20(QWidget* e)
-    : listen_editor(
-          strecken_art<TStrecke>(20, "Strecken bearbeiten", "Strecken", {272, 231}, "Strecke",
-                                 true),
-          e) {}
-TForm21::TForm21(QWidget* e)
-    : listen_editor(
-          strecken_art<TStrahl>(21, "Strahlen bearbeiten", "Strahlen", {296, 255}, "Strahl", false),
-          e) {}
-TForm22::TForm22(QWidget* e)
-    : listen_editor(
-          strecken_art<TGerade>(22, "Geraden bearbeiten", "Geraden", {283, 242}, "Gerade", false), e) {}
-TForm23::TForm23(QWidget* e) : listen_editor(mittelsenkrechten(), e) {}
-TForm24::TForm24(QWidget* e)
-    : listen_editor(lot_art<TLotStrecke>(24, "Lotstrecken bearbeiten", "Lotstrecken", {272, 220},
-                                         "Lotstrecke"),
-                    e) {}
-TForm25::TForm25(QWidget* e)
-    : listen_editor(
-          lot_art<TLotgerade>(25, "Lotgeraden bearbeiten", "Lotgeraden", {272, 218}, "Lotgerade"),
-          e) {}
-TForm26::TForm26(QWidget* e)
-    : listen_editor(winkelhalbierende<TWinkelhalbierende1>(
-                        26, {298, 247}, "Liste der Winkelhalbierenden (Strahlen) zum Bearbeiten"),
-                    e) {}
-TForm27::TForm27(QWidget* e)
-    : listen_editor(winkelhalbierende<TWinkelhalbierende2>(
-                        27, {272, 220}, "Liste der Winkelhalbierenden (Geraden) zum Bearbeiten"),
-                    e) {}
-TForm28::TForm28(QWidget* e) : listen_editor(senkrechten(), e) {}
-TForm29::TForm29(QWidget* e) : listen_editor(parallelen(), e) {}
-
-namespace {
 using E = einstellungen_zustand;
 // The menu items that name their object, by menu.
 constexpr namens_punkt s_namen[] = {{"rm_sform_setzen", "&Form ("}};
@@ -225,21 +211,28 @@ constexpr namens_punkt w_namen[] = {{"rm_wNebenwinkel_setzen", "&Nebenwinkel ("}
 constexpr namens_punkt pa_namen[] = {{"rm_paform", "&Form ("}};
 // Each straight line kind is a parent of the line source and has its line record.
 constexpr listen_art zeilen[] = {
-    linienart_zeile<TStrecke, &E::strecken_vorgaben>(quelle_linien, "Strecken", s_namen),
-    linienart_zeile<TStrahl, &E::strahl_vorgaben>(quelle_linien, "Strahlen", s_namen),
-    linienart_zeile<TGerade, &E::geraden_vorgaben>(quelle_linien, "Geraden", s_namen),
+    linienart_zeile<TStrecke, &E::strecken_vorgaben>({"TForm20", strecken}, quelle_linien,
+                                                     "Strecken", s_namen),
+    linienart_zeile<TStrahl, &E::strahl_vorgaben>({"TForm21", strahlen}, quelle_linien,
+                                                  "Strahlen", s_namen),
+    linienart_zeile<TGerade, &E::geraden_vorgaben>({"TForm22", geraden}, quelle_linien,
+                                                   "Geraden", s_namen),
     linienart_zeile<TMittelsenkrechte, &E::mittelsenkrechten_vorgaben>(
-        quelle_linien, "Mittelsenkrechten", s_namen),
-    linienart_zeile<TLotStrecke, &E::lotstrecken_vorgaben>(quelle_linien, "Lotstrecken",
-                                                           s_namen),
-    linienart_zeile<TLotgerade, &E::lotgeraden_vorgaben>(quelle_linien, "Lotgeraden", s_namen),
+        {"TForm23", mittelsenkrechten}, quelle_linien, "Mittelsenkrechten", s_namen),
+    linienart_zeile<TLotStrecke, &E::lotstrecken_vorgaben>({"TForm24", lotstrecken},
+                                                           quelle_linien, "Lotstrecken", s_namen),
+    linienart_zeile<TLotgerade, &E::lotgeraden_vorgaben>({"TForm25", lotgeraden}, quelle_linien,
+                                                         "Lotgeraden", s_namen),
     linienart_zeile<TWinkelhalbierende1, &E::winkelhalbierende1_vorgaben>(
-        quelle_linien, "Winkelhalbierenden/Strahl", w_namen),
+        {"TForm26", winkelhalbierende_strahlen}, quelle_linien, "Winkelhalbierenden/Strahl",
+        w_namen),
     linienart_zeile<TWinkelhalbierende2, &E::winkelhalbierende2_vorgaben>(
-        quelle_linien, "Winkelhalbierenden/Gerade", w_namen),
-    linienart_zeile<TSenkrechte, &E::senkrechten_vorgaben>(quelle_linien, "Senkrechten",
-                                                           s_namen),
-    linienart_zeile<TParallele, &E::parallelen_vorgaben>(quelle_linien, "Parallelen", pa_namen),
+        {"TForm27", winkelhalbierende_geraden}, quelle_linien, "Winkelhalbierenden/Gerade",
+        w_namen),
+    linienart_zeile<TSenkrechte, &E::senkrechten_vorgaben>({"TForm28", senkrechten},
+                                                           quelle_linien, "Senkrechten", s_namen),
+    linienart_zeile<TParallele, &E::parallelen_vorgaben>({"TForm29", parallelen}, quelle_linien,
+                                                         "Parallelen", pa_namen),
 };
 }  // namespace
 

@@ -1,6 +1,4 @@
 // The list editors of the five point kinds.
-#include "geometry/dialogs/listen_editoren_punkte.h"
-
 #include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/mittelpunkt.h"
@@ -26,7 +24,7 @@ void punktmenue(const T& o, const menue_vorbereitung& m) {
 
 editor_beschreibung punkte() {
   editor_beschreibung b =
-      grundlage(15, "Punkte bearbeiten", "Punkte", {300, 222}, "pp_kontext_menu", 10, 60, "");
+      grundlage("Punkte bearbeiten", "Punkte", {300, 222}, "pp_kontext_menu", 10, 60, "");
   b.zeilen_index = false;
   b.auswahl_immer = false;
   tabelle<TPunkt> t(b);
@@ -59,7 +57,7 @@ editor_beschreibung punkte() {
 }
 
 editor_beschreibung mittelpunkte() {
-  editor_beschreibung b = grundlage(16, "Mittelpunkte bearbeiten", "Mittelpunkte", {289, 265},
+  editor_beschreibung b = grundlage("Mittelpunkte bearbeiten", "Mittelpunkte", {289, 265},
                                     "p_kontext_menu", 10, 60, "Punkte");
   tabelle<TMittelpunkt> t(b);
   t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt1),
@@ -73,7 +71,7 @@ editor_beschreibung mittelpunkte() {
 }
 
 editor_beschreibung lotfusspunkte() {
-  editor_beschreibung b = grundlage(17, "Lotfusspunkte bearbeiten", "Lotfusspunkte", {273, 242},
+  editor_beschreibung b = grundlage("Lotfusspunkte bearbeiten", "Lotfusspunkte", {273, 242},
                                     "p_kontext_menu", 10, 60, "Punkt- und Linienelement");
   // Its combos show nothing and change nothing.
   b.zeilen_index = false;
@@ -88,7 +86,7 @@ editor_beschreibung lotfusspunkte() {
 }
 
 editor_beschreibung schnittpunkte() {
-  editor_beschreibung b = grundlage(18, "Schnittpunkte bearbeiten", "Schnittpunkte", {276, 251},
+  editor_beschreibung b = grundlage("Schnittpunkte bearbeiten", "Schnittpunkte", {276, 251},
                                     "p_kontext_menu", 10, 60, "Linienelemente");
   tabelle<TSchnittpunkt> t(b);
   t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie1),
@@ -102,7 +100,7 @@ editor_beschreibung schnittpunkte() {
 }
 
 editor_beschreibung spiegelpunkte() {
-  editor_beschreibung b = grundlage(19, "Spiegelpunkte bearbeiten", "Spiegelpunkte", {313, 310},
+  editor_beschreibung b = grundlage("Spiegelpunkte bearbeiten", "Spiegelpunkte", {313, 310},
                                     "spl_kontext_menu", 50, 40, "Punkt und Spiegelzentrum");
   using S = TSpiegelpunkt;
   tabelle<S> t(b);
@@ -166,15 +164,6 @@ editor_beschreibung spiegelpunkte() {
   return b;
 }
 
-}  // namespace
-
-TForm15::TForm15(QWidget* eltern) : listen_editor(punkte(), eltern) {}
-TForm16::TForm16(QWidget* eltern) : listen_editor(mittelpunkte(), eltern) {}
-TForm17::TForm17(QWidget* eltern) : listen_editor(lotfusspunkte(), eltern) {}
-TForm18::TForm18(QWidget* eltern) : listen_editor(schnittpunkte(), eltern) {}
-TForm19::TForm19(QWidget* eltern) : listen_editor(spiegelpunkte(), eltern) {}
-
-namespace {
 using E = einstellungen_zustand;
 // The menu items that name their object, by menu.
 constexpr namens_punkt pp_namen[] = {{"rm_ppwerte", "Koordinaten&werte ("}};
@@ -182,11 +171,15 @@ constexpr namens_punkt p_namen[] = {{"rm_pForm", "&Form ("}};
 constexpr namens_punkt spl_namen[] = {{"rm_splform", "Punkt&form ("}};
 // Each point kind is a parent of the point source and has its point record.
 constexpr listen_art zeilen[] = {
-    punktart_zeile<TPunkt, &E::punkt_vorgaben>(quelle_punkte, pp_namen),
-    punktart_zeile<TMittelpunkt, &E::mittelpunkt_vorgaben>(quelle_punkte, p_namen),
-    punktart_zeile<TLotfusspunkt, &E::lotfusspunkt_vorgaben>(quelle_punkte, p_namen),
-    punktart_zeile<TSchnittpunkt, &E::schnittpunkt_vorgaben>(quelle_punkte, p_namen),
-    punktart_zeile<TSpiegelpunkt, &E::spiegelpunkt_vorgaben>(quelle_punkte, spl_namen),
+    punktart_zeile<TPunkt, &E::punkt_vorgaben>({"TForm15", punkte}, quelle_punkte, pp_namen),
+    punktart_zeile<TMittelpunkt, &E::mittelpunkt_vorgaben>({"TForm16", mittelpunkte},
+                                                           quelle_punkte, p_namen),
+    punktart_zeile<TLotfusspunkt, &E::lotfusspunkt_vorgaben>({"TForm17", lotfusspunkte},
+                                                             quelle_punkte, p_namen),
+    punktart_zeile<TSchnittpunkt, &E::schnittpunkt_vorgaben>({"TForm18", schnittpunkte},
+                                                             quelle_punkte, p_namen),
+    punktart_zeile<TSpiegelpunkt, &E::spiegelpunkt_vorgaben>({"TForm19", spiegelpunkte},
+                                                             quelle_punkte, spl_namen),
 };
 }  // namespace
 

@@ -1,7 +1,5 @@
 // The list editors of circles, text elements, curves, angle and length displays and the
 // rays and lines at an angle.
-#include "geometry/dialogs/listen_editoren_weitere.h"
-
 #include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
@@ -17,7 +15,7 @@ namespace {
 
 editor_beschreibung kreise() {
   editor_beschreibung b =
-      grundlage(30, "Kreise bearbeiten", "Kreise", {272, 241}, "k_kontext_menu", 10, 60, "Punkte");
+      grundlage("Kreise bearbeiten", "Kreise", {272, 241}, "k_kontext_menu", 10, 60, "Punkte");
   tabelle<TKreis> t(b);
   t.combo("Mittelpunkt: ", "s_punkt1", quelle_punkte, lies<TKreis>(&TKreis::punkt1),
           setze<TKreis>(&TKreis::setze_punkt1));
@@ -57,7 +55,7 @@ editor_beschreibung kreise() {
 }
 
 editor_beschreibung textelemente() {
-  editor_beschreibung b = grundlage(31, "Textelemente bearbeiten", "Textelemente", {272, 241},
+  editor_beschreibung b = grundlage("Textelemente bearbeiten", "Textelemente", {272, 241},
                                     "te_kontext_menu", 50, 40, "Punkt- oder Linienelement");
   tabelle<TTextelement> t(b);
   t.combo("beschriftetes Element: ", "s_linie", quelle_punkte | quelle_linien,
@@ -79,7 +77,7 @@ editor_beschreibung textelemente() {
 
 editor_beschreibung kurven() {
   editor_beschreibung b =
-      grundlage(34, "Kurven bearbeiten", "Kurven", {304, 205}, "ku_kontext_menu", 50, 40, "");
+      grundlage("Kurven bearbeiten", "Kurven", {304, 205}, "ku_kontext_menu", 50, 40, "");
   b.zeilen_index = false;
   b.aktivierung_nur_zeilen = true;
   tabelle<TKurve> t(b);
@@ -110,7 +108,7 @@ editor_beschreibung kurven() {
 }
 
 editor_beschreibung winkelanzeigen() {
-  editor_beschreibung b = grundlage(35, "Winkelanzeigen bearbeiten", "Winkelanzeigen", {317, 274},
+  editor_beschreibung b = grundlage("Winkelanzeigen bearbeiten", "Winkelanzeigen", {317, 274},
                                     "wi_kontext_menu", 50, 40, "Linienelemente");
   tabelle<TWinkelelement> t(b);
   t.combo("1. Linie:", "s_linie1", quelle_linien, lies<TWinkelelement>(&TWinkelelement::linie1),
@@ -131,7 +129,7 @@ editor_beschreibung winkelanzeigen() {
 }
 
 editor_beschreibung laengenanzeigen() {
-  editor_beschreibung b = grundlage(36, "L\xE4ngenanzeigen bearbeiten", "L\xE4ngenanzeigen",
+  editor_beschreibung b = grundlage("L\xE4ngenanzeigen bearbeiten", "L\xE4ngenanzeigen",
                                     {306, 273}, "la_kontext_menu", 50, 40, "Punkte");
   using L = TLaengenelement;
   tabelle<L> t(b);
@@ -151,9 +149,8 @@ editor_beschreibung laengenanzeigen() {
 }
 
 template <class T>
-editor_beschreibung winkel_art(int nummer, std::string caption, std::string plural,
-                               std::string art) {
-  editor_beschreibung b = grundlage(nummer, std::move(caption), std::move(plural), {272, 235},
+editor_beschreibung winkel_art(std::string caption, std::string plural, std::string art) {
+  editor_beschreibung b = grundlage(std::move(caption), std::move(plural), {272, 235},
                                     "wis_kontext_menu", 10, 60, "Punkt- und Linienelement");
   tabelle<T> t(b);
   t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
@@ -171,23 +168,14 @@ editor_beschreibung winkel_art(int nummer, std::string caption, std::string plur
   return b;
 }
 
-}  // namespace
+editor_beschreibung winkelstrahlen() {
+  return winkel_art<TWinkelstrahl>("Winkelstrahlen bearbeiten", "Winkelstrahlen", "Winkelstrahl");
+}
 
-TForm30::TForm30(QWidget* e) : listen_editor(kreise(), e) {}
-TForm31::TForm31(QWidget* e) : listen_editor(textelemente(), e) {}
-TForm34::TForm34(QWidget* e) : listen_editor(kurven(), e) {}
-TForm35::TForm35(QWidget* e) : listen_editor(winkelanzeigen(), e) {}
-TForm36::TForm36(QWidget* e) : listen_editor(laengenanzeigen(), e) {}
-TForm37::TForm37(QWidget* e)
-    : listen_editor(winkel_art<TWinkelstrahl>(37, "Winkelstrahlen bearbeiten", "Winkelstrahlen",
-                                              "Winkelstrahl"),
-                    e) {}
-TForm38::TForm38(QWidget* e)
-    : listen_editor(winkel_art<TWinkelgerade>(38, "Winkelgeraden bearbeiten", "Winkelgeraden",
-                                              "Winkelgerade"),
-                    e) {}
+editor_beschreibung winkelgeraden() {
+  return winkel_art<TWinkelgerade>("Winkelgeraden bearbeiten", "Winkelgeraden", "Winkelgerade");
+}
 
-namespace {
 using E = einstellungen_zustand;
 // The menu items that name their object, by menu.
 constexpr namens_punkt k_namen[] = {{"rm_krform", "&Form ("}};
@@ -199,17 +187,20 @@ constexpr namens_punkt la_namen[] = {{"rm_laRahmenradius", "&Rahmenradius ("}};
 // frame of theirs; the curves' style codes are no list of their own (stil_ziele.cpp).
 // Circles, text elements and displays are no parents.
 constexpr listen_art zeilen[] = {
-    linienart_zeile<TKreis, &E::kreis_vorgaben>(quelle_keine, "Kreise", k_namen),
-    rahmenart_zeile<TTextelement, &E::textelement_vorgaben>(quelle_keine, "Textelementrahmen",
-                                                             te_namen),
-    art_zeile<TKurve>(quelle_kurven, ku_namen),
+    linienart_zeile<TKreis, &E::kreis_vorgaben>({"TForm30", kreise}, quelle_keine, "Kreise",
+                                                k_namen),
+    rahmenart_zeile<TTextelement, &E::textelement_vorgaben>(
+        {"TForm31", textelemente}, quelle_keine, "Textelementrahmen", te_namen),
+    art_zeile<TKurve>({"TForm34", kurven}, quelle_kurven, ku_namen),
     rahmenart_zeile<TWinkelelement, &E::winkelanzeige_vorgaben>(
-        quelle_keine, "Winkelelementrahmen", wi_namen),
+        {"TForm35", winkelanzeigen}, quelle_keine, "Winkelelementrahmen", wi_namen),
     rahmenart_zeile<TLaengenelement, &E::laengenanzeige_vorgaben>(
-        quelle_keine, "L\xE4ngenelementrahmen", la_namen),
+        {"TForm36", laengenanzeigen}, quelle_keine, "L\xE4ngenelementrahmen", la_namen),
     // Their menu names its object in the angle's item (`winkel_angeben_caption`).
-    linienart_zeile<TWinkelstrahl, &E::winkelstrahl_vorgaben>(quelle_linien, "Winkelstrahlen"),
-    linienart_zeile<TWinkelgerade, &E::winkelgeraden_vorgaben>(quelle_linien, "Winkelgeraden"),
+    linienart_zeile<TWinkelstrahl, &E::winkelstrahl_vorgaben>({"TForm37", winkelstrahlen},
+                                                              quelle_linien, "Winkelstrahlen"),
+    linienart_zeile<TWinkelgerade, &E::winkelgeraden_vorgaben>({"TForm38", winkelgeraden},
+                                                               quelle_linien, "Winkelgeraden"),
 };
 }  // namespace
 

@@ -4,12 +4,14 @@
 // that a kind's table is a few lines and every getter and setter is the kind's own.
 // Shared field lists for the point kinds, the straight line kinds and the framed
 // annotations keep the tables short, and `art_zeile` and its kin make a kind's row.
-// Private to listen_editoren_*.cpp, which include the headers of their own kinds.
+// Private to listen_editoren_*.cpp, which include the headers of their own kinds, and to
+// listen_editor.cpp, which joins the families' rows.
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -181,11 +183,9 @@ class tabelle {
 };
 
 // The head of a kind's table.
-inline editor_beschreibung grundlage(int nummer, std::string caption, std::string plural,
-                                     QSize groesse, std::string menue, int dx, int dy,
-                                     std::string gruppe) {
+inline editor_beschreibung grundlage(std::string caption, std::string plural, QSize groesse,
+                                     std::string menue, int dx, int dy, std::string gruppe) {
   editor_beschreibung b;
-  b.nummer = nummer;
   b.caption = std::move(caption);
   b.plural = std::move(plural);
   b.groesse = groesse;
@@ -330,6 +330,18 @@ std::function<void(T&, std::string_view)> setze(void (K::*s)(std::string_view)) 
 
 // --- The rows of the kinds ----------------------------------------------------------------
 
+// The rows of each family (listen_editoren_punkte.cpp, _linien.cpp, _weitere.cpp), which
+// `listen_arten` joins by list number.
+std::span<const listen_art> punkt_listen_arten();
+std::span<const listen_art> linien_listen_arten();
+std::span<const listen_art> weitere_listen_arten();
+
+// A kind's editor window: its class name ("TForm15") and the function describing it.
+struct listen_fenster {
+  std::string_view klasse;
+  editor_beschreibung (*beschreibung)();
+};
+
 // The names of T's objects as the parent combos offer them.
 template <class T>
 void namen_von(std::vector<std::string>& n) {
@@ -337,13 +349,17 @@ void namen_von(std::vector<std::string>& n) {
     n.push_back(o->name().substr(0, name_laenge));
 }
 
-// The row of kind T: its list number and first code from the kind table, the parent
-// combos' source its objects belong to, and its menu's items that name their object.
+// The row of kind T: its list number and first code from the kind table, its editor
+// window, the parent combos' source its objects belong to, and its menu's items that name
+// their object.
 template <class T>
-constexpr listen_art art_zeile(combo_quelle quelle, std::span<const namens_punkt> namens = {}) {
+constexpr listen_art art_zeile(listen_fenster fenster, combo_quelle quelle,
+                               std::span<const namens_punkt> namens = {}) {
   listen_art a;
   a.liste = objektart_angaben<T>::nummer;
   a.art = objektart_angaben<T>::erste_art;
+  a.klasse = fenster.klasse;
+  a.beschreibung = fenster.beschreibung;
   a.quelle = quelle;
   if (quelle != quelle_keine) a.namen = namen_von<T>;
   a.namens_punkte = namens;
@@ -352,9 +368,9 @@ constexpr listen_art art_zeile(combo_quelle quelle, std::span<const namens_punkt
 
 // ... with its point record `feld` (the style dialogs' target of its code).
 template <class T, auto feld>
-constexpr listen_art punktart_zeile(combo_quelle quelle,
+constexpr listen_art punktart_zeile(listen_fenster fenster, combo_quelle quelle,
                                     std::span<const namens_punkt> namens = {}) {
-  listen_art a = art_zeile<T>(quelle, namens);
+  listen_art a = art_zeile<T>(fenster, quelle, namens);
   a.punktstil = {a.art, [](einstellungen_zustand& z) {
                    auto& r = z.*feld;
                    return punktstil_ziel{&r.stil, &r.stil_gemerkt, &r.autofarbe};
@@ -373,10 +389,11 @@ constexpr listen_art mit_linienstil(listen_art a, linienstil_ziel (*ziel)(einste
 
 // ... with its line record `feld`.
 template <class T, auto feld>
-constexpr listen_art linienart_zeile(combo_quelle quelle, const char* mehrzahl,
+constexpr listen_art linienart_zeile(listen_fenster fenster, combo_quelle quelle,
+                                     const char* mehrzahl,
                                      std::span<const namens_punkt> namens = {}) {
   return mit_linienstil(
-      art_zeile<T>(quelle, namens),
+      art_zeile<T>(fenster, quelle, namens),
       [](einstellungen_zustand& z) {
         auto& r = z.*feld;
         return linienstil_ziel{&r.stil, &r.stil_gemerkt, &r.breite, &r.breite_gemerkt,
@@ -387,10 +404,11 @@ constexpr listen_art linienart_zeile(combo_quelle quelle, const char* mehrzahl,
 
 // ... with the frame of its record `feld`.
 template <class T, auto feld>
-constexpr listen_art rahmenart_zeile(combo_quelle quelle, const char* mehrzahl,
+constexpr listen_art rahmenart_zeile(listen_fenster fenster, combo_quelle quelle,
+                                     const char* mehrzahl,
                                      std::span<const namens_punkt> namens = {}) {
   return mit_linienstil(
-      art_zeile<T>(quelle, namens),
+      art_zeile<T>(fenster, quelle, namens),
       [](einstellungen_zustand& z) {
         auto& r = z.*feld;
         return linienstil_ziel{&r.rahmenstil, &r.rahmenstil_gemerkt, &r.rahmenstrichbreite,

@@ -5,14 +5,16 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
 #include "geometry/dialogs/bildausschnitt_dialog.h"
 #include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/hilfe_vorgaben.h"
 #include "geometry/dialogs/info_fenster.h"
 #include "geometry/dialogs/koordinaten_dialog.h"
-#include "geometry/dialogs/listen_editoren_linien.h"
-#include "geometry/dialogs/listen_editoren_punkte.h"
-#include "geometry/dialogs/listen_editoren_weitere.h"
+#include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/personalisierung_dialog.h"
 #include "geometry/mainwindow/fenster/export.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
@@ -140,10 +142,9 @@ void hilfe_fenster_anlegen(TForm1& hauptfenster) {
   hauptfenster.fenster_eintragen("TForm90", f);
 }
 
-template <class E>
-void listen_editor_erzeugen(TForm1& form) {
+void listen_editor_erzeugen(TForm1& form, const listen_art& art) {
   listen_dienste_anschliessen();
-  auto* e = new E(&form);
+  auto* e = new listen_editor(art, &form);
   QPointer<listen_editor> p(e);
   form.fenster_eintragen(
       e->klasse(), e,
@@ -155,44 +156,20 @@ void listen_editor_erzeugen(TForm1& form) {
       });
 }
 
-#define ZIRKO_ERZEUGEN(klasse) template void listen_editor_erzeugen<klasse>(TForm1&);
-ZIRKO_ERZEUGEN(TForm15)
-ZIRKO_ERZEUGEN(TForm16)
-ZIRKO_ERZEUGEN(TForm17)
-ZIRKO_ERZEUGEN(TForm18)
-ZIRKO_ERZEUGEN(TForm19)
-ZIRKO_ERZEUGEN(TForm20)
-ZIRKO_ERZEUGEN(TForm21)
-ZIRKO_ERZEUGEN(TForm22)
-ZIRKO_ERZEUGEN(TForm23)
-ZIRKO_ERZEUGEN(TForm24)
-ZIRKO_ERZEUGEN(TForm25)
-ZIRKO_ERZEUGEN(TForm26)
-ZIRKO_ERZEUGEN(TForm27)
-ZIRKO_ERZEUGEN(TForm28)
-ZIRKO_ERZEUGEN(TForm29)
-ZIRKO_ERZEUGEN(TForm30)
-ZIRKO_ERZEUGEN(TForm31)
-ZIRKO_ERZEUGEN(TForm34)
-ZIRKO_ERZEUGEN(TForm35)
-ZIRKO_ERZEUGEN(TForm36)
-ZIRKO_ERZEUGEN(TForm37)
-ZIRKO_ERZEUGEN(TForm38)
-#undef ZIRKO_ERZEUGEN
+int form_nummer(std::string_view klasse) {
+  const std::size_t ziffern = klasse.find_last_not_of("0123456789") + 1;
+  int n = 0;
+  std::from_chars(klasse.data() + ziffern, klasse.data() + klasse.size(), n);
+  return n;
+}
 
 void listen_editoren_erzeugen(TForm1& form) {
-  for (auto* f : {listen_editor_erzeugen<TForm15>, listen_editor_erzeugen<TForm16>,
-                  listen_editor_erzeugen<TForm17>, listen_editor_erzeugen<TForm18>,
-                  listen_editor_erzeugen<TForm19>, listen_editor_erzeugen<TForm20>,
-                  listen_editor_erzeugen<TForm21>, listen_editor_erzeugen<TForm22>,
-                  listen_editor_erzeugen<TForm23>, listen_editor_erzeugen<TForm24>,
-                  listen_editor_erzeugen<TForm25>, listen_editor_erzeugen<TForm26>,
-                  listen_editor_erzeugen<TForm27>, listen_editor_erzeugen<TForm28>,
-                  listen_editor_erzeugen<TForm29>, listen_editor_erzeugen<TForm30>,
-                  listen_editor_erzeugen<TForm31>, listen_editor_erzeugen<TForm34>,
-                  listen_editor_erzeugen<TForm35>, listen_editor_erzeugen<TForm36>,
-                  listen_editor_erzeugen<TForm37>, listen_editor_erzeugen<TForm38>})
-    f(form);
+  std::vector<const listen_art*> folge;
+  for (const listen_art& a : listen_arten()) folge.push_back(&a);
+  std::stable_sort(folge.begin(), folge.end(), [](const listen_art* a, const listen_art* b) {
+    return form_nummer(a->klasse) < form_nummer(b->klasse);
+  });
+  for (const listen_art* a : folge) listen_editor_erzeugen(form, *a);
 }
 
 }  // namespace zirko

@@ -2,9 +2,12 @@
 // The dialogs that the start-up makes with the main window as their parent and registers
 // under their class names. The dialogs know nothing of the main window; what they ask
 // of it is bound here.
+#include <string_view>
+
 namespace zirko {
 
 class TForm1;
+struct listen_art;
 
 // "TForm9", the information window, with its "&Info" item in the menu bar; and the two
 // picture windows ("TForm87", "TForm84"), made later, which join the information window
@@ -21,12 +24,17 @@ void dreieck_fenster_erzeugen(TForm1& form);
 // the region export told to ask it.
 void bildausschnitt_dialog_erzeugen(TForm1& form);
 
-// A list editor (parent: the main window), registered under its class name with its
-// refresh; the first one binds what the editors use of the main window.
-template <class E>
-void listen_editor_erzeugen(TForm1& form);
+// The list editor of the kind of row `art` (parent: the main window), registered under
+// the row's class name with its refresh; the first one binds what the editors use of the
+// main window.
+void listen_editor_erzeugen(TForm1& form, const listen_art& art);
 
-// All 22 in creation order (tests, and a start-up that makes them in one place).
+// The number in a window's class name ("TForm29": 29, "Tform6": 6); the start makes its
+// windows by this number.
+int form_nummer(std::string_view klasse);
+
+// Every kind's list editor, in creation order (tests, and a start-up that makes them in
+// one place).
 void listen_editoren_erzeugen(TForm1& form);
 
 // "TForm97", made after the last group.

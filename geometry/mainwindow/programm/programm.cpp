@@ -6,11 +6,10 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/gui/frage_dialog.h"
-#include "geometry/dialogs/listen_editoren_linien.h"
-#include "geometry/dialogs/listen_editoren_punkte.h"
-#include "geometry/dialogs/listen_editoren_weitere.h"
+#include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/animation.h"
@@ -29,77 +28,63 @@ namespace zirko {
 
 namespace {
 
-// Every window joins its group here: a function that makes it (the main window as its
-// parent) and registers it under its class name; list windows register their refresh
-// with it.
-const std::array<std::vector<form_erzeugung>, formgruppen_anzahl> gruppen{{
-    /* 1: TForm2, TForm3, TForm4 */
-    {{"TForm2", xy_punkt_fenster_erzeugen},
-     {"TForm3", punktstil_dialog_erzeugen},
-     {"TForm4", kalkulo_erzeugen}},
-    /* 2: Tform6, TForm7, TForm8 */
-    {{"Tform6", text_dialog_erzeugen},
-     {"TForm7", beschriftung_dialog_erzeugen},
-     {"TForm8", linienstil_dialog_erzeugen}},
-    /* 3: TForm9, TForm10, TForm11 */
-    {{"TForm9", info_fenster_anlegen},
-     {"TForm10", koordinaten_dialog_erzeugen},
-     {"TForm11", raster_fenster_erzeugen}},
-    /* 4: TForm12, TForm13, TForm15 */
-    {{"TForm12", wert_dialog_erzeugen},
-     {"TForm13", textrahmen_dialog_erzeugen},
-     {"TForm15", listen_editor_erzeugen<TForm15>}},
-    /* 5: TForm16, TForm17, TForm18 */
-    {{"TForm16", listen_editor_erzeugen<TForm16>},
-     {"TForm17", listen_editor_erzeugen<TForm17>},
-     {"TForm18", listen_editor_erzeugen<TForm18>}},
-    /* 6: TForm19, TForm20, TForm21 */
-    {{"TForm19", listen_editor_erzeugen<TForm19>},
-     {"TForm20", listen_editor_erzeugen<TForm20>},
-     {"TForm21", listen_editor_erzeugen<TForm21>}},
-    /* 7: TForm22, TForm23, TForm24 */
-    {{"TForm22", listen_editor_erzeugen<TForm22>},
-     {"TForm23", listen_editor_erzeugen<TForm23>},
-     {"TForm24", listen_editor_erzeugen<TForm24>}},
-    /* 8: TForm25, TForm26, TForm27 */
-    {{"TForm25", listen_editor_erzeugen<TForm25>},
-     {"TForm26", listen_editor_erzeugen<TForm26>},
-     {"TForm27", listen_editor_erzeugen<TForm27>}},
-    /* 9: TForm28, TForm29, TForm30 */
-    {{"TForm28", listen_editor_erzeugen<TForm28>},
-     {"TForm29", listen_editor_erzeugen<TForm29>},
-     {"TForm30", listen_editor_erzeugen<TForm30>}},
-    /* 10: TForm31, TForm32, TForm33 */
-    {{"TForm31", listen_editor_erzeugen<TForm31>},
-     {"TForm32", druckgroesse_dialog_erzeugen},
-     {"TForm33", kurven_fenster_erzeugen}},
-    /* 11: TForm34, TForm35, TForm36 */
-    {{"TForm34", listen_editor_erzeugen<TForm34>},
-     {"TForm35", listen_editor_erzeugen<TForm35>},
-     {"TForm36", listen_editor_erzeugen<TForm36>}},
-    /* 12: TForm37, TForm38, TForm39 */
-    {{"TForm37", listen_editor_erzeugen<TForm37>},
-     {"TForm38", listen_editor_erzeugen<TForm38>},
-     {"TForm39", animation_fenster_erzeugen}},
-    /* 13: Tform40, TForm41, TForm84, TForm87 */
-    {{"Tform40", dynamische_berechnungen_erzeugen},
-     {"TForm41", dreieck_fenster_erzeugen},
-     {"TForm84", widmungsbild_anlegen},
-     {"TForm87", autorbild_anlegen}},
-    /* 14: TForm90, TForm91 */
-    {
-        {"TForm90", hilfe_fenster_anlegen},
-        {"TForm91",
-         [](TForm1& f) {
-           auto* d = new TForm91(&f);
-           d->setObjectName("Form91");
-           f.fenster_eintragen("TForm91", d);
-           // From now on the program's messages use this dialog.
-           common::hinweis_dialog_einsetzen(*d);
-         }},
-    },
-    /* 15: TForm95 */ {{"TForm95", bildausschnitt_dialog_erzeugen}},
-}};
+// Every window but the list editors, by the number in its class name: a function that
+// makes it (the main window as its parent) and registers it under its class name.
+const form_erzeugung fenster[] = {
+    {"TForm2", xy_punkt_fenster_erzeugen},
+    {"TForm3", punktstil_dialog_erzeugen},
+    {"TForm4", kalkulo_erzeugen},
+    {"Tform6", text_dialog_erzeugen},
+    {"TForm7", beschriftung_dialog_erzeugen},
+    {"TForm8", linienstil_dialog_erzeugen},
+    {"TForm9", info_fenster_anlegen},
+    {"TForm10", koordinaten_dialog_erzeugen},
+    {"TForm11", raster_fenster_erzeugen},
+    {"TForm12", wert_dialog_erzeugen},
+    {"TForm13", textrahmen_dialog_erzeugen},
+    {"TForm32", druckgroesse_dialog_erzeugen},
+    {"TForm33", kurven_fenster_erzeugen},
+    {"TForm39", animation_fenster_erzeugen},
+    {"Tform40", dynamische_berechnungen_erzeugen},
+    {"TForm41", dreieck_fenster_erzeugen},
+    {"TForm84", widmungsbild_anlegen},
+    {"TForm87", autorbild_anlegen},
+    {"TForm90", hilfe_fenster_anlegen},
+    {"TForm91",
+     [](TForm1& f) {
+       auto* d = new TForm91(&f);
+       d->setObjectName("Form91");
+       f.fenster_eintragen("TForm91", d);
+       // From now on the program's messages use this dialog.
+       common::hinweis_dialog_einsetzen(*d);
+     }},
+    {"TForm95", bildausschnitt_dialog_erzeugen},
+};
+
+// The highest number of each group but the last: a group holds the windows above the
+// group before it up to its number, the last group the rest.
+constexpr std::array<int, formgruppen_anzahl - 1> gruppen_ende{4,  8,  11, 15, 18, 21, 24,
+                                                               27, 30, 33, 36, 39, 87, 91};
+
+// The windows above and the list editors of every kind, by number, cut into the groups.
+const std::array<std::vector<form_erzeugung>, formgruppen_anzahl>& gruppen() {
+  static const auto g = [] {
+    std::vector<form_erzeugung> alle(std::begin(fenster), std::end(fenster));
+    for (const listen_art& a : listen_arten()) alle.push_back({a.klasse, nullptr, &a});
+    std::stable_sort(alle.begin(), alle.end(),
+                     [](const form_erzeugung& a, const form_erzeugung& b) {
+                       return form_nummer(a.klasse) < form_nummer(b.klasse);
+                     });
+    std::array<std::vector<form_erzeugung>, formgruppen_anzahl> z;
+    std::size_t gruppe = 0;
+    for (const form_erzeugung& f : alle) {
+      while (gruppe < gruppen_ende.size() && form_nummer(f.klasse) > gruppen_ende[gruppe]) ++gruppe;
+      z[gruppe].push_back(f);
+    }
+    return z;
+  }();
+  return g;
+}
 
 // TForm97 (personalisation) comes here.
 const std::vector<form_erzeugung> danach{{"TForm97", personalisierung_anlegen}};
@@ -108,8 +93,15 @@ QPointer<TForm99> splash;
 
 }  // namespace
 
-std::span<const std::vector<form_erzeugung>, formgruppen_anzahl> formgruppen() { return gruppen; }
+std::span<const std::vector<form_erzeugung>, formgruppen_anzahl> formgruppen() { return gruppen(); }
 std::span<const form_erzeugung> formen_danach() { return danach; }
+
+void form_erzeugung::erzeugen(TForm1& hauptfenster) const {
+  if (listeneditor)
+    listen_editor_erzeugen(hauptfenster, *listeneditor);
+  else if (machen)
+    machen(hauptfenster);
+}
 
 programm::programm() {
   QApplication::setApplicationName("Zanvo Geometrie");
@@ -140,7 +132,7 @@ bool programm::starten(const std::vector<std::string>& argumente) {
   splash->repaint();
   fortschritt_schritt();
 
-  for (const std::vector<form_erzeugung>& gruppe : gruppen) {
+  for (const std::vector<form_erzeugung>& gruppe : gruppen()) {
     for (const form_erzeugung& f : gruppe) f.erzeugen(*form1_);
     fortschritt_schritt();
   }

@@ -3,10 +3,12 @@
 // its progress bar while the other windows are made group by group, then the
 // personalisation window. `zirko` runs this from its main block; tests run it too.
 //
-// Each window of the program joins the creation table (programm.cpp) in its
-// group: a function that makes the window (parent: the main window) and registers it
-// with `TForm1::fenster_eintragen` under its class name. Every group's progress step runs
-// whether its windows exist yet or not, so there are always 16 steps.
+// Each window of the program joins the creation table (programm.cpp): a function that
+// makes the window (parent: the main window) and registers it with
+// `TForm1::fenster_eintragen` under its class name. The list editors join from their
+// kinds' rows (`listen_arten`). The start makes the windows by the number in their class
+// names, in groups that end at fixed numbers. Every group's progress step runs whether its
+// windows exist yet or not, so there are always 16 steps.
 #include <array>
 #include <functional>
 #include <memory>
@@ -20,10 +22,15 @@
 namespace zirko {
 
 class TForm99;
+struct listen_art;
 
 struct form_erzeugung {
   std::string_view klasse;
-  void (*erzeugen)(TForm1& hauptfenster);
+  // Makes the window; a list editor is made from its kind's row instead.
+  void (*machen)(TForm1& hauptfenster) = nullptr;
+  const listen_art* listeneditor = nullptr;
+
+  void erzeugen(TForm1& hauptfenster) const;
 };
 inline constexpr int formgruppen_anzahl = 15;
 // The 15 groups in creation order, each with the windows made so far.

@@ -17,7 +17,7 @@
 
 #include "geometry/dialogs/dreieck_fenster.h"
 #include "geometry/dialogs/druckgroesse_dialog.h"
-#include "geometry/dialogs/listen_editoren_punkte.h"
+#include "geometry/dialogs/listen_editor.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/fenster/layout.h"
@@ -52,7 +52,9 @@ TEST_F(Hauptfenster, ListenEditorenImProgramm) {
     QAction* oeffnen = f.menuepunkt("punkt_liste_zeigen");
     ASSERT_NE(oeffnen, nullptr);
     oeffnen->trigger();
-    auto* e = dynamic_cast<TForm15*>(f.fenster("TForm15"));
+    auto* e = dynamic_cast<listen_editor*>(f.fenster("TForm15"));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->klasse(), "TForm15");
     ASSERT_TRUE(e->isVisible());
     // Filled by the showing itself, whether or not the window manager activates it.
     EXPECT_EQ(e->liste->count(), 1);

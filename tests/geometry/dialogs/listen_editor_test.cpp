@@ -21,13 +21,12 @@
 #include <memory>
 #include <numbers>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/dialogs/koordinaten_dialog.h"
-#include "geometry/dialogs/listen_editoren_linien.h"
-#include "geometry/dialogs/listen_editoren_punkte.h"
-#include "geometry/dialogs/listen_editoren_weitere.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
@@ -128,6 +127,13 @@ T& rein(std::unique_ptr<T> o) {
   else
     EXPECT_TRUE(T::eintragen(o, objektart_angaben<T>::erste_art));
   return r;
+}
+
+// The row of the list editor of class `klasse`, which every editor here is made from.
+const listen_art& zeile_von(std::string_view klasse) {
+  for (const listen_art& a : listen_arten())
+    if (a.klasse == klasse) return a;
+  throw std::out_of_range("no list editor row for " + std::string(klasse));
 }
 
 // One object of every kind, recomputed; menus, redraws, commands and the coordinate dialog
@@ -301,7 +307,6 @@ struct menue_erwartung {
 
 struct art_fall {
   const char* klasse;
-  std::unique_ptr<listen_editor> (*machen)();
   const char* zeile;
   const char* caption;
   const char* plural;
@@ -317,15 +322,9 @@ struct art_fall {
 
 void PrintTo(const art_fall& f, std::ostream* os) { *os << f.klasse; }
 
-template <class E>
-std::unique_ptr<listen_editor> neu() {
-  return std::make_unique<E>();
-}
-
 using z = hauptfenster_zustand;
 const art_fall arten[] = {
     {"TForm15",
-     neu<TForm15>,
      "P01  A",
      "Punkte bearbeiten",
      "Punkte",
@@ -340,7 +339,6 @@ const art_fall arten[] = {
       {"rm_pp_gebunden", nullptr, 0, -1},
       {"rm_pp_linie", "binden an Linienobjekt", -1, -1}}},
     {"TForm16",
-     neu<TForm16>,
      "M01  M01",
      "Mittelpunkte bearbeiten",
      "Mittelpunkte",
@@ -353,7 +351,6 @@ const art_fall arten[] = {
      &z::auswahl_mittelpunkt,
      {{"rm_sichtbar", "Punkt s&ichtbar", 1, -1}, {"rm_pko_ausgeben", nullptr, 0, -1}}},
     {"TForm17",
-     neu<TForm17>,
      "L01  L01",
      "Lotfusspunkte bearbeiten",
      "Lotfusspunkte",
@@ -366,7 +363,6 @@ const art_fall arten[] = {
      &z::auswahl_lotfusspunkt,
      {{"rm_aktiv", "Punkt ak&tiv", 1, -1}}},
     {"TForm18",
-     neu<TForm18>,
      "S01  S01",
      "Schnittpunkte bearbeiten",
      "Schnittpunkte",
@@ -379,7 +375,6 @@ const art_fall arten[] = {
      &z::auswahl_schnittpunkt,
      {{"rm_sichtbar", nullptr, 1, -1}}},
     {"TForm19",
-     neu<TForm19>,
      "Q01  Q01",
      "Spiegelpunkte bearbeiten",
      "Spiegelpunkte",
@@ -392,7 +387,6 @@ const art_fall arten[] = {
      &z::auswahl_spiegelpunkt,
      {{"rm_spl_sichtbar", nullptr, 1, -1}, {"rm_vl_sichtbar", nullptr, 0, -1}}},
     {"TForm20",
-     neu<TForm20>,
      "s01  s01",
      "Strecken bearbeiten",
      "Strecken",
@@ -408,7 +402,6 @@ const art_fall arten[] = {
       {"rm_sfest", "feste &L\xE4nge", 0, 1},
       {"rm_slaenge", nullptr, -1, 0}}},
     {"TForm21",
-     neu<TForm21>,
      "h01  h01",
      "Strahlen bearbeiten",
      "Strahlen",
@@ -421,7 +414,6 @@ const art_fall arten[] = {
      &z::auswahl_strahl,
      {{"rm_ssichtbar", "Strahl s&ichtbar", 1, -1}, {"rm_sfest", nullptr, 0, 0}}},
     {"TForm22",
-     neu<TForm22>,
      "g01  g01",
      "Geraden bearbeiten",
      "Geraden",
@@ -434,7 +426,6 @@ const art_fall arten[] = {
      &z::auswahl_gerade,
      {{"rm_ssichtbar", "Gerade s&ichtbar", 1, -1}}},
     {"TForm23",
-     neu<TForm23>,
      "m01  m01",
      "Mittelsenkrechten bearbeiten",
      "Mittelsenkrechten",
@@ -447,7 +438,6 @@ const art_fall arten[] = {
      &z::auswahl_mittelsenkrechte,
      {{"rm_saktiv", "Mittelsenkrechte ak&tiv", 1, -1}}},
     {"TForm24",
-     neu<TForm24>,
      "l01  l01",
      "Lotstrecken bearbeiten",
      "Lotstrecken",
@@ -460,7 +450,6 @@ const art_fall arten[] = {
      &z::auswahl_lotstrecke,
      {{"rm_ssichtbar", "Lotstrecke s&ichtbar", 1, -1}}},
     {"TForm25",
-     neu<TForm25>,
      "o01  o01",
      "Lotgeraden bearbeiten",
      "Lotgeraden",
@@ -473,7 +462,6 @@ const art_fall arten[] = {
      &z::auswahl_lotgerade,
      {{"rm_saktiv", "Lotgerade ak&tiv", 1, -1}}},
     {"TForm26",
-     neu<TForm26>,
      "v01  v01",
      "Winkelhalbierende bearbeiten",
      "Winkelhalbierenden",
@@ -486,7 +474,6 @@ const art_fall arten[] = {
      &z::auswahl_winkelhalbierende1,
      {{"rm_wsichtbar", "Winkelhalbierende s&ichtbar", 1, -1}}},
     {"TForm27",
-     neu<TForm27>,
      "w01  w01",
      "Winkelhalbierende bearbeiten",
      "Winkelhalbierenden",
@@ -499,7 +486,6 @@ const art_fall arten[] = {
      &z::auswahl_winkelhalbierende2,
      {{"rm_waktiv", "Winkelhalbierende ak&tiv", 1, -1}}},
     {"TForm28",
-     neu<TForm28>,
      "n01  n01",
      "Senkrechte bearbeiten",
      "Senkrechten",
@@ -512,7 +498,6 @@ const art_fall arten[] = {
      &z::auswahl_senkrechte,
      {{"rm_ssichtbar", "Senkrechte s&ichtbar", 1, -1}}},
     {"TForm29",
-     neu<TForm29>,
      "p01  p01",
      "Parallelen bearbeiten",
      "Parallelen",
@@ -527,7 +512,6 @@ const art_fall arten[] = {
       {"rmpafestabstand_setzen", "fester Abstan&d", 0, -1},
       {"paAbstand_angeben", nullptr, -1, 0}}},
     {"TForm30",
-     neu<TForm30>,
      "k01  k01",
      "Kreise bearbeiten",
      "Kreise",
@@ -542,7 +526,6 @@ const art_fall arten[] = {
       {"rmkfestkreis_setzen", "fester Ra&dius", 0, -1},
       {"rmkradius_angeben", nullptr, -1, 0}}},
     {"TForm31",
-     neu<TForm31>,
      "T01  T01",
      "Textelemente bearbeiten",
      "Textelemente",
@@ -555,7 +538,6 @@ const art_fall arten[] = {
      &z::auswahl_textelement,
      {{"rm_tetransparent", nullptr, 0, -1}}},
     {"TForm34",
-     neu<TForm34>,
      "K01  K01",
      "Kurven bearbeiten",
      "Kurven",
@@ -568,7 +550,6 @@ const art_fall arten[] = {
      &z::auswahl_kurve,
      {{"rm_kuaktiv", nullptr, 1, -1}}},
     {"TForm35",
-     neu<TForm35>,
      "W01  W01",
      "Winkelanzeigen bearbeiten",
      "Winkelanzeigen",
@@ -581,7 +562,6 @@ const art_fall arten[] = {
      &z::auswahl_winkelanzeige,
      {{"rm_witransparent", nullptr, 0, -1}}},
     {"TForm36",
-     neu<TForm36>,
      "D01  D01",
      "L\xE4ngenanzeigen bearbeiten",
      "L\xE4ngenanzeigen",
@@ -594,7 +574,6 @@ const art_fall arten[] = {
      &z::auswahl_laengenanzeige,
      {{"rm_laRahmenradius", "&Rahmenradius (D01)", -1, -1}}},
     {"TForm37",
-     neu<TForm37>,
      "e01  e01",
      "Winkelstrahlen bearbeiten",
      "Winkelstrahlen",
@@ -607,7 +586,6 @@ const art_fall arten[] = {
      &z::auswahl_winkelstrahl,
      {{"rm_wissichtbar", "Winkelstrahl s&ichtbar", 1, -1}}},
     {"TForm38",
-     neu<TForm38>,
      "f01  f01",
      "Winkelgeraden bearbeiten",
      "Winkelgeraden",
@@ -626,7 +604,7 @@ class JedeArt : public Listen, public ::testing::WithParamInterface<art_fall> {}
 TEST_P(JedeArt, ZeileFelderCombosUndMenue) {
   const art_fall& f = GetParam();
   alle_arten();
-  std::unique_ptr<listen_editor> e = f.machen();
+  auto e = std::make_unique<listen_editor>(zeile_von(f.klasse));
   EXPECT_EQ(e->klasse(), f.klasse);
   EXPECT_EQ(nach_1252(e->windowTitle()), f.caption);
   EXPECT_EQ(nach_1252(e->toolTip()), f.form_hinweis);
@@ -697,7 +675,7 @@ TEST(ListenArten, JedeListeHatDieZeileIhrerArt) {
 // --- The frame -------------------------------------------------------------------------------
 
 TEST_F(Listen, LeereListeZeigtNichtsUndHandlerTunNichts) {
-  TForm16 e;
+  listen_editor e(zeile_von("TForm16"));
   e.aktualisieren();
   EXPECT_EQ(e.liste->count(), 0);
   EXPECT_EQ(titel(e), "Attribute von");
@@ -713,7 +691,7 @@ TEST_F(Listen, ZeilenfarbenUndBandBis300) {
   punkt_neu("P01", 0, 0);
   punkt_neu("P02", 0, 0);
   punkt_neu("P03", 0, 0);
-  TForm15 e;
+  listen_editor e(zeile_von("TForm15"));
   e.show();  // showing fills the rows
   waehlen(e, 2);
   const QColor gerade(220, 230, 231), orange(249, 123, 70);
@@ -740,7 +718,7 @@ TEST_F(Listen, ZeilenfarbenUndBandBis300) {
 
 TEST_F(Listen, TippenImComboHaengtUmUndLeerenNimmtDenGemerktenNamen) {
   alle_arten();
-  TForm16 e;
+  listen_editor e(zeile_von("TForm16"));
   zeigen(e);
   e.aktualisieren();
   waehlen(e, 0);
@@ -778,7 +756,7 @@ TEST_F(Listen, TippenImComboHaengtUmUndLeerenNimmtDenGemerktenNamen) {
 
 TEST_F(Listen, RechterDruckNurOhneZusatztasteUndFuerDieGewaehlteZeile) {
   alle_arten();
-  TForm15 e;
+  listen_editor e(zeile_von("TForm15"));
   e.move(40, 50);
   zeigen(e);
   e.aktualisieren();
@@ -803,7 +781,7 @@ TEST_F(Listen, RechterDruckNurOhneZusatztasteUndFuerDieGewaehlteZeile) {
   EXPECT_EQ(gezeigt[0].second, QPoint(r.left() + r.width() + 10, r.top() + 60));
 
   // The mirror point editor opens its menu at (50, 40).
-  TForm19 q;
+  listen_editor q(zeile_von("TForm19"));
   q.aktualisieren();
   waehlen(q, 0);
   q.element_bearbeiten();
@@ -813,7 +791,7 @@ TEST_F(Listen, RechterDruckNurOhneZusatztasteUndFuerDieGewaehlteZeile) {
 
 TEST_F(Listen, TastenEnterEscUndF1) {
   alle_arten();
-  TForm15 e;
+  listen_editor e(zeile_von("TForm15"));
   zeigen(e);
   e.aktualisieren();
   waehlen(e, 1);
@@ -828,7 +806,7 @@ TEST_F(Listen, TastenEnterEscUndF1) {
 
 TEST_F(Listen, ZeilenwaechterNachRueckgaengigOderLoeschen) {
   alle_arten();
-  TForm16 e;
+  listen_editor e(zeile_von("TForm16"));
   zeigen(e);
   e.aktualisieren();
   waehlen(e, 0);
@@ -857,7 +835,7 @@ TEST_F(Listen, ZeilenwaechterNachRueckgaengigOderLoeschen) {
 
 TEST_F(Listen, AktivierungLeertAuffrischenBehaeltDasPanel) {
   alle_arten();
-  TForm20 e;
+  listen_editor e(zeile_von("TForm20"));
   e.aktualisieren();
   waehlen(e, 0);
   e.aktualisieren();  // a refresh from outside
@@ -878,7 +856,7 @@ TEST_F(Listen, AktivierungLeertAuffrischenBehaeltDasPanel) {
 
 TEST_F(Listen, EchteAktivierungUndEigenerDialog) {
   alle_arten();
-  TForm20 e;
+  listen_editor e(zeile_von("TForm20"));
   QWidget anderes;
   anderes.show();
   zeigen(e);
@@ -921,7 +899,7 @@ TEST_F(Listen, PunktDoppelklicksVollAktivGebunden) {
   alle_arten();
   TPunkt& frei = punkt_neu("P04", 2, 5, 3);
   frei.setze_gebunden_an("g01");
-  TForm15 e;
+  listen_editor e(zeile_von("TForm15"));
   zeigen(e);
   e.aktualisieren();
   waehlen(e, 0);
@@ -971,21 +949,21 @@ TEST_F(Listen, VollSchaltetJedePunktartUm) {
     doppelklick(e.wert_label("s_voll"));
     EXPECT_EQ(liste[0]->stil(), vorher) << e.klasse();
   };
-  TForm15 punkte;
+  listen_editor punkte(zeile_von("TForm15"));
   voll(punkte, k.punkt_liste);
-  TForm16 mittelpunkte;
+  listen_editor mittelpunkte(zeile_von("TForm16"));
   voll(mittelpunkte, k.mittelpunkt_liste);
-  TForm17 lotfusspunkte;
+  listen_editor lotfusspunkte(zeile_von("TForm17"));
   voll(lotfusspunkte, k.lotfusspunkt_liste);
-  TForm18 schnittpunkte;
+  listen_editor schnittpunkte(zeile_von("TForm18"));
   voll(schnittpunkte, k.schnittpunkt_liste);
-  TForm19 spiegelpunkte;
+  listen_editor spiegelpunkte(zeile_von("TForm19"));
   voll(spiegelpunkte, k.spiegelpunkt_liste);
 }
 
 TEST_F(Listen, EigenschaftAendernSetztDieAuswahlFuerJedenCode) {
   alle_arten();
-  TForm19 e;
+  listen_editor e(zeile_von("TForm19"));
   e.aktualisieren();
   waehlen(e, 0);
   const TSpiegelpunkt& q = *konstruktion().spiegelpunkt_liste[0];
@@ -1003,12 +981,12 @@ TEST_F(Listen, EigenschaftAendernSetztDieAuswahlFuerJedenCode) {
   EXPECT_EQ(neuzeichnungen, vorher + 1);
 
   // Only the segment editor of the line editors takes double-clicks.
-  TForm20 s;
+  listen_editor s(zeile_von("TForm20"));
   s.aktualisieren();
   waehlen(s, 0);
   s.eigenschaft_aendern(6);
   EXPECT_TRUE(konstruktion().strecken_liste[0]->beschriftung_sichtbar());
-  TForm21 h;
+  listen_editor h(zeile_von("TForm21"));
   zeigen(h);
   h.aktualisieren();
   waehlen(h, 0);
@@ -1024,7 +1002,7 @@ TEST_F(Listen, KoordinatendialogOkUndAbbruch) {
   TForm10 d;
   listen_dienste().koordinaten_dialog = [&d] { return &d; };
   zeiger_position_setzen(QPoint(100, 80));
-  TForm15 e;
+  listen_editor e(zeile_von("TForm15"));
   zeigen(e);
   e.aktualisieren();
 
@@ -1059,7 +1037,7 @@ TEST_F(Listen, KoordinatendialogOkUndAbbruch) {
 
 TEST_F(Listen, LotfusspunktCombosBleibenLeerUndGesperrt) {
   alle_arten();
-  TForm17 e;
+  listen_editor e(zeile_von("TForm17"));
   e.aktualisieren();
   waehlen(e, 0);
   for (QComboBox* c : e.combos) {
@@ -1084,7 +1062,7 @@ TEST_F(Listen, StreckenLaengeUndWinkel) {
     punkt_neu("P01", 0, 0);
     punkt_neu("P02", f.x2, f.y2);
     linie<TStrecke>("s01", "P01", "P02").berechnen();
-    TForm20 e;
+    listen_editor e(zeile_von("TForm20"));
     e.aktualisieren();
     waehlen(e, 0);
     EXPECT_EQ(text(e.wert_label("s_laenge")), f.laenge);
@@ -1098,7 +1076,7 @@ TEST_F(Listen, FesteLaengeNurMitFreiemEndpunktUndGeteiltesMenue) {
   TStrecke& fest = linie<TStrecke>("s03", "M01", "P03");
   fest.setze_feste_laenge(true);
   fest.setze_laenge(2.5);
-  TForm20 e;
+  listen_editor e(zeile_von("TForm20"));
   e.aktualisieren();
   const std::string m = "s_kontext_menu";
 
@@ -1117,11 +1095,11 @@ TEST_F(Listen, FesteLaengeNurMitFreiemEndpunktUndGeteiltesMenue) {
   EXPECT_TRUE(punkt(m, "rm_slaenge")->isEnabled());
 
   // The ray editor after the line editor: its own kind word and no fixed length.
-  TForm22 g;
+  listen_editor g(zeile_von("TForm22"));
   g.aktualisieren();
   waehlen(g, 0);
   g.element_bearbeiten();
-  TForm21 h;
+  listen_editor h(zeile_von("TForm21"));
   h.aktualisieren();
   waehlen(h, 0);
   h.element_bearbeiten();
@@ -1137,7 +1115,7 @@ TEST_F(Listen, KurvenSpurpunktUndAktivierung) {
   k->setze_spurpunkt("P03");
   k->setze_kurvenart(objektart_spurkurve);
   rein(std::move(k));
-  TForm34 e;
+  listen_editor e(zeile_von("TForm34"));
   e.aktualisieren();
   EXPECT_TRUE(e.combos.empty());
   EXPECT_EQ(e.GroupBox1, nullptr);
@@ -1168,7 +1146,7 @@ TEST_F(Listen, KreisMitFestemRadiusUndSeinReset) {
   TKreis& k = *konstruktion().kreis_liste[0];
   k.setze_fester_radius(true);
   k.setze_radius(2);
-  TForm30 e;
+  listen_editor e(zeile_von("TForm30"));
   e.aktualisieren();
   waehlen(e, 0);
   EXPECT_EQ(text(e.wert_label("s_fest")), "ja");
@@ -1189,7 +1167,7 @@ TEST_F(Listen, KreisMitFestemRadiusUndSeinReset) {
 
 TEST_F(Listen, TextelementNeuVerankernDurchTippen) {
   alle_arten();
-  TForm31 e;
+  listen_editor e(zeile_von("TForm31"));
   zeigen(e);
   e.aktualisieren();
   waehlen(e, 0);
