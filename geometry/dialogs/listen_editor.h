@@ -238,7 +238,7 @@ class listen_editor : public QWidget {
   ~listen_editor() override;
 
   const editor_beschreibung& beschreibung() const { return b_; }
-  // The window's class name from its row ("TForm15"); the object name is the same
+  // The window's class name from its row ("TForm" and a number); the object name is the same
   // without the leading "T".
   const std::string& klasse() const { return klasse_; }
 
@@ -333,7 +333,7 @@ struct listen_art {
   std::size_t liste = 0;  // the kind's list number (`listennummer`)
   std::int32_t art = 0;   // its first kind code
   // Its editor window: the class name the program registers it under and finds it by
-  // ("TForm15"), and the description its editor is made from.
+  // ("TForm" and a number), and the description its editor is made from.
   std::string_view klasse;
   editor_beschreibung (*beschreibung)() = nullptr;
   // The parent combos' source its objects belong to, and their names there (cut to 5), in

@@ -336,7 +336,8 @@ std::span<const listen_art> punkt_listen_arten();
 std::span<const listen_art> linien_listen_arten();
 std::span<const listen_art> weitere_listen_arten();
 
-// A kind's editor window: its class name ("TForm15") and the function describing it.
+// A kind's editor window: its class name ("TForm" and a number) and the function
+// describing it.
 struct listen_fenster {
   std::string_view klasse;
   editor_beschreibung (*beschreibung)();

@@ -29,7 +29,7 @@ void bildausschnitt_dialog_erzeugen(TForm1& form);
 // main window.
 void listen_editor_erzeugen(TForm1& form, const listen_art& art);
 
-// The number in a window's class name ("TForm29": 29, "Tform6": 6); the start makes its
+// The number in a window's class name ("TForm41": 41, "Tform6": 6); the start makes its
 // windows by this number.
 int form_nummer(std::string_view klasse);
 
