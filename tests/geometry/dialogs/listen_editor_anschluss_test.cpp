@@ -19,6 +19,7 @@
 #include "geometry/dialogs/druckgroesse_dialog.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/mainwindow/anschluss/dialog_anschluss.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
@@ -138,6 +139,26 @@ TEST_F(Hauptfenster, StartMachtDieFensterInIhrenGruppenUndIhrerFolge) {
   }
   erwartet.push_back("TForm97");
   EXPECT_EQ(gemacht(), erwartet);
+}
+
+// Made in one place, the editors come in the same order as in the start: by the number
+// in their class names, not by their kinds' list numbers; each under its row's name.
+TEST_F(Hauptfenster, AlleListenEditorenNachIhrerNummer) {
+  TForm1& f = fenster_mit_ini();
+  listen_editoren_erzeugen(f);
+  std::vector<std::string> namen;
+  for (QObject* kind : f.children())
+    if (auto* e = qobject_cast<listen_editor*>(kind)) {
+      namen.push_back(e->klasse());
+      EXPECT_EQ(f.fenster(e->klasse()), e);
+      EXPECT_EQ(e->objectName().toStdString(), e->klasse().substr(1));
+    }
+  EXPECT_EQ(namen, (std::vector<std::string>{
+                       "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20",
+                       "TForm21", "TForm22", "TForm23", "TForm24", "TForm25", "TForm26",
+                       "TForm27", "TForm28", "TForm29", "TForm30", "TForm31", "TForm34",
+                       "TForm35", "TForm36", "TForm37", "TForm38"}));
+  listen_dienste() = {};
 }
 
 // A menu opened from an editor names the editor's object, never the one the main window
