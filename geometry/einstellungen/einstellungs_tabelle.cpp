@@ -197,7 +197,9 @@ std::vector<einstellungs_zeile> einordnen(std::vector<einstellungs_zeile> zeilen
   auto art = arten.begin();
   for (einstellungs_zeile& z : zeilen) {
     const int n = zeilennummer(z);
-    while (n != 0 && art != arten.end() && zeilennummer(*art) < n) alle.push_back(std::move(*art++));
+    while (n != 0 && art != arten.end() && zeilennummer(*art) < n) {
+      alle.push_back(std::move(*art++));
+    }
     alle.push_back(std::move(z));
   }
   while (art != arten.end()) alle.push_back(std::move(*art++));
