@@ -66,6 +66,18 @@ void standardwerte(einstellungen_zustand& z, bildschirm_mass schirm) {
 
 void standardwerte(bildschirm_mass schirm) { standardwerte(einstellungen(), schirm); }
 
+void objektfarben_zuruecksetzen(einstellungen_zustand& z) {
+  // The boxes' records keep frame, background and font colours, none of them `farbe`.
+  const auto zuruecksetzen = [](auto& satz) {
+    if constexpr (requires { satz.farbe = satz.farbe_standard; }) satz.farbe = satz.farbe_standard;
+  };
+#define ZIRKO_FARBE(klasse, liste, buchstabe, zeichen, code, wert, letzte, rang, rechner, \
+                    entfernen, suchen, typ, feld, ...)                                 \
+  zuruecksetzen(z.feld);
+  ZIRKO_OBJEKTARTEN(ZIRKO_FARBE)
+#undef ZIRKO_FARBE
+}
+
 std::string nutzer_hinweistext(const einstellungen_zustand& z) {
   const std::string& a = z.nutzerhinweis1;
   const std::string& b = z.nutzerhinweis2;

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "common/kern/farbwert.h"
+#include "geometry/einstellungen/objektarten_tabelle.h"
 
 namespace zirko {
 
@@ -206,35 +207,15 @@ struct TVektor {
 using TTextzeilen = std::array<std::string, 4>;
 
 struct einstellungen_zustand {
-  // Point kinds.
-  TPunktVorgaben punkt_vorgaben;
-  TPunktVorgaben mittelpunkt_vorgaben;
-  TLotfusspunktVorgaben lotfusspunkt_vorgaben;
-  TPunktVorgaben schnittpunkt_vorgaben;
-  TSpiegelpunktVorgaben spiegelpunkt_vorgaben;
-
-  // Line kinds.
-  TLinienVorgaben strecken_vorgaben;
-  TLinienVorgaben strahl_vorgaben;
-  TLinienVorgaben geraden_vorgaben;
-  TLinienVorgaben mittelsenkrechten_vorgaben;
-  TLinienVorgaben lotstrecken_vorgaben;
-  TLinienVorgaben lotgeraden_vorgaben;
-  TLinienVorgaben winkelhalbierende1_vorgaben;
-  TLinienVorgaben winkelhalbierende2_vorgaben;
-  TLinienVorgaben senkrechten_vorgaben;
-  TLinienVorgaben parallelen_vorgaben;
-  TLinienVorgaben kreis_vorgaben;
-  TKurvenVorgaben kurven_vorgaben;
-  double winkelstrahl_winkel = 0;  // radians, 0 to 2 pi
-  TWinkellinienVorgaben winkelstrahl_vorgaben;
+  // One record per object kind, in the order of the kinds table.
+#define ZIRKO_VORGABEN(klasse, liste, buchstabe, zeichen, code, wert, letzte, rang, rechner, \
+                       entfernen, suchen, typ, feld, ...)                                 \
+  typ feld;
+  ZIRKO_OBJEKTARTEN(ZIRKO_VORGABEN)
+#undef ZIRKO_VORGABEN
+  // The angle of new rays and lines at a given angle, radians, 0 to 2 pi.
+  double winkelstrahl_winkel = 0;
   double winkelgeraden_winkel = 0;
-  TWinkellinienVorgaben winkelgeraden_vorgaben;
-
-  // Text elements and displays.
-  TTextVorgaben textelement_vorgaben;
-  TWinkelanzeigeVorgaben winkelanzeige_vorgaben;
-  TLaengenanzeigeVorgaben laengenanzeige_vorgaben;
   TTextzeilen textzeilen_eingabe;  // lines typed for the next text element; not saved
 
   // World window, grid and axes; the standard values are what "Standardkoordinaten-
@@ -392,6 +373,11 @@ void startwerte_setzen();
 // radians) are set too.
 void standardwerte(einstellungen_zustand& z, bildschirm_mass schirm);
 void standardwerte(bildschirm_mass schirm);
+
+// Clearing the scene: every object kind's colour of new objects (`farbe`, a random one
+// after an automatic colour) becomes its saved colour (`farbe_standard`) again. The text
+// element's and the displays' colours and every other colour are left alone.
+void objektfarben_zuruecksetzen(einstellungen_zustand& z);
 
 // The caption suffix from the two notes: " (a, b)", " (a)", " (b)" or "".
 std::string nutzer_hinweistext(const einstellungen_zustand& z);

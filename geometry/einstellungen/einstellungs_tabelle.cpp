@@ -1,9 +1,11 @@
-// The settings table. Repeated records (point kinds, line kinds, text and display
-// records, animation channels) come from the generators below; everything else is one
+// The settings table. The object kinds' regular records come from their rows of the kinds
+// table (objektarten_tabelle.h) through `satzzeilen`; the other repeated records (text and
+// display records, animation channels) from the generators below; everything else is one
 // row per value. Colours are written with the suffix u so that a black 0x000000 is not
 // taken for a null pointer.
 #include "geometry/einstellungen/einstellungs_tabelle.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -113,60 +115,95 @@ class tabelle_bau {
 
 // --- Generators of the repeated records ------------------------------------------------
 
-// Six lines: saved colour, style, coordinates, auxiliary lines, label, automatic colour.
-// Every point kind shows its label and nothing else by default; only the mirror point's
-// record resets `autofarbe` among the built-ins.
-template <auto satz>
-void punkt_satz(tabelle_bau& t, int zeile, std::int32_t stil_start, std::int32_t stil_eingebaut,
-                farbwert farbe_eingebaut, bool autofarbe_eingebaut) {
-  t.feld(SATZFELD(farbe_standard))
-      .start(0x000000u)
-      .eingebaut(farbe_eingebaut)
-      .farbe(zeile, 0x000000u)
-      .zwilling(SATZFELD(farbe));
-  // Style codes run to 127; 128 (filled, size 3, shape 8) is the largest a dialog can
-  // give, so it is accepted as well.
-  t.feld(SATZFELD(stil))
-      .start(stil_start)
-      .eingebaut(stil_eingebaut)
-      .ganzzahl(zeile + 1, 3, 1, 128, 5);
-  t.feld(SATZFELD(koordinaten_sichtbar)).eingebaut(false).flag(zeile + 2, false);
-  t.feld(SATZFELD(hilfslinien_sichtbar)).eingebaut(false).flag(zeile + 3, false);
-  t.feld(SATZFELD(beschriftung_sichtbar)).eingebaut(true).flag(zeile + 4, false);
-  auto autofarbe = t.feld(SATZFELD(autofarbe));
-  autofarbe.flag(zeile + 5, false);
-  if (autofarbe_eingebaut) autofarbe.eingebaut(false);
-}
-
 struct linien_farben {
   farbwert start;
   farbwert eingebaut;
   farbwert zeile;
 };
 
-// Five lines (seven with the angle flag of rays and lines at an angle): saved colour,
-// width, style, label, [angle shown,] automatic colour.
+// Why a kind's record has no stored lines from its row: they are written by hand below.
+enum eigene_zeilen {
+  rahmen_und_lage,   // text element and displays: frame and placement around the box lines
+  verbindungslinie,  // the mirror point: its connecting line follows the point's lines
+};
+
+// The stored lines of the settings record `satz` of one object kind, one form per family of
+// records; the kinds table (objektarten_tabelle.h) names the form and its arguments.
 template <auto satz>
-void linien_satz(tabelle_bau& t, int zeile, linien_farben f, bool autofarbe_eingebaut = false,
-                 bool winkel_eingebaut = false) {
-  using satz_t = std::remove_reference_t<decltype(std::declval<einstellungen_zustand&>().*satz)>;
-  t.feld(SATZFELD(farbe_standard))
-      .start(f.start)
-      .eingebaut(f.eingebaut)
-      .farbe(zeile, f.zeile)
-      .zwilling(SATZFELD(farbe));
-  t.feld(SATZFELD(breite)).eingebaut(1).ganzzahl(zeile + 1, 2, 1, 5, 1);
-  t.feld(SATZFELD(stil)).eingebaut(1).ganzzahl(zeile + 2, 2, 1, 127, 1);
-  t.feld(SATZFELD(beschriftung_sichtbar)).eingebaut(true).flag(zeile + 3, false);
-  int naechste = zeile + 4;
-  if constexpr (requires(satz_t s) { s.winkel_sichtbar; }) {
-    auto winkel = t.feld(SATZFELD(winkel_sichtbar));
-    winkel.flag(naechste++, false);
-    if (winkel_eingebaut) winkel.eingebaut(true);
+struct satzzeilen {
+  tabelle_bau& t;
+
+  // Six lines: saved colour, style, coordinates, auxiliary lines, label, automatic colour.
+  // Every point kind shows its label and nothing else by default; only the mirror point's
+  // record resets `autofarbe` among the built-ins.
+  void punkt_satz(int zeile, std::int32_t stil_start, std::int32_t stil_eingebaut,
+                  farbwert farbe_eingebaut, bool autofarbe_eingebaut) {
+    t.feld(SATZFELD(farbe_standard))
+        .start(0x000000u)
+        .eingebaut(farbe_eingebaut)
+        .farbe(zeile, 0x000000u)
+        .zwilling(SATZFELD(farbe));
+    // Style codes run to 127; 128 (filled, size 3, shape 8) is the largest a dialog can
+    // give, so it is accepted as well.
+    t.feld(SATZFELD(stil))
+        .start(stil_start)
+        .eingebaut(stil_eingebaut)
+        .ganzzahl(zeile + 1, 3, 1, 128, 5);
+    t.feld(SATZFELD(koordinaten_sichtbar)).eingebaut(false).flag(zeile + 2, false);
+    t.feld(SATZFELD(hilfslinien_sichtbar)).eingebaut(false).flag(zeile + 3, false);
+    t.feld(SATZFELD(beschriftung_sichtbar)).eingebaut(true).flag(zeile + 4, false);
+    auto autofarbe = t.feld(SATZFELD(autofarbe));
+    autofarbe.flag(zeile + 5, false);
+    if (autofarbe_eingebaut) autofarbe.eingebaut(false);
   }
-  auto autofarbe = t.feld(SATZFELD(autofarbe));
-  autofarbe.flag(naechste, false);
-  if (autofarbe_eingebaut) autofarbe.eingebaut(false);
+
+  // Five lines (six with the angle flag of rays and lines at an angle): saved colour,
+  // width, style, label, [angle shown,] automatic colour.
+  void linien_satz(int zeile, linien_farben f, bool autofarbe_eingebaut = false,
+                   bool winkel_eingebaut = false) {
+    using satz_t =
+        std::remove_reference_t<decltype(std::declval<einstellungen_zustand&>().*satz)>;
+    t.feld(SATZFELD(farbe_standard))
+        .start(f.start)
+        .eingebaut(f.eingebaut)
+        .farbe(zeile, f.zeile)
+        .zwilling(SATZFELD(farbe));
+    t.feld(SATZFELD(breite)).eingebaut(1).ganzzahl(zeile + 1, 2, 1, 5, 1);
+    t.feld(SATZFELD(stil)).eingebaut(1).ganzzahl(zeile + 2, 2, 1, 127, 1);
+    t.feld(SATZFELD(beschriftung_sichtbar)).eingebaut(true).flag(zeile + 3, false);
+    int naechste = zeile + 4;
+    if constexpr (requires(satz_t s) { s.winkel_sichtbar; }) {
+      auto winkel = t.feld(SATZFELD(winkel_sichtbar));
+      winkel.flag(naechste++, false);
+      if (winkel_eingebaut) winkel.eingebaut(true);
+    }
+    auto autofarbe = t.feld(SATZFELD(autofarbe));
+    autofarbe.flag(naechste, false);
+    if (autofarbe_eingebaut) autofarbe.eingebaut(false);
+  }
+
+  void von_hand(eigene_zeilen) {}
+};
+
+// Puts the kinds' rows in front of the first row of a later line, so that the table stays
+// in line order (the lines of a record are consecutive, and the file is read in table
+// order). No row of a kind's record reads another value, so where it stands among the
+// rows without a line does not matter.
+std::vector<einstellungs_zeile> einordnen(std::vector<einstellungs_zeile> zeilen,
+                                          std::vector<einstellungs_zeile> arten) {
+  std::ranges::stable_sort(arten, {}, zeilennummer);
+  std::vector<einstellungs_zeile> alle;
+  alle.reserve(zeilen.size() + arten.size());
+  auto art = arten.begin();
+  for (einstellungs_zeile& z : zeilen) {
+    const int n = zeilennummer(z);
+    while (n != 0 && art != arten.end() && zeilennummer(*art) < n) {
+      alle.push_back(std::move(*art++));
+    }
+    alle.push_back(std::move(z));
+  }
+  while (art != arten.end()) alle.push_back(std::move(*art++));
+  return alle;
 }
 
 // The thirteen lines text elements and both displays share: the three saved colours,
@@ -314,29 +351,7 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   t.feld(FELD(bild_hintergrundfarbe)).eingebaut(0xFFFFFFu).farbe(21, 0xFFFFFFu);
   t.feld(FELD(achsen_sichtbar)).start(true);
 
-  // Object kinds, in the order of their lines.
-  punkt_satz<&einstellungen_zustand::punkt_vorgaben>(t, 22, 5, 115, 0x000000u, false);
-  linien_satz<&einstellungen_zustand::strecken_vorgaben>(t, 28, {0x800000u, 0x800000u, 0x800000u});
-  linien_satz<&einstellungen_zustand::strahl_vorgaben>(t, 33, {0xFF0000u, 0x808000u, 0xFF0000u});
-  linien_satz<&einstellungen_zustand::geraden_vorgaben>(t, 38, {0x0000FFu, 0x0000FFu, 0x0000FFu});
-  linien_satz<&einstellungen_zustand::mittelsenkrechten_vorgaben>(
-      t, 43, {0x000000u, 0xFF0000u, 0xFF0000u});
-  punkt_satz<&einstellungen_zustand::mittelpunkt_vorgaben>(t, 48, 0, 114, 0x808080u, false);
-  linien_satz<&einstellungen_zustand::lotstrecken_vorgaben>(t, 54,
-                                                            {0x800000u, 0x800000u, 0x800000u});
-  linien_satz<&einstellungen_zustand::lotgeraden_vorgaben>(t, 59,
-                                                           {0x800000u, 0x000080u, 0x800000u});
-  punkt_satz<&einstellungen_zustand::lotfusspunkt_vorgaben>(t, 64, 0, 116, 0x808080u, false);
-  punkt_satz<&einstellungen_zustand::schnittpunkt_vorgaben>(t, 70, 0, 5, 0x808080u, false);
-  linien_satz<&einstellungen_zustand::winkelhalbierende1_vorgaben>(
-      t, 76, {0x000000u, 0x008000u, 0x800000u});
-  linien_satz<&einstellungen_zustand::winkelhalbierende2_vorgaben>(
-      t, 81, {0x000000u, 0x808000u, 0x800000u});
-  linien_satz<&einstellungen_zustand::senkrechten_vorgaben>(t, 86,
-                                                            {0x000000u, 0xFF0000u, 0xFF0000u});
-  linien_satz<&einstellungen_zustand::parallelen_vorgaben>(t, 91,
-                                                           {0x000000u, 0x008000u, 0xFF0000u});
-  linien_satz<&einstellungen_zustand::kreis_vorgaben>(t, 96, {0x800000u, 0x000000u, 0x800000u});
+  // Lines 22 to 100 are the object kinds' regular records, from their rows (see the end).
 
   // Text elements.
   {
@@ -363,7 +378,7 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   // Mirror point with its connecting line.
   {
     constexpr auto satz = &einstellungen_zustand::spiegelpunkt_vorgaben;
-    punkt_satz<satz>(t, 123, 0, 117, 0x808080u, true);
+    satzzeilen<satz>{t}.punkt_satz(123, 0, 117, 0x808080u, true);
     t.feld(SATZFELD(verbindungslinie_sichtbar)).eingebaut(true).flag(129, false);
     t.feld(SATZFELD(verbindungslinie_stil)).eingebaut(1).ganzzahl(130, 3, 1, 127, 3);
     t.feld(SATZFELD(verbindungslinie_breite)).eingebaut(1).ganzzahl(131, 2, 1, 5, 1);
@@ -407,9 +422,7 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   t.feld(FELD(bildendung)).start("jpg");
   t.feld(FELD(bild_filterindex)).start(4);
 
-  // Curves and the implicit-curve dialog.
-  linien_satz<&einstellungen_zustand::kurven_vorgaben>(t, 148, {0x000000u, 0x000000u, 0x0000FFu},
-                                                       true);
+  // The implicit-curve dialog (the curve record's lines before it come from its row).
   t.feld(FELD(kurventerm)).start("").eingebaut("0.5*x^2-2*x-1-y").text(153, 100, "0.2*x^2-2*x-1-y");
   t.feld(FELD(kurve_von_x)).eingebaut(-10.0).reell(154, 8, -1500, 1500, 3, -10.0);
   t.feld(FELD(kurve_bis_x)).eingebaut(10.0).reell(155, 8, -1500, 1500, 3, 10.0);
@@ -438,13 +451,10 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   t.feld(FELD(rechner_term)).start("(1/4)\xB2").text(189, 100, "[wurzel(11)+5]/2.89");
   t.feld(FELD(rechner_speicher)).start("0,0");
 
-  // Rays and lines at a given angle, each after its default angle.
+  // The default angles of rays and lines at a given angle; each kind's record (from its
+  // row) takes the lines after its angle's.
   t.feld(FELD(winkelstrahl_winkel)).eingebaut(pi / 4).reell(190, 8, 0, 2 * pi, 6, pi / 4);
-  linien_satz<&einstellungen_zustand::winkelstrahl_vorgaben>(
-      t, 191, {0x000000u, 0x808000u, 0x808000u}, false, true);
   t.feld(FELD(winkelgeraden_winkel)).eingebaut(pi / 4).reell(197, 8, 0, 2 * pi, 6, pi / 4);
-  linien_satz<&einstellungen_zustand::winkelgeraden_vorgaben>(t, 198,
-                                                              {0x000000u, 0x000080u, 0x808000u});
 
   animation_satz<&einstellungen_zustand::animation1>(t, 204, {true, 0.0, 40, true});
   animation_satz<&einstellungen_zustand::animation2>(t, 210, {true, 1.0, 60, false});
@@ -531,7 +541,15 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   t.feld(FELD(programmende_erlaubt)).start(true);
   t.feld(FELD(dialog_objektart)).start(2);
 
-  return std::move(t.zeilen);
+  // The regular records of the object kinds, from their rows.
+  tabelle_bau arten;
+#define ZIRKO_SATZZEILEN(klasse, liste, buchstabe, zeichen, code, wert, letzte, rang, rechner, \
+                         entfernen, suchen, typ, feld, zeilen)                              \
+  satzzeilen<&einstellungen_zustand::feld>{arten}.zeilen;
+  ZIRKO_OBJEKTARTEN(ZIRKO_SATZZEILEN)
+#undef ZIRKO_SATZZEILEN
+
+  return einordnen(std::move(t.zeilen), std::move(arten.zeilen));
 }
 
 #undef FELD

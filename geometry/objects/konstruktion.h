@@ -1,6 +1,6 @@
 #pragma once
-// The construction: one list per object class, the creation history, the kind codes and
-// name letters, and the registration every class uses.
+// The construction: one list per object class, the creation history, and the registration
+// every class uses.
 //
 // Objects never point at each other; each names its parents and looks them up again on
 // every recompute (objekt_suche.h). Only the lists own objects. Code that outlives one
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/einstellungen/objektarten_tabelle.h"
 #include "geometry/objects/grundformen_regeln.h"
 #include "geometry/objects/kurvenpunkte.h"
 #include "geometry/objects/namensverzeichnis.h"
@@ -30,141 +31,10 @@
 
 namespace zirko {
 
-// --- Kind codes (`objektart`) ------------------------------------------------------------
-// A segment, ray or line is registered with the first code of its group when both end
-// points were made with it, the second when only `punkt2` was, the third when only
-// `punkt1` was, the fourth when neither was (undo removes the end points made with it).
-inline constexpr std::int32_t objektart_punkt = 1;
-inline constexpr std::int32_t objektart_strecke = 2;
-inline constexpr std::int32_t objektart_strecke_neuer_punkt2 = 3;
-inline constexpr std::int32_t objektart_strecke_neuer_punkt1 = 4;
-inline constexpr std::int32_t objektart_strecke_ohne_neue_punkte = 5;
-inline constexpr std::int32_t objektart_strahl = 6;
-inline constexpr std::int32_t objektart_strahl_neuer_punkt2 = 7;
-inline constexpr std::int32_t objektart_strahl_neuer_punkt1 = 8;
-inline constexpr std::int32_t objektart_strahl_ohne_neue_punkte = 9;
-inline constexpr std::int32_t objektart_gerade = 10;
-inline constexpr std::int32_t objektart_gerade_neuer_punkt2 = 11;
-inline constexpr std::int32_t objektart_gerade_neuer_punkt1 = 12;
-inline constexpr std::int32_t objektart_gerade_ohne_neue_punkte = 13;
-inline constexpr std::int32_t objektart_mittelsenkrechte = 14;
-inline constexpr std::int32_t objektart_mittelpunkt = 15;
-inline constexpr std::int32_t objektart_lotstrecke = 16;
-inline constexpr std::int32_t objektart_lotfusspunkt = 17;
-inline constexpr std::int32_t objektart_lotgerade = 18;
-inline constexpr std::int32_t objektart_schnittpunkt = 19;
-inline constexpr std::int32_t objektart_winkelhalbierende1 = 20;
-inline constexpr std::int32_t objektart_winkelhalbierende2 = 21;
-// 22 is not used.
-inline constexpr std::int32_t objektart_senkrechte = 23;
-inline constexpr std::int32_t objektart_parallele = 24;
-inline constexpr std::int32_t objektart_kreis = 25;
-inline constexpr std::int32_t objektart_textelement = 26;
-inline constexpr std::int32_t objektart_spiegelpunkt = 27;
-// The connecting line of a mirror point: only the style dialogs use it; never registered.
-inline constexpr std::int32_t objektart_spiegel_verbindungslinie = 28;
-inline constexpr std::int32_t objektart_spurkurve = 29;
-inline constexpr std::int32_t objektart_implizite_kurve = 30;
-inline constexpr std::int32_t objektart_winkelanzeige = 31;
-inline constexpr std::int32_t objektart_laengenanzeige = 32;
-inline constexpr std::int32_t objektart_winkelstrahl = 33;
-inline constexpr std::int32_t objektart_winkelgerade = 34;
-// The style dialogs: all point kinds, or all line kinds. Never registered.
-inline constexpr std::int32_t objektart_alle = 999;
-
-// --- Name letters (`kennbuchstabe`): the first character of every object's name --------
-inline constexpr char kennbuchstabe_punkt = 'P';
-inline constexpr char kennbuchstabe_strecke = 's';
-inline constexpr char kennbuchstabe_strahl = 'h';
-inline constexpr char kennbuchstabe_gerade = 'g';
-inline constexpr char kennbuchstabe_mittelsenkrechte = 'm';
-inline constexpr char kennbuchstabe_mittelpunkt = 'M';
-inline constexpr char kennbuchstabe_lotstrecke = 'l';
-inline constexpr char kennbuchstabe_lotfusspunkt = 'L';
-inline constexpr char kennbuchstabe_lotgerade = 'o';
-inline constexpr char kennbuchstabe_schnittpunkt = 'S';
-inline constexpr char kennbuchstabe_winkelhalbierende1 = 'v';
-inline constexpr char kennbuchstabe_winkelhalbierende2 = 'w';
-inline constexpr char kennbuchstabe_senkrechte = 'n';
-inline constexpr char kennbuchstabe_parallele = 'p';
-inline constexpr char kennbuchstabe_kreis = 'k';
-inline constexpr char kennbuchstabe_textelement = 'T';
-inline constexpr char kennbuchstabe_spiegelpunkt = 'Q';
-inline constexpr char kennbuchstabe_kurve = 'K';
-inline constexpr char kennbuchstabe_winkelanzeige = 'W';
-inline constexpr char kennbuchstabe_laengenanzeige = 'D';
-inline constexpr char kennbuchstabe_winkelstrahl = 'e';
-inline constexpr char kennbuchstabe_winkelgerade = 'f';
-
-// --- The table of object kinds --------------------------------------------------------
-// One row per class, and everything objects/ needs of a kind beyond its own .h and .cpp:
-// - class, list, name letter, first and last kind code;
-// - drawing rank: kinds are drawn by rising rank, so later kinds paint over earlier ones,
-//   and recomputed in the same order. Free points lie under every line, text elements and
-//   displays over curves, angle rays and angle lines last; a dependency against that order
-//   (a midpoint of an intersection point) is settled by the next of the redraw's three
-//   sweeps;
-// - the class whose `berechnen` the recompute sweep calls on the list (rays and lines use
-//   the segment's, the perpendicular line the perpendicular segment's, the second bisector
-//   the first's, the angle line the angle ray's), or `ohne_neuberechnung`;
-// - how undo takes the last object back (objektarten.cpp): `punkt_entfernen` gives the
-//   point's letter back, `linie_entfernen` takes the end points its code says were made
-//   with it, `lot_entfernen` the foot point, `nur_eintrag` leaves the object to its
-//   perpendicular, `letztes_entfernen` just takes it;
-// - its finder by name, declared in the kind's header: a point kind's position, a line
-//   kind's two points, a circle's or curve's carrier, or `ohne_suche`.
-// The lists of the construction, the list a class registers into and the descriptor rows
-// (objektarten.h) are expanded from this one table, in this order. Only objektarten.cpp
-// expands the last four columns; everywhere else a row is read up to its codes.
-#define ZIRKO_OBJEKTARTEN(X)                                                                    \
-  X(TPunkt, punkt_liste, kennbuchstabe_punkt, objektart_punkt, objektart_punkt, 0,              \
-    ohne_neuberechnung, punkt_entfernen, punkt_suchen)                                          \
-  X(TStrecke, strecken_liste, kennbuchstabe_strecke, objektart_strecke,                         \
-    objektart_strecke_ohne_neue_punkte, 2, TStrecke, linie_entfernen, strecke_suchen)           \
-  X(TStrahl, strahl_liste, kennbuchstabe_strahl, objektart_strahl,                              \
-    objektart_strahl_ohne_neue_punkte, 3, TStrecke, linie_entfernen, strahl_suchen)             \
-  X(TGerade, geraden_liste, kennbuchstabe_gerade, objektart_gerade,                             \
-    objektart_gerade_ohne_neue_punkte, 4, TStrecke, linie_entfernen, gerade_suchen)             \
-  X(TMittelsenkrechte, mittelsenkrechten_liste, kennbuchstabe_mittelsenkrechte,                 \
-    objektart_mittelsenkrechte, objektart_mittelsenkrechte, 5, TMittelsenkrechte,               \
-    letztes_entfernen, mittelsenkrechte_suchen)                                                 \
-  X(TMittelpunkt, mittelpunkt_liste, kennbuchstabe_mittelpunkt, objektart_mittelpunkt,          \
-    objektart_mittelpunkt, 1, TMittelpunkt, punkt_entfernen, mittelpunkt_suchen)                \
-  X(TLotStrecke, lotstrecken_liste, kennbuchstabe_lotstrecke, objektart_lotstrecke,             \
-    objektart_lotstrecke, 6, TLotStrecke, lot_entfernen, lotstrecke_suchen)                     \
-  X(TLotfusspunkt, lotfusspunkt_liste, kennbuchstabe_lotfusspunkt, objektart_lotfusspunkt,      \
-    objektart_lotfusspunkt, 7, TLotfusspunkt, nur_eintrag, lotfusspunkt_suchen)                 \
-  X(TLotgerade, lotgeraden_liste, kennbuchstabe_lotgerade, objektart_lotgerade,                 \
-    objektart_lotgerade, 8, TLotStrecke, lot_entfernen, lotgerade_suchen)                       \
-  X(TSchnittpunkt, schnittpunkt_liste, kennbuchstabe_schnittpunkt, objektart_schnittpunkt,      \
-    objektart_schnittpunkt, 9, TSchnittpunkt, punkt_entfernen, schnittpunkt_suchen)             \
-  X(TWinkelhalbierende1, winkelhalbierende1_liste, kennbuchstabe_winkelhalbierende1,            \
-    objektart_winkelhalbierende1, objektart_winkelhalbierende1, 10, TWinkelhalbierende1,        \
-    letztes_entfernen, winkelhalbierende1_suchen)                                               \
-  X(TWinkelhalbierende2, winkelhalbierende2_liste, kennbuchstabe_winkelhalbierende2,            \
-    objektart_winkelhalbierende2, objektart_winkelhalbierende2, 11, TWinkelhalbierende1,        \
-    letztes_entfernen, winkelhalbierende2_suchen)                                               \
-  X(TSenkrechte, senkrechten_liste, kennbuchstabe_senkrechte, objektart_senkrechte,             \
-    objektart_senkrechte, 12, TSenkrechte, letztes_entfernen, senkrechte_suchen)                \
-  X(TParallele, parallelen_liste, kennbuchstabe_parallele, objektart_parallele,                 \
-    objektart_parallele, 13, TParallele, letztes_entfernen, parallele_suchen)                   \
-  X(TKreis, kreis_liste, kennbuchstabe_kreis, objektart_kreis, objektart_kreis, 14, TKreis,     \
-    letztes_entfernen, kreis_als_traeger)                                                       \
-  X(TTextelement, textelement_liste, kennbuchstabe_textelement, objektart_textelement,          \
-    objektart_textelement, 17, ohne_neuberechnung, letztes_entfernen, ohne_suche)               \
-  X(TSpiegelpunkt, spiegelpunkt_liste, kennbuchstabe_spiegelpunkt, objektart_spiegelpunkt,      \
-    objektart_spiegelpunkt, 15, TSpiegelpunkt, punkt_entfernen, spiegelpunkt_suchen)            \
-  X(TKurve, kurven_liste, kennbuchstabe_kurve, objektart_spurkurve, objektart_implizite_kurve,  \
-    16, ohne_neuberechnung, letztes_entfernen, kurve_als_traeger)                               \
-  X(TWinkelelement, winkelanzeige_liste, kennbuchstabe_winkelanzeige, objektart_winkelanzeige,  \
-    objektart_winkelanzeige, 18, TWinkelelement, letztes_entfernen, ohne_suche)                 \
-  X(TLaengenelement, laengenanzeige_liste, kennbuchstabe_laengenanzeige,                        \
-    objektart_laengenanzeige, objektart_laengenanzeige, 19, TLaengenelement, letztes_entfernen, \
-    ohne_suche)                                                                                 \
-  X(TWinkelstrahl, winkelstrahl_liste, kennbuchstabe_winkelstrahl, objektart_winkelstrahl,      \
-    objektart_winkelstrahl, 20, TWinkelstrahl, letztes_entfernen, winkelstrahl_suchen)          \
-  X(TWinkelgerade, winkelgeraden_liste, kennbuchstabe_winkelgerade, objektart_winkelgerade,     \
-    objektart_winkelgerade, 21, TWinkelstrahl, letztes_entfernen, winkelgerade_suchen)
+// The kind codes, name letters and the table of object kinds, `ZIRKO_OBJEKTARTEN`, live in
+// geometry/einstellungen/objektarten_tabelle.h, low enough for the settings to expand it too.
+// This folder expands its first columns into the construction's lists and
+// `objektart_angaben` below; objektarten.cpp the columns up to the finder.
 
 #define ZIRKO_KLASSE_VORAUS(klasse, ...) class klasse;
 ZIRKO_OBJEKTARTEN(ZIRKO_KLASSE_VORAUS)
@@ -283,7 +153,7 @@ konstruktion_zustand& konstruktion();
 template <class T>
 struct objektart_angaben;
 
-#define ZIRKO_ANGABEN(klasse_, liste_, buchstabe, erste, letzte, ...) \
+#define ZIRKO_ANGABEN(klasse_, liste_, buchstabe, zeichen, erste, wert, letzte, ...) \
   template <>                                                     \
   struct objektart_angaben<klasse_> {                             \
     static constexpr std::string_view klasse = #klasse_;          \

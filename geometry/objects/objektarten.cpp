@@ -225,7 +225,8 @@ constexpr objektart_beschreibung zeile(int zeichenrang, void (*zuruecknehmen)(st
   return b;
 }
 
-#define ZIRKO_ZEILE(klasse, liste, buchstabe, erste, letzte, rang, rechner, entfernen, suchen) \
+#define ZIRKO_ZEILE(klasse, liste, buchstabe, zeichen, erste, wert, letzte, rang, rechner, \
+                    entfernen, suchen, ...)                                         \
   zeile<klasse, rechner, suchen>(rang, entfernen<klasse>),
 constexpr std::array beschreibungen = {ZIRKO_OBJEKTARTEN(ZIRKO_ZEILE)};
 #undef ZIRKO_ZEILE

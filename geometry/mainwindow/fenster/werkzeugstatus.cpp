@@ -194,22 +194,7 @@ void TForm1::loeschfolge() {
   listen_loeschen();
   e.programmende_erlaubt = true;
 
-  for (TPunktVorgaben* v : {&e.punkt_vorgaben, &e.mittelpunkt_vorgaben,
-                            &e.schnittpunkt_vorgaben,
-                            static_cast<TPunktVorgaben*>(&e.spiegelpunkt_vorgaben)}) {
-    v->farbe = v->farbe_standard;
-  }
-  e.lotfusspunkt_vorgaben.farbe = e.lotfusspunkt_vorgaben.farbe_standard;
-  for (TLinienVorgaben* v :
-       {&e.strecken_vorgaben, &e.strahl_vorgaben, &e.geraden_vorgaben,
-        &e.mittelsenkrechten_vorgaben, &e.lotstrecken_vorgaben, &e.lotgeraden_vorgaben,
-        &e.winkelhalbierende1_vorgaben, &e.winkelhalbierende2_vorgaben, &e.senkrechten_vorgaben,
-        &e.parallelen_vorgaben, &e.kreis_vorgaben}) {
-    v->farbe = v->farbe_standard;
-  }
-  e.kurven_vorgaben.farbe = e.kurven_vorgaben.farbe_standard;
-  e.winkelstrahl_vorgaben.farbe = e.winkelstrahl_vorgaben.farbe_standard;
-  e.winkelgeraden_vorgaben.farbe = e.winkelgeraden_vorgaben.farbe_standard;
+  objektfarben_zuruecksetzen(e);
   e.schraffur1_farbe = e.schraffur1_farbe_standard;
   e.schraffur2_farbe = e.schraffur2_farbe_standard;
   e.schraffur_farbe = e.schraffur_farbe_standard;

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "common/kern/term.h"
@@ -99,6 +100,64 @@ TEST(EinstellungsTabelle, GespeicherteFarbenMitZwilling) {
     } else {
       EXPECT_EQ(mit_zwilling.count(n), 0u) << "line " << n << " is no colour";
     }
+  }
+}
+
+// The object kinds' regular records take their lines from the kinds table: each record's
+// lines, its colours and where the table puts them, kind by kind.
+template <auto satz>
+std::pair<const char*, const char*> satzbereich(einstellungen_zustand& z) {
+  const auto* anfang = reinterpret_cast<const char*>(&(z.*satz));
+  return {anfang, anfang + sizeof(z.*satz)};
+}
+
+TEST(EinstellungsTabelle, ArtensaetzeAufIhrenZeilen) {
+  using bereich = std::pair<const char*, const char*> (*)(einstellungen_zustand&);
+  struct fall {
+    bereich satz;
+    int erste;
+    int letzte;
+    farbwert start;  // saved colour: start value, built-in and line default
+    farbwert eingebaut;
+    farbwert zeile;
+  };
+  using e = einstellungen_zustand;
+  const fall faelle[] = {
+      {satzbereich<&e::punkt_vorgaben>, 22, 27, 0x000000u, 0x000000u, 0x000000u},
+      {satzbereich<&e::strecken_vorgaben>, 28, 32, 0x800000u, 0x800000u, 0x800000u},
+      {satzbereich<&e::strahl_vorgaben>, 33, 37, 0xFF0000u, 0x808000u, 0xFF0000u},
+      {satzbereich<&e::geraden_vorgaben>, 38, 42, 0x0000FFu, 0x0000FFu, 0x0000FFu},
+      {satzbereich<&e::mittelsenkrechten_vorgaben>, 43, 47, 0x000000u, 0xFF0000u, 0xFF0000u},
+      {satzbereich<&e::mittelpunkt_vorgaben>, 48, 53, 0x000000u, 0x808080u, 0x000000u},
+      {satzbereich<&e::lotstrecken_vorgaben>, 54, 58, 0x800000u, 0x800000u, 0x800000u},
+      {satzbereich<&e::lotgeraden_vorgaben>, 59, 63, 0x800000u, 0x000080u, 0x800000u},
+      {satzbereich<&e::lotfusspunkt_vorgaben>, 64, 69, 0x000000u, 0x808080u, 0x000000u},
+      {satzbereich<&e::schnittpunkt_vorgaben>, 70, 75, 0x000000u, 0x808080u, 0x000000u},
+      {satzbereich<&e::winkelhalbierende1_vorgaben>, 76, 80, 0x000000u, 0x008000u, 0x800000u},
+      {satzbereich<&e::winkelhalbierende2_vorgaben>, 81, 85, 0x000000u, 0x808000u, 0x800000u},
+      {satzbereich<&e::senkrechten_vorgaben>, 86, 90, 0x000000u, 0xFF0000u, 0xFF0000u},
+      {satzbereich<&e::parallelen_vorgaben>, 91, 95, 0x000000u, 0x008000u, 0xFF0000u},
+      {satzbereich<&e::kreis_vorgaben>, 96, 100, 0x800000u, 0x000000u, 0x800000u},
+      {satzbereich<&e::spiegelpunkt_vorgaben>, 123, 132, 0x000000u, 0x808080u, 0x000000u},
+      {satzbereich<&e::kurven_vorgaben>, 148, 152, 0x000000u, 0x000000u, 0x0000FFu},
+      {satzbereich<&e::winkelstrahl_vorgaben>, 191, 196, 0x000000u, 0x808000u, 0x808000u},
+      {satzbereich<&e::winkelgeraden_vorgaben>, 198, 203, 0x000000u, 0x000080u, 0x808000u},
+  };
+  einstellungen_zustand z;
+  for (const fall& f : faelle) {
+    const auto [anfang, ende] = f.satz(z);
+    // Every line of the record reaches into it, and the lines around it do not.
+    for (int n = f.erste - 1; n <= f.letzte + 1; ++n) {
+      const auto* feld = reinterpret_cast<const char*>(
+          std::visit([&](const auto& r) -> const void* { return &r.zugriff(z); },
+                     *einstellungs_zeile_zu(n)));
+      const bool drin = feld >= anfang && feld < ende;
+      EXPECT_EQ(drin, n >= f.erste && n <= f.letzte) << "line " << n;
+    }
+    const auto& farbe = std::get<einstellung<farbwert>>(*einstellungs_zeile_zu(f.erste));
+    EXPECT_EQ(farbe.start.wert(z, {}), f.start) << "line " << f.erste;
+    EXPECT_EQ(farbe.eingebaut.wert(z, {}), f.eingebaut) << "line " << f.erste;
+    EXPECT_EQ(farbe.zeilenvorgabe.wert(z, {}), f.zeile) << "line " << f.erste;
   }
 }
 
@@ -326,6 +385,54 @@ TEST_F(Einstellungen, JederZwillingNimmtDenEingebautenWertSeinerFarbe) {
       EXPECT_EQ(e->zwilling(z), e->zugriff(z)) << "line " << e->zeile;
     }
   }
+}
+
+// Clearing the scene gives each kind's colour of new objects its saved colour back; the
+// boxes' colours and the hatching stay as they are.
+template <auto satz>
+std::pair<farbwert*, farbwert*> farbpaar(einstellungen_zustand& z) {
+  return {&(z.*satz).farbe, &(z.*satz).farbe_standard};
+}
+
+TEST(Objektfarben, ZuruecksetzenNimmtJederArtIhreGespeicherteFarbe) {
+  using e = einstellungen_zustand;
+  using paar = std::pair<farbwert*, farbwert*> (*)(einstellungen_zustand&);
+  const paar arten[] = {
+      farbpaar<&e::punkt_vorgaben>,       farbpaar<&e::strecken_vorgaben>,
+      farbpaar<&e::strahl_vorgaben>,      farbpaar<&e::geraden_vorgaben>,
+      farbpaar<&e::mittelsenkrechten_vorgaben>, farbpaar<&e::mittelpunkt_vorgaben>,
+      farbpaar<&e::lotstrecken_vorgaben>, farbpaar<&e::lotfusspunkt_vorgaben>,
+      farbpaar<&e::lotgeraden_vorgaben>,  farbpaar<&e::schnittpunkt_vorgaben>,
+      farbpaar<&e::winkelhalbierende1_vorgaben>, farbpaar<&e::winkelhalbierende2_vorgaben>,
+      farbpaar<&e::senkrechten_vorgaben>, farbpaar<&e::parallelen_vorgaben>,
+      farbpaar<&e::kreis_vorgaben>,       farbpaar<&e::spiegelpunkt_vorgaben>,
+      farbpaar<&e::kurven_vorgaben>,      farbpaar<&e::winkelstrahl_vorgaben>,
+      farbpaar<&e::winkelgeraden_vorgaben>,
+  };
+  einstellungen_zustand z;
+  farbwert n = 1;
+  for (const paar p : arten) {
+    *p(z).second = n++;
+    *p(z).first = 0xABCDEFu;
+  }
+  z.textelement_vorgaben.rahmenfarbe = 0x111111u;
+  z.winkelanzeige_vorgaben.schriftfarbe = 0x222222u;
+  z.laengenanzeige_vorgaben.hintergrundfarbe = 0x333333u;
+  z.spiegelpunkt_vorgaben.verbindungslinie_farbe = 0x444444u;
+  z.schraffur1_farbe = 0x555555u;
+
+  objektfarben_zuruecksetzen(z);
+  n = 1;
+  for (const paar p : arten) {
+    EXPECT_EQ(*p(z).first, n) << "kind " << n;
+    EXPECT_EQ(*p(z).second, n) << "kind " << n;
+    ++n;
+  }
+  EXPECT_EQ(z.textelement_vorgaben.rahmenfarbe, 0x111111u);
+  EXPECT_EQ(z.winkelanzeige_vorgaben.schriftfarbe, 0x222222u);
+  EXPECT_EQ(z.laengenanzeige_vorgaben.hintergrundfarbe, 0x333333u);
+  EXPECT_EQ(z.spiegelpunkt_vorgaben.verbindungslinie_farbe, 0x444444u);
+  EXPECT_EQ(z.schraffur1_farbe, 0x555555u);
 }
 
 TEST(NutzerHinweistext, VierFormen) {
