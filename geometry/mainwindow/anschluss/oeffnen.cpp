@@ -14,6 +14,7 @@
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/start.h"
+#include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/objektnamen.h"
 #include "platform/gui/dialog_tasten.h"
@@ -38,38 +39,6 @@
 namespace zirko {
 
 namespace {
-
-// The 22 "&Bearbeiten" items: caption, name (the handler's), window.
-struct listen_eintrag {
-  const char* caption;
-  const char* name;
-  const char* klasse;
-  bool trenner_davor;
-};
-constexpr listen_eintrag listen_eintraege[] = {
-    {"&Punkt-Liste", "punkt_liste_zeigen", "TForm15", false},
-    {"&Mittelpunkt-Liste", "mittelpunkt_liste_zeigen", "TForm16", false},
-    {"Sch&nittpunkt-Liste", "schnittpunkt_liste_zeigen", "TForm18", false},
-    {"&Lotfusspunkt-Liste", "Lotfusspunkt_liste_zeigen", "TForm17", false},
-    {"Spiegelp&unkt-Liste", "SpiegelpunktListe1Click", "TForm19", false},
-    {"&Strecken-Liste", "StreckenListe1Click", "TForm20", true},
-    {"S&trahl-Liste", "StrahlListe1Click", "TForm21", false},
-    {"&Geraden-Liste", "GeradenListe1Click", "TForm22", false},
-    {"M&ittelsenkrechten-Liste", "MittelsenkrechtenListe1Click", "TForm23", false},
-    {"Lotstr&ecken-Liste", "LotstreckenListe1Click", "TForm24", false},
-    {"L&otgeraden-Liste", "LotgeradenListe1Click", "TForm25", false},
-    {"&Winkelhalbierenden-Liste (Strahl)", "WinkelhalbierendenListeStrahl1Click", "TForm26", false},
-    {"Winkelhalbieren&den-Liste (Gerade)", "WinkelhalbierendenListeGerade1Click", "TForm27", false},
-    {"Senkre&chten-Liste", "SenkrechtenListe1Click", "TForm28", false},
-    {"P&arallelen-Liste", "ParallelenListe1Click", "TForm29", false},
-    {"&Kreis-Liste", "KreisListe1Click", "TForm30", false},
-    {"Winkelstrahl-Liste", "WinkelstrahlListe1Click", "TForm37", false},
-    {"Winkelgeraden-Liste", "WinkelgeradenListe1Click", "TForm38", false},
-    {"Kur&ven-Liste", "KurvenListe1Click", "TForm34", true},
-    {"Te&xtelemente-Liste", "textelemente_edit", "TForm31", false},
-    {"Winkelan&zeigen-Liste", "winkelelemente_edit", "TForm35", false},
-    {"L\xE4ngenanzeigen-Liste", "laengen_elemente_edit", "TForm36", false},
-};
 
 // Ends a running construction action, as every opener does first.
 void aktion_beenden(TForm1& form) {
@@ -221,13 +190,16 @@ void oeffner_anschliessen(TForm1& form) {
   dialog_verhalten::fokusfarben_quelle([] { return einstellungen().fokusfarbe; },
                                        [] { return einstellungen().feldfarbe; });
 
-  // "&Bearbeiten": the list editors between undo and "lösc&hen".
+  // "&Bearbeiten": the kinds' list editors between undo and "lösc&hen", in their rows'
+  // ranks.
   if (QMenu* m = form.bearbeiten_menu) {
     QAction* vor = block_ende(m, form.loeschen1);
-    for (const listen_eintrag& l : listen_eintraege) {
+    for (const schritte::zeigerart* art :
+         schritte::nach_rang(schritte::zeigerarten(), &schritte::zeigerart::liste)) {
+      const schritte::listenfenster_spalte& l = art->liste;
       if (l.trenner_davor && !form.menuepunkt(l.name)) m->insertSeparator(vor);
       QAction* a = menuepunkt_sichern(form, m, vor, l.name, l.caption);
-      const std::string klasse = l.klasse;
+      const std::string klasse(art->listenfenster);
       QObject::connect(a, &QAction::triggered, &form,
                        [&form, klasse] { listenfenster_zeigen(form, klasse); });
     }

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <vector>
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/fenster_einpassen.h"
 
@@ -19,8 +23,12 @@ namespace {
 
 using enum dialog_grenzen;
 
+// The windows that are no kind's list editor; the kinds' editors come from the pointer
+// rows (`zeigerart::liste`). Every table runs in the order of the windows' numbers
+// (TForm2 < Tform6 < TForm32 < TForm90), the kinds' editors merged in among these.
+
 // klasse, client width, height, left: right edge?, centred?, +dx; top: centred?, +dy.
-constexpr std::array<dialog_platz_zeile, dialog_zeilen> tabelle{{
+constexpr dialog_platz_zeile eigene_plaetze[] = {
     {"TForm2", 289, 89, true, false, -324, false, 70, keine},
     {"TForm3", 207, 146, false, false, 80, false, 80, keine},
     {"TForm4", 450, 115, false, false, 400, false, 80, rechner},
@@ -32,30 +40,8 @@ constexpr std::array<dialog_platz_zeile, dialog_zeilen> tabelle{{
     {"TForm11", 458, 162, false, true, 0, true, 0, keine},
     {"TForm12", 193, 83, false, true, 0, true, 0, fest},
     {"TForm13", 188, 84, false, true, 0, true, 0, fest},
-    {"TForm15", 297, 201, true, false, -321, false, 60, listeneditor},
-    {"TForm16", 273, 244, true, false, -297, false, 90, listeneditor},
-    {"TForm17", 273, 242, true, false, -297, false, 150, listeneditor},
-    {"TForm18", 273, 242, true, false, -297, false, 120, listeneditor},
-    {"TForm19", 293, 272, true, false, -317, false, 180, listeneditor},
-    {"TForm20", 273, 231, true, false, -297, false, 210, listeneditor},
-    {"TForm21", 273, 220, true, false, -297, false, 240, listeneditor},
-    {"TForm22", 273, 219, true, false, -297, false, 270, listeneditor},
-    {"TForm23", 273, 217, true, false, -297, false, 300, listeneditor},
-    {"TForm24", 273, 220, true, false, -297, false, 330, listeneditor},
-    {"TForm25", 273, 218, true, false, -297, false, 360, listeneditor},
-    {"TForm26", 273, 220, true, false, -297, false, 390, listeneditor},
-    {"TForm27", 273, 220, true, false, -297, false, 420, listeneditor},
-    {"TForm28", 273, 220, true, false, -297, false, 450, listeneditor},
-    {"TForm29", 273, 241, true, false, -297, false, 460, listeneditor},
-    {"TForm30", 273, 241, true, false, -297, false, 440, listeneditor},
-    {"TForm31", 273, 241, true, false, -297, false, 420, listeneditor},
     {"TForm32", 266, 174, false, true, 0, true, 0, keine},
     {"TForm33", 366, 136, true, false, -390, false, 380, keine},
-    {"TForm34", 273, 163, true, false, -297, false, 360, listeneditor},
-    {"TForm35", 273, 242, true, false, -297, false, 340, listeneditor},
-    {"TForm36", 273, 242, true, false, -297, false, 320, listeneditor},
-    {"TForm37", 273, 235, true, false, -297, false, 440, listeneditor},
-    {"TForm38", 273, 235, true, false, -297, false, 440, listeneditor},
     {"TForm39", 431, 302, true, false, -455, false, 440, keine},
     {"Tform40", 610, 329, true, false, -634, false, 440, keine},
     {"TForm41", 588, 270, true, false, -618, false, 450, keine},
@@ -65,27 +51,57 @@ constexpr std::array<dialog_platz_zeile, dialog_zeilen> tabelle{{
     {"TForm91", 307, 90, false, true, 0, true, 0, keine},
     {"TForm95", 281, 104, false, true, 0, true, 0, keine},
     {"TForm97", 268, 144, false, true, 0, true, 0, werkzeugfenster},
-}};
+};
 
-constexpr std::string_view folgende[] = {
+// Besides every kind's editor.
+constexpr std::string_view eigene_folgende[] = {
     "TForm2",  "TForm3",  "TForm4",  "Tform6",  "TForm7",  "TForm8",  "TForm9",  "TForm10",
-    "TForm11", "TForm12", "TForm13", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19",
-    "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25", "TForm26", "TForm27",
-    "TForm28", "TForm29", "TForm30", "TForm31", "TForm32", "TForm33", "TForm34", "TForm35",
-    "TForm36", "TForm37", "TForm38", "TForm39", "Tform40", "TForm41", "TForm90"};
-
-constexpr std::string_view zu_schliessen[] = {
+    "TForm11", "TForm12", "TForm13", "TForm32", "TForm33", "TForm39", "Tform40", "TForm41",
+    "TForm90"};
+constexpr std::string_view eigene_zu_schliessen[] = {
     "TForm2",  "TForm3",  "TForm4",  "Tform6",  "TForm7",  "TForm8",  "TForm9",  "TForm10",
-    "TForm11", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20", "TForm21",
-    "TForm22", "TForm23", "TForm24", "TForm25", "TForm26", "TForm27", "TForm28", "TForm29",
-    "TForm30", "TForm31", "TForm32", "TForm33", "TForm34", "TForm35", "TForm36", "TForm37",
-    "TForm38", "TForm39", "Tform40", "TForm41", "TForm90"};
+    "TForm11", "TForm32", "TForm33", "TForm39", "Tform40", "TForm41", "TForm90"};
 
-// The angle-ray and angle-line lists refresh themselves when activated.
-constexpr std::string_view listen[] = {
-    "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20", "TForm21",
-    "TForm22", "TForm23", "TForm24", "TForm25", "TForm26", "TForm27", "TForm28",
-    "TForm29", "TForm30", "TForm31", "TForm34", "TForm35", "TForm36"};
+// The number a window's class ends in.
+int fensternummer(std::string_view klasse) {
+  int n = 0, stelle = 1;
+  for (auto i = klasse.rbegin(); i != klasse.rend() && *i >= '0' && *i <= '9'; ++i) {
+    n += (*i - '0') * stelle;
+    stelle *= 10;
+  }
+  return n;
+}
+
+const std::vector<dialog_platz_zeile>& tabelle() {
+  static const std::vector<dialog_platz_zeile> t = [] {
+    std::vector<dialog_platz_zeile> t(std::begin(eigene_plaetze), std::end(eigene_plaetze));
+    for (const schritte::zeigerart& a : schritte::zeigerarten()) {
+      const schritte::listenfenster_spalte& l = a.liste;
+      t.push_back({a.listenfenster, l.breite, l.hoehe, true, false, l.dx, false, l.dy,
+                   listeneditor});
+    }
+    std::ranges::stable_sort(
+        t, {}, [](const dialog_platz_zeile& z) { return fensternummer(z.klasse); });
+    return t;
+  }();
+  return t;
+}
+
+// `eigene` and the list editors of the kinds that `mit` takes, in the windows' order.
+std::vector<std::string_view> mit_listen(std::span<const std::string_view> eigene,
+                                         bool (*mit)(const schritte::zeigerart&)) {
+  std::vector<std::string_view> k(eigene.begin(), eigene.end());
+  for (const schritte::zeigerart& a : schritte::zeigerarten())
+    if (mit(a)) k.push_back(a.listenfenster);
+  std::ranges::stable_sort(k, {}, fensternummer);
+  return k;
+}
+
+bool jede(const schritte::zeigerart&) { return true; }
+// A list that refreshes itself when activated is passed by.
+bool ohne_selbst_aufgefrischte(const schritte::zeigerart& a) {
+  return !a.liste.frischt_selbst_auf;
+}
 
 }  // namespace
 
@@ -132,7 +148,7 @@ void fensterposition_begrenzen(int& links, int& oben, int breite, int hoehe, QSi
   else if (oben > schirm.height() - hoehe) oben = schirm.height() - hoehe - 10;
 }
 
-std::span<const dialog_platz_zeile, dialog_zeilen> dialog_tabelle() { return tabelle; }
+std::span<const dialog_platz_zeile> dialog_tabelle() { return tabelle(); }
 
 dialog_platz_werte dialog_platz_berechnen(const dialog_platz_zeile& z, int L, int T, int W,
                                           int H) {
@@ -145,30 +161,40 @@ dialog_platz_werte dialog_platz_berechnen(const dialog_platz_zeile& z, int L, in
   return p;
 }
 
-std::array<dialog_platz_werte, dialog_zeilen>& dialog_platz() {
-  static std::array<dialog_platz_werte, dialog_zeilen> p{};
+std::vector<dialog_platz_werte>& dialog_platz() {
+  static std::vector<dialog_platz_werte> p(tabelle().size());
   return p;
 }
 
-std::array<dialog_versatz_werte, dialog_zeilen>& dialog_versatz() {
-  static std::array<dialog_versatz_werte, dialog_zeilen> v{};
+std::vector<dialog_versatz_werte>& dialog_versatz() {
+  static std::vector<dialog_versatz_werte> v(tabelle().size());
   return v;
 }
 
-std::span<const std::string_view> folgende_dialoge() { return folgende; }
-std::span<const std::string_view> programmende_fenster() { return zu_schliessen; }
-std::span<const std::string_view> listenfenster() { return listen; }
+std::span<const std::string_view> folgende_dialoge() {
+  static const std::vector<std::string_view> k = mit_listen(eigene_folgende, jede);
+  return k;
+}
+std::span<const std::string_view> programmende_fenster() {
+  static const std::vector<std::string_view> k = mit_listen(eigene_zu_schliessen, jede);
+  return k;
+}
+std::span<const std::string_view> listenfenster() {
+  static const std::vector<std::string_view> k = mit_listen({}, ohne_selbst_aufgefrischte);
+  return k;
+}
 
 int dialog_zeile(std::string_view klasse) {
-  for (int i = 0; i < dialog_zeilen; ++i) {
-    if (tabelle[i].klasse == klasse) return i;
+  const std::vector<dialog_platz_zeile>& t = tabelle();
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].klasse == klasse) return static_cast<int>(i);
   }
   return -1;
 }
 
 void dialog_versatz_speichern(int zeile, const QWidget& dialog) {
   TForm1* haupt = TForm1::instanz();
-  if (!haupt || zeile < 0 || zeile >= dialog_zeilen) return;
+  if (!haupt || zeile < 0 || static_cast<std::size_t>(zeile) >= tabelle().size()) return;
   dialog_versatz()[zeile] = {dialog.x() - haupt->x(), dialog.y() - haupt->y()};
 }
 
@@ -208,8 +234,9 @@ void TForm1::fenster_positionen(int) {
                  std::max(0, hauptfenster_min_hoehe - rahmen.height()));
   const QRect aussen = frameGeometry();
   const QSize schirm = bildschirm_groesse();
-  for (int i = 0; i < dialog_zeilen; ++i) {
-    const dialog_platz_zeile& z = tabelle[i];
+  const std::vector<dialog_platz_zeile>& t = tabelle();
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const dialog_platz_zeile& z = t[i];
     QWidget* w = fenster(z.klasse);
     if (!w) continue;
     dialog_platz_werte p =
@@ -252,7 +279,7 @@ void TForm1::fenster_positionen(int) {
 
 void TForm1::fenster_nachfuehren() {
   const QSize schirm = bildschirm_groesse();
-  for (std::string_view klasse : folgende) {
+  for (std::string_view klasse : folgende_dialoge()) {
     QWidget* w = fenster(klasse);
     const int zeile = dialog_zeile(klasse);
     if (!w || zeile < 0) continue;

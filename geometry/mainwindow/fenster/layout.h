@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace zirko {
 
@@ -76,9 +77,9 @@ struct dialog_platz_zeile {
   dialog_grenzen grenzen;
 };
 
-inline constexpr int dialog_zeilen = 44;
-// The 44 rows in placement order.
-std::span<const dialog_platz_zeile, dialog_zeilen> dialog_tabelle();
+// The rows in placement order: the windows' own and every kind's list editor (from its
+// pointer row), in the order of the windows' numbers.
+std::span<const dialog_platz_zeile> dialog_tabelle();
 
 struct dialog_platz_werte {
   int links = 0;
@@ -96,8 +97,8 @@ struct dialog_versatz_werte {
   bool operator==(const dialog_versatz_werte&) const = default;
 };
 // The program's stores, one row per table row.
-std::array<dialog_platz_werte, dialog_zeilen>& dialog_platz();
-std::array<dialog_versatz_werte, dialog_zeilen>& dialog_versatz();
+std::vector<dialog_platz_werte>& dialog_platz();
+std::vector<dialog_versatz_werte>& dialog_versatz();
 
 // The dialogs that follow the main window, in this order.
 std::span<const std::string_view> folgende_dialoge();

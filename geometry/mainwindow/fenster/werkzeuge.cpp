@@ -5,10 +5,12 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include <array>
+#include <string>
+#include <vector>
 
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/knopf_maustaste.h"
@@ -22,97 +24,28 @@ namespace {
 
 using g = werkzeuggruppe;
 
-constexpr std::array<werkzeugknopf, 20> tabelle = {{
-    {werkzeug::punkt, g::punkt, "punkt_darstellen", "punkt_knopf", "Punkt setzen",
-     "Modus Punkt zeichnen aktiv", "", true},
-    {werkzeug::strecke, g::linie, "strecke_darstellen", "strecken_knopf", "Strecke",
-     "Modus Strecke zeichnen aktiv", " 1. Punkt der Strecke festlegen", true},
-    {werkzeug::strahl, g::linie, "strahl_darstellen", "strahl_knopf", "Strahl durch 2 Punkte",
-     "Modus Strahl zeichnen aktiv", " 1. Punkt des Strahls festlegen", true},
-    {werkzeug::gerade, g::linie, "gerade_darstellen", "geraden_knopf", "Gerade durch 2 Punkte",
-     "Modus Gerade zeichnen aktiv", " 1. Punkt der Geraden festlegen", true},
-    {werkzeug::mittelsenkrechte, g::andere, "mittelsenkrechte_darstellen", "mittelsenk_knopf",
-     "Mittelsenkrechte einer Strecke", "Modus Mittelsenkrechte zeichnen aktiv",
-     " 1. Punkt der Mittelsenkrechten festlegen", true},
-    {werkzeug::mittelpunkt, g::andere, "mittelpunkt_darstellen", "mittelpunkt_knopf",
-     "Mittelpunkt einer Strecke", "Modus Strecken-Mittelpunkt zeichnen aktiv",
-     " 1. Punkt der Strecke f\xFCr Mittelpunkt festlegen", true},
-    {werkzeug::lotstrecke, g::andere, "lotstrecken_knopfClick", "lotstrecken_knopf", "Lotstrecke",
-     "Modus Lotstrecke zeichnen aktiv", " Punkt der Lotstrecke festlegen", true},
-    {werkzeug::lotgerade, g::andere, "lotgeraden_knopfClick", "lotgeraden_knopf", "Lotgerade",
-     "Modus Lotgerade zeichnen aktiv", " Punkt der Lotgeraden festlegen", true},
-    {werkzeug::schnittpunkt, g::andere, "schnittpunkt_knopfClick", "schnittpunkt_knopf",
-     "Schnittpunkt", "Modus Schnittpunkt darstellen aktiv",
-     " 1. Linienobjekt f\xFCr Schnittpunkt festlegen", true},
-    {werkzeug::winkelhalbierende1, g::andere, "winkelhalb1_knopfClick", "winkelhalb1_knopf",
-     "Winkelhalbierende/Strahl", "Modus Winkelhalbierende/Strahl darstellen aktiv",
-     " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
-    {werkzeug::winkelhalbierende2, g::andere, "winkelhalb2_knopfClick", "winkelhalb2_knopf",
-     "Winkelhalbierende/Gerade", "Modus Winkelhalbierende/Gerade darstellen aktiv",
-     " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
-    {werkzeug::senkrechte, g::andere, "senkrechte_darstellen", "senkrechten_knopf", "Senkrechte",
-     "Modus Senkrechte zeichnen aktiv", " Punkt der Senkrechten festlegen", true},
-    {werkzeug::parallele, g::andere, "Parallele_darstellen", "parallelen_knopf",
-     "parallele Gerade", "Modus Parallele zeichnen aktiv", " Punkt der Parallelen festlegen",
-     true},
-    {werkzeug::kreis, g::andere, "kreis_darstellen", "kreis_knopf", "Kreis durch Punkt",
-     "Modus Kreis zeichnen aktiv", " Mittelpunkt des Kreises festlegen", true},
-    {werkzeug::text, g::andere, "beschriften", "text_knopf", "Textelement",
-     "Modus Grafik beschriften aktiv", " Objekt f\xFCr Beschriftung festlegen", true},
-    {werkzeug::winkelanzeige, g::andere, "winkel_anzeige", "winkel_knopf", "Winkelanzeige",
-     "Modus Winkelanzeige plazieren aktiv", " 1. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen",
-     true},
-    {werkzeug::laengenanzeige, g::andere, "laengen_anzeige", "laengen_knopf",
-     "Abstandsanzeige/L\xE4nge", "Modus L\xE4ngenanzeige plazieren aktiv",
-     " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen", true},
-    {werkzeug::spiegelpunkt, g::andere, "Spiegelpunkt_setzen", "spiegel_knopf",
-     "Punkt-, Achsen- oder Kurvenspiegelung ", "Modus Punkt- oder Achsenspiegelung aktiv",
-     " Punktobjekt zur Spiegelung festlegen", true},
-    {werkzeug::winkelstrahl, g::andere, "winkelstrahl_darstellen", "winkelstrahl_knopf",
-     "Strahl mit festem Winkel", "Modus Winkelstrahl zeichnen aktiv",
-     " Punkt des Winkelstrahls festlegen", false},
-    {werkzeug::winkelgerade, g::andere, "winkelgerade_darstellen", "winkelgeraden_knopf",
-     "Gerade mit festem Winkel", "Modus Winkelgerade zeichnen aktiv",
-     " Punkt der Winkelgerade festlegen", false},
-}};
+// The buttons in the column's order: the tools' rows that have one, by rank. Built once;
+// `werkzeugknopf_zu` hands out pointers into it.
+std::vector<werkzeugknopf> knoepfe_bauen() {
+  std::vector<werkzeugknopf> t;
+  for (const schritte::werkzeugzeile* z :
+       schritte::nach_rang(schritte::werkzeugzeilen(), &schritte::werkzeugzeile::knopf))
+    t.push_back({z->angaben.art, z->knopf.gruppe, z->knopf.klick, z->angaben.knopf,
+                 z->knopf.hinweis, z->knopf.modustext, z->knopf.erster_hinweis,
+                 z->knopf.rechte_taste});
+  return t;
+}
 
-// The items of "&Zeichnen" that press a button.
-struct menuezeile {
-  const char* name;
-  const char* titel;  // Windows-1252
-  const char* knopf;
-};
-constexpr menuezeile druckende_punkte[] = {
-    {"Punkt1", "P&unkt (x/y)", "punkt_xy_knopf"},
-    {"Punkt2", "&Punkt", "punkt_knopf"},
-    {"MIttelpunkt1", "&Mittelpunkt", "mittelpunkt_knopf"},
-    {"Schnittpunkt2", "Sch&nittpunkt", "schnittpunkt_knopf"},
-    {"Strecke1", "&Strecke", "strecken_knopf"},
-    {"Strahl1", "S&trahl", "strahl_knopf"},
-    {"Gerade1", "&Gerade", "geraden_knopf"},
-    {"Mittelsenkrechte2", "Mittelsenkre&chte", "mittelsenk_knopf"},
-    {"Lotstrecke2", "&Lotstrecke", "lotstrecken_knopf"},
-    {"Lotgerade2", "Lotgera&de", "lotgeraden_knopf"},
-    {"WinkelhalbierendeStrahl1", "&Winkelhalbierende (Strahl)", "winkelhalb1_knopf"},
-    {"WinkelhalbierendeGerade2", "Winkel&halbierende (Gerade)", "winkelhalb2_knopf"},
-    {"Senkrechte1", "Senk&rechte", "senkrechten_knopf"},
-    {"Kreis1", "&Kreis", "kreis_knopf"},
-    {"Parallele1", "P&arallele", "parallelen_knopf"},
-};
+const std::vector<werkzeugknopf>& tabelle() {
+  static const std::vector<werkzeugknopf> t = knoepfe_bauen();
+  return t;
+}
 
-// The items that call their tool directly, without a press and without touching the
-// repeat mode.
-struct direkte_zeile {
-  const char* name;
-  const char* titel;
-  werkzeug art;
-};
-constexpr direkte_zeile direkte_punkte[] = {
-    {"Spiegelpunkt1", "Spiegelpunkt", werkzeug::spiegelpunkt},
-    {"Textelement1", "Te&xtelement", werkzeug::text},
-    {"Winkelelement1", "W&inkelelement", werkzeug::winkelanzeige},
-    {"Laengenelement1", "L\xE4ngen&element", werkzeug::laengenanzeige},
-};
+// The one item of "&Zeichnen" that belongs to no tool's row: it presses the button of the
+// coordinates dialog. It comes first; the tools' items follow by rank.
+constexpr std::string_view punkt_xy_name = "Punkt1";
+constexpr std::string_view punkt_xy_titel = "P&unkt (x/y)";
+constexpr std::string_view punkt_xy_knopf = "punkt_xy_knopf";
 
 // Switching on: any running action ends, the mode text, the prompt, the flag, the button.
 // A point waiting to be bound to a line ends too, as the cancel button ends it: the tool
@@ -162,17 +95,17 @@ void ausschalten(TForm1& form, const werkzeugknopf& w) {
 
 }  // namespace
 
-std::span<const werkzeugknopf> werkzeugknoepfe() { return tabelle; }
+std::span<const werkzeugknopf> werkzeugknoepfe() { return tabelle(); }
 
 const werkzeugknopf* werkzeugknopf_zu(werkzeug w) {
-  for (const werkzeugknopf& k : tabelle)
+  for (const werkzeugknopf& k : tabelle())
     if (k.art == w) return &k;
   return nullptr;
 }
 
 void werkzeugknopf_setzen(TForm1& form, werkzeug w, bool runter) {
   if (runter) {
-    for (const werkzeugknopf& k : tabelle)
+    for (const werkzeugknopf& k : tabelle())
       if (k.art != w)
         if (QAbstractButton* b = form.werkzeugknopf(k.art)) b->setChecked(false);
     if (form.knopf19) form.knopf19->setChecked(false);
@@ -203,7 +136,7 @@ void werkzeug_maustaste(TForm1& form, werkzeug w, Qt::MouseButton taste) {
 
 void werkzeugknoepfe_anlegen(TForm1& form) {
   werkzeug_symbole_laden();
-  for (const werkzeugknopf& k : tabelle) {
+  for (const werkzeugknopf& k : tabelle()) {
     const std::string name(k.knopf);
     QToolButton* b = form.werkzeugleistenknopf(
         name, k.hinweis, QStringLiteral(":/werkzeuge/%1.png").arg(QString::fromLatin1(name.c_str())));
@@ -216,25 +149,34 @@ void werkzeugknoepfe_anlegen(TForm1& form) {
 
   QMenu* menue = form.zeichnen_menu;
   if (!menue) return;
-  auto eintrag = [&](const char* name, const char* titel) {
+  auto eintrag = [&](std::string_view name, std::string_view titel) {
     QAction* a = form.menuepunkt(name);
     if (!a) {
       a = menue->addAction(aus_1252(titel));
-      a->setObjectName(QString::fromLatin1(name));
+      a->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     }
     return a;
   };
-  for (const menuezeile& z : druckende_punkte) {
-    const std::string knopf = z.knopf;
-    QObject::connect(eintrag(z.name, z.titel), &QAction::triggered, &form, [&form, knopf] {
-      // As a left click: the repeat mode ends.
-      einstellungen().werkzeug_wiederholen = false;
-      knopf_druecken(form.knopf(knopf), 200);
-    });
-  }
-  for (const direkte_zeile& z : direkte_punkte) {
-    const werkzeug art = z.art;
-    QObject::connect(eintrag(z.name, z.titel), &QAction::triggered, &form,
+  // An item that presses its button visibly, as a left click: the repeat mode ends.
+  auto druecken = [&](std::string_view name, std::string_view titel, std::string_view knopf) {
+    QObject::connect(eintrag(name, titel), &QAction::triggered, &form,
+                     [&form, knopf = std::string(knopf)] {
+                       einstellungen().werkzeug_wiederholen = false;
+                       knopf_druecken(form.knopf(knopf), 200);
+                     });
+  };
+  druecken(punkt_xy_name, punkt_xy_titel, punkt_xy_knopf);
+
+  for (const schritte::werkzeugzeile* z :
+       schritte::nach_rang(schritte::werkzeugzeilen(), &schritte::werkzeugzeile::zeichnen)) {
+    if (!z->zeichnen.direkt) {
+      druecken(z->zeichnen.name, z->zeichnen.titel, z->angaben.knopf);
+      continue;
+    }
+    // The item calls its tool directly, without a press and without touching the repeat
+    // mode.
+    const werkzeug art = z->angaben.art;
+    QObject::connect(eintrag(z->zeichnen.name, z->zeichnen.titel), &QAction::triggered, &form,
                      [&form, art] { werkzeug_klick(form, art); });
   }
 }

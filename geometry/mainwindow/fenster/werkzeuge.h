@@ -13,18 +13,12 @@
 
 #include <Qt>
 
+#include "geometry/mainwindow/zeiger/fensterspalten.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
 
 namespace zirko {
 
 class TForm1;
-
-// How a click switches the tool.
-enum class werkzeuggruppe {
-  punkt,   // the point tool
-  linie,   // segment, ray and line: their line is begun and ended by the pointer
-  andere,  // the two-pick tools: switching off takes a half-built object back
-};
 
 struct werkzeugknopf {
   werkzeug art;
@@ -37,7 +31,7 @@ struct werkzeugknopf {
   bool rechte_taste;                // a right press switches it on in repeat mode
 };
 
-// The 20 tools in the order of the tool panel.
+// The tools with a button, in the order of the tool panel (their rows' ranks).
 std::span<const werkzeugknopf> werkzeugknoepfe();
 // The row of a tool; nullptr for the curve tool and the region export.
 const werkzeugknopf* werkzeugknopf_zu(werkzeug w);

@@ -12,6 +12,7 @@
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
+#include "geometry/mainwindow/zeiger/fensterspalten.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/konstruktion.h"
@@ -103,6 +104,9 @@ struct zeigerart {
 
   // The text tool asks this kind for an anchor only after the lines and circles.
   bool spaeter_anker = false;
+
+  // Its list editor's item in "&Bearbeiten" and its place (fensterspalten.h).
+  listenfenster_spalte liste{};
 };
 
 // The 22 rows, indexed by `art`.
@@ -143,6 +147,10 @@ struct werkzeugzeile {
   bool setzt_frei = false;
   // The tool only opens its dialog and leaves the drawing free.
   bool nur_dialog = false;
+
+  // Its button in the tool column and its item in "&Zeichnen" (fensterspalten.h).
+  knopfspalte knopf{};
+  zeichnen_spalte zeichnen{};
 };
 
 // The tool's flag in its kind's settings record.
@@ -213,7 +221,8 @@ constexpr zeigerart zeigerzeile(art a, std::int32_t hauptfenster_zustand::*auswa
                                 std::string_view listenfenster, gestalt form,
                                 std::int32_t linienklasse,
                                 std::int32_t (*unter_maus)(std::int32_t, std::int32_t),
-                                std::string (*beschreibung)(std::int32_t)) {
+                                std::string (*beschreibung)(std::int32_t),
+                                listenfenster_spalte liste) {
   return {.a = a,
           .listennummer = objektart_angaben<T>::nummer,
           .auswahl = auswahl,
@@ -223,7 +232,8 @@ constexpr zeigerart zeigerzeile(art a, std::int32_t hauptfenster_zustand::*auswa
           .kennziffer = objektart_angaben<T>::erste_art,
           .objekt = basis_bei<T>,
           .unter_maus = unter_maus,
-          .beschreibung = beschreibung};
+          .beschreibung = beschreibung,
+          .liste = liste};
 }
 // The last object of T's list, or nullptr.
 template <class T>

@@ -65,25 +65,37 @@ constexpr zeigerart zeilen[] = {
     als_punkt<TSchnittpunkt>(
         zeigerzeile<TSchnittpunkt>(art::schnittpunkt, &h::auswahl_schnittpunkt, "TForm18",
             gestalt_punkt, 0, treffer::punkt_unter_maus<TSchnittpunkt, treffer::punkt_zeiger>,
-            schnittpunkt_beschreibung),
+            schnittpunkt_beschreibung,
+            {.rang = 3, .caption = "Sch&nittpunkt-Liste", .name = "schnittpunkt_liste_zeigen",
+             .breite = 273, .hoehe = 242, .dx = -297, .dy = 120}),
         &h::gewaehlter_schnittpunkt),
     // The first bisector is drawn as a ray, but hit along its whole line.
     zeigerzeile<TWinkelhalbierende1>(art::winkelhalbierende1, &h::auswahl_winkelhalbierende1,
         "TForm26", gestalt_linie, 2,
         treffer::linie_unter_maus<TWinkelhalbierende1, linienregel::ganz, treffer::linien_zeiger>,
-        winkelhalbierende_beschreibung<TWinkelhalbierende1>),
+        winkelhalbierende_beschreibung<TWinkelhalbierende1>,
+        {.rang = 12, .caption = "&Winkelhalbierenden-Liste (Strahl)",
+         .name = "WinkelhalbierendenListeStrahl1Click",
+         .breite = 273, .hoehe = 220, .dx = -297, .dy = 390}),
     zeigerzeile<TWinkelhalbierende2>(art::winkelhalbierende2, &h::auswahl_winkelhalbierende2,
         "TForm27", gestalt_linie, 3,
         treffer::linie_unter_maus<TWinkelhalbierende2, linienregel::ganz, treffer::linien_zeiger>,
-        winkelhalbierende_beschreibung<TWinkelhalbierende2>),
+        winkelhalbierende_beschreibung<TWinkelhalbierende2>,
+        {.rang = 13, .caption = "Winkelhalbieren&den-Liste (Gerade)",
+         .name = "WinkelhalbierendenListeGerade1Click",
+         .breite = 273, .hoehe = 220, .dx = -297, .dy = 420}),
     als_kasten<TTextelement>(
         zeigerzeile<TTextelement>(art::textelement, &h::auswahl_textelement, "TForm31",
-            gestalt_kasten, 0, textelement_unter_maus, textelement_beschreibung),
+            gestalt_kasten, 0, textelement_unter_maus, textelement_beschreibung,
+            {.rang = 20, .caption = "Te&xtelemente-Liste", .name = "textelemente_edit",
+             .breite = 273, .hoehe = 241, .dx = -297, .dy = 420}),
         &h::ziehen_text, &h::gezogenes_textelement),
     als_kasten<TWinkelelement>(
         zeigerzeile<TWinkelelement>(art::winkelanzeige, &h::auswahl_winkelanzeige, "TForm35",
             gestalt_kasten, 0, treffer::anzeige_unter_maus<TWinkelelement>,
-            winkelanzeige_beschreibung),
+            winkelanzeige_beschreibung,
+            {.rang = 21, .caption = "Winkelan&zeigen-Liste", .name = "winkelelemente_edit",
+             .breite = 273, .hoehe = 242, .dx = -297, .dy = 340}),
         &h::ziehen_winkelanzeige, &h::gezogene_winkelanzeige),
 };
 // clang-format on
@@ -330,6 +342,7 @@ void text_platzieren(maus_umgebung& u, std::int32_t x, std::int32_t y) {
 // --- The tools' pointer rows -------------------------------------------------------------
 
 using v = einstellungen_zustand;
+using g = werkzeuggruppe;
 using enum halbes_objekt;
 
 // clang-format off
@@ -337,22 +350,41 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
     {.angaben = {werkzeug::schnittpunkt, "schnittpunkt_knopf", zuruecknehmen},
      .flag = flag_von<&v::schnittpunkt_vorgaben>,
      .nimmt = nimmt_linie | nimmt_kreis | nimmt_kurve,
-     .schritt = schnittpunkt_schritt, .schrittrang = 5},
+     .schritt = schnittpunkt_schritt, .schrittrang = 5,
+     .knopf = {9, g::andere, "schnittpunkt_knopfClick", "Schnittpunkt",
+               "Modus Schnittpunkt darstellen aktiv",
+               " 1. Linienobjekt f\xFCr Schnittpunkt festlegen", true},
+     .zeichnen = {3, "Schnittpunkt2", "Sch&nittpunkt"}},
     {.angaben = {werkzeug::winkelhalbierende1, "winkelhalb1_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelhalbierende1_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
      .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, false); },
-     .schrittrang = 6},
+     .schrittrang = 6,
+     .knopf = {10, g::andere, "winkelhalb1_knopfClick", "Winkelhalbierende/Strahl",
+               "Modus Winkelhalbierende/Strahl darstellen aktiv",
+               " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
+     .zeichnen = {10, "WinkelhalbierendeStrahl1", "&Winkelhalbierende (Strahl)"}},
     {.angaben = {werkzeug::winkelhalbierende2, "winkelhalb2_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelhalbierende2_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
      .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, true); },
-     .schrittrang = 7},
+     .schrittrang = 7,
+     .knopf = {11, g::andere, "winkelhalb2_knopfClick", "Winkelhalbierende/Gerade",
+               "Modus Winkelhalbierende/Gerade darstellen aktiv",
+               " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
+     .zeichnen = {11, "WinkelhalbierendeGerade2", "Winkel&halbierende (Gerade)"}},
     {.angaben = {werkzeug::text, "text_knopf", zuruecknehmen},
      .flag = flag_von<&v::textelement_vorgaben>, .nimmt = nimmt_punkt | nimmt_linie,
      .schritt = text_anker_schritt, .schrittrang = 11, .erster_punkt_blinkt = true,
-     .ort_schritt = text_platzieren, .ort_erst_begonnen = true},
+     .ort_schritt = text_platzieren, .ort_erst_begonnen = true,
+     .knopf = {15, g::andere, "beschriften", "Textelement", "Modus Grafik beschriften aktiv",
+               " Objekt f\xFCr Beschriftung festlegen", true},
+     .zeichnen = {16, "Textelement1", "Te&xtelement", true}},
     {.angaben = {werkzeug::winkelanzeige, "winkel_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelanzeige_vorgaben>, .nimmt = nimmt_linie,
-     .schritt = winkelanzeige_schritt, .schrittrang = 12},
+     .schritt = winkelanzeige_schritt, .schrittrang = 12,
+     .knopf = {16, g::andere, "winkel_anzeige", "Winkelanzeige",
+               "Modus Winkelanzeige plazieren aktiv",
+               " 1. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen", true},
+     .zeichnen = {17, "Winkelelement1", "W&inkelelement", true}},
 };
 // clang-format on
 

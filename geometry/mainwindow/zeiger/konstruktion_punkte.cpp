@@ -197,7 +197,9 @@ void punktzug_schritt(bewegen_fenster& f, bool& zieht, std::int32_t index, std::
 constexpr zeigerart punktzeile() {
   zeigerart r =
       als_punkt<TPunkt>(zeigerzeile<TPunkt>(art::punkt, &h::auswahl_punkt, "TForm15", gestalt_punkt,
-                                            0, punkt_unter_maus, punkt_beschreibung),
+                                            0, punkt_unter_maus, punkt_beschreibung,
+          {.rang = 1, .caption = "&Punkt-Liste", .name = "punkt_liste_zeigen",
+           .breite = 297, .hoehe = 201, .dx = -321, .dy = 60}),
                         &h::gewaehlter_punkt);
   r.zieht = &h::ziehen_punkt;
   r.gezogen = &h::gezogener_punkt;
@@ -297,7 +299,9 @@ std::string kurve_beschreibung(std::int32_t i) {
 // Every curve, traced or implicit, shows as an implicit one in the hover's identity.
 constexpr zeigerart kurvenzeile() {
   zeigerart r = zeigerzeile<TKurve>(art::kurve, &h::auswahl_kurve, "TForm34", gestalt_kurve, 0,
-                                    kurve_unter_maus, kurve_beschreibung);
+                                    kurve_unter_maus, kurve_beschreibung,
+          {.rang = 19, .caption = "Kur&ven-Liste", .name = "KurvenListe1Click",
+           .trenner_davor = true, .breite = 273, .hoehe = 163, .dx = -297, .dy = 360});
   r.kennziffer = objektart_implizite_kurve;
   return r;
 }
@@ -316,28 +320,42 @@ constexpr zeigerart zeilen[] = {
         zeigerzeile<TMittelpunkt>(art::mittelpunkt, &h::auswahl_mittelpunkt, "TForm16",
                                   gestalt_punkt, 0,
                                   treffer::punkt_unter_maus<TMittelpunkt, treffer::punkt_zeiger>,
-                                  mittelpunkt_beschreibung),
+                                  mittelpunkt_beschreibung,
+          {.rang = 2, .caption = "&Mittelpunkt-Liste", .name = "mittelpunkt_liste_zeigen",
+           .breite = 273, .hoehe = 244, .dx = -297, .dy = 90}),
         &h::gewaehlter_mittelpunkt),
     zeigerzeile<TStrecke>(art::strecke, &h::auswahl_strecke, "TForm20", gestalt_linie, 1,
         treffer::linie_unter_maus<TStrecke, linienregel::strecke, treffer::linien_zeiger>,
-        zweipunktlinie_beschreibung<TStrecke>),
+        zweipunktlinie_beschreibung<TStrecke>,
+        {.rang = 6, .caption = "&Strecken-Liste", .name = "StreckenListe1Click",
+         .trenner_davor = true, .breite = 273, .hoehe = 231, .dx = -297, .dy = 210}),
     zeigerzeile<TStrahl>(art::strahl, &h::auswahl_strahl, "TForm21", gestalt_linie, 2,
         treffer::linie_unter_maus<TStrahl, linienregel::strahl, treffer::linien_zeiger>,
-        zweipunktlinie_beschreibung<TStrahl>),
+        zweipunktlinie_beschreibung<TStrahl>,
+        {.rang = 7, .caption = "S&trahl-Liste", .name = "StrahlListe1Click",
+         .breite = 273, .hoehe = 220, .dx = -297, .dy = 240}),
     zeigerzeile<TGerade>(art::gerade, &h::auswahl_gerade, "TForm22", gestalt_linie, 3,
         treffer::linie_unter_maus<TGerade, linienregel::ganz, treffer::linien_zeiger>,
-        zweipunktlinie_beschreibung<TGerade>),
+        zweipunktlinie_beschreibung<TGerade>,
+        {.rang = 8, .caption = "&Geraden-Liste", .name = "GeradenListe1Click",
+         .breite = 273, .hoehe = 219, .dx = -297, .dy = 270}),
     zeigerzeile<TMittelsenkrechte>(art::mittelsenkrechte, &h::auswahl_mittelsenkrechte,
         "TForm23", gestalt_linie, 3,
         treffer::linie_unter_maus<TMittelsenkrechte, linienregel::ganz, treffer::linien_zeiger>,
-        mittelsenkrechte_beschreibung),
+        mittelsenkrechte_beschreibung,
+        {.rang = 9, .caption = "M&ittelsenkrechten-Liste", .name = "MittelsenkrechtenListe1Click",
+         .breite = 273, .hoehe = 217, .dx = -297, .dy = 300}),
     zeigerzeile<TKreis>(art::kreis, &h::auswahl_kreis, "TForm30", gestalt_kreis, 4,
-        kreis_unter_maus, kreis_beschreibung),
+        kreis_unter_maus, kreis_beschreibung,
+        {.rang = 16, .caption = "&Kreis-Liste", .name = "KreisListe1Click",
+         .breite = 273, .hoehe = 241, .dx = -297, .dy = 440}),
     kurvenzeile(),
     als_kasten<TLaengenelement>(
         zeigerzeile<TLaengenelement>(art::laengenanzeige, &h::auswahl_laengenanzeige, "TForm36",
             gestalt_kasten, 0, treffer::anzeige_unter_maus<TLaengenelement>,
-            laengenanzeige_beschreibung),
+            laengenanzeige_beschreibung,
+            {.rang = 22, .caption = "L\xE4ngenanzeigen-Liste", .name = "laengen_elemente_edit",
+             .breite = 273, .hoehe = 242, .dx = -297, .dy = 320}),
         &h::ziehen_laengenanzeige, &h::gezogene_laengenanzeige),
 };
 // clang-format on
@@ -634,33 +652,61 @@ void laengenanzeige_schritt(maus_umgebung& u) {
 // --- The tools' pointer rows -------------------------------------------------------------
 
 using v = einstellungen_zustand;
+using g = werkzeuggruppe;
 using enum halbes_objekt;
 
 // clang-format off
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
     {.angaben = {werkzeug::punkt, "punkt_knopf", nichts},
      .flag = flag_von<&v::punkt_vorgaben>,
-     .ort_schritt = punkt_setzen, .setzt_frei = true},
+     .ort_schritt = punkt_setzen, .setzt_frei = true,
+     .knopf = {1, g::punkt, "punkt_darstellen", "Punkt setzen", "Modus Punkt zeichnen aktiv", "",
+               true},
+     .zeichnen = {1, "Punkt2", "&Punkt"}},
     {.angaben = {werkzeug::strecke, "strecken_knopf", vergessen},
-     .flag = flag_von<&v::strecken_vorgaben>, .nimmt = nimmt_punkt},
+     .flag = flag_von<&v::strecken_vorgaben>, .nimmt = nimmt_punkt,
+     .knopf = {2, g::linie, "strecke_darstellen", "Strecke", "Modus Strecke zeichnen aktiv",
+               " 1. Punkt der Strecke festlegen", true},
+     .zeichnen = {4, "Strecke1", "&Strecke"}},
     {.angaben = {werkzeug::strahl, "strahl_knopf", vergessen},
-     .flag = flag_von<&v::strahl_vorgaben>, .nimmt = nimmt_punkt},
+     .flag = flag_von<&v::strahl_vorgaben>, .nimmt = nimmt_punkt,
+     .knopf = {3, g::linie, "strahl_darstellen", "Strahl durch 2 Punkte",
+               "Modus Strahl zeichnen aktiv", " 1. Punkt des Strahls festlegen", true},
+     .zeichnen = {5, "Strahl1", "S&trahl"}},
     {.angaben = {werkzeug::gerade, "geraden_knopf", vergessen},
-     .flag = flag_von<&v::geraden_vorgaben>, .nimmt = nimmt_punkt},
+     .flag = flag_von<&v::geraden_vorgaben>, .nimmt = nimmt_punkt,
+     .knopf = {4, g::linie, "gerade_darstellen", "Gerade durch 2 Punkte",
+               "Modus Gerade zeichnen aktiv", " 1. Punkt der Geraden festlegen", true},
+     .zeichnen = {6, "Gerade1", "&Gerade"}},
     {.angaben = {werkzeug::mittelsenkrechte, "mittelsenk_knopf", zuruecknehmen},
      .flag = flag_von<&v::mittelsenkrechten_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = mittelsenkrechte_schritt, .schrittrang = 1, .erster_punkt_blinkt = true},
+     .schritt = mittelsenkrechte_schritt, .schrittrang = 1, .erster_punkt_blinkt = true,
+     .knopf = {5, g::andere, "mittelsenkrechte_darstellen", "Mittelsenkrechte einer Strecke",
+               "Modus Mittelsenkrechte zeichnen aktiv", " 1. Punkt der Mittelsenkrechten festlegen",
+               true},
+     .zeichnen = {7, "Mittelsenkrechte2", "Mittelsenkre&chte"}},
     {.angaben = {werkzeug::mittelpunkt, "mittelpunkt_knopf", zuruecknehmen},
      .flag = flag_von<&v::mittelpunkt_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = mittelpunkt_schritt, .schrittrang = 2, .erster_punkt_blinkt = true},
+     .schritt = mittelpunkt_schritt, .schrittrang = 2, .erster_punkt_blinkt = true,
+     .knopf = {6, g::andere, "mittelpunkt_darstellen", "Mittelpunkt einer Strecke",
+               "Modus Strecken-Mittelpunkt zeichnen aktiv",
+               " 1. Punkt der Strecke f\xFCr Mittelpunkt festlegen", true},
+     .zeichnen = {2, "MIttelpunkt1", "&Mittelpunkt"}},
     {.angaben = {werkzeug::kreis, "kreis_knopf", zuruecknehmen},
      .flag = flag_von<&v::kreis_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = kreis_schritt, .schrittrang = 10, .erster_punkt_blinkt = true},
+     .schritt = kreis_schritt, .schrittrang = 10, .erster_punkt_blinkt = true,
+     .knopf = {14, g::andere, "kreis_darstellen", "Kreis durch Punkt", "Modus Kreis zeichnen aktiv",
+               " Mittelpunkt des Kreises festlegen", true},
+     .zeichnen = {13, "Kreis1", "&Kreis"}},
     {.angaben = {werkzeug::kurve, "kurven_knopf", nichts},
      .flag = flag_von<&v::kurven_vorgaben>, .nur_dialog = true},
     {.angaben = {werkzeug::laengenanzeige, "laengen_knopf", zuruecknehmen},
      .flag = flag_von<&v::laengenanzeige_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = laengenanzeige_schritt, .schrittrang = 13, .erster_punkt_blinkt = true},
+     .schritt = laengenanzeige_schritt, .schrittrang = 13, .erster_punkt_blinkt = true,
+     .knopf = {17, g::andere, "laengen_anzeige", "Abstandsanzeige/L\xE4nge",
+               "Modus L\xE4ngenanzeige plazieren aktiv",
+               " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen", true},
+     .zeichnen = {18, "Laengenelement1", "L\xE4ngen&element", true}},
 };
 // clang-format on
 

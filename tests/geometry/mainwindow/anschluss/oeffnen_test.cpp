@@ -106,6 +106,61 @@ TEST_F(Oeffner, ListEditorEndsTheToolThenShowsThenRaises) {
   form->menuepunkt("KreisListe1Click")->trigger();
 }
 
+// "&Bearbeiten" top to bottom as the user sees it ("-" a separator), and the window each
+// list item opens.
+TEST_F(Oeffner, EditMenuListsTheEditorsInTheirOrder) {
+  struct zeile {
+    const char* name;
+    const char* caption;  // Windows-1252
+    const char* klasse;
+  };
+  const zeile erwartet[] = {
+      {"rueckgaengig1", "&r\xFC" "ckg\xE4ngig", nullptr},
+      {"punkt_liste_zeigen", "&Punkt-Liste", "TForm15"},
+      {"mittelpunkt_liste_zeigen", "&Mittelpunkt-Liste", "TForm16"},
+      {"schnittpunkt_liste_zeigen", "Sch&nittpunkt-Liste", "TForm18"},
+      {"Lotfusspunkt_liste_zeigen", "&Lotfusspunkt-Liste", "TForm17"},
+      {"SpiegelpunktListe1Click", "Spiegelp&unkt-Liste", "TForm19"},
+      {"-", "", nullptr},
+      {"StreckenListe1Click", "&Strecken-Liste", "TForm20"},
+      {"StrahlListe1Click", "S&trahl-Liste", "TForm21"},
+      {"GeradenListe1Click", "&Geraden-Liste", "TForm22"},
+      {"MittelsenkrechtenListe1Click", "M&ittelsenkrechten-Liste", "TForm23"},
+      {"LotstreckenListe1Click", "Lotstr&ecken-Liste", "TForm24"},
+      {"LotgeradenListe1Click", "L&otgeraden-Liste", "TForm25"},
+      {"WinkelhalbierendenListeStrahl1Click", "&Winkelhalbierenden-Liste (Strahl)", "TForm26"},
+      {"WinkelhalbierendenListeGerade1Click", "Winkelhalbieren&den-Liste (Gerade)", "TForm27"},
+      {"SenkrechtenListe1Click", "Senkre&chten-Liste", "TForm28"},
+      {"ParallelenListe1Click", "P&arallelen-Liste", "TForm29"},
+      {"KreisListe1Click", "&Kreis-Liste", "TForm30"},
+      {"WinkelstrahlListe1Click", "Winkelstrahl-Liste", "TForm37"},
+      {"WinkelgeradenListe1Click", "Winkelgeraden-Liste", "TForm38"},
+      {"-", "", nullptr},
+      {"KurvenListe1Click", "Kur&ven-Liste", "TForm34"},
+      {"textelemente_edit", "Te&xtelemente-Liste", "TForm31"},
+      {"winkelelemente_edit", "Winkelan&zeigen-Liste", "TForm35"},
+      {"laengen_elemente_edit", "L\xE4ngenanzeigen-Liste", "TForm36"},
+      {"loeschen1", "l\xF6sc&hen", nullptr},
+  };
+  std::vector<std::string> soll, ist;
+  for (const zeile& z : erwartet)
+    soll.push_back((QString::fromLatin1(z.name) + " " + aus_1252(z.caption)).toStdString());
+  for (QAction* a : form->bearbeiten_menu->actions())
+    ist.push_back(a->isSeparator() ? "- " : (a->objectName() + " " + a->text()).toStdString());
+  EXPECT_EQ(ist, soll);
+
+  // Each item shows its own window: a stand-in registered under the class.
+  for (const zeile& z : erwartet) {
+    if (!z.klasse) continue;
+    SCOPED_TRACE(z.name);
+    auto* w = new QWidget(form.get(), Qt::Tool);
+    form->fenster_eintragen(z.klasse, w);
+    form->menuepunkt(z.name)->trigger();
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+  }
+}
+
 TEST_F(Oeffner, F1InADialogTogglesTheHelp) {
   auto* d = fenster<TForm8>("TForm8");
   ASSERT_NE(d, nullptr);

@@ -80,6 +80,52 @@ TEST(Layout, DialogPlacementRowsAroundTheMainWindow) {
   EXPECT_EQ(dialog_zeile("TForm14"), -1);
 }
 
+// The window tables in the order they run: placing, following the main window, closing
+// at "Programmende", refreshing the lists.
+TEST(Layout, WindowTablesKeepTheirOrder) {
+  auto klassen = [](auto zeilen) {
+    std::vector<std::string> k;
+    for (const auto& z : zeilen) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(z)>, dialog_platz_zeile>)
+        k.emplace_back(z.klasse);
+      else
+        k.emplace_back(z);
+    }
+    return k;
+  };
+  // From first to last number, without the gaps of each table.
+  auto reihe = [](std::initializer_list<const char*> n) {
+    return std::vector<std::string>(n.begin(), n.end());
+  };
+  EXPECT_EQ(klassen(dialog_tabelle()),
+            reihe({"TForm2",  "TForm3",  "TForm4",  "Tform6",  "TForm7",  "TForm8",  "TForm9",
+                   "TForm10", "TForm11", "TForm12", "TForm13", "TForm15", "TForm16", "TForm17",
+                   "TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm24",
+                   "TForm25", "TForm26", "TForm27", "TForm28", "TForm29", "TForm30", "TForm31",
+                   "TForm32", "TForm33", "TForm34", "TForm35", "TForm36", "TForm37", "TForm38",
+                   "TForm39", "Tform40", "TForm41", "TForm84", "TForm87", "TForm90", "TForm91",
+                   "TForm95", "TForm97"}));
+  EXPECT_EQ(klassen(folgende_dialoge()),
+            reihe({"TForm2",  "TForm3",  "TForm4",  "Tform6",  "TForm7",  "TForm8",  "TForm9",
+                   "TForm10", "TForm11", "TForm12", "TForm13", "TForm15", "TForm16", "TForm17",
+                   "TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm24",
+                   "TForm25", "TForm26", "TForm27", "TForm28", "TForm29", "TForm30", "TForm31",
+                   "TForm32", "TForm33", "TForm34", "TForm35", "TForm36", "TForm37", "TForm38",
+                   "TForm39", "Tform40", "TForm41", "TForm90"}));
+  EXPECT_EQ(klassen(programmende_fenster()),
+            reihe({"TForm2",  "TForm3",  "TForm4",  "Tform6",  "TForm7",  "TForm8",  "TForm9",
+                   "TForm10", "TForm11", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19",
+                   "TForm20", "TForm21", "TForm22", "TForm23", "TForm24", "TForm25", "TForm26",
+                   "TForm27", "TForm28", "TForm29", "TForm30", "TForm31", "TForm32", "TForm33",
+                   "TForm34", "TForm35", "TForm36", "TForm37", "TForm38", "TForm39", "Tform40",
+                   "TForm41", "TForm90"}));
+  // The angle-ray and angle-line lists refresh themselves.
+  EXPECT_EQ(klassen(listenfenster()),
+            reihe({"TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20", "TForm21",
+                   "TForm22", "TForm23", "TForm24", "TForm25", "TForm26", "TForm27", "TForm28",
+                   "TForm29", "TForm30", "TForm31", "TForm34", "TForm35", "TForm36"}));
+}
+
 TEST(Layout, PositionKeptOnTheScreen) {
   struct fall {
     int l, t, el, et;

@@ -2,6 +2,9 @@
 // drawing menu, and mouse gestures on the paint box (each press after a move, so that the
 // hover chain runs first).
 #include <QAction>
+#include <QFrame>
+#include <QLayout>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -86,6 +89,87 @@ TEST_F(Werkzeuge, AlleZwanzigKnoepfeEinAusUndRechts) {
       EXPECT_FALSE(werkzeug_flag(w.art));
       EXPECT_FALSE(einstellungen().werkzeug_wiederholen);
     }
+  }
+}
+
+// The tool column top to bottom and the drawing menu top to bottom, as the user sees them.
+TEST_F(Werkzeuge, SpalteUndZeichnenMenueInIhrerReihenfolge) {
+  std::vector<std::string> spalte;
+  QLayout* l = form->Panel1->layout();
+  for (int i = 0; i < l->count(); ++i)
+    if (QWidget* w = l->itemAt(i)->widget()) spalte.push_back(w->objectName().toStdString());
+  EXPECT_EQ(spalte, (std::vector<std::string>{
+                        "punkt_knopf", "strecken_knopf", "strahl_knopf", "geraden_knopf",
+                        "mittelsenk_knopf", "mittelpunkt_knopf", "lotstrecken_knopf",
+                        "lotgeraden_knopf", "schnittpunkt_knopf", "winkelhalb1_knopf",
+                        "winkelhalb2_knopf", "senkrechten_knopf", "parallelen_knopf",
+                        "kreis_knopf", "text_knopf", "winkel_knopf", "laengen_knopf",
+                        "spiegel_knopf", "winkelstrahl_knopf", "winkelgeraden_knopf"}));
+
+  // Name and caption (Windows-1252) of each item.
+  const std::pair<const char*, const char*> menue[] = {
+      {"Punkt1", "P&unkt (x/y)"},
+      {"Punkt2", "&Punkt"},
+      {"MIttelpunkt1", "&Mittelpunkt"},
+      {"Schnittpunkt2", "Sch&nittpunkt"},
+      {"Strecke1", "&Strecke"},
+      {"Strahl1", "S&trahl"},
+      {"Gerade1", "&Gerade"},
+      {"Mittelsenkrechte2", "Mittelsenkre&chte"},
+      {"Lotstrecke2", "&Lotstrecke"},
+      {"Lotgerade2", "Lotgera&de"},
+      {"WinkelhalbierendeStrahl1", "&Winkelhalbierende (Strahl)"},
+      {"WinkelhalbierendeGerade2", "Winkel&halbierende (Gerade)"},
+      {"Senkrechte1", "Senk&rechte"},
+      {"Kreis1", "&Kreis"},
+      {"Parallele1", "P&arallele"},
+      {"Spiegelpunkt1", "Spiegelpunkt"},
+      {"Textelement1", "Te&xtelement"},
+      {"Winkelelement1", "W&inkelelement"},
+      {"Laengenelement1", "L\xE4ngen&element"},
+  };
+  std::vector<std::string> erwartet, gesehen;
+  for (const auto& [name, titel] : menue)
+    erwartet.push_back((QString::fromLatin1(name) + " " + aus_1252(titel)).toStdString());
+  for (QAction* a : form->zeichnen_menu->actions())
+    gesehen.push_back((a->objectName() + " " + a->text()).toStdString());
+  EXPECT_EQ(gesehen, erwartet);
+}
+
+// Each item of the drawing menu switches its own tool: through its button, or directly.
+TEST_F(Werkzeuge, JederZeichnenPunktSchaltetSeinWerkzeug) {
+  struct fall {
+    const char* punkt;
+    werkzeug art;
+  };
+  const fall faelle[] = {
+      {"Punkt2", werkzeug::punkt},
+      {"MIttelpunkt1", werkzeug::mittelpunkt},
+      {"Schnittpunkt2", werkzeug::schnittpunkt},
+      {"Strecke1", werkzeug::strecke},
+      {"Strahl1", werkzeug::strahl},
+      {"Gerade1", werkzeug::gerade},
+      {"Mittelsenkrechte2", werkzeug::mittelsenkrechte},
+      {"Lotstrecke2", werkzeug::lotstrecke},
+      {"Lotgerade2", werkzeug::lotgerade},
+      {"WinkelhalbierendeStrahl1", werkzeug::winkelhalbierende1},
+      {"WinkelhalbierendeGerade2", werkzeug::winkelhalbierende2},
+      {"Senkrechte1", werkzeug::senkrechte},
+      {"Kreis1", werkzeug::kreis},
+      {"Parallele1", werkzeug::parallele},
+      {"Spiegelpunkt1", werkzeug::spiegelpunkt},
+      {"Textelement1", werkzeug::text},
+      {"Winkelelement1", werkzeug::winkelanzeige},
+      {"Laengenelement1", werkzeug::laengenanzeige},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.punkt);
+    QAction* a = form->menuepunkt(f.punkt);
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    EXPECT_TRUE(werkzeug_flag(f.art));
+    a->trigger();
+    EXPECT_FALSE(werkzeug_flag(f.art));
   }
 }
 
