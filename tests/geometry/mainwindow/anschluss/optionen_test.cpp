@@ -5,6 +5,7 @@
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_antworten.h"
 #include "platform/gui/qt_hilfen.h"
@@ -58,7 +59,7 @@ class Optionen : public ::testing::Test {
     u.wert_dialog = [this] { return &wert; };
     u.textrahmen_dialog = [this] { return &rahmen; };
     u.menuepunkt = [this](std::string_view name) { return punkt(name); };
-    optionen_anlegen(menue, std::move(u));
+    optionen_anlegen(menue, optionen_familien(), std::move(u));
   }
   void TearDown() override {
     zeiger_position_setzen(std::nullopt);
@@ -113,7 +114,7 @@ TEST_F(Optionen, MenuOrderAndItemsTakenOver) {
   QMenu neu;
   optionen_umgebung u;
   u.menuepunkt = [&](std::string_view n) { return n == "pko_ausgeben" ? vorhanden : nullptr; };
-  optionen_anlegen(neu, u);
+  optionen_anlegen(neu, optionen_familien(), u);
   EXPECT_TRUE(anderes.actions().isEmpty());
   EXPECT_TRUE(vorhanden->isChecked());
   EXPECT_EQ(qobject_cast<QMenu*>(neu.actions().front()->menu())->actions()[2], vorhanden);

@@ -21,7 +21,9 @@
 #include "geometry/objects/dokument.h"
 #include "geometry/files/termhistorie.h"
 #include "geometry/mainwindow/fenster/layout.h"
+#include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/fenster/start.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/objects/koordinaten.h"
 #include "platform/kern/datei_sicher.h"
@@ -111,6 +113,7 @@ TEST_F(Start, ReloadFromTheIniFolderWithoutBeep) {
   ohne->setObjectName("pko_ausgeben");
   ohne->setCheckable(true);
   ohne->setChecked(true);
+  optionen_anschliessen(f, optionen_familien());  // the items move into their submenus
   zeigen();
   EXPECT_EQ(f.windowTitle(), "Zanvo Geometrie (Klasse 7b, Schule am Park)");
   ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
