@@ -11,7 +11,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
+
+#include "geometry/mainwindow/fenster/start.h"
 
 class QAction;
 class QMenu;
@@ -24,6 +28,10 @@ class TForm3;
 class TForm8;
 class TForm12;
 class TForm13;
+
+namespace optionen {
+struct familie;  // the kinds' rows of one family (optionen_zeilen.h)
+}
 
 // What the menu needs of the program. Every hook may stay empty (that command then does
 // nothing of it).
@@ -42,14 +50,19 @@ struct optionen_umgebung {
 };
 
 // Builds the menu's items into `menue` in their order, taking over items of the same
-// object name that exist already (they keep their check marks), and connects them.
-// Item names are the check-mark names of the start-up and else the handlers' names
-// ("punktform_edit", "wiswinkel_setzen", "druck_groesse", "drucker_einstellungen",
-// "Standard_groesse"; "drucker_einstellungen" is left unconnected for the printing).
-void optionen_anlegen(QMenu& menue, optionen_umgebung umgebung);
+// object name that exist already (they keep their check marks), and connects them. The
+// kinds' submenus come from the families' rows, by rank; the items after them name no
+// kind. Item names are the rows' names and else the handlers' names ("alle_pform_edit",
+// "druck_groesse", "drucker_einstellungen", "Standard_groesse"; "drucker_einstellungen" is
+// left unconnected for the printing). Returns the toggles with
+// the setting each one shows, for the marks of the first show.
+std::vector<optionen_marke> optionen_anlegen(QMenu& menue,
+                                             std::span<const optionen::familie> familien,
+                                             optionen_umgebung umgebung);
 
-// The main window's menu with the main window's dialogs and commands.
-void optionen_anschliessen(TForm1& form);
+// The main window's menu with the main window's dialogs and commands; its toggles take
+// their marks at the window's first show.
+void optionen_anschliessen(TForm1& form, std::span<const optionen::familie> familien);
 
 // The dialog's left and top for an opening near the pointer: `fenstergroesse_begrenzen`
 // with the assumed size and the wanted position (pointer x + 30, pointer y).

@@ -8,7 +8,7 @@
 
 namespace zirko {
 
-void optionen_anschliessen(TForm1& form) {
+void optionen_anschliessen(TForm1& form, std::span<const optionen::familie> familien) {
   if (!form.optionen_menu) return;
   optionen_umgebung u;
   u.eltern = &form;
@@ -23,7 +23,7 @@ void optionen_anschliessen(TForm1& form) {
   u.druck_groesse = [&form] { druck_groesse_setzen(form); };
   u.standard_groesse = [&form] { Standard_groesseClick(form); };
   u.menuepunkt = [&form](std::string_view name) { return form.menuepunkt(name); };
-  optionen_anlegen(*form.optionen_menu, std::move(u));
+  form.optionen_marken_eintragen(optionen_anlegen(*form.optionen_menu, familien, std::move(u)));
   druck_groesse_caption_setzen(form);
 }
 

@@ -25,9 +25,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "geometry/mainwindow/fenster/start.h"
 #include "geometry/mainwindow/zeichnung/paintbox.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
@@ -162,6 +165,10 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   QAbstractButton* werkzeugknopf(werkzeug w) const;
   // The menu item of this object name in any menu of the window, or nullptr.
   QAction* menuepunkt(std::string_view name) const;
+  // The "&Optionen" toggles with the setting each one shows, which the first show marks;
+  // the program layer hands them in when it builds that menu (this room knows no kind).
+  void optionen_marken_eintragen(std::vector<optionen_marke> marken);
+  std::span<const optionen_marke> optionen_marken() const;
   // A new button of the tool bar `Panel2` (appended on the right) or of the tool panel
   // `Panel1` (appended below), with its hint (Windows-1252) and glyph (a resource path),
   // registered under `name`, which is also its object name.
@@ -251,6 +258,7 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
 
   std::map<std::string, fenster_eintrag, std::less<>> fenster_;
   std::map<std::string, QPointer<QAbstractButton>, std::less<>> knoepfe_;
+  std::vector<optionen_marke> optionen_marken_;
   tasten_vorschau* tasten_ = nullptr;
   std::unique_ptr<rad_schritte> rad_;
   std::unique_ptr<sanduhr> sanduhr_;

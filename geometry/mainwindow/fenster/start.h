@@ -4,9 +4,7 @@
 // caption of the print-size item.
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "geometry/einstellungen/einstellungen.h"
@@ -36,14 +34,14 @@ void gleicher_massstab(einstellungen_zustand& e, int breite, int hoehe);
 
 // --- The "&Optionen" check marks -----------------------------------------------------------
 
+// A toggle of the "&Optionen" menu and the setting its mark shows at the first show. The
+// toggles come from the rows the menu is built from (`TForm1::optionen_marken_eintragen`).
 struct optionen_marke {
-  std::string_view name;        // object name of the menu item
-  std::string_view untermenue;  // caption of its submenu; empty: directly in "&Optionen"
-  std::string_view caption;     // Windows-1252
-  bool& (*feld)(einstellungen_zustand&);
+  std::string name;        // object name of the menu item
+  std::string untermenue;  // caption of its submenu; empty: directly in "&Optionen"
+  std::string caption;     // Windows-1252
+  std::function<bool&(einstellungen_zustand&)> feld;
 };
-// The 42 toggle items and the setting each one shows.
-std::span<const optionen_marke> optionen_marken();
 
 // The caption of the item `druck_groesse` for the print mode of the settings:
 // "Druckgröße wählen (25%)", "Druckgröße wählen (1.0->2.0cm)"; std::nullopt for any

@@ -234,3 +234,39 @@ void befehle(befehlstabelle& t) {
 familie kreise_kurven() { return {arten, menues, befehle}; }
 
 }  // namespace zirko::kontext
+
+// --- The kinds' "&Optionen" rows -------------------------------------------------------------
+
+namespace zirko::optionen {
+
+namespace {
+
+using E = einstellungen_zustand;
+
+// rank, title, record, kind code, item names (form, colour, width, label), label toggle,
+// among all lines, separator before, further items
+constexpr linienart_zeile linienarten[] = {
+    {14, "P&arallelen-Parameter", [](E& z) { return linienfelder_von(z.parallelen_vorgaben); },
+     objektart_parallele,
+     {"Pa_form_setzen", "Pa_farbe_setzen", "Pa_dicke_setzen", "panamen_ausgeben"},
+     folgt_marke, true, false, nullptr},
+    {17, "&Kreis-Parameter", [](E& z) { return linienfelder_von(z.kreis_vorgaben); },
+     objektart_kreis,
+     {"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen", "krnamen_ausgeben"},
+     folgt_marke, true, true, nullptr},
+    // Curves keep no form of their own: no form item.
+    {18, "Kurven-Parameter", [](E& z) { return linienfelder_von(z.kurven_vorgaben); },
+     objektart_implizite_kurve,
+     {nullptr, "ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"},
+     folgt_marke, false, false, nullptr},
+};
+
+}  // namespace
+
+}  // namespace zirko::optionen
+
+namespace zirko::kontext {
+
+optionen::familie kreise_kurven_optionen() { return {{}, optionen::linienarten, {}}; }
+
+}  // namespace zirko::kontext

@@ -668,3 +668,109 @@ familie punkte_linien() { return {arten, menues, befehle}; }
 }  // namespace kontext
 
 }  // namespace zirko
+
+// --- The kinds' "&Optionen" rows -------------------------------------------------------------
+
+namespace zirko::optionen {
+
+namespace {
+
+using E = einstellungen_zustand;
+
+// The mirror point's submenu ends with its connecting line.
+void verbindungslinie(eintrag& spl, umgebung_zeiger u) {
+  const std::int32_t art = objektart_spiegel_verbindungslinie;
+  spl.kinder.push_back(trenner());
+  spl.kinder.push_back(linienstil("F&orm der Verbindungslinie", "vl_form_edit", u, art));
+  spl.kinder.push_back(einzelfarbe("Fa&rbe der Verbindungslinie", "vl_farbe_edit", u,
+                                   [](E& z) -> farbwert& {
+                                     return z.spiegelpunkt_vorgaben.verbindungslinie_farbe;
+                                   }));
+  spl.kinder.push_back(linienstil("S&trichbreite der Verbindungslinie", "vl_breite_edit", u, art));
+  spl.kinder.push_back(umschalter("Verbindungslinie an&zeigen", "vl_anzeigen", marke_folgt,
+                                  [](E& z) -> bool& {
+                                    return z.spiegelpunkt_vorgaben.verbindungslinie_sichtbar;
+                                  }));
+}
+
+// rank, title, record, kind code, item names (form, colour, coordinates, help lines,
+// label), further items
+constexpr punktart_zeile punktarten[] = {
+    {0, "&Punkt-Parameter", [](E& z) { return punktfelder_von(z.punkt_vorgaben); },
+     objektart_punkt,
+     {"punktform_edit", "punkt_farbe_setzen", "pko_ausgeben", "phi_ausgeben", "puna_ausgeben"},
+     nullptr},
+    {1, "&Mittelpunkt-Parameter", [](E& z) { return punktfelder_von(z.mittelpunkt_vorgaben); },
+     objektart_mittelpunkt,
+     {"mp_form_edit", "mp_farbe_setzen", "mpko_ausgeben", "mphi_ausgeben",
+      "mpu_namen_ausgeben"},
+     nullptr},
+    {2, "Lot&fusspunkt-Parameter", [](E& z) { return punktfelder_von(z.lotfusspunkt_vorgaben); },
+     objektart_lotfusspunkt,
+     {"lfp_form_edit", "lfp_farbe_setzen", "lfpko_ausgeben", "lfphi_ausgeben", "lfpna_ausgeben"},
+     nullptr},
+    {3, "Sch&nittpunkt-Parameter", [](E& z) { return punktfelder_von(z.schnittpunkt_vorgaben); },
+     objektart_schnittpunkt,
+     {"sp_form_edit", "sp_farbe_setzen", "spko_ausgeben", "sphi_ausgeben", "spna_ausgeben"},
+     nullptr},
+    {4, "Spiegelp&unkt-Parameter", [](E& z) { return punktfelder_von(z.spiegelpunkt_vorgaben); },
+     objektart_spiegelpunkt,
+     {"spl_form_edit", "spl_farbe_setzen", "splko_ausgeben", "splhi_ausgeben", "splNa_ausgeben"},
+     verbindungslinie},
+};
+
+// rank, title, record, kind code, item names (form, colour, width, label), label toggle,
+// among all lines, separator before, further items
+constexpr linienart_zeile linienarten[] = {
+    {5, "&Strecken-Parameter", [](E& z) { return linienfelder_von(z.strecken_vorgaben); },
+     objektart_strecke,
+     {"str_form_setzen", "str_farbe_setzen", "str_dicke_setzen", "str_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {6, "S&trahl-Parameter", [](E& z) { return linienfelder_von(z.strahl_vorgaben); },
+     objektart_strahl,
+     {"stra_form_edit", "stra_farbe_setzen", "stra_dicke_setzen", "stra_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {7, "&Geraden-Parameter", [](E& z) { return linienfelder_von(z.geraden_vorgaben); },
+     objektart_gerade,
+     {"g_form_setzen", "g_farbe_setzen", "g_dicke_setzen", "ge_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {8, "M&ittelsenkrechten-Parameter",
+     [](E& z) { return linienfelder_von(z.mittelsenkrechten_vorgaben); },
+     objektart_mittelsenkrechte,
+     {"ms_form_setzen", "ms_farbe_setzen", "ms_dicke_setzen", "msnamen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {9, "&Lotstrecken-Parameter", [](E& z) { return linienfelder_von(z.lotstrecken_vorgaben); },
+     objektart_lotstrecke,
+     {"ls_form_setzen", "ls_farbe_setzen", "ls_dicke_setzen", "lstr_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {10, "L&otgeraden-Parameter", [](E& z) { return linienfelder_von(z.lotgeraden_vorgaben); },
+     objektart_lotgerade,
+     {"lg_form_setzen", "lg_farbe_setzen", "lg_dicke_setzen", "lg_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {11, "&Winkelhalbierenden-Parameter (Strahl)",
+     [](E& z) { return linienfelder_von(z.winkelhalbierende1_vorgaben); },
+     objektart_winkelhalbierende1,
+     {"wh1_form_setzen", "wh1_farbe_setzen", "wh1_dicke_setzen", "wh1_namen_anzeigen"},
+     marke_folgt, true, false, nullptr},
+    {12, "Winkel&halbierenden-Parameter (Gerade)",
+     [](E& z) { return linienfelder_von(z.winkelhalbierende2_vorgaben); },
+     objektart_winkelhalbierende2,
+     {"wh2_form_setzen", "wh2_farbe_setzen", "wh2_dicke_setzen", "wh2_namen_anzeigen"},
+     marke_folgt, true, false, nullptr},
+    {13, "Senkre&chten-Parameter", [](E& z) { return linienfelder_von(z.senkrechten_vorgaben); },
+     objektart_senkrechte,
+     {"sr_form_setzen", "sr_farbe_setzen", "sr_dicke_setzen", "srnamen_ausgeben"},
+     folgt_marke, true, false, nullptr},
+};
+
+}  // namespace
+
+}  // namespace zirko::optionen
+
+namespace zirko::kontext {
+
+optionen::familie punkte_linien_optionen() {
+  return {optionen::punktarten, optionen::linienarten, {}};
+}
+
+}  // namespace zirko::kontext

@@ -4,10 +4,12 @@
 #include <numbers>
 #include <string>
 
+#include "common/kern/zahlformat.h"
 #include "common/kern/zahltexte.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/text_dialog.h"
 #include "geometry/dialogs/textrahmen_dialog.h"
+#include "geometry/dialogs/wert_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
@@ -438,5 +440,204 @@ void befehle(befehlstabelle& t) {
 }  // namespace
 
 familie texte_anzeigen() { return {arten, menues, befehle}; }
+
+}  // namespace zirko::kontext
+
+// --- The kinds' "&Optionen" rows -------------------------------------------------------------
+
+namespace zirko::optionen {
+
+namespace {
+
+using E = einstellungen_zustand;
+
+// The default angle of new angle rays or lines, in degrees through the value dialog.
+eintrag standardwinkel(std::string name, umgebung_zeiger u, feld<double> winkel, bool strahl) {
+  return punkt("&Winkel in \xB0", std::move(name), [u, winkel, strahl](QAction&) {
+    TForm12* d = u->wert_dialog ? u->wert_dialog() : nullptr;
+    if (!d) return;
+    double& w = winkel(einstellungen());
+    const double grad = w * 180 / std::numbers::pi;
+    d->wert = zahltext_grob(fix(grad, 1, 3)).substr(0, 25);
+    if (strahl)
+      d->texte_setzen("Winkel eines Winkelstrahls \xE4ndern", "Winkel in \xB0",
+                      "Winkel des Winkelstrahls", "Winkel:",
+                      "Winkel des Winkelstrahls in \xB0 eingeben");
+    else
+      d->texte_setzen("Winkel einer Winkelgeraden \xE4ndern", "Winkel in \xB0",
+                      "Winkel der Winkelgeraden", "Winkel:",
+                      "Winkel der Winkelgeraden in \xB0 eingeben");
+    d->move(zeiger_platz(*d, 200, 150));
+    d->exec();
+    long double v = 0;
+    winkel(einstellungen()) = zahl_umwandeln(d->wert, v)
+                                  ? static_cast<double>(v) * std::numbers::pi / 180
+                                  : std::numbers::pi / 4;
+  });
+}
+
+// The default angle first and the angle text last, for angle rays and angle lines.
+template <double E::*winkel, TWinkellinienVorgaben E::*satz, bool strahl>
+void winkel_zusatz(eintrag& e, umgebung_zeiger u) {
+  e.kinder.insert(e.kinder.begin(),
+                  standardwinkel(strahl ? "wiswinkel_setzen" : "wigwinkel_setzen", u,
+                                 [](E& z) -> double& { return z.*winkel; }, strahl));
+  e.kinder.push_back(umschalter("Win&kelangabe anzeigen",
+                                strahl ? "wiswinkel_ausgeben" : "wigwinkel_ausgeben", folgt_marke,
+                                satzfeld(satz, &TWinkellinienVorgaben::winkel_sichtbar)));
+}
+
+// rank, title, record, kind code, item names (form, colour, width, label), label toggle,
+// among all lines, separator before, further items
+constexpr linienart_zeile linienarten[] = {
+    {15, "Winkelstrahl-Parameter", [](E& z) { return linienfelder_von(z.winkelstrahl_vorgaben); },
+     objektart_winkelstrahl,
+     {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen", "wisnamen_ausgeben"},
+     folgt_marke, false, false,
+     winkel_zusatz<&E::winkelstrahl_winkel, &E::winkelstrahl_vorgaben, true>},
+    {16, "Winkelgeraden-Parameter",
+     [](E& z) { return linienfelder_von(z.winkelgeraden_vorgaben); },
+     objektart_winkelgerade,
+     {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen", "wignamen_ausgeben"},
+     folgt_marke, false, false,
+     winkel_zusatz<&E::winkelgeraden_winkel, &E::winkelgeraden_vorgaben, false>},
+};
+
+// --- Texts and displays ---
+
+eintrag textelement(umgebung_zeiger u) {
+  using R = TTextVorgaben;
+  const auto satz = &E::textelement_vorgaben;
+  std::vector<eintrag> k;
+  k.push_back(punkt("Rahmen&breite und -h\xF6he", "breite_und_hoehe_setzen", [u](QAction&) {
+    TForm13* d = u->textrahmen_dialog ? u->textrahmen_dialog() : nullptr;
+    if (!d) return;
+    TTextVorgaben& t = einstellungen().textelement_vorgaben;
+    d->bezeichnung = "Text";
+    d->texte_setzen("Breite und H\xF6he eines zuk\xFCnftigen Textelementes \xE4ndern",
+                    "Breite und H\xF6he eines Textelementes",
+                    "Wert der Breite eines Textelementes", "Wert der H\xF6he eines Textelementes");
+    d->rahmenbreite = t.rahmenbreite;
+    d->rahmenhoehe = t.rahmenhoehe;
+    d->move(zeiger_platz(*d, 250, 150));
+    d->exec();
+    // Taken whatever button closed the dialog: "schli&eßen" gives back what went in.
+    t.rahmenbreite = d->rahmenbreite;
+    t.rahmenhoehe = d->rahmenhoehe;
+  }));
+  k.push_back(linienstil("Rahmen&form", "Rahmenform_edit", u, objektart_textelement));
+  k.push_back(farbpaar("Rahmenf&arbe", "Rahmenfarbe_edit", u,
+                       satzfeld(satz, &R::rahmenfarbe_standard), satzfeld(satz, &R::rahmenfarbe)));
+  k.push_back(linienstil("Rahmen&strichbreite", "Rahmenstrichbreite_edit", u, objektart_textelement));
+  k.push_back(farbpaar("&Hintergrundfarbe", "Hintergrundfarbe_edit", u,
+                       satzfeld(satz, &R::hintergrundfarbe_standard),
+                       satzfeld(satz, &R::hintergrundfarbe)));
+  k.push_back(schrift("Schrifth&\xF6he", "schrift_hoehe_setzen", u,
+                      {satzfeld(satz, &R::schriftgroesse), satzfeld(satz, &R::schriftfarbe),
+                       satzfeld(satz, &R::fett), satzfeld(satz, &R::kursiv),
+                       satzfeld(satz, &R::unterstrichen)},
+                      false));
+  k.push_back(farbpaar("&Schriftfarbe", "Schriftfarbe_edit", u,
+                       satzfeld(satz, &R::schriftfarbe_standard), satzfeld(satz, &R::schriftfarbe)));
+  k.push_back(umschalter("&Rahmenlinie anzeigen", "text_rl_ausgeben", marke_folgt,
+                         satzfeld(satz, &R::rahmenlinie_sichtbar)));
+  k.push_back(umschalter("&Verbindungslinie anzeigen", "text_vl_ausgeben", marke_folgt,
+                         satzfeld(satz, &R::verbindungslinie_sichtbar)));
+  k.push_back(umschalter("&transparent", "text_trans_ausgeben", marke_folgt,
+                         satzfeld(satz, &R::transparent)));
+  return untermenue("Te&xtelement-Parameter", std::move(k));
+}
+
+// The frame radius of new angle or length displays: 1 to 100, the fraction cut off.
+eintrag rahmenradius(std::string name, umgebung_zeiger u, feld<std::int32_t> radius, bool winkel) {
+  return punkt("Rahmenradi&us", std::move(name), [u, radius, winkel](QAction&) {
+    TForm12* d = u->wert_dialog ? u->wert_dialog() : nullptr;
+    if (!d) return;
+    d->wert = zahltext_grob(std::to_string(radius(einstellungen())));
+    if (winkel)
+      d->texte_setzen("Rahmenradius bei Winkelanzeige \xE4ndern", "Rahmenradius",
+                      "Radius des Winkelelement-Rahmens", "Radius:",
+                      "Radius des Winkelelement-Rahmens eingeben");
+    else
+      d->texte_setzen("Rahmenradius bei L\xE4ngenanzeige \xE4ndern", "Rahmenradius",
+                      "Radius des L\xE4ngenelement-Rahmens", "Radius:",
+                      "Radius des L\xE4ngenelement-Rahmens eingeben");
+    d->move(zeiger_platz(*d, 200, 150));
+    d->exec();
+    long double v = 0;
+    if (zahl_umwandeln(d->wert, v) && v >= 1 && v <= 100)
+      radius(einstellungen()) = static_cast<std::int32_t>(v);
+  });
+}
+
+// The item names of a display's submenu; `praefix` begins the handlers' names.
+struct anzeigenamen {
+  const char* praefix;
+  const char *radius, *schrift;
+  const char *rahmenlinie, *verbindungslinie, *transparent;
+};
+
+// The submenu of the angle or the length display: radius, frame, colours and font, then
+// the three toggles.
+template <class R>
+eintrag anzeige(const char* titel, R E::*satz, std::int32_t art, const anzeigenamen& n,
+                const char* verbindungslinie_caption, bool winkel, umgebung_zeiger u) {
+  const std::string v = n.praefix;
+  std::vector<eintrag> k;
+  k.push_back(rahmenradius(n.radius, u, satzfeld(satz, &R::rahmenradius), winkel));
+  k.push_back(linienstil("Rahmen&form", v + "RahmenformClick", u, art));
+  k.push_back(farbpaar("Rahmenf&arbe", v + "RahmenfarbeClick", u,
+                       satzfeld(satz, &R::rahmenfarbe_standard), satzfeld(satz, &R::rahmenfarbe)));
+  k.push_back(linienstil("Rahmen&strichbreite", v + "RahmenstrichbreiteClick", u, art));
+  k.push_back(farbpaar("&Hintergrundfarbe", v + "HintergrundfarbeClick", u,
+                       satzfeld(satz, &R::hintergrundfarbe_standard),
+                       satzfeld(satz, &R::hintergrundfarbe)));
+  k.push_back(schrift("Schrifth&\xF6he", n.schrift, u,
+                      {satzfeld(satz, &R::schriftgroesse), satzfeld(satz, &R::schriftfarbe),
+                       satzfeld(satz, &R::fett), satzfeld(satz, &R::kursiv),
+                       satzfeld(satz, &R::unterstrichen)},
+                      false));
+  k.push_back(farbpaar("Schr&iftfarbe", v + "SchriftfarbeClick", u,
+                       satzfeld(satz, &R::schriftfarbe_standard), satzfeld(satz, &R::schriftfarbe)));
+  k.push_back(umschalter("&Rahmenlinie anzeigen", n.rahmenlinie, marke_folgt,
+                         satzfeld(satz, &R::rahmenlinie_sichtbar)));
+  k.push_back(umschalter(verbindungslinie_caption, n.verbindungslinie, marke_folgt,
+                         satzfeld(satz, &R::verbindungslinie_sichtbar)));
+  k.push_back(umschalter("&transparent", n.transparent, marke_folgt,
+                         satzfeld(satz, &R::transparent)));
+  return untermenue(titel, std::move(k));
+}
+
+eintrag winkelanzeige(umgebung_zeiger u) {
+  return anzeige("Winkelanzeige-Parameter", &E::winkelanzeige_vorgaben, objektart_winkelanzeige,
+                 {"wi_", "wi_RahmenradiusClick", "wi_schrift_hoeheClick", "winkel_rl_ausgeben",
+                  "winkel_vl_ausgeben", "winkel_trans_ausgeben"},
+                 "&Verbindungslinie anzeigen", true, u);
+}
+
+eintrag laengenanzeige(umgebung_zeiger u) {
+  return anzeige("L\xE4ngenanzeige-Parameter", &E::laengenanzeige_vorgaben,
+                 objektart_laengenanzeige,
+                 {"la_", "Rahmenradius1Click", "la_SchrifthoeheClick", "laenge_rl_ausgeben",
+                  "laenge_vl_ausgeben", "laenge_trans_ausgeben"},
+                 "&Verbindungslinien anzeigen", false, u);
+}
+
+// rank, submenu
+constexpr untermenue_zeile weitere[] = {
+    {19, textelement},
+    {20, winkelanzeige},
+    {21, laengenanzeige},
+};
+
+}  // namespace
+
+}  // namespace zirko::optionen
+
+namespace zirko::kontext {
+
+optionen::familie texte_anzeigen_optionen() {
+  return {{}, optionen::linienarten, optionen::weitere};
+}
 
 }  // namespace zirko::kontext

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 class QAction;
@@ -24,6 +25,10 @@ class QMenu;
 namespace zirko {
 
 class TForm1;
+
+namespace optionen {
+struct familie;
+}
 
 // Builds the twelve menus on `form`, connects every item to its command and plugs the
 // right press of the drawing in (`kontextmenue_einsetzen`). Once, after the dialogs are
@@ -61,6 +66,10 @@ void rm_farbe_setzen();
 void rm_beschriftung_setzen();
 void rmsform_setzen();
 void rmsfarbe_setzen();
+
+// The kinds' rows of the "&Optionen" menu, family by family, for `optionen_anschliessen`:
+// each kind keeps them beside its context menu.
+std::span<const optionen::familie> optionen_familien();
 
 // The redraw the commands end with; empty (the default) is the main window's. For tests.
 void kontextbefehle_neuzeichnen_einsetzen(std::function<void()> neuzeichnen);

@@ -18,6 +18,7 @@
 
 #include "geometry/dialogs/beschriftung_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/mainwindow/anschluss/optionen_zeilen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
@@ -326,5 +327,17 @@ void beschriftung_bearbeiten(wahl<T> w, std::int32_t art, QPoint platz) {
   o->setze_unterstrichen(d->unterstrichen);
   neu_zeichnen();
 }
+
+}  // namespace zirko::kontext
+
+namespace zirko::kontext {
+
+// --- The kinds' "&Optionen" rows ---------------------------------------------------------------
+
+// Each family file keeps its kinds' rows of the "&Optionen" menu beside their context
+// menus (`optionen_familien`, kontextmenue.h).
+optionen::familie punkte_linien_optionen();   // befehle_punkte_linien.cpp
+optionen::familie kreise_kurven_optionen();   // befehle_kreise_kurven.cpp
+optionen::familie texte_anzeigen_optionen();  // befehle_texte_anzeigen.cpp
 
 }  // namespace zirko::kontext

@@ -107,6 +107,13 @@ void kontextmenues_anlegen(TForm1& form) {
   kontextmenue_einsetzen([](std::int32_t x, std::int32_t y) { kontextmenue_oeffnen(x, y); });
 }
 
+std::span<const optionen::familie> optionen_familien() {
+  static const std::array<optionen::familie, 3> f{kontext::punkte_linien_optionen(),
+                                                  kontext::kreise_kurven_optionen(),
+                                                  kontext::texte_anzeigen_optionen()};
+  return f;
+}
+
 QMenu* kontextmenue(std::string_view name) {
   menue_zustand& z = menuezustand();
   const auto it = z.menues.find(name);

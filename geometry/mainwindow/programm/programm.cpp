@@ -139,7 +139,7 @@ bool programm::starten(const std::vector<std::string>& argumente) {
   for (const form_erzeugung& f : danach) f.erzeugen(*form1_);
   // Menu items and buttons that open the windows, now that the windows exist.
   oeffner_anschliessen(*form1_);
-  optionen_anschliessen(*form1_);
+  optionen_anschliessen(*form1_, optionen_familien());
   druck_befehle_anschliessen(*form1_);
   kontextmenues_anlegen(*form1_);
   // The list editors' double-clicks run the context menus' style and colour commands.

@@ -22,6 +22,7 @@
 #include "geometry/mainwindow/anschluss/drucken.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/fenster/start.h"
@@ -52,7 +53,7 @@ class Druckgroesse : public ::testing::Test {
     ASSERT_TRUE(form->bild_init({"/INI=" + ordner.path().toStdString()}));
     druckgroesse_dialog_erzeugen(*form);
     oeffner_anschliessen(*form);
-    optionen_anschliessen(*form);
+    optionen_anschliessen(*form, optionen_familien());
     druck_befehle_anschliessen(*form);
     d = dynamic_cast<TForm32*>(form->fenster("TForm32"));
     ASSERT_NE(d, nullptr);

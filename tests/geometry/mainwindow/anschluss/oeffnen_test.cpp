@@ -5,6 +5,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/objects/punkt.h"
@@ -61,7 +62,7 @@ class Oeffner : public ::testing::Test {
     personalisierung = new QDialog(form.get());
     form->fenster_eintragen("TForm97", personalisierung);
     oeffner_anschliessen(*form);
-    optionen_anschliessen(*form);
+    optionen_anschliessen(*form, optionen_familien());
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

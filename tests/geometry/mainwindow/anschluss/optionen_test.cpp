@@ -5,6 +5,7 @@
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_antworten.h"
 #include "platform/gui/qt_hilfen.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -57,7 +59,7 @@ class Optionen : public ::testing::Test {
     u.wert_dialog = [this] { return &wert; };
     u.textrahmen_dialog = [this] { return &rahmen; };
     u.menuepunkt = [this](std::string_view name) { return punkt(name); };
-    optionen_anlegen(menue, std::move(u));
+    optionen_anlegen(menue, optionen_familien(), std::move(u));
   }
   void TearDown() override {
     zeiger_position_setzen(std::nullopt);
@@ -112,7 +114,7 @@ TEST_F(Optionen, MenuOrderAndItemsTakenOver) {
   QMenu neu;
   optionen_umgebung u;
   u.menuepunkt = [&](std::string_view n) { return n == "pko_ausgeben" ? vorhanden : nullptr; };
-  optionen_anlegen(neu, u);
+  optionen_anlegen(neu, optionen_familien(), u);
   EXPECT_TRUE(anderes.actions().isEmpty());
   EXPECT_TRUE(vorhanden->isChecked());
   EXPECT_EQ(qobject_cast<QMenu*>(neu.actions().front()->menu())->actions()[2], vorhanden);
@@ -180,6 +182,202 @@ TEST_F(Optionen, KindSubmenusInTheirOrder) {
   EXPECT_EQ(namen("kr_form_setzen"),
             (std::vector<std::string>{"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen",
                                       "krnamen_ausgeben"}));
+}
+
+// The whole menu as the user sees it: every item with its object name, its caption and
+// whether it carries a check mark, every submenu's items indented under its title, in
+// their order. Pins the rows the menu is built from, wherever they are kept.
+TEST_F(Optionen, EveryItemInItsPlace) {
+  std::vector<std::string> baum;
+  const std::function<void(QMenu&, const std::string&)> ablegen = [&](QMenu& m,
+                                                                       const std::string& rand) {
+    for (QAction* a : m.actions()) {
+      if (a->isSeparator())
+        baum.push_back(rand + "-");
+      else if (a->menu()) {
+        baum.push_back(rand + nach_1252(a->menu()->title()) + ":");
+        ablegen(*a->menu(), rand + "  ");
+      } else {
+        baum.push_back(rand + a->objectName().toStdString() + " " + nach_1252(a->text()) +
+                       (a->isCheckable() ? " [x]" : ""));
+      }
+    }
+  };
+  ablegen(menue, "");
+  const std::vector<std::string> erwartet{
+      "&Punkt-Parameter:",
+      "  punktform_edit &Form",
+      "  punkt_farbe_setzen F&arbe",
+      "  pko_ausgeben &Koordinaten ausgeben [x]",
+      "  phi_ausgeben &Hilfslinien darstellen [x]",
+      "  puna_ausgeben &Beschriftung anzeigen [x]",
+      "&Mittelpunkt-Parameter:",
+      "  mp_form_edit &Form",
+      "  mp_farbe_setzen F&arbe",
+      "  mpko_ausgeben &Koordinaten ausgeben [x]",
+      "  mphi_ausgeben &Hilfslinien darstellen [x]",
+      "  mpu_namen_ausgeben &Beschriftung anzeigen [x]",
+      "Lot&fusspunkt-Parameter:",
+      "  lfp_form_edit &Form",
+      "  lfp_farbe_setzen F&arbe",
+      "  lfpko_ausgeben &Koordinaten ausgeben [x]",
+      "  lfphi_ausgeben &Hilfslinien darstellen [x]",
+      "  lfpna_ausgeben &Beschriftung anzeigen [x]",
+      "Sch&nittpunkt-Parameter:",
+      "  sp_form_edit &Form",
+      "  sp_farbe_setzen F&arbe",
+      "  spko_ausgeben &Koordinaten ausgeben [x]",
+      "  sphi_ausgeben &Hilfslinien darstellen [x]",
+      "  spna_ausgeben &Beschriftung anzeigen [x]",
+      "Spiegelp&unkt-Parameter:",
+      "  spl_form_edit &Form",
+      "  spl_farbe_setzen F&arbe",
+      "  splko_ausgeben &Koordinaten ausgeben [x]",
+      "  splhi_ausgeben &Hilfslinien darstellen [x]",
+      "  splNa_ausgeben &Beschriftung anzeigen [x]",
+      "  -",
+      "  vl_form_edit F&orm der Verbindungslinie",
+      "  vl_farbe_edit Fa&rbe der Verbindungslinie",
+      "  vl_breite_edit S&trichbreite der Verbindungslinie",
+      "  vl_anzeigen Verbindungslinie an&zeigen [x]",
+      "-",
+      "&Strecken-Parameter:",
+      "  str_form_setzen &Form",
+      "  str_farbe_setzen F&arbe",
+      "  str_dicke_setzen &Strichbreite",
+      "  str_namen_ausgeben &Beschriftung anzeigen [x]",
+      "S&trahl-Parameter:",
+      "  stra_form_edit &Form",
+      "  stra_farbe_setzen F&arbe",
+      "  stra_dicke_setzen &Strichbreite",
+      "  stra_namen_ausgeben &Beschriftung anzeigen [x]",
+      "&Geraden-Parameter:",
+      "  g_form_setzen &Form",
+      "  g_farbe_setzen F&arbe",
+      "  g_dicke_setzen &Strichbreite",
+      "  ge_namen_ausgeben &Beschriftung anzeigen [x]",
+      "M&ittelsenkrechten-Parameter:",
+      "  ms_form_setzen &Form",
+      "  ms_farbe_setzen F&arbe",
+      "  ms_dicke_setzen &Strichbreite",
+      "  msnamen_ausgeben &Beschriftung anzeigen [x]",
+      "&Lotstrecken-Parameter:",
+      "  ls_form_setzen &Form",
+      "  ls_farbe_setzen F&arbe",
+      "  ls_dicke_setzen &Strichbreite",
+      "  lstr_namen_ausgeben &Beschriftung anzeigen [x]",
+      "L&otgeraden-Parameter:",
+      "  lg_form_setzen &Form",
+      "  lg_farbe_setzen F&arbe",
+      "  lg_dicke_setzen &Strichbreite",
+      "  lg_namen_ausgeben &Beschriftung anzeigen [x]",
+      "&Winkelhalbierenden-Parameter (Strahl):",
+      "  wh1_form_setzen &Form",
+      "  wh1_farbe_setzen F&arbe",
+      "  wh1_dicke_setzen &Strichbreite",
+      "  wh1_namen_anzeigen &Beschriftung anzeigen [x]",
+      "Winkel&halbierenden-Parameter (Gerade):",
+      "  wh2_form_setzen &Form",
+      "  wh2_farbe_setzen F&arbe",
+      "  wh2_dicke_setzen &Strichbreite",
+      "  wh2_namen_anzeigen &Beschriftung anzeigen [x]",
+      "Senkre&chten-Parameter:",
+      "  sr_form_setzen &Form",
+      "  sr_farbe_setzen F&arbe",
+      "  sr_dicke_setzen &Strichbreite",
+      "  srnamen_ausgeben &Beschriftung anzeigen [x]",
+      "P&arallelen-Parameter:",
+      "  Pa_form_setzen &Form",
+      "  Pa_farbe_setzen F&arbe",
+      "  Pa_dicke_setzen &Strichbreite",
+      "  panamen_ausgeben &Beschriftung anzeigen [x]",
+      "Winkelstrahl-Parameter:",
+      "  wiswinkel_setzen &Winkel in \xB0",
+      "  wis_form_setzen &Form",
+      "  wis_farbe_setzen F&arbe",
+      "  wis_dicke_setzen &Strichbreite",
+      "  wisnamen_ausgeben &Beschriftung anzeigen [x]",
+      "  wiswinkel_ausgeben Win&kelangabe anzeigen [x]",
+      "Winkelgeraden-Parameter:",
+      "  wigwinkel_setzen &Winkel in \xB0",
+      "  wig_form_setzen &Form",
+      "  wig_farbe_setzen F&arbe",
+      "  wig_dicke_setzen &Strichbreite",
+      "  wignamen_ausgeben &Beschriftung anzeigen [x]",
+      "  wigwinkel_ausgeben Win&kelangabe anzeigen [x]",
+      "-",
+      "&Kreis-Parameter:",
+      "  kr_form_setzen &Form",
+      "  kr_farbe_setzen F&arbe",
+      "  kr_dicke_setzen &Strichbreite",
+      "  krnamen_ausgeben &Beschriftung anzeigen [x]",
+      "Kurven-Parameter:",
+      "  ku_farbe_setzen F&arbe",
+      "  ku_dicke_setzen &Strichbreite",
+      "  kuna_ausgeben &Beschriftung anzeigen [x]",
+      "-",
+      "Te&xtelement-Parameter:",
+      "  breite_und_hoehe_setzen Rahmen&breite und -h\xF6he",
+      "  Rahmenform_edit Rahmen&form",
+      "  Rahmenfarbe_edit Rahmenf&arbe",
+      "  Rahmenstrichbreite_edit Rahmen&strichbreite",
+      "  Hintergrundfarbe_edit &Hintergrundfarbe",
+      "  schrift_hoehe_setzen Schrifth&\xF6he",
+      "  Schriftfarbe_edit &Schriftfarbe",
+      "  text_rl_ausgeben &Rahmenlinie anzeigen [x]",
+      "  text_vl_ausgeben &Verbindungslinie anzeigen [x]",
+      "  text_trans_ausgeben &transparent [x]",
+      "Winkelanzeige-Parameter:",
+      "  wi_RahmenradiusClick Rahmenradi&us",
+      "  wi_RahmenformClick Rahmen&form",
+      "  wi_RahmenfarbeClick Rahmenf&arbe",
+      "  wi_RahmenstrichbreiteClick Rahmen&strichbreite",
+      "  wi_HintergrundfarbeClick &Hintergrundfarbe",
+      "  wi_schrift_hoeheClick Schrifth&\xF6he",
+      "  wi_SchriftfarbeClick Schr&iftfarbe",
+      "  winkel_rl_ausgeben &Rahmenlinie anzeigen [x]",
+      "  winkel_vl_ausgeben &Verbindungslinie anzeigen [x]",
+      "  winkel_trans_ausgeben &transparent [x]",
+      "L\xE4ngenanzeige-Parameter:",
+      "  Rahmenradius1Click Rahmenradi&us",
+      "  la_RahmenformClick Rahmen&form",
+      "  la_RahmenfarbeClick Rahmenf&arbe",
+      "  la_RahmenstrichbreiteClick Rahmen&strichbreite",
+      "  la_HintergrundfarbeClick &Hintergrundfarbe",
+      "  la_SchrifthoeheClick Schrifth&\xF6he",
+      "  la_SchriftfarbeClick Schr&iftfarbe",
+      "  laenge_rl_ausgeben &Rahmenlinie anzeigen [x]",
+      "  laenge_vl_ausgeben &Verbindungslinien anzeigen [x]",
+      "  laenge_trans_ausgeben &transparent [x]",
+      "-",
+      "Parameter-&Vorgabe f\xFCr alle Punktobjekte:",
+      "  alle_pform_edit &Form",
+      "  allepFarbe1Click F&arbe",
+      "  alle_pkoord_setzen &Koordinaten ausgeben",
+      "  alle_nicht_pkoord_setzen K&oordinaten nicht ausgeben",
+      "  alle_phili_setzen &Hilfslinien darstellen",
+      "  alle_nicht_phili_setzen H&ilfslinien nicht darstellen",
+      "  alle_pnamen_setzen &Beschriftung anzeigen",
+      "  alle_nicht_pnamen_setzen B&eschriftung nicht anzeigen",
+      "Parameter-Vo&rgabe f\xFCr alle Linienobjekte:",
+      "  alle_sform_setzen &Form",
+      "  alle_sfarbe_setzen F&arbe",
+      "  alle_snamen_setzen &Beschriftung anzeigen",
+      "  alle_nicht_snamen_setzen Beschriftung nicht anzeigen",
+      "std_schrift_setzen Param&eter-Vorgabe f\xFCr Beschriftung",
+      "-",
+      "punkt_buchstaben_beschriftung Punktbeschriftung in &der Form A, B, C, ... [x]",
+      "Blinkfarbe1 &Blinkfarbe",
+      "Fokusfarbe1 Fokusfarbe",
+      "-",
+      "druck_groesse Druckgr\xF6\xDF" "e w\xE4hlen",
+      "drucker_einstellungen Druckereinstellungen",
+      "-",
+      "Standard_groesse Standardgr\xF6\xDF" "e f\xFCr Hauptfenster",
+  };
+  for (std::size_t i = 0; i < std::min(baum.size(), erwartet.size()); ++i)
+    ASSERT_EQ(baum[i], erwartet[i]) << "line " << i;
+  EXPECT_EQ(baum.size(), erwartet.size());
 }
 
 TEST_F(Optionen, TogglesMarkFromSettingOrSettingFromMark) {

@@ -21,7 +21,9 @@
 #include "geometry/objects/dokument.h"
 #include "geometry/files/termhistorie.h"
 #include "geometry/mainwindow/fenster/layout.h"
+#include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/fenster/start.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/objects/koordinaten.h"
 #include "platform/kern/datei_sicher.h"
@@ -111,6 +113,7 @@ TEST_F(Start, ReloadFromTheIniFolderWithoutBeep) {
   ohne->setObjectName("pko_ausgeben");
   ohne->setCheckable(true);
   ohne->setChecked(true);
+  optionen_anschliessen(f, optionen_familien());  // the items move into their submenus
   zeigen();
   EXPECT_EQ(f.windowTitle(), "Zanvo Geometrie (Klasse 7b, Schule am Park)");
   ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
@@ -469,6 +472,65 @@ TEST_F(Hauptfenster, StartShowsTheSplashWithItsSixteenSteps) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(p.startfenster(), nullptr);
   if (const char* foto = std::getenv("ZIRKO_FOTO")) p.hauptfenster().grab().save(foto);
+}
+
+// The "&Optionen" toggles show the settings file's flags once the window is first shown,
+// on and off, whichever kind's submenu holds them; a flag changed after the menus are
+// built and before the first show is the one shown.
+TEST_F(Hauptfenster, OptionsMarksShowTheSettingsFileAtTheFirstShow) {
+  struct fall {
+    const char* punkt;
+    bool& (*feld)(einstellungen_zustand&);
+    bool an;
+  };
+  using E = einstellungen_zustand;
+  const fall faelle[] = {
+      {"pko_ausgeben", [](E& e) -> bool& { return e.punkt_vorgaben.koordinaten_sichtbar; }, true},
+      {"lfphi_ausgeben", [](E& e) -> bool& { return e.lotfusspunkt_vorgaben.hilfslinien_sichtbar; },
+       true},
+      {"spna_ausgeben", [](E& e) -> bool& { return e.schnittpunkt_vorgaben.beschriftung_sichtbar; },
+       false},
+      {"vl_anzeigen", [](E& e) -> bool& { return e.spiegelpunkt_vorgaben.verbindungslinie_sichtbar; },
+       false},
+      {"ge_namen_ausgeben", [](E& e) -> bool& { return e.geraden_vorgaben.beschriftung_sichtbar; },
+       false},
+      {"panamen_ausgeben", [](E& e) -> bool& { return e.parallelen_vorgaben.beschriftung_sichtbar; },
+       false},
+      {"krnamen_ausgeben", [](E& e) -> bool& { return e.kreis_vorgaben.beschriftung_sichtbar; },
+       true},
+      {"kuna_ausgeben", [](E& e) -> bool& { return e.kurven_vorgaben.beschriftung_sichtbar; },
+       false},
+      {"wiswinkel_ausgeben", [](E& e) -> bool& { return e.winkelstrahl_vorgaben.winkel_sichtbar; },
+       true},
+      {"wigwinkel_ausgeben", [](E& e) -> bool& { return e.winkelgeraden_vorgaben.winkel_sichtbar; },
+       false},
+      {"text_trans_ausgeben", [](E& e) -> bool& { return e.textelement_vorgaben.transparent; }, true},
+      {"winkel_rl_ausgeben",
+       [](E& e) -> bool& { return e.winkelanzeige_vorgaben.rahmenlinie_sichtbar; }, false},
+      {"laenge_vl_ausgeben",
+       [](E& e) -> bool& { return e.laengenanzeige_vorgaben.verbindungslinie_sichtbar; }, false},
+      {"punkt_buchstaben_beschriftung", [](E& e) -> bool& { return e.punktbuchstaben; }, true},
+  };
+  einstellungen_zustand z;
+  startwerte_setzen(z);
+  standardwerte(z, bildschirm_mass{1280, 1024});
+  for (const fall& f : faelle) f.feld(z) = f.an;
+  z.strecken_vorgaben.beschriftung_sichtbar = true;
+  ASSERT_TRUE(ini_speichern(ini + "/zirko.ini", z));
+
+  programm p;
+  ASSERT_TRUE(p.starten({"/INI=" + ini}));
+  einstellungen().strecken_vorgaben.beschriftung_sichtbar = false;
+  TForm1& f = p.hauptfenster();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
+  for (const fall& c : faelle) {
+    QAction* a = f.menuepunkt(c.punkt);
+    ASSERT_NE(a, nullptr) << c.punkt;
+    EXPECT_TRUE(a->isCheckable()) << c.punkt;
+    EXPECT_EQ(a->isChecked(), c.an) << c.punkt;
+  }
+  EXPECT_FALSE(f.menuepunkt("str_namen_ausgeben")->isChecked());
 }
 
 TEST_F(Hauptfenster, BitmapThatCannotBeMadeEndsTheStartWithAMessage) {
