@@ -608,6 +608,23 @@ TEST(Zeigerarten, JedeArtGenauEinmalMitEigenerListe) {
   EXPECT_EQ(fenster.size(), schritte::anzahl_arten);
 }
 
+// Ending a running action looks at the tools in this order and ends the first that is
+// on; the tools follow their kinds' list order (the foot point has none), the region
+// export comes last.
+TEST(Werkzeugzeilen, EndenSiehtDieWerkzeugeInIhrerReihe) {
+  const std::string_view reihe[] = {
+      "punkt_knopf",        "strecken_knopf",     "strahl_knopf",        "geraden_knopf",
+      "mittelsenk_knopf",   "mittelpunkt_knopf",  "lotstrecken_knopf",   "lotgeraden_knopf",
+      "schnittpunkt_knopf", "winkelhalb1_knopf",  "winkelhalb2_knopf",   "senkrechten_knopf",
+      "parallelen_knopf",   "kreis_knopf",        "text_knopf",          "spiegel_knopf",
+      "kurven_knopf",       "winkel_knopf",       "laengen_knopf",       "winkelstrahl_knopf",
+      "winkelgeraden_knopf", "bild_export_knopf",
+  };
+  std::vector<std::string_view> knoepfe;
+  for (const werkzeug_angaben& a : werkzeuge()) knoepfe.push_back(a.knopf);
+  EXPECT_EQ(knoepfe, std::vector<std::string_view>(std::begin(reihe), std::end(reihe)));
+}
+
 // A list window may leave a selection beside the hover's, so a pick may see two: each
 // tool takes the first of its kinds in its own order.
 TEST_F(Maus, ZweiAuswahlenDasWerkzeugNimmtDieErsteSeinerReihe) {
