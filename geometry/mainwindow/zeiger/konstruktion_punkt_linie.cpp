@@ -67,7 +67,6 @@ void linie_setzen(maus_umgebung& u, const char* liste, const char* wiederholung)
 namespace {
 
 using namespace beschreibungsteile;
-using h = hauptfenster_zustand;
 using treffer::linienregel;
 
 std::string lotstrecke_beschreibung(std::int32_t i) {
@@ -128,44 +127,40 @@ std::string winkellinie_beschreibung(std::int32_t i) {
 
 // The mirror point is an anchor of the text tool only after the lines and circles.
 constexpr zeigerart spiegelpunktzeile() {
-  zeigerart r = als_punkt<TSpiegelpunkt>(
-      zeigerzeile<TSpiegelpunkt>(art::spiegelpunkt, &h::auswahl_spiegelpunkt, "TForm19",
-                                 gestalt_punkt, 0,
-                                 treffer::punkt_unter_maus<TSpiegelpunkt, treffer::punkt_zeiger>,
-                                 spiegelpunkt_beschreibung),
-      &h::gewaehlter_spiegelpunkt);
+  zeigerart r = als_punkt<TSpiegelpunkt>(zeigerzeile<TSpiegelpunkt>(
+      4, "TForm19", gestalt_punkt, 0,
+      treffer::punkt_unter_maus<TSpiegelpunkt, treffer::punkt_zeiger>, spiegelpunkt_beschreibung));
   r.spaeter_anker = true;
   return r;
 }
 
 // clang-format off
 constexpr zeigerart zeilen[] = {
-    zeigerzeile<TLotStrecke>(art::lotstrecke, &h::auswahl_lotstrecke, "TForm24", gestalt_linie, 1,
+    zeigerzeile<TLotStrecke>(9, "TForm24", gestalt_linie, 1,
         treffer::linie_unter_maus<TLotStrecke, linienregel::strecke, treffer::linien_zeiger>,
         lotstrecke_beschreibung),
     als_punkt<TLotfusspunkt>(
-        zeigerzeile<TLotfusspunkt>(art::lotfusspunkt, &h::auswahl_lotfusspunkt, "TForm17",
+        zeigerzeile<TLotfusspunkt>(2, "TForm17",
             gestalt_punkt, 0, treffer::punkt_unter_maus<TLotfusspunkt, lotfusspunkt_zeiger>,
-            lotfusspunkt_beschreibung),
-        &h::gewaehlter_lotfusspunkt),
-    zeigerzeile<TLotgerade>(art::lotgerade, &h::auswahl_lotgerade, "TForm25", gestalt_linie, 3,
+            lotfusspunkt_beschreibung)),
+    zeigerzeile<TLotgerade>(10, "TForm25", gestalt_linie, 3,
         treffer::linie_unter_maus<TLotgerade, linienregel::ganz, treffer::linien_zeiger>,
         lotgerade_beschreibung),
-    zeigerzeile<TSenkrechte>(art::senkrechte, &h::auswahl_senkrechte, "TForm28", gestalt_linie, 3,
+    zeigerzeile<TSenkrechte>(13, "TForm28", gestalt_linie, 3,
         treffer::linie_unter_maus<TSenkrechte, linienregel::ganz,
                                   treffer::linien_oder_senkrechte_zeiger>,
         senkrechte_beschreibung),
-    zeigerzeile<TParallele>(art::parallele, &h::auswahl_parallele, "TForm29", gestalt_linie, 3,
+    zeigerzeile<TParallele>(14, "TForm29", gestalt_linie, 3,
         treffer::linie_unter_maus<TParallele, linienregel::ganz,
                                   treffer::linien_oder_senkrechte_zeiger>,
         parallele_beschreibung),
     spiegelpunktzeile(),
-    zeigerzeile<TWinkelstrahl>(art::winkelstrahl, &h::auswahl_winkelstrahl, "TForm37",
+    zeigerzeile<TWinkelstrahl>(20, "TForm37",
         gestalt_linie, 2,
         treffer::linie_unter_maus<TWinkelstrahl, linienregel::strahl,
                                   treffer::linien_oder_senkrechte_zeiger>,
         winkellinie_beschreibung<TWinkelstrahl>),
-    zeigerzeile<TWinkelgerade>(art::winkelgerade, &h::auswahl_winkelgerade, "TForm38",
+    zeigerzeile<TWinkelgerade>(21, "TForm38",
         gestalt_linie, 3,
         treffer::linie_unter_maus<TWinkelgerade, linienregel::ganz,
                                   treffer::linien_oder_senkrechte_zeiger>,
@@ -189,7 +184,7 @@ void lot_abschliessen(maus_umgebung& u, const char* liste, const char* wiederhol
     lot->setze_sichtbar(true);
     u.listenfenster_aktualisieren(liste);
     // The base kind first: setting the line recomputes with it.
-    lot->setze_basisart(klasse_von(l->a));
+    lot->setze_basisart(klasse_von(l->liste));
     lot->setze_linie(l->name);
     blinken_beenden(u);
     farbe_ziehen(einstellungen().lotfusspunkt_vorgaben);
@@ -300,29 +295,29 @@ constexpr unsigned punkt_und_linie = nimmt_punkt | nimmt_linie;
 
 // clang-format off
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
-    {.angaben = {werkzeug::lotstrecke, "lotstrecken_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_lotstrecken_liste}, "lotstrecken_knopf", zuruecknehmen},
      .flag = flag_von<&v::lotstrecken_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { lot_schritt(u, false); }, .schrittrang = 3,
      .erster_punkt_blinkt = true},
-    {.angaben = {werkzeug::lotgerade, "lotgeraden_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_lotgeraden_liste}, "lotgeraden_knopf", zuruecknehmen},
      .flag = flag_von<&v::lotgeraden_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { lot_schritt(u, true); }, .schrittrang = 4,
      .erster_punkt_blinkt = true},
     // The perpendicular tool takes no point as the cursor tells it.
-    {.angaben = {werkzeug::senkrechte, "senkrechten_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_senkrechten_liste}, "senkrechten_knopf", zuruecknehmen},
      .flag = flag_von<&v::senkrechten_vorgaben>, .nimmt = nimmt_linie_durch_punkt,
      .schritt = senkrechte_schritt, .schrittrang = 8, .erster_punkt_blinkt = true},
-    {.angaben = {werkzeug::parallele, "parallelen_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_parallelen_liste}, "parallelen_knopf", zuruecknehmen},
      .flag = flag_von<&v::parallelen_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = parallele_schritt, .schrittrang = 9, .erster_punkt_blinkt = true},
-    {.angaben = {werkzeug::spiegelpunkt, "spiegel_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_spiegelpunkt_liste}, "spiegel_knopf", zuruecknehmen},
      .flag = flag_von<&v::spiegelpunkt_vorgaben>, .nimmt = punkt_und_linie | nimmt_kurve,
      .schritt = spiegelpunkt_schritt, .schrittrang = 14, .erster_punkt_blinkt = true},
-    {.angaben = {werkzeug::winkelstrahl, "winkelstrahl_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_winkelstrahl_liste}, "winkelstrahl_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelstrahl_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, false); }, .schrittrang = 15,
      .erster_punkt_blinkt = true},
-    {.angaben = {werkzeug::winkelgerade, "winkelgeraden_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_winkelgeraden_liste}, "winkelgeraden_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelgeraden_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, true); }, .schrittrang = 16,
      .erster_punkt_blinkt = true},

@@ -118,7 +118,6 @@ void linie_zuruecknehmen(int linienart) {
 namespace {
 
 using namespace beschreibungsteile;
-using h = hauptfenster_zustand;
 using treffer::linienregel;
 
 constexpr double kurven_abstand = 48;
@@ -195,12 +194,8 @@ void punktzug_schritt(bewegen_fenster& f, bool& zieht, std::int32_t index, std::
 }
 
 constexpr zeigerart punktzeile() {
-  zeigerart r =
-      als_punkt<TPunkt>(zeigerzeile<TPunkt>(art::punkt, &h::auswahl_punkt, "TForm15", gestalt_punkt,
-                                            0, punkt_unter_maus, punkt_beschreibung),
-                        &h::gewaehlter_punkt);
-  r.zieht = &h::ziehen_punkt;
-  r.gezogen = &h::gezogener_punkt;
+  zeigerart r = als_punkt<TPunkt>(
+      zeigerzeile<TPunkt>(0, "TForm15", gestalt_punkt, 0, punkt_unter_maus, punkt_beschreibung));
   r.zug_beginnen = punktzug_beginnen;
   r.zug_enden = punktzug_enden;
   r.zug_schritt = punktzug_schritt;
@@ -296,8 +291,8 @@ std::string kurve_beschreibung(std::int32_t i) {
 
 // Every curve, traced or implicit, shows as an implicit one in the hover's identity.
 constexpr zeigerart kurvenzeile() {
-  zeigerart r = zeigerzeile<TKurve>(art::kurve, &h::auswahl_kurve, "TForm34", gestalt_kurve, 0,
-                                    kurve_unter_maus, kurve_beschreibung);
+  zeigerart r =
+      zeigerzeile<TKurve>(16, "TForm34", gestalt_kurve, 0, kurve_unter_maus, kurve_beschreibung);
   r.kennziffer = objektart_implizite_kurve;
   return r;
 }
@@ -313,32 +308,29 @@ std::string laengenanzeige_beschreibung(std::int32_t i) {
 constexpr zeigerart zeilen[] = {
     punktzeile(),
     als_punkt<TMittelpunkt>(
-        zeigerzeile<TMittelpunkt>(art::mittelpunkt, &h::auswahl_mittelpunkt, "TForm16",
+        zeigerzeile<TMittelpunkt>(1, "TForm16",
                                   gestalt_punkt, 0,
                                   treffer::punkt_unter_maus<TMittelpunkt, treffer::punkt_zeiger>,
-                                  mittelpunkt_beschreibung),
-        &h::gewaehlter_mittelpunkt),
-    zeigerzeile<TStrecke>(art::strecke, &h::auswahl_strecke, "TForm20", gestalt_linie, 1,
+                                  mittelpunkt_beschreibung)),
+    zeigerzeile<TStrecke>(5, "TForm20", gestalt_linie, 1,
         treffer::linie_unter_maus<TStrecke, linienregel::strecke, treffer::linien_zeiger>,
         zweipunktlinie_beschreibung<TStrecke>),
-    zeigerzeile<TStrahl>(art::strahl, &h::auswahl_strahl, "TForm21", gestalt_linie, 2,
+    zeigerzeile<TStrahl>(6, "TForm21", gestalt_linie, 2,
         treffer::linie_unter_maus<TStrahl, linienregel::strahl, treffer::linien_zeiger>,
         zweipunktlinie_beschreibung<TStrahl>),
-    zeigerzeile<TGerade>(art::gerade, &h::auswahl_gerade, "TForm22", gestalt_linie, 3,
+    zeigerzeile<TGerade>(7, "TForm22", gestalt_linie, 3,
         treffer::linie_unter_maus<TGerade, linienregel::ganz, treffer::linien_zeiger>,
         zweipunktlinie_beschreibung<TGerade>),
-    zeigerzeile<TMittelsenkrechte>(art::mittelsenkrechte, &h::auswahl_mittelsenkrechte,
-        "TForm23", gestalt_linie, 3,
+    zeigerzeile<TMittelsenkrechte>(8, "TForm23", gestalt_linie, 3,
         treffer::linie_unter_maus<TMittelsenkrechte, linienregel::ganz, treffer::linien_zeiger>,
         mittelsenkrechte_beschreibung),
-    zeigerzeile<TKreis>(art::kreis, &h::auswahl_kreis, "TForm30", gestalt_kreis, 4,
+    zeigerzeile<TKreis>(15, "TForm30", gestalt_kreis, 4,
         kreis_unter_maus, kreis_beschreibung),
     kurvenzeile(),
     als_kasten<TLaengenelement>(
-        zeigerzeile<TLaengenelement>(art::laengenanzeige, &h::auswahl_laengenanzeige, "TForm36",
+        zeigerzeile<TLaengenelement>(19, "TForm36",
             gestalt_kasten, 0, treffer::anzeige_unter_maus<TLaengenelement>,
-            laengenanzeige_beschreibung),
-        &h::ziehen_laengenanzeige, &h::gezogene_laengenanzeige),
+            laengenanzeige_beschreibung)),
 };
 // clang-format on
 
@@ -416,7 +408,7 @@ void binden_vorbereiten(maus_umgebung& u, std::int32_t index) {
   hauptfenster_zustand& z = hauptzustand();
   einstellungen_zustand& e = einstellungen();
   e.binden_modus = true;
-  z.gezogener_punkt = index;
+  z.gezogen[listennummer_punkt_liste] = index;
   mauszustand().bindepunkt_name = p->name();
   u.fuss_anzeige("Modus Punkt an Linienobjekt binden aktiv");
   e.eingabehinweis = " Linienelement w\xE4hlen";
@@ -437,9 +429,9 @@ void binden(maus_umgebung& u) {
   }
   // The point is held by index and name; when the index no longer names that point (it
   // was undone or the lists changed), the mode ends without binding anything.
-  TPunkt* p = objekt_bei<TPunkt>(z.gezogener_punkt);
+  TPunkt* p = objekt_bei<TPunkt>(z.gezogen[listennummer_punkt_liste]);
   if (p && p->name() == mauszustand().bindepunkt_name) {
-    const gestalt form = zeigerart_von(ziel->a).form;
+    const gestalt form = zeigerart_von(ziel->liste).form;
     if (form == gestalt_kreis || form == gestalt_kurve) p->setze_fixiert(false);
     p->setze_gebunden_an(ziel->name);
     p->setze_gebunden(true);
@@ -638,27 +630,27 @@ using enum halbes_objekt;
 
 // clang-format off
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
-    {.angaben = {werkzeug::punkt, "punkt_knopf", nichts},
+    {.angaben = {werkzeug{listennummer_punkt_liste}, "punkt_knopf", nichts},
      .flag = flag_von<&v::punkt_vorgaben>,
      .ort_schritt = punkt_setzen, .setzt_frei = true},
-    {.angaben = {werkzeug::strecke, "strecken_knopf", vergessen},
+    {.angaben = {werkzeug{listennummer_strecken_liste}, "strecken_knopf", vergessen},
      .flag = flag_von<&v::strecken_vorgaben>, .nimmt = nimmt_punkt},
-    {.angaben = {werkzeug::strahl, "strahl_knopf", vergessen},
+    {.angaben = {werkzeug{listennummer_strahl_liste}, "strahl_knopf", vergessen},
      .flag = flag_von<&v::strahl_vorgaben>, .nimmt = nimmt_punkt},
-    {.angaben = {werkzeug::gerade, "geraden_knopf", vergessen},
+    {.angaben = {werkzeug{listennummer_geraden_liste}, "geraden_knopf", vergessen},
      .flag = flag_von<&v::geraden_vorgaben>, .nimmt = nimmt_punkt},
-    {.angaben = {werkzeug::mittelsenkrechte, "mittelsenk_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_mittelsenkrechten_liste}, "mittelsenk_knopf", zuruecknehmen},
      .flag = flag_von<&v::mittelsenkrechten_vorgaben>, .nimmt = nimmt_punkt,
      .schritt = mittelsenkrechte_schritt, .schrittrang = 1, .erster_punkt_blinkt = true},
-    {.angaben = {werkzeug::mittelpunkt, "mittelpunkt_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_mittelpunkt_liste}, "mittelpunkt_knopf", zuruecknehmen},
      .flag = flag_von<&v::mittelpunkt_vorgaben>, .nimmt = nimmt_punkt,
      .schritt = mittelpunkt_schritt, .schrittrang = 2, .erster_punkt_blinkt = true},
-    {.angaben = {werkzeug::kreis, "kreis_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_kreis_liste}, "kreis_knopf", zuruecknehmen},
      .flag = flag_von<&v::kreis_vorgaben>, .nimmt = nimmt_punkt,
      .schritt = kreis_schritt, .schrittrang = 10, .erster_punkt_blinkt = true},
-    {.angaben = {werkzeug::kurve, "kurven_knopf", nichts},
+    {.angaben = {werkzeug{listennummer_kurven_liste}, "kurven_knopf", nichts},
      .flag = flag_von<&v::kurven_vorgaben>, .nur_dialog = true},
-    {.angaben = {werkzeug::laengenanzeige, "laengen_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_laengenanzeige_liste}, "laengen_knopf", zuruecknehmen},
      .flag = flag_von<&v::laengenanzeige_vorgaben>, .nimmt = nimmt_punkt,
      .schritt = laengenanzeige_schritt, .schrittrang = 13, .erster_punkt_blinkt = true},
 };
