@@ -49,10 +49,12 @@ const werkzeugtabelle& tabelle() {
   return t;
 }
 
+// A kind without a tool (the foot point) has no row; asking for one is the caller's fault,
+// and it throws rather than reads past the table.
 const schritte::werkzeugzeile& zeile_von(werkzeug w) {
-  const std::size_t i = tabelle().platz[static_cast<std::size_t>(w)];
-  assert(i != kein_werkzeug && "the foot point has no tool");
-  return tabelle().zeilen[i];
+  const std::size_t i = tabelle().platz.at(static_cast<std::size_t>(w));
+  assert(i != kein_werkzeug && "a kind without a tool");
+  return tabelle().zeilen.at(i);
 }
 
 }  // namespace
