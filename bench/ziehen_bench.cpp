@@ -118,8 +118,8 @@ void BM_Ziehen(benchmark::State& state) {
   std::vector<double> raten;
   for (auto _ : state) {
     hauptfenster_zustand& z = hauptzustand();
-    z.ziehen_punkt = true;
-    z.gezogener_punkt = 0;
+    z.zieht[listennummer_punkt_liste] = true;
+    z.gezogen[listennummer_punkt_liste] = 0;
     z.linke_taste = true;
     raten.clear();
     for (int i = 0; i < 200; ++i) {
@@ -127,7 +127,7 @@ void BM_Ziehen(benchmark::State& state) {
       maus_bewegen(umgebung, 600 + i, 400 + (i % 50));
       raten.push_back(1000.0 / ms(uhr::now() - t0));
     }
-    z.ziehen_punkt = false;
+    z.zieht[listennummer_punkt_liste] = false;
   }
   std::sort(raten.begin(), raten.end());
   state.counters["redraws_per_s_median"] = raten[raten.size() / 2];
@@ -142,7 +142,7 @@ BENCHMARK(BM_Ziehen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3
 void BM_Gummilinie(benchmark::State& state) {
   einstellungen().strecken_vorgaben.werkzeug_aktiv = true;
   hauptfenster_zustand& z = hauptzustand();
-  z.ziehen_punkt = false;
+  z.zieht[listennummer_punkt_liste] = false;
   z.linke_taste = true;
   z.erste_bewegung = true;
   z.ausschnitt_x1 = 400;

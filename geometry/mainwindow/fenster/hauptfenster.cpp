@@ -334,9 +334,7 @@ QAbstractButton* TForm1::knopf(std::string_view name) const {
   return it == knoepfe_.end() ? nullptr : it->second.data();
 }
 
-QAbstractButton* TForm1::werkzeugknopf(werkzeug w) const {
-  return knopf(werkzeuge()[static_cast<int>(w)].knopf);
-}
+QAbstractButton* TForm1::werkzeugknopf(werkzeug w) const { return knopf(angaben_von(w).knopf); }
 
 QAction* TForm1::menuepunkt(std::string_view name) const {
   for (QAction* a : menuBar()->findChildren<QAction*>()) {
@@ -448,7 +446,7 @@ bool TForm1::bild_init(const std::vector<std::string>& argumente) {
   }
 
   auswahl_zuruecksetzen(z);
-  z.ziehen_punkt = z.ziehen_text = z.ziehen_winkelanzeige = z.ziehen_laengenanzeige = false;
+  z.zieht = {};
   if (QAbstractButton* d = knopf("drucken_knopf")) d->setEnabled(true);
   punkt_Timer->stop();
   blinkpunkt().phase = true;
@@ -530,9 +528,11 @@ void TForm1::FormShow() {
 
   e.konstruktion_begonnen = false;
   e.binden_modus = false;
-  for (werkzeug w : {werkzeug::punkt, werkzeug::strecke, werkzeug::strahl, werkzeug::gerade,
-                     werkzeug::mittelsenkrechte, werkzeug::lotstrecke, werkzeug::lotgerade}) {
-    werkzeug_flag(w, e) = false;
+  for (std::size_t liste :
+       {listennummer_punkt_liste, listennummer_strecken_liste, listennummer_strahl_liste,
+        listennummer_geraden_liste, listennummer_mittelsenkrechten_liste,
+        listennummer_lotstrecken_liste, listennummer_lotgeraden_liste}) {
+    werkzeug_flag(werkzeug{liste}, e) = false;
   }
   rueckgaengig_freigeben(false);
 
@@ -547,8 +547,7 @@ void TForm1::FormShow() {
   }
 
   terme_beim_start_lesen();
-  z.gewaehlter_punkt = z.gewaehlter_mittelpunkt = z.gewaehlter_lotfusspunkt =
-      z.gewaehlter_schnittpunkt = -1;
+  gewaehlte_punkte_zuruecksetzen(z);
   szene_beim_start_lesen();
 
   if (QWidget* splash = fenster("TForm99"); splash && splash->isVisible()) {

@@ -12,11 +12,6 @@
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/konstruktion.h"
-#include "geometry/objects/lotfusspunkt.h"
-#include "geometry/objects/mittelpunkt.h"
-#include "geometry/objects/punkt.h"
-#include "geometry/objects/schnittpunkt.h"
-#include "geometry/objects/spiegelpunkt.h"
 #include "platform/gui/cursor_tabelle.h"
 #include "platform/gui/sanduhr.h"
 
@@ -28,14 +23,6 @@ void hoch(QAbstractButton* k) {
   if (!k) return;
   if (k->isCheckable()) k->setChecked(false);
   k->setDown(false);
-}
-
-// The picked point of `liste` at `index` gets the style kept while it blinked.
-template <class V>
-bool stil_zurueck(V& liste, std::int32_t index, std::int32_t stil) {
-  if (index < 0) return false;
-  if (static_cast<std::size_t>(index) < liste.size()) liste[index]->setze_stil(stil);
-  return true;
 }
 
 }  // namespace
@@ -56,7 +43,7 @@ bool TForm1::zeichenaktion_abbrechen() {
       bool& flag = werkzeug_flag(a.art, e);
       if (!flag) continue;
       hoch(knopf19);
-      if (a.art == werkzeug::text) {
+      if (a.art == werkzeug{listennummer_textelement_liste}) {
         if (QWidget* t = fenster("Tform6"); t && t->isVisible()) t->close();
       }
       hoch(werkzeugknopf(a.art));
@@ -66,7 +53,9 @@ bool TForm1::zeichenaktion_abbrechen() {
       } else if (a.halb == halbes_objekt::zuruecknehmen && e.konstruktion_begonnen) {
         rueckgaengig();
         // A circle's intersection is two points under construction: both go.
-        if (a.art == werkzeug::schnittpunkt && mauszustand().zweiter_schnittpunkt) rueckgaengig();
+        if (a.art == werkzeug{listennummer_schnittpunkt_liste} &&
+            mauszustand().zweiter_schnittpunkt)
+          rueckgaengig();
         e.konstruktion_begonnen = false;
       }
       getroffen = true;
@@ -119,13 +108,7 @@ void TForm1::prog_ende() {
   }
   const bool nichts_aktiv = zeichenaktion_abbrechen();
 
-  konstruktion_zustand& k = konstruktion();
-  const std::int32_t stil = z.gewaehlter_stil;
-  stil_zurueck(k.punkt_liste, z.gewaehlter_punkt, stil) ||
-      stil_zurueck(k.mittelpunkt_liste, z.gewaehlter_mittelpunkt, stil) ||
-      stil_zurueck(k.lotfusspunkt_liste, z.gewaehlter_lotfusspunkt, stil) ||
-      stil_zurueck(k.schnittpunkt_liste, z.gewaehlter_schnittpunkt, stil) ||
-      stil_zurueck(k.spiegelpunkt_liste, z.gewaehlter_spiegelpunkt, stil);
+  gewaehlter_punkt_stil_zurueck(z);
   auswahl_zuruecksetzen(z);
   gewaehlte_punkte_zuruecksetzen(z);
   neuzeichnen();

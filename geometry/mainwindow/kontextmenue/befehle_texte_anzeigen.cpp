@@ -178,21 +178,19 @@ bool rahmen_form() {
 
 // --- The kinds' rows ------------------------------------------------------------------------
 
-using Z = hauptfenster_zustand;
-
 constexpr kontext_art arten[] = {
-    art_zeile<TTextelement, te_menue>(&Z::auswahl_textelement, 17, "te_kontext_menu", nullptr,
-                                      nullptr, nullptr, rahmen_form<TTextelement>),
-    art_zeile<TWinkelelement, wi_menue>(&Z::auswahl_winkelanzeige, 18, "wi_kontext_menu", nullptr,
-                                        nullptr, nullptr, rahmen_form<TWinkelelement>),
-    art_zeile<TLaengenelement, la_menue>(&Z::auswahl_laengenanzeige, 19, "la_kontext_menu", nullptr,
-                                         nullptr, nullptr, rahmen_form<TLaengenelement>),
+    art_zeile<TTextelement, te_menue>(17, "te_kontext_menu", nullptr, nullptr, nullptr,
+                                      rahmen_form<TTextelement>),
+    art_zeile<TWinkelelement, wi_menue>(18, "wi_kontext_menu", nullptr, nullptr, nullptr,
+                                        rahmen_form<TWinkelelement>),
+    art_zeile<TLaengenelement, la_menue>(19, "la_kontext_menu", nullptr, nullptr, nullptr,
+                                         rahmen_form<TLaengenelement>),
     art_zeile<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>(
-        &Z::auswahl_winkelstrahl, 20, "wis_kontext_menu", "Winkelstrahl s&ichtbar",
-        "Winkelstrahl ak&tiv", "&Liste aller Winkelstrahlen"),
+        20, "wis_kontext_menu", "Winkelstrahl s&ichtbar", "Winkelstrahl ak&tiv",
+        "&Liste aller Winkelstrahlen"),
     art_zeile<TWinkelgerade, wis_menue<TWinkelgerade, false>>(
-        &Z::auswahl_winkelgerade, 21, "wis_kontext_menu", "Winkelgerade s&ichtbar",
-        "Winkelgerade ak&tiv", "&Liste aller Winkelgeraden"),
+        21, "wis_kontext_menu", "Winkelgerade s&ichtbar", "Winkelgerade ak&tiv",
+        "&Liste aller Winkelgeraden"),
 };
 
 // --- What the commands share ----------------------------------------------------------------

@@ -49,16 +49,15 @@ struct menue_angaben {
   std::span<const menue_zeile> zeilen;
 };
 
-// One row per object kind: its `listennummer`, its selection in the main window's state
-// record, its place in the order the selections are asked (by rising rank, one rank per
-// kind), the menu a right press on one of its objects opens, the captions that name the
-// kind in that menu, and how the menu is primed from the selected object. The last two
-// are the kind's share of the line style and colour commands every line, frame and
+// One row per object kind: its `listennummer` (which also keys its selection in the main
+// window's state record), its place in the order the selections are asked (by rising rank,
+// one rank per kind), the menu a right press on one of its objects opens, the captions that
+// name the kind in that menu, and how the menu is primed from the selected object. The last
+// two are the kind's share of the line style and colour commands every line, frame and
 // connecting line shares (`rmsform_setzen`, `rmsfarbe_setzen`); nullptr for a kind with
 // commands of its own.
 struct kontext_art {
   std::size_t listennummer;
-  std::int32_t hauptfenster_zustand::*auswahl;
   int rang;
   const char* menue;     // object name of the menu
   const char* sichtbar;  // the kind's captions of the visible, active and list items;
@@ -97,8 +96,7 @@ void frei(std::string_view name, bool an);
 
 // --- The selected object ----------------------------------------------------------------
 
-// The selection field of the kind with this `listennummer` in the state record (its
-// row).
+// The selection of the kind with this `listennummer` in the state record.
 std::int32_t& auswahl_zu(std::size_t listennummer);
 
 // The selection of T's kind in the state record.
@@ -151,12 +149,11 @@ bool wenn_gewaehlt(const kontext_art& a) {
 
 // The row of T's kind, primed by `F`.
 template <class T, void (*F)(const T&, const kontext_art&)>
-constexpr kontext_art art_zeile(std::int32_t hauptfenster_zustand::*auswahl, int rang,
-                                const char* menue, const char* sichtbar, const char* aktiv,
-                                const char* liste, bool (*linienform)() = nullptr,
-                                bool (*linienfarbe)() = nullptr) {
-  return {objektart_angaben<T>::nummer, auswahl, rang, menue, sichtbar, aktiv, liste,
-          wenn_gewaehlt<T, F>, linienform, linienfarbe};
+constexpr kontext_art art_zeile(int rang, const char* menue, const char* sichtbar,
+                                const char* aktiv, const char* liste,
+                                bool (*linienform)() = nullptr, bool (*linienfarbe)() = nullptr) {
+  return {objektart_angaben<T>::nummer, rang,       menue,      sichtbar, aktiv, liste,
+          wenn_gewaehlt<T, F>,          linienform, linienfarbe};
 }
 
 // --- Patterns -------------------------------------------------------------------------------

@@ -147,9 +147,7 @@ void frei(std::string_view name, bool an) {
   if (QAction* a = punkt(name)) a->setEnabled(an);
 }
 
-std::int32_t& auswahl_zu(std::size_t listennummer) {
-  return hauptzustand().*arten()[listennummer]->auswahl;
-}
+std::int32_t& auswahl_zu(std::size_t listennummer) { return hauptzustand().auswahl[listennummer]; }
 
 }  // namespace kontext
 

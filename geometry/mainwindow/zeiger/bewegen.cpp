@@ -12,8 +12,6 @@
 
 namespace zirko {
 
-using schritte::art;
-
 bewegen_zustand& bewegenzustand() {
   static bewegen_zustand b;
   return b;
@@ -55,14 +53,14 @@ constexpr std::size_t beschreibung_laenge = 150;
 
 }  // namespace
 
-std::string objekt_beschreibung(art a, std::int32_t index) {
-  std::string text = schritte::zeigerart_von(a).beschreibung(index);
+std::string objekt_beschreibung(std::size_t listennummer, std::int32_t index) {
+  std::string text = schritte::zeigerart_von(listennummer).beschreibung(index);
   if (text.size() > beschreibung_laenge) text.resize(beschreibung_laenge);
   return text;
 }
 
-std::int32_t fokus_kennung(art a, std::int32_t index) {
-  return index * 100 + schritte::zeigerart_von(a).kennziffer;
+std::int32_t fokus_kennung(std::size_t listennummer, std::int32_t index) {
+  return index * 100 + schritte::zeigerart_von(listennummer).kennziffer;
 }
 
 // --- Steps ---------------------------------------------------------------------------------
@@ -82,10 +80,10 @@ void beschreibung_zeigen(bewegen_fenster& f) {
   const hauptfenster_zustand& z = hauptzustand();
   bewegen_zustand& b = bewegenzustand();
   for (const schritte::zeigerart& r : schritte::zeigerarten()) {
-    const std::int32_t i = z.*r.auswahl;
+    const std::int32_t i = z.auswahl[r.listennummer];
     if (i < 0) continue;
-    b.fokus_kennung = fokus_kennung(r.a, i);
-    const std::string text = objekt_beschreibung(r.a, i);
+    b.fokus_kennung = fokus_kennung(r.listennummer, i);
+    const std::string text = objekt_beschreibung(r.listennummer, i);
     f.hinweistext(text);
     if (b.fokus_kennung != b.fokus_kennung_alt) {
       f.hinweis_abbrechen();
@@ -155,7 +153,8 @@ void gummilinie_schritt(bewegen_fenster& f, std::int32_t x, std::int32_t y) {
 void ziehen_oder_gummilinie(bewegen_fenster& f, std::int32_t x, std::int32_t y) {
   hauptfenster_zustand& z = hauptzustand();
   for (const schritte::zeigerart& r : schritte::zeigerarten()) {
-    if (r.zieht && z.*r.zieht) return r.zug_schritt(f, z.*r.zieht, z.*r.gezogen, x, y);
+    const std::size_t n = r.listennummer;
+    if (r.zug_schritt && z.zieht[n]) return r.zug_schritt(f, z.zieht[n], z.gezogen[n], x, y);
   }
   gummilinie_schritt(f, x, y);
 }

@@ -14,6 +14,7 @@
 // The region rectangle is never drawn into a bitmap: it is an overlay of the paint box.
 #include <QRect>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,11 +86,11 @@ bewegen_zustand& bewegenzustand();
 // N: three decimals, tidied by `zahltext_grob`, cut to 10 characters. R: three decimals.
 std::string zahl_n(double wert);
 std::string zahl_r(double wert);
-// The description of the object `index` of kind `a` (Windows-1252, line break character
-// 13, at most 150 characters); empty when there is no such object.
-std::string objekt_beschreibung(schritte::art a, std::int32_t index);
+// The description of the object `index` of the kind with this list number (Windows-1252,
+// line break character 13, at most 150 characters); empty when there is no such object.
+std::string objekt_beschreibung(std::size_t listennummer, std::int32_t index);
 // index x 100 + the kind code (30 for every curve).
-std::int32_t fokus_kennung(schritte::art a, std::int32_t index);
+std::int32_t fokus_kennung(std::size_t listennummer, std::int32_t index);
 
 // The pieces each kind's description (a column of its pointer row) is made of.
 namespace beschreibungsteile {
@@ -155,12 +156,9 @@ void ziehen(bewegen_fenster& f, bool& zieht, std::int32_t index, std::int32_t x,
   o->verschieben(welt_x(x), welt_y(y));
   f.neuzeichnen();
 }
-// A text box's or display's row that is dragged by `zieht` and `gezogen`.
+// A text box's or display's row: the pointer drags it.
 template <class T>
-constexpr schritte::zeigerart als_kasten(schritte::zeigerart r, bool hauptfenster_zustand::*zieht,
-                                         std::int32_t hauptfenster_zustand::*gezogen) {
-  r.zieht = zieht;
-  r.gezogen = gezogen;
+constexpr schritte::zeigerart als_kasten(schritte::zeigerart r) {
   r.zug_schritt = ziehen<T>;
   return r;
 }

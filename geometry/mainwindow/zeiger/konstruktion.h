@@ -24,35 +24,6 @@ class bewegen_fenster;
 
 namespace zirko::schritte {
 
-// The 22 kinds as the selections name them, in hover order: the move's hit tests, the
-// description of the object under the pointer and every pick look at the kinds in this
-// order.
-enum class art {
-  punkt,
-  mittelpunkt,
-  lotfusspunkt,
-  schnittpunkt,
-  spiegelpunkt,
-  strecke,
-  strahl,
-  gerade,
-  mittelsenkrechte,
-  lotstrecke,
-  lotgerade,
-  winkelhalbierende1,
-  winkelhalbierende2,
-  senkrechte,
-  parallele,
-  kreis,
-  kurve,
-  textelement,
-  winkelanzeige,
-  laengenanzeige,
-  winkelstrahl,
-  winkelgerade,
-};
-inline constexpr std::size_t anzahl_arten = 22;
-
 // What a kind is to a pick; one bit each, so that a pick names the shapes it takes.
 enum gestalt : unsigned {
   gestalt_punkt = 1,
@@ -73,9 +44,13 @@ inline constexpr gestalten traeger = gestalt_linie | gestalt_kreis | gestalt_kur
 // of it. Each family file of the steps (konstruktion_*.cpp) holds the rows of its kinds
 // beside their steps; the handlers walk the rows and name no kind.
 struct zeigerart {
-  art a;
-  std::size_t listennummer;  // its row in the kinds' table (geometry/objects/objektarten.h)
-  std::int32_t hauptfenster_zustand::*auswahl;
+  // Its place in hover order: the move's hit tests, the description of the object under
+  // the pointer and every pick look at the kinds by rising rank (points first). One rank
+  // per kind, from 0.
+  std::size_t rang;
+  // Its row in the kinds' table (geometry/objects/objektarten.h); its selection and its
+  // picked point are kept under it in the state record.
+  std::size_t listennummer;
   std::string_view listenfenster;  // class of its list window: "TForm15", ...
   gestalt form;
   std::int32_t linienklasse;  // 1 segment-like, 2 ray-like, 3 line-like, 4 circle; else 0
@@ -87,16 +62,13 @@ struct zeigerart {
   // The hover text of the object at `index` (bewegen.h), uncut; empty when there is none.
   std::string (*beschreibung)(std::int32_t index);
 
-  // The point kinds: where the point picked first is kept while it blinks, and the
-  // object as a point.
-  std::int32_t hauptfenster_zustand::*gewaehlter_punkt = nullptr;
+  // The point kinds: the object as a point (nullptr for the other kinds).
   punkt_basis* (*punkt)(std::int32_t index) = nullptr;
 
-  // The kinds the pointer drags when no tool is on: the drag's flag and index, whether a
-  // press may start it (nullptr: always), what the release does with the object the
-  // selection names (nullptr: nothing), and one step of the move.
-  bool hauptfenster_zustand::*zieht = nullptr;
-  std::int32_t hauptfenster_zustand::*gezogen = nullptr;
+  // The kinds the pointer drags when no tool is on (their flag and index are kept under
+  // the list number): whether a press may start it (nullptr: always), what the release
+  // does with the object the selection names (nullptr: nothing), and one step of the
+  // move (nullptr for the kinds that are not dragged).
   bool (*zug_beginnen)(std::int32_t index) = nullptr;
   void (*zug_enden)(std::int32_t index) = nullptr;
   void (*zug_schritt)(bewegen_fenster& f, bool& zieht, std::int32_t index, std::int32_t x,
@@ -109,9 +81,10 @@ struct zeigerart {
   listenfenster_spalte liste{};
 };
 
-// The 22 rows, indexed by `art`.
-const std::array<zeigerart, anzahl_arten>& zeigerarten();
-const zeigerart& zeigerart_von(art a);
+// One row per kind, in hover order (by rank).
+const std::array<zeigerart, anzahl_listen>& zeigerarten();
+// The row of the kind with this list number.
+const zeigerart& zeigerart_von(std::size_t listennummer);
 // The rows each family file brings.
 std::span<const zeigerart> zeigerarten_punkte();
 std::span<const zeigerart> zeigerarten_punkt_linie();
@@ -159,8 +132,9 @@ bool& flag_von(einstellungen_zustand& e) {
   return (e.*vorgaben).werkzeug_aktiv;
 }
 
-// The 22 rows, indexed by `werkzeug`; and the rows each family file brings.
-const std::array<werkzeugzeile, werkzeug_anzahl>& werkzeugzeilen();
+// One row per tool, in the order of `werkzeuge()` (zustand.h); and the rows each family
+// file brings.
+std::span<const werkzeugzeile> werkzeugzeilen();
 std::span<const werkzeugzeile> werkzeuge_punkte();
 std::span<const werkzeugzeile> werkzeuge_punkt_linie();
 std::span<const werkzeugzeile> werkzeuge_linienpaare();
@@ -171,9 +145,9 @@ bool werkzeug_nimmt(unsigned was);
 int laufende_linienart(const einstellungen_zustand& e);
 farbwert linienfarbe(const einstellungen_zustand& e, int linienart);
 
-// The picked object: its kind, index and name.
+// The picked object: its kind's list number, its index and name.
 struct gewaehlt {
-  art a;
+  std::size_t liste;
   std::int32_t index;
   std::string name;
 };
@@ -192,10 +166,8 @@ std::optional<gewaehlt> erstes_gewaehlt_wenn(const hauptfenster_zustand& z, Pass
 }
 // The first kind of the shapes `reihe` whose selection names an existing object.
 std::optional<gewaehlt> erstes_gewaehlt(const hauptfenster_zustand& z, gestalten reihe);
-// The selection index of a kind.
-std::int32_t auswahl(const hauptfenster_zustand& z, art a);
 // 1 segment-like, 2 ray-like, 3 line-like, 4 circle; 0 for the other kinds.
-std::int32_t klasse_von(art a);
+std::int32_t klasse_von(std::size_t listennummer);
 
 // The object at `index` of T's list, or nullptr.
 template <class T>
@@ -217,15 +189,13 @@ punkt_basis* punkt_bei(std::int32_t index) {
 // A row with the columns every kind has; the point kinds' and the dragged kinds' columns
 // are set on it where they apply.
 template <class T>
-constexpr zeigerart zeigerzeile(art a, std::int32_t hauptfenster_zustand::*auswahl,
-                                std::string_view listenfenster, gestalt form,
+constexpr zeigerart zeigerzeile(std::size_t rang, std::string_view listenfenster, gestalt form,
                                 std::int32_t linienklasse,
                                 std::int32_t (*unter_maus)(std::int32_t, std::int32_t),
                                 std::string (*beschreibung)(std::int32_t),
                                 listenfenster_spalte liste) {
-  return {.a = a,
+  return {.rang = rang,
           .listennummer = objektart_angaben<T>::nummer,
-          .auswahl = auswahl,
           .listenfenster = listenfenster,
           .form = form,
           .linienklasse = linienklasse,
@@ -242,10 +212,9 @@ T* letztes() {
   return liste.empty() ? nullptr : liste.back().get();
 }
 
-// The point kinds' columns set on a row.
+// The point kinds' column set on a row.
 template <class T>
-constexpr zeigerart als_punkt(zeigerart r, std::int32_t hauptfenster_zustand::*gewaehlter_punkt) {
-  r.gewaehlter_punkt = gewaehlter_punkt;
+constexpr zeigerart als_punkt(zeigerart r) {
   r.punkt = punkt_bei<T>;
   return r;
 }

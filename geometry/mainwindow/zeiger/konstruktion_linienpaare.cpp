@@ -24,7 +24,6 @@ namespace zirko::schritte {
 namespace {
 
 using namespace beschreibungsteile;
-using h = hauptfenster_zustand;
 using treffer::linienregel;
 
 std::string schnittpunkt_beschreibung(std::int32_t i) {
@@ -63,40 +62,35 @@ std::string winkelanzeige_beschreibung(std::int32_t i) {
 // clang-format off
 constexpr zeigerart zeilen[] = {
     als_punkt<TSchnittpunkt>(
-        zeigerzeile<TSchnittpunkt>(art::schnittpunkt, &h::auswahl_schnittpunkt, "TForm18",
+        zeigerzeile<TSchnittpunkt>(3, "TForm18",
             gestalt_punkt, 0, treffer::punkt_unter_maus<TSchnittpunkt, treffer::punkt_zeiger>,
             schnittpunkt_beschreibung,
             {.rang = 3, .caption = "Sch&nittpunkt-Liste", .name = "schnittpunkt_liste_zeigen",
-             .breite = 273, .hoehe = 242, .dx = -297, .dy = 120}),
-        &h::gewaehlter_schnittpunkt),
+             .breite = 273, .hoehe = 242, .dx = -297, .dy = 120})),
     // The first bisector is drawn as a ray, but hit along its whole line.
-    zeigerzeile<TWinkelhalbierende1>(art::winkelhalbierende1, &h::auswahl_winkelhalbierende1,
-        "TForm26", gestalt_linie, 2,
+    zeigerzeile<TWinkelhalbierende1>(11, "TForm26", gestalt_linie, 2,
         treffer::linie_unter_maus<TWinkelhalbierende1, linienregel::ganz, treffer::linien_zeiger>,
         winkelhalbierende_beschreibung<TWinkelhalbierende1>,
         {.rang = 12, .caption = "&Winkelhalbierenden-Liste (Strahl)",
          .name = "WinkelhalbierendenListeStrahl1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 390}),
-    zeigerzeile<TWinkelhalbierende2>(art::winkelhalbierende2, &h::auswahl_winkelhalbierende2,
-        "TForm27", gestalt_linie, 3,
+    zeigerzeile<TWinkelhalbierende2>(12, "TForm27", gestalt_linie, 3,
         treffer::linie_unter_maus<TWinkelhalbierende2, linienregel::ganz, treffer::linien_zeiger>,
         winkelhalbierende_beschreibung<TWinkelhalbierende2>,
         {.rang = 13, .caption = "Winkelhalbieren&den-Liste (Gerade)",
          .name = "WinkelhalbierendenListeGerade1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 420}),
     als_kasten<TTextelement>(
-        zeigerzeile<TTextelement>(art::textelement, &h::auswahl_textelement, "TForm31",
+        zeigerzeile<TTextelement>(17, "TForm31",
             gestalt_kasten, 0, textelement_unter_maus, textelement_beschreibung,
             {.rang = 20, .caption = "Te&xtelemente-Liste", .name = "textelemente_edit",
-             .breite = 273, .hoehe = 241, .dx = -297, .dy = 420}),
-        &h::ziehen_text, &h::gezogenes_textelement),
+             .breite = 273, .hoehe = 241, .dx = -297, .dy = 420})),
     als_kasten<TWinkelelement>(
-        zeigerzeile<TWinkelelement>(art::winkelanzeige, &h::auswahl_winkelanzeige, "TForm35",
+        zeigerzeile<TWinkelelement>(18, "TForm35",
             gestalt_kasten, 0, treffer::anzeige_unter_maus<TWinkelelement>,
             winkelanzeige_beschreibung,
             {.rang = 21, .caption = "Winkelan&zeigen-Liste", .name = "winkelelemente_edit",
-             .breite = 273, .hoehe = 242, .dx = -297, .dy = 340}),
-        &h::ziehen_winkelanzeige, &h::gezogene_winkelanzeige),
+             .breite = 273, .hoehe = 242, .dx = -297, .dy = 340})),
 };
 // clang-format on
 
@@ -147,10 +141,10 @@ void schnittpunkt_oeffnen() {
   if (!l) return falscher_griff();
   TPunktVorgaben& v = e.schnittpunkt_vorgaben;
   farbe_ziehen(v);
-  const bool kreis = zeigerart_von(l->a).form == gestalt_kreis;
+  const bool kreis = zeigerart_von(l->liste).form == gestalt_kreis;
   // With a circle a second colour is drawn before either point takes one.
   if (kreis) farbe_ziehen(v);
-  if (!schnittpunkt_anlegen(l->name, klasse_von(l->a))) return;
+  if (!schnittpunkt_anlegen(l->name, klasse_von(l->liste))) return;
   if (kreis) m.zweiter_schnittpunkt = schnittpunkt_anlegen(l->name, 4);
   e.konstruktion_begonnen = true;
   e.eingabehinweis = " 2. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen";
@@ -170,9 +164,9 @@ void schnittpunkt_abschliessen(maus_umgebung& u) {
     };
     TSchnittpunkt* s1 = liste[erster_index].get();
     const std::int32_t k1 = s1->schnittart();
-    if (zeigerart_von(l->a).form != gestalt_kreis) {
+    if (zeigerart_von(l->liste).form != gestalt_kreis) {
       s1->setze_linie2(l->name);
-      s1->setze_schnittart(10 * k1 + klasse_von(l->a));
+      s1->setze_schnittart(10 * k1 + klasse_von(l->liste));
       if (TSchnittpunkt* s2 = zweiter()) s2->setze_linie2(l->name);
     } else {
       s1->setze_linie2(l->name);
@@ -233,7 +227,7 @@ void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)
     farbe_ziehen(v);
     auto w = neues_objekt<T>();
     w->setze_linie1(l->name);
-    w->setze_schnittart(klasse_von(l->a));
+    w->setze_schnittart(klasse_von(l->liste));
     w->setze_name(name());
     if (!registrieren(w)) return;
     e.konstruktion_begonnen = true;
@@ -245,7 +239,7 @@ void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)
     T& w = *objekte.back();
     const std::int32_t k1 = w.schnittart();
     w.setze_linie2(l->name);
-    if (k1 >= 1 && k1 <= 3) w.setze_schnittart(10 * k1 + klasse_von(l->a));
+    if (k1 >= 1 && k1 <= 3) w.setze_schnittart(10 * k1 + klasse_von(l->liste));
     u.listenfenster_aktualisieren(liste);
     if (w.linie1() == w.linie2()) {
       eigenen_eintrag_entfernen(code);
@@ -347,7 +341,7 @@ using enum halbes_objekt;
 
 // clang-format off
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
-    {.angaben = {werkzeug::schnittpunkt, "schnittpunkt_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_schnittpunkt_liste}, "schnittpunkt_knopf", zuruecknehmen},
      .flag = flag_von<&v::schnittpunkt_vorgaben>,
      .nimmt = nimmt_linie | nimmt_kreis | nimmt_kurve,
      .schritt = schnittpunkt_schritt, .schrittrang = 5,
@@ -355,7 +349,7 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                "Modus Schnittpunkt darstellen aktiv",
                " 1. Linienobjekt f\xFCr Schnittpunkt festlegen", true},
      .zeichnen = {3, "Schnittpunkt2", "Sch&nittpunkt"}},
-    {.angaben = {werkzeug::winkelhalbierende1, "winkelhalb1_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_winkelhalbierende1_liste}, "winkelhalb1_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelhalbierende1_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
      .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, false); },
      .schrittrang = 6,
@@ -363,7 +357,7 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                "Modus Winkelhalbierende/Strahl darstellen aktiv",
                " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
      .zeichnen = {10, "WinkelhalbierendeStrahl1", "&Winkelhalbierende (Strahl)"}},
-    {.angaben = {werkzeug::winkelhalbierende2, "winkelhalb2_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_winkelhalbierende2_liste}, "winkelhalb2_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelhalbierende2_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
      .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, true); },
      .schrittrang = 7,
@@ -371,14 +365,14 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                "Modus Winkelhalbierende/Gerade darstellen aktiv",
                " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
      .zeichnen = {11, "WinkelhalbierendeGerade2", "Winkel&halbierende (Gerade)"}},
-    {.angaben = {werkzeug::text, "text_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_textelement_liste}, "text_knopf", zuruecknehmen},
      .flag = flag_von<&v::textelement_vorgaben>, .nimmt = nimmt_punkt | nimmt_linie,
      .schritt = text_anker_schritt, .schrittrang = 11, .erster_punkt_blinkt = true,
      .ort_schritt = text_platzieren, .ort_erst_begonnen = true,
      .knopf = {15, g::andere, "beschriften", "Textelement", "Modus Grafik beschriften aktiv",
                " Objekt f\xFCr Beschriftung festlegen", true},
      .zeichnen = {16, "Textelement1", "Te&xtelement", true}},
-    {.angaben = {werkzeug::winkelanzeige, "winkel_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_winkelanzeige_liste}, "winkel_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelanzeige_vorgaben>, .nimmt = nimmt_linie,
      .schritt = winkelanzeige_schritt, .schrittrang = 12,
      .knopf = {16, g::andere, "winkel_anzeige", "Winkelanzeige",

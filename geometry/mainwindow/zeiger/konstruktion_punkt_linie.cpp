@@ -67,7 +67,6 @@ void linie_setzen(maus_umgebung& u, const char* liste, const char* wiederholung)
 namespace {
 
 using namespace beschreibungsteile;
-using h = hauptfenster_zustand;
 using treffer::linienregel;
 
 std::string lotstrecke_beschreibung(std::int32_t i) {
@@ -129,57 +128,55 @@ std::string winkellinie_beschreibung(std::int32_t i) {
 // The mirror point is an anchor of the text tool only after the lines and circles.
 constexpr zeigerart spiegelpunktzeile() {
   zeigerart r = als_punkt<TSpiegelpunkt>(
-      zeigerzeile<TSpiegelpunkt>(art::spiegelpunkt, &h::auswahl_spiegelpunkt, "TForm19",
+      zeigerzeile<TSpiegelpunkt>(4, "TForm19",
                                  gestalt_punkt, 0,
                                  treffer::punkt_unter_maus<TSpiegelpunkt, treffer::punkt_zeiger>,
                                  spiegelpunkt_beschreibung,
           {.rang = 5, .caption = "Spiegelp&unkt-Liste", .name = "SpiegelpunktListe1Click",
-           .breite = 293, .hoehe = 272, .dx = -317, .dy = 180}),
-      &h::gewaehlter_spiegelpunkt);
+           .breite = 293, .hoehe = 272, .dx = -317, .dy = 180}));
   r.spaeter_anker = true;
   return r;
 }
 
 // clang-format off
 constexpr zeigerart zeilen[] = {
-    zeigerzeile<TLotStrecke>(art::lotstrecke, &h::auswahl_lotstrecke, "TForm24", gestalt_linie, 1,
+    zeigerzeile<TLotStrecke>(9, "TForm24", gestalt_linie, 1,
         treffer::linie_unter_maus<TLotStrecke, linienregel::strecke, treffer::linien_zeiger>,
         lotstrecke_beschreibung,
         {.rang = 10, .caption = "Lotstr&ecken-Liste", .name = "LotstreckenListe1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 330}),
     als_punkt<TLotfusspunkt>(
-        zeigerzeile<TLotfusspunkt>(art::lotfusspunkt, &h::auswahl_lotfusspunkt, "TForm17",
+        zeigerzeile<TLotfusspunkt>(2, "TForm17",
             gestalt_punkt, 0, treffer::punkt_unter_maus<TLotfusspunkt, lotfusspunkt_zeiger>,
             lotfusspunkt_beschreibung,
             {.rang = 4, .caption = "&Lotfusspunkt-Liste", .name = "Lotfusspunkt_liste_zeigen",
-             .breite = 273, .hoehe = 242, .dx = -297, .dy = 150}),
-        &h::gewaehlter_lotfusspunkt),
-    zeigerzeile<TLotgerade>(art::lotgerade, &h::auswahl_lotgerade, "TForm25", gestalt_linie, 3,
+             .breite = 273, .hoehe = 242, .dx = -297, .dy = 150})),
+    zeigerzeile<TLotgerade>(10, "TForm25", gestalt_linie, 3,
         treffer::linie_unter_maus<TLotgerade, linienregel::ganz, treffer::linien_zeiger>,
         lotgerade_beschreibung,
         {.rang = 11, .caption = "L&otgeraden-Liste", .name = "LotgeradenListe1Click",
          .breite = 273, .hoehe = 218, .dx = -297, .dy = 360}),
-    zeigerzeile<TSenkrechte>(art::senkrechte, &h::auswahl_senkrechte, "TForm28", gestalt_linie, 3,
+    zeigerzeile<TSenkrechte>(13, "TForm28", gestalt_linie, 3,
         treffer::linie_unter_maus<TSenkrechte, linienregel::ganz,
                                   treffer::linien_oder_senkrechte_zeiger>,
         senkrechte_beschreibung,
         {.rang = 14, .caption = "Senkre&chten-Liste", .name = "SenkrechtenListe1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 450}),
-    zeigerzeile<TParallele>(art::parallele, &h::auswahl_parallele, "TForm29", gestalt_linie, 3,
+    zeigerzeile<TParallele>(14, "TForm29", gestalt_linie, 3,
         treffer::linie_unter_maus<TParallele, linienregel::ganz,
                                   treffer::linien_oder_senkrechte_zeiger>,
         parallele_beschreibung,
         {.rang = 15, .caption = "P&arallelen-Liste", .name = "ParallelenListe1Click",
          .breite = 273, .hoehe = 241, .dx = -297, .dy = 460}),
     spiegelpunktzeile(),
-    zeigerzeile<TWinkelstrahl>(art::winkelstrahl, &h::auswahl_winkelstrahl, "TForm37",
+    zeigerzeile<TWinkelstrahl>(20, "TForm37",
         gestalt_linie, 2,
         treffer::linie_unter_maus<TWinkelstrahl, linienregel::strahl,
                                   treffer::linien_oder_senkrechte_zeiger>,
         winkellinie_beschreibung<TWinkelstrahl>,
         {.rang = 17, .caption = "Winkelstrahl-Liste", .name = "WinkelstrahlListe1Click",
          .breite = 273, .hoehe = 235, .dx = -297, .dy = 440, .frischt_selbst_auf = true}),
-    zeigerzeile<TWinkelgerade>(art::winkelgerade, &h::auswahl_winkelgerade, "TForm38",
+    zeigerzeile<TWinkelgerade>(21, "TForm38",
         gestalt_linie, 3,
         treffer::linie_unter_maus<TWinkelgerade, linienregel::ganz,
                                   treffer::linien_oder_senkrechte_zeiger>,
@@ -205,7 +202,7 @@ void lot_abschliessen(maus_umgebung& u, const char* liste, const char* wiederhol
     lot->setze_sichtbar(true);
     u.listenfenster_aktualisieren(liste);
     // The base kind first: setting the line recomputes with it.
-    lot->setze_basisart(klasse_von(l->a));
+    lot->setze_basisart(klasse_von(l->liste));
     lot->setze_linie(l->name);
     blinken_beenden(u);
     farbe_ziehen(einstellungen().lotfusspunkt_vorgaben);
@@ -317,14 +314,14 @@ constexpr unsigned punkt_und_linie = nimmt_punkt | nimmt_linie;
 
 // clang-format off
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
-    {.angaben = {werkzeug::lotstrecke, "lotstrecken_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_lotstrecken_liste}, "lotstrecken_knopf", zuruecknehmen},
      .flag = flag_von<&v::lotstrecken_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { lot_schritt(u, false); }, .schrittrang = 3,
      .erster_punkt_blinkt = true,
      .knopf = {7, g::andere, "lotstrecken_knopfClick", "Lotstrecke",
                "Modus Lotstrecke zeichnen aktiv", " Punkt der Lotstrecke festlegen", true},
      .zeichnen = {8, "Lotstrecke2", "&Lotstrecke"}},
-    {.angaben = {werkzeug::lotgerade, "lotgeraden_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_lotgeraden_liste}, "lotgeraden_knopf", zuruecknehmen},
      .flag = flag_von<&v::lotgeraden_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { lot_schritt(u, true); }, .schrittrang = 4,
      .erster_punkt_blinkt = true,
@@ -332,32 +329,32 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                " Punkt der Lotgeraden festlegen", true},
      .zeichnen = {9, "Lotgerade2", "Lotgera&de"}},
     // The perpendicular tool takes no point as the cursor tells it.
-    {.angaben = {werkzeug::senkrechte, "senkrechten_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_senkrechten_liste}, "senkrechten_knopf", zuruecknehmen},
      .flag = flag_von<&v::senkrechten_vorgaben>, .nimmt = nimmt_linie_durch_punkt,
      .schritt = senkrechte_schritt, .schrittrang = 8, .erster_punkt_blinkt = true,
      .knopf = {12, g::andere, "senkrechte_darstellen", "Senkrechte",
                "Modus Senkrechte zeichnen aktiv", " Punkt der Senkrechten festlegen", true},
      .zeichnen = {12, "Senkrechte1", "Senk&rechte"}},
-    {.angaben = {werkzeug::parallele, "parallelen_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_parallelen_liste}, "parallelen_knopf", zuruecknehmen},
      .flag = flag_von<&v::parallelen_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = parallele_schritt, .schrittrang = 9, .erster_punkt_blinkt = true,
      .knopf = {13, g::andere, "Parallele_darstellen", "parallele Gerade",
                "Modus Parallele zeichnen aktiv", " Punkt der Parallelen festlegen", true},
      .zeichnen = {14, "Parallele1", "P&arallele"}},
-    {.angaben = {werkzeug::spiegelpunkt, "spiegel_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_spiegelpunkt_liste}, "spiegel_knopf", zuruecknehmen},
      .flag = flag_von<&v::spiegelpunkt_vorgaben>, .nimmt = punkt_und_linie | nimmt_kurve,
      .schritt = spiegelpunkt_schritt, .schrittrang = 14, .erster_punkt_blinkt = true,
      .knopf = {18, g::andere, "Spiegelpunkt_setzen", "Punkt-, Achsen- oder Kurvenspiegelung ",
                "Modus Punkt- oder Achsenspiegelung aktiv", " Punktobjekt zur Spiegelung festlegen",
                true},
      .zeichnen = {15, "Spiegelpunkt1", "Spiegelpunkt", true}},
-    {.angaben = {werkzeug::winkelstrahl, "winkelstrahl_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_winkelstrahl_liste}, "winkelstrahl_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelstrahl_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, false); }, .schrittrang = 15,
      .erster_punkt_blinkt = true,
      .knopf = {19, g::andere, "winkelstrahl_darstellen", "Strahl mit festem Winkel",
                "Modus Winkelstrahl zeichnen aktiv", " Punkt des Winkelstrahls festlegen", false}},
-    {.angaben = {werkzeug::winkelgerade, "winkelgeraden_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_winkelgeraden_liste}, "winkelgeraden_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelgeraden_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, true); }, .schrittrang = 16,
      .erster_punkt_blinkt = true,

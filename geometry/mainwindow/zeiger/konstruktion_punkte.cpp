@@ -118,7 +118,6 @@ void linie_zuruecknehmen(int linienart) {
 namespace {
 
 using namespace beschreibungsteile;
-using h = hauptfenster_zustand;
 using treffer::linienregel;
 
 constexpr double kurven_abstand = 48;
@@ -196,13 +195,10 @@ void punktzug_schritt(bewegen_fenster& f, bool& zieht, std::int32_t index, std::
 
 constexpr zeigerart punktzeile() {
   zeigerart r =
-      als_punkt<TPunkt>(zeigerzeile<TPunkt>(art::punkt, &h::auswahl_punkt, "TForm15", gestalt_punkt,
+      als_punkt<TPunkt>(zeigerzeile<TPunkt>(0, "TForm15", gestalt_punkt,
                                             0, punkt_unter_maus, punkt_beschreibung,
           {.rang = 1, .caption = "&Punkt-Liste", .name = "punkt_liste_zeigen",
-           .breite = 297, .hoehe = 201, .dx = -321, .dy = 60}),
-                        &h::gewaehlter_punkt);
-  r.zieht = &h::ziehen_punkt;
-  r.gezogen = &h::gezogener_punkt;
+           .breite = 297, .hoehe = 201, .dx = -321, .dy = 60}));
   r.zug_beginnen = punktzug_beginnen;
   r.zug_enden = punktzug_enden;
   r.zug_schritt = punktzug_schritt;
@@ -298,7 +294,7 @@ std::string kurve_beschreibung(std::int32_t i) {
 
 // Every curve, traced or implicit, shows as an implicit one in the hover's identity.
 constexpr zeigerart kurvenzeile() {
-  zeigerart r = zeigerzeile<TKurve>(art::kurve, &h::auswahl_kurve, "TForm34", gestalt_kurve, 0,
+  zeigerart r = zeigerzeile<TKurve>(16, "TForm34", gestalt_kurve, 0,
                                     kurve_unter_maus, kurve_beschreibung,
           {.rang = 19, .caption = "Kur&ven-Liste", .name = "KurvenListe1Click",
            .trenner_davor = true, .breite = 273, .hoehe = 163, .dx = -297, .dy = 360});
@@ -317,46 +313,43 @@ std::string laengenanzeige_beschreibung(std::int32_t i) {
 constexpr zeigerart zeilen[] = {
     punktzeile(),
     als_punkt<TMittelpunkt>(
-        zeigerzeile<TMittelpunkt>(art::mittelpunkt, &h::auswahl_mittelpunkt, "TForm16",
+        zeigerzeile<TMittelpunkt>(1, "TForm16",
                                   gestalt_punkt, 0,
                                   treffer::punkt_unter_maus<TMittelpunkt, treffer::punkt_zeiger>,
                                   mittelpunkt_beschreibung,
           {.rang = 2, .caption = "&Mittelpunkt-Liste", .name = "mittelpunkt_liste_zeigen",
-           .breite = 273, .hoehe = 244, .dx = -297, .dy = 90}),
-        &h::gewaehlter_mittelpunkt),
-    zeigerzeile<TStrecke>(art::strecke, &h::auswahl_strecke, "TForm20", gestalt_linie, 1,
+           .breite = 273, .hoehe = 244, .dx = -297, .dy = 90})),
+    zeigerzeile<TStrecke>(5, "TForm20", gestalt_linie, 1,
         treffer::linie_unter_maus<TStrecke, linienregel::strecke, treffer::linien_zeiger>,
         zweipunktlinie_beschreibung<TStrecke>,
         {.rang = 6, .caption = "&Strecken-Liste", .name = "StreckenListe1Click",
          .trenner_davor = true, .breite = 273, .hoehe = 231, .dx = -297, .dy = 210}),
-    zeigerzeile<TStrahl>(art::strahl, &h::auswahl_strahl, "TForm21", gestalt_linie, 2,
+    zeigerzeile<TStrahl>(6, "TForm21", gestalt_linie, 2,
         treffer::linie_unter_maus<TStrahl, linienregel::strahl, treffer::linien_zeiger>,
         zweipunktlinie_beschreibung<TStrahl>,
         {.rang = 7, .caption = "S&trahl-Liste", .name = "StrahlListe1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 240}),
-    zeigerzeile<TGerade>(art::gerade, &h::auswahl_gerade, "TForm22", gestalt_linie, 3,
+    zeigerzeile<TGerade>(7, "TForm22", gestalt_linie, 3,
         treffer::linie_unter_maus<TGerade, linienregel::ganz, treffer::linien_zeiger>,
         zweipunktlinie_beschreibung<TGerade>,
         {.rang = 8, .caption = "&Geraden-Liste", .name = "GeradenListe1Click",
          .breite = 273, .hoehe = 219, .dx = -297, .dy = 270}),
-    zeigerzeile<TMittelsenkrechte>(art::mittelsenkrechte, &h::auswahl_mittelsenkrechte,
-        "TForm23", gestalt_linie, 3,
+    zeigerzeile<TMittelsenkrechte>(8, "TForm23", gestalt_linie, 3,
         treffer::linie_unter_maus<TMittelsenkrechte, linienregel::ganz, treffer::linien_zeiger>,
         mittelsenkrechte_beschreibung,
         {.rang = 9, .caption = "M&ittelsenkrechten-Liste", .name = "MittelsenkrechtenListe1Click",
          .breite = 273, .hoehe = 217, .dx = -297, .dy = 300}),
-    zeigerzeile<TKreis>(art::kreis, &h::auswahl_kreis, "TForm30", gestalt_kreis, 4,
+    zeigerzeile<TKreis>(15, "TForm30", gestalt_kreis, 4,
         kreis_unter_maus, kreis_beschreibung,
         {.rang = 16, .caption = "&Kreis-Liste", .name = "KreisListe1Click",
          .breite = 273, .hoehe = 241, .dx = -297, .dy = 440}),
     kurvenzeile(),
     als_kasten<TLaengenelement>(
-        zeigerzeile<TLaengenelement>(art::laengenanzeige, &h::auswahl_laengenanzeige, "TForm36",
+        zeigerzeile<TLaengenelement>(19, "TForm36",
             gestalt_kasten, 0, treffer::anzeige_unter_maus<TLaengenelement>,
             laengenanzeige_beschreibung,
             {.rang = 22, .caption = "L\xE4ngenanzeigen-Liste", .name = "laengen_elemente_edit",
-             .breite = 273, .hoehe = 242, .dx = -297, .dy = 320}),
-        &h::ziehen_laengenanzeige, &h::gezogene_laengenanzeige),
+             .breite = 273, .hoehe = 242, .dx = -297, .dy = 320})),
 };
 // clang-format on
 
@@ -434,7 +427,7 @@ void binden_vorbereiten(maus_umgebung& u, std::int32_t index) {
   hauptfenster_zustand& z = hauptzustand();
   einstellungen_zustand& e = einstellungen();
   e.binden_modus = true;
-  z.gezogener_punkt = index;
+  z.gezogen[listennummer_punkt_liste] = index;
   mauszustand().bindepunkt_name = p->name();
   u.fuss_anzeige("Modus Punkt an Linienobjekt binden aktiv");
   e.eingabehinweis = " Linienelement w\xE4hlen";
@@ -455,9 +448,9 @@ void binden(maus_umgebung& u) {
   }
   // The point is held by index and name; when the index no longer names that point (it
   // was undone or the lists changed), the mode ends without binding anything.
-  TPunkt* p = objekt_bei<TPunkt>(z.gezogener_punkt);
+  TPunkt* p = objekt_bei<TPunkt>(z.gezogen[listennummer_punkt_liste]);
   if (p && p->name() == mauszustand().bindepunkt_name) {
-    const gestalt form = zeigerart_von(ziel->a).form;
+    const gestalt form = zeigerart_von(ziel->liste).form;
     if (form == gestalt_kreis || form == gestalt_kurve) p->setze_fixiert(false);
     p->setze_gebunden_an(ziel->name);
     p->setze_gebunden(true);
@@ -657,50 +650,50 @@ using enum halbes_objekt;
 
 // clang-format off
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
-    {.angaben = {werkzeug::punkt, "punkt_knopf", nichts},
+    {.angaben = {werkzeug{listennummer_punkt_liste}, "punkt_knopf", nichts},
      .flag = flag_von<&v::punkt_vorgaben>,
      .ort_schritt = punkt_setzen, .setzt_frei = true,
      .knopf = {1, g::punkt, "punkt_darstellen", "Punkt setzen", "Modus Punkt zeichnen aktiv", "",
                true},
      .zeichnen = {1, "Punkt2", "&Punkt"}},
-    {.angaben = {werkzeug::strecke, "strecken_knopf", vergessen},
+    {.angaben = {werkzeug{listennummer_strecken_liste}, "strecken_knopf", vergessen},
      .flag = flag_von<&v::strecken_vorgaben>, .nimmt = nimmt_punkt,
      .knopf = {2, g::linie, "strecke_darstellen", "Strecke", "Modus Strecke zeichnen aktiv",
                " 1. Punkt der Strecke festlegen", true},
      .zeichnen = {4, "Strecke1", "&Strecke"}},
-    {.angaben = {werkzeug::strahl, "strahl_knopf", vergessen},
+    {.angaben = {werkzeug{listennummer_strahl_liste}, "strahl_knopf", vergessen},
      .flag = flag_von<&v::strahl_vorgaben>, .nimmt = nimmt_punkt,
      .knopf = {3, g::linie, "strahl_darstellen", "Strahl durch 2 Punkte",
                "Modus Strahl zeichnen aktiv", " 1. Punkt des Strahls festlegen", true},
      .zeichnen = {5, "Strahl1", "S&trahl"}},
-    {.angaben = {werkzeug::gerade, "geraden_knopf", vergessen},
+    {.angaben = {werkzeug{listennummer_geraden_liste}, "geraden_knopf", vergessen},
      .flag = flag_von<&v::geraden_vorgaben>, .nimmt = nimmt_punkt,
      .knopf = {4, g::linie, "gerade_darstellen", "Gerade durch 2 Punkte",
                "Modus Gerade zeichnen aktiv", " 1. Punkt der Geraden festlegen", true},
      .zeichnen = {6, "Gerade1", "&Gerade"}},
-    {.angaben = {werkzeug::mittelsenkrechte, "mittelsenk_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_mittelsenkrechten_liste}, "mittelsenk_knopf", zuruecknehmen},
      .flag = flag_von<&v::mittelsenkrechten_vorgaben>, .nimmt = nimmt_punkt,
      .schritt = mittelsenkrechte_schritt, .schrittrang = 1, .erster_punkt_blinkt = true,
      .knopf = {5, g::andere, "mittelsenkrechte_darstellen", "Mittelsenkrechte einer Strecke",
                "Modus Mittelsenkrechte zeichnen aktiv", " 1. Punkt der Mittelsenkrechten festlegen",
                true},
      .zeichnen = {7, "Mittelsenkrechte2", "Mittelsenkre&chte"}},
-    {.angaben = {werkzeug::mittelpunkt, "mittelpunkt_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_mittelpunkt_liste}, "mittelpunkt_knopf", zuruecknehmen},
      .flag = flag_von<&v::mittelpunkt_vorgaben>, .nimmt = nimmt_punkt,
      .schritt = mittelpunkt_schritt, .schrittrang = 2, .erster_punkt_blinkt = true,
      .knopf = {6, g::andere, "mittelpunkt_darstellen", "Mittelpunkt einer Strecke",
                "Modus Strecken-Mittelpunkt zeichnen aktiv",
                " 1. Punkt der Strecke f\xFCr Mittelpunkt festlegen", true},
      .zeichnen = {2, "MIttelpunkt1", "&Mittelpunkt"}},
-    {.angaben = {werkzeug::kreis, "kreis_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_kreis_liste}, "kreis_knopf", zuruecknehmen},
      .flag = flag_von<&v::kreis_vorgaben>, .nimmt = nimmt_punkt,
      .schritt = kreis_schritt, .schrittrang = 10, .erster_punkt_blinkt = true,
      .knopf = {14, g::andere, "kreis_darstellen", "Kreis durch Punkt", "Modus Kreis zeichnen aktiv",
                " Mittelpunkt des Kreises festlegen", true},
      .zeichnen = {13, "Kreis1", "&Kreis"}},
-    {.angaben = {werkzeug::kurve, "kurven_knopf", nichts},
+    {.angaben = {werkzeug{listennummer_kurven_liste}, "kurven_knopf", nichts},
      .flag = flag_von<&v::kurven_vorgaben>, .nur_dialog = true},
-    {.angaben = {werkzeug::laengenanzeige, "laengen_knopf", zuruecknehmen},
+    {.angaben = {werkzeug{listennummer_laengenanzeige_liste}, "laengen_knopf", zuruecknehmen},
      .flag = flag_von<&v::laengenanzeige_vorgaben>, .nimmt = nimmt_punkt,
      .schritt = laengenanzeige_schritt, .schrittrang = 13, .erster_punkt_blinkt = true,
      .knopf = {17, g::andere, "laengen_anzeige", "Abstandsanzeige/L\xE4nge",

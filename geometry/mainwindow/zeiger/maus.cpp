@@ -29,27 +29,38 @@ namespace schritte {
 
 namespace {
 
-// Each family file brings the rows of its kinds; here they stand in hover order.
-std::array<zeigerart, anzahl_arten> tabelle_bauen() {
-  std::array<zeigerart, anzahl_arten> tabelle{};
+// Each family file brings the rows of its kinds; here they stand in hover order, each at
+// its rank.
+std::array<zeigerart, anzahl_listen> tabelle_bauen() {
+  std::array<zeigerart, anzahl_listen> tabelle{};
   for (auto familie : {zeigerarten_punkte, zeigerarten_punkt_linie, zeigerarten_linienpaare})
-    for (const zeigerart& r : familie()) tabelle[static_cast<std::size_t>(r.a)] = r;
+    for (const zeigerart& r : familie()) tabelle[r.rang] = r;
   return tabelle;
+}
+
+// The rank of each kind, by list number.
+std::array<std::size_t, anzahl_listen> raenge_bauen() {
+  std::array<std::size_t, anzahl_listen> raenge{};
+  for (const zeigerart& r : zeigerarten()) raenge[r.listennummer] = r.rang;
+  return raenge;
 }
 
 }  // namespace
 
-const std::array<zeigerart, anzahl_arten>& zeigerarten() {
-  static const std::array<zeigerart, anzahl_arten> tabelle = tabelle_bauen();
+const std::array<zeigerart, anzahl_listen>& zeigerarten() {
+  static const std::array<zeigerart, anzahl_listen> tabelle = tabelle_bauen();
   return tabelle;
 }
 
-const zeigerart& zeigerart_von(art a) { return zeigerarten()[static_cast<std::size_t>(a)]; }
+const zeigerart& zeigerart_von(std::size_t listennummer) {
+  static const std::array<std::size_t, anzahl_listen> raenge = raenge_bauen();
+  return zeigerarten()[raenge[listennummer]];
+}
 
 std::optional<gewaehlt> gewaehlt_von(const hauptfenster_zustand& z, const zeigerart& r) {
-  const std::int32_t i = z.*r.auswahl;
+  const std::int32_t i = z.auswahl[r.listennummer];
   if (i < 0) return std::nullopt;
-  if (const objekt_basis* o = r.objekt(i)) return gewaehlt{r.a, i, o->name()};
+  if (const objekt_basis* o = r.objekt(i)) return gewaehlt{r.listennummer, i, o->name()};
   return std::nullopt;
 }
 
@@ -57,9 +68,9 @@ std::optional<gewaehlt> erstes_gewaehlt(const hauptfenster_zustand& z, gestalten
   return erstes_gewaehlt_wenn(z, [reihe](const zeigerart& r) { return (r.form & reihe) != 0; });
 }
 
-std::int32_t auswahl(const hauptfenster_zustand& z, art a) { return z.*zeigerart_von(a).auswahl; }
-
-std::int32_t klasse_von(art a) { return zeigerart_von(a).linienklasse; }
+std::int32_t klasse_von(std::size_t listennummer) {
+  return zeigerart_von(listennummer).linienklasse;
+}
 
 // --- The frame ---------------------------------------------------------------------------
 
@@ -91,7 +102,7 @@ void buchstabe_zurueckgeben(const std::string& name, const std::string& beschrif
 
 std::int32_t linienklasse(const hauptfenster_zustand& z) {
   auto g = schritte::erstes_gewaehlt(z, schritte::linien_und_kreise);
-  return g ? schritte::klasse_von(g->a) : 0;
+  return g ? schritte::klasse_von(g->liste) : 0;
 }
 
 void koordinatensystem_verschieben(std::int32_t x0, std::int32_t y0, std::int32_t x1,
@@ -106,13 +117,7 @@ void koordinatensystem_verschieben(std::int32_t x0, std::int32_t y0, std::int32_
 }
 
 void blinken_beenden(maus_umgebung& u) {
-  const hauptfenster_zustand& z = hauptzustand();
-  for (const schritte::zeigerart& r : schritte::zeigerarten()) {
-    if (!r.gewaehlter_punkt || z.*r.gewaehlter_punkt < 0) continue;
-    if (punkt_basis* p = r.punkt(z.*r.gewaehlter_punkt)) p->setze_stil(z.gewaehlter_stil);
-    u.blinkuhr_stoppen();
-    return;
-  }
+  if (gewaehlter_punkt_stil_zurueck(hauptzustand())) u.blinkuhr_stoppen();
 }
 
 namespace {
@@ -126,17 +131,17 @@ int linienart(const einstellungen_zustand& e) { return schritte::laufende_linien
 // The row of the first dragged kind whose selection is set, or nullptr.
 const schritte::zeigerart* ziehbar_gewaehlt(const hauptfenster_zustand& z) {
   for (const schritte::zeigerart& r : schritte::zeigerarten())
-    if (r.zieht && z.*r.auswahl >= 0) return &r;
+    if (r.zug_schritt && z.auswahl[r.listennummer] >= 0) return &r;
   return nullptr;
 }
 
 // Left press, item 4: the drag of a free point, text box or display.
 void ziehen_beginnen(const schritte::zeigerart& r) {
   hauptfenster_zustand& z = hauptzustand();
-  const std::int32_t i = z.*r.auswahl;
+  const std::int32_t i = z.auswahl[r.listennummer];
   if (r.zug_beginnen && !r.zug_beginnen(i)) return;
-  z.*r.zieht = true;
-  z.*r.gezogen = i;
+  z.zieht[r.listennummer] = true;
+  z.gezogen[r.listennummer] = i;
 }
 
 // The tool that builds from picks and is on, first by its rank; or nullptr. The segment,
@@ -169,9 +174,9 @@ void ersten_punkt_merken(einstellungen_zustand& e) {
   auto p = schritte::erstes_gewaehlt(z, schritte::punkte);
   if (!p) return;
   gewaehlte_punkte_zuruecksetzen(z);
-  const schritte::zeigerart& r = schritte::zeigerart_von(p->a);
+  const schritte::zeigerart& r = schritte::zeigerart_von(p->liste);
   punkt_basis* punkt = r.punkt(p->index);
-  z.*r.gewaehlter_punkt = p->index;
+  z.gewaehlte_punkte[p->liste] = p->index;
   const std::int32_t stil = punkt->stil();
   const schritte::werkzeugzeile* w = laufendes_werkzeug(e);
   if (w != nullptr && w->erster_punkt_blinkt) punkt->setze_stil(0);
@@ -194,7 +199,7 @@ bool ein_werkzeug_an(einstellungen_zustand& e) {
 // Anything pickable (all but text boxes and displays) under the pointer.
 bool etwas_nehmbares(const hauptfenster_zustand& z) {
   for (const schritte::zeigerart& r : schritte::zeigerarten())
-    if (r.form != schritte::gestalt_kasten && z.*r.auswahl >= 0) return true;
+    if (r.form != schritte::gestalt_kasten && z.auswahl[r.listennummer] >= 0) return true;
   return false;
 }
 
@@ -262,20 +267,20 @@ void trefferkette(hauptfenster_zustand& z, bool nur_punkte, std::int32_t a, std:
     // The segment, ray and line tools see points only; the other tests still run and may
     // have set their cursor.
     const std::int32_t i = r.unter_maus(a, b);
-    z.*r.auswahl = nur_punkte && r.form != schritte::gestalt_punkt ? -1 : i;
-    if (z.*r.auswahl >= 0) return;
+    z.auswahl[r.listennummer] = nur_punkte && r.form != schritte::gestalt_punkt ? -1 : i;
+    if (z.auswahl[r.listennummer] >= 0) return;
   }
 }
 
 bool etwas_gewaehlt(const hauptfenster_zustand& z) {
   for (const schritte::zeigerart& r : schritte::zeigerarten())
-    if (z.*r.auswahl >= 0) return true;
+    if (z.auswahl[r.listennummer] >= 0) return true;
   return false;
 }
 
 bool zieht_etwas(const hauptfenster_zustand& z) {
   for (const schritte::zeigerart& r : schritte::zeigerarten())
-    if (r.zieht && z.*r.zieht) return true;
+    if (r.zug_schritt && z.zieht[r.listennummer]) return true;
   return false;
 }
 
@@ -335,17 +340,16 @@ void maus_hoch(maus_umgebung& u, std::int32_t x, std::int32_t y) {
     // otherwise every drag of the boxes ends together.
     const schritte::zeigerart* setzt = nullptr;
     for (const schritte::zeigerart& r : schritte::zeigerarten()) {
-      if (r.zieht && r.zug_enden && z.*r.zieht) {
+      if (r.zug_schritt && r.zug_enden && z.zieht[r.listennummer]) {
         setzt = &r;
         break;
       }
     }
     if (setzt) {
-      setzt->zug_enden(z.*setzt->auswahl);
-      z.*setzt->zieht = false;
+      setzt->zug_enden(z.auswahl[setzt->listennummer]);
+      z.zieht[setzt->listennummer] = false;
     } else {
-      for (const schritte::zeigerart& r : schritte::zeigerarten())
-        if (r.zieht) z.*r.zieht = false;
+      for (const schritte::zeigerart& r : schritte::zeigerarten()) z.zieht[r.listennummer] = false;
     }
   } else if (linie && linienwerkzeug_an(e)) {
     // Without memory for a new end point the release stops before the redraw.

@@ -72,7 +72,7 @@ struct maus_zustand {
   // next press of the same tool (0 segment, 1 ray, 2 line), which continues from it.
   std::string wartender_punkt1;
   int wartende_linienart = -1;
-  // Name of the point `gezogener_punkt` names in the binding mode.
+  // Name of the point `gezogen[listennummer_punkt_liste]` names in the binding mode.
   std::string bindepunkt_name;
 };
 // Global because it lives as long as the one drawing surface and is read by the press,

@@ -58,8 +58,8 @@ bool schritte::werkzeug_nimmt(unsigned was) {
   return false;
 }
 
-std::int32_t unter_maus(schritte::art a, std::int32_t x, std::int32_t y) {
-  return schritte::zeigerart_von(a).unter_maus(x, y);
+std::int32_t unter_maus(std::size_t listennummer, std::int32_t x, std::int32_t y) {
+  return schritte::zeigerart_von(listennummer).unter_maus(x, y);
 }
 
 // --- Rules ---------------------------------------------------------------------------------

@@ -36,8 +36,8 @@ std::int32_t& treffer_zeiger();
 std::int32_t treffer_a(std::int32_t x);
 std::int32_t treffer_b(std::int32_t y);
 
-// The hit test of kind `a`.
-std::int32_t unter_maus(schritte::art a, std::int32_t x, std::int32_t y);
+// The hit test of the kind with this list number.
+std::int32_t unter_maus(std::size_t listennummer, std::int32_t x, std::int32_t y);
 
 // --- The rules, for tests -----------------------------------------------------------------
 // (c, d), (g, h), (l, m), (cx, cy), (px, py), (p, q) are bitmap positions.

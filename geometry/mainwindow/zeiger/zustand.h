@@ -10,44 +10,25 @@
 // Plain C++: the construction steps and their tests work on this record without a window.
 // Indices are list indices, −1 for none; nothing here points at an object.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/objects/konstruktion.h"
 
 namespace zirko {
 
 // --- The tools ---------------------------------------------------------------------------
-// One row per construction tool in the order in which ending a running action looks at
-// them (binding a point to a line object is no tool and has no row), then the region
-// export. Each row names its button in the button registry of the main window.
-enum class werkzeug : int {
-  punkt,
-  strecke,
-  strahl,
-  gerade,
-  mittelsenkrechte,
-  mittelpunkt,
-  lotstrecke,
-  lotgerade,
-  schnittpunkt,
-  winkelhalbierende1,
-  winkelhalbierende2,
-  senkrechte,
-  parallele,
-  kreis,
-  text,
-  spiegelpunkt,
-  kurve,
-  winkelanzeige,
-  laengenanzeige,
-  winkelstrahl,
-  winkelgerade,
-  bildausschnitt,
+// A construction tool is named by its kind's list number (`werkzeug{listennummer_…}`,
+// geometry/objects/konstruktion.h); the region export has the value after the kinds.
+// Binding a point to a line object is no tool, and the foot point has none.
+enum class werkzeug : std::size_t {
+  bildausschnitt = anzahl_listen,
 };
-inline constexpr int werkzeug_anzahl = 22;
 
 // What ending the tool does with an object its first pick may have registered.
 enum class halbes_objekt { nichts, vergessen, zuruecknehmen };
@@ -57,55 +38,41 @@ struct werkzeug_angaben {
   std::string_view knopf;  // name of its button: "punkt_knopf", ...
   halbes_objekt halb;
 };
-// The 22 rows in the order above. Each comes from its tool's pointer row, which the family
-// file of the tool's steps holds (`werkzeugzeile`, konstruktion.h).
-const std::array<werkzeug_angaben, werkzeug_anzahl>& werkzeuge();
+// One row per tool, in the order in which ending a running action looks at them: the
+// kinds' list order, then the region export. Each comes from its tool's pointer row,
+// which the family file of the tool's steps holds (`werkzeugzeile`, konstruktion.h).
+std::span<const werkzeug_angaben> werkzeuge();
+// The row of a tool; a kind without a tool has none.
+const werkzeug_angaben& angaben_von(werkzeug w);
 
 // The tool's flag: `werkzeug_aktiv` of its kind's settings record, or
 // `bildausschnitt_modus` for the region export.
 bool& werkzeug_flag(werkzeug w, einstellungen_zustand& e);
 bool& werkzeug_flag(werkzeug w);
 
-// True while any of the 20 construction tools without the curve tool, or the region
+// True while any of the construction tools without the curve tool, or the region
 // export, is on. The curve tool and the binding mode do not count.
 bool zeichenaktion_aktiv(const einstellungen_zustand& e);
 bool zeichenaktion_aktiv();
 
 // --- The state record ----------------------------------------------------------------------
 
-struct hauptfenster_zustand {
-  // Selections: the object of each kind the context commands act on (set by the hover
-  // and by the list windows). At most one is set after a pointer move.
-  std::int32_t auswahl_punkt = -1;
-  std::int32_t auswahl_mittelpunkt = -1;
-  std::int32_t auswahl_lotfusspunkt = -1;
-  std::int32_t auswahl_schnittpunkt = -1;
-  std::int32_t auswahl_spiegelpunkt = -1;
-  std::int32_t auswahl_strecke = -1;
-  std::int32_t auswahl_strahl = -1;
-  std::int32_t auswahl_gerade = -1;
-  std::int32_t auswahl_mittelsenkrechte = -1;
-  std::int32_t auswahl_lotstrecke = -1;
-  std::int32_t auswahl_lotgerade = -1;
-  std::int32_t auswahl_winkelhalbierende1 = -1;
-  std::int32_t auswahl_winkelhalbierende2 = -1;
-  std::int32_t auswahl_senkrechte = -1;
-  std::int32_t auswahl_parallele = -1;
-  std::int32_t auswahl_kreis = -1;
-  std::int32_t auswahl_kurve = -1;
-  std::int32_t auswahl_textelement = -1;
-  std::int32_t auswahl_winkelanzeige = -1;
-  std::int32_t auswahl_laengenanzeige = -1;
-  std::int32_t auswahl_winkelstrahl = -1;
-  std::int32_t auswahl_winkelgerade = -1;
+// Every list's selection −1.
+constexpr std::array<std::int32_t, anzahl_listen> keine_auswahl() {
+  std::array<std::int32_t, anzahl_listen> leer{};
+  leer.fill(-1);
+  return leer;
+}
 
-  // The point picked in the current construction step (one of the five is set); it
-  // blinks with style 0 while its own style waits in `gewaehlter_stil`.
-  std::int32_t gewaehlter_punkt = -1;
-  std::int32_t gewaehlter_mittelpunkt = -1;
-  std::int32_t gewaehlter_lotfusspunkt = -1;
-  std::int32_t gewaehlter_schnittpunkt = -1;
-  std::int32_t gewaehlter_spiegelpunkt = -1;
+struct hauptfenster_zustand {
+  // Selections, by list number: the object of each kind the context commands act on (set
+  // by the hover and by the list windows). At most one is set after a pointer move.
+  std::array<std::int32_t, anzahl_listen> auswahl = keine_auswahl();
+
+  // The point picked in the current construction step, by its kind's list number (at most
+  // one is set, and only a point kind's); it blinks with style 0 while its own style waits
+  // in `gewaehlter_stil`.
+  std::array<std::int32_t, anzahl_listen> gewaehlte_punkte = keine_auswahl();
   std::int32_t gewaehlter_stil = 0;
 
   // The current press: its buttons, whether the pointer has moved since, and the corners
@@ -118,16 +85,11 @@ struct hauptfenster_zustand {
   std::int32_t ausschnitt_x2 = 0;
   std::int32_t ausschnitt_y2 = 0;
 
-  // Drags under way, and the index of the dragged free point.
-  bool ziehen_punkt = false;
-  bool ziehen_text = false;
-  bool ziehen_winkelanzeige = false;
-  bool ziehen_laengenanzeige = false;
-  std::int32_t gezogener_punkt = -1;
-  // The dragged text box, angle display and length display (indices, checked at use).
-  std::int32_t gezogenes_textelement = -1;
-  std::int32_t gezogene_winkelanzeige = -1;
-  std::int32_t gezogene_laengenanzeige = -1;
+  // Drags under way and the index of the dragged object (checked at use), by list
+  // number; only the kinds the pointer drags (free points, text boxes, displays) use
+  // them. The free point's index also holds the point to be bound in the binding mode.
+  std::array<bool, anzahl_listen> zieht{};
+  std::array<std::int32_t, anzahl_listen> gezogen = keine_auswahl();
 
   // Zoom state; 12 at start.
   std::int32_t zoomschritt = 12;
@@ -150,9 +112,9 @@ hauptfenster_zustand& hauptzustand();
 
 // --- Selections -----------------------------------------------------------------------------
 
-// The five point selections := −1.
+// The point kinds' selections := −1.
 void punktauswahl_zuruecksetzen(hauptfenster_zustand& z);
-// The 17 object selections := −1.
+// The other kinds' selections := −1.
 void objektauswahl_zuruecksetzen(hauptfenster_zustand& z);
 // Both of the above.
 void auswahl_zuruecksetzen(hauptfenster_zustand& z);
@@ -161,9 +123,12 @@ void auswahl_zuruecksetzen();
 // sets := `zeile`; a class without a list of objects changes nothing.
 void listen_auswahl_setzen(hauptfenster_zustand& z, std::string_view klasse, std::int32_t zeile);
 void listen_auswahl_setzen(std::string_view klasse, std::int32_t zeile);
-// The five picked points := −1.
+// The picked points := −1.
 void gewaehlte_punkte_zuruecksetzen(hauptfenster_zustand& z);
 void gewaehlte_punkte_zuruecksetzen();
+// The picked point (the first, in hover order, when several are set) takes back the style
+// that waits in `gewaehlter_stil`, when it is still in its list. False when none is picked.
+bool gewaehlter_punkt_stil_zurueck(const hauptfenster_zustand& z);
 
 // --- Undo ----------------------------------------------------------------------------------
 

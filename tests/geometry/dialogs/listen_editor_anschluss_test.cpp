@@ -82,7 +82,7 @@ TEST_F(Hauptfenster, ListenEditorenImProgramm) {
     auto* menue = f.findChild<QMenu*>("pp_kontext_menu");
     ASSERT_NE(menue, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return menue->isVisible(); }));
-    EXPECT_EQ(hauptzustand().auswahl_punkt, 1);
+    EXPECT_EQ(hauptzustand().auswahl[listennummer_punkt_liste], 1);
     QAction* sichtbar = menue->findChild<QAction*>("rm_pp_sichtbar");
     ASSERT_NE(sichtbar, nullptr);
     EXPECT_FALSE(sichtbar->isChecked());
@@ -179,18 +179,18 @@ TEST_F(Hauptfenster, EditormenueNenntSeinObjekt) {
   spurkurve("K02", "P02");
   struct fall {
     const char* klasse;
-    std::int32_t hauptfenster_zustand::*auswahl;
+    std::size_t auswahl;
     const char* erster;
     const char* zweiter;
   };
-  for (const fall& c : {fall{"TForm15", &hauptfenster_zustand::auswahl_punkt, "P01", "P02"},
-                        fall{"TForm20", &hauptfenster_zustand::auswahl_strecke, "s01", "s02"},
-                        fall{"TForm30", &hauptfenster_zustand::auswahl_kreis, "k01", "k02"},
-                        fall{"TForm34", &hauptfenster_zustand::auswahl_kurve, "K01", "K02"}}) {
+  for (const fall& c : {fall{"TForm15", listennummer_punkt_liste, "P01", "P02"},
+                        fall{"TForm20", listennummer_strecken_liste, "s01", "s02"},
+                        fall{"TForm30", listennummer_kreis_liste, "k01", "k02"},
+                        fall{"TForm34", listennummer_kurven_liste, "K01", "K02"}}) {
     SCOPED_TRACE(c.klasse);
     // The main window's right press on the first object primes the menu for it.
     auswahl_zuruecksetzen(hauptzustand());
-    hauptzustand().*c.auswahl = 0;
+    hauptzustand().auswahl[c.auswahl] = 0;
     QMenu* menue = kontextmenue_vorbereiten();
     ASSERT_NE(menue, nullptr);
     auto* e = dynamic_cast<listen_editor*>(f.fenster(c.klasse));

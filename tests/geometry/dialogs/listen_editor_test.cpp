@@ -316,13 +316,12 @@ struct art_fall {
   int combo;  // -1: no combos to check
   const std::vector<std::string>* quellen;
   const char* menue;
-  std::int32_t hauptfenster_zustand::*auswahl;
+  std::size_t auswahl;
   std::vector<menue_erwartung> menue_werte;
 };
 
 void PrintTo(const art_fall& f, std::ostream* os) { *os << f.klasse; }
 
-using z = hauptfenster_zustand;
 const art_fall arten[] = {
     {"TForm15",
      "P01  A",
@@ -334,7 +333,7 @@ const art_fall arten[] = {
      -1,
      nullptr,
      "pp_kontext_menu",
-     &z::auswahl_punkt,
+     listennummer_punkt_liste,
      {{"rm_pp_sichtbar", "Punkt s&ichtbar", 1, -1},
       {"rm_pp_gebunden", nullptr, 0, -1},
       {"rm_pp_linie", "binden an Linienobjekt", -1, -1}}},
@@ -348,7 +347,7 @@ const art_fall arten[] = {
      0,
      &punktnamen,
      "p_kontext_menu",
-     &z::auswahl_mittelpunkt,
+     listennummer_mittelpunkt_liste,
      {{"rm_sichtbar", "Punkt s&ichtbar", 1, -1}, {"rm_pko_ausgeben", nullptr, 0, -1}}},
     {"TForm17",
      "L01  L01",
@@ -360,7 +359,7 @@ const art_fall arten[] = {
      -1,
      nullptr,
      "p_kontext_menu",
-     &z::auswahl_lotfusspunkt,
+     listennummer_lotfusspunkt_liste,
      {{"rm_aktiv", "Punkt ak&tiv", 1, -1}}},
     {"TForm18",
      "S01  S01",
@@ -372,7 +371,7 @@ const art_fall arten[] = {
      1,
      &liniennamen,
      "p_kontext_menu",
-     &z::auswahl_schnittpunkt,
+     listennummer_schnittpunkt_liste,
      {{"rm_sichtbar", nullptr, 1, -1}}},
     {"TForm19",
      "Q01  Q01",
@@ -384,7 +383,7 @@ const art_fall arten[] = {
      1,
      &spiegelzentren,
      "spl_kontext_menu",
-     &z::auswahl_spiegelpunkt,
+     listennummer_spiegelpunkt_liste,
      {{"rm_spl_sichtbar", nullptr, 1, -1}, {"rm_vl_sichtbar", nullptr, 0, -1}}},
     {"TForm20",
      "s01  s01",
@@ -396,7 +395,7 @@ const art_fall arten[] = {
      0,
      &punktnamen,
      "s_kontext_menu",
-     &z::auswahl_strecke,
+     listennummer_strecken_liste,
      {{"rm_ssichtbar", "Strecke s&ichtbar", 1, -1},
       {"rm_saktiv", "Strecke ak&tiv", 1, -1},
       {"rm_sfest", "feste &L\xE4nge", 0, 1},
@@ -411,7 +410,7 @@ const art_fall arten[] = {
      1,
      &punktnamen,
      "s_kontext_menu",
-     &z::auswahl_strahl,
+     listennummer_strahl_liste,
      {{"rm_ssichtbar", "Strahl s&ichtbar", 1, -1}, {"rm_sfest", nullptr, 0, 0}}},
     {"TForm22",
      "g01  g01",
@@ -423,7 +422,7 @@ const art_fall arten[] = {
      0,
      &punktnamen,
      "s_kontext_menu",
-     &z::auswahl_gerade,
+     listennummer_geraden_liste,
      {{"rm_ssichtbar", "Gerade s&ichtbar", 1, -1}}},
     {"TForm23",
      "m01  m01",
@@ -435,7 +434,7 @@ const art_fall arten[] = {
      0,
      &punktnamen,
      "s_kontext_menu",
-     &z::auswahl_mittelsenkrechte,
+     listennummer_mittelsenkrechten_liste,
      {{"rm_saktiv", "Mittelsenkrechte ak&tiv", 1, -1}}},
     {"TForm24",
      "l01  l01",
@@ -447,7 +446,7 @@ const art_fall arten[] = {
      1,
      &liniennamen,
      "s_kontext_menu",
-     &z::auswahl_lotstrecke,
+     listennummer_lotstrecken_liste,
      {{"rm_ssichtbar", "Lotstrecke s&ichtbar", 1, -1}}},
     {"TForm25",
      "o01  o01",
@@ -459,7 +458,7 @@ const art_fall arten[] = {
      0,
      &punktnamen,
      "s_kontext_menu",
-     &z::auswahl_lotgerade,
+     listennummer_lotgeraden_liste,
      {{"rm_saktiv", "Lotgerade ak&tiv", 1, -1}}},
     {"TForm26",
      "v01  v01",
@@ -471,7 +470,7 @@ const art_fall arten[] = {
      0,
      &liniennamen,
      "w_kontext_menu",
-     &z::auswahl_winkelhalbierende1,
+     listennummer_winkelhalbierende1_liste,
      {{"rm_wsichtbar", "Winkelhalbierende s&ichtbar", 1, -1}}},
     {"TForm27",
      "w01  w01",
@@ -483,7 +482,7 @@ const art_fall arten[] = {
      1,
      &liniennamen,
      "w_kontext_menu",
-     &z::auswahl_winkelhalbierende2,
+     listennummer_winkelhalbierende2_liste,
      {{"rm_waktiv", "Winkelhalbierende ak&tiv", 1, -1}}},
     {"TForm28",
      "n01  n01",
@@ -495,7 +494,7 @@ const art_fall arten[] = {
      1,
      &liniennamen,
      "s_kontext_menu",
-     &z::auswahl_senkrechte,
+     listennummer_senkrechten_liste,
      {{"rm_ssichtbar", "Senkrechte s&ichtbar", 1, -1}}},
     {"TForm29",
      "p01  p01",
@@ -507,7 +506,7 @@ const art_fall arten[] = {
      0,
      &punktnamen,
      "pa_kontext_menu",
-     &z::auswahl_parallele,
+     listennummer_parallelen_liste,
      {{"rm_pasichtbar", "Parallele s&ichtbar", 1, -1},
       {"rmpafestabstand_setzen", "fester Abstan&d", 0, -1},
       {"paAbstand_angeben", nullptr, -1, 0}}},
@@ -521,7 +520,7 @@ const art_fall arten[] = {
      1,
      &punktnamen,
      "k_kontext_menu",
-     &z::auswahl_kreis,
+     listennummer_kreis_liste,
      {{"rm_ksichtbar", "Kreis s&ichtbar", 1, -1},
       {"rmkfestkreis_setzen", "fester Ra&dius", 0, -1},
       {"rmkradius_angeben", nullptr, -1, 0}}},
@@ -535,7 +534,7 @@ const art_fall arten[] = {
      0,
      &punkte_und_linien,
      "te_kontext_menu",
-     &z::auswahl_textelement,
+     listennummer_textelement_liste,
      {{"rm_tetransparent", nullptr, 0, -1}}},
     {"TForm34",
      "K01  K01",
@@ -547,7 +546,7 @@ const art_fall arten[] = {
      -1,
      nullptr,
      "ku_kontext_menu",
-     &z::auswahl_kurve,
+     listennummer_kurven_liste,
      {{"rm_kuaktiv", nullptr, 1, -1}}},
     {"TForm35",
      "W01  W01",
@@ -559,7 +558,7 @@ const art_fall arten[] = {
      1,
      &liniennamen,
      "wi_kontext_menu",
-     &z::auswahl_winkelanzeige,
+     listennummer_winkelanzeige_liste,
      {{"rm_witransparent", nullptr, 0, -1}}},
     {"TForm36",
      "D01  D01",
@@ -571,7 +570,7 @@ const art_fall arten[] = {
      0,
      &punktnamen,
      "la_kontext_menu",
-     &z::auswahl_laengenanzeige,
+     listennummer_laengenanzeige_liste,
      {{"rm_laRahmenradius", "&Rahmenradius (D01)", -1, -1}}},
     {"TForm37",
      "e01  e01",
@@ -583,7 +582,7 @@ const art_fall arten[] = {
      1,
      &liniennamen,
      "wis_kontext_menu",
-     &z::auswahl_winkelstrahl,
+     listennummer_winkelstrahl_liste,
      {{"rm_wissichtbar", "Winkelstrahl s&ichtbar", 1, -1}}},
     {"TForm38",
      "f01  f01",
@@ -595,7 +594,7 @@ const art_fall arten[] = {
      0,
      &punktnamen,
      "wis_kontext_menu",
-     &z::auswahl_winkelgerade,
+     listennummer_winkelgeraden_liste,
      {{"rm_wisaktiv", "Winkelgerade ak&tiv", 1, -1}}},
 };
 
@@ -634,11 +633,11 @@ TEST_P(JedeArt, ZeileFelderCombosUndMenue) {
     a->setEnabled(m.frei != 1);
     a->setText(QStringLiteral("alt"));
   }
-  hauptzustand().*(f.auswahl) = -1;
+  hauptzustand().auswahl[f.auswahl] = -1;
   e->bearbeiten_knopf->click();
   ASSERT_EQ(gezeigt.size(), 1u);
   EXPECT_EQ(gezeigt[0].first, menue(f.menue));
-  EXPECT_EQ(hauptzustand().*(f.auswahl), 0);
+  EXPECT_EQ(hauptzustand().auswahl[f.auswahl], 0);
   for (const menue_erwartung& m : f.menue_werte) {
     SCOPED_TRACE(m.punkt);
     QAction* a = punkt(f.menue, m.punkt);
@@ -776,7 +775,7 @@ TEST_F(Listen, RechterDruckNurOhneZusatztasteUndFuerDieGewaehlteZeile) {
   QTest::mouseRelease(vp, Qt::RightButton, Qt::NoModifier, zeile2);
   ASSERT_EQ(gezeigt.size(), 1u);
   EXPECT_EQ(e.liste->currentRow(), 0);
-  EXPECT_EQ(hauptzustand().auswahl_punkt, 0);
+  EXPECT_EQ(hauptzustand().auswahl[listennummer_punkt_liste], 0);
   const QRect r = e.frameGeometry();
   EXPECT_EQ(gezeigt[0].second, QPoint(r.left() + r.width() + 10, r.top() + 60));
 
@@ -797,7 +796,7 @@ TEST_F(Listen, TastenEnterEscUndF1) {
   waehlen(e, 1);
   QTest::keyClick(e.liste, Qt::Key_Return);
   ASSERT_EQ(gezeigt.size(), 1u);
-  EXPECT_EQ(hauptzustand().auswahl_punkt, 1);
+  EXPECT_EQ(hauptzustand().auswahl[listennummer_punkt_liste], 1);
   QTest::keyClick(e.liste, Qt::Key_F1);
   EXPECT_EQ(hilfen, 1);
   QTest::keyClick(e.liste, Qt::Key_Escape);
@@ -884,7 +883,7 @@ TEST_F(Listen, EchteAktivierungUndEigenerDialog) {
   emit qGuiApp->focusWindowChanged(nullptr);
   zeigen(e);
   EXPECT_EQ(titel(e), "Attribute von s01");
-  EXPECT_EQ(hauptzustand().auswahl_strecke, 0);
+  EXPECT_EQ(hauptzustand().auswahl[listennummer_strecken_liste], 0);
 
   // Work in another window of the program, then back: reset.
   anderes.activateWindow();
@@ -912,7 +911,7 @@ TEST_F(Listen, PunktDoppelklicksVollAktivGebunden) {
   EXPECT_EQ(p.stil(), 15);
   EXPECT_EQ(text(e.wert_label("s_voll")), "nein");
   EXPECT_EQ(neuzeichnungen, 1);
-  EXPECT_EQ(hauptzustand().auswahl_punkt, -1) << "flags leave the selection";
+  EXPECT_EQ(hauptzustand().auswahl[listennummer_punkt_liste], -1) << "flags leave the selection";
 
   doppelklick(caption(e, "s_aktiv"));
   EXPECT_FALSE(p.aktiv());
@@ -925,7 +924,7 @@ TEST_F(Listen, PunktDoppelklicksVollAktivGebunden) {
   EXPECT_TRUE(befehle.empty());
   doppelklick(caption(e, "farbe_bild"));
   EXPECT_EQ(befehle, std::vector<std::string>{"rm_farbe_setzen"});
-  EXPECT_EQ(hauptzustand().auswahl_punkt, 0);
+  EXPECT_EQ(hauptzustand().auswahl[listennummer_punkt_liste], 0);
 
   waehlen(e, 3);
   doppelklick(e.wert_label("s_gebunden"));
@@ -969,7 +968,7 @@ TEST_F(Listen, EigenschaftAendernSetztDieAuswahlFuerJedenCode) {
   const TSpiegelpunkt& q = *konstruktion().spiegelpunkt_liste[0];
   e.eigenschaft_aendern(13);
   EXPECT_TRUE(q.verbindungslinie_sichtbar());
-  EXPECT_EQ(hauptzustand().auswahl_spiegelpunkt, 0);
+  EXPECT_EQ(hauptzustand().auswahl[listennummer_spiegelpunkt_liste], 0);
   EXPECT_EQ(text(e.wert_label("s_vsichtbar")), "ja");
   e.eigenschaft_aendern(10);
   e.eigenschaft_aendern(12);
@@ -1018,7 +1017,7 @@ TEST_F(Listen, KoordinatendialogOkUndAbbruch) {
   EXPECT_DOUBLE_EQ(p.y(), 1.5);
   EXPECT_EQ(text(e.wert_label("s_koordinaten")), "-3 / 1.5");
   EXPECT_EQ(einstellungen().dialog_objektart, 1);
-  EXPECT_EQ(hauptzustand().auswahl_punkt, 2);
+  EXPECT_EQ(hauptzustand().auswahl[listennummer_punkt_liste], 2);
   EXPECT_EQ(d.pos(), QPoint(130, 80));
   EXPECT_EQ(neuzeichnungen, 1);
 

@@ -75,7 +75,7 @@ TEST_F(Fensterknoepfe, MenuepunktDruecktDenKnopf) {
 }
 
 TEST_F(Fensterknoepfe, KurvenknopfBeendetDasWerkzeug) {
-  werkzeug_klick(*form, werkzeug::kreis);
+  werkzeug_klick(*form, werkzeug{listennummer_kreis_liste});
   ASSERT_TRUE(zeichenaktion_aktiv());
   knopf("kurven_knopf")->click();
   EXPECT_FALSE(zeichenaktion_aktiv());

@@ -143,17 +143,17 @@ TEST_F(Bedienung, EinWerkzeugBeendetDasBinden) {
   binden->trigger();
   ASSERT_TRUE(einstellungen().binden_modus);
 
-  QTest::mouseClick(f->werkzeugknopf(werkzeug::kreis), Qt::LeftButton);
+  QTest::mouseClick(f->werkzeugknopf(werkzeug{listennummer_kreis_liste}), Qt::LeftButton);
   EXPECT_FALSE(einstellungen().binden_modus);
-  EXPECT_TRUE(werkzeug_flag(werkzeug::kreis));
+  EXPECT_TRUE(werkzeug_flag(werkzeug{listennummer_kreis_liste}));
   EXPECT_EQ(einstellungen().eingabehinweis, " Mittelpunkt des Kreises festlegen");
   klicken(a);
   EXPECT_EQ(konstruktion().kreis_liste.size(), 1u) << "the press on a point starts a circle";
   EXPECT_EQ(konstruktion().punkt_liste[0]->gebunden_an(), "");
 
   QTest::mouseClick(f->abbruch_knopf, Qt::LeftButton);
-  EXPECT_FALSE(werkzeug_flag(werkzeug::kreis));
-  EXPECT_FALSE(f->werkzeugknopf(werkzeug::kreis)->isChecked());
+  EXPECT_FALSE(werkzeug_flag(werkzeug{listennummer_kreis_liste}));
+  EXPECT_FALSE(f->werkzeugknopf(werkzeug{listennummer_kreis_liste})->isChecked());
   EXPECT_TRUE(konstruktion().kreis_liste.empty()) << "the half-built circle is taken back";
 }
 
@@ -211,7 +211,7 @@ TEST_F(Bedienung, StatusfeldZeigtDenHinweisDesNaechstenSchritts) {
   linie("s01", "P01", "P02");
   linie("s02", "P03", "P04");
   f->neuzeichnen();
-  QTest::mouseClick(f->werkzeugknopf(werkzeug::schnittpunkt), Qt::LeftButton);
+  QTest::mouseClick(f->werkzeugknopf(werkzeug{listennummer_schnittpunkt_liste}), Qt::LeftButton);
   const QPoint auf_s01(200, 175);
   zeigen(auf_s01);
   EXPECT_EQ(f->fuss->text(1), " 1. Linienobjekt f\xFCr Schnittpunkt festlegen");

@@ -300,13 +300,13 @@ TEST_F(Hauptfenster, SceneCommandsDoTheirFollowUpInTheWindow) {
 
   konstruktion().zuruecksetzen();
   f.rueckgaengig_freigeben(false);
-  hauptzustand().auswahl_punkt = 0;
-  hauptzustand().gewaehlter_punkt = 0;
+  hauptzustand().auswahl[listennummer_punkt_liste] = 0;
+  hauptzustand().gewaehlte_punkte[listennummer_punkt_liste] = 0;
   dialoge.waehlen(dokumente + "/skizze.psd");
   f.Szeneladen1->trigger();
   EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
-  EXPECT_EQ(hauptzustand().auswahl_punkt, -1);
-  EXPECT_EQ(hauptzustand().gewaehlter_punkt, -1);
+  EXPECT_EQ(hauptzustand().auswahl[listennummer_punkt_liste], -1);
+  EXPECT_EQ(hauptzustand().gewaehlte_punkte[listennummer_punkt_liste], -1);
   EXPECT_TRUE(f.rueck_knopf->isEnabled());
   EXPECT_EQ(nach_1252(f.fuss->toolTip()), "aktueller Szenename: " + dokumente + "/skizze.psd");
   EXPECT_EQ(sanduhr::tiefe(), 0);
@@ -323,7 +323,7 @@ TEST_F(Hauptfenster, ToolFlagsCountedByTheGuard) {
   for (const werkzeug_angaben& a : werkzeuge()) {
     startwerte_setzen();
     werkzeug_flag(a.art) = true;
-    EXPECT_EQ(zeichenaktion_aktiv(), a.art != werkzeug::kurve) << a.knopf;
+    EXPECT_EQ(zeichenaktion_aktiv(), a.art != werkzeug{listennummer_kurven_liste}) << a.knopf;
   }
   startwerte_setzen();
   einstellungen().binden_modus = true;

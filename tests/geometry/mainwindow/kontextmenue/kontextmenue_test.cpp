@@ -184,7 +184,7 @@ TEST_F(Kontextmenue, MenusAndItemsAreFoundByNameAndEndWithTheClosingItem) {
 
 TEST_F(Kontextmenue, PreparationOfSegmentsPointsAndAngleRays) {
   EXPECT_EQ(kontextmenue_vorbereiten(), nullptr);  // nothing selected
-  z.auswahl_strecke = 3;                           // beyond the list: counts as none
+  z.auswahl[listennummer_strecken_liste] = 3;      // beyond the list: counts as none
   EXPECT_EQ(kontextmenue_vorbereiten(), nullptr);
 
   punkt("P01", 0, 0);
@@ -195,7 +195,7 @@ TEST_F(Kontextmenue, PreparationOfSegmentsPointsAndAngleRays) {
   TStrecke& frei = feste_strecke("s02", "M01", "P02");
   frei.setze_laenge(2.5);
 
-  z.auswahl_strecke = 0;
+  z.auswahl[listennummer_strecken_liste] = 0;
   item("rm_sfest").setChecked(true);  // left over from an earlier use
   EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("s_kontext_menu"));
   EXPECT_FALSE(item("rm_sfest").isChecked());
@@ -205,7 +205,7 @@ TEST_F(Kontextmenue, PreparationOfSegmentsPointsAndAngleRays) {
   EXPECT_EQ(text("rm_sform_setzen"), "&Form (s01)");
   EXPECT_EQ(text("rm_ssichtbar"), "Strecke s&ichtbar");
 
-  z.auswahl_strecke = 1;
+  z.auswahl[listennummer_strecken_liste] = 1;
   kontextmenue_vorbereiten();
   EXPECT_TRUE(item("rm_sfest").isChecked());
   EXPECT_TRUE(item("rm_sfest").isEnabled());
@@ -213,36 +213,36 @@ TEST_F(Kontextmenue, PreparationOfSegmentsPointsAndAngleRays) {
   EXPECT_EQ(text("rm_sfest"), "feste &L\xE4nge (2.5)");
 
   // Bound and unbound free points.
-  z.auswahl_strecke = -1;
+  z.auswahl[listennummer_strecken_liste] = -1;
   gebundener_punkt("P03", "s01", 1, 1);
-  z.auswahl_punkt = 2;
+  z.auswahl[listennummer_punkt_liste] = 2;
   EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("pp_kontext_menu"));
   EXPECT_EQ(text("rm_pp_linie"), "binden an Linienobjekt (s01)");
   EXPECT_TRUE(item("rm_pp_gebunden").isChecked());
   EXPECT_EQ(text("rm_ppwerte"), "Koordinaten&werte (P03)");
-  z.auswahl_punkt = 0;
+  z.auswahl[listennummer_punkt_liste] = 0;
   kontextmenue_vorbereiten();
   EXPECT_EQ(text("rm_pp_linie"), "binden an Linienobjekt");
   EXPECT_FALSE(item("rm_pp_gebunden").isChecked());
 
   // The p menu names the kind.
-  z.auswahl_punkt = -1;
-  z.auswahl_schnittpunkt = 0;
+  z.auswahl[listennummer_punkt_liste] = -1;
+  z.auswahl[listennummer_schnittpunkt_liste] = 0;
   EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("p_kontext_menu"));
   EXPECT_EQ(text("rm_sichtbar"), "Schnittpunkt s&ichtbar");
   EXPECT_EQ(text("rm_pliste"), "&Liste aller Schnittpunkte");
   EXPECT_EQ(text("rm_pForm"), "&Form (S01)");
 
   // Angle ray and angle line.
-  z.auswahl_schnittpunkt = -1;
+  z.auswahl[listennummer_schnittpunkt_liste] = -1;
   winkelstrahl("e01", std::numbers::pi / 4);
   eintragen(std::make_unique<TWinkelgerade>("P01", "s01"));
-  z.auswahl_winkelstrahl = 0;
+  z.auswahl[listennummer_winkelstrahl_liste] = 0;
   EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("wis_kontext_menu"));
   EXPECT_EQ(text("rm_wisWinkelangeben"), "&Winkel angeben \xDF=45\xB0 (e01)");
   EXPECT_TRUE(item("rm_wisKomp180").isEnabled());
-  z.auswahl_winkelstrahl = -1;
-  z.auswahl_winkelgerade = 0;
+  z.auswahl[listennummer_winkelstrahl_liste] = -1;
+  z.auswahl[listennummer_winkelgeraden_liste] = 0;
   kontextmenue_vorbereiten();
   EXPECT_FALSE(item("rm_wisKomp180").isEnabled());
   EXPECT_EQ(text("rm_wissichtbar"), "Winkelgerade s&ichtbar");
@@ -282,44 +282,45 @@ TEST_F(Kontextmenue, EveryKindOpensItsMenuInTheFixedOrder) {
   winkelstrahl("e01", 0.5);
   aus_zweien<TWinkelgerade>("f01", "P01", "s01");
 
-  using Z = hauptfenster_zustand;
   struct fall {
-    std::int32_t Z::*auswahl;
+    std::size_t auswahl;
     const char* menue;
     const char* punkt;  // an item whose caption the preparation sets
     const char* text;   // part of that caption
   };
   const fall faelle[] = {
-      {&Z::auswahl_punkt, "pp_kontext_menu", "rm_ppwerte", "(P01)"},
-      {&Z::auswahl_mittelpunkt, "p_kontext_menu", "rm_sichtbar", "Mittelpunkt s&ichtbar"},
-      {&Z::auswahl_lotfusspunkt, "p_kontext_menu", "rm_pliste", "&Liste aller Lotfusspunkte"},
-      {&Z::auswahl_schnittpunkt, "p_kontext_menu", "rm_aktiv", "Schnittpunkt ak&tiv"},
-      {&Z::auswahl_spiegelpunkt, "spl_kontext_menu", "rm_splform", "(Q01)"},
-      {&Z::auswahl_strecke, "s_kontext_menu", "rm_ssichtbar", "Strecke s&ichtbar"},
-      {&Z::auswahl_strahl, "s_kontext_menu", "rm_sListe", "&Liste aller Strahlen"},
-      {&Z::auswahl_gerade, "s_kontext_menu", "rm_saktiv", "Gerade ak&tiv"},
-      {&Z::auswahl_mittelsenkrechte, "s_kontext_menu", "rm_ssichtbar",
+      {listennummer_punkt_liste, "pp_kontext_menu", "rm_ppwerte", "(P01)"},
+      {listennummer_mittelpunkt_liste, "p_kontext_menu", "rm_sichtbar", "Mittelpunkt s&ichtbar"},
+      {listennummer_lotfusspunkt_liste, "p_kontext_menu", "rm_pliste",
+       "&Liste aller Lotfusspunkte"},
+      {listennummer_schnittpunkt_liste, "p_kontext_menu", "rm_aktiv", "Schnittpunkt ak&tiv"},
+      {listennummer_spiegelpunkt_liste, "spl_kontext_menu", "rm_splform", "(Q01)"},
+      {listennummer_strecken_liste, "s_kontext_menu", "rm_ssichtbar", "Strecke s&ichtbar"},
+      {listennummer_strahl_liste, "s_kontext_menu", "rm_sListe", "&Liste aller Strahlen"},
+      {listennummer_geraden_liste, "s_kontext_menu", "rm_saktiv", "Gerade ak&tiv"},
+      {listennummer_mittelsenkrechten_liste, "s_kontext_menu", "rm_ssichtbar",
        "Mittelsenkrechte s&ichtbar"},
-      {&Z::auswahl_lotstrecke, "s_kontext_menu", "rm_sform_setzen", "(l01)"},
-      {&Z::auswahl_lotgerade, "s_kontext_menu", "rm_saktiv", "Logerade ak&tiv"},
-      {&Z::auswahl_winkelhalbierende1, "w_kontext_menu", "rm_wNebenwinkel_setzen", "(v01)"},
-      {&Z::auswahl_winkelhalbierende2, "w_kontext_menu", "rm_wNebenwinkel_setzen", "(w01)"},
-      {&Z::auswahl_senkrechte, "s_kontext_menu", "rm_sListe", "&Liste aller Senkrechten"},
-      {&Z::auswahl_parallele, "pa_kontext_menu", "rm_pasichtbar", "Parallele s&ichtbar"},
-      {&Z::auswahl_kreis, "k_kontext_menu", "rm_kaktiv", "Kreis ak&tiv"},
-      {&Z::auswahl_kurve, "ku_kontext_menu", "rm_kuFarbe", "(K01)"},
-      {&Z::auswahl_textelement, "te_kontext_menu", "rm_tetext", "(T01)"},
-      {&Z::auswahl_winkelanzeige, "wi_kontext_menu", "rm_wiKomplement", "(W01)"},
-      {&Z::auswahl_laengenanzeige, "la_kontext_menu", "rm_laRahmenradius", "(D01)"},
-      {&Z::auswahl_winkelstrahl, "wis_kontext_menu", "rm_WisListe",
+      {listennummer_lotstrecken_liste, "s_kontext_menu", "rm_sform_setzen", "(l01)"},
+      {listennummer_lotgeraden_liste, "s_kontext_menu", "rm_saktiv", "Logerade ak&tiv"},
+      {listennummer_winkelhalbierende1_liste, "w_kontext_menu", "rm_wNebenwinkel_setzen", "(v01)"},
+      {listennummer_winkelhalbierende2_liste, "w_kontext_menu", "rm_wNebenwinkel_setzen", "(w01)"},
+      {listennummer_senkrechten_liste, "s_kontext_menu", "rm_sListe", "&Liste aller Senkrechten"},
+      {listennummer_parallelen_liste, "pa_kontext_menu", "rm_pasichtbar", "Parallele s&ichtbar"},
+      {listennummer_kreis_liste, "k_kontext_menu", "rm_kaktiv", "Kreis ak&tiv"},
+      {listennummer_kurven_liste, "ku_kontext_menu", "rm_kuFarbe", "(K01)"},
+      {listennummer_textelement_liste, "te_kontext_menu", "rm_tetext", "(T01)"},
+      {listennummer_winkelanzeige_liste, "wi_kontext_menu", "rm_wiKomplement", "(W01)"},
+      {listennummer_laengenanzeige_liste, "la_kontext_menu", "rm_laRahmenradius", "(D01)"},
+      {listennummer_winkelstrahl_liste, "wis_kontext_menu", "rm_WisListe",
        "&Liste aller Winkelstrahlen"},
-      {&Z::auswahl_winkelgerade, "wis_kontext_menu", "rm_wissichtbar", "Winkelgerade s&ichtbar"},
+      {listennummer_winkelgeraden_liste, "wis_kontext_menu", "rm_wissichtbar",
+       "Winkelgerade s&ichtbar"},
   };
-  for (const fall& f : faelle) z.*f.auswahl = 0;
+  for (const fall& f : faelle) z.auswahl[f.auswahl] = 0;
   for (const fall& f : faelle) {
     EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue(f.menue)) << f.menue << " " << f.text;
     EXPECT_NE(text(f.punkt).find(f.text), std::string::npos) << text(f.punkt);
-    z.*f.auswahl = -1;
+    z.auswahl[f.auswahl] = -1;
   }
   EXPECT_EQ(kontextmenue_vorbereiten(), nullptr);
 }
@@ -334,7 +335,7 @@ TEST_F(Kontextmenue, RightPressPopsUpOnlyOverAnObjectAndWithoutALineTool) {
   druecken();  // empty space
   EXPECT_FALSE(pp->isVisible());
 
-  z.auswahl_punkt = 0;
+  z.auswahl[listennummer_punkt_liste] = 0;
   e.strecken_vorgaben.werkzeug_aktiv = true;
   druecken();
   EXPECT_FALSE(pp->isVisible());
@@ -343,7 +344,7 @@ TEST_F(Kontextmenue, RightPressPopsUpOnlyOverAnObjectAndWithoutALineTool) {
   druecken();
   EXPECT_TRUE(pp->isVisible());
   EXPECT_EQ(text("rm_ppwerte"), "Koordinaten&werte (P01)");
-  EXPECT_EQ(z.auswahl_punkt, 0);  // the commands act on it later
+  EXPECT_EQ(z.auswahl[listennummer_punkt_liste], 0);  // the commands act on it later
 }
 
 TEST_F(Kontextmenue, MenuPositionStaysTwentyPixelsInsideTheScreen) {
@@ -359,25 +360,25 @@ TEST_F(Kontextmenue, MenuPositionStaysTwentyPixelsInsideTheScreen) {
 TEST_F(Kontextmenue, VisibleAndActiveAreCoupled) {
   TSpiegelpunkt& q = punktart<TSpiegelpunkt>("Q01");
   q.setze_aktiv(false);  // also hides it
-  z.auswahl_spiegelpunkt = 0;
+  z.auswahl[listennummer_spiegelpunkt_liste] = 0;
   waehlen("rm_spl_sichtbar");
   EXPECT_TRUE(q.sichtbar());
   EXPECT_TRUE(q.aktiv());
   EXPECT_TRUE(item("rm_spl_aktiv").isChecked());
 
-  z.auswahl_spiegelpunkt = -1;
+  z.auswahl[listennummer_spiegelpunkt_liste] = -1;
   TSchnittpunkt& s = punktart<TSchnittpunkt>("S01");
-  z.auswahl_schnittpunkt = 0;
+  z.auswahl[listennummer_schnittpunkt_liste] = 0;
   waehlen("rm_aktiv");
   EXPECT_FALSE(s.aktiv());
   EXPECT_FALSE(s.sichtbar());
   EXPECT_FALSE(item("rm_sichtbar").isChecked());
 
-  z.auswahl_schnittpunkt = -1;
+  z.auswahl[listennummer_schnittpunkt_liste] = -1;
   TKreis& k = kreis("k01", 1);
   k.setze_aktiv(false);
   k.setze_sichtbar(false);
-  z.auswahl_kreis = 0;
+  z.auswahl[listennummer_kreis_liste] = 0;
   waehlen("rm_ksichtbar");
   EXPECT_TRUE(k.aktiv());
   EXPECT_TRUE(item("rm_kaktiv").isChecked());
@@ -386,7 +387,7 @@ TEST_F(Kontextmenue, VisibleAndActiveAreCoupled) {
   EXPECT_EQ(gezeichnet, 4);
 
   // Without a selection: the point menus' toggles keep their mark, the circle's flips.
-  z.auswahl_kreis = -1;
+  z.auswahl[listennummer_kreis_liste] = -1;
   QAction& ko = item("rm_pko_ausgeben");
   ko.setChecked(false);
   ko.trigger();
@@ -408,7 +409,7 @@ TEST_F(Kontextmenue, StyleOfOneObjectLeavesTheKindRecordsAsTheyWere) {
   e.strecken_vorgaben.breite = 2;
   e.strecken_vorgaben.autofarbe = true;
   auto& d8 = dialog<TForm8>("TForm8");
-  z.auswahl_strecke = 0;
+  z.auswahl[listennummer_strecken_liste] = 0;
   modal("rm_sform_setzen", d8, [&] {
     EXPECT_EQ(d8.art(), 2);
     d8.linienform_waehlen(2);
@@ -424,8 +425,8 @@ TEST_F(Kontextmenue, StyleOfOneObjectLeavesTheKindRecordsAsTheyWere) {
   EXPECT_EQ(gezeichnet, 1);
 
   // The point dialog keeps the kind's automatic colour.
-  z.auswahl_strecke = -1;
-  z.auswahl_punkt = 1;
+  z.auswahl[listennummer_strecken_liste] = -1;
+  z.auswahl[listennummer_punkt_liste] = 1;
   e.punkt_vorgaben.stil = 5;
   e.punkt_vorgaben.autofarbe = true;
   auto& d3 = dialog<TForm3>("TForm3");
@@ -450,7 +451,7 @@ TEST_F(Kontextmenue, ModelessLineDialogGivesWayToTheCircleStyle) {
   auto& d8 = dialog<TForm8>("TForm8");
   e.dialog_objektart = 6;
   d8.show();  // the ray defaults, not modal
-  z.auswahl_kreis = 0;
+  z.auswahl[listennummer_kreis_liste] = 0;
   modal("rm_krform", d8, [&] {
     EXPECT_EQ(d8.art(), 25);
     d8.linienform_waehlen(2);
@@ -475,7 +476,7 @@ TEST_F(Kontextmenue, TraceOnOffOnMakesTwoCurvesWithoutRedraw) {
   punkt("P01", 0, 0);
   punkt("P02", 1, 0);
   TMittelpunkt& m = mittelpunkt("M01", "P01", "P02");
-  z.auswahl_mittelpunkt = 0;
+  z.auswahl[listennummer_mittelpunkt_liste] = 0;
   for (int i = 0; i < 3; ++i) waehlen("rm_pSpur_ziehen");
   auto& kurven = konstruktion().kurven_liste;
   ASSERT_EQ(kurven.size(), 2u);
@@ -493,8 +494,8 @@ TEST_F(Kontextmenue, TraceOnOffOnMakesTwoCurvesWithoutRedraw) {
 
   // The free point, in a window given upside down: magnitudes.
   std::swap(e.welt_xmin, e.welt_xmax);
-  z.auswahl_mittelpunkt = -1;
-  z.auswahl_punkt = 0;
+  z.auswahl[listennummer_mittelpunkt_liste] = -1;
+  z.auswahl[listennummer_punkt_liste] = 0;
   waehlen("rm_ppspur_ziehen");
   EXPECT_EQ(konstruktion().punkt_liste[0]->spurkurve(), "K03");
   EXPECT_NEAR(konstruktion().spur_schrittweite, 0.132, 1e-12);
@@ -504,7 +505,7 @@ TEST_F(Kontextmenue, TraceOnOffOnMakesTwoCurvesWithoutRedraw) {
   EXPECT_EQ(gezeichnet, 0);
 
   // No free point selected: not even the mark changes.
-  z.auswahl_punkt = -1;
+  z.auswahl[listennummer_punkt_liste] = -1;
   QAction& spur = item("rm_ppspur_ziehen");
   const bool vorher = spur.isChecked();
   spur.trigger();
@@ -524,21 +525,21 @@ TEST_F(Kontextmenue, ListWindowsFollowTheirRules) {
   QWidget& kreise = liste("TForm30");
 
   e.strecken_vorgaben.werkzeug_aktiv = true;
-  z.auswahl_strecke = 0;
+  z.auswahl[listennummer_strecken_liste] = 0;
   waehlen("rm_sListe");
   EXPECT_FALSE(strecken.isVisible());
-  z.auswahl_strecke = -1;
-  z.auswahl_winkelstrahl = 0;
+  z.auswahl[listennummer_strecken_liste] = -1;
+  z.auswahl[listennummer_winkelstrahl_liste] = 0;
   waehlen("rm_WisListe");
   EXPECT_TRUE(strahlen.isVisible());
-  z.auswahl_winkelstrahl = -1;
-  z.auswahl_winkelanzeige = 0;
+  z.auswahl[listennummer_winkelstrahl_liste] = -1;
+  z.auswahl[listennummer_winkelanzeige_liste] = 0;
   waehlen("rm_wiListe");
   EXPECT_FALSE(anzeigen.isVisible());
 
   // "&Liste aller Punkte" ends the tool, then opens; a second time it closes.
-  z.auswahl_winkelanzeige = -1;
-  z.auswahl_punkt = 0;
+  z.auswahl[listennummer_winkelanzeige_liste] = -1;
+  z.auswahl[listennummer_punkt_liste] = 0;
   waehlen("rm_ppListe");
   EXPECT_FALSE(e.strecken_vorgaben.werkzeug_aktiv);
   EXPECT_TRUE(punkte.isVisible());
@@ -554,7 +555,7 @@ TEST_F(Kontextmenue, ListWindowsFollowTheirRules) {
 
 TEST_F(Kontextmenue, FrameRadiusTakesWholeNumbersFromOneToHundred) {
   TWinkelelement& w = eintragen(std::make_unique<TWinkelelement>());
-  z.auswahl_winkelanzeige = 0;
+  z.auswahl[listennummer_winkelanzeige_liste] = 0;
   auto& d = dialog<TForm12>("TForm12");
   struct fall {
     const char* getippt;
@@ -577,7 +578,7 @@ TEST_F(Kontextmenue, FrameRadiusTakesWholeNumbersFromOneToHundred) {
 
 TEST_F(Kontextmenue, AngleOfARayInDegrees) {
   TWinkelstrahl& w = winkelstrahl("e01", std::numbers::pi / 6);
-  z.auswahl_winkelstrahl = 0;
+  z.auswahl[listennummer_winkelstrahl_liste] = 0;
   auto& d = dialog<TForm12>("TForm12");
   modal("rm_wisWinkelangeben", d, [&] {
     EXPECT_EQ(nach_1252(d.s_wert->text()), "30");
@@ -591,7 +592,7 @@ TEST_F(Kontextmenue, AngleOfARayInDegrees) {
 
 TEST_F(Kontextmenue, RadiusAndLengthRefuseNonPositiveValues) {
   TKreis& k = kreis("k01", 2.34567);
-  z.auswahl_kreis = 0;
+  z.auswahl[listennummer_kreis_liste] = 0;
   auto& d = dialog<TForm12>("TForm12");
   modal("rmkradius_angeben", d, [&] { d.abbruch_knopf->click(); });
   EXPECT_DOUBLE_EQ(k.radius(), 2.346);  // the text put in is read back
@@ -602,12 +603,12 @@ TEST_F(Kontextmenue, RadiusAndLengthRefuseNonPositiveValues) {
   EXPECT_DOUBLE_EQ(k.radius(), 2.346);
   EXPECT_EQ(pieptoene(), 1u);
 
-  z.auswahl_kreis = -1;
+  z.auswahl[listennummer_kreis_liste] = -1;
   punkt("P01", 0, 0);
   punkt("P02", 3, 0);
   TStrecke& s = feste_strecke("s01", "P01", "P02");
   s.setze_laenge(3);
-  z.auswahl_strecke = 0;
+  z.auswahl[listennummer_strecken_liste] = 0;
   const int vorher = gezeichnet;
   modal("rm_slaenge", d, [&] {
     d.s_wert->setText("-2");
@@ -626,8 +627,8 @@ TEST_F(Kontextmenue, RadiusAndLengthRefuseNonPositiveValues) {
   // The parallel's distance keeps its sign.
   TParallele& p = eintragen(std::make_unique<TParallele>("P01", "s01"));
   p.setze_fester_abstand(true);
-  z.auswahl_strecke = -1;
-  z.auswahl_parallele = 0;
+  z.auswahl[listennummer_strecken_liste] = -1;
+  z.auswahl[listennummer_parallelen_liste] = 0;
   modal("paAbstand_angeben", d, [&] {
     d.s_wert->setText("-1.5");
     d.ok_knopf->click();
@@ -648,15 +649,15 @@ TEST_F(Kontextmenue, DialogsAtThePointerStayOnTheScreen) {
   struct fall {
     const char* item;
     const char* dialog;
-    std::int32_t hauptfenster_zustand::*auswahl;
+    std::size_t auswahl;
   };
   const fall faelle[] = {
-      {"rm_pBeschriftung", "TForm7", &hauptfenster_zustand::auswahl_punkt},
-      {"rm_sbeschriftung", "TForm7", &hauptfenster_zustand::auswahl_strecke},
-      {"rm_slaenge", "TForm12", &hauptfenster_zustand::auswahl_strecke},
-      {"paAbstand_angeben", "TForm12", &hauptfenster_zustand::auswahl_parallele},
-      {"rm_wisWinkelangeben", "TForm12", &hauptfenster_zustand::auswahl_winkelstrahl},
-      {"kbeschriftung1", "TForm7", &hauptfenster_zustand::auswahl_kreis},
+      {"rm_pBeschriftung", "TForm7", listennummer_punkt_liste},
+      {"rm_sbeschriftung", "TForm7", listennummer_strecken_liste},
+      {"rm_slaenge", "TForm12", listennummer_strecken_liste},
+      {"paAbstand_angeben", "TForm12", listennummer_parallelen_liste},
+      {"rm_wisWinkelangeben", "TForm12", listennummer_winkelstrahl_liste},
+      {"kbeschriftung1", "TForm7", listennummer_kreis_liste},
   };
   const QSize schirm(1024, 768);
   bildschirm_groesse_setzen(schirm);
@@ -665,7 +666,7 @@ TEST_F(Kontextmenue, DialogsAtThePointerStayOnTheScreen) {
                                 QPoint(1020, 760)}) {
       SCOPED_TRACE(std::string(f.item) + " bei " + std::to_string(zeiger.x()) + "," +
                    std::to_string(zeiger.y()));
-      z.*f.auswahl = 0;
+      z.auswahl[f.auswahl] = 0;
       zeiger_position_setzen(zeiger);
       auto& d = dialog<QDialog>(f.dialog);
       modal(f.item, d, [&] {
@@ -677,14 +678,14 @@ TEST_F(Kontextmenue, DialogsAtThePointerStayOnTheScreen) {
         }
         d.reject();
       });
-      z.*f.auswahl = -1;
+      z.auswahl[f.auswahl] = -1;
     }
   }
   // A dialog wider than the size its place was fitted for stays on the screen as well.
   auto& d7 = dialog<TForm7>("TForm7");
   const QSize vorher = d7.size();
   d7.resize(420, 200);
-  z.auswahl_kreis = 0;
+  z.auswahl[listennummer_kreis_liste] = 0;
   zeiger_position_setzen(QPoint(1020, 760));
   modal("kbeschriftung1", d7, [&] {
     EXPECT_TRUE(QRect(QPoint(0, 0), schirm).contains(d7.frameGeometry())) << d7.x();
@@ -699,7 +700,7 @@ TEST_F(Kontextmenue, TextDialogOffersTheTextTypedLastForAnEmptyElement) {
   t.setze_schriftgroesse(22);
   e.textelement_vorgaben.schriftgroesse = 10;
   e.textzeilen_eingabe = {"zuletzt", "getippt", "", ""};
-  z.auswahl_textelement = 0;
+  z.auswahl[listennummer_textelement_liste] = 0;
   auto& d = dialog<Tform6>("Tform6");
   modal("rm_tetext", d, [&] {
     EXPECT_EQ(d.Memo1->toPlainText(), "zuletzt\ngetippt");
@@ -726,7 +727,7 @@ TEST_F(Kontextmenue, LabelCoordinatesAndFrameDialogsReachTheObject) {
   punkt("P01", 0, 0);
   punkt("P02", 1, 0);
   TStrecke& s = linie("s01", "P01", "P02");
-  z.auswahl_strecke = 0;
+  z.auswahl[listennummer_strecken_liste] = 0;
   auto& d7 = dialog<TForm7>("TForm7");
   modal("rm_sbeschriftung", d7, [&] {
     EXPECT_EQ(d7.beschriftung_alt, "s01");
@@ -739,8 +740,8 @@ TEST_F(Kontextmenue, LabelCoordinatesAndFrameDialogsReachTheObject) {
   EXPECT_EQ(e.dialog_objektart, 2);
 
   // Coordinates of a free point.
-  z.auswahl_strecke = -1;
-  z.auswahl_punkt = 0;
+  z.auswahl[listennummer_strecken_liste] = -1;
+  z.auswahl[listennummer_punkt_liste] = 0;
   auto& d10 = dialog<TForm10>("TForm10");
   modal("rm_ppwerte", d10, [&] {
     d10.s_x->setText("1.5");
@@ -751,9 +752,9 @@ TEST_F(Kontextmenue, LabelCoordinatesAndFrameDialogsReachTheObject) {
   EXPECT_DOUBLE_EQ(konstruktion().punkt_liste[0]->y(), -2);
 
   // Frame size of a text element, with hints built from its label.
-  z.auswahl_punkt = -1;
+  z.auswahl[listennummer_punkt_liste] = -1;
   TTextelement& t = textelement("T01");
-  z.auswahl_textelement = 0;
+  z.auswahl[listennummer_textelement_liste] = 0;
   auto& d13 = dialog<TForm13>("TForm13");
   modal("Breite_und_hoehe", d13, [&] {
     EXPECT_EQ(nach_1252(d13.toolTip()), "Breite und H\xF6he des Textelementes T01 \xE4ndern");
@@ -765,10 +766,10 @@ TEST_F(Kontextmenue, LabelCoordinatesAndFrameDialogsReachTheObject) {
   EXPECT_EQ(t.rahmenhoehe(), 40);
 
   // A label dialog closed by "schließen" gives back what went in.
-  z.auswahl_textelement = -1;
+  z.auswahl[listennummer_textelement_liste] = -1;
   TKreis& k = kreis("k01", 1);
   k.setze_beschriftung("Umkreis");
-  z.auswahl_kreis = 0;
+  z.auswahl[listennummer_kreis_liste] = 0;
   modal("kbeschriftung1", d7, [&] {
     d7.spruch->setText("anders");
     d7.abbruch_knopf->click();
@@ -781,7 +782,7 @@ TEST_F(Kontextmenue, ColoursRedrawByTheirKindsRules) {
   dialog_antworten::skript s;
   TKreis& k = kreis("k01", 1);
   k.setze_farbe(0x000010);
-  z.auswahl_kreis = 0;
+  z.auswahl[listennummer_kreis_liste] = 0;
   s.farbe_abbrechen();
   waehlen("kfarbe1");
   EXPECT_EQ(gezeichnet, 0);
@@ -790,18 +791,18 @@ TEST_F(Kontextmenue, ColoursRedrawByTheirKindsRules) {
   EXPECT_EQ(k.farbe(), 0x00FF00u);
   EXPECT_EQ(gezeichnet, 1);
 
-  z.auswahl_kreis = -1;
+  z.auswahl[listennummer_kreis_liste] = -1;
   TKurve& ku = spurkurve("K01", "P01");
-  z.auswahl_kurve = 0;
+  z.auswahl[listennummer_kurven_liste] = 0;
   s.farbe_abbrechen();
   waehlen("rm_kuFarbe");
   EXPECT_EQ(gezeichnet, 2);  // curves redraw after a cancel too
   EXPECT_EQ(s.farb_fragen.back(), ku.farbe());
 
   // The mirror point's connecting line through "Fa&rbe der Verbindungslinie".
-  z.auswahl_kurve = -1;
+  z.auswahl[listennummer_kurven_liste] = -1;
   TSpiegelpunkt& q = punktart<TSpiegelpunkt>("Q01");
-  z.auswahl_spiegelpunkt = 0;
+  z.auswahl[listennummer_spiegelpunkt_liste] = 0;
   s.farbe_waehlen(0x0000FF);
   waehlen("rm_splvlfarbe");
   EXPECT_EQ(q.verbindungslinie_farbe(), 0x0000FFu);
@@ -824,29 +825,28 @@ TEST_F(Kontextmenue, SharedLineStyleAndColourTakeTheKindsInTheirOrder) {
   eintragen(std::make_unique<TWinkelelement>());
   eintragen(std::make_unique<TLaengenelement>());
 
-  using Z = hauptfenster_zustand;
   struct fall {
-    std::int32_t Z::*auswahl;
+    std::size_t auswahl;
     std::int32_t art;  // what the line style dialog is opened for
   };
   const fall faelle[] = {
-      {&Z::auswahl_strecke, objektart_strecke},
-      {&Z::auswahl_senkrechte, objektart_senkrechte},
-      {&Z::auswahl_textelement, objektart_textelement},
-      {&Z::auswahl_spiegelpunkt, objektart_spiegel_verbindungslinie},
-      {&Z::auswahl_winkelanzeige, objektart_winkelanzeige},
-      {&Z::auswahl_laengenanzeige, objektart_laengenanzeige},
+      {listennummer_strecken_liste, objektart_strecke},
+      {listennummer_senkrechten_liste, objektart_senkrechte},
+      {listennummer_textelement_liste, objektart_textelement},
+      {listennummer_spiegelpunkt_liste, objektart_spiegel_verbindungslinie},
+      {listennummer_winkelanzeige_liste, objektart_winkelanzeige},
+      {listennummer_laengenanzeige_liste, objektart_laengenanzeige},
   };
-  z.auswahl_winkelhalbierende1 = 0;
-  z.auswahl_parallele = 0;
-  for (const fall& f : faelle) z.*f.auswahl = 0;
+  z.auswahl[listennummer_winkelhalbierende1_liste] = 0;
+  z.auswahl[listennummer_parallelen_liste] = 0;
+  for (const fall& f : faelle) z.auswahl[f.auswahl] = 0;
   auto& d8 = dialog<TForm8>("TForm8");
   for (const fall& f : faelle) {
     modal("rm_sform_setzen", d8, [&] {
       EXPECT_EQ(d8.art(), f.art);
       d8.reject();
     });
-    z.*f.auswahl = -1;
+    z.auswahl[f.auswahl] = -1;
   }
   // Only the kinds with commands of their own are left: no dialog.
   bool gezeigt = false;
@@ -862,19 +862,19 @@ TEST_F(Kontextmenue, SharedLineStyleAndColourTakeTheKindsInTheirOrder) {
   EXPECT_FALSE(gezeigt);
 
   dialog_antworten::skript s;
-  z.auswahl_strecke = 0;
-  z.auswahl_spiegelpunkt = 0;
+  z.auswahl[listennummer_strecken_liste] = 0;
+  z.auswahl[listennummer_spiegelpunkt_liste] = 0;
   const std::uint32_t linie_vorher = q.verbindungslinie_farbe();
   s.farbe_waehlen(0x00FF00);
   waehlen("rm_sfarbe");
   EXPECT_EQ(s01.farbe(), 0x00FF00u);
   EXPECT_EQ(q.verbindungslinie_farbe(), linie_vorher);
-  z.auswahl_strecke = -1;
+  z.auswahl[listennummer_strecken_liste] = -1;
   s.farbe_waehlen(0x0000FF);
   waehlen("rm_sfarbe");
   EXPECT_EQ(q.verbindungslinie_farbe(), 0x0000FFu);
-  z.auswahl_spiegelpunkt = -1;
-  z.auswahl_textelement = 0;
+  z.auswahl[listennummer_spiegelpunkt_liste] = -1;
+  z.auswahl[listennummer_textelement_liste] = 0;
   const std::size_t gefragt = s.farb_fragen.size();
   waehlen("rm_sfarbe");
   EXPECT_EQ(s.farb_fragen.size(), gefragt);
@@ -885,21 +885,21 @@ TEST_F(Kontextmenue, SharedLineStyleAndColourTakeTheKindsInTheirOrder) {
 TEST_F(Kontextmenue, EveryToggleInvertsTheSelectedObjectsOwnFlag) {
   TWinkelelement& a = eintragen(std::make_unique<TWinkelelement>());
   TWinkelelement& b = eintragen(std::make_unique<TWinkelelement>());
-  z.auswahl_winkelanzeige = 0;
+  z.auswahl[listennummer_winkelanzeige_liste] = 0;
   waehlen("rm_wiNebenwinkel");
   EXPECT_TRUE(a.nebenwinkel());
-  z.auswahl_winkelanzeige = 1;
+  z.auswahl[listennummer_winkelanzeige_liste] = 1;
   waehlen("rm_wiNebenwinkel");
   EXPECT_TRUE(b.nebenwinkel());
 
-  z.auswahl_winkelanzeige = -1;
+  z.auswahl[listennummer_winkelanzeige_liste] = -1;
   TWinkelstrahl& s1 = winkelstrahl("e01", 1);
   TWinkelstrahl& s2 = winkelstrahl("e02", 1);
   s1.setze_winkel_sichtbar(true);
   s2.setze_winkel_sichtbar(false);
-  z.auswahl_winkelstrahl = 0;
+  z.auswahl[listennummer_winkelstrahl_liste] = 0;
   kontextmenue_vorbereiten();
-  z.auswahl_winkelstrahl = 1;
+  z.auswahl[listennummer_winkelstrahl_liste] = 1;
   waehlen("rm_wisWi_ausgeben");
   EXPECT_TRUE(s2.winkel_sichtbar());
   EXPECT_TRUE(s1.winkel_sichtbar());
@@ -913,7 +913,7 @@ TEST_F(Kontextmenue, ObjectGoneWhileItsDialogIsOpenIsNotTouched) {
     konstruktion().aktionsliste.clear();
   };
   kreis("k01", 2);
-  z.auswahl_kreis = 0;
+  z.auswahl[listennummer_kreis_liste] = 0;
   auto& d7 = dialog<TForm7>("TForm7");
   modal("kbeschriftung1", d7, [&] {
     weg();
@@ -945,15 +945,15 @@ TEST_F(Kontextmenue, ObjectGoneWhileItsDialogIsOpenIsNotTouched) {
 TEST_F(Kontextmenue, BindingPickIsHeldByIndex) {
   punkt("P01", 0, 0);
   punkt("P02", 1, 0);
-  z.auswahl_punkt = 1;
+  z.auswahl[listennummer_punkt_liste] = 1;
   waehlen("rm_pp_linie");
   EXPECT_TRUE(e.binden_modus);
-  EXPECT_EQ(z.gezogener_punkt, 1);
+  EXPECT_EQ(z.gezogen[listennummer_punkt_liste], 1);
   EXPECT_EQ(e.eingabehinweis, " Linienelement w\xE4hlen");
   EXPECT_EQ(form->fuss->text(0), " Modus Punkt an Linienobjekt binden aktiv");
 
   e.binden_modus = false;
-  z.auswahl_punkt = 7;  // stale
+  z.auswahl[listennummer_punkt_liste] = 7;  // stale
   waehlen("rm_pp_linie");
   EXPECT_FALSE(e.binden_modus);
 }

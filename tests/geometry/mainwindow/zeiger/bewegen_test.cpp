@@ -89,10 +89,9 @@ class Bewegen : public Maus {
   QImage bild;
 };
 
-std::string beschreibung_von(schritte::art a, int i = 0) { return objekt_beschreibung(a, i); }
+std::string beschreibung_von(std::size_t liste, int i = 0) { return objekt_beschreibung(liste, i); }
 
 TEST_F(Bewegen, PunktTexteNachBindungUndZahlenformat) {
-  using schritte::art;
   kreis("k01", 10);
   linie("s01", "P90", "P91");
   gebundener_punkt("P01", "k01", 10, 0);
@@ -104,25 +103,26 @@ TEST_F(Bewegen, PunktTexteNachBindungUndZahlenformat) {
   p4.setze_spur(true);
   p4.setze_spurkurve("K01");
 
-  const std::string k01 = beschreibung_von(art::punkt, 0);
+  const std::string k01 = beschreibung_von(listennummer_punkt_liste, 0);
   EXPECT_NE(k01.find("\r gebunden an k01"), std::string::npos) << k01;
   EXPECT_EQ(k01.find(" TV="), std::string::npos);
-  const std::string s01 = beschreibung_von(art::punkt, 1);
+  const std::string s01 = beschreibung_von(listennummer_punkt_liste, 1);
   EXPECT_NE(s01.find("\r gebunden an s01\r TV=0.250"), std::string::npos) << s01;
-  EXPECT_EQ(beschreibung_von(art::punkt, 2), " Punkt (P03) P03(1234567.89/2.5)\r fixiert");
-  EXPECT_EQ(beschreibung_von(art::punkt, 3), " Punkt (P04) P04(3/0)\r Spur aktiv (K01)");
-  EXPECT_EQ(beschreibung_von(art::punkt, 9), "");
+  EXPECT_EQ(beschreibung_von(listennummer_punkt_liste, 2),
+            " Punkt (P03) P03(1234567.89/2.5)\r fixiert");
+  EXPECT_EQ(beschreibung_von(listennummer_punkt_liste, 3),
+            " Punkt (P04) P04(3/0)\r Spur aktiv (K01)");
+  EXPECT_EQ(beschreibung_von(listennummer_punkt_liste, 9), "");
   EXPECT_EQ(zahl_n(12345.678), "12345.678");
   EXPECT_EQ(zahl_n(-123456789.5), "-123456789");
   EXPECT_EQ(zahl_r(2.5), "2.500");
 }
 
 TEST_F(Bewegen, LinienKurvenUndLaengengrenze) {
-  using schritte::art;
   punkt("P01", 0, 0);
   punkt("P02", 3, 3);
   feste_strecke("s01", "P01", "P02");
-  const std::string text = beschreibung_von(art::strecke);
+  const std::string text = beschreibung_von(listennummer_strecken_liste);
   EXPECT_EQ(text.rfind(" Strecke (s01) s01  [P01,P02]\r \xDF=45\xB0  l=4.243\r Geradengleichung: ", 0), 0u)
       << text;
   EXPECT_EQ(text.substr(text.size() - 12), "\rfeste L\xE4nge");
@@ -133,53 +133,53 @@ TEST_F(Bewegen, LinienKurvenUndLaengengrenze) {
   k->setze_kurvenart(objektart_implizite_kurve);
   k->setze_term_ohne_abtastung(std::string(90, 'x') + "+" + std::string(90, 'y'));
   eintragen(std::move(k), objektart_implizite_kurve);
-  EXPECT_NE(beschreibung_von(art::kurve, 0).find("\r gezogen von P01"), std::string::npos);
-  const std::string implizit = beschreibung_von(art::kurve, 1);
+  EXPECT_NE(beschreibung_von(listennummer_kurven_liste, 0).find("\r gezogen von P01"),
+            std::string::npos);
+  const std::string implizit = beschreibung_von(listennummer_kurven_liste, 1);
   EXPECT_EQ(implizit.size(), 150u);
   EXPECT_EQ(implizit.rfind(" Kurve (K02) K02: 0=xxx", 0), 0u) << implizit;
 
-  EXPECT_EQ(fokus_kennung(art::kurve, 1), 130);
-  EXPECT_EQ(fokus_kennung(art::strecke, 3), 302);
-  EXPECT_EQ(fokus_kennung(art::winkelgerade, 0), 34);
+  EXPECT_EQ(fokus_kennung(listennummer_kurven_liste, 1), 130);
+  EXPECT_EQ(fokus_kennung(listennummer_strecken_liste, 3), 302);
+  EXPECT_EQ(fokus_kennung(listennummer_winkelgeraden_liste, 0), 34);
 }
 
 // When several selections are set (a list window may add one to the hover's), the
 // description goes to the first kind in hover order; its identity carries the kind code.
 TEST_F(Bewegen, BeschreibungNimmtDieErsteAuswahlInHoverReihenfolge) {
-  using h = hauptfenster_zustand;
   struct fall {
-    std::int32_t h::*auswahl;
+    std::size_t auswahl;
     std::int32_t kennung;
   } reihe[] = {
-      {&h::auswahl_punkt, 1},
-      {&h::auswahl_mittelpunkt, 15},
-      {&h::auswahl_lotfusspunkt, 17},
-      {&h::auswahl_schnittpunkt, 19},
-      {&h::auswahl_spiegelpunkt, 27},
-      {&h::auswahl_strecke, 2},
-      {&h::auswahl_strahl, 6},
-      {&h::auswahl_gerade, 10},
-      {&h::auswahl_mittelsenkrechte, 14},
-      {&h::auswahl_lotstrecke, 16},
-      {&h::auswahl_lotgerade, 18},
-      {&h::auswahl_winkelhalbierende1, 20},
-      {&h::auswahl_winkelhalbierende2, 21},
-      {&h::auswahl_senkrechte, 23},
-      {&h::auswahl_parallele, 24},
-      {&h::auswahl_kreis, 25},
-      {&h::auswahl_kurve, 30},
-      {&h::auswahl_textelement, 26},
-      {&h::auswahl_winkelanzeige, 31},
-      {&h::auswahl_laengenanzeige, 32},
-      {&h::auswahl_winkelstrahl, 33},
-      {&h::auswahl_winkelgerade, 34},
+      {listennummer_punkt_liste, 1},
+      {listennummer_mittelpunkt_liste, 15},
+      {listennummer_lotfusspunkt_liste, 17},
+      {listennummer_schnittpunkt_liste, 19},
+      {listennummer_spiegelpunkt_liste, 27},
+      {listennummer_strecken_liste, 2},
+      {listennummer_strahl_liste, 6},
+      {listennummer_geraden_liste, 10},
+      {listennummer_mittelsenkrechten_liste, 14},
+      {listennummer_lotstrecken_liste, 16},
+      {listennummer_lotgeraden_liste, 18},
+      {listennummer_winkelhalbierende1_liste, 20},
+      {listennummer_winkelhalbierende2_liste, 21},
+      {listennummer_senkrechten_liste, 23},
+      {listennummer_parallelen_liste, 24},
+      {listennummer_kreis_liste, 25},
+      {listennummer_kurven_liste, 30},
+      {listennummer_textelement_liste, 26},
+      {listennummer_winkelanzeige_liste, 31},
+      {listennummer_laengenanzeige_liste, 32},
+      {listennummer_winkelstrahl_liste, 33},
+      {listennummer_winkelgeraden_liste, 34},
   };
-  for (const fall& f : reihe) z().*f.auswahl = 2;
+  for (const fall& f : reihe) z().auswahl[f.auswahl] = 2;
   for (const fall& f : reihe) {
     SCOPED_TRACE(f.kennung);
     beschreibung_zeigen(this->f);
     EXPECT_EQ(bewegenzustand().fokus_kennung, 200 + f.kennung);
-    z().*f.auswahl = -1;
+    z().auswahl[f.auswahl] = -1;
   }
 }
 
@@ -188,8 +188,8 @@ TEST_F(Bewegen, HoverWaehltDenPunktVorDerStreckeUndZeigtDenText) {
   ppunkt("P02", 60, 10);
   linie("s01", "P01", "P02");
   maus_bewegen(u, 10, 10);
-  EXPECT_EQ(z().auswahl_punkt, 0);
-  EXPECT_EQ(z().auswahl_strecke, -1);
+  EXPECT_EQ(z().auswahl[listennummer_punkt_liste], 0);
+  EXPECT_EQ(z().auswahl[listennummer_strecken_liste], -1);
   EXPECT_EQ(f.hinweis.rfind(" Punkt (P01)", 0), 0u);
   EXPECT_EQ(f.feld1, f.hinweis);
   EXPECT_EQ(bewegenzustand().fokus_kennung, 1);
@@ -218,7 +218,7 @@ TEST_F(Bewegen, LinienwerkzeugSiehtNurPunktePunktwerkzeugNichts) {
   an(e().strecken_vorgaben.werkzeug_aktiv);
   e().eingabehinweis = " 1. Punkt der Strecke festlegen";
   maus_bewegen(u, 35, 10);
-  EXPECT_EQ(z().auswahl_strecke, -1);
+  EXPECT_EQ(z().auswahl[listennummer_strecken_liste], -1);
   EXPECT_EQ(f.hinweis, "");
   EXPECT_EQ(u.feld1, e().eingabehinweis);
   EXPECT_EQ(f.abgebrochen, 1);
@@ -226,7 +226,7 @@ TEST_F(Bewegen, LinienwerkzeugSiehtNurPunktePunktwerkzeugNichts) {
   e().strecken_vorgaben.werkzeug_aktiv = false;
   an(e().punkt_vorgaben.werkzeug_aktiv);
   maus_bewegen(u, 10, 10);
-  EXPECT_EQ(z().auswahl_punkt, -1);
+  EXPECT_EQ(z().auswahl[listennummer_punkt_liste], -1);
   EXPECT_EQ(f.hinweis, "");
   EXPECT_EQ(u.paintbox, zeiger_punktwerkzeug);
 }
@@ -278,14 +278,14 @@ TEST_F(Bewegen, VerschiebenErstAbVierPunktenUndOhneXorSpuren) {
 TEST_F(Bewegen, ZiehenBewegtDenPunktRolltUndEndetBeiVeraltetemIndex) {
   TPunkt& p = ppunkt("P01", 10, 10);
   druecken(10, 10);
-  ASSERT_TRUE(z().ziehen_punkt);
+  ASSERT_TRUE(z().zieht[listennummer_punkt_liste]);
   maus_bewegen(u, 20, 30);
   EXPECT_DOUBLE_EQ(p.x(), wx(20));
   EXPECT_DOUBLE_EQ(p.y(), wy(30));
   EXPECT_EQ(konstruktion().gezogener_punktname, "P01");
   EXPECT_EQ(f.neugezeichnet, 1);
   EXPECT_EQ(f.paintbox, zeiger_ziehen);
-  EXPECT_EQ(z().auswahl_punkt, -1);  // no hover chain while dragging
+  EXPECT_EQ(z().auswahl[listennummer_punkt_liste], -1);  // no hover chain while dragging
   maus_bewegen(u, 250, -5);  // beyond the right and top edges
   EXPECT_EQ(f.hor, 124);
   EXPECT_EQ(f.vert, 76);
@@ -293,7 +293,7 @@ TEST_F(Bewegen, ZiehenBewegtDenPunktRolltUndEndetBeiVeraltetemIndex) {
 
   konstruktion().punkt_liste.clear();
   maus_bewegen(u, 30, 30);
-  EXPECT_FALSE(z().ziehen_punkt);
+  EXPECT_FALSE(z().zieht[listennummer_punkt_liste]);
   EXPECT_EQ(f.neugezeichnet, 2);
 }
 
@@ -302,9 +302,9 @@ TEST_F(Bewegen, TextfeldWirdGezogen) {
   auto t = std::make_unique<TTextelement>("P01");
   t->setze_name("T01");
   TTextelement& text = eintragen(std::move(t));
-  z().auswahl_textelement = 0;
+  z().auswahl[listennummer_textelement_liste] = 0;
   maus_runter(u, maustaste::links, 40, 40);
-  ASSERT_TRUE(z().ziehen_text);
+  ASSERT_TRUE(z().zieht[listennummer_textelement_liste]);
   maus_bewegen(u, 70, 80);
   EXPECT_EQ(f.neugezeichnet, 1);
   EXPECT_DOUBLE_EQ(text.x(), wx(70));

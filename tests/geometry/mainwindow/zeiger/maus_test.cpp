@@ -11,7 +11,9 @@
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/spiegelpunkt.h"
@@ -196,7 +198,7 @@ TEST_F(Maus, PunktwerkzeugSetztAuchAufEinenPunktUndZiehtFarben) {
   EXPECT_EQ(historie(), (codes{1, 1, 1}));
   EXPECT_EQ(u.beendet, 0);
   // The point tool sees nothing under the pointer.
-  EXPECT_EQ(z().auswahl_punkt, -1);
+  EXPECT_EQ(z().auswahl[listennummer_punkt_liste], -1);
   EXPECT_EQ(u.paintbox, zeiger_punktwerkzeug);
 }
 
@@ -205,17 +207,17 @@ TEST_F(Maus, PunktwerkzeugSetztAuchAufEinenPunktUndZiehtFarben) {
 TEST_F(Maus, LoslassenBeendetDenPunktzugAllein) {
   ppunkt("P01", 50, 50);
   druecken(50, 50);
-  ASSERT_TRUE(z().ziehen_punkt);
-  z().ziehen_text = true;
+  ASSERT_TRUE(z().zieht[listennummer_punkt_liste]);
+  z().zieht[listennummer_textelement_liste] = true;
   maus_hoch(u, 50, 50);
-  EXPECT_FALSE(z().ziehen_punkt);
-  EXPECT_TRUE(z().ziehen_text);
+  EXPECT_FALSE(z().zieht[listennummer_punkt_liste]);
+  EXPECT_TRUE(z().zieht[listennummer_textelement_liste]);
 
-  z().ziehen_winkelanzeige = z().ziehen_laengenanzeige = true;
+  z().zieht[listennummer_winkelanzeige_liste] = z().zieht[listennummer_laengenanzeige_liste] = true;
   maus_hoch(u, 50, 50);
-  EXPECT_FALSE(z().ziehen_text);
-  EXPECT_FALSE(z().ziehen_winkelanzeige);
-  EXPECT_FALSE(z().ziehen_laengenanzeige);
+  EXPECT_FALSE(z().zieht[listennummer_textelement_liste]);
+  EXPECT_FALSE(z().zieht[listennummer_winkelanzeige_liste]);
+  EXPECT_FALSE(z().zieht[listennummer_laengenanzeige_liste]);
 }
 
 TEST_F(Maus, OhneWerkzeugZiehenVerschiebenUndAndereTasten) {
@@ -226,12 +228,12 @@ TEST_F(Maus, OhneWerkzeugZiehenVerschiebenUndAndereTasten) {
   eintragen(std::move(m));
 
   druecken(50, 50);
-  EXPECT_TRUE(z().ziehen_punkt);
-  EXPECT_EQ(z().gezogener_punkt, 0);
+  EXPECT_TRUE(z().zieht[listennummer_punkt_liste]);
+  EXPECT_EQ(z().gezogen[listennummer_punkt_liste], 0);
   EXPECT_EQ(u.paintbox, zeiger_ziehbar);
   p.setze_x(wx(51));
   maus_hoch(u, 51, 50);  // no move since the press: the old position is the new one
-  EXPECT_FALSE(z().ziehen_punkt);
+  EXPECT_FALSE(z().zieht[listennummer_punkt_liste]);
 
   for (int x : {100, 300}) {  // on the midpoint, on empty space
     SCOPED_TRACE(x);
@@ -254,7 +256,7 @@ TEST_F(Maus, OhneWerkzeugZiehenVerschiebenUndAndereTasten) {
   EXPECT_EQ(z().ausschnitt_x1, 1200);
   EXPECT_EQ(z().ausschnitt_y1, 240);
   EXPECT_FALSE(e().verschieben_aktiv);
-  EXPECT_FALSE(z().ziehen_punkt);
+  EXPECT_FALSE(z().zieht[listennummer_punkt_liste]);
   EXPECT_EQ(u.menues, 0);
 
   druecken(50, 50, maustaste::rechts);
@@ -272,15 +274,15 @@ TEST_F(Maus, TrefferketteMitLinienwerkzeugNurPunkte) {
   ppunkt("P02", 200, 100);
   linie("s01", "P01", "P02");
   maus_bewegen(u, 150, 100);
-  EXPECT_EQ(z().auswahl_strecke, 0);
+  EXPECT_EQ(z().auswahl[listennummer_strecken_liste], 0);
   an(e().strecken_vorgaben.werkzeug_aktiv);
   e().eingabehinweis = " 1. Punkt der Strecke festlegen";
   maus_bewegen(u, 150, 100);
-  EXPECT_EQ(z().auswahl_strecke, -1);
+  EXPECT_EQ(z().auswahl[listennummer_strecken_liste], -1);
   EXPECT_EQ(u.feld1, e().eingabehinweis);
   EXPECT_EQ(u.paintbox, zeiger_nicht_nehmbar);  // the segment test still ran
   maus_bewegen(u, 100, 100);
-  EXPECT_EQ(z().auswahl_punkt, 0);
+  EXPECT_EQ(z().auswahl[listennummer_punkt_liste], 0);
   EXPECT_EQ(u.paintbox, zeiger_nehmbar);
   maus_bewegen(u, 300, 300);
   EXPECT_EQ(u.paintbox, zeiger_linienwerkzeug);
@@ -322,7 +324,7 @@ TEST_F(Maus, MittelsenkrechteMitSichtbaremMittelpunkt) {
   EXPECT_EQ(konstruktion().punkt_liste[0]->stil(), 3);
   EXPECT_EQ(u.blinkstopps, 1);
   EXPECT_EQ(u.beendet, 1);
-  EXPECT_EQ(z().gewaehlter_punkt, -1);
+  EXPECT_EQ(z().gewaehlte_punkte[listennummer_punkt_liste], -1);
 }
 
 TEST_F(Maus, MittelsenkrechteNichtZumSelbenPunkt) {
@@ -588,30 +590,94 @@ TEST_F(Maus, TextAnkerDannPlatzMitDialog) {
 
 // --- Pick orders ------------------------------------------------------------------------
 
-// Each family file brings its kinds' rows: together one row per kind, in its place, each
-// naming its own list and list window.
+// Each family file brings its kinds' rows: together one row per kind, in its place (its
+// rank), each naming its own list and list window, and found again by its list number.
 TEST(Zeigerarten, JedeArtGenauEinmalMitEigenerListe) {
   std::set<std::size_t> listen;
   std::set<std::string_view> fenster;
-  for (std::size_t i = 0; i < schritte::anzahl_arten; ++i) {
+  for (std::size_t i = 0; i < anzahl_listen; ++i) {
     const schritte::zeigerart& r = schritte::zeigerarten()[i];
     SCOPED_TRACE(i);
-    EXPECT_EQ(static_cast<std::size_t>(r.a), i);
-    EXPECT_TRUE(r.auswahl && r.objekt && r.unter_maus && r.beschreibung);
-    EXPECT_EQ(r.gewaehlter_punkt != nullptr, r.form == schritte::gestalt_punkt);
-    EXPECT_EQ(r.zieht != nullptr, r.zug_schritt != nullptr);
+    EXPECT_EQ(r.rang, i);
+    EXPECT_EQ(&schritte::zeigerart_von(r.listennummer), &r);
+    EXPECT_TRUE(r.objekt && r.unter_maus && r.beschreibung);
+    EXPECT_EQ(r.punkt != nullptr, r.form == schritte::gestalt_punkt);
+    // A kind the pointer does not drag has no drag to begin or end.
+    if (!r.zug_schritt) {
+      EXPECT_TRUE(!r.zug_beginnen && !r.zug_enden);
+    }
     listen.insert(r.listennummer);
     fenster.insert(r.listenfenster);
   }
   EXPECT_EQ(listen.size(), anzahl_listen);
   EXPECT_EQ(*listen.rbegin(), anzahl_listen - 1);
-  EXPECT_EQ(fenster.size(), schritte::anzahl_arten);
+  EXPECT_EQ(fenster.size(), anzahl_listen);
+}
+
+// Ending a step or a tool gives the picked point its own style back, whichever point kind
+// it is; when a list window left a second pick, the first in hover order takes it, and a
+// pick beyond its list changes nothing.
+TEST_F(Maus, DerGewaehltePunktJederPunktartBekommtSeinenStilZurueck) {
+  const auto anlegen = [](auto neu) {
+    auto& liste = konstruktion().*(objektart_angaben<typename decltype(neu)::element_type>::liste);
+    neu->setze_stil(0);
+    liste.push_back(std::move(neu));
+  };
+  anlegen(neues_objekt<TPunkt>());
+  anlegen(neues_objekt<TMittelpunkt>());
+  anlegen(neues_objekt<TLotfusspunkt>());
+  anlegen(neues_objekt<TSchnittpunkt>());
+  anlegen(neues_objekt<TSpiegelpunkt>());
+  const std::size_t punktarten[] = {
+      listennummer_punkt_liste, listennummer_mittelpunkt_liste, listennummer_lotfusspunkt_liste,
+      listennummer_schnittpunkt_liste, listennummer_spiegelpunkt_liste};
+  const auto stil = [](std::size_t liste) {
+    return schritte::zeigerart_von(liste).punkt(0)->stil();
+  };
+  z().gewaehlter_stil = 4;
+  EXPECT_FALSE(gewaehlter_punkt_stil_zurueck(z()));
+  for (std::size_t liste : punktarten) {
+    SCOPED_TRACE(liste);
+    gewaehlte_punkte_zuruecksetzen(z());
+    z().gewaehlte_punkte[liste] = 0;
+    EXPECT_TRUE(gewaehlter_punkt_stil_zurueck(z()));
+    EXPECT_EQ(stil(liste), 4);
+  }
+
+  for (std::size_t liste : punktarten) schritte::zeigerart_von(liste).punkt(0)->setze_stil(0);
+  gewaehlte_punkte_zuruecksetzen(z());
+  z().gewaehlte_punkte[listennummer_spiegelpunkt_liste] = 0;
+  z().gewaehlte_punkte[listennummer_mittelpunkt_liste] = 0;
+  EXPECT_TRUE(gewaehlter_punkt_stil_zurueck(z()));
+  EXPECT_EQ(stil(listennummer_mittelpunkt_liste), 4);
+  EXPECT_EQ(stil(listennummer_spiegelpunkt_liste), 0);
+
+  gewaehlte_punkte_zuruecksetzen(z());
+  z().gewaehlte_punkte[listennummer_punkt_liste] = 1;
+  EXPECT_TRUE(gewaehlter_punkt_stil_zurueck(z()));
+  EXPECT_EQ(stil(listennummer_punkt_liste), 0);
+}
+
+// Ending a running action looks at the tools in this order and ends the first that is
+// on; the tools follow their kinds' list order (the foot point has none), the region
+// export comes last.
+TEST(Werkzeugzeilen, EndenSiehtDieWerkzeugeInIhrerReihe) {
+  const std::string_view reihe[] = {
+      "punkt_knopf",        "strecken_knopf",     "strahl_knopf",        "geraden_knopf",
+      "mittelsenk_knopf",   "mittelpunkt_knopf",  "lotstrecken_knopf",   "lotgeraden_knopf",
+      "schnittpunkt_knopf", "winkelhalb1_knopf",  "winkelhalb2_knopf",   "senkrechten_knopf",
+      "parallelen_knopf",   "kreis_knopf",        "text_knopf",          "spiegel_knopf",
+      "kurven_knopf",       "winkel_knopf",       "laengen_knopf",       "winkelstrahl_knopf",
+      "winkelgeraden_knopf", "bild_export_knopf",
+  };
+  std::vector<std::string_view> knoepfe;
+  for (const werkzeug_angaben& a : werkzeuge()) knoepfe.push_back(a.knopf);
+  EXPECT_EQ(knoepfe, std::vector<std::string_view>(std::begin(reihe), std::end(reihe)));
 }
 
 // A list window may leave a selection beside the hover's, so a pick may see two: each
 // tool takes the first of its kinds in its own order.
 TEST_F(Maus, ZweiAuswahlenDasWerkzeugNimmtDieErsteSeinerReihe) {
-  using h = hauptfenster_zustand;
   ppunkt("P01", 100, 100);
   ppunkt("P02", 200, 100);
   linie("s01", "P01", "P02");
@@ -626,25 +692,25 @@ TEST_F(Maus, ZweiAuswahlenDasWerkzeugNimmtDieErsteSeinerReihe) {
   enum class was { textanker, spiegelzentrum, traeger, punkt };
   struct fall {
     was w;
-    std::int32_t h::*erste;
-    std::int32_t h::*zweite;
+    std::size_t erste;
+    std::size_t zweite;
     const char* genommen;
   } faelle[] = {
       // The text tool asks the mirror point after the lines and circles.
-      {was::textanker, &h::auswahl_spiegelpunkt, &h::auswahl_kreis, "k01"},
-      {was::textanker, &h::auswahl_spiegelpunkt, &h::auswahl_strecke, "s01"},
-      {was::textanker, &h::auswahl_mittelpunkt, &h::auswahl_punkt, "P01"},
-      {was::textanker, &h::auswahl_kurve, &h::auswahl_spiegelpunkt, "Q01"},
+      {was::textanker, listennummer_spiegelpunkt_liste, listennummer_kreis_liste, "k01"},
+      {was::textanker, listennummer_spiegelpunkt_liste, listennummer_strecken_liste, "s01"},
+      {was::textanker, listennummer_mittelpunkt_liste, listennummer_punkt_liste, "P01"},
+      {was::textanker, listennummer_kurven_liste, listennummer_spiegelpunkt_liste, "Q01"},
       // A mirror centre: points, then lines, then curves; never a circle.
-      {was::spiegelzentrum, &h::auswahl_kreis, &h::auswahl_kurve, "K01"},
-      {was::spiegelzentrum, &h::auswahl_kurve, &h::auswahl_strecke, "s01"},
-      {was::spiegelzentrum, &h::auswahl_strecke, &h::auswahl_spiegelpunkt, "Q01"},
+      {was::spiegelzentrum, listennummer_kreis_liste, listennummer_kurven_liste, "K01"},
+      {was::spiegelzentrum, listennummer_kurven_liste, listennummer_strecken_liste, "s01"},
+      {was::spiegelzentrum, listennummer_strecken_liste, listennummer_spiegelpunkt_liste, "Q01"},
       // A carrier: lines, circles, curves.
-      {was::traeger, &h::auswahl_kurve, &h::auswahl_kreis, "k01"},
-      {was::traeger, &h::auswahl_kreis, &h::auswahl_strecke, "s01"},
+      {was::traeger, listennummer_kurven_liste, listennummer_kreis_liste, "k01"},
+      {was::traeger, listennummer_kreis_liste, listennummer_strecken_liste, "s01"},
       // A point: free points first, the mirror point last.
-      {was::punkt, &h::auswahl_spiegelpunkt, &h::auswahl_mittelpunkt, "M01"},
-      {was::punkt, &h::auswahl_mittelpunkt, &h::auswahl_punkt, "P01"},
+      {was::punkt, listennummer_spiegelpunkt_liste, listennummer_mittelpunkt_liste, "M01"},
+      {was::punkt, listennummer_mittelpunkt_liste, listennummer_punkt_liste, "P01"},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.genommen);
@@ -656,8 +722,8 @@ TEST_F(Maus, ZweiAuswahlenDasWerkzeugNimmtDieErsteSeinerReihe) {
     konstruktion().punkt_liste[0]->setze_gebunden_an("");
     const auto waehlen = [&] {
       auswahl_zuruecksetzen(z());
-      z().*f.erste = 0;
-      z().*f.zweite = 0;
+      z().auswahl[f.erste] = 0;
+      z().auswahl[f.zweite] = 0;
     };
     std::string genommen;
     switch (f.w) {
@@ -669,7 +735,7 @@ TEST_F(Maus, ZweiAuswahlenDasWerkzeugNimmtDieErsteSeinerReihe) {
         break;
       case was::spiegelzentrum:
         an(e().spiegelpunkt_vorgaben.werkzeug_aktiv);
-        z().auswahl_punkt = 0;
+        z().auswahl[listennummer_punkt_liste] = 0;
         maus_runter(u, maustaste::links, 0, 0);
         waehlen();
         maus_runter(u, maustaste::links, 0, 0);

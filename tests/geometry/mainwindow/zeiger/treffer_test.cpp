@@ -15,8 +15,6 @@
 namespace zirko {
 namespace {
 
-using schritte::art;
-
 double wy(double zeile) { return 1000 - zeile; }
 
 class Treffer : public test::Konstruktion {
@@ -46,14 +44,15 @@ TEST_F(Treffer, StreckeInDerBoxGeradeImBand) {
     bool strecke;
   } faelle[] = {{150, 110, true}, {150, 111, false}, {210, 100, true}, {211, 100, false}};
   for (const fall& f : faelle)
-    EXPECT_EQ(unter_maus(art::strecke, f.a, f.b) == 0, f.strecke) << f.a << "," << f.b;
+    EXPECT_EQ(unter_maus(listennummer_strecken_liste, f.a, f.b) == 0, f.strecke)
+        << f.a << "," << f.b;
 
   linie<TGerade>("g01", "P01", "P02");
-  EXPECT_EQ(unter_maus(art::gerade, 150, 132), 0);
-  EXPECT_EQ(unter_maus(art::gerade, 150, 133), -1);
+  EXPECT_EQ(unter_maus(listennummer_geraden_liste, 150, 132), 0);
+  EXPECT_EQ(unter_maus(listennummer_geraden_liste, 150, 133), -1);
   // Beyond the ends, far out: the line still, the segment not.
-  EXPECT_EQ(unter_maus(art::gerade, 5000, 100), 0);
-  EXPECT_EQ(unter_maus(art::strecke, 5000, 100), -1);
+  EXPECT_EQ(unter_maus(listennummer_geraden_liste, 5000, 100), 0);
+  EXPECT_EQ(unter_maus(listennummer_strecken_liste, 5000, 100), -1);
 }
 
 TEST_F(Treffer, StrahlNurAufSeinerSeiteSenkrechteAuchNachOben) {
@@ -61,57 +60,59 @@ TEST_F(Treffer, StrahlNurAufSeinerSeiteSenkrechteAuchNachOben) {
   bpunkt("P02", 200, 100);
   linie<TStrahl>("h01", "P01", "P02");
   linie<TGerade>("g01", "P01", "P02");
-  EXPECT_EQ(unter_maus(art::strahl, 90, 100), -1);
-  EXPECT_EQ(unter_maus(art::gerade, 90, 100), 0);
-  EXPECT_EQ(unter_maus(art::strahl, 300, 100), 0);
+  EXPECT_EQ(unter_maus(listennummer_strahl_liste, 90, 100), -1);
+  EXPECT_EQ(unter_maus(listennummer_geraden_liste, 90, 100), 0);
+  EXPECT_EQ(unter_maus(listennummer_strahl_liste, 300, 100), 0);
   // A vertical ray: judged by x alone, so it is hit at its column on either side.
   bpunkt("P03", 400, 100);
   bpunkt("P04", 400, 300);
   linie<TStrahl>("h02", "P03", "P04");
-  EXPECT_EQ(unter_maus(art::strahl, 400, 0), 1);
-  EXPECT_EQ(unter_maus(art::strahl, 400, 600), 1);
+  EXPECT_EQ(unter_maus(listennummer_strahl_liste, 400, 0), 1);
+  EXPECT_EQ(unter_maus(listennummer_strahl_liste, 400, 600), 1);
 }
 
 TEST_F(Treffer, PunkteErsterGewinntFlagsUndRand) {
   bpunkt("P01", 100, 100).setze_aktiv(false);
   bpunkt("P02", 110, 100).setze_sichtbar(false);
   bpunkt("P03", 120, 100);
-  EXPECT_EQ(unter_maus(art::punkt, 100, 100), 1);  // inactive P01 skipped, hidden P02 hit first
-  EXPECT_EQ(unter_maus(art::punkt, 142, 100), 1);  // 32 from P02
-  EXPECT_EQ(unter_maus(art::punkt, 143, 100), 2);  // 33 from P02, 23 from P03
-  EXPECT_EQ(unter_maus(art::punkt, 153, 100), -1);
+  EXPECT_EQ(unter_maus(listennummer_punkt_liste, 100, 100),
+            1);  // inactive P01 skipped, hidden P02 hit first
+  EXPECT_EQ(unter_maus(listennummer_punkt_liste, 142, 100), 1);  // 32 from P02
+  EXPECT_EQ(unter_maus(listennummer_punkt_liste, 143, 100), 2);  // 33 from P02, 23 from P03
+  EXPECT_EQ(unter_maus(listennummer_punkt_liste, 153, 100), -1);
 
   // Left of the bitmap: a free point cannot be hit there, a midpoint can.
   punkt("P04", -10, wy(500));
   auto m = std::make_unique<TMittelpunkt>("P04", "P04", 3, 0, false, false, "M01");
   m->berechnen();
   eintragen(std::move(m));
-  EXPECT_EQ(unter_maus(art::punkt, 0, 500), -1);
-  EXPECT_EQ(unter_maus(art::mittelpunkt, 0, 500), 0);
+  EXPECT_EQ(unter_maus(listennummer_punkt_liste, 0, 500), -1);
+  EXPECT_EQ(unter_maus(listennummer_mittelpunkt_liste, 0, 500), 0);
 }
 
 TEST_F(Treffer, KreisMitFestemRadiusKurveNurAnIhrenStuetzstellen) {
   // Centre at world (0, 0) = bitmap (0, 1000); typed radius 300 although the stored second
   // point says otherwise.
   TKreis& k = kreis("k01", 300);
-  EXPECT_EQ(unter_maus(art::kreis, 300, 1000), 0);
-  EXPECT_EQ(unter_maus(art::kreis, 0, 700), 0);
-  EXPECT_EQ(unter_maus(art::kreis, 150, 1000), -1);
-  EXPECT_EQ(unter_maus(art::kreis, 340, 1000), -1);
+  EXPECT_EQ(unter_maus(listennummer_kreis_liste, 300, 1000), 0);
+  EXPECT_EQ(unter_maus(listennummer_kreis_liste, 0, 700), 0);
+  EXPECT_EQ(unter_maus(listennummer_kreis_liste, 150, 1000), -1);
+  EXPECT_EQ(unter_maus(listennummer_kreis_liste, 340, 1000), -1);
   k.setze_fester_radius(false);  // now the two stored points: both at the centre
-  EXPECT_EQ(unter_maus(art::kreis, 300, 1000), -1);
-  EXPECT_EQ(unter_maus(art::kreis, 20, 1000), 0);
+  EXPECT_EQ(unter_maus(listennummer_kreis_liste, 300, 1000), -1);
+  EXPECT_EQ(unter_maus(listennummer_kreis_liste, 20, 1000), 0);
 
   TKurve& c = spurkurve("K01", "P01");
   for (int k = 1; k <= 25; ++k) c.setze_kurvenpunkt(k, 10.0 * k, wy(100), true);
   c.setze_anzahl(25);
-  EXPECT_EQ(unter_maus(art::kurve, 10, 100), 0);   // vertex 1
-  EXPECT_EQ(unter_maus(art::kurve, 110, 148), 0);  // vertex 11, 48 away
-  EXPECT_EQ(unter_maus(art::kurve, 110, 149), -1);
-  EXPECT_EQ(unter_maus(art::kurve, 160, 100), -1);  // between vertices 11 and 21, 50 from each
-  EXPECT_EQ(unter_maus(art::kurve, 250, 100), 0);   // the last vertex (25)
+  EXPECT_EQ(unter_maus(listennummer_kurven_liste, 10, 100), 0);   // vertex 1
+  EXPECT_EQ(unter_maus(listennummer_kurven_liste, 110, 148), 0);  // vertex 11, 48 away
+  EXPECT_EQ(unter_maus(listennummer_kurven_liste, 110, 149), -1);
+  EXPECT_EQ(unter_maus(listennummer_kurven_liste, 160, 100),
+            -1);  // between vertices 11 and 21, 50 from each
+  EXPECT_EQ(unter_maus(listennummer_kurven_liste, 250, 100), 0);  // the last vertex (25)
   c.setze_anzahl(0);
-  EXPECT_EQ(unter_maus(art::kurve, 10, 100), -1);
+  EXPECT_EQ(unter_maus(listennummer_kurven_liste, 10, 100), -1);
 }
 
 TEST_F(Treffer, KastenDerTexteUndAnzeigenRaenderEingeschlossen) {
@@ -122,12 +123,12 @@ TEST_F(Treffer, KastenDerTexteUndAnzeigenRaenderEingeschlossen) {
   t->setze_rahmenbreite(60);
   t->setze_rahmenhoehe(30);
   TTextelement& text = eintragen(std::move(t));
-  EXPECT_EQ(unter_maus(art::textelement, 640, 520), -1);  // still hidden
+  EXPECT_EQ(unter_maus(listennummer_textelement_liste, 640, 520), -1);  // still hidden
   text.setze_sichtbar(true);
-  EXPECT_EQ(unter_maus(art::textelement, 640, 520), 0);
-  EXPECT_EQ(unter_maus(art::textelement, 641, 520), -1);
-  EXPECT_EQ(unter_maus(art::textelement, 400, 400), 0);
-  EXPECT_EQ(unter_maus(art::textelement, 400, 521), -1);
+  EXPECT_EQ(unter_maus(listennummer_textelement_liste, 640, 520), 0);
+  EXPECT_EQ(unter_maus(listennummer_textelement_liste, 641, 520), -1);
+  EXPECT_EQ(unter_maus(listennummer_textelement_liste, 400, 400), 0);
+  EXPECT_EQ(unter_maus(listennummer_textelement_liste, 400, 521), -1);
   EXPECT_EQ(treffer_zeiger(), zeiger_ziehbar);
 }
 
@@ -150,15 +151,15 @@ TEST_F(Treffer, ZeigerNachWerkzeug) {
   };
   for (const fall& f : faelle) {
     if (f.flag) *f.flag = true;
-    ASSERT_EQ(unter_maus(art::punkt, 100, 100), 0);
+    ASSERT_EQ(unter_maus(listennummer_punkt_liste, 100, 100), 0);
     EXPECT_EQ(treffer_zeiger(), f.punkt);
-    ASSERT_EQ(unter_maus(art::strecke, 150, 100), 0);
+    ASSERT_EQ(unter_maus(listennummer_strecken_liste, 150, 100), 0);
     EXPECT_EQ(treffer_zeiger(), f.strecke);
     if (f.flag) *f.flag = false;
   }
   // A miss leaves the cursor alone.
   treffer_zeiger() = -1;
-  EXPECT_EQ(unter_maus(art::strecke, 150, 300), -1);
+  EXPECT_EQ(unter_maus(listennummer_strecken_liste, 150, 300), -1);
   EXPECT_EQ(treffer_zeiger(), -1);
 }
 
