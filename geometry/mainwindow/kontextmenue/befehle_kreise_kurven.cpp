@@ -110,10 +110,10 @@ void ku_menue(const TKurve& k, const kontext_art&) {
 // --- The kinds' rows ------------------------------------------------------------------------
 
 constexpr kontext_art arten[] = {
-    art_zeile<TParallele, pa_menue>(14, "pa_kontext_menu", "Parallele s&ichtbar",
+    art_zeile<TParallele, pa_menue>("pa_kontext_menu", "Parallele s&ichtbar",
                                     "Parallele ak&tiv", nullptr),
-    art_zeile<TKreis, k_menue>(15, "k_kontext_menu", "Kreis s&ichtbar", "Kreis ak&tiv", nullptr),
-    art_zeile<TKurve, ku_menue>(16, "ku_kontext_menu", nullptr, nullptr, nullptr),
+    art_zeile<TKreis, k_menue>("k_kontext_menu", "Kreis s&ichtbar", "Kreis ak&tiv", nullptr),
+    art_zeile<TKurve, ku_menue>("ku_kontext_menu", nullptr, nullptr, nullptr),
 };
 
 // --- The commands --------------------------------------------------------------------------

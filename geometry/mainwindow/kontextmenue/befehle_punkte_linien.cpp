@@ -269,42 +269,42 @@ using W1 = TWinkelhalbierende1;
 using W2 = TWinkelhalbierende2;
 
 template <class L>
-constexpr kontext_art linien_zeile(int rang, const char* sichtbar, const char* aktiv,
+constexpr kontext_art linien_zeile(const char* sichtbar, const char* aktiv,
                                    const char* liste) {
-  return art_zeile<L, s_menue<L>>(rang, "s_kontext_menu", sichtbar, aktiv, liste, linienstil_von<L>,
+  return art_zeile<L, s_menue<L>>("s_kontext_menu", sichtbar, aktiv, liste, linienstil_von<L>,
                                   linienfarbe_von<L>);
 }
 
 constexpr kontext_art arten[] = {
-    art_zeile<TPunkt, pp_menue>(0, "pp_kontext_menu", "Punkt s&ichtbar", "Punkt ak&tiv", nullptr),
-    art_zeile<TStrecke, strecke_menue>(5, "s_kontext_menu", "Strecke s&ichtbar", "Strecke ak&tiv",
+    art_zeile<TPunkt, pp_menue>("pp_kontext_menu", "Punkt s&ichtbar", "Punkt ak&tiv", nullptr),
+    art_zeile<TStrecke, strecke_menue>("s_kontext_menu", "Strecke s&ichtbar", "Strecke ak&tiv",
                                        "&Liste aller Strecken", linienstil_von<TStrecke>,
                                        linienfarbe_von<TStrecke>),
-    linien_zeile<TStrahl>(6, "Strahl s&ichtbar", "Strahl ak&tiv", "&Liste aller Strahlen"),
-    linien_zeile<TGerade>(7, "Gerade s&ichtbar", "Gerade ak&tiv", "&Liste aller Geraden"),
-    linien_zeile<TMittelsenkrechte>(8, "Mittelsenkrechte s&ichtbar", "Mittelsenkrechte ak&tiv",
+    linien_zeile<TStrahl>("Strahl s&ichtbar", "Strahl ak&tiv", "&Liste aller Strahlen"),
+    linien_zeile<TGerade>("Gerade s&ichtbar", "Gerade ak&tiv", "&Liste aller Geraden"),
+    linien_zeile<TMittelsenkrechte>("Mittelsenkrechte s&ichtbar", "Mittelsenkrechte ak&tiv",
                                     "&Liste aller Mittelsenkrechten"),
-    art_zeile<TMittelpunkt, p_menue<TMittelpunkt>>(1, "p_kontext_menu", "Mittelpunkt s&ichtbar",
+    art_zeile<TMittelpunkt, p_menue<TMittelpunkt>>("p_kontext_menu", "Mittelpunkt s&ichtbar",
                                                    "Mittelpunkt ak&tiv",
                                                    "&Liste aller Mittelpunkte"),
-    linien_zeile<TLotStrecke>(9, "Lotstrecke s&ichtbar", "Lotstrecke ak&tiv",
+    linien_zeile<TLotStrecke>("Lotstrecke s&ichtbar", "Lotstrecke ak&tiv",
                               "&Liste aller Lotstrecken"),
-    art_zeile<TLotfusspunkt, p_menue<TLotfusspunkt>>(2, "p_kontext_menu", "Lotfusspunkt s&ichtbar",
+    art_zeile<TLotfusspunkt, p_menue<TLotfusspunkt>>("p_kontext_menu", "Lotfusspunkt s&ichtbar",
                                                      "Lotfusspunkt ak&tiv",
                                                      "&Liste aller Lotfusspunkte"),
     // (its active caption is spelt as its users know it)
-    linien_zeile<TLotgerade>(10, "Lotgerade s&ichtbar", "Logerade ak&tiv",
+    linien_zeile<TLotgerade>("Lotgerade s&ichtbar", "Logerade ak&tiv",
                              "&Liste aller Lotgeraden"),
-    art_zeile<TSchnittpunkt, p_menue<TSchnittpunkt>>(3, "p_kontext_menu", "Schnittpunkt s&ichtbar",
+    art_zeile<TSchnittpunkt, p_menue<TSchnittpunkt>>("p_kontext_menu", "Schnittpunkt s&ichtbar",
                                                      "Schnittpunkt ak&tiv",
                                                      "&Liste aller Schnittpunkte"),
-    art_zeile<W1, w_menue<W1, true>>(11, "w_kontext_menu", "Winkelhalbierende s&ichtbar",
+    art_zeile<W1, w_menue<W1, true>>("w_kontext_menu", "Winkelhalbierende s&ichtbar",
                                      "Winkelhalbierende ak&tiv", nullptr),
-    art_zeile<W2, w_menue<W2, false>>(12, "w_kontext_menu", "Winkelhalbierende s&ichtbar",
+    art_zeile<W2, w_menue<W2, false>>("w_kontext_menu", "Winkelhalbierende s&ichtbar",
                                       "Winkelhalbierende ak&tiv", nullptr),
-    linien_zeile<TSenkrechte>(13, "Senkrechte s&ichtbar", "Senkrechte ak&tiv",
+    linien_zeile<TSenkrechte>("Senkrechte s&ichtbar", "Senkrechte ak&tiv",
                               "&Liste aller Senkrechten"),
-    art_zeile<TSpiegelpunkt, spl_menue>(4, "spl_kontext_menu", nullptr, nullptr, nullptr,
+    art_zeile<TSpiegelpunkt, spl_menue>("spl_kontext_menu", nullptr, nullptr, nullptr,
                                         verbindungslinie_form, verbindungslinie_farbe),
 };
 

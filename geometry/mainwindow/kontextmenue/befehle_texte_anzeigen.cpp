@@ -179,17 +179,15 @@ bool rahmen_form() {
 // --- The kinds' rows ------------------------------------------------------------------------
 
 constexpr kontext_art arten[] = {
-    art_zeile<TTextelement, te_menue>(17, "te_kontext_menu", nullptr, nullptr, nullptr,
+    art_zeile<TTextelement, te_menue>("te_kontext_menu", nullptr, nullptr, nullptr,
                                       rahmen_form<TTextelement>),
-    art_zeile<TWinkelelement, wi_menue>(18, "wi_kontext_menu", nullptr, nullptr, nullptr,
+    art_zeile<TWinkelelement, wi_menue>("wi_kontext_menu", nullptr, nullptr, nullptr,
                                         rahmen_form<TWinkelelement>),
-    art_zeile<TLaengenelement, la_menue>(19, "la_kontext_menu", nullptr, nullptr, nullptr,
+    art_zeile<TLaengenelement, la_menue>("la_kontext_menu", nullptr, nullptr, nullptr,
                                          rahmen_form<TLaengenelement>),
-    art_zeile<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>(
-        20, "wis_kontext_menu", "Winkelstrahl s&ichtbar", "Winkelstrahl ak&tiv",
+    art_zeile<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>("wis_kontext_menu", "Winkelstrahl s&ichtbar", "Winkelstrahl ak&tiv",
         "&Liste aller Winkelstrahlen"),
-    art_zeile<TWinkelgerade, wis_menue<TWinkelgerade, false>>(
-        21, "wis_kontext_menu", "Winkelgerade s&ichtbar", "Winkelgerade ak&tiv",
+    art_zeile<TWinkelgerade, wis_menue<TWinkelgerade, false>>("wis_kontext_menu", "Winkelgerade s&ichtbar", "Winkelgerade ak&tiv",
         "&Liste aller Winkelgeraden"),
 };
 

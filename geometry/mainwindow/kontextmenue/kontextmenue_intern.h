@@ -50,15 +50,13 @@ struct menue_angaben {
 };
 
 // One row per object kind: its `listennummer` (which also keys its selection in the main
-// window's state record), its place in the order the selections are asked (by rising rank,
-// one rank per kind), the menu a right press on one of its objects opens, the captions that
+// window's state record and its pointer row, whose hover rank orders the asking), the menu a right press on one of its objects opens, the captions that
 // name the kind in that menu, and how the menu is primed from the selected object. The last
 // two are the kind's share of the line style and colour commands every line, frame and
 // connecting line shares (`rmsform_setzen`, `rmsfarbe_setzen`); nullptr for a kind with
 // commands of its own.
 struct kontext_art {
   std::size_t listennummer;
-  int rang;
   const char* menue;     // object name of the menu
   const char* sichtbar;  // the kind's captions of the visible, active and list items;
   const char* aktiv;     // nullptr where the menu's own caption stays
@@ -149,10 +147,10 @@ bool wenn_gewaehlt(const kontext_art& a) {
 
 // The row of T's kind, primed by `F`.
 template <class T, void (*F)(const T&, const kontext_art&)>
-constexpr kontext_art art_zeile(int rang, const char* menue, const char* sichtbar,
+constexpr kontext_art art_zeile(const char* menue, const char* sichtbar,
                                 const char* aktiv, const char* liste,
                                 bool (*linienform)() = nullptr, bool (*linienfarbe)() = nullptr) {
-  return {objektart_angaben<T>::nummer, rang,       menue,      sichtbar, aktiv, liste,
+  return {objektart_angaben<T>::nummer, menue,      sichtbar, aktiv, liste,
           wenn_gewaehlt<T, F>,          linienform, linienfarbe};
 }
 

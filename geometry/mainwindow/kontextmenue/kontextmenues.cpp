@@ -30,23 +30,19 @@ const std::array<familie, 3>& familien() {
   return f;
 }
 
-// The kinds' rows at their list numbers. Every list number has one row and every rank is
-// given once: no kind is asked twice or never.
+// The kinds' rows at their list numbers. Every list number has one row: no kind is asked
+// twice or never.
 using art_tabelle = std::array<const kontext_art*, anzahl_listen>;
 
 art_tabelle arten_sammeln() {
   art_tabelle t{};
-  std::array<int, anzahl_listen> raenge{};
   for (const familie& f : familien()) {
     for (const kontext_art& a : f.arten) {
       assert(a.listennummer < anzahl_listen && !t[a.listennummer]);
-      assert(a.rang >= 0 && a.rang < static_cast<int>(anzahl_listen));
       t[a.listennummer] = &a;
-      ++raenge[static_cast<std::size_t>(a.rang)];
     }
   }
   assert(std::ranges::none_of(t, [](const kontext_art* a) { return a == nullptr; }));
-  assert(std::ranges::all_of(raenge, [](int n) { return n == 1; }));
   return t;
 }
 
@@ -171,7 +167,11 @@ void rmsfarbe_setzen() {
 QMenu* kontextmenue_vorbereiten() {
   static const std::vector<const kontext_art*> reihe = [] {
     std::vector<const kontext_art*> r(arten().begin(), arten().end());
-    std::sort(r.begin(), r.end(), [](auto* x, auto* y) { return x->rang < y->rang; });
+    // The selections are asked in the pointer's hover order, the order a press found them.
+    const auto rang = [](const kontext_art* a) {
+      return schritte::zeigerart_von(a->listennummer).rang;
+    };
+    std::sort(r.begin(), r.end(), [&](auto* x, auto* y) { return rang(x) < rang(y); });
     return r;
   }();
   for (const kontext_art* a : reihe)

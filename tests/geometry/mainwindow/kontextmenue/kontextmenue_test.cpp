@@ -182,6 +182,24 @@ TEST_F(Kontextmenue, MenusAndItemsAreFoundByNameAndEndWithTheClosingItem) {
   EXPECT_FALSE(item("rm_slaenge").isCheckable());
 }
 
+// With several selections the menu of the kind the pointer looks at first opens: the
+// midpoint comes before the segment, although the segment's list comes first.
+TEST_F(Kontextmenue, SeveralSelectionsOpenTheMenuInHoverOrder) {
+  punkt("P01", 0, 0);
+  punkt("P02", 2.5, 0);
+  mittelpunkt("M01", "P01", "P02");
+  linie("s01", "P01", "P02");
+
+  z.auswahl[listennummer_strecken_liste] = 0;
+  z.auswahl[listennummer_mittelpunkt_liste] = 0;
+  EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("p_kontext_menu"));
+  z.auswahl[listennummer_punkt_liste] = 1;
+  EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("pp_kontext_menu"));
+  z.auswahl[listennummer_punkt_liste] = -1;
+  z.auswahl[listennummer_mittelpunkt_liste] = -1;
+  EXPECT_EQ(kontextmenue_vorbereiten(), kontextmenue("s_kontext_menu"));
+}
+
 TEST_F(Kontextmenue, PreparationOfSegmentsPointsAndAngleRays) {
   EXPECT_EQ(kontextmenue_vorbereiten(), nullptr);  // nothing selected
   z.auswahl[listennummer_strecken_liste] = 3;      // beyond the list: counts as none
