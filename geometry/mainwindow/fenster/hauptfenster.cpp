@@ -528,12 +528,8 @@ void TForm1::FormShow() {
 
   e.konstruktion_begonnen = false;
   e.binden_modus = false;
-  for (std::size_t liste :
-       {listennummer_punkt_liste, listennummer_strecken_liste, listennummer_strahl_liste,
-        listennummer_geraden_liste, listennummer_mittelsenkrechten_liste,
-        listennummer_lotstrecken_liste, listennummer_lotgeraden_liste}) {
-    werkzeug_flag(werkzeug{liste}, e) = false;
-  }
+  for (const werkzeug_angaben& a : werkzeuge())
+    if (a.beim_ersten_zeigen_aus) werkzeug_flag(a.art, e) = false;
   rueckgaengig_freigeben(false);
 
   for (const optionen_marke& m : optionen_marken()) {

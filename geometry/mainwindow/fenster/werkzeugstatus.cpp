@@ -10,7 +10,6 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
-#include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/konstruktion.h"
 #include "platform/gui/cursor_tabelle.h"
 #include "platform/gui/sanduhr.h"
@@ -43,8 +42,8 @@ bool TForm1::zeichenaktion_abbrechen() {
       bool& flag = werkzeug_flag(a.art, e);
       if (!flag) continue;
       hoch(knopf19);
-      if (a.art == werkzeug{listennummer_textelement_liste}) {
-        if (QWidget* t = fenster("Tform6"); t && t->isVisible()) t->close();
+      if (!a.schliesst_beim_ende.empty()) {
+        if (QWidget* t = fenster(a.schliesst_beim_ende); t && t->isVisible()) t->close();
       }
       hoch(werkzeugknopf(a.art));
       flag = false;
@@ -52,10 +51,7 @@ bool TForm1::zeichenaktion_abbrechen() {
         e.konstruktion_begonnen = false;
       } else if (a.halb == halbes_objekt::zuruecknehmen && e.konstruktion_begonnen) {
         rueckgaengig();
-        // A circle's intersection is two points under construction: both go.
-        if (a.art == werkzeug{listennummer_schnittpunkt_liste} &&
-            mauszustand().zweiter_schnittpunkt)
-          rueckgaengig();
+        if (a.zweites_halbes && a.zweites_halbes()) rueckgaengig();
         e.konstruktion_begonnen = false;
       }
       getroffen = true;

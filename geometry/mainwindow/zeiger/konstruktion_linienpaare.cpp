@@ -340,8 +340,13 @@ using g = werkzeuggruppe;
 using enum halbes_objekt;
 
 // clang-format off
+// A circle's intersection is two points under construction: ending the tool takes both.
+bool zweiter_schnittpunkt_offen() { return mauszustand().zweiter_schnittpunkt; }
+
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
-    {.angaben = {werkzeug{listennummer_schnittpunkt_liste}, "schnittpunkt_knopf", zuruecknehmen},
+    {.angaben = {.art = werkzeug{listennummer_schnittpunkt_liste},
+                 .knopf = "schnittpunkt_knopf",
+                 .halb = zuruecknehmen, .zweites_halbes = zweiter_schnittpunkt_offen},
      .flag = flag_von<&v::schnittpunkt_vorgaben>,
      .nimmt = nimmt_linie | nimmt_kreis | nimmt_kurve,
      .schritt = schnittpunkt_schritt, .schrittrang = 5,
@@ -365,7 +370,9 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                "Modus Winkelhalbierende/Gerade darstellen aktiv",
                " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
      .zeichnen = {11, "WinkelhalbierendeGerade2", "Winkel&halbierende (Gerade)"}},
-    {.angaben = {werkzeug{listennummer_textelement_liste}, "text_knopf", zuruecknehmen},
+    {.angaben = {.art = werkzeug{listennummer_textelement_liste},
+                 .knopf = "text_knopf",
+                 .halb = zuruecknehmen, .schliesst_beim_ende = "Tform6"},
      .flag = flag_von<&v::textelement_vorgaben>, .nimmt = nimmt_punkt | nimmt_linie,
      .schritt = text_anker_schritt, .schrittrang = 11, .erster_punkt_blinkt = true,
      .ort_schritt = text_platzieren, .ort_erst_begonnen = true,

@@ -314,14 +314,18 @@ constexpr unsigned punkt_und_linie = nimmt_punkt | nimmt_linie;
 
 // clang-format off
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
-    {.angaben = {werkzeug{listennummer_lotstrecken_liste}, "lotstrecken_knopf", zuruecknehmen},
+    {.angaben = {.art = werkzeug{listennummer_lotstrecken_liste},
+                 .knopf = "lotstrecken_knopf",
+                 .halb = zuruecknehmen, .beim_ersten_zeigen_aus = true},
      .flag = flag_von<&v::lotstrecken_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { lot_schritt(u, false); }, .schrittrang = 3,
      .erster_punkt_blinkt = true,
      .knopf = {7, g::andere, "lotstrecken_knopfClick", "Lotstrecke",
                "Modus Lotstrecke zeichnen aktiv", " Punkt der Lotstrecke festlegen", true},
      .zeichnen = {8, "Lotstrecke2", "&Lotstrecke"}},
-    {.angaben = {werkzeug{listennummer_lotgeraden_liste}, "lotgeraden_knopf", zuruecknehmen},
+    {.angaben = {.art = werkzeug{listennummer_lotgeraden_liste},
+                 .knopf = "lotgeraden_knopf",
+                 .halb = zuruecknehmen, .beim_ersten_zeigen_aus = true},
      .flag = flag_von<&v::lotgeraden_vorgaben>, .nimmt = punkt_und_linie,
      .schritt = [](maus_umgebung& u) { lot_schritt(u, true); }, .schrittrang = 4,
      .erster_punkt_blinkt = true,

@@ -37,6 +37,13 @@ struct werkzeug_angaben {
   werkzeug art;
   std::string_view knopf;  // name of its button: "punkt_knopf", ...
   halbes_objekt halb;
+  // The dialog its end closes when it is open (the text tool's "Tform6"), or none.
+  std::string_view schliesst_beim_ende{};
+  // Whether its end takes back a second half-built object too (the second point of a
+  // circle's intersection).
+  bool (*zweites_halbes)() = nullptr;
+  // The first show switches it off, whatever the settings file left.
+  bool beim_ersten_zeigen_aus = false;
 };
 // One row per tool, in the order in which ending a running action looks at them: the
 // kinds' list order, then the region export. Each comes from its tool's pointer row,

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+
 #include "geometry/mainwindow/fenster/werkzeuge.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/objects/koordinaten.h"
@@ -271,6 +274,38 @@ TEST_F(Werkzeuge, KreisschnittAbgebrochenLaesstKeinenPunktZurueck) {
   klick("abbruch_knopf");
   EXPECT_TRUE(konstruktion().schnittpunkt_liste.empty());
   EXPECT_EQ(konstruktion().aktionsliste, (std::vector<std::int32_t>{1, 1, 25}));
+}
+
+// Ending the text tool closes its open text dialog; ending another tool leaves it open.
+TEST_F(Werkzeuge, NurDasEndeDesTextwerkzeugsSchliesstDenTextdialog) {
+  QWidget dialog;
+  form->fenster_eintragen("Tform6", &dialog);
+  dialog.show();
+  klick("strecken_knopf");
+  klick("strecken_knopf");
+  EXPECT_TRUE(dialog.isVisible());
+  klick("text_knopf");
+  klick("text_knopf");
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// The first show switches off the tools of points and of straight lines that a settings
+// file may have left on, and leaves the others as they were.
+TEST_F(Hauptfenster, ErstesZeigenSchaltetDiePunktUndLinienwerkzeugeAus) {
+  fenster_mit_ini();
+  for (const werkzeug_angaben& a : werkzeuge()) werkzeug_flag(a.art) = true;
+  form->show();
+  QTRY_VERIFY(form->formshow_gelaufen());
+  const std::size_t aus[] = {listennummer_punkt_liste,         listennummer_strecken_liste,
+                             listennummer_strahl_liste,        listennummer_geraden_liste,
+                             listennummer_mittelsenkrechten_liste, listennummer_lotstrecken_liste,
+                             listennummer_lotgeraden_liste};
+  for (const werkzeug_angaben& a : werkzeuge()) {
+    const bool soll_aus =
+        std::ranges::find(aus, static_cast<std::size_t>(a.art)) != std::end(aus);
+    EXPECT_EQ(werkzeug_flag(a.art), !soll_aus) << a.knopf;
+  }
+  for (const werkzeug_angaben& a : werkzeuge()) werkzeug_flag(a.art) = false;
 }
 
 TEST_F(Werkzeuge, TextdialogRechtsNebenDemZeiger) {
