@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "common/kern/term.h"
 #include "platform/kern/ordner.h"
@@ -191,7 +192,18 @@ struct satzzeilen {
 // rows without a line does not matter.
 std::vector<einstellungs_zeile> einordnen(std::vector<einstellungs_zeile> zeilen,
                                           std::vector<einstellungs_zeile> arten) {
-  std::ranges::stable_sort(arten, {}, zeilennummer);
+  // In line order, rows of one line (none today) in their own order. Sorted through an
+  // index: the address sanitizer takes the temporary buffer of a stable sort of these rows
+  // for a mismatched allocation.
+  std::vector<std::size_t> folge(arten.size());
+  for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = i;
+  std::ranges::sort(folge, {}, [&arten](std::size_t i) {
+    return std::pair(zeilennummer(arten[i]), i);
+  });
+  std::vector<einstellungs_zeile> sortiert;
+  sortiert.reserve(arten.size());
+  for (std::size_t i : folge) sortiert.push_back(std::move(arten[i]));
+  arten = std::move(sortiert);
   std::vector<einstellungs_zeile> alle;
   alle.reserve(zeilen.size() + arten.size());
   auto art = arten.begin();
