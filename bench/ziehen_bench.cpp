@@ -22,6 +22,7 @@
 
 #include "bench/maschine.h"
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/mainwindow/arten/arten.h"
 #include "geometry/mainwindow/fenster/export.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
@@ -104,6 +105,8 @@ bool einrichten() {
   }
   if (!zeichenflaeche_anlegen()) return false;
   neuzeichnen();
+  // The pointer walks the kinds' rows, which the program hands down at its start.
+  fensterarten_eintragen();
   maus_erweiterungen& e = mauserweiterungen();
   e.ziehen_oder_gummilinie = [](std::int32_t x, std::int32_t y) {
     ziehen_oder_gummilinie(fenster, x, y);

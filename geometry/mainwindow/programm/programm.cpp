@@ -12,6 +12,7 @@
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/mainwindow/arten/arten.h"
 #include "geometry/mainwindow/anschluss/animation.h"
 #include "geometry/mainwindow/anschluss/dialog_anschluss.h"
 #include "geometry/mainwindow/anschluss/drucken.h"
@@ -104,6 +105,7 @@ void form_erzeugung::erzeugen(TForm1& hauptfenster) const {
 }
 
 programm::programm() {
+  fensterarten_eintragen();
   QApplication::setApplicationName("Zanvo Geometrie");
   hinweis_zeiten_setzen(100, 15000);
 }

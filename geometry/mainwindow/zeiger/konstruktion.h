@@ -41,8 +41,8 @@ inline constexpr gestalten linien_und_kreise = gestalt_linie | gestalt_kreis;
 inline constexpr gestalten traeger = gestalt_linie | gestalt_kreis | gestalt_kurve;
 
 // The pointer's row of a kind: everything the handlers, the hit tests and the hover need
-// of it. Each family file of the steps (konstruktion_*.cpp) holds the rows of its kinds
-// beside their steps; the handlers walk the rows and name no kind.
+// of it. Each family file of the kinds (geometry/mainwindow/arten/) holds the rows of its
+// kinds beside their steps; the handlers walk the rows and name no kind.
 struct zeigerart {
   // Its place in hover order: the move's hit tests, the description of the object under
   // the pointer and every pick look at the kinds by rising rank (points first). One rank
@@ -85,10 +85,6 @@ struct zeigerart {
 const std::array<zeigerart, anzahl_listen>& zeigerarten();
 // The row of the kind with this list number.
 const zeigerart& zeigerart_von(std::size_t listennummer);
-// The rows each family file brings.
-std::span<const zeigerart> zeigerarten_punkte();
-std::span<const zeigerart> zeigerarten_punkt_linie();
-std::span<const zeigerart> zeigerarten_linienpaare();
 
 // What a tool takes, for the cursor over an object; a bit each.
 enum nimmt : unsigned {
@@ -132,12 +128,19 @@ bool& flag_von(einstellungen_zustand& e) {
   return (e.*vorgaben).werkzeug_aktiv;
 }
 
-// One row per tool, in the order of `werkzeuge()` (zustand.h); and the rows each family
-// file brings.
+// One row per tool, in the order of `werkzeuge()` (zustand.h).
 std::span<const werkzeugzeile> werkzeugzeilen();
-std::span<const werkzeugzeile> werkzeuge_punkte();
-std::span<const werkzeugzeile> werkzeuge_punkt_linie();
-std::span<const werkzeugzeile> werkzeuge_linienpaare();
+
+// The rows of the kinds and tools one family file of the window brings. The kinds' family
+// files sit above this room (geometry/mainwindow/arten/), so the program hands their rows
+// down at start, before any window is made; the tables above are built from them at their
+// first use and every kind must be there by then.
+struct zeigerfamilie {
+  std::span<const zeigerart> arten;
+  std::span<const werkzeugzeile> werkzeuge;
+};
+void familie_eintragen(zeigerfamilie f);
+std::span<const zeigerfamilie> eingetragene_familien();
 
 // Whether a tool that is on takes `was` (bits of `nimmt`).
 bool werkzeug_nimmt(unsigned was);

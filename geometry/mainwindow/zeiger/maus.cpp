@@ -1,5 +1,7 @@
 #include "geometry/mainwindow/zeiger/maus.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "geometry/files/programm_helfer.h"
@@ -29,12 +31,24 @@ namespace schritte {
 
 namespace {
 
+std::vector<zeigerfamilie>& familien() {
+  static std::vector<zeigerfamilie> f;
+  return f;
+}
+
 // Each family file brings the rows of its kinds; here they stand in hover order, each at
 // its rank.
 std::array<zeigerart, anzahl_listen> tabelle_bauen() {
   std::array<zeigerart, anzahl_listen> tabelle{};
-  for (auto familie : {zeigerarten_punkte, zeigerarten_punkt_linie, zeigerarten_linienpaare})
-    for (const zeigerart& r : familie()) tabelle[r.rang] = r;
+  std::array<bool, anzahl_listen> da{};
+  for (const zeigerfamilie& f : familien())
+    for (const zeigerart& r : f.arten) {
+      assert(r.rang < anzahl_listen && !da[r.rang] && "one row per rank");
+      tabelle[r.rang] = r;
+      da[r.rang] = true;
+    }
+  assert(std::all_of(da.begin(), da.end(), [](bool d) { return d; }) &&
+         "every kind's row was handed down before the first use");
   return tabelle;
 }
 
@@ -46,6 +60,10 @@ std::array<std::size_t, anzahl_listen> raenge_bauen() {
 }
 
 }  // namespace
+
+void familie_eintragen(zeigerfamilie f) { familien().push_back(f); }
+
+std::span<const zeigerfamilie> eingetragene_familien() { return familien(); }
 
 const std::array<zeigerart, anzahl_listen>& zeigerarten() {
   static const std::array<zeigerart, anzahl_listen> tabelle = tabelle_bauen();

@@ -28,9 +28,8 @@ struct werkzeugtabelle {
 
 werkzeugtabelle tabelle_bauen() {
   std::array<const schritte::werkzeugzeile*, anzahl_listen + 1> nach_wert{};
-  for (auto familie : {schritte::werkzeuge_punkte, schritte::werkzeuge_punkt_linie,
-                       schritte::werkzeuge_linienpaare})
-    for (const schritte::werkzeugzeile& w : familie())
+  for (const schritte::zeigerfamilie& f : schritte::eingetragene_familien())
+    for (const schritte::werkzeugzeile& w : f.werkzeuge)
       nach_wert[static_cast<std::size_t>(w.angaben.art)] = &w;
   nach_wert[static_cast<std::size_t>(werkzeug::bildausschnitt)] = &bildausschnitt_zeile;
   werkzeugtabelle t;

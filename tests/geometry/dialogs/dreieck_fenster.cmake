@@ -2,4 +2,4 @@
 # opener of the main window.
 zanvo_test(test_zirko_dreieck_fenster
   SOURCES dreieck_fenster_test.cpp
-  LIBS zirko_programm Qt6::Test GUI)
+  LIBS zirko_fensterarten_test Qt6::Test GUI)

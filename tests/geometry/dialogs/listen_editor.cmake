@@ -2,4 +2,4 @@
 # keys, activation, row guard and the members' own behaviour.
 zanvo_test(test_zirko_listen_editor
   SOURCES listen_editor_test.cpp
-  LIBS zirko_dialoge zirko_hauptfenster Qt6::Test GUI)
+  LIBS zirko_fensterarten_test zirko_dialoge Qt6::Test GUI)

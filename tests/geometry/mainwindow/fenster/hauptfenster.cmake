@@ -3,4 +3,4 @@
 # with its files, and the whole start with the splash.
 zanvo_test(test_zirko_hauptfenster
   SOURCES hauptfenster_test.cpp start_test.cpp
-  LIBS zirko_programm GUI)
+  LIBS zirko_fensterarten_test GUI)

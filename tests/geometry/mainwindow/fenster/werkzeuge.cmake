@@ -1,2 +1,2 @@
 # The tool buttons, the drawing menu and the pointer on the real main window.
-zanvo_test(test_zirko_werkzeuge SOURCES werkzeuge_test.cpp LIBS zirko_programm GUI)
+zanvo_test(test_zirko_werkzeuge SOURCES werkzeuge_test.cpp LIBS zirko_fensterarten_test GUI)

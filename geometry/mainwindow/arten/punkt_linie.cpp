@@ -6,6 +6,7 @@
 #include <span>
 #include <type_traits>
 
+#include "geometry/mainwindow/arten/arten_intern.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/treffer.h"
@@ -139,7 +140,7 @@ constexpr zeigerart spiegelpunktzeile() {
 }
 
 // clang-format off
-constexpr zeigerart zeilen[] = {
+constexpr zeigerart zeigerzeilen[] = {
     zeigerzeile<TLotStrecke>(9, "TForm24", gestalt_linie, 1,
         treffer::linie_unter_maus<TLotStrecke, linienregel::strecke, treffer::linien_zeiger>,
         lotstrecke_beschreibung,
@@ -187,8 +188,6 @@ constexpr zeigerart zeilen[] = {
 // clang-format on
 
 }  // namespace
-
-std::span<const zeigerart> zeigerarten_punkt_linie() { return zeilen; }
 
 // --- Perpendicular segment and line ------------------------------------------------------
 
@@ -369,6 +368,11 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
 
 }  // namespace
 
-std::span<const werkzeugzeile> werkzeuge_punkt_linie() { return werkzeugzeilen_hier; }
 
 }  // namespace zirko::schritte
+
+namespace zirko::arten {
+
+fensterfamilie punkt_linie() { return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier}}; }
+
+}  // namespace zirko::arten

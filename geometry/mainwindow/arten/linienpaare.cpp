@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "geometry/mainwindow/arten/arten_intern.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/treffer.h"
@@ -60,7 +61,7 @@ std::string winkelanzeige_beschreibung(std::int32_t i) {
 }
 
 // clang-format off
-constexpr zeigerart zeilen[] = {
+constexpr zeigerart zeigerzeilen[] = {
     als_punkt<TSchnittpunkt>(
         zeigerzeile<TSchnittpunkt>(3, "TForm18",
             gestalt_punkt, 0, treffer::punkt_unter_maus<TSchnittpunkt, treffer::punkt_zeiger>,
@@ -95,8 +96,6 @@ constexpr zeigerart zeilen[] = {
 // clang-format on
 
 }  // namespace
-
-std::span<const zeigerart> zeigerarten_linienpaare() { return zeilen; }
 
 namespace {
 
@@ -391,6 +390,11 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
 
 }  // namespace
 
-std::span<const werkzeugzeile> werkzeuge_linienpaare() { return werkzeugzeilen_hier; }
 
 }  // namespace zirko::schritte
+
+namespace zirko::arten {
+
+fensterfamilie linienpaare() { return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier}}; }
+
+}  // namespace zirko::arten

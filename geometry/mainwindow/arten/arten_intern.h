@@ -1,0 +1,17 @@
+#pragma once
+// What one family file of the kinds brings: the rows of its kinds for every part of the
+// window. Each family file (punkte.cpp, punkt_linie.cpp, linienpaare.cpp) holds the rows
+// beside the steps and commands they name; arten.cpp hands them down.
+#include "geometry/mainwindow/zeiger/konstruktion.h"
+
+namespace zirko::arten {
+
+struct fensterfamilie {
+  schritte::zeigerfamilie zeiger;
+};
+
+fensterfamilie punkte();
+fensterfamilie punkt_linie();
+fensterfamilie linienpaare();
+
+}  // namespace zirko::arten
