@@ -1,74 +1,13 @@
-// The list editors of the five point kinds.
+// The list editors of the constructed point kinds other than the midpoint.
+#include "geometry/dialogs/listen_formen.h"
 #include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/objects/lotfusspunkt.h"
-#include "geometry/objects/mittelpunkt.h"
-#include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/spiegelpunkt.h"
 
 namespace zirko {
 
 namespace {
-
-// The three display flags and the visible/active pair of the shared point menu.
-template <class T>
-void punktmenue(const T& o, const menue_vorbereitung& m) {
-  m.haken("rm_pko_ausgeben", o.koordinaten_sichtbar());
-  m.haken("rm_phi_ausgeben", o.hilfslinien_sichtbar());
-  m.haken("rm_pna_ausgeben", o.beschriftung_sichtbar());
-  m.text("rm_sichtbar", "Punkt s&ichtbar");
-  m.haken("rm_sichtbar", o.sichtbar());
-  m.text("rm_aktiv", "Punkt ak&tiv");
-  m.haken("rm_aktiv", o.aktiv());
-}
-
-editor_beschreibung punkte() {
-  editor_beschreibung b =
-      grundlage("Punkte bearbeiten", "Punkte", {300, 222}, "pp_kontext_menu", 10, 60, "");
-  b.zeilen_index = false;
-  b.auswahl_immer = false;
-  tabelle<TPunkt> t(b);
-  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild", "aktuelle Punktfarbe",
-               true, [](tabelle<TPunkt>& k) { k.aktion(doppelklick::koordinaten, 0).mit_position(); });
-  t.flag("fixiert:", "s_fixiert", "Punkt kann nicht bewegt werden", [](const TPunkt& o) {
-     return o.fixiert();
-   }).schalter(10, &TPunkt::fixiert, &TPunkt::setze_fixiert);
-  // Switching it on snaps the point onto its carrier at once.
-  t.flag("gebunden:", "s_gebunden", "Punkt ist an ein Linienobjekt gebunden", [](const TPunkt& o) {
-     return o.gebunden();
-   }).schalter(11, &TPunkt::gebunden, &TPunkt::setze_gebunden);
-  t.text("gebunden an:", "s_gebunden_an", "gebunden an das genannte Linienobjekt",
-         [](const TPunkt& o) { return o.gebunden_an().substr(0, 10); });
-  t.menue([](const TPunkt& o, const menue_vorbereitung& m) {
-    m.haken("rm_ppko_ausgeben", o.koordinaten_sichtbar());
-    m.haken("rm_pphi_ausgeben", o.hilfslinien_sichtbar());
-    m.haken("rm_ppna_ausgeben", o.beschriftung_sichtbar());
-    m.text("rm_pp_sichtbar", "Punkt s&ichtbar");
-    m.haken("rm_pp_sichtbar", o.sichtbar());
-    m.text("rm_pp_aktiv", "Punkt ak&tiv");
-    m.haken("rm_pp_aktiv", o.aktiv());
-    m.haken("rm_pp_fixiert", o.fixiert());
-    m.haken("rm_pp_gebunden", o.gebunden());
-    m.text("rm_pp_linie", m.hat_haken("rm_pp_gebunden")
-                              ? ("binden an Linienobjekt (" + o.gebunden_an() + ")").substr(0, 30)
-                              : std::string("binden an Linienobjekt"));
-  });
-  return b;
-}
-
-editor_beschreibung mittelpunkte() {
-  editor_beschreibung b = grundlage("Mittelpunkte bearbeiten", "Mittelpunkte", {289, 265},
-                                    "p_kontext_menu", 10, 60, "Punkte");
-  tabelle<TMittelpunkt> t(b);
-  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt1),
-          setze<TMittelpunkt>(&TMittelpunkt::setze_punkt1));
-  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt2),
-          setze<TMittelpunkt>(&TMittelpunkt::setze_punkt2));
-  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
-               "aktuelle Mittelpunktfarbe", true);
-  t.menue(punktmenue<TMittelpunkt>);
-  return b;
-}
 
 editor_beschreibung lotfusspunkte() {
   editor_beschreibung b = grundlage("Lotfusspunkte bearbeiten", "Lotfusspunkte", {273, 242},
@@ -166,14 +105,9 @@ editor_beschreibung spiegelpunkte() {
 
 using E = einstellungen_zustand;
 // The menu items that name their object, by menu.
-constexpr namens_punkt pp_namen[] = {{"rm_ppwerte", "Koordinaten&werte ("}};
-constexpr namens_punkt p_namen[] = {{"rm_pForm", "&Form ("}};
 constexpr namens_punkt spl_namen[] = {{"rm_splform", "Punkt&form ("}};
 // Each point kind is a parent of the point source and has its point record.
 constexpr listen_art zeilen[] = {
-    punktart_zeile<TPunkt, &E::punkt_vorgaben>({"TForm15", punkte}, quelle_punkte, pp_namen),
-    punktart_zeile<TMittelpunkt, &E::mittelpunkt_vorgaben>({"TForm16", mittelpunkte},
-                                                           quelle_punkte, p_namen),
     punktart_zeile<TLotfusspunkt, &E::lotfusspunkt_vorgaben>({"TForm17", lotfusspunkte},
                                                              quelle_punkte, p_namen),
     punktart_zeile<TSchnittpunkt, &E::schnittpunkt_vorgaben>({"TForm18", schnittpunkte},
