@@ -1,9 +1,7 @@
-// The list editors of text elements, angle displays and the rays and lines at an angle.
+// The list editors of text elements and angle displays.
 #include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/objects/textelement.h"
 #include "geometry/objects/winkelelement.h"
-#include "geometry/objects/winkelgerade.h"
-#include "geometry/objects/winkelstrahl.h"
 
 namespace zirko {
 
@@ -51,34 +49,6 @@ editor_beschreibung winkelanzeigen() {
   return b;
 }
 
-template <class T>
-editor_beschreibung winkel_art(std::string caption, std::string plural, std::string art) {
-  editor_beschreibung b = grundlage(std::move(caption), std::move(plural), {272, 235},
-                                    "wis_kontext_menu", 10, 60, "Punkt- und Linienelement");
-  tabelle<T> t(b);
-  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
-  t.combo("Linie:", "s_linie", quelle_linien, lies<T>(&T::linie), setze<T>(&T::setze_linie));
-  linien_felder(t, "Koordinaten des Anfangspunktes", "Koordinaten des Hilfspunktes");
-  t.text("Winkel:", "s_winkel", "", [](const T& o) { return listen_grad(o.winkel(), 2, false); });
-  t.menue([art](const T& o, const menue_vorbereitung& m) {
-    m.text("rm_wisWinkelangeben", winkel_angeben_caption(o.winkel(), o.name()));
-    m.haken("rm_wisna_ausgeben", o.beschriftung_sichtbar());
-    m.text("rm_wissichtbar", art + " s&ichtbar");
-    m.haken("rm_wissichtbar", o.sichtbar());
-    m.text("rm_wisaktiv", art + " ak&tiv");
-    m.haken("rm_wisaktiv", o.aktiv());
-  });
-  return b;
-}
-
-editor_beschreibung winkelstrahlen() {
-  return winkel_art<TWinkelstrahl>("Winkelstrahlen bearbeiten", "Winkelstrahlen", "Winkelstrahl");
-}
-
-editor_beschreibung winkelgeraden() {
-  return winkel_art<TWinkelgerade>("Winkelgeraden bearbeiten", "Winkelgeraden", "Winkelgerade");
-}
-
 using E = einstellungen_zustand;
 // The menu items that name their object, by menu.
 constexpr namens_punkt te_namen[] = {{"rm_tetext", "&Text ("}};
@@ -91,11 +61,6 @@ constexpr listen_art zeilen[] = {
         {"TForm31", textelemente}, quelle_keine, "Textelementrahmen", te_namen),
     rahmenart_zeile<TWinkelelement, &E::winkelanzeige_vorgaben>(
         {"TForm35", winkelanzeigen}, quelle_keine, "Winkelelementrahmen", wi_namen),
-    // Their menu names its object in the angle's item (`winkel_angeben_caption`).
-    linienart_zeile<TWinkelstrahl, &E::winkelstrahl_vorgaben>({"TForm37", winkelstrahlen},
-                                                              quelle_linien, "Winkelstrahlen"),
-    linienart_zeile<TWinkelgerade, &E::winkelgeraden_vorgaben>({"TForm38", winkelgeraden},
-                                                               quelle_linien, "Winkelgeraden"),
 };
 }  // namespace
 
