@@ -133,11 +133,7 @@ std::span<const listen_art> listen_arten() {
   static const std::array<listen_art, anzahl_listen> zeilen = [] {
     std::array<listen_art, anzahl_listen> z{};
     std::array<bool, anzahl_listen> da{};
-    std::vector<std::span<const listen_art>> familien = listen_familien();
-    for (const std::span<const listen_art> alt :
-         {punkt_listen_arten(), linien_listen_arten(), weitere_listen_arten()})
-      familien.push_back(alt);
-    for (const std::span<const listen_art> familie : familien) {
+    for (const std::span<const listen_art> familie : listen_familien()) {
       for (const listen_art& a : familie) {
         assert(a.liste < anzahl_listen && !da[a.liste]);
         assert(!a.klasse.empty() && a.beschreibung);
