@@ -118,12 +118,22 @@ listen_editor_dienste& listen_dienste() {
 
 // --- The rows of the list kinds -------------------------------------------------------------
 
+namespace {
+std::vector<std::span<const listen_art>>& listen_familien() {
+  static std::vector<std::span<const listen_art>> f;
+  return f;
+}
+}  // namespace
+
+void listen_arten_eintragen(std::span<const listen_art> familie) {
+  listen_familien().push_back(familie);
+}
+
 std::span<const listen_art> listen_arten() {
   static const std::array<listen_art, anzahl_listen> zeilen = [] {
     std::array<listen_art, anzahl_listen> z{};
     std::array<bool, anzahl_listen> da{};
-    for (const std::span<const listen_art> familie :
-         {punkt_listen_arten(), linien_listen_arten(), weitere_listen_arten()}) {
+    for (const std::span<const listen_art> familie : listen_familien()) {
       for (const listen_art& a : familie) {
         assert(a.liste < anzahl_listen && !da[a.liste]);
         assert(!a.klasse.empty() && a.beschreibung);
@@ -131,7 +141,8 @@ std::span<const listen_art> listen_arten() {
         da[a.liste] = true;
       }
     }
-    assert(std::all_of(da.begin(), da.end(), [](bool d) { return d; }));
+    assert(std::all_of(da.begin(), da.end(), [](bool d) { return d; }) &&
+           "every kind's row was handed down before the first use");
     // The program registers the editors by class name: one window per name.
     for (std::size_t i = 0; i < z.size(); ++i)
       for (std::size_t j = i + 1; j < z.size(); ++j) assert(z[i].klasse != z[j].klasse);

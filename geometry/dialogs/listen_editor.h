@@ -5,13 +5,14 @@
 // and open the main window's context menu of the kind for it.
 //
 // One frame, `listen_editor`, does everything; what differs between the kinds is data:
-// a `listen_art` row per kind (listen_editoren_*.cpp) with its window's class name, the
-// function that describes its editor (an `editor_beschreibung` with its captions,
-// fields, parent combos, menu priming and the few deviations as flags) and what other
-// editors and the style dialogs need of it. Every editor is a `listen_editor` made from
-// its kind's row; the program finds it by the row's class name. The frame reaches
-// the objects only through `objekt_zugriff`, which `listen_zugriff<T>` (listen_tabelle.h)
-// implements over the kind's list with the kind's typed getters and setters.
+// a `listen_art` row per kind (in its family file, geometry/mainwindow/arten/, which hands
+// it down) with its window's class name, the function that describes its editor (an
+// `editor_beschreibung` with its captions, fields, parent combos, menu priming and the
+// few deviations as flags) and what other editors and the style dialogs need of it.
+// Every editor is a `listen_editor` made from its kind's row; the program finds it by the
+// row's class name. The frame reaches the objects only through `objekt_zugriff`, which
+// `listen_zugriff<T>` (listen_tabelle.h) implements over the kind's list with the kind's
+// typed getters and setters.
 //
 // Nothing here keeps a pointer to an object: the frame keeps a row index and two names.
 // The lists may change between two handler calls (undo, clearing, loading), so every
@@ -325,9 +326,10 @@ class listen_zeilen_delegate : public QStyledItemDelegate {
 };
 
 // --- The rows of the list kinds -------------------------------------------------------------
-// Each kind family (listen_editoren_punkte.cpp, _linien.cpp, _weitere.cpp) holds
-// everything of its kinds' editors: the tables and one row per kind, which it exports.
-// The frame, the style dialogs and the program's start walk the rows and name no kind.
+// Each kind family file of the window (geometry/mainwindow/arten/) holds everything of its
+// kinds' editors: the tables and one row per kind, which the program hands down at its
+// start. The frame, the style dialogs and the program's start walk the rows and name no
+// kind.
 
 struct listen_art {
   std::size_t liste = 0;  // the kind's list number (`listennummer`)
@@ -348,10 +350,15 @@ struct listen_art {
   std::span<const namens_punkt> namens_punkte;
 };
 
-// The rows of every list, indexed by list number. A new kind joins its family's source:
-// its table (a `tabelle<T>` that names every column the editor shows, with `mit_stil` /
-// `mit_position` where its double-clicks need them) in the function that describes its
-// editor, and its row among the family's rows.
+// Hands one family's rows down; every family before the first use of `listen_arten`. The
+// rows must live as long as the program (a family's static array).
+void listen_arten_eintragen(std::span<const listen_art> familie);
+
+// The rows of every list, indexed by list number, joined from the families handed down;
+// each kind comes exactly once. A new kind joins its family's file: its table (a
+// `tabelle<T>` that names every column the editor shows, with `mit_stil` / `mit_position`
+// where its double-clicks need them) in the function that describes its editor, and its
+// row among the family's rows.
 std::span<const listen_art> listen_arten();
 
 }  // namespace zirko

@@ -4,8 +4,8 @@
 // that a kind's table is a few lines and every getter and setter is the kind's own.
 // Shared field lists for the point kinds, the straight line kinds and the framed
 // annotations keep the tables short, and `art_zeile` and its kin make a kind's row.
-// Private to listen_editoren_*.cpp, which include the headers of their own kinds, and to
-// listen_editor.cpp, which joins the families' rows.
+// For the kinds' family files (geometry/mainwindow/arten/), which include the headers of
+// their own kinds, and for listen_editor.cpp, which joins the families' rows.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -329,12 +329,6 @@ std::function<void(T&, std::string_view)> setze(void (K::*s)(std::string_view)) 
 }
 
 // --- The rows of the kinds ----------------------------------------------------------------
-
-// The rows of each family (listen_editoren_punkte.cpp, _linien.cpp, _weitere.cpp), which
-// `listen_arten` joins by list number.
-std::span<const listen_art> punkt_listen_arten();
-std::span<const listen_art> linien_listen_arten();
-std::span<const listen_art> weitere_listen_arten();
 
 // A kind's editor window: its class name ("TForm" and a number) and the function
 // describing it.

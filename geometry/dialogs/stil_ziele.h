@@ -25,8 +25,9 @@ struct linienstil_ziel {
 
 // --- The rows ---------------------------------------------------------------------------------
 // One row per kind code a style dialog works on. A list kind brings its row with its list
-// editor (`listen_art`, listen_editoren_*.cpp); the codes that are no list of their own
-// (the mirror points' connecting line, the two curve codes) are rows of stil_ziele.cpp.
+// editor (`listen_art`, in its family file in geometry/mainwindow/arten/); the codes that
+// are no list of their own (the mirror points' connecting line, the two curve codes) are
+// rows of stil_ziele.cpp.
 // The functions below walk all rows by rising code.
 
 struct punktstil_art {

@@ -11,6 +11,7 @@ void fensterarten_eintragen() {
   for (auto familie : {arten::punkte, arten::punkt_linie, arten::linienpaare}) {
     const arten::fensterfamilie f = familie();
     schritte::familie_eintragen(f.zeiger);
+    listen_arten_eintragen(f.listen);
   }
 }
 

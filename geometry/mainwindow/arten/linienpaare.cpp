@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <string>
+#include <utility>
 
+#include "geometry/dialogs/listen_formen.h"
+#include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/mainwindow/arten/arten_intern.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
@@ -393,8 +397,127 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
 
 }  // namespace zirko::schritte
 
+// --- The kinds' list editors ---------------------------------------------------------------
+
+namespace zirko::editoren {
+
+namespace {
+
+editor_beschreibung schnittpunkte() {
+  editor_beschreibung b = grundlage("Schnittpunkte bearbeiten", "Schnittpunkte", {276, 251},
+                                    "p_kontext_menu", 10, 60, "Linienelemente");
+  tabelle<TSchnittpunkt> t(b);
+  t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie1),
+          setze<TSchnittpunkt>(&TSchnittpunkt::setze_linie1));
+  t.combo("2. Linie:", "s_linie2", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie2),
+          setze<TSchnittpunkt>(&TSchnittpunkt::setze_linie2));
+  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
+               "aktuelle Schnittpunktfarbe", true);
+  t.menue(punktmenue<TSchnittpunkt>);
+  return b;
+}
+
+template <class T>
+editor_beschreibung winkelhalbierende(QSize groesse, std::string form_hinweis) {
+  editor_beschreibung b = linien_grundlage("Winkelhalbierende bearbeiten", "Winkelhalbierenden",
+                                           groesse, "w_kontext_menu", "Linienelemente");
+  b.form_hinweis = std::move(form_hinweis);
+  tabelle<T> t(b);
+  t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<T>(&T::linie1), setze<T>(&T::setze_linie1));
+  t.combo("2. Linie:", "s_linie2", quelle_linien, lies<T>(&T::linie2), setze<T>(&T::setze_linie2));
+  linien_felder(t, punkt_1, punkt_2);
+  t.menue([](const T& o, const menue_vorbereitung& m) {
+    m.haken("rm_wna_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_wsichtbar", "Winkelhalbierende s&ichtbar");
+    m.haken("rm_wsichtbar", o.sichtbar());
+    m.text("rm_waktiv", "Winkelhalbierende ak&tiv");
+    m.haken("rm_waktiv", o.aktiv());
+  });
+  return b;
+}
+
+editor_beschreibung winkelhalbierende_strahlen() {
+  return winkelhalbierende<TWinkelhalbierende1>(
+      {298, 247}, "Liste der Winkelhalbierenden (Strahlen) zum Bearbeiten");
+}
+editor_beschreibung winkelhalbierende_geraden() {
+  return winkelhalbierende<TWinkelhalbierende2>(
+      {272, 220}, "Liste der Winkelhalbierenden (Geraden) zum Bearbeiten");
+}
+
+editor_beschreibung textelemente() {
+  editor_beschreibung b = grundlage("Textelemente bearbeiten", "Textelemente", {272, 241},
+                                    "te_kontext_menu", 50, 40, "Punkt- oder Linienelement");
+  tabelle<TTextelement> t(b);
+  t.combo("beschriftetes Element: ", "s_linie", quelle_punkte | quelle_linien,
+          lies<TTextelement>(&TTextelement::element),
+          setze<TTextelement>(&TTextelement::setze_element));
+  rahmen_ecke(t);
+  t.text("Breite:", "s_breite", "", [](const TTextelement& o) { return ganz(o.rahmenbreite()); });
+  t.text("H\xF6he:", "s_hoehe", "", [](const TTextelement& o) { return ganz(o.rahmenhoehe()); });
+  rahmen_linie_felder(t, true);
+  t.menue([](const TTextelement& o, const menue_vorbereitung& m) {
+    m.haken("rm_tetransparent", o.transparent());
+    m.haken("rm_rl_anzeigen", o.rahmenlinie_sichtbar());
+    m.haken("rm_vl_anzeigen", o.verbindungslinie_sichtbar());
+    m.haken("rm_tena_anzeigen", o.beschriftung_sichtbar());
+    m.haken("rm_tesichtbar", o.sichtbar());
+  });
+  return b;
+}
+
+editor_beschreibung winkelanzeigen() {
+  editor_beschreibung b = grundlage("Winkelanzeigen bearbeiten", "Winkelanzeigen", {317, 274},
+                                    "wi_kontext_menu", 50, 40, "Linienelemente");
+  tabelle<TWinkelelement> t(b);
+  t.combo("1. Linie:", "s_linie1", quelle_linien, lies<TWinkelelement>(&TWinkelelement::linie1),
+          setze<TWinkelelement>(&TWinkelelement::setze_linie1));
+  t.combo("2. Linie:", "s_linie2", quelle_linien, lies<TWinkelelement>(&TWinkelelement::linie2),
+          setze<TWinkelelement>(&TWinkelelement::setze_linie2));
+  rahmen_ecke(t);
+  rahmen_radius(t);
+  rahmen_linie_felder(t, false);
+  t.menue([](const TWinkelelement& o, const menue_vorbereitung& m) {
+    m.haken("rm_witransparent", o.transparent());
+    m.haken("rm_rlwi_anzeigen", o.rahmenlinie_sichtbar());
+    m.haken("rm_vlwi_anzeigen", o.verbindungslinie_sichtbar());
+    m.haken("rm_wina_anzeigen", o.beschriftung_sichtbar());
+    m.haken("rm_wisichtbar", o.sichtbar());
+  });
+  return b;
+}
+
+using E = einstellungen_zustand;
+// The menu items that name their object, by menu.
+constexpr namens_punkt w_namen[] = {{"rm_wNebenwinkel_setzen", "&Nebenwinkel ("}};
+constexpr namens_punkt te_namen[] = {{"rm_tetext", "&Text ("}};
+constexpr namens_punkt wi_namen[] = {{"rm_wiKomplement", "&Komplementwinkel zu 360\xB0 ("}};
+// The intersection point is a parent of the point source and has its point record; the
+// bisectors are parents of the line source and have their line record; the text elements
+// and angle displays have the frame of theirs and are no parents.
+constexpr listen_art zeilen[] = {
+    punktart_zeile<TSchnittpunkt, &E::schnittpunkt_vorgaben>({"TForm18", schnittpunkte},
+                                                             quelle_punkte, p_namen),
+    linienart_zeile<TWinkelhalbierende1, &E::winkelhalbierende1_vorgaben>(
+        {"TForm26", winkelhalbierende_strahlen}, quelle_linien, "Winkelhalbierenden/Strahl",
+        w_namen),
+    linienart_zeile<TWinkelhalbierende2, &E::winkelhalbierende2_vorgaben>(
+        {"TForm27", winkelhalbierende_geraden}, quelle_linien, "Winkelhalbierenden/Gerade",
+        w_namen),
+    rahmenart_zeile<TTextelement, &E::textelement_vorgaben>(
+        {"TForm31", textelemente}, quelle_keine, "Textelementrahmen", te_namen),
+    rahmenart_zeile<TWinkelelement, &E::winkelanzeige_vorgaben>(
+        {"TForm35", winkelanzeigen}, quelle_keine, "Winkelelementrahmen", wi_namen),
+};
+}  // namespace
+
+}  // namespace zirko::editoren
+
 namespace zirko::arten {
 
-fensterfamilie linienpaare() { return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier}}; }
+fensterfamilie linienpaare() {
+  return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier},
+          .listen = editoren::zeilen};
+}
 
 }  // namespace zirko::arten

@@ -4,8 +4,12 @@
 #include <cmath>
 #include <memory>
 #include <span>
+#include <string>
 #include <type_traits>
+#include <utility>
 
+#include "geometry/dialogs/listen_formen.h"
+#include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/mainwindow/arten/arten_intern.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
@@ -371,8 +375,212 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
 
 }  // namespace zirko::schritte
 
+// --- The kinds' list editors ---------------------------------------------------------------
+
+namespace zirko::editoren {
+
+namespace {
+
+editor_beschreibung lotfusspunkte() {
+  editor_beschreibung b = grundlage("Lotfusspunkte bearbeiten", "Lotfusspunkte", {273, 242},
+                                    "p_kontext_menu", 10, 60, "Punkt- und Linienelement");
+  // Its combos show nothing and change nothing.
+  b.zeilen_index = false;
+  b.combos_traege = true;
+  tabelle<TLotfusspunkt> t(b);
+  t.combo("Punkt: ", "s_punkt", quelle_punkte, {}, {});
+  t.combo("Linie:", "s_linie", quelle_linien, {}, {});
+  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
+               "aktuelle Lotfu\xDFpunktfarbe", true);
+  t.menue(punktmenue<TLotfusspunkt>);
+  return b;
+}
+
+editor_beschreibung spiegelpunkte() {
+  editor_beschreibung b = grundlage("Spiegelpunkte bearbeiten", "Spiegelpunkte", {313, 310},
+                                    "spl_kontext_menu", 50, 40, "Punkt und Spiegelzentrum");
+  using S = TSpiegelpunkt;
+  tabelle<S> t(b);
+  t.mit_stil();
+  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<S>(&S::punkt), setze<S>(&S::setze_punkt));
+  t.combo("Spiegelzentrum:", "s_spiegelzentrum", quelle_punkte | quelle_linien | quelle_kurven,
+          lies<S>(&S::spiegelzentrum), setze<S>(&S::setze_spiegelzentrum));
+  t.text("Koordinaten:", "s_koordinaten1", "aktuelle Koordinaten des Spiegelpunktes",
+         [](const S& o) { return listen_paar(o.x(), o.y()); }).paar();
+  t.text("Spiegelzentrum:", "s_zentrum", "", [](const S& o) { return o.spiegelzentrum(); });
+  t.text("Form:", "s_form", "", [](const S& o) {
+     return ganz(o.stil() % 10);
+   }).aktion(doppelklick::punktstil, 1);
+  t.text(
+       "Gr\xF6\xDF"
+       "e:",
+       "s_groesse", "", [](const S& o) { return ganz((o.stil() % 100) / 10 + 1); })
+      .aktion(doppelklick::punktstil, 2);
+  t.farbe("Farbe:", "pfarbe_bild", "aktuelle Spiegelpunktfarbe", true, [](const S& o) {
+     return o.farbe();
+   }).aktion(doppelklick::punktfarbe, 3);
+  t.text("voll:", "s_voll", "", [](const S& o) {
+     return listen_janein(o.stil() / 100 == 1);
+   }).aktion(doppelklick::voll, 4);
+  t.flag("sichtbar:", "s_sichtbar", "", [](const S& o) {
+     return o.sichtbar();
+   }).schalter(5, &S::sichtbar, &S::setze_sichtbar);
+  t.flag("aktiv:", "s_aktiv", "", [](const S& o) {
+     return o.aktiv();
+   }).schalter(6, &S::aktiv, &S::setze_aktiv);
+  t.flag("Koordinaten:", "s_koord", "", [](const S& o) {
+     return o.koordinaten_sichtbar();
+   }).schalter(7, &S::koordinaten_sichtbar, &S::setze_koordinaten_sichtbar);
+  t.flag("Hilfslinien:", "s_hili", "", [](const S& o) {
+     return o.hilfslinien_sichtbar();
+   }).schalter(8, &S::hilfslinien_sichtbar, &S::setze_hilfslinien_sichtbar);
+  t.flag("Beschriftung:", "s_schrift", "", [](const S& o) {
+     return o.beschriftung_sichtbar();
+   }).schalter(9, &S::beschriftung_sichtbar, &S::setze_beschriftung_sichtbar);
+  t.text("Form:", "s_vform", "Form der Verbindungslinie",
+         [](const S& o) { return ganz(o.verbindungslinie_stil()); })
+      .trenner()
+      .aktion(doppelklick::linienstil, 10);
+  t.text("Dicke:", "s_vdicke", "Breite der Verbindungslinie", [](const S& o) {
+     return ganz(o.verbindungslinie_breite());
+   }).aktion(doppelklick::linienstil, 11);
+  t.farbe("Farbe:", "vfarbe_bild", "aktuelle Farbe der Verbindungslinie", true, [](const S& o) {
+     return o.verbindungslinie_farbe();
+   }).aktion(doppelklick::linienfarbe, 12);
+  t.flag("sichtbar:", "s_vsichtbar", "Verbindungslinie wird dargestellt", [](const S& o) {
+     return o.verbindungslinie_sichtbar();
+   }).schalter(13, &S::verbindungslinie_sichtbar, &S::setze_verbindungslinie_sichtbar);
+  t.menue([](const S& o, const menue_vorbereitung& m) {
+    m.haken("rm_splko_ausgeben", o.koordinaten_sichtbar());
+    m.haken("rm_splhi_ausgeben", o.hilfslinien_sichtbar());
+    m.haken("rm_splna_ausgeben", o.beschriftung_sichtbar());
+    m.haken("rm_spl_sichtbar", o.sichtbar());
+    m.haken("rm_spl_aktiv", o.aktiv());
+    m.haken("rm_vl_sichtbar", o.verbindungslinie_sichtbar());
+  });
+  return b;
+}
+
+template <class T>
+void punkt_linie(tabelle<T>& t) {
+  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
+  t.combo("Linie:", "s_linie", quelle_linien, lies<T>(&T::linie), setze<T>(&T::setze_linie));
+}
+
+template <class T>
+editor_beschreibung lot_art(std::string caption, std::string plural, QSize groesse,
+                            std::string art) {
+  editor_beschreibung b = linien_grundlage(std::move(caption), std::move(plural), groesse,
+                                           "s_kontext_menu", "Punkt- und Linienelement");
+  tabelle<T> t(b);
+  punkt_linie(t);
+  linien_felder(t, punkt_1, "Koordinaten des Lotfusspunktes");
+  t.menue(s_menue<T>(std::move(art)));
+  return b;
+}
+
+editor_beschreibung senkrechten() {
+  editor_beschreibung b = linien_grundlage("Senkrechte bearbeiten", "Senkrechten", {272, 220},
+                                           "s_kontext_menu", "Punkt- und Linienelement");
+  tabelle<TSenkrechte> t(b);
+  punkt_linie(t);
+  linien_felder(t, punkt_1, punkt_2);
+  t.menue(s_menue<TSenkrechte>("Senkrechte"));
+  return b;
+}
+
+editor_beschreibung parallelen() {
+  editor_beschreibung b = linien_grundlage("Parallelen bearbeiten", "Parallelen", {341, 298},
+                                           "pa_kontext_menu", "Punkt- und Linienelement");
+  tabelle<TParallele> t(b);
+  punkt_linie(t);
+  linien_felder(t, punkt_1, "Koordinaten des Hilfspunktes");
+  t.flag("fester Abstand:", "s_fest", "", [](const TParallele& o) { return o.fester_abstand(); });
+  t.text("Abstand:", "s_abstand", "",
+         [](const TParallele& o) { return listen_zahl(o.abstand(), 3); });
+  t.menue([](const TParallele& o, const menue_vorbereitung& m) {
+    m.haken("rm_pana_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_pasichtbar", "Parallele s&ichtbar");
+    m.haken("rm_pasichtbar", o.sichtbar());
+    m.text("rm_paaktiv", "Parallele ak&tiv");
+    m.haken("rm_paaktiv", o.aktiv());
+    m.haken("rmpafestabstand_setzen", o.fester_abstand());
+    m.text("rmpafestabstand_setzen", o.fester_abstand()
+                                         ? "fester Abstan&d (" + listen_zahl(o.abstand(), 3) + ")"
+                                         : std::string("fester Abstan&d"));
+    m.frei("paAbstand_angeben", m.hat_haken("rmpafestabstand_setzen"));
+  });
+  return b;
+}
+
+editor_beschreibung lotstrecken() {
+  return lot_art<TLotStrecke>("Lotstrecken bearbeiten", "Lotstrecken", {272, 220}, "Lotstrecke");
+}
+editor_beschreibung lotgeraden() {
+  return lot_art<TLotgerade>("Lotgeraden bearbeiten", "Lotgeraden", {272, 218}, "Lotgerade");
+}
+template <class T>
+editor_beschreibung winkel_art(std::string caption, std::string plural, std::string art) {
+  editor_beschreibung b = grundlage(std::move(caption), std::move(plural), {272, 235},
+                                    "wis_kontext_menu", 10, 60, "Punkt- und Linienelement");
+  tabelle<T> t(b);
+  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
+  t.combo("Linie:", "s_linie", quelle_linien, lies<T>(&T::linie), setze<T>(&T::setze_linie));
+  linien_felder(t, "Koordinaten des Anfangspunktes", "Koordinaten des Hilfspunktes");
+  t.text("Winkel:", "s_winkel", "", [](const T& o) { return listen_grad(o.winkel(), 2, false); });
+  t.menue([art](const T& o, const menue_vorbereitung& m) {
+    m.text("rm_wisWinkelangeben", winkel_angeben_caption(o.winkel(), o.name()));
+    m.haken("rm_wisna_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_wissichtbar", art + " s&ichtbar");
+    m.haken("rm_wissichtbar", o.sichtbar());
+    m.text("rm_wisaktiv", art + " ak&tiv");
+    m.haken("rm_wisaktiv", o.aktiv());
+  });
+  return b;
+}
+
+editor_beschreibung winkelstrahlen() {
+  return winkel_art<TWinkelstrahl>("Winkelstrahlen bearbeiten", "Winkelstrahlen", "Winkelstrahl");
+}
+
+editor_beschreibung winkelgeraden() {
+  return winkel_art<TWinkelgerade>("Winkelgeraden bearbeiten", "Winkelgeraden", "Winkelgerade");
+}
+
+using E = einstellungen_zustand;
+// The menu items that name their object, by menu.
+constexpr namens_punkt spl_namen[] = {{"rm_splform", "Punkt&form ("}};
+constexpr namens_punkt pa_namen[] = {{"rm_paform", "&Form ("}};
+// Each point kind is a parent of the point source and has its point record; each straight
+// line kind is a parent of the line source and has its line record.
+constexpr listen_art zeilen[] = {
+    punktart_zeile<TLotfusspunkt, &E::lotfusspunkt_vorgaben>({"TForm17", lotfusspunkte},
+                                                             quelle_punkte, p_namen),
+    punktart_zeile<TSpiegelpunkt, &E::spiegelpunkt_vorgaben>({"TForm19", spiegelpunkte},
+                                                             quelle_punkte, spl_namen),
+    linienart_zeile<TLotStrecke, &E::lotstrecken_vorgaben>({"TForm24", lotstrecken},
+                                                           quelle_linien, "Lotstrecken", s_namen),
+    linienart_zeile<TLotgerade, &E::lotgeraden_vorgaben>({"TForm25", lotgeraden}, quelle_linien,
+                                                         "Lotgeraden", s_namen),
+    linienart_zeile<TSenkrechte, &E::senkrechten_vorgaben>({"TForm28", senkrechten},
+                                                           quelle_linien, "Senkrechten", s_namen),
+    linienart_zeile<TParallele, &E::parallelen_vorgaben>({"TForm29", parallelen}, quelle_linien,
+                                                         "Parallelen", pa_namen),
+    // Their menu names its object in the angle's item (`winkel_angeben_caption`).
+    linienart_zeile<TWinkelstrahl, &E::winkelstrahl_vorgaben>({"TForm37", winkelstrahlen},
+                                                              quelle_linien, "Winkelstrahlen"),
+    linienart_zeile<TWinkelgerade, &E::winkelgeraden_vorgaben>({"TForm38", winkelgeraden},
+                                                               quelle_linien, "Winkelgeraden"),
+};
+}  // namespace
+
+}  // namespace zirko::editoren
+
 namespace zirko::arten {
 
-fensterfamilie punkt_linie() { return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier}}; }
+fensterfamilie punkt_linie() {
+  return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier},
+          .listen = editoren::zeilen};
+}
 
 }  // namespace zirko::arten

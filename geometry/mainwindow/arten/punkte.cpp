@@ -7,9 +7,12 @@
 #include <cmath>
 #include <memory>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <utility>
 
+#include "geometry/dialogs/listen_formen.h"
+#include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/mainwindow/arten/arten_intern.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
@@ -489,8 +492,254 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
 
 }  // namespace zirko::schritte
 
+// --- The kinds' list editors ---------------------------------------------------------------
+
+namespace zirko::editoren {
+
+namespace {
+
+editor_beschreibung punkte() {
+  editor_beschreibung b =
+      grundlage("Punkte bearbeiten", "Punkte", {300, 222}, "pp_kontext_menu", 10, 60, "");
+  b.zeilen_index = false;
+  b.auswahl_immer = false;
+  tabelle<TPunkt> t(b);
+  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild", "aktuelle Punktfarbe",
+               true, [](tabelle<TPunkt>& k) { k.aktion(doppelklick::koordinaten, 0).mit_position(); });
+  t.flag("fixiert:", "s_fixiert", "Punkt kann nicht bewegt werden", [](const TPunkt& o) {
+     return o.fixiert();
+   }).schalter(10, &TPunkt::fixiert, &TPunkt::setze_fixiert);
+  // Switching it on snaps the point onto its carrier at once.
+  t.flag("gebunden:", "s_gebunden", "Punkt ist an ein Linienobjekt gebunden", [](const TPunkt& o) {
+     return o.gebunden();
+   }).schalter(11, &TPunkt::gebunden, &TPunkt::setze_gebunden);
+  t.text("gebunden an:", "s_gebunden_an", "gebunden an das genannte Linienobjekt",
+         [](const TPunkt& o) { return o.gebunden_an().substr(0, 10); });
+  t.menue([](const TPunkt& o, const menue_vorbereitung& m) {
+    m.haken("rm_ppko_ausgeben", o.koordinaten_sichtbar());
+    m.haken("rm_pphi_ausgeben", o.hilfslinien_sichtbar());
+    m.haken("rm_ppna_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_pp_sichtbar", "Punkt s&ichtbar");
+    m.haken("rm_pp_sichtbar", o.sichtbar());
+    m.text("rm_pp_aktiv", "Punkt ak&tiv");
+    m.haken("rm_pp_aktiv", o.aktiv());
+    m.haken("rm_pp_fixiert", o.fixiert());
+    m.haken("rm_pp_gebunden", o.gebunden());
+    m.text("rm_pp_linie", m.hat_haken("rm_pp_gebunden")
+                              ? ("binden an Linienobjekt (" + o.gebunden_an() + ")").substr(0, 30)
+                              : std::string("binden an Linienobjekt"));
+  });
+  return b;
+}
+
+editor_beschreibung mittelpunkte() {
+  editor_beschreibung b = grundlage("Mittelpunkte bearbeiten", "Mittelpunkte", {289, 265},
+                                    "p_kontext_menu", 10, 60, "Punkte");
+  tabelle<TMittelpunkt> t(b);
+  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt1),
+          setze<TMittelpunkt>(&TMittelpunkt::setze_punkt1));
+  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt2),
+          setze<TMittelpunkt>(&TMittelpunkt::setze_punkt2));
+  punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
+               "aktuelle Mittelpunktfarbe", true);
+  t.menue(punktmenue<TMittelpunkt>);
+  return b;
+}
+
+// A segment offers them only with a free end point.
+void feste_laenge(const TStrecke& o, const menue_vorbereitung& m) {
+  const bool frei = (!o.punkt1().empty() && o.punkt1()[0] == 'P') ||
+                    (!o.punkt2().empty() && o.punkt2()[0] == 'P');
+  if (!frei) {
+    ohne_feste_laenge(m);
+    return;
+  }
+  m.frei("rm_sfest", true);
+  m.haken("rm_sfest", o.feste_laenge());
+  m.text("rm_sfest", o.feste_laenge() ? "feste &L\xE4nge (" + listen_zahl(o.laenge(), 3) + ")"
+                                      : std::string("feste &L\xE4nge"));
+  m.frei("rm_slaenge", m.hat_haken("rm_sfest"));
+}
+
+template <class T>
+void punktpaar(tabelle<T>& t) {
+  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<T>(&T::punkt1), setze<T>(&T::setze_punkt1));
+  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<T>(&T::punkt2), setze<T>(&T::setze_punkt2));
+}
+// Segments, rays and lines share the class `TStrecke`'s fields and setters; the segment
+// (`strecke`) adds length and angle, the double-click actions and the fixed length.
+template <class T>
+editor_beschreibung strecken_art(std::string caption, std::string plural, QSize groesse,
+                                 std::string art, bool strecke) {
+  editor_beschreibung b = linien_grundlage(std::move(caption), std::move(plural), groesse,
+                                           "s_kontext_menu", "Punkte");
+  tabelle<T> t(b);
+  punktpaar(t);
+  linien_koordinaten(t, punkt_1, punkt_2);
+  if (strecke) {
+    t.text("L\xE4nge:", "s_laenge", "", [](const T& o) { return listen_zahl(o.laenge(), 4); });
+    t.text("Winkel:", "s_winkel", "", [](const T& o) { return listen_grad(o.neigung(), 2, true); });
+  }
+  linien_stil_felder(t, strecke, strecke, strecke ? "aktuelle Streckenfarbe" : "");
+  if (strecke)
+    t.menue([art](const T& o, const menue_vorbereitung& m) {
+      s_haken(o, m, art);
+      feste_laenge(o, m);
+    });
+  else
+    t.menue(s_menue<T>(std::move(art)));
+  return b;
+}
+
+editor_beschreibung mittelsenkrechten() {
+  editor_beschreibung b = linien_grundlage("Mittelsenkrechten bearbeiten", "Mittelsenkrechten",
+                                           {320, 266}, "s_kontext_menu", "Punkte");
+  tabelle<TMittelsenkrechte> t(b);
+  punktpaar(t);
+  linien_felder(t, "Koordinaten des Mittelpunktes", "Koordinaten des Hilfspunktes");
+  t.menue(s_menue<TMittelsenkrechte>("Mittelsenkrechte"));
+  return b;
+}
+
+editor_beschreibung strecken() {
+  return strecken_art<TStrecke>("Strecken bearbeiten", "Strecken", {272, 231}, "Strecke", true);
+}
+editor_beschreibung strahlen() {
+  return strecken_art<TStrahl>("Strahlen bearbeiten", "Strahlen", {296, 255}, "Strahl", false);
+}
+editor_beschreibung geraden() {
+  return strecken_art<TGerade>("Geraden bearbeiten", "Geraden", {283, 242}, "Gerade", false);
+}
+editor_beschreibung kreise() {
+  editor_beschreibung b =
+      grundlage("Kreise bearbeiten", "Kreise", {272, 241}, "k_kontext_menu", 10, 60, "Punkte");
+  tabelle<TKreis> t(b);
+  t.combo("Mittelpunkt: ", "s_punkt1", quelle_punkte, lies<TKreis>(&TKreis::punkt1),
+          setze<TKreis>(&TKreis::setze_punkt1));
+  t.combo("Kreispunkt:", "s_punkt2", quelle_punkte, lies<TKreis>(&TKreis::punkt2),
+          setze<TKreis>(&TKreis::setze_punkt2));
+  t.text("Koordinaten:", "s_koordinaten1", "Koordinaten des Mittelpunktes",
+         [](const TKreis& o) { return listen_paar(o.x1(), o.y1()); }).paar();
+  t.text("", "s_koordinaten2", "Koordinaten des Punktes auf dem Kreisbogen",
+         [](const TKreis& o) { return listen_paar(o.x2(), o.y2()); }).paar();
+  // The reset leaves radius and fixed radius of the circle shown last.
+  t.text("Radius:", "s_radius", "", [](const TKreis& o) {
+     return listen_zahl(o.radius(), 4);
+   }).behalten();
+  t.text("Form:", "s_form", "", [](const TKreis& o) { return ganz(o.stil()); });
+  t.text("Dicke:", "s_dicke", "", [](const TKreis& o) { return ganz(o.breite()); });
+  t.farbe("Farbe:", "farbe_bild", "", false, [](const TKreis& o) { return o.farbe(); });
+  t.flag("sichtbar:", "s_sichtbar", "", [](const TKreis& o) { return o.sichtbar(); });
+  t.flag("aktiv:", "s_aktiv", "", [](const TKreis& o) { return o.aktiv(); });
+  t.flag("Beschriftung:", "s_schrift", "",
+         [](const TKreis& o) { return o.beschriftung_sichtbar(); });
+  t.flag("fester Radius:", "s_fest", "", [](const TKreis& o) {
+     return o.fester_radius();
+   }).behalten();
+  t.menue([](const TKreis& o, const menue_vorbereitung& m) {
+    m.haken("rm_kna_ausgeben", o.beschriftung_sichtbar());
+    m.text("rm_ksichtbar", "Kreis s&ichtbar");
+    m.haken("rm_ksichtbar", o.sichtbar());
+    m.text("rm_kaktiv", "Kreis ak&tiv");
+    m.haken("rm_kaktiv", o.aktiv());
+    m.haken("rmkfestkreis_setzen", o.fester_radius());
+    m.text("rmkfestkreis_setzen", o.fester_radius()
+                                      ? "fester Ra&dius (" + listen_zahl(o.radius(), 3) + ")"
+                                      : std::string("fester Ra&dius"));
+    m.frei("rmkradius_angeben", m.hat_haken("rmkfestkreis_setzen"));
+  });
+  return b;
+}
+
+editor_beschreibung kurven() {
+  editor_beschreibung b =
+      grundlage("Kurven bearbeiten", "Kurven", {304, 205}, "ku_kontext_menu", 50, 40, "");
+  b.zeilen_index = false;
+  b.aktivierung_nur_zeilen = true;
+  tabelle<TKurve> t(b);
+  t.text("von:", "s_von_x", "linke Intervallgrenze f\xFCr x",
+         [](const TKurve& o) { return listen_zahl(o.von(), 4); });
+  t.text("bis:", "s_bis_x", "rechte Intervallgrenze f\xFCr x",
+         [](const TKurve& o) { return listen_zahl(o.bis(), 4); });
+  t.text("Schrittweite:", "s_sw", "",
+         [](const TKurve& o) { return listen_zahl(o.schrittweite(), 4); });
+  t.farbe("Farbe:", "farbe_bild", "Kurvenfarbe", false, [](const TKurve& o) { return o.farbe(); });
+  t.text("Dicke:", "s_dicke", "Dicke der Kurvenlinie",
+         [](const TKurve& o) { return ganz(o.breite()); });
+  t.flag("sichtbar:", "s_sichtbar", "Kurve ist sichtbar",
+         [](const TKurve& o) { return o.sichtbar(); });
+  t.flag("aktiv:", "s_aktiv", "Kurve ist aktiv", [](const TKurve& o) { return o.aktiv(); });
+  t.flag("Beschriftung:", "s_schrift", "Beschriftung anzeigen",
+         [](const TKurve& o) { return o.beschriftung_sichtbar(); });
+  t.text("gezogen von:", "s_gezogen", "Kurve wurde als Spurkurve gezogen von Punkt",
+         [](const TKurve& o) { return o.spurpunkt().substr(0, 10); });
+  b.felder.back().caption_nach_wert = true;
+  b.felder.back().caption_name = "s_gezogen_von";
+  t.menue([](const TKurve& o, const menue_vorbereitung& m) {
+    m.haken("rm_kuna_ausgeben", o.beschriftung_sichtbar());
+    m.haken("rm_kusichtbar", o.sichtbar());
+    m.haken("rm_kuaktiv", o.aktiv());
+  });
+  return b;
+}
+
+editor_beschreibung laengenanzeigen() {
+  editor_beschreibung b = grundlage("L\xE4ngenanzeigen bearbeiten", "L\xE4ngenanzeigen",
+                                    {306, 273}, "la_kontext_menu", 50, 40, "Punkte");
+  using L = TLaengenelement;
+  tabelle<L> t(b);
+  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<L>(&L::punkt1), setze<L>(&L::setze_punkt1));
+  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<L>(&L::punkt2), setze<L>(&L::setze_punkt2));
+  rahmen_ecke(t);
+  rahmen_radius(t);
+  rahmen_linie_felder(t, false);
+  t.menue([](const L& o, const menue_vorbereitung& m) {
+    m.haken("rm_rlla_anzeigen", o.rahmenlinie_sichtbar());
+    m.haken("rm_vlla_anzeigen", o.verbindungslinie_sichtbar());
+    m.haken("rm_lana_anzeigen", o.beschriftung_sichtbar());
+    m.haken("rm_lasichtbar", o.sichtbar());
+    m.haken("rm_latransparent", o.transparent());
+  });
+  return b;
+}
+
+using E = einstellungen_zustand;
+// The menu items that name their object, by menu.
+constexpr namens_punkt pp_namen[] = {{"rm_ppwerte", "Koordinaten&werte ("}};
+constexpr namens_punkt k_namen[] = {{"rm_krform", "&Form ("}};
+constexpr namens_punkt ku_namen[] = {{"rm_kuFarbe", "F&arbe ("}};
+constexpr namens_punkt la_namen[] = {{"rm_laRahmenradius", "&Rahmenradius ("}};
+// Each point kind is a parent of the point source and has its point record; each straight
+// line kind is a parent of the line source and has its line record. The circles have
+// their line record, the length displays the frame of theirs; the curves' style codes are
+// no list of their own (stil_ziele.cpp). Circles and displays are no parents.
+constexpr listen_art zeilen[] = {
+    punktart_zeile<TPunkt, &E::punkt_vorgaben>({"TForm15", punkte}, quelle_punkte, pp_namen),
+    punktart_zeile<TMittelpunkt, &E::mittelpunkt_vorgaben>({"TForm16", mittelpunkte},
+                                                           quelle_punkte, p_namen),
+    linienart_zeile<TStrecke, &E::strecken_vorgaben>({"TForm20", strecken}, quelle_linien,
+                                                     "Strecken", s_namen),
+    linienart_zeile<TStrahl, &E::strahl_vorgaben>({"TForm21", strahlen}, quelle_linien,
+                                                  "Strahlen", s_namen),
+    linienart_zeile<TGerade, &E::geraden_vorgaben>({"TForm22", geraden}, quelle_linien,
+                                                   "Geraden", s_namen),
+    linienart_zeile<TMittelsenkrechte, &E::mittelsenkrechten_vorgaben>(
+        {"TForm23", mittelsenkrechten}, quelle_linien, "Mittelsenkrechten", s_namen),
+    linienart_zeile<TKreis, &E::kreis_vorgaben>({"TForm30", kreise}, quelle_keine, "Kreise",
+                                                k_namen),
+    art_zeile<TKurve>({"TForm34", kurven}, quelle_kurven, ku_namen),
+    rahmenart_zeile<TLaengenelement, &E::laengenanzeige_vorgaben>(
+        {"TForm36", laengenanzeigen}, quelle_keine, "L\xE4ngenelementrahmen", la_namen),
+};
+}  // namespace
+
+}  // namespace zirko::editoren
+
 namespace zirko::arten {
 
-fensterfamilie punkte() { return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier}}; }
+fensterfamilie punkte() {
+  return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier},
+          .listen = editoren::zeilen};
+}
 
 }  // namespace zirko::arten

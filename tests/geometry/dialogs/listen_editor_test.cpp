@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,7 @@
 
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/mainwindow/arten/arten_intern.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/objektarten.h"
@@ -668,6 +670,19 @@ TEST(ListenArten, JedeListeHatDieZeileIhrerArt) {
     EXPECT_EQ(zeilen[i].liste, i);
     EXPECT_EQ(zeilen[i].art, arten[i].erste_art);
     EXPECT_EQ(zeilen[i].quelle == quelle_keine, zeilen[i].namen == nullptr);
+  }
+}
+
+// Each family file of the window brings the editor rows of exactly the kinds whose pointer
+// rows it holds, so that everything of a kind sits in one file.
+TEST(ListenArten, JedeFamilieBringtDieZeilenIhrerZeigerarten) {
+  for (const auto familie : {arten::punkte, arten::punkt_linie, arten::linienpaare}) {
+    const arten::fensterfamilie f = familie();
+    std::set<std::size_t> zeiger, listen;
+    for (const schritte::zeigerart& r : f.zeiger.arten) zeiger.insert(r.listennummer);
+    for (const listen_art& a : f.listen) EXPECT_TRUE(listen.insert(a.liste).second);
+    EXPECT_FALSE(listen.empty());
+    EXPECT_EQ(listen, zeiger);
   }
 }
 
