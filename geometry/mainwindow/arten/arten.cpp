@@ -11,6 +11,8 @@ void fensterarten_eintragen() {
   for (auto familie : {arten::punkte, arten::punkt_linie, arten::linienpaare}) {
     const arten::fensterfamilie f = familie();
     schritte::familie_eintragen(f.zeiger);
+    kontext::familie_eintragen(f.menues);
+    kontext::optionen_eintragen(f.optionszeilen);
   }
 }
 

@@ -395,6 +395,6 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
 
 namespace zirko::arten {
 
-fensterfamilie linienpaare() { return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier}}; }
+fensterfamilie linienpaare() { return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier}, .menues = {}, .optionszeilen = {}}; }
 
 }  // namespace zirko::arten

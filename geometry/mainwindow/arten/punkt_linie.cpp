@@ -373,6 +373,6 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
 
 namespace zirko::arten {
 
-fensterfamilie punkt_linie() { return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier}}; }
+fensterfamilie punkt_linie() { return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier}, .menues = {}, .optionszeilen = {}}; }
 
 }  // namespace zirko::arten

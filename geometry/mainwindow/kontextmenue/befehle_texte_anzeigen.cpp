@@ -11,6 +11,7 @@
 #include "geometry/dialogs/textrahmen_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/mainwindow/kontextmenue/geteilte_menues.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
 #include "geometry/objects/laengenelement.h"
@@ -68,25 +69,6 @@ constexpr menue_zeile wi_zeilen[] = {
     {"schliessen7", "schli&e\xDF" "en", nullptr, false},
 };
 
-constexpr menue_zeile la_zeilen[] = {
-    {"rm_laRahmenradius", "&Rahmenradius", "rm_laRahmenradiusClick", false},
-    {"rm_laRahmenform", "Rahmen&form", "Rahmenform3Click", false},
-    {"rm_laRahmenstrichbreite", "Rahmen&strichbreite", "Rahmenstrichbreite2Click", false},
-    {"rm_laRahmenfarbe", "Rahmenf&arbe", "rm_laRahmenfarbeClick", false},
-    {"rm_laHintergrundfarbe", "&Hintergrundfarbe", "rm_laHintergrundfarbeClick", false},
-    {"rm_latransparent", "&transparent", "rm_latransparentClick", true},
-    trenner,
-    {"rm_rlla_anzeigen", "Rahmen&linie anzeigen", "rm_rlla_anzeigenClick", true},
-    {"rm_vlla_anzeigen", "&Verbindungslinie anzeigen", "rm_vlla_anzeigenClick", true},
-    trenner,
-    {"rm_lana_anzeigen", "&Beschriftung anzeigen", "rm_lana_anzeigenClick", true},
-    {"rm_lasichtbar", "L\xE4ngenanzeige s&ichtbar", "rm_lasichtbarClick", true},
-    trenner,
-    {"rm_laListe", "&Liste aller L\xE4ngenanzeigen", "rmLaListe_anzeigen", false},
-    trenner,
-    {"schliessen8", "schli&e\xDF" "en", nullptr, false},
-};
-
 constexpr menue_zeile wis_zeilen[] = {
     {"rm_wisWinkelangeben", "&Winkel in \xB0", "rmwisWinkel_setzen", false},
     {"rm_wisKomp180", "&Richtungsumkehr", "rmwisKomp180_setzen", true},
@@ -110,7 +92,6 @@ constexpr menue_zeile wis_zeilen[] = {
 constexpr menue_angaben menues[] = {
     {"te_kontext_menu", true, te_zeilen},
     {"wi_kontext_menu", true, wi_zeilen},
-    {"la_kontext_menu", true, la_zeilen},
     {"wis_kontext_menu", false, wis_zeilen},
 };
 
@@ -137,15 +118,6 @@ void wi_menue(const TWinkelelement& w, const kontext_art&) {
   marke("rm_witransparent", w.transparent());
 }
 
-void la_menue(const TLaengenelement& l, const kontext_art&) {
-  caption("rm_laRahmenradius", namens_caption("rm_laRahmenradius", l.name()));
-  marke("rm_rlla_anzeigen", l.rahmenlinie_sichtbar());
-  marke("rm_vlla_anzeigen", l.verbindungslinie_sichtbar());
-  marke("rm_lana_anzeigen", l.beschriftung_sichtbar());
-  marke("rm_lasichtbar", l.sichtbar());
-  marke("rm_latransparent", l.transparent());
-}
-
 // Angle rays and angle lines; only the ray's direction can be reversed.
 template <class W, bool strahl>
 void wis_menue(const W& w, const kontext_art& a) {
@@ -163,19 +135,6 @@ void wis_menue(const W& w, const kontext_art& a) {
   frei("rm_wisKomp180", strahl);
 }
 
-// --- The kinds' share of the shared line style: their frames ----------------------------------
-
-template <class R>
-bool rahmen_form() {
-  return anwenden<R>([](R& r, wahl<R> w) {
-    linienstil_fuer(w, art_von<R>(), r.rahmenstil(), r.rahmenstrichbreite(),
-                    [](R& q, std::int32_t s, std::int32_t b) {
-                      q.setze_rahmenstil(s);
-                      q.setze_rahmenstrichbreite(b);
-                    });
-  });
-}
-
 // --- The kinds' rows ------------------------------------------------------------------------
 
 constexpr kontext_art arten[] = {
@@ -183,8 +142,6 @@ constexpr kontext_art arten[] = {
                                       rahmen_form<TTextelement>),
     art_zeile<TWinkelelement, wi_menue>("wi_kontext_menu", nullptr, nullptr, nullptr,
                                         rahmen_form<TWinkelelement>),
-    art_zeile<TLaengenelement, la_menue>("la_kontext_menu", nullptr, nullptr, nullptr,
-                                         rahmen_form<TLaengenelement>),
     art_zeile<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>("wis_kontext_menu", "Winkelstrahl s&ichtbar", "Winkelstrahl ak&tiv",
         "&Liste aller Winkelstrahlen"),
     art_zeile<TWinkelgerade, wis_menue<TWinkelgerade, false>>("wis_kontext_menu", "Winkelgerade s&ichtbar", "Winkelgerade ak&tiv",
@@ -196,46 +153,6 @@ constexpr kontext_art arten[] = {
 template <class F>
 bool wis_alle(F&& f) {
   return anwenden<TWinkelstrahl, TWinkelgerade>(f);
-}
-
-// The frame radius of a display: a whole number from 1 to 100; the redraw follows in any
-// case.
-template <class A>
-void rahmenradius(const char* fenster_hinweis, const char* rahmen_hinweis,
-                  const char* feld_hinweis) {
-  anwenden<A>([&](A& o, wahl<A> w) {
-    const auto v = wert_abfragen(zahltext_grob(std::to_string(o.rahmenradius())),
-                                 fenster_hinweis, "Rahmenradius", rahmen_hinweis, "Radius:",
-                                 feld_hinweis, platz_angepasst(200, 150));
-    if (v && *v >= 1 && *v <= 100) {
-      if (A* q = w.holen()) q->setze_rahmenradius(static_cast<std::int32_t>(std::trunc(*v)));
-    }
-    neu_zeichnen();
-  });
-}
-
-// The toggles both display menus share.
-template <class A>
-void anzeige_befehle(befehlstabelle& t, const char* transparent, const char* rahmenlinie,
-                     const char* verbindungslinie, const char* beschriftung,
-                     const char* sichtbar) {
-  const auto reihe = [](auto f) { return anwenden<A>(f); };
-  t[transparent] = [reihe](QAction& a) {
-    umschalten(a, reihe, [](A& o, bool an) { o.setze_transparent(an); });
-  };
-  t[rahmenlinie] = [reihe](QAction& a) {
-    umschalten(a, reihe, [](A& o, bool an) { o.setze_rahmenlinie_sichtbar(an); });
-  };
-  t[verbindungslinie] = [reihe](QAction& a) {
-    umschalten(a, reihe, [](A& o, bool an) { o.setze_verbindungslinie_sichtbar(an); });
-  };
-  t[beschriftung] = [reihe](QAction& a) {
-    umschalten(a, reihe, [](A& o, bool an) { o.setze_beschriftung_sichtbar(an); });
-  };
-  // Displays have no activity: visibility alone.
-  t[sichtbar] = [reihe](QAction& a) {
-    umschalten(a, reihe, [](A& o, bool an) { o.setze_sichtbar(an); });
-  };
 }
 
 void befehle(befehlstabelle& t) {
@@ -354,31 +271,6 @@ void befehle(befehlstabelle& t) {
                                   "rm_wisichtbar_setzen");
   t["rmwiListe_anzeigen"] = [](QAction&) {
     if (gewaehlt<TWinkelelement>()) liste_zeigen("TForm35");
-  };
-
-  // --- Length displays ---
-  t["rm_laRahmenradiusClick"] = [](QAction&) {
-    rahmenradius<TLaengenelement>("Rahmenradius bei L\xE4ngenanzeige \xE4ndern",
-                                  "Radius des L\xE4ngenelement-Rahmens",
-                                  "Radius des L\xE4ngenelement-Rahmens eingeben");
-  };
-  t["Rahmenform3Click"] = [](QAction&) { rmsform_setzen(); };
-  t["Rahmenstrichbreite2Click"] = [](QAction&) { rmsform_setzen(); };
-  t["rm_laRahmenfarbeClick"] = [](QAction&) {
-    objektfarbe<TLaengenelement>(
-        true, [](TLaengenelement& o) { return o.rahmenfarbe(); },
-        [](TLaengenelement& o, farbwert c) { o.setze_rahmenfarbe(c); });
-  };
-  t["rm_laHintergrundfarbeClick"] = [](QAction&) {
-    objektfarbe<TLaengenelement>(
-        true, [](TLaengenelement& o) { return o.hintergrundfarbe(); },
-        [](TLaengenelement& o, farbwert c) { o.setze_hintergrundfarbe(c); });
-  };
-  anzeige_befehle<TLaengenelement>(t, "rm_latransparentClick", "rm_rlla_anzeigenClick",
-                                   "rm_vlla_anzeigenClick", "rm_lana_anzeigenClick",
-                                   "rm_lasichtbarClick");
-  t["rmLaListe_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TLaengenelement>()) liste_zeigen("TForm36");
   };
 
   // --- Angle rays and angle lines (the ray first) ---
@@ -544,66 +436,6 @@ eintrag textelement(umgebung_zeiger u) {
   return untermenue("Te&xtelement-Parameter", std::move(k));
 }
 
-// The frame radius of new angle or length displays: 1 to 100, the fraction cut off.
-eintrag rahmenradius(std::string name, umgebung_zeiger u, feld<std::int32_t> radius, bool winkel) {
-  return punkt("Rahmenradi&us", std::move(name), [u, radius, winkel](QAction&) {
-    TForm12* d = u->wert_dialog ? u->wert_dialog() : nullptr;
-    if (!d) return;
-    d->wert = zahltext_grob(std::to_string(radius(einstellungen())));
-    if (winkel)
-      d->texte_setzen("Rahmenradius bei Winkelanzeige \xE4ndern", "Rahmenradius",
-                      "Radius des Winkelelement-Rahmens", "Radius:",
-                      "Radius des Winkelelement-Rahmens eingeben");
-    else
-      d->texte_setzen("Rahmenradius bei L\xE4ngenanzeige \xE4ndern", "Rahmenradius",
-                      "Radius des L\xE4ngenelement-Rahmens", "Radius:",
-                      "Radius des L\xE4ngenelement-Rahmens eingeben");
-    d->move(zeiger_platz(*d, 200, 150));
-    d->exec();
-    long double v = 0;
-    if (zahl_umwandeln(d->wert, v) && v >= 1 && v <= 100)
-      radius(einstellungen()) = static_cast<std::int32_t>(v);
-  });
-}
-
-// The item names of a display's submenu; `praefix` begins the handlers' names.
-struct anzeigenamen {
-  const char* praefix;
-  const char *radius, *schrift;
-  const char *rahmenlinie, *verbindungslinie, *transparent;
-};
-
-// The submenu of the angle or the length display: radius, frame, colours and font, then
-// the three toggles.
-template <class R>
-eintrag anzeige(const char* titel, R E::*satz, std::int32_t art, const anzeigenamen& n,
-                const char* verbindungslinie_caption, bool winkel, umgebung_zeiger u) {
-  const std::string v = n.praefix;
-  std::vector<eintrag> k;
-  k.push_back(rahmenradius(n.radius, u, satzfeld(satz, &R::rahmenradius), winkel));
-  k.push_back(linienstil("Rahmen&form", v + "RahmenformClick", u, art));
-  k.push_back(farbpaar("Rahmenf&arbe", v + "RahmenfarbeClick", u,
-                       satzfeld(satz, &R::rahmenfarbe_standard), satzfeld(satz, &R::rahmenfarbe)));
-  k.push_back(linienstil("Rahmen&strichbreite", v + "RahmenstrichbreiteClick", u, art));
-  k.push_back(farbpaar("&Hintergrundfarbe", v + "HintergrundfarbeClick", u,
-                       satzfeld(satz, &R::hintergrundfarbe_standard),
-                       satzfeld(satz, &R::hintergrundfarbe)));
-  k.push_back(schrift("Schrifth&\xF6he", n.schrift, u,
-                      {satzfeld(satz, &R::schriftgroesse), satzfeld(satz, &R::schriftfarbe),
-                       satzfeld(satz, &R::fett), satzfeld(satz, &R::kursiv),
-                       satzfeld(satz, &R::unterstrichen)},
-                      false));
-  k.push_back(farbpaar("Schr&iftfarbe", v + "SchriftfarbeClick", u,
-                       satzfeld(satz, &R::schriftfarbe_standard), satzfeld(satz, &R::schriftfarbe)));
-  k.push_back(umschalter("&Rahmenlinie anzeigen", n.rahmenlinie, marke_folgt,
-                         satzfeld(satz, &R::rahmenlinie_sichtbar)));
-  k.push_back(umschalter(verbindungslinie_caption, n.verbindungslinie, marke_folgt,
-                         satzfeld(satz, &R::verbindungslinie_sichtbar)));
-  k.push_back(umschalter("&transparent", n.transparent, marke_folgt,
-                         satzfeld(satz, &R::transparent)));
-  return untermenue(titel, std::move(k));
-}
-
 eintrag winkelanzeige(umgebung_zeiger u) {
   return anzeige("Winkelanzeige-Parameter", &E::winkelanzeige_vorgaben, objektart_winkelanzeige,
                  {"wi_", "wi_RahmenradiusClick", "wi_schrift_hoeheClick", "winkel_rl_ausgeben",
@@ -611,19 +443,10 @@ eintrag winkelanzeige(umgebung_zeiger u) {
                  "&Verbindungslinie anzeigen", true, u);
 }
 
-eintrag laengenanzeige(umgebung_zeiger u) {
-  return anzeige("L\xE4ngenanzeige-Parameter", &E::laengenanzeige_vorgaben,
-                 objektart_laengenanzeige,
-                 {"la_", "Rahmenradius1Click", "la_SchrifthoeheClick", "laenge_rl_ausgeben",
-                  "laenge_vl_ausgeben", "laenge_trans_ausgeben"},
-                 "&Verbindungslinien anzeigen", false, u);
-}
-
 // rank, submenu
 constexpr untermenue_zeile weitere[] = {
     {19, textelement},
     {20, winkelanzeige},
-    {21, laengenanzeige},
 };
 
 }  // namespace
