@@ -69,30 +69,10 @@ constexpr menue_zeile wi_zeilen[] = {
     {"schliessen7", "schli&e\xDF" "en", nullptr, false},
 };
 
-constexpr menue_zeile wis_zeilen[] = {
-    {"rm_wisWinkelangeben", "&Winkel in \xB0", "rmwisWinkel_setzen", false},
-    {"rm_wisKomp180", "&Richtungsumkehr", "rmwisKomp180_setzen", true},
-    trenner,
-    {"rm_wisform", "&Form", "rmwisform_setzen", false},
-    {"rm_wisfarbe", "F&arbe", "rmwisfarbe_setzen", false},
-    {"rm_wisstrichbreite", "&Strichbreite", "rmwisform_setzen", false},
-    {"rm_wisbeschriftung", "Bes&chriftung", "rm_wisBeschriftung_setzen", false},
-    trenner,
-    {"rm_wisna_ausgeben", "&Beschriftung anzeigen", "rmwisna_ausgeben", true},
-    {"rm_wisWi_ausgeben", "&Winkelangabe anzeigen", "rmwisWi_ausgeben", true},
-    {"rm_wissichtbar", "s&ichtbar", "rmwisichtbar_setzen", true},
-    {"rm_wisaktiv", "ak&tiv", "rmwisaktiv_setzen", true},
-    trenner,
-    {"rm_WisListe", "&Liste aller Winkelstrahlen", "rmwisliste_anzeigen", false},
-    trenner,
-    {"schliessen9", "schli&e\xDF" "en", nullptr, false},
-};
-
 // Texts and displays pop up in the wide box.
 constexpr menue_angaben menues[] = {
     {"te_kontext_menu", true, te_zeilen},
     {"wi_kontext_menu", true, wi_zeilen},
-    {"wis_kontext_menu", false, wis_zeilen},
 };
 
 // --- Preparation ----------------------------------------------------------------------------
@@ -118,23 +98,6 @@ void wi_menue(const TWinkelelement& w, const kontext_art&) {
   marke("rm_witransparent", w.transparent());
 }
 
-// Angle rays and angle lines; only the ray's direction can be reversed.
-template <class W, bool strahl>
-void wis_menue(const W& w, const kontext_art& a) {
-  caption("rm_wisWinkelangeben", winkel_angeben_caption(w.winkel(), w.name()));
-  caption("rm_wisform", "&Form");
-  caption("rm_wissichtbar", a.sichtbar);
-  caption("rm_wisaktiv", a.aktiv);
-  caption("rm_WisListe", a.liste);
-  marke("rm_wisna_ausgeben", w.beschriftung_sichtbar());
-  marke("rm_wissichtbar", w.sichtbar());
-  marke("rm_wisaktiv", w.aktiv());
-  // The angle text's mark too, so that its toggle inverts this object's own flag.
-  marke("rm_wisWi_ausgeben", w.winkel_sichtbar());
-  if constexpr (strahl) marke("rm_wisKomp180", w.richtungsumkehr());
-  frei("rm_wisKomp180", strahl);
-}
-
 // --- The kinds' rows ------------------------------------------------------------------------
 
 constexpr kontext_art arten[] = {
@@ -142,18 +105,7 @@ constexpr kontext_art arten[] = {
                                       rahmen_form<TTextelement>),
     art_zeile<TWinkelelement, wi_menue>("wi_kontext_menu", nullptr, nullptr, nullptr,
                                         rahmen_form<TWinkelelement>),
-    art_zeile<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>("wis_kontext_menu", "Winkelstrahl s&ichtbar", "Winkelstrahl ak&tiv",
-        "&Liste aller Winkelstrahlen"),
-    art_zeile<TWinkelgerade, wis_menue<TWinkelgerade, false>>("wis_kontext_menu", "Winkelgerade s&ichtbar", "Winkelgerade ak&tiv",
-        "&Liste aller Winkelgeraden"),
 };
-
-// --- What the commands share ----------------------------------------------------------------
-
-template <class F>
-bool wis_alle(F&& f) {
-  return anwenden<TWinkelstrahl, TWinkelgerade>(f);
-}
 
 void befehle(befehlstabelle& t) {
   // --- Text elements ---
@@ -273,56 +225,6 @@ void befehle(befehlstabelle& t) {
     if (gewaehlt<TWinkelelement>()) liste_zeigen("TForm35");
   };
 
-  // --- Angle rays and angle lines (the ray first) ---
-  t["rmwisWinkel_setzen"] = [](QAction&) {
-    wis_alle([](auto& o, auto w) {
-      const bool strahl = std::is_same_v<klasse_von<decltype(o)>, TWinkelstrahl>;
-      const auto v = wert_abfragen(
-          zahl_text(o.winkel() / std::numbers::pi * 180),
-          strahl ? "Winkel eines Winkelstrahls \xE4ndern" : "Winkel einer Winkelgeraden \xE4ndern",
-          "Winkel in \xB0", strahl ? "Winkel des Winkelstrahls" : "Winkel der Winkelgeraden",
-          "Winkel:",
-          strahl ? "Winkel des Winkelstrahls in \xB0 eingeben"
-                 : "Winkel der Winkelgeraden in \xB0 eingeben",
-          platz_angepasst(200, 150));
-      if (!v) return;
-      if (auto* q = w.holen()) q->setze_winkel(static_cast<double>(*v / 180 * std::numbers::pi_v<long double>));
-      neu_zeichnen();
-    });
-  };
-  const auto wis = [](auto f) { return wis_alle(f); };
-  t["rmwisKomp180_setzen"] = [wis](QAction& a) {
-    umschalten(a, wis, [](auto& o, bool an) { o.setze_richtungsumkehr(an); });
-  };
-  t["rmwisform_setzen"] = [](QAction&) {
-    if (!linienstil_von<TWinkelstrahl>()) linienstil_von<TWinkelgerade>();
-  };
-  // A cancelled colour dialog leaves the drawing alone.
-  t["rmwisfarbe_setzen"] = [](QAction&) {
-    if (!linienfarbe_von<TWinkelstrahl>()) linienfarbe_von<TWinkelgerade>();
-  };
-  t["rm_wisBeschriftung_setzen"] = [](QAction&) {
-    wis_alle([](auto& o, auto w) {
-      beschriftung_bearbeiten(w, art_von<klasse_von<decltype(o)>>(), platz_angepasst(200, 150));
-    });
-  };
-  t["rmwisna_ausgeben"] = [wis](QAction& a) {
-    umschalten(a, wis, [](auto& o, bool an) { o.setze_beschriftung_sichtbar(an); });
-  };
-  t["rmwisWi_ausgeben"] = [wis](QAction& a) {
-    umschalten(a, wis, [](auto& o, bool an) { o.setze_winkel_sichtbar(an); });
-  };
-  t["rmwisichtbar_setzen"] = [wis](QAction& a) {
-    umschalten(a, wis, [](auto& o, bool an) { sichtbar_koppeln(o, an, "rm_wisaktiv"); });
-  };
-  t["rmwisaktiv_setzen"] = [wis](QAction& a) {
-    umschalten(a, wis, [](auto& o, bool an) { aktiv_koppeln(o, an, "rm_wissichtbar"); });
-  };
-  // The only list item that opens while a construction tool is on.
-  t["rmwisliste_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TWinkelstrahl>()) liste_zeigen("TForm37", true);
-    else if (gewaehlt<TWinkelgerade>()) liste_zeigen("TForm38", true);
-  };
 }
 
 }  // namespace
@@ -338,58 +240,6 @@ namespace zirko::optionen {
 namespace {
 
 using E = einstellungen_zustand;
-
-// The default angle of new angle rays or lines, in degrees through the value dialog.
-eintrag standardwinkel(std::string name, umgebung_zeiger u, feld<double> winkel, bool strahl) {
-  return punkt("&Winkel in \xB0", std::move(name), [u, winkel, strahl](QAction&) {
-    TForm12* d = u->wert_dialog ? u->wert_dialog() : nullptr;
-    if (!d) return;
-    double& w = winkel(einstellungen());
-    const double grad = w * 180 / std::numbers::pi;
-    d->wert = zahltext_grob(fix(grad, 1, 3)).substr(0, 25);
-    if (strahl)
-      d->texte_setzen("Winkel eines Winkelstrahls \xE4ndern", "Winkel in \xB0",
-                      "Winkel des Winkelstrahls", "Winkel:",
-                      "Winkel des Winkelstrahls in \xB0 eingeben");
-    else
-      d->texte_setzen("Winkel einer Winkelgeraden \xE4ndern", "Winkel in \xB0",
-                      "Winkel der Winkelgeraden", "Winkel:",
-                      "Winkel der Winkelgeraden in \xB0 eingeben");
-    d->move(zeiger_platz(*d, 200, 150));
-    d->exec();
-    long double v = 0;
-    winkel(einstellungen()) = zahl_umwandeln(d->wert, v)
-                                  ? static_cast<double>(v) * std::numbers::pi / 180
-                                  : std::numbers::pi / 4;
-  });
-}
-
-// The default angle first and the angle text last, for angle rays and angle lines.
-template <double E::*winkel, TWinkellinienVorgaben E::*satz, bool strahl>
-void winkel_zusatz(eintrag& e, umgebung_zeiger u) {
-  e.kinder.insert(e.kinder.begin(),
-                  standardwinkel(strahl ? "wiswinkel_setzen" : "wigwinkel_setzen", u,
-                                 [](E& z) -> double& { return z.*winkel; }, strahl));
-  e.kinder.push_back(umschalter("Win&kelangabe anzeigen",
-                                strahl ? "wiswinkel_ausgeben" : "wigwinkel_ausgeben", folgt_marke,
-                                satzfeld(satz, &TWinkellinienVorgaben::winkel_sichtbar)));
-}
-
-// rank, title, record, kind code, item names (form, colour, width, label), label toggle,
-// among all lines, separator before, further items
-constexpr linienart_zeile linienarten[] = {
-    {15, "Winkelstrahl-Parameter", [](E& z) { return linienfelder_von(z.winkelstrahl_vorgaben); },
-     objektart_winkelstrahl,
-     {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen", "wisnamen_ausgeben"},
-     folgt_marke, false, false,
-     winkel_zusatz<&E::winkelstrahl_winkel, &E::winkelstrahl_vorgaben, true>},
-    {16, "Winkelgeraden-Parameter",
-     [](E& z) { return linienfelder_von(z.winkelgeraden_vorgaben); },
-     objektart_winkelgerade,
-     {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen", "wignamen_ausgeben"},
-     folgt_marke, false, false,
-     winkel_zusatz<&E::winkelgeraden_winkel, &E::winkelgeraden_vorgaben, false>},
-};
 
 // --- Texts and displays ---
 
@@ -456,7 +306,7 @@ constexpr untermenue_zeile weitere[] = {
 namespace zirko::kontext {
 
 optionen::familie texte_anzeigen_optionen() {
-  return {{}, optionen::linienarten, optionen::weitere};
+  return {{}, {}, optionen::weitere};
 }
 
 }  // namespace zirko::kontext

@@ -29,13 +29,12 @@ using kontext::kontext_art;
 // handed down; their menus are built in this order.
 std::vector<familie>& familien() {
   static std::vector<familie> f{kontext::geteilte_menues(), kontext::punkte_linien(),
-                                kontext::kreise_kurven(), kontext::texte_anzeigen()};
+                                kontext::texte_anzeigen()};
   return f;
 }
 
 std::vector<optionen::familie>& optionszeilen() {
   static std::vector<optionen::familie> f{kontext::punkte_linien_optionen(),
-                                          kontext::kreise_kurven_optionen(),
                                           kontext::texte_anzeigen_optionen()};
   return f;
 }
