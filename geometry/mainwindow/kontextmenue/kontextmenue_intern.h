@@ -329,11 +329,3 @@ void beschriftung_bearbeiten(wahl<T> w, std::int32_t art, QPoint platz) {
 }
 
 }  // namespace zirko::kontext
-
-// UEBERGANG: the old family files until every family has moved.
-namespace zirko::kontext {
-familie punkte_linien();
-familie texte_anzeigen();
-optionen::familie punkte_linien_optionen();
-optionen::familie texte_anzeigen_optionen();
-}  // namespace zirko::kontext

@@ -28,14 +28,12 @@ using kontext::kontext_art;
 // The menus kinds of several families share, then the families in the order they were
 // handed down; their menus are built in this order.
 std::vector<familie>& familien() {
-  static std::vector<familie> f{kontext::geteilte_menues(), kontext::punkte_linien(),
-                                kontext::texte_anzeigen()};
+  static std::vector<familie> f{kontext::geteilte_menues()};
   return f;
 }
 
 std::vector<optionen::familie>& optionszeilen() {
-  static std::vector<optionen::familie> f{kontext::punkte_linien_optionen(),
-                                          kontext::texte_anzeigen_optionen()};
+  static std::vector<optionen::familie> f;
   return f;
 }
 
