@@ -76,9 +76,10 @@ struct familie {
   std::span<const menue_angaben> menues;
   void (*befehle)(befehlstabelle&);
 };
-// Each kind family (geometry/mainwindow/arten/) hands its family down at the program's
-// start (`fensterarten_eintragen`), before the menus are built: this room sits below the
-// family files and does not reach up to them. The menus and the rows by list number are
+// Each kind family (geometry/mainwindow/arten/) hands its rows, menus and commands down at
+// the program's start (`fensterarten_eintragen`), before the menus are built: this room
+// sits below the family files and does not reach up to them. A second call adds the family
+// again, so only the start calls it. The menus and the rows by list number are
 // made from what was handed down at their first use; every kind must be there by then.
 void familie_eintragen(familie f);
 // The same for the family's "&Optionen" rows, which `optionen_familien` (kontextmenue.h)
