@@ -1,7 +1,7 @@
 #pragma once
 // How an object kind joins the "&Optionen" menu: the rows a kind gives, and the items its
-// submenu is made of. A kind's rows live beside its context menus (the family files in
-// kontextmenue/), which hand them to `optionen_anlegen` family by family; the menu walks
+// submenu is made of. A kind's rows live beside its context menus (the kinds' family files
+// in geometry/mainwindow/arten/), which hand them to `optionen_anlegen` family by family; the menu walks
 // them by rank and names no kind.
 #include <cstdint>
 #include <functional>

@@ -12,6 +12,8 @@ void fensterarten_eintragen() {
     const arten::fensterfamilie f = familie();
     schritte::familie_eintragen(f.zeiger);
     listen_arten_eintragen(f.listen);
+    kontext::familie_eintragen(f.menues);
+    kontext::optionen_eintragen(f.optionszeilen);
   }
 }
 

@@ -1,8 +1,10 @@
 // The steps of the tools that pick a point and then a line: the perpendicular segment and
 // line with their foot point, the perpendicular through a point, the parallel, the ray and
-// line at an angle, and the mirror point; with the pointer rows of their kinds.
+// line at an angle, and the mirror point; with the pointer rows of their kinds, then their
+// context menus with their commands and their "&Optionen" rows.
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -10,7 +12,10 @@
 
 #include "geometry/dialogs/listen_formen.h"
 #include "geometry/dialogs/listen_tabelle.h"
+#include "common/kern/zahlformat.h"
+#include "geometry/dialogs/wert_dialog.h"
 #include "geometry/mainwindow/arten/arten_intern.h"
+#include "geometry/mainwindow/kontextmenue/geteilte_menues.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/mainwindow/zeiger/treffer.h"
@@ -575,12 +580,403 @@ constexpr listen_art zeilen[] = {
 }  // namespace
 
 }  // namespace zirko::editoren
+// --- The context menus and "&Optionen" rows -------------------------------------------------
+// Mirror points, perpendicular segments, foot points, perpendicular lines, perpendiculars,
+// parallels, angle rays and angle lines: their menus, their kinds' rows and their
+// commands. The foot points share the computed points' menu and the perpendicular lines
+// the straight lines' menu (kontextmenue/geteilte_menues.h).
+
+namespace zirko::kontext {
+
+namespace {
+
+// --- The menus ----------------------------------------------------------------------------
+
+constexpr menue_zeile spl_zeilen[] = {
+    {"rm_splform", "Punkt&form", "rm_form_setzen", false},
+    {"rm_splfarbe", "Punktf&arbe", "rm_farbe_setzen", false},
+    {"rm_splbeschriftung", "Punktbes&chriftung", "rm_beschriftung_setzen", false},
+    trenner,
+    {"rm_splvlform", "F&orm der Verbindungslinie", "rmsform_setzen", false},
+    {"rm_splvlfarbe", "Fa&rbe der Verbindungslinie", "rmsfarbe_setzen", false},
+    {"rm_splvlbreite", "Strichbreite der Verbin&dungslinie", "rmsform_setzen", false},
+    {"rm_vl_sichtbar", "&Verbindungslinie sichtbar", "rm_vlsichtbar_setzen", true},
+    trenner,
+    {"rm_splko_ausgeben", "&Koordinaten ausgeben", "rm_ko_ausgeben", true},
+    {"rm_splhi_ausgeben", "&Hilfslinien ausgeben", "rm_hi_ausgeben", true},
+    {"rm_splna_ausgeben", "&Beschriftung anzeigen", "rm_na_ausgeben", true},
+    trenner,
+    {"rm_spl_sichtbar", "s&ichtbar", "rm_sichtbar_setzen", true},
+    {"rm_spl_aktiv", "ak&tiv", "rm_aktiv_setzen", true},
+    trenner,
+    {"rm_splspur_ziehen", "&Spur ziehen", "rmsplspurziehen_setzen", true},
+    trenner,
+    {"rm_splListe", "&Liste aller Spiegelpunkte", "rmsplliste_anzeigen", false},
+    trenner,
+    {"schliessen3", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile pa_zeilen[] = {
+    {"rm_paform", "&Form", "rmpaform_setzen", false},
+    {"rm_paFarbe", "F&arbe", "rmpafarbe_setzen", false},
+    {"rm_paStrichbreite", "&Strichbreite", "rmpaform_setzen", false},
+    {"rm_paBeschriftung", "Bes&chriftung", "rmpabeschriftung_setzen", false},
+    trenner,
+    {"rm_pana_ausgeben", "&Beschriftung anzeigen", "rmpana_ausgeben", true},
+    {"rm_pasichtbar", "s&ichtbar", "rmpasichtbar_setzen", true},
+    {"rm_paaktiv", "ak&tiv", "rmpaAktiv_setzen", true},
+    trenner,
+    {"paAbstand_angeben", "Abstand a&ngeben", "rmpaAbstand_setzen", false},
+    {"rmpafestabstand_setzen", "fester Abstan&d", "rmpa_festabstand_setzen", true},
+    trenner,
+    {"rm_paListe", "&Liste aller Parallelen", "rmpaListe_anzeigen", false},
+    trenner,
+    {"MenuItem26", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile wis_zeilen[] = {
+    {"rm_wisWinkelangeben", "&Winkel in \xB0", "rmwisWinkel_setzen", false},
+    {"rm_wisKomp180", "&Richtungsumkehr", "rmwisKomp180_setzen", true},
+    trenner,
+    {"rm_wisform", "&Form", "rmwisform_setzen", false},
+    {"rm_wisfarbe", "F&arbe", "rmwisfarbe_setzen", false},
+    {"rm_wisstrichbreite", "&Strichbreite", "rmwisform_setzen", false},
+    {"rm_wisbeschriftung", "Bes&chriftung", "rm_wisBeschriftung_setzen", false},
+    trenner,
+    {"rm_wisna_ausgeben", "&Beschriftung anzeigen", "rmwisna_ausgeben", true},
+    {"rm_wisWi_ausgeben", "&Winkelangabe anzeigen", "rmwisWi_ausgeben", true},
+    {"rm_wissichtbar", "s&ichtbar", "rmwisichtbar_setzen", true},
+    {"rm_wisaktiv", "ak&tiv", "rmwisaktiv_setzen", true},
+    trenner,
+    {"rm_WisListe", "&Liste aller Winkelstrahlen", "rmwisliste_anzeigen", false},
+    trenner,
+    {"schliessen9", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_angaben menues[] = {
+    {"spl_kontext_menu", false, spl_zeilen},
+    {"pa_kontext_menu", false, pa_zeilen},
+    {"wis_kontext_menu", false, wis_zeilen},
+};
+
+// --- Preparation ----------------------------------------------------------------------------
+
+void spl_menue(const TSpiegelpunkt& p, const kontext_art&) {
+  caption("rm_splform", namens_caption("rm_splform", p.name()));
+  marke("rm_splko_ausgeben", p.koordinaten_sichtbar());
+  marke("rm_splhi_ausgeben", p.hilfslinien_sichtbar());
+  marke("rm_splna_ausgeben", p.beschriftung_sichtbar());
+  marke("rm_spl_sichtbar", p.sichtbar());
+  marke("rm_spl_aktiv", p.aktiv());
+  marke("rm_splspur_ziehen", p.spur());
+  marke("rm_vl_sichtbar", p.verbindungslinie_sichtbar());
+}
+
+void pa_menue(const TParallele& pa, const kontext_art& a) {
+  caption("rm_paform", namens_caption("rm_paform", pa.name()));
+  caption("rm_pasichtbar", a.sichtbar);
+  caption("rm_paaktiv", a.aktiv);
+  caption("rmpafestabstand_setzen",
+          pa.fester_abstand() ? "fester Abstan&d (" + zahl_text(pa.abstand()) + ")"
+                              : std::string("fester Abstan&d"));
+  marke("rm_pana_ausgeben", pa.beschriftung_sichtbar());
+  marke("rm_pasichtbar", pa.sichtbar());
+  marke("rm_paaktiv", pa.aktiv());
+  marke("rmpafestabstand_setzen", pa.fester_abstand());
+  frei("paAbstand_angeben", pa.fester_abstand());
+}
+
+// Angle rays and angle lines; only the ray's direction can be reversed.
+template <class W, bool strahl>
+void wis_menue(const W& w, const kontext_art& a) {
+  caption("rm_wisWinkelangeben", winkel_angeben_caption(w.winkel(), w.name()));
+  caption("rm_wisform", "&Form");
+  caption("rm_wissichtbar", a.sichtbar);
+  caption("rm_wisaktiv", a.aktiv);
+  caption("rm_WisListe", a.liste);
+  marke("rm_wisna_ausgeben", w.beschriftung_sichtbar());
+  marke("rm_wissichtbar", w.sichtbar());
+  marke("rm_wisaktiv", w.aktiv());
+  // The angle text's mark too, so that its toggle inverts this object's own flag.
+  marke("rm_wisWi_ausgeben", w.winkel_sichtbar());
+  if constexpr (strahl) marke("rm_wisKomp180", w.richtungsumkehr());
+  frei("rm_wisKomp180", strahl);
+}
+
+// --- The kinds' share of the shared line style and colour ------------------------------------
+// The lines take part with their own style and colour (`linienstil_von`, `linienfarbe_von`),
+// the mirror point with its connecting line.
+
+bool verbindungslinie_form() {
+  return anwenden<TSpiegelpunkt>([](TSpiegelpunkt& p, wahl<TSpiegelpunkt> w) {
+    linienstil_fuer(w, objektart_spiegel_verbindungslinie, p.verbindungslinie_stil(),
+                    p.verbindungslinie_breite(),
+                    [](TSpiegelpunkt& q, std::int32_t s, std::int32_t b) {
+                      q.setze_verbindungslinie_stil(s);
+                      q.setze_verbindungslinie_breite(b);
+                    });
+  });
+}
+
+bool verbindungslinie_farbe() {
+  return anwenden<TSpiegelpunkt>([](TSpiegelpunkt& p, wahl<TSpiegelpunkt> w) {
+    const auto c = farbe_waehlen(p.verbindungslinie_farbe());
+    if (!c) return;
+    if (TSpiegelpunkt* q = w.holen()) q->setze_verbindungslinie_farbe(*c);
+    neu_zeichnen();
+  });
+}
+
+// --- The kinds' rows ------------------------------------------------------------------------
+
+constexpr kontext_art arten[] = {
+    linien_zeile<TLotStrecke>("Lotstrecke s&ichtbar", "Lotstrecke ak&tiv",
+                              "&Liste aller Lotstrecken"),
+    art_zeile<TLotfusspunkt, p_menue<TLotfusspunkt>>("p_kontext_menu", "Lotfusspunkt s&ichtbar",
+                                                     "Lotfusspunkt ak&tiv",
+                                                     "&Liste aller Lotfusspunkte"),
+    // (its active caption is spelt as its users know it)
+    linien_zeile<TLotgerade>("Lotgerade s&ichtbar", "Logerade ak&tiv",
+                             "&Liste aller Lotgeraden"),
+    linien_zeile<TSenkrechte>("Senkrechte s&ichtbar", "Senkrechte ak&tiv",
+                              "&Liste aller Senkrechten"),
+    art_zeile<TSpiegelpunkt, spl_menue>("spl_kontext_menu", nullptr, nullptr, nullptr,
+                                        verbindungslinie_form, verbindungslinie_farbe),
+    art_zeile<TParallele, pa_menue>("pa_kontext_menu", "Parallele s&ichtbar",
+                                    "Parallele ak&tiv", nullptr),
+    art_zeile<TWinkelstrahl, wis_menue<TWinkelstrahl, true>>("wis_kontext_menu", "Winkelstrahl s&ichtbar", "Winkelstrahl ak&tiv",
+        "&Liste aller Winkelstrahlen"),
+    art_zeile<TWinkelgerade, wis_menue<TWinkelgerade, false>>("wis_kontext_menu", "Winkelgerade s&ichtbar", "Winkelgerade ak&tiv",
+        "&Liste aller Winkelgeraden"),
+};
+
+// --- What the commands share ----------------------------------------------------------------
+
+template <class F>
+bool wis_alle(F&& f) {
+  return anwenden<TWinkelstrahl, TWinkelgerade>(f);
+}
+
+// --- The commands --------------------------------------------------------------------------
+
+void befehle(befehlstabelle& t) {
+  // --- Mirror points (the other items of their menu are shared with the points) ---
+  t["rm_vlsichtbar_setzen"] = [](QAction& a) {
+    umschalten(a, [](auto f) { return anwenden<TSpiegelpunkt>(f); },
+               [](TSpiegelpunkt& p, bool an) { p.setze_verbindungslinie_sichtbar(an); });
+  };
+  t["rmsplspurziehen_setzen"] = [](QAction& a) {
+    spur_schalten(a, [](auto f) { return anwenden<TSpiegelpunkt>(f); }, true);
+  };
+  t["rmsplliste_anzeigen"] = [](QAction&) {
+    if (gewaehlt<TSpiegelpunkt>()) liste_zeigen("TForm19");
+  };
+
+  // --- Parallels ---
+  t["rmpaform_setzen"] = [](QAction&) { linienstil_von<TParallele>(); };
+  t["rmpafarbe_setzen"] = [](QAction&) { linienfarbe_von<TParallele>(); };
+  t["rmpabeschriftung_setzen"] = [](QAction&) {
+    anwenden<TParallele>([](TParallele&, wahl<TParallele> w) {
+      beschriftung_bearbeiten(w, objektart_parallele, platz_angepasst(200, 150));
+    });
+  };
+  t["rmpana_ausgeben"] = [](QAction& a) {
+    schalten<TParallele>(a, [](TParallele& p, bool an) { p.setze_beschriftung_sichtbar(an); });
+  };
+  t["rmpasichtbar_setzen"] = [](QAction& a) {
+    schalten<TParallele>(a,
+                         [](TParallele& p, bool an) { sichtbar_koppeln(p, an, "rm_paaktiv"); });
+  };
+  t["rmpaAktiv_setzen"] = [](QAction& a) {
+    schalten<TParallele>(a,
+                         [](TParallele& p, bool an) { aktiv_koppeln(p, an, "rm_pasichtbar"); });
+  };
+  // The distance is signed (it gives the side); the dialog keeps it within -1500 ... 1500.
+  t["rmpaAbstand_setzen"] = [](QAction&) {
+    anwenden<TParallele>([](TParallele& p, wahl<TParallele> w) {
+      const auto v = wert_abfragen(zahl_text(p.abstand()), "Abstand einer Parallelen \xE4ndern",
+                                   "Abstand", "Abstand der Parallelen", "Abstand:",
+                                   "festen Abstand der Parallelen eingeben", platz_angepasst(200, 150));
+      if (!v) return;
+      if (TParallele* q = w.holen()) q->setze_abstand(static_cast<double>(*v));
+      neu_zeichnen();
+    });
+  };
+  t["rmpa_festabstand_setzen"] = [](QAction& a) {
+    schalten<TParallele>(a, [](TParallele& p, bool an) { p.setze_fester_abstand(an); });
+  };
+  t["rmpaListe_anzeigen"] = [](QAction&) { liste_zeigen("TForm29"); };
+
+  // --- Angle rays and angle lines (the ray first) ---
+  t["rmwisWinkel_setzen"] = [](QAction&) {
+    wis_alle([](auto& o, auto w) {
+      const bool strahl = std::is_same_v<klasse_von<decltype(o)>, TWinkelstrahl>;
+      const auto v = wert_abfragen(
+          zahl_text(o.winkel() / std::numbers::pi * 180),
+          strahl ? "Winkel eines Winkelstrahls \xE4ndern" : "Winkel einer Winkelgeraden \xE4ndern",
+          "Winkel in \xB0", strahl ? "Winkel des Winkelstrahls" : "Winkel der Winkelgeraden",
+          "Winkel:",
+          strahl ? "Winkel des Winkelstrahls in \xB0 eingeben"
+                 : "Winkel der Winkelgeraden in \xB0 eingeben",
+          platz_angepasst(200, 150));
+      if (!v) return;
+      if (auto* q = w.holen()) q->setze_winkel(static_cast<double>(*v / 180 * std::numbers::pi_v<long double>));
+      neu_zeichnen();
+    });
+  };
+  const auto wis = [](auto f) { return wis_alle(f); };
+  t["rmwisKomp180_setzen"] = [wis](QAction& a) {
+    umschalten(a, wis, [](auto& o, bool an) { o.setze_richtungsumkehr(an); });
+  };
+  t["rmwisform_setzen"] = [](QAction&) {
+    if (!linienstil_von<TWinkelstrahl>()) linienstil_von<TWinkelgerade>();
+  };
+  // A cancelled colour dialog leaves the drawing alone.
+  t["rmwisfarbe_setzen"] = [](QAction&) {
+    if (!linienfarbe_von<TWinkelstrahl>()) linienfarbe_von<TWinkelgerade>();
+  };
+  t["rm_wisBeschriftung_setzen"] = [](QAction&) {
+    wis_alle([](auto& o, auto w) {
+      beschriftung_bearbeiten(w, art_von<klasse_von<decltype(o)>>(), platz_angepasst(200, 150));
+    });
+  };
+  t["rmwisna_ausgeben"] = [wis](QAction& a) {
+    umschalten(a, wis, [](auto& o, bool an) { o.setze_beschriftung_sichtbar(an); });
+  };
+  t["rmwisWi_ausgeben"] = [wis](QAction& a) {
+    umschalten(a, wis, [](auto& o, bool an) { o.setze_winkel_sichtbar(an); });
+  };
+  t["rmwisichtbar_setzen"] = [wis](QAction& a) {
+    umschalten(a, wis, [](auto& o, bool an) { sichtbar_koppeln(o, an, "rm_wisaktiv"); });
+  };
+  t["rmwisaktiv_setzen"] = [wis](QAction& a) {
+    umschalten(a, wis, [](auto& o, bool an) { aktiv_koppeln(o, an, "rm_wissichtbar"); });
+  };
+  // The only list item that opens while a construction tool is on.
+  t["rmwisliste_anzeigen"] = [](QAction&) {
+    if (gewaehlt<TWinkelstrahl>()) liste_zeigen("TForm37", true);
+    else if (gewaehlt<TWinkelgerade>()) liste_zeigen("TForm38", true);
+  };
+}
+
+}  // namespace
+
+}  // namespace zirko::kontext
+
+namespace zirko::optionen {
+
+namespace {
+
+using E = einstellungen_zustand;
+
+// The mirror point's submenu ends with its connecting line.
+void verbindungslinie(eintrag& spl, umgebung_zeiger u) {
+  const std::int32_t art = objektart_spiegel_verbindungslinie;
+  spl.kinder.push_back(trenner());
+  spl.kinder.push_back(linienstil("F&orm der Verbindungslinie", "vl_form_edit", u, art));
+  spl.kinder.push_back(einzelfarbe("Fa&rbe der Verbindungslinie", "vl_farbe_edit", u,
+                                   [](E& z) -> farbwert& {
+                                     return z.spiegelpunkt_vorgaben.verbindungslinie_farbe;
+                                   }));
+  spl.kinder.push_back(linienstil("S&trichbreite der Verbindungslinie", "vl_breite_edit", u, art));
+  spl.kinder.push_back(umschalter("Verbindungslinie an&zeigen", "vl_anzeigen", marke_folgt,
+                                  [](E& z) -> bool& {
+                                    return z.spiegelpunkt_vorgaben.verbindungslinie_sichtbar;
+                                  }));
+}
+
+// rank, title, record, kind code, item names (form, colour, coordinates, help lines,
+// label), further items
+constexpr punktart_zeile punktarten[] = {
+    {2, "Lot&fusspunkt-Parameter", [](E& z) { return punktfelder_von(z.lotfusspunkt_vorgaben); },
+     objektart_lotfusspunkt,
+     {"lfp_form_edit", "lfp_farbe_setzen", "lfpko_ausgeben", "lfphi_ausgeben", "lfpna_ausgeben"},
+     nullptr},
+    {4, "Spiegelp&unkt-Parameter", [](E& z) { return punktfelder_von(z.spiegelpunkt_vorgaben); },
+     objektart_spiegelpunkt,
+     {"spl_form_edit", "spl_farbe_setzen", "splko_ausgeben", "splhi_ausgeben", "splNa_ausgeben"},
+     verbindungslinie},
+};
+
+// The default angle of new angle rays or lines, in degrees through the value dialog.
+eintrag standardwinkel(std::string name, umgebung_zeiger u, feld<double> winkel, bool strahl) {
+  return punkt("&Winkel in \xB0", std::move(name), [u, winkel, strahl](QAction&) {
+    TForm12* d = u->wert_dialog ? u->wert_dialog() : nullptr;
+    if (!d) return;
+    double& w = winkel(einstellungen());
+    const double grad = w * 180 / std::numbers::pi;
+    d->wert = zahltext_grob(fix(grad, 1, 3)).substr(0, 25);
+    if (strahl)
+      d->texte_setzen("Winkel eines Winkelstrahls \xE4ndern", "Winkel in \xB0",
+                      "Winkel des Winkelstrahls", "Winkel:",
+                      "Winkel des Winkelstrahls in \xB0 eingeben");
+    else
+      d->texte_setzen("Winkel einer Winkelgeraden \xE4ndern", "Winkel in \xB0",
+                      "Winkel der Winkelgeraden", "Winkel:",
+                      "Winkel der Winkelgeraden in \xB0 eingeben");
+    d->move(zeiger_platz(*d, 200, 150));
+    d->exec();
+    long double v = 0;
+    winkel(einstellungen()) = zahl_umwandeln(d->wert, v)
+                                  ? static_cast<double>(v) * std::numbers::pi / 180
+                                  : std::numbers::pi / 4;
+  });
+}
+
+// The default angle first and the angle text last, for angle rays and angle lines.
+template <double E::*winkel, TWinkellinienVorgaben E::*satz, bool strahl>
+void winkel_zusatz(eintrag& e, umgebung_zeiger u) {
+  e.kinder.insert(e.kinder.begin(),
+                  standardwinkel(strahl ? "wiswinkel_setzen" : "wigwinkel_setzen", u,
+                                 [](E& z) -> double& { return z.*winkel; }, strahl));
+  e.kinder.push_back(umschalter("Win&kelangabe anzeigen",
+                                strahl ? "wiswinkel_ausgeben" : "wigwinkel_ausgeben", folgt_marke,
+                                satzfeld(satz, &TWinkellinienVorgaben::winkel_sichtbar)));
+}
+
+// rank, title, record, kind code, item names (form, colour, width, label), label toggle,
+// among all lines, separator before, further items
+constexpr linienart_zeile linienarten[] = {
+    {9, "&Lotstrecken-Parameter", [](E& z) { return linienfelder_von(z.lotstrecken_vorgaben); },
+     objektart_lotstrecke,
+     {"ls_form_setzen", "ls_farbe_setzen", "ls_dicke_setzen", "lstr_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {10, "L&otgeraden-Parameter", [](E& z) { return linienfelder_von(z.lotgeraden_vorgaben); },
+     objektart_lotgerade,
+     {"lg_form_setzen", "lg_farbe_setzen", "lg_dicke_setzen", "lg_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {13, "Senkre&chten-Parameter", [](E& z) { return linienfelder_von(z.senkrechten_vorgaben); },
+     objektart_senkrechte,
+     {"sr_form_setzen", "sr_farbe_setzen", "sr_dicke_setzen", "srnamen_ausgeben"},
+     folgt_marke, true, false, nullptr},
+    {14, "P&arallelen-Parameter", [](E& z) { return linienfelder_von(z.parallelen_vorgaben); },
+     objektart_parallele,
+     {"Pa_form_setzen", "Pa_farbe_setzen", "Pa_dicke_setzen", "panamen_ausgeben"},
+     folgt_marke, true, false, nullptr},
+    {15, "Winkelstrahl-Parameter", [](E& z) { return linienfelder_von(z.winkelstrahl_vorgaben); },
+     objektart_winkelstrahl,
+     {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen", "wisnamen_ausgeben"},
+     folgt_marke, false, false,
+     winkel_zusatz<&E::winkelstrahl_winkel, &E::winkelstrahl_vorgaben, true>},
+    {16, "Winkelgeraden-Parameter",
+     [](E& z) { return linienfelder_von(z.winkelgeraden_vorgaben); },
+     objektart_winkelgerade,
+     {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen", "wignamen_ausgeben"},
+     folgt_marke, false, false,
+     winkel_zusatz<&E::winkelgeraden_winkel, &E::winkelgeraden_vorgaben, false>},
+};
+
+}  // namespace
+
+}  // namespace zirko::optionen
 
 namespace zirko::arten {
 
 fensterfamilie punkt_linie() {
   return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier},
-          .listen = editoren::zeilen};
+          .listen = editoren::zeilen,
+          .menues = {kontext::arten, kontext::menues, kontext::befehle},
+          .optionszeilen = {optionen::punktarten, optionen::linienarten, {}}};
 }
 
 }  // namespace zirko::arten

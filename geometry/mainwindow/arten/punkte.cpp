@@ -2,7 +2,8 @@
 // curves and length displays in the window. Their pointer rows, and the steps of the tools
 // that pick points: the point, the perpendicular bisector, the midpoint, the circle and the
 // length display (the segment, ray and line tools take the press and the release,
-// zeiger/linienzug.cpp; the curve's tool opens a dialog).
+// zeiger/linienzug.cpp; the curve's tool opens a dialog); then their context menus with
+// their commands and their "&Optionen" rows.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -13,9 +14,14 @@
 
 #include "geometry/dialogs/listen_formen.h"
 #include "geometry/dialogs/listen_tabelle.h"
+#include "geometry/dialogs/koordinaten_dialog.h"
+#include "geometry/mainwindow/anschluss/oeffnen.h"
 #include "geometry/mainwindow/arten/arten_intern.h"
+#include "geometry/mainwindow/kontextmenue/geteilte_menues.h"
+#include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/mainwindow/zeiger/maus.h"
 #include "geometry/mainwindow/zeiger/treffer.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/kreis.h"
@@ -28,6 +34,7 @@
 #include "geometry/objects/objektnamen.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
+#include "platform/kern/klang.h"
 
 namespace zirko::schritte {
 
@@ -734,12 +741,487 @@ constexpr listen_art zeilen[] = {
 }  // namespace
 
 }  // namespace zirko::editoren
+// --- The context menus and "&Optionen" rows -------------------------------------------------
+// Free points, segments, rays, lines, perpendicular bisectors, midpoints, circles, curves
+// and length displays: their menus, their kinds' rows and their commands. The midpoints
+// share the computed points' menu and the lines the straight lines' menu
+// (kontextmenue/geteilte_menues.h).
+
+namespace zirko::kontext {
+
+namespace {
+
+// --- The menus ----------------------------------------------------------------------------
+
+constexpr menue_zeile pp_zeilen[] = {
+    {"rm_ppwerte", "Koordinaten&werte", "rm_pwerte_setzen", false},
+    trenner,
+    {"MenuItem4", "&Form", "rm_form_setzen", false},
+    {"MenuItem6", "F&arbe", "rm_farbe_setzen", false},
+    {"MenuItem8", "Bes&chriftung", "rm_beschriftung_setzen", false},
+    trenner,
+    {"rm_ppko_ausgeben", "&Koordinaten ausgeben", "rmppko_ausgeben", true},
+    {"rm_pphi_ausgeben", "&Hilfslinien darstellen", "rmpphi_ausgeben", true},
+    {"rm_ppna_ausgeben", "&Beschriftung anzeigen", "rmppna_ausgeben", true},
+    trenner,
+    {"rm_pp_sichtbar", "s&ichtbar", "rmppsichtbar_setzen", true},
+    {"rm_pp_aktiv", "ak&tiv", "rmppaktiv_setzen", true},
+    trenner,
+    {"rm_ppspur_ziehen", "&Spur ziehen", "rmppspurziehen_setzen", true},
+    trenner,
+    {"rm_pp_fixiert", "fi&xiert", "rmppfixiert_setzen", true},
+    {"rm_pp_gebunden", "geb&unden", "rmppgebunden_setzen", true},
+    {"rm_pp_linie", "bi&nden an Linienobjekt", "rmpplinie_setzen", false},
+    trenner,
+    {"rm_ppListe", "&Liste aller Punkte", "rmppliste_anzeigen", false},
+    trenner,
+    {"schliessen1", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile k_zeilen[] = {
+    {"rm_krform", "&Form", "rmkform_setzen", false},
+    {"kfarbe1", "F&arbe", "rmkfarbe_setzen", false},
+    {"kstrichbreite1", "&Strichbreite", "rmkform_setzen", false},
+    {"kbeschriftung1", "Bes&chriftung", "rmkbeschriftung_setzen", false},
+    trenner,
+    {"rm_kna_ausgeben", "&Beschriftung anzeigen", "rmkna_ausgeben", true},
+    {"rm_ksichtbar", "s&ichtbar", "rmksichtbar_setzen", true},
+    {"rm_kaktiv", "ak&tiv", "rmkaktiv_setzen", true},
+    trenner,
+    {"rmkradius_angeben", "Radius a&ngeben", "rmkradius_setzen", false},
+    {"rmkfestkreis_setzen", "fester Ra&dius", "rmk_festkreis_setzen", true},
+    trenner,
+    {"rm_krListe", "&Liste aller Kreise", "rmkrListe_anzeigen", false},
+    trenner,
+    {"MenuItem19", "schli&e\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile ku_zeilen[] = {
+    {"rm_kuFarbe", "F&arbe", "kufarbe_setzen", false},
+    {"Strichbreite11", "&Strichbreite", "rmkudicke_setzen", false},
+    {"Beschriftung1", "&Beschriftung", "rmkubeschriftung_setzen", false},
+    trenner,
+    {"rm_kuna_ausgeben", "Beschriftung anzeigen", "rmkunamen_ausgeben", true},
+    {"rm_kusichtbar", "Kurve sichtbar", "rmkusichtbar_setzen", true},
+    {"rm_kuaktiv", "Kurve aktiv", "rmkuaktiv_setzen", true},
+    trenner,
+    {"rm_KuListe", "&Liste aller Kurven", "rmkuliste_anzeigen", false},
+    trenner,
+    {"rm_ku_schliessen", "schlie\xDF" "en", nullptr, false},
+};
+
+constexpr menue_zeile la_zeilen[] = {
+    {"rm_laRahmenradius", "&Rahmenradius", "rm_laRahmenradiusClick", false},
+    {"rm_laRahmenform", "Rahmen&form", "Rahmenform3Click", false},
+    {"rm_laRahmenstrichbreite", "Rahmen&strichbreite", "Rahmenstrichbreite2Click", false},
+    {"rm_laRahmenfarbe", "Rahmenf&arbe", "rm_laRahmenfarbeClick", false},
+    {"rm_laHintergrundfarbe", "&Hintergrundfarbe", "rm_laHintergrundfarbeClick", false},
+    {"rm_latransparent", "&transparent", "rm_latransparentClick", true},
+    trenner,
+    {"rm_rlla_anzeigen", "Rahmen&linie anzeigen", "rm_rlla_anzeigenClick", true},
+    {"rm_vlla_anzeigen", "&Verbindungslinie anzeigen", "rm_vlla_anzeigenClick", true},
+    trenner,
+    {"rm_lana_anzeigen", "&Beschriftung anzeigen", "rm_lana_anzeigenClick", true},
+    {"rm_lasichtbar", "L\xE4ngenanzeige s&ichtbar", "rm_lasichtbarClick", true},
+    trenner,
+    {"rm_laListe", "&Liste aller L\xE4ngenanzeigen", "rmLaListe_anzeigen", false},
+    trenner,
+    {"schliessen8", "schli&e\xDF" "en", nullptr, false},
+};
+
+// The length display pops up in the wide box.
+constexpr menue_angaben menues[] = {
+    {"pp_kontext_menu", false, pp_zeilen},
+    {"k_kontext_menu", false, k_zeilen},
+    {"ku_kontext_menu", false, ku_zeilen},
+    {"la_kontext_menu", true, la_zeilen},
+};
+
+// --- Preparation ----------------------------------------------------------------------------
+
+void pp_menue(const TPunkt& p, const kontext_art& a) {
+  caption("rm_ppwerte", namens_caption("rm_ppwerte", p.name()));
+  caption("rm_pp_sichtbar", a.sichtbar);
+  caption("rm_pp_aktiv", a.aktiv);
+  caption("rm_pp_linie", p.gebunden() ? "binden an Linienobjekt (" + p.gebunden_an() + ")"
+                                      : std::string("binden an Linienobjekt"));
+  marke("rm_ppko_ausgeben", p.koordinaten_sichtbar());
+  marke("rm_pphi_ausgeben", p.hilfslinien_sichtbar());
+  marke("rm_ppna_ausgeben", p.beschriftung_sichtbar());
+  marke("rm_pp_sichtbar", p.sichtbar());
+  marke("rm_pp_aktiv", p.aktiv());
+  marke("rm_pp_gebunden", p.gebunden());
+  marke("rm_pp_fixiert", p.fixiert());
+  marke("rm_ppspur_ziehen", p.spur());
+}
+
+void strecke_menue(const TStrecke& s, const kontext_art& a) {
+  caption("rm_sform_setzen", namens_caption("rm_sform_setzen", s.name()));
+  caption("rm_ssichtbar", a.sichtbar);
+  caption("rm_saktiv", a.aktiv);
+  caption("rm_sListe", a.liste);
+  marke("rm_sna_ausgeben", s.beschriftung_sichtbar());
+  marke("rm_ssichtbar", s.sichtbar());
+  marke("rm_saktiv", s.aktiv());
+  // Only a free end (name letter "P") can be pulled to a fixed length.
+  const bool freies_ende = s.punkt1().starts_with('P') || s.punkt2().starts_with('P');
+  const bool fest = freies_ende && s.feste_laenge();
+  marke("rm_sfest", fest);
+  frei("rm_sfest", freies_ende);
+  caption("rm_sfest", fest ? "feste &L\xE4nge (" + kontext::zahl_text(s.laenge()) + ")"
+                           : std::string("feste &L\xE4nge"));
+  frei("rm_slaenge", fest);
+}
+
+void k_menue(const TKreis& k, const kontext_art& a) {
+  caption("rm_krform", namens_caption("rm_krform", k.name()));
+  caption("rm_ksichtbar", a.sichtbar);
+  caption("rm_kaktiv", a.aktiv);
+  caption("rmkfestkreis_setzen",
+          k.fester_radius() ? "fester Ra&dius (" + zahl_text(k.radius()) + ")"
+                            : std::string("fester Ra&dius"));
+  marke("rm_kna_ausgeben", k.beschriftung_sichtbar());
+  marke("rm_ksichtbar", k.sichtbar());
+  marke("rm_kaktiv", k.aktiv());
+  marke("rmkfestkreis_setzen", k.fester_radius());
+  frei("rmkradius_angeben", k.fester_radius());
+}
+
+void ku_menue(const TKurve& k, const kontext_art&) {
+  caption("rm_kuFarbe", namens_caption("rm_kuFarbe", k.name()));
+  marke("rm_kuna_ausgeben", k.beschriftung_sichtbar());
+  marke("rm_kusichtbar", k.sichtbar());
+  marke("rm_kuaktiv", k.aktiv());
+}
+
+void la_menue(const TLaengenelement& l, const kontext_art&) {
+  caption("rm_laRahmenradius", namens_caption("rm_laRahmenradius", l.name()));
+  marke("rm_rlla_anzeigen", l.rahmenlinie_sichtbar());
+  marke("rm_vlla_anzeigen", l.verbindungslinie_sichtbar());
+  marke("rm_lana_anzeigen", l.beschriftung_sichtbar());
+  marke("rm_lasichtbar", l.sichtbar());
+  marke("rm_latransparent", l.transparent());
+}
+
+// --- The kinds' rows ------------------------------------------------------------------------
+
+constexpr kontext_art arten[] = {
+    art_zeile<TPunkt, pp_menue>("pp_kontext_menu", "Punkt s&ichtbar", "Punkt ak&tiv", nullptr),
+    art_zeile<TStrecke, strecke_menue>("s_kontext_menu", "Strecke s&ichtbar", "Strecke ak&tiv",
+                                       "&Liste aller Strecken", linienstil_von<TStrecke>,
+                                       linienfarbe_von<TStrecke>),
+    linien_zeile<TStrahl>("Strahl s&ichtbar", "Strahl ak&tiv", "&Liste aller Strahlen"),
+    linien_zeile<TGerade>("Gerade s&ichtbar", "Gerade ak&tiv", "&Liste aller Geraden"),
+    linien_zeile<TMittelsenkrechte>("Mittelsenkrechte s&ichtbar", "Mittelsenkrechte ak&tiv",
+                                    "&Liste aller Mittelsenkrechten"),
+    art_zeile<TMittelpunkt, p_menue<TMittelpunkt>>("p_kontext_menu", "Mittelpunkt s&ichtbar",
+                                                   "Mittelpunkt ak&tiv",
+                                                   "&Liste aller Mittelpunkte"),
+    art_zeile<TKreis, k_menue>("k_kontext_menu", "Kreis s&ichtbar", "Kreis ak&tiv", nullptr),
+    art_zeile<TKurve, ku_menue>("ku_kontext_menu", nullptr, nullptr, nullptr),
+    art_zeile<TLaengenelement, la_menue>("la_kontext_menu", nullptr, nullptr, nullptr,
+                                         rahmen_form<TLaengenelement>),
+};
+
+// --- What the commands share ----------------------------------------------------------------
+
+// What the binding pick needs of the window: the mode text in status panel 0.
+class binde_umgebung : public maus_umgebung {
+ public:
+  explicit binde_umgebung(TForm1& f) : form_(f) {}
+  void fuss_anzeige(std::string_view text) override { form_.fuss_anzeige(text); }
+  void werkzeug_beenden() override {}
+  void ok_anzeige() override { form_.ok_anzeige(); }
+  void neuzeichnen() override { neu_zeichnen(); }
+  void listenfenster_aktualisieren(std::string_view) override {
+    form_.listenfenster_aktualisieren();
+  }
+  void verschieben_beginnen() override {}
+  void paintbox_zeiger(std::int32_t) override {}
+  void bildschirm_zeiger(std::int32_t) override {}
+  void statusfeld(int panel, std::string_view text) override {
+    if (form_.fuss) form_.fuss->text_setzen(panel, text);
+  }
+  void blinkuhr_stoppen() override {}
+  void rueckgaengig_freigeben() override {}
+  void kontextmenue(std::int32_t, std::int32_t) override {}
+  void textdialog() override {}
+
+ private:
+  TForm1& form_;
+};
+
+// --- The commands --------------------------------------------------------------------------
+
+void befehle(befehlstabelle& t) {
+  // --- Free points ---
+  t["rm_pwerte_setzen"] = [](QAction&) {
+    auto* d = dialog<TForm10>("TForm10");
+    if (!d) return;
+    anwenden<TPunkt>([d](TPunkt& p, wahl<TPunkt> w) {
+      einstellungen().dialog_objektart = objektart_punkt;
+      d->beschriftung = p.beschriftung();
+      d->x = p.x();
+      d->y = p.y();
+      modal_zeigen(*d, platz_angepasst(200, 100));
+      // The dialog leaves x and y as they were unless OK took valid numbers; the point is
+      // moved either way (a fixed point stays, a bound one goes onto its carrier).
+      if (TPunkt* q = w.holen()) q->verschieben(d->x, d->y);
+      neu_zeichnen();
+    });
+  };
+  t["rmppko_ausgeben"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_koordinaten_sichtbar(an); });
+  };
+  t["rmpphi_ausgeben"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_hilfslinien_sichtbar(an); });
+  };
+  t["rmppna_ausgeben"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_beschriftung_sichtbar(an); });
+  };
+  t["rmppsichtbar_setzen"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { sichtbar_koppeln(p, an, "rm_pp_aktiv"); });
+  };
+  t["rmppaktiv_setzen"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { aktiv_koppeln(p, an, "rm_pp_sichtbar"); });
+  };
+  t["rmppfixiert_setzen"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_fixiert(an); });
+  };
+  t["rmppgebunden_setzen"] = [](QAction& a) {
+    schalten<TPunkt>(a, [](TPunkt& p, bool an) { p.setze_gebunden(an); });
+  };
+  // Without a selected point not even the mark changes; no redraw (the trace grows when
+  // the point moves).
+  t["rmppspurziehen_setzen"] = [](QAction& a) {
+    TPunkt* p = gewaehlt<TPunkt>();
+    if (!p) {
+      marke_zuruecknehmen(a);
+      return;
+    }
+    const bool an = a.isChecked();
+    p->setze_spur(an);
+    if (an) {
+      const std::int32_t i = auswahl_von<TPunkt>();
+      const std::string kurve = spurkurve_anlegen(p->name(), true);
+      if (TPunkt* q = schritte::objekt_bei<TPunkt>(i)) q->setze_spurkurve(kurve);
+    } else {
+      p->setze_spurkurve("");
+    }
+    listen_auffrischen();
+  };
+  t["rmpplinie_setzen"] = [](QAction&) {
+    TForm1* f = fenster();
+    if (!f || !gewaehlt<TPunkt>()) return;
+    binde_umgebung u(*f);
+    binden_vorbereiten(u, auswahl_von<TPunkt>());
+  };
+  t["rmppliste_anzeigen"] = [](QAction&) {
+    if (TForm1* f = fenster()) listenfenster_umschalten(*f, "TForm15");
+  };
+
+  // --- Segments (the other items of their menu are shared with the lines) ---
+  // No redraw: the length takes effect with the next move of an end point.
+  t["rmsfest_setzen"] = [](QAction& a) {
+    TStrecke* s = gewaehlt<TStrecke>();
+    if (!s) {
+      marke_zuruecknehmen(a);
+      return;
+    }
+    s->setze_feste_laenge(a.isChecked());
+  };
+  t["slaenge_setzen"] = [](QAction&) {
+    anwenden<TStrecke>([](TStrecke& s, wahl<TStrecke> w) {
+      const auto v = wert_abfragen(zahl_text(s.laenge()), "L\xE4nge einer Strecke \xE4ndern",
+                                   "Streckenl\xE4nge", "feste L\xE4nge der Strecke",
+                                   "L\xE4nge:", "feste L\xE4nge der Strecke eingeben",
+                                   platz_angepasst(200, 150));
+      if (!v) return;
+      // A length of zero or less would fold the segment onto one point: refused.
+      if (*v <= 0) {
+        klang::meldungston();
+        return;
+      }
+      if (TStrecke* q = w.holen()) q->setze_laenge(static_cast<double>(*v));
+      neu_zeichnen();
+    });
+  };
+
+  // --- Circles ---
+  t["rmkform_setzen"] = [](QAction&) { linienstil_von<TKreis>(); };
+  t["rmkfarbe_setzen"] = [](QAction&) { linienfarbe_von<TKreis>(); };
+  t["rmkbeschriftung_setzen"] = [](QAction&) {
+    anwenden<TKreis>([](TKreis&, wahl<TKreis> w) {
+      beschriftung_bearbeiten(w, objektart_kreis, platz_angepasst(200, 150));
+    });
+  };
+  t["rmkna_ausgeben"] = [](QAction& a) {
+    schalten<TKreis>(a, [](TKreis& k, bool an) { k.setze_beschriftung_sichtbar(an); });
+  };
+  t["rmksichtbar_setzen"] = [](QAction& a) {
+    schalten<TKreis>(a, [](TKreis& k, bool an) { sichtbar_koppeln(k, an, "rm_kaktiv"); });
+  };
+  t["rmkaktiv_setzen"] = [](QAction& a) {
+    schalten<TKreis>(a, [](TKreis& k, bool an) { aktiv_koppeln(k, an, "rm_ksichtbar"); });
+  };
+  t["rmkradius_setzen"] = [](QAction&) {
+    anwenden<TKreis>([](TKreis& k, wahl<TKreis> w) {
+      const auto v = wert_abfragen(zahl_text(k.radius()), "Kreisradius \xE4ndern",
+                                   "Kreisradius", "Radius des Kreises", "Radius:",
+                                   "festen Radius des Kreises eingeben",
+                                   platz_angepasst(200, 150));
+      if (!v) return;
+      // A radius of zero or less leaves no circle: refused.
+      if (*v <= 0) {
+        klang::meldungston();
+        return;
+      }
+      if (TKreis* q = w.holen()) q->setze_radius(static_cast<double>(*v));
+      neu_zeichnen();
+    });
+  };
+  t["rmk_festkreis_setzen"] = [](QAction& a) {
+    schalten<TKreis>(a, [](TKreis& k, bool an) { k.setze_fester_radius(an); });
+  };
+  t["rmkrListe_anzeigen"] = [](QAction&) { liste_zeigen("TForm30"); };
+
+  // --- Curves ---
+  t["kufarbe_setzen"] = [](QAction&) {
+    objektfarbe<TKurve>(true, [](TKurve& k) { return k.farbe(); },
+                        [](TKurve& k, farbwert c) { k.setze_farbe(c); });
+  };
+  // The width alone: curves keep no form of their own.
+  t["rmkudicke_setzen"] = [](QAction&) {
+    anwenden<TKurve>([](TKurve& k, wahl<TKurve> w) {
+      linienstil_bearbeiten(
+          objektart_implizite_kurve, einstellungen().kurven_vorgaben.stil, k.breite(),
+          [w] { return w.holen() != nullptr; },
+          [w](std::int32_t, std::int32_t b) {
+            if (TKurve* q = w.holen()) q->setze_breite(b);
+          });
+    });
+  };
+  t["rmkubeschriftung_setzen"] = [](QAction&) {
+    anwenden<TKurve>([](TKurve&, wahl<TKurve> w) {
+      beschriftung_bearbeiten(w, objektart_implizite_kurve, platz_angepasst(200, 150));
+    });
+  };
+  t["rmkunamen_ausgeben"] = [](QAction& a) {
+    schalten<TKurve>(a, [](TKurve& k, bool an) { k.setze_beschriftung_sichtbar(an); });
+  };
+  t["rmkusichtbar_setzen"] = [](QAction& a) {
+    schalten<TKurve>(a, [](TKurve& k, bool an) { sichtbar_koppeln(k, an, "rm_kuaktiv"); });
+  };
+  t["rmkuaktiv_setzen"] = [](QAction& a) {
+    schalten<TKurve>(a, [](TKurve& k, bool an) { aktiv_koppeln(k, an, "rm_kusichtbar"); });
+  };
+  t["rmkuliste_anzeigen"] = [](QAction&) { liste_zeigen("TForm34"); };
+
+  // --- Length displays ---
+  t["rm_laRahmenradiusClick"] = [](QAction&) {
+    rahmenradius<TLaengenelement>("Rahmenradius bei L\xE4ngenanzeige \xE4ndern",
+                                  "Radius des L\xE4ngenelement-Rahmens",
+                                  "Radius des L\xE4ngenelement-Rahmens eingeben");
+  };
+  t["Rahmenform3Click"] = [](QAction&) { rmsform_setzen(); };
+  t["Rahmenstrichbreite2Click"] = [](QAction&) { rmsform_setzen(); };
+  t["rm_laRahmenfarbeClick"] = [](QAction&) {
+    objektfarbe<TLaengenelement>(
+        true, [](TLaengenelement& o) { return o.rahmenfarbe(); },
+        [](TLaengenelement& o, farbwert c) { o.setze_rahmenfarbe(c); });
+  };
+  t["rm_laHintergrundfarbeClick"] = [](QAction&) {
+    objektfarbe<TLaengenelement>(
+        true, [](TLaengenelement& o) { return o.hintergrundfarbe(); },
+        [](TLaengenelement& o, farbwert c) { o.setze_hintergrundfarbe(c); });
+  };
+  anzeige_befehle<TLaengenelement>(t, "rm_latransparentClick", "rm_rlla_anzeigenClick",
+                                   "rm_vlla_anzeigenClick", "rm_lana_anzeigenClick",
+                                   "rm_lasichtbarClick");
+  t["rmLaListe_anzeigen"] = [](QAction&) {
+    if (gewaehlt<TLaengenelement>()) liste_zeigen("TForm36");
+  };
+}
+
+}  // namespace
+
+}  // namespace zirko::kontext
+
+namespace zirko::optionen {
+
+namespace {
+
+using E = einstellungen_zustand;
+
+// rank, title, record, kind code, item names (form, colour, coordinates, help lines,
+// label), further items
+constexpr punktart_zeile punktarten[] = {
+    {0, "&Punkt-Parameter", [](E& z) { return punktfelder_von(z.punkt_vorgaben); },
+     objektart_punkt,
+     {"punktform_edit", "punkt_farbe_setzen", "pko_ausgeben", "phi_ausgeben", "puna_ausgeben"},
+     nullptr},
+    {1, "&Mittelpunkt-Parameter", [](E& z) { return punktfelder_von(z.mittelpunkt_vorgaben); },
+     objektart_mittelpunkt,
+     {"mp_form_edit", "mp_farbe_setzen", "mpko_ausgeben", "mphi_ausgeben",
+      "mpu_namen_ausgeben"},
+     nullptr},
+};
+
+// rank, title, record, kind code, item names (form, colour, width, label), label toggle,
+// among all lines, separator before, further items
+constexpr linienart_zeile linienarten[] = {
+    {5, "&Strecken-Parameter", [](E& z) { return linienfelder_von(z.strecken_vorgaben); },
+     objektart_strecke,
+     {"str_form_setzen", "str_farbe_setzen", "str_dicke_setzen", "str_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {6, "S&trahl-Parameter", [](E& z) { return linienfelder_von(z.strahl_vorgaben); },
+     objektart_strahl,
+     {"stra_form_edit", "stra_farbe_setzen", "stra_dicke_setzen", "stra_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {7, "&Geraden-Parameter", [](E& z) { return linienfelder_von(z.geraden_vorgaben); },
+     objektart_gerade,
+     {"g_form_setzen", "g_farbe_setzen", "g_dicke_setzen", "ge_namen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {8, "M&ittelsenkrechten-Parameter",
+     [](E& z) { return linienfelder_von(z.mittelsenkrechten_vorgaben); },
+     objektart_mittelsenkrechte,
+     {"ms_form_setzen", "ms_farbe_setzen", "ms_dicke_setzen", "msnamen_ausgeben"},
+     marke_folgt, true, false, nullptr},
+    {17, "&Kreis-Parameter", [](E& z) { return linienfelder_von(z.kreis_vorgaben); },
+     objektart_kreis,
+     {"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen", "krnamen_ausgeben"},
+     folgt_marke, true, true, nullptr},
+    // Curves keep no form of their own: no form item.
+    {18, "Kurven-Parameter", [](E& z) { return linienfelder_von(z.kurven_vorgaben); },
+     objektart_implizite_kurve,
+     {nullptr, "ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"},
+     folgt_marke, false, false, nullptr},
+};
+
+eintrag laengenanzeige(umgebung_zeiger u) {
+  return anzeige("L\xE4ngenanzeige-Parameter", &E::laengenanzeige_vorgaben,
+                 objektart_laengenanzeige,
+                 {"la_", "Rahmenradius1Click", "la_SchrifthoeheClick", "laenge_rl_ausgeben",
+                  "laenge_vl_ausgeben", "laenge_trans_ausgeben"},
+                 "&Verbindungslinien anzeigen", false, u);
+}
+
+// rank, submenu
+constexpr untermenue_zeile weitere[] = {
+    {21, laengenanzeige},
+};
+
+}  // namespace
+
+}  // namespace zirko::optionen
 
 namespace zirko::arten {
 
 fensterfamilie punkte() {
   return {.zeiger = {schritte::zeigerzeilen, schritte::werkzeugzeilen_hier},
-          .listen = editoren::zeilen};
+          .listen = editoren::zeilen,
+          .menues = {kontext::arten, kontext::menues, kontext::befehle},
+          .optionszeilen = {optionen::punktarten, optionen::linienarten, optionen::weitere}};
 }
 
 }  // namespace zirko::arten

@@ -68,7 +68,8 @@ void rmsform_setzen();
 void rmsfarbe_setzen();
 
 // The kinds' rows of the "&Optionen" menu, family by family, for `optionen_anschliessen`:
-// each kind keeps them beside its context menu.
+// each kind keeps them beside its context menu, and its family hands them down at start
+// (`kontext::optionen_eintragen`).
 std::span<const optionen::familie> optionen_familien();
 
 // The redraw the commands end with; empty (the default) is the main window's. For tests.

@@ -76,9 +76,15 @@ struct familie {
   std::span<const menue_angaben> menues;
   void (*befehle)(befehlstabelle&);
 };
-familie punkte_linien();   // befehle_punkte_linien.cpp
-familie kreise_kurven();   // befehle_kreise_kurven.cpp
-familie texte_anzeigen();  // befehle_texte_anzeigen.cpp
+// Each kind family (geometry/mainwindow/arten/) hands its rows, menus and commands down at
+// the program's start (`fensterarten_eintragen`), before the menus are built: this room
+// sits below the family files and does not reach up to them. A second call adds the family
+// again, so only the start calls it. The menus and the rows by list number are
+// made from what was handed down at their first use; every kind must be there by then.
+void familie_eintragen(familie f);
+// The same for the family's "&Optionen" rows, which `optionen_familien` (kontextmenue.h)
+// gives to the options menu.
+void optionen_eintragen(optionen::familie f);
 
 // The window the menus belong to, or nullptr.
 TForm1* fenster();
@@ -322,17 +328,5 @@ void beschriftung_bearbeiten(wahl<T> w, std::int32_t art, QPoint platz) {
   o->setze_unterstrichen(d->unterstrichen);
   neu_zeichnen();
 }
-
-}  // namespace zirko::kontext
-
-namespace zirko::kontext {
-
-// --- The kinds' "&Optionen" rows ---------------------------------------------------------------
-
-// Each family file keeps its kinds' rows of the "&Optionen" menu beside their context
-// menus (`optionen_familien`, kontextmenue.h).
-optionen::familie punkte_linien_optionen();   // befehle_punkte_linien.cpp
-optionen::familie kreise_kurven_optionen();   // befehle_kreise_kurven.cpp
-optionen::familie texte_anzeigen_optionen();  // befehle_texte_anzeigen.cpp
 
 }  // namespace zirko::kontext

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "geometry/files/programm_helfer.h"
+#include "geometry/mainwindow/kontextmenue/geteilte_menues.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
 #include "geometry/mainwindow/zeiger/maus.h"
@@ -23,10 +25,15 @@ namespace {
 using kontext::familie;
 using kontext::kontext_art;
 
-// The family files, in the order their menus are built.
-const std::array<familie, 3>& familien() {
-  static const std::array<familie, 3> f{kontext::punkte_linien(), kontext::kreise_kurven(),
-                                        kontext::texte_anzeigen()};
+// The menus kinds of several families share, then the families in the order they were
+// handed down; their menus are built in this order.
+std::vector<familie>& familien() {
+  static std::vector<familie> f{kontext::geteilte_menues()};
+  return f;
+}
+
+std::vector<optionen::familie>& optionszeilen() {
+  static std::vector<optionen::familie> f;
   return f;
 }
 
@@ -76,8 +83,16 @@ void kontextmenues_anlegen(TForm1& form) {
   menue_zustand& z = menuezustand();
   z.form = &form;
   z.menues.clear();
+  // Every handler name is entered by one family only.
   kontext::befehlstabelle befehle;
-  for (const familie& f : familien()) f.befehle(befehle);
+  for (const familie& f : familien()) {
+    kontext::befehlstabelle eigene;
+    if (f.befehle) f.befehle(eigene);
+    for (auto& [name, befehl] : eigene) {
+      [[maybe_unused]] const bool neu = befehle.emplace(name, std::move(befehl)).second;
+      assert(neu && "one family enters each command");
+    }
+  }
   for (const familie& f : familien()) {
     for (const kontext::menue_angaben& m : f.menues) {
       auto* menue = new QMenu(&form);
@@ -104,9 +119,12 @@ void kontextmenues_anlegen(TForm1& form) {
 }
 
 std::span<const optionen::familie> optionen_familien() {
-  static const std::array<optionen::familie, 3> f{kontext::punkte_linien_optionen(),
-                                                  kontext::kreise_kurven_optionen(),
-                                                  kontext::texte_anzeigen_optionen()};
+  const std::vector<optionen::familie>& f = optionszeilen();
+  assert(std::accumulate(f.begin(), f.end(), std::size_t{0},
+                         [](std::size_t n, const optionen::familie& g) {
+                           return n + g.punkte.size() + g.linien.size() + g.weitere.size();
+                         }) == anzahl_listen &&
+         "every kind's options row was handed down");
   return f;
 }
 
@@ -127,6 +145,9 @@ QAction* kontextmenuepunkt(std::string_view name) {
 }
 
 namespace kontext {
+
+void familie_eintragen(familie f) { familien().push_back(f); }
+void optionen_eintragen(optionen::familie f) { optionszeilen().push_back(f); }
 
 TForm1* fenster() { return menuezustand().form.data(); }
 QAction* punkt(std::string_view name) { return kontextmenuepunkt(name); }
