@@ -5,15 +5,16 @@
 //   ZIRKO_OBJEKTART_TEILE(TParallele);
 //
 // where the class is complete. Generic code (objektarten.cpp, konstruktion.cpp) then names
-// the kinds only as declared classes, so a new kind adds no include there.
+// the kinds only as declared classes, so a new kind adds no include there; a kind of the
+// table without its line fails to link.
 //
 // The row takes the table's columns for its kind through `objektart_spalten<K>`, which is
 // expanded from `ZIRKO_OBJEKTARTEN` for every kind in every kind's source. The expansion
 // therefore only names classes, undo forms and finders, and instantiates nothing: each
 // finder is declared here with the signature its form in the table gives (a redeclaration
-// of the one in its kind's header, so a column that does not fit its finder fails to
-// compile), and each undo form is a type whose member template is made only for its own
-// kind.
+// of the one in its kind's header, so a form that does not fit its finder fails to compile
+// in the kind's own source), and each undo form is a type whose member template is made
+// only for its own kind.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
