@@ -11,6 +11,11 @@
 
 namespace zirko {
 
+// The lists are made and freed by their kinds' sources (objekt_liste), so the classes need
+// not be complete here.
+konstruktion_zustand::konstruktion_zustand() = default;
+konstruktion_zustand::~konstruktion_zustand() = default;
+
 void konstruktion_zustand::listen_leeren() {
   einstellungen().punktbuchstabe = 1;
   aktionsliste.clear();

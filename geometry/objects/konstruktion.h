@@ -34,7 +34,7 @@ namespace zirko {
 // The kind codes, name letters and the table of object kinds, `ZIRKO_OBJEKTARTEN`, live in
 // geometry/einstellungen/objektarten_tabelle.h, low enough for the settings to expand it too.
 // This folder expands its first columns into the construction's lists and
-// `objektart_angaben` below; objektarten.cpp the columns up to the finder.
+// `objektart_angaben` below; objektart_teile.h the columns up to the finder.
 
 #define ZIRKO_KLASSE_VORAUS(klasse, ...) class klasse;
 ZIRKO_OBJEKTARTEN(ZIRKO_KLASSE_VORAUS)
@@ -101,6 +101,21 @@ bool brauchbar(const T& objekt) {
 
 // --- The construction ------------------------------------------------------------------
 
+// The list of one class's objects in the construction: the vector of owning pointers,
+// with its constructor and destructor made in the class's own source
+// (objektart_teile.h), so that the construction is made and freed where the classes are
+// only declared. It adds nothing to the vector, so code takes it as the vector; deriving is
+// safe because a list is only ever a member of the construction, never deleted through a
+// pointer to the vector.
+template <class K>
+class objekt_liste : public std::vector<std::unique_ptr<K>> {
+ public:
+  objekt_liste();
+  ~objekt_liste();
+  objekt_liste(const objekt_liste&) = delete;
+  objekt_liste& operator=(const objekt_liste&) = delete;
+};
+
 struct konstruktion_zustand {
   konstruktion_zustand();
   ~konstruktion_zustand();
@@ -109,8 +124,7 @@ struct konstruktion_zustand {
 
   // One list per class, in registration order. A derived class has its own list: a
   // TSchnittpunkt is in `schnittpunkt_liste` only, never in `punkt_liste`.
-#define ZIRKO_LISTE(klasse, liste, ...) \
-  std::vector<std::unique_ptr<klasse>> liste;
+#define ZIRKO_LISTE(klasse, liste, ...) objekt_liste<klasse> liste;
   ZIRKO_OBJEKTARTEN(ZIRKO_LISTE)
 #undef ZIRKO_LISTE
 

@@ -3,6 +3,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -66,5 +67,7 @@ std::unique_ptr<TKreis> TKreis::neu_nach_vorgaben() {
   return mit_linienattributen(std::make_unique<TKreis>("P00", "P00"),
                               einstellungen().kreis_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TKreis);
 
 }  // namespace zirko

@@ -5,6 +5,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/kurve_abtasten.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 
@@ -91,5 +92,7 @@ std::int32_t kurve_als_traeger(std::string_view name, double& x1, double& y1, do
 std::unique_ptr<TKurve> TKurve::neu_nach_vorgaben() {
   return std::make_unique<TKurve>();  // takes its record in its constructor
 }
+
+ZIRKO_OBJEKTART_TEILE(TKurve);
 
 }  // namespace zirko

@@ -7,6 +7,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 
@@ -100,5 +101,7 @@ std::unique_ptr<TLaengenelement> TLaengenelement::neu_nach_vorgaben() {
   return mit_anzeigeattributen(std::make_unique<TLaengenelement>(),
                                einstellungen().laengenanzeige_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TLaengenelement);
 
 }  // namespace zirko

@@ -11,6 +11,7 @@
 #include "geometry/objects/lotgerade.h"
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -148,5 +149,9 @@ std::unique_ptr<TLotgerade> TLotgerade::neu_nach_vorgaben() {
   return mit_linienattributen(std::make_unique<TLotgerade>("P00", "l00"),
                               einstellungen().lotgeraden_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TLotStrecke);
+ZIRKO_OBJEKTART_TEILE(TLotfusspunkt);
+ZIRKO_OBJEKTART_TEILE(TLotgerade);
 
 }  // namespace zirko

@@ -1,6 +1,7 @@
 #include "geometry/objects/mittelpunkt.h"
 
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/zeichnen_grundformen.h"
@@ -46,5 +47,7 @@ std::unique_ptr<TMittelpunkt> TMittelpunkt::neu_nach_vorgaben() {
       std::make_unique<TMittelpunkt>("P00", "P00", 114, 0x808080, false, false, "M00"),
       einstellungen().mittelpunkt_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TMittelpunkt);
 
 }  // namespace zirko

@@ -6,6 +6,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -88,5 +89,7 @@ std::unique_ptr<TMittelsenkrechte> TMittelsenkrechte::neu_nach_vorgaben() {
   return mit_linienattributen(std::make_unique<TMittelsenkrechte>("P00", "P00"),
                               einstellungen().mittelsenkrechten_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TMittelsenkrechte);
 
 }  // namespace zirko

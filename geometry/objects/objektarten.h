@@ -1,9 +1,9 @@
 #pragma once
 // The descriptor rows of the object kinds: what code that walks all kinds needs of each
-// one, so that such code iterates the rows instead of switching on kind codes. The rows
-// are expanded from `ZIRKO_OBJEKTARTEN` (konstruktion.h), which holds every column of a
-// kind; objektarten.cpp names no kind beyond including the kinds' headers (and the lists of
-// points and foot points, which two forms of undo take end points from).
+// one, so that such code iterates the rows instead of switching on kind codes. Each kind's
+// own source makes its row from its columns of `ZIRKO_OBJEKTARTEN`
+// (geometry/einstellungen/objektarten_tabelle.h) with the forms of objektart_teile.h;
+// objektarten.cpp gathers them in the order of the table and includes no kind's header.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -107,6 +107,10 @@ std::unique_ptr<T> mit_anzeigeattributen(std::unique_ptr<T> o, const V& v) {
   o->setze_unterstrichen(v.unterstrichen);
   return o;
 }
+
+// The row of kind K, made in K's own source (objektart_teile.h).
+template <class K>
+const objektart_beschreibung& objektart_zeile();
 
 // The 22 rows in the order of the table.
 std::span<const objektart_beschreibung> objektarten();

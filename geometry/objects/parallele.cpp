@@ -5,6 +5,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -89,5 +90,7 @@ std::unique_ptr<TParallele> TParallele::neu_nach_vorgaben() {
   return mit_linienattributen(std::make_unique<TParallele>("P00", "s00"),
                               einstellungen().parallelen_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TParallele);
 
 }  // namespace zirko

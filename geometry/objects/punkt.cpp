@@ -7,6 +7,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/strecke.h"
 #include "geometry/objects/zeichnen_grundformen.h"
@@ -397,5 +398,7 @@ std::unique_ptr<TPunkt> TPunkt::neu_nach_vorgaben() {
   return mit_punktattributen(std::make_unique<TPunkt>(115, 0, 0, 0, false, false, "P00"),
                              einstellungen().punkt_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TPunkt);
 
 }  // namespace zirko

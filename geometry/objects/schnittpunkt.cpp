@@ -7,6 +7,7 @@
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/schnitt_regeln.h"
 #include "geometry/objects/zeichnen_grundformen.h"
@@ -137,5 +138,7 @@ std::unique_ptr<TSchnittpunkt> TSchnittpunkt::neu_nach_vorgaben() {
   return mit_punktattributen(std::make_unique<TSchnittpunkt>(),
                              einstellungen().schnittpunkt_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TSchnittpunkt);
 
 }  // namespace zirko

@@ -5,6 +5,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
@@ -68,5 +69,7 @@ std::unique_ptr<TSenkrechte> TSenkrechte::neu_nach_vorgaben() {
   return mit_linienattributen(std::make_unique<TSenkrechte>("P00", "s00"),
                               einstellungen().senkrechten_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TSenkrechte);
 
 }  // namespace zirko

@@ -7,6 +7,7 @@
 #include "geometry/objects/kurvenpunkte.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/schnitt_regeln.h"
 #include "geometry/objects/zeichnen_grundformen.h"
@@ -96,5 +97,7 @@ std::unique_ptr<TSpiegelpunkt> TSpiegelpunkt::neu_nach_vorgaben() {
                             v.verbindungslinie_farbe, v.verbindungslinie_sichtbar);
   return q;
 }
+
+ZIRKO_OBJEKTART_TEILE(TSpiegelpunkt);
 
 }  // namespace zirko

@@ -5,6 +5,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/zeichnen_grundformen.h"
@@ -123,5 +124,9 @@ std::unique_ptr<TGerade> TGerade::neu_nach_vorgaben() {
   return mit_linienattributen(std::make_unique<TGerade>("P00", "P00"),
                               einstellungen().geraden_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TStrecke);
+ZIRKO_OBJEKTART_TEILE(TStrahl);
+ZIRKO_OBJEKTART_TEILE(TGerade);
 
 }  // namespace zirko

@@ -5,6 +5,7 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 
@@ -93,5 +94,7 @@ std::unique_ptr<TTextelement> TTextelement::neu_nach_vorgaben() {
   return mit_kastenattributen(std::make_unique<TTextelement>("P00"),
                               einstellungen().textelement_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TTextelement);
 
 }  // namespace zirko

@@ -3,6 +3,7 @@
 #include "geometry/objects/anzeigen_regeln.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 
@@ -72,5 +73,7 @@ std::unique_ptr<TWinkelelement> TWinkelelement::neu_nach_vorgaben() {
   return mit_anzeigeattributen(std::make_unique<TWinkelelement>(),
                                einstellungen().winkelanzeige_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TWinkelelement);
 
 }  // namespace zirko

@@ -3,6 +3,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/schnitt_regeln.h"
 #include "geometry/objects/winkelhalbierende1.h"
@@ -91,5 +92,8 @@ std::unique_ptr<TWinkelhalbierende2> TWinkelhalbierende2::neu_nach_vorgaben() {
   return mit_linienattributen(std::make_unique<TWinkelhalbierende2>("s00", "s00"),
                               einstellungen().winkelhalbierende2_vorgaben);
 }
+
+ZIRKO_OBJEKTART_TEILE(TWinkelhalbierende1);
+ZIRKO_OBJEKTART_TEILE(TWinkelhalbierende2);
 
 }  // namespace zirko

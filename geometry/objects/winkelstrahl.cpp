@@ -4,6 +4,7 @@
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
+#include "geometry/objects/objektart_teile.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/schnitt_regeln.h"
 #include "geometry/objects/winkelgerade.h"
@@ -87,5 +88,8 @@ std::unique_ptr<TWinkelgerade> TWinkelgerade::neu_nach_vorgaben() {
   o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar, v.winkel_sichtbar);
   return o;
 }
+
+ZIRKO_OBJEKTART_TEILE(TWinkelstrahl);
+ZIRKO_OBJEKTART_TEILE(TWinkelgerade);
 
 }  // namespace zirko

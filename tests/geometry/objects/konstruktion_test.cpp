@@ -8,6 +8,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,22 @@ TEST(Objektarten, ZweiundzwanzigZeilenDeckenDieCodesUndBuchstaben) {
   EXPECT_EQ(objektart_zu_code(objektart_spurkurve)->listenname, "kurven_liste");
   EXPECT_EQ(objektart_zu_code(objektart_winkelgerade)->kennbuchstabe, 'f');
   EXPECT_EQ(objektart_zu_code(objektart_lotfusspunkt)->listenname, "lotfusspunkt_liste");
+}
+
+// Each kind makes its row in its own source; the rows are gathered in the order of the
+// table, so the row at a list number is that list's, and no two share a drawing rank.
+TEST(Objektarten, JedeZeileStehtAnIhrerListennummer) {
+  const std::span<const objektart_beschreibung> arten = objektarten();
+  ASSERT_EQ(arten.size(), std::size_t{anzahl_listen});
+  std::set<int> raenge;
+  for (std::size_t i = 0; i < arten.size(); ++i) {
+    EXPECT_EQ(arten[i].nummer, i) << arten[i].klasse;
+    EXPECT_TRUE(raenge.insert(arten[i].zeichenrang).second) << arten[i].klasse;
+  }
+  EXPECT_EQ(arten[listennummer_parallelen_liste].klasse, "TParallele");
+  EXPECT_EQ(arten[listennummer_parallelen_liste].zeichnen,
+            objektart_zeile<TParallele>().zeichnen);
+  EXPECT_EQ(objektarten().data(), arten.data());
 }
 
 // The finder column of the table is sorted by its type into the rows' three lookups: a
