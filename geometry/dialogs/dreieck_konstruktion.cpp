@@ -116,12 +116,8 @@ TLotStrecke* lot_anlegen(std::string_view punkt, std::string_view seite, std::in
 std::string fusspunkt_anlegen(TLotStrecke* lot, bool fixieren, bool sichtbar) {
   if (!lot) return {};
   zufallsfarbe_ziehen(einstellungen().lotfusspunkt_vorgaben);
-  auto f = neues_objekt<TLotfusspunkt>();
   std::string name, beschriftung;
-  neuer_lotfusspunktname(name, beschriftung);
-  f->setze_name(name, beschriftung);
-  f->setze_lot(lot->name());
-  f->verschieben(lot->x2(), lot->y2());
+  auto f = TLotfusspunkt::neu_zu(*lot, name, beschriftung);
   if (fixieren) f->setze_fixiert(false);
   f->setze_sichtbar(sichtbar);
   if (eintragen_und_zeichnen(f)) lot->setze_fusspunkt(name);

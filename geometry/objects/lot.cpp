@@ -145,6 +145,16 @@ std::unique_ptr<TLotfusspunkt> TLotfusspunkt::neu_nach_vorgaben() {
                              einstellungen().lotfusspunkt_vorgaben);
 }
 
+std::unique_ptr<TLotfusspunkt> TLotfusspunkt::neu_zu(const TLotStrecke& lot, std::string& name,
+                                                     std::string& beschriftung) {
+  auto f = neues_objekt<TLotfusspunkt>();
+  neuer_lotfusspunktname(name, beschriftung);
+  f->setze_name(name, beschriftung);
+  f->setze_lot(lot.name());
+  f->verschieben(lot.x2(), lot.y2());
+  return f;
+}
+
 std::unique_ptr<TLotgerade> TLotgerade::neu_nach_vorgaben() {
   return mit_linienattributen(std::make_unique<TLotgerade>("P00", "l00"),
                               einstellungen().lotgeraden_vorgaben);

@@ -24,6 +24,12 @@ class TLotfusspunkt : public TPunkt {
   }
   // A new object as tools and dialogs start it; they call it through `neues_objekt`.
   static std::unique_ptr<TLotfusspunkt> neu_nach_vorgaben();
+  // The foot point a new perpendicular gets, as the tool and the triangle dialog make it:
+  // started like any new one, with the next automatic name and label (handed back in
+  // `name` and `beschriftung`), bound to `lot` and placed at its stored foot. Not
+  // registered.
+  static std::unique_ptr<TLotfusspunkt> neu_zu(const TLotStrecke& lot, std::string& name,
+                                               std::string& beschriftung);
 
   // Takes position and `definiert` from the foot stored by the first perpendicular named
   // `lot`, in `lotstrecken_liste`, else in `lotgeraden_liste`, whether that one is active

@@ -214,12 +214,8 @@ void lot_abschliessen(maus_umgebung& u, const char* liste, const char* wiederhol
     lot->setze_linie(l->name);
     blinken_beenden(u);
     farbe_ziehen(einstellungen().lotfusspunkt_vorgaben);
-    auto f = neues_objekt<TLotfusspunkt>();
     std::string name, beschriftung;
-    neuer_lotfusspunktname(name, beschriftung);
-    f->setze_name(name, beschriftung);
-    f->setze_lot(lot->name());
-    f->verschieben(lot->x2(), lot->y2());
+    auto f = TLotfusspunkt::neu_zu(*lot, name, beschriftung);
     if (registrieren(f)) {
       u.listenfenster_aktualisieren("TForm17");
       lot->setze_fusspunkt(name);
