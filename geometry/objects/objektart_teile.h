@@ -2,7 +2,7 @@
 // How a kind's descriptor row and its list in the construction are made. Only the kinds'
 // own sources include this: each makes its row and its list there, with one line
 //
-//   ZIRKO_OBJEKTART_TEILE(TParallele);
+//   ZIRKO_OBJEKTART_TEILE(<class>);
 //
 // where the class is complete. Generic code (objektarten.cpp, konstruktion.cpp) then names
 // the kinds only as declared classes, so a new kind adds no include there; a kind of the
