@@ -1,7 +1,7 @@
 // The steps of the tools that pick two lines (intersection point, angle bisectors, angle
 // display) and of the text tool (an anchor, then the box's place and its text); with the
-// pointer rows of their kinds, then their context menus with their commands and their
-// "&Optionen" rows.
+// pointer rows of their kinds, then their list editors, their context menus with their
+// commands and their "&Optionen" rows.
 #include <algorithm>
 #include <memory>
 #include <span>

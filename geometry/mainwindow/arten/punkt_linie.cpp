@@ -1,7 +1,7 @@
 // The steps of the tools that pick a point and then a line: the perpendicular segment and
 // line with their foot point, the perpendicular through a point, the parallel, the ray and
 // line at an angle, and the mirror point; with the pointer rows of their kinds, then their
-// context menus with their commands and their "&Optionen" rows.
+// list editors, their context menus with their commands and their "&Optionen" rows.
 #include <cmath>
 #include <memory>
 #include <numbers>

@@ -2,8 +2,8 @@
 // curves and length displays in the window. Their pointer rows, and the steps of the tools
 // that pick points: the point, the perpendicular bisector, the midpoint, the circle and the
 // length display (the segment, ray and line tools take the press and the release,
-// zeiger/linienzug.cpp; the curve's tool opens a dialog); then their context menus with
-// their commands and their "&Optionen" rows.
+// zeiger/linienzug.cpp; the curve's tool opens a dialog); then their list editors, their
+// context menus with their commands and their "&Optionen" rows.
 #include <algorithm>
 #include <cmath>
 #include <memory>
