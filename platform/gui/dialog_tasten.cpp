@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -295,8 +298,135 @@ void auswahl_als_tabstopp(QButtonGroup& gruppe) {
                    [g = &gruppe](QAbstractButton*, bool) { tabstopp_setzen(*g); });
 }
 
+// --- Alt letters of tool windows ---------------------------------------------------------
+
+namespace {
+
+// Qt lets the shortcuts of a window stay alive while a tool window parented to it is
+// active, so the main window's menu letters and a tool window's button letters both
+// match Alt+letter there: the press then only alternates between them. This filter
+// (one per application) takes Alt+letter in such a window before the shortcut system
+// does and gives it to the window's own control.
+class alt_buchstaben : public QObject {
+ public:
+  static void einrichten() {
+    static QPointer<alt_buchstaben> einer;
+    if (!einer && qApp) einer = new alt_buchstaben(qApp);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* ereignis) override {
+    const QEvent::Type typ = ereignis->type();
+    if (typ == QEvent::KeyPress && geschluckt_ != 0) {
+      // The key press that follows a key taken here is its own: nobody types it.
+      auto* taste = static_cast<QKeyEvent*>(ereignis);
+      const bool eigene = taste->key() == geschluckt_;
+      geschluckt_ = 0;
+      if (eigene) {
+        taste->accept();
+        return true;
+      }
+      return false;
+    }
+    if (typ != QEvent::ShortcutOverride) return false;
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    QWidget* fenster = werkzeugfenster();
+    if (!fenster || !alt_buchstabe(*taste)) return false;
+    taste->accept();  // so no shortcut of the parent window runs
+    geschluckt_ = taste->key();
+    // In front of the form previews, which would see the key press before this filter.
+    qApp->installEventFilter(this);
+    ausloesen(*fenster, taste->key());
+    return true;
+  }
+
+ private:
+  explicit alt_buchstaben(QObject* eltern) : QObject(eltern) {
+    qApp->installEventFilter(this);
+  }
+
+  // The active window when it is a tool window with a parent (where Qt counts the
+  // parent's shortcuts as well); else none.
+  static QWidget* werkzeugfenster() {
+    QWidget* w = QApplication::activePopupWidget() ? nullptr : QApplication::activeWindow();
+    if (!w || w->windowType() != Qt::Tool || !w->parentWidget()) return nullptr;
+    return w;
+  }
+
+  // Alt alone with a key that could be a caption's letter (a letter, a digit, a mark).
+  static bool alt_buchstabe(const QKeyEvent& taste) {
+    const Qt::KeyboardModifiers mod =
+        taste.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (mod != Qt::AltModifier) return false;
+    const int k = taste.key();
+    return k > Qt::Key_Space && k <= 0xFF;
+  }
+
+  // The mnemonic of a control's caption, when it has one that can act.
+  static QString beschriftung(QWidget* w) {
+    if (auto* k = qobject_cast<QAbstractButton*>(w)) return k->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->buddy() ? l->text() : QString();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    return {};
+  }
+
+  // What the control's mnemonic does when it is the only one with the letter (a button is
+  // shown down briefly and clicked), or, with several, what one press does to one of them
+  // (it takes the focus); as Qt's own shortcut handling does it.
+  static void mnemonik(QWidget* w, bool eindeutig) {
+    if (auto* l = qobject_cast<QLabel*>(w)) w = l->buddy();
+    if (!w) return;
+    if (auto* k = qobject_cast<QAbstractButton*>(w)) {
+      if (eindeutig)
+        k->animateClick();
+      else if (k->focusPolicy() != Qt::NoFocus)
+        k->setFocus(Qt::ShortcutFocusReason);
+      return;
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      if (g->isCheckable() && eindeutig) g->setChecked(!g->isChecked());
+      // The group's first control that takes the focus.
+      for (QWidget* n = g->nextInFocusChain(); n && n != g && g->isAncestorOf(n);
+           n = n->nextInFocusChain()) {
+        if (n->isVisible() && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus)) {
+          n->setFocus(Qt::ShortcutFocusReason);
+          return;
+        }
+      }
+      return;
+    }
+    if (w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::ShortcutFocusReason);
+  }
+
+  static void ausloesen(QWidget& fenster, int taste) {
+    const QKeySequence gesucht(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(taste)));
+    std::vector<QWidget*> treffer;
+    for (QWidget* w : fenster.findChildren<QWidget*>()) {
+      if (w->window() != &fenster || !w->isVisible() || !w->isEnabled()) continue;
+      const QString text = beschriftung(w);
+      if (!text.isEmpty() && QKeySequence::mnemonic(text) == gesucht) treffer.push_back(w);
+    }
+    if (treffer.empty()) return;
+    if (treffer.size() == 1) {
+      mnemonik(treffer.front(), true);
+      return;
+    }
+    // Several controls with the letter: each press goes on to the next one after the focus.
+    QWidget* fokus = fenster.focusWidget();
+    auto i = std::find(treffer.begin(), treffer.end(), fokus);
+    mnemonik(i == treffer.end() || i + 1 == treffer.end() ? treffer.front() : *(i + 1), false);
+  }
+
+  int geschluckt_ = 0;
+};
+
+}  // namespace
+
+void alt_buchstaben_nur_im_fenster() { alt_buchstaben::einrichten(); }
+
 tasten_vorschau::tasten_vorschau(QWidget* form, handler h)
     : QObject(form), form_(form), handler_(std::move(h)) {
+  alt_buchstaben_nur_im_fenster();
   // Application-wide, so controls added to the form later are covered as well.
   if (qApp) qApp->installEventFilter(this);
 }

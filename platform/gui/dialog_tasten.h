@@ -45,6 +45,17 @@ void pfeile_im_raster(const std::vector<QAbstractButton*>& knoepfe, int spalten)
 // inside it. Kept up to date as the choice changes.
 void auswahl_als_tabstopp(QButtonGroup& gruppe);
 
+// Alt with a letter (or digit) in a tool window of the program presses that window's
+// control with the letter in its caption (a button is shown down briefly and clicked; a
+// label's letter moves the focus to its field; several controls with the letter take the
+// focus in turn), once per press; without such a control the key does nothing. It never
+// reaches the window the tool window belongs to, so the main window's menu opens by
+// Alt+letter only while the main window is active. Qt itself would let the parent's
+// shortcuts match as well, and a letter both windows use then only alternated between
+// them. Installed once for the whole program by the first `tasten_vorschau`; calling it
+// again changes nothing.
+void alt_buchstaben_nur_im_fenster();
+
 // Gives a form's key handler every key pressed in the form, before the control with the
 // focus sees it. The handler answers true to swallow the key (no control gets it, and
 // neither does QDialog's own Enter and Esc handling), false to pass it on. Each key

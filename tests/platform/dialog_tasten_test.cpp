@@ -2,15 +2,22 @@
 #include "platform/kern/warten.h"
 #include "tests/support/fenster_mit_feld.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -248,6 +255,81 @@ TEST_F(DialogTasten, HandlerMayDeleteItsForm) {
   });
   QTest::keyClick(form, Qt::Key_Escape);
   EXPECT_TRUE(gesehen);
+}
+
+// A main window with a menu bar and a tool window parented to it, which uses some of the
+// menu bar's letters for its own controls.
+struct hauptfenster_mit_werkzeugfenster {
+  QMainWindow haupt;
+  QMenu* zeichnen = haupt.menuBar()->addMenu("&Zeichnen");
+  QMenu* datei = haupt.menuBar()->addMenu("&Datei");
+  QDialog werkzeug{&haupt, Qt::Tool};
+  QPushButton* zeichnen_knopf = new QPushButton("&zeichnen", &werkzeug);
+  QLineEdit* feld = new QLineEdit(&werkzeug);
+  QLineEdit* zweites = new QLineEdit(&werkzeug);
+  QLabel* beschriftung = new QLabel("&Bis:", &werkzeug);
+  int klicks = 0;
+  int menues = 0;
+
+  hauptfenster_mit_werkzeugfenster() {
+    for (QMenu* m : {zeichnen, datei}) {
+      m->addAction("eins");
+      QObject::connect(m, &QMenu::aboutToShow, [this] { ++menues; });
+    }
+    QObject::connect(zeichnen_knopf, &QPushButton::clicked, [this] { ++klicks; });
+    auto* spalte = new QVBoxLayout(&werkzeug);
+    for (QWidget* w : std::initializer_list<QWidget*>{zeichnen_knopf, feld, beschriftung, zweites})
+      spalte->addWidget(w);
+    beschriftung->setBuddy(zweites);
+    // Every form of the suite has its key preview.
+    new tasten_vorschau(&werkzeug, [](QKeyEvent&) { return false; });
+    haupt.show();
+    werkzeug.show();
+  }
+
+  void aktivieren(QWidget& w) {
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 5000));
+  }
+
+  // Menus opened by the key: closed again, counted.
+  void alt(Qt::Key taste) {
+    QWidget* ziel = QApplication::focusWidget();
+    if (!ziel) ziel = QApplication::activeWindow();
+    QTest::keyClick(ziel, taste, Qt::AltModifier);
+    QApplication::processEvents();
+    if (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+  }
+};
+
+// Alt+letter in a tool window presses its own control once, never the main window's menu
+// of the same letter; a letter only the menu bar has does nothing there; in the main
+// window the menu letters stay.
+TEST_F(DialogTasten, AltLettersOfAToolWindowStayInIt) {
+  hauptfenster_mit_werkzeugfenster f;
+  f.aktivieren(f.werkzeug);
+  f.feld->setFocus();
+
+  for (int klicks = 1; klicks <= 2; ++klicks) {
+    f.alt(Qt::Key_Z);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.klicks == klicks; }, 5000)) << f.klicks;
+    EXPECT_EQ(f.menues, 0);
+  }
+
+  f.alt(Qt::Key_D);  // only the menu bar has it: nothing opens, nothing is typed
+  EXPECT_EQ(f.menues, 0);
+  EXPECT_EQ(f.feld->text(), "");
+
+  f.alt(Qt::Key_B);  // a label's letter: the focus goes to its field
+  EXPECT_EQ(QApplication::focusWidget(), f.zweites);
+  EXPECT_EQ(f.zweites->text(), "");
+
+  f.werkzeug.hide();
+  f.aktivieren(f.haupt);
+  f.alt(Qt::Key_Z);
+  EXPECT_EQ(f.menues, 1);
+  QTest::qWait(50);
+  EXPECT_EQ(f.klicks, 2);
 }
 
 }  // namespace
