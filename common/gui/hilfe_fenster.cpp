@@ -3,10 +3,13 @@
 #include "common/gui/rtf_dokument.h"
 #include "common/kern/rtf_lesen.h"
 #include "platform/gui/dialog_tasten.h"
+#include "platform/gui/form_aktivierung.h"
 #include "platform/gui/meldungsbox.h"
 #include "platform/kern/ordner.h"
 #include "platform/kern/text_1252.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -99,8 +102,23 @@ void hilfe_fenster::moveEvent(QMoveEvent* e) {
 
 void hilfe_fenster::showEvent(QShowEvent* e) {
   // Only Qt's own show, not the window system's notice that the window got mapped.
-  if (!e->spontaneous()) FormShow();
+  if (!e->spontaneous()) {
+    QWidget* aktiv = QApplication::activeWindow();
+    oeffner_ = aktiv != this ? aktiv : nullptr;
+    FormShow();
+  }
   QWidget::showEvent(e);
+}
+
+void hilfe_fenster::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  const QPointer<QWidget> zurueck = oeffner_;
+  oeffner_ = nullptr;
+  // Only when the help holds the keyboard: a help closed from another window (F1 there
+  // once more) leaves the activation where it is. Asked for before the help goes, so the
+  // window system does not first hand the keyboard to the main window.
+  if (e->isAccepted() && zurueck && zurueck->isVisible() && isActiveWindow())
+    fenster_nach_vorn(zurueck);
 }
 
 void hilfe_fenster::FormShow() {

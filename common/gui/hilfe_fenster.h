@@ -9,7 +9,12 @@
 // RTF, over a limit of the reader) gives the message box "Fehler beim Lesen der
 // Hilfedatei" and an empty text; the window stays open. Esc and F1 close it.
 //
+// The window that was active when the help was shown (a dialog whose F1 opened it, say)
+// gets the activation back when the help closes while it holds the activation, so the
+// keyboard is where it was; the window system alone would hand it to the main window.
+//
 // Each program creates one at start with its own settings (`hilfe_vorgaben`).
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -70,6 +75,7 @@ class hilfe_fenster : public QWidget {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
 
@@ -77,6 +83,8 @@ class hilfe_fenster : public QWidget {
   void anordnen();
 
   hilfe_vorgaben vorgaben_;
+  // The window active when the help was shown.
+  QPointer<QWidget> oeffner_;
 };
 
 }  // namespace common
