@@ -29,27 +29,27 @@ using enum dialog_grenzen;
 
 // klasse, client width, height, left: right edge?, centred?, +dx; top: centred?, +dy.
 constexpr dialog_platz_zeile eigene_plaetze[] = {
-    {"TForm2", 289, 89, true, false, -324, false, 70, keine},
-    {"TForm3", 207, 146, false, false, 80, false, 80, keine},
+    {"TForm2", 289, 89, true, false, -324, false, 70, starr},
+    {"TForm3", 207, 146, false, false, 80, false, 80, starr},
     {"TForm4", 450, 115, false, false, 400, false, 80, rechner},
-    {"Tform6", 313, 109, false, false, 140, false, 170, keine},
-    {"TForm7", 216, 83, false, true, 0, true, 215, keine},
-    {"TForm8", 206, 124, false, true, 200, true, 115, keine},
-    {"TForm9", 260, 166, false, true, 0, true, 0, keine},
+    {"Tform6", 313, 109, false, false, 140, false, 170, starr},
+    {"TForm7", 216, 83, false, true, 0, true, 215, starr},
+    {"TForm8", 206, 124, false, true, 200, true, 115, starr},
+    {"TForm9", 260, 166, false, true, 0, true, 0, starr},
     {"TForm10", 217, 84, false, true, 250, true, 30, fest},
-    {"TForm11", 458, 162, false, true, 0, true, 0, keine},
+    {"TForm11", 458, 162, false, true, 0, true, 0, starr},
     {"TForm12", 193, 83, false, true, 0, true, 0, fest},
     {"TForm13", 188, 84, false, true, 0, true, 0, fest},
-    {"TForm32", 266, 174, false, true, 0, true, 0, keine},
-    {"TForm33", 366, 136, true, false, -390, false, 380, keine},
-    {"TForm39", 431, 302, true, false, -455, false, 440, keine},
+    {"TForm32", 266, 174, false, true, 0, true, 0, starr},
+    {"TForm33", 366, 136, true, false, -390, false, 380, starr},
+    {"TForm39", 431, 302, true, false, -455, false, 440, starr},
     {"Tform40", 610, 329, true, false, -634, false, 440, keine},
-    {"TForm41", 588, 270, true, false, -618, false, 450, keine},
+    {"TForm41", 588, 270, true, false, -618, false, 450, starr},
     {"TForm84", 435, 298, false, true, 0, true, 0, keine},
     {"TForm87", 115, 142, false, true, 0, true, 0, fest},
     {"TForm90", 800, 600, false, true, 0, true, 0, keine},
     {"TForm91", 307, 90, false, true, 0, true, 0, keine},
-    {"TForm95", 281, 104, false, true, 0, true, 0, keine},
+    {"TForm95", 281, 104, false, true, 0, true, 0, starr},
     {"TForm97", 268, 144, false, true, 0, true, 0, werkzeugfenster},
 };
 
@@ -253,6 +253,10 @@ void TForm1::fenster_positionen(int) {
     w->resize(k);
     const QSize dialograhmen = w->frameGeometry().size() - w->size();
     switch (z.grenzen) {
+      case starr:
+      case werkzeugfenster:
+        w->setFixedSize(k);
+        break;
       case fest:
         w->setMinimumSize(0, 0);
         w->setMaximumSize(k);
@@ -268,7 +272,6 @@ void TForm1::fenster_positionen(int) {
         w->setFixedHeight(k.height());
         break;
       case keine:
-      case werkzeugfenster:
         break;
     }
     if (z.grenzen != werkzeugfenster) {

@@ -57,10 +57,11 @@ void fensterposition_begrenzen(int& links, int& oben, int breite, int hoehe, QSi
 
 enum class dialog_grenzen {
   keine,
+  starr,        // a border that does not resize: its size is fixed (no maximising either)
   fest,         // maximum size = outer size after the client size was set
   listeneditor, // minimum = outer size, maximum width + 100, maximum height screen − 100
   rechner,      // minimum width its width, maximum width screen − 400, height fixed
-  werkzeugfenster,  // becomes a tool window; no offset stored
+  werkzeugfenster,  // becomes a tool window with a fixed size; no offset stored
 };
 
 // left = L + (rechts ? W : 0) + (mitte ? (W − client width) div 2 : 0) + dx, and the same
