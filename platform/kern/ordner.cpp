@@ -631,5 +631,5 @@ ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandi
 void alte_temp_dateien_aufraeumen(const std::string& ini_ordner,
                                   const std::vector<std::string>& dateinamen) {
   for (const datenordner_kandidat& k : schreibordner(ini_ordner))
-    alte_temp_dateien_entfernen(k.pfad, dateinamen);
+    if (!k.gesperrt) alte_temp_dateien_entfernen(k.pfad, dateinamen);
 }

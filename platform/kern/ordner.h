@@ -205,7 +205,7 @@ std::string beiseite_legen(const std::string& pfad);
 
 // At start: removes the temporary files that killed saves of `dateinamen` left behind,
 // older than an hour (`alte_temp_dateien_entfernen`, platform/kern/datei_sicher.h), in every
-// folder the program writes them to (`schreibordner(ini_ordner)`).
+// folder the program writes them to (`schreibordner(ini_ordner)`; not a `gesperrt` one).
 void alte_temp_dateien_aufraeumen(const std::string& ini_ordner,
                                   const std::vector<std::string>& dateinamen);
 

@@ -723,6 +723,13 @@ TEST_F(Herkunft, AnIniFolderBehindAnotherUsersLinkIsNotUsed) {
   EXPECT_FALSE(fremder_verweis_im_pfad(geteilt + "/relativ"));  // the user's own, relative
 
   const std::string ini = geteilt + "/klasse";
+  // Not even the clean-up of killed saves reaches through it.
+  const std::string temp = opfer + "/.x.ini.0123abcd.tmp";
+  std::ofstream(temp) << "vom Opfer";
+  fs::last_write_time(temp, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  alte_temp_dateien_aufraeumen(ini, {"x.ini"});
+  EXPECT_TRUE(fs::exists(temp));
+  fs::remove(temp);
   const auto lesen = leseordner(ini);
   EXPECT_TRUE(lesen.front().gesperrt);
   EXPECT_EQ(laden(ini), "");
