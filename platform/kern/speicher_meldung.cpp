@@ -168,7 +168,7 @@ speicher_meldung_text teilweise_gelesen_text(const std::string& datei, std::size
   const std::string bis = " nur bis Zeile " + std::to_string(zeile) + " lesbar";
   if (neu.empty()) {
     const std::string rest = " bleibt unver\xE4ndert:";
-    return {erste_zeile(als_1252(name_von(datei)) + " war" + bis + " und" + rest,
+    return {erste_zeile(als_1252(name_von(datei)) + " war" + bis + "," + rest,
                         "Datei" + bis + "," + rest),
             als_1252(datei), "Datei-Lesefehler"};
   }
