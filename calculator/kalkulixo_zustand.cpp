@@ -129,6 +129,13 @@ bool einstellungen_laden(const std::string& pfad, bildschirm_mass schirm) {
   return einstellungen_lesen(quelle, schirm);
 }
 
+bool einstellungen_pruefen(const std::string& pfad) {
+  zeilen_leser quelle = zeilen_leser::datei(pfad, zeilen_lesart);
+  std::string zeile;
+  for (int i = 0; i < ini_zeilen; ++i) quelle.naechste(zeile);
+  return quelle.in_ordnung();
+}
+
 std::string einstellungen_text() {
   const programmzustand& z = zustand();
   std::string aus;
@@ -220,6 +227,12 @@ void listen_anhaengen(const termlisten& neu) {
   }
 }
 
+bool history_pruefen(const std::string& pfad) {
+  const klang::ohne_piepen still;
+  termlisten probe;
+  return history_datei_lesen(pfad, probe);
+}
+
 bool history_lesen(const std::string& pfad) {
   termlisten neu;
   if (!history_datei_lesen(pfad, neu)) return false;
@@ -258,12 +271,13 @@ void start_laden(bildschirm_mass schirm) {
   ordner_ergebnis einstellungen, history;
   {
     klang::ohne_piepen still;
-    einstellungen = neueste_kopie_lesen(ordner, ini_dateiname, [schirm](const std::string& pfad) {
-      return einstellungen_laden(pfad, schirm);
-    });
-    history = neueste_kopie_lesen(ordner, pti_dateiname, [](const std::string& pfad) {
-      return history_lesen(pfad);
-    });
+    einstellungen = neueste_kopie_lesen(
+        ordner, ini_dateiname,
+        [schirm](const std::string& pfad) { return einstellungen_laden(pfad, schirm); },
+        einstellungen_pruefen);
+    history = neueste_kopie_lesen(
+        ordner, pti_dateiname, [](const std::string& pfad) { return history_lesen(pfad); },
+        history_pruefen);
   }
   z.arbeitsordner = einstellungen.ordner;
   if (!einstellungen.erfolg && !z.ini_ordner_modus) klang::meldungston();
@@ -279,10 +293,11 @@ void dateien_schreiben() {
   entlang_schreiben(
       ordner, ini_dateiname,
       [](const std::string& o) { return einstellungen_speichern(pfad_in(o, ini_dateiname)); },
-      !z.ini_ordner_modus);
+      !z.ini_ordner_modus, einstellungen_pruefen);
   entlang_schreiben(
       ordner, pti_dateiname,
-      [](const std::string& o) { return history_schreiben(pfad_in(o, pti_dateiname)); }, false);
+      [](const std::string& o) { return history_schreiben(pfad_in(o, pti_dateiname)); }, false,
+      history_pruefen);
 }
 
 std::string dialog_ordner(const std::string& dateiname) {

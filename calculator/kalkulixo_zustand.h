@@ -96,6 +96,9 @@ bool einstellungen_laden(const std::string& pfad, bildschirm_mass schirm);
 // (0 <= wert <= schirm_groesse - groesse), else the centred place.
 int platz_pruefen(int wert, int groesse, int schirm_groesse);
 bool einstellungen_lesen(zeilen_leser& quelle, bildschirm_mass schirm);
+// Whether the settings file at `pfad` reads (as `einstellungen_laden` would answer),
+// changing nothing.
+bool einstellungen_pruefen(const std::string& pfad);
 // The 14 lines as the settings file holds them (CR LF, Windows-1252).
 std::string einstellungen_text();
 // Writes them so that a failure leaves the old file as it was; true on success.
@@ -110,6 +113,8 @@ bool term_in_liste(const std::string& text, termliste& liste);
 // broken file beeps and gives false; `neu` is then empty.
 bool history_datei_lesen(const std::string& pfad, termlisten& neu);
 bool history_datei_lesen(zeilen_leser& quelle, termlisten& neu);
+// Whether the term-history file at `pfad` reads, changing nothing and without a sound.
+bool history_pruefen(const std::string& pfad);
 // Adds the lists to the state's lists through `term_in_liste`.
 void listen_anhaengen(const termlisten& neu);
 // `history_datei_lesen`, then `listen_anhaengen` when it succeeded: reading adds to the

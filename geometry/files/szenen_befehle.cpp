@@ -72,6 +72,14 @@ szenen_ergebnis szene_laden(const szenen_dialog& frage) {
   if (r.lesung) {
     r.art = szenen_ergebnis::ausgang::geladen;
     r.hinweis = std::string(szenenname_hinweis) + nach_1252(QString::fromStdString(r.pfad));
+    // The objects before a damaged record or a read error are shown; the user is told
+    // that the rest of the file is missing from the drawing.
+    if (!r.lesung.vollstaendig) {
+      r.meldung = hinweis_anfrage{1, "",
+                                  "Die Szene konnte nur bis Zeile " +
+                                      std::to_string(r.lesung.bis_zeile) + " gelesen werden.",
+                                  "", "Datei-Lesefehler", 1, 1, false};
+    }
   } else {
     r.art = szenen_ergebnis::ausgang::gescheitert;
     r.meldung = hinweis_anfrage{1, "", "Die Szene kann nicht eingelesen werden!", "",

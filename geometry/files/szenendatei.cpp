@@ -275,56 +275,73 @@ struct lese_ergebnis {
   std::vector<std::size_t> fehlerhaft;  // records read with a fault
 };
 
-zeilen_optionen lese_optionen() {
+// With `mit_seam` the test seam's read failure is taken (and so used up) by this read.
+zeilen_optionen lese_optionen(bool mit_seam = true) {
   zeilen_optionen o;
   // Lines are kept whole (a record's separators may come in long runs); the size bound
   // of the source bounds them.
   o.hoechstlaenge = static_cast<std::size_t>(szene_hoechstgroesse);
   o.hoechstgroesse = szene_hoechstgroesse;
-  o.lesefehler_nach = std::exchange(lesefehler_seam, std::nullopt);
+  if (mit_seam) o.lesefehler_nach = std::exchange(lesefehler_seam, std::nullopt);
   return o;
 }
 
-// Reads the lines of `leser` into the current document.
-bool zeilen_einlesen(zeilen_leser& leser, lese_ergebnis& ergebnis) {
+// How far a read came: nothing taken, all of it, or the objects before the line where it
+// stopped.
+enum class lese_stand { nichts, ganz, teilweise };
+
+// A line that no writer makes: the zero bytes a damaged disk or a crash leaves in a file.
+bool beschaedigt(std::string_view zeile) { return zeile.find('\0') != std::string_view::npos; }
+
+// Reads the lines of `leser` into the current document; `zeilen` counts the lines read.
+lese_stand zeilen_einlesen(zeilen_leser& leser, lese_ergebnis& ergebnis, std::size_t& zeilen) {
   std::string zeile;
+  zeilen = 0;
   if (!leser.naechste(zeile) || zeile.substr(0, szene_kennung_anfang.size()) !=
                                     szene_kennung_anfang) {
     leser.schliessen();
-    return false;
+    return lese_stand::nichts;
   }
+  zeilen = 1;
   const satzarten_tabelle& t = tabelle();
   ergebnis.gelesen.assign(t.zeilen.size(), 0);
   ergebnis.fehlerhaft.assign(t.zeilen.size(), 0);
   std::optional<std::size_t> art;  // no current kind before the first tag
   std::size_t objekte = 0;
   while (leser.naechste(zeile)) {
+    if (beschaedigt(zeile)) {
+      leser.schliessen();
+      return lese_stand::teilweise;
+    }
+    ++zeilen;
     if (const szenen_etikett* e = szenen_etikett_suchen(zeile)) {
       art = static_cast<std::size_t>(e - t.etiketten.data());
       continue;
     }
     if (!art) continue;     // stray line before the first tag
     if (zeile.empty()) continue;  // an empty record makes no object
-    if (++objekte > szene_hoechstobjekte) return false;
+    if (++objekte > szene_hoechstobjekte) return lese_stand::nichts;
     const satzart_zeile& a = t.zeilen[*art];
     ++ergebnis.gelesen[*art];
-    if (a.hoechstzahl > 0 && ergebnis.gelesen[*art] > a.hoechstzahl) return false;
+    if (a.hoechstzahl > 0 && ergebnis.gelesen[*art] > a.hoechstzahl) return lese_stand::nichts;
     const lese_ausgang ausgang = a.lesen(a, zeile);
-    if (ausgang == lese_ausgang::misslungen) return false;
+    if (ausgang == lese_ausgang::misslungen) return lese_stand::nichts;
     if (ausgang == lese_ausgang::fehlerhaft) ++ergebnis.fehlerhaft[*art];
   }
-  return leser.schliessen();
+  // A read error after the first line: what came before it is taken.
+  return leser.schliessen() ? lese_stand::ganz : lese_stand::teilweise;
 }
 
 // The records look their parents up and register through the accessors, so `ziel` is the
 // current document while they are read.
-bool einlesen(zeilen_leser& leser, geometrie_dokument& ziel, lese_ergebnis& ergebnis) {
+lese_stand einlesen(zeilen_leser& leser, geometrie_dokument& ziel, lese_ergebnis& ergebnis,
+                    std::size_t& zeilen) {
   const dokument_umschaltung umschaltung(ziel);
   try {
-    return zeilen_einlesen(leser, ergebnis);
+    return zeilen_einlesen(leser, ergebnis, zeilen);
   } catch (const std::bad_alloc&) {
     klang::meldungston();
-    return false;
+    return lese_stand::nichts;
   }
 }
 
@@ -341,7 +358,9 @@ szenen_lesung lesen_und_uebernehmen(zeilen_leser& leser, bool loeschen) {
   // appended. Its settings and view are copies and go with it.
   geometrie_dokument neu;
   lese_ergebnis ergebnis;
-  if (!einlesen(leser, neu, ergebnis)) return {};
+  std::size_t bis_zeile = 0;
+  const lese_stand stand = einlesen(leser, neu, ergebnis, bis_zeile);
+  if (stand == lese_stand::nichts) return {};
   try {
     dokument().uebernehmen(neu, loeschen);
   } catch (const std::bad_alloc&) {
@@ -357,6 +376,8 @@ szenen_lesung lesen_und_uebernehmen(zeilen_leser& leser, bool loeschen) {
   e.punktbuchstabe = e.punktbuchstaben ? static_cast<std::int32_t>(1 + punkte_zaehlen()) : 1;
   szenen_lesung lesung;
   lesung.gelesen = true;
+  lesung.vollstaendig = stand == lese_stand::ganz;
+  lesung.bis_zeile = bis_zeile;
   lesung.rueckgaengig = !konstruktion().aktionsliste.empty();
   for (std::size_t i = 0; i < zeilen.size(); ++i)
     if (ergebnis.fehlerhaft[i] > 0 && zeilen[i].hinweis)
@@ -369,7 +390,17 @@ szenen_lesung lesen_und_uebernehmen(zeilen_leser& leser, bool loeschen) {
 bool szene_einlesen(std::string_view bytes, geometrie_dokument& ziel) {
   zeilen_leser leser = zeilen_leser::text(bytes, lese_optionen());
   lese_ergebnis ergebnis;
-  return einlesen(leser, ziel, ergebnis);
+  std::size_t zeilen = 0;
+  return einlesen(leser, ziel, ergebnis, zeilen) == lese_stand::ganz;
+}
+
+bool szene_pruefen(const std::string& datei) {
+  const klang::ohne_piepen still;
+  zeilen_leser leser = zeilen_leser::datei(datei, lese_optionen(false));
+  geometrie_dokument probe;
+  lese_ergebnis ergebnis;
+  std::size_t zeilen = 0;
+  return einlesen(leser, probe, ergebnis, zeilen) == lese_stand::ganz;
 }
 
 szenen_lesung szene_lesen(const std::string& datei, bool loeschen) {

@@ -18,10 +18,13 @@
 // not written. A file is written atomically: a failed write keeps the old file.
 //
 // Reading is staged: the records build a fresh document (geometry/objects/dokument.h), whose
-// construction replaces the current one only when the whole file was read. A file that cannot be opened, does not begin
-// with "ZIRKO", breaks off with a read error or exceeds the bounds below leaves the
+// construction replaces the current one only when the file was read. A file that cannot
+// be opened, does not begin with "ZIRKO" or exceeds the bounds below leaves the
 // construction on screen exactly as it was. Malformed fields take their defaults and are
-// no error.
+// no error. A file that breaks off after its first line, with a read error or at a
+// damaged record (a line holding a zero byte, which no writer makes), is read in part: the
+// objects before it are taken, and the result says so and names the last line
+// read, so that the caller can keep the file from being written over unseen.
 //
 // Paths are UTF-8 (platform/kern/ordner.h).
 #include <cstddef>
@@ -89,6 +92,10 @@ bool szene_einlesen(std::string_view bytes, geometrie_dokument& ziel);
 // enabled exactly when `rueckgaengig`, and `hinweis` (when not empty) to the status bar.
 struct szenen_lesung {
   bool gelesen = false;
+  // Read to its end; false when the reader stopped early and took only the objects of
+  // lines 1 to `bis_zeile`.
+  bool vollstaendig = true;
+  std::size_t bis_zeile = 0;
   bool rueckgaengig = false;  // the history is not empty
   // " Eine Kurve mit fehlerhaftem Term wird nicht gezeichnet", or the same for n curves.
   std::string hinweis;
@@ -101,6 +108,8 @@ struct szenen_lesung {
 szenen_lesung szene_lesen(const std::string& datei, bool loeschen);
 // The same from bytes in memory.
 szenen_lesung szene_aus_text(std::string_view bytes, bool loeschen);
+// Whether `datei` reads fully, without changing anything (no construction, no sound).
+bool szene_pruefen(const std::string& datei);
 
 // Test seam: the next read fails as a broken disk would once `nach_bytes` bytes of the
 // source have been read. std::nullopt ends it.

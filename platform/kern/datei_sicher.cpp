@@ -118,6 +118,11 @@ void datei_fehler_einspielen(datei_fehler schritt, int anzahl, std::string nur_i
   eingespielt_ordner = std::move(nur_in);
 }
 
+bool umbenennen_eingespielt_gesperrt(const std::string& ordner) {
+  return eingespielt == datei_fehler::umbenennen && eingespielt_anzahl < 0 &&
+         (eingespielt_ordner.empty() || eingespielt_ordner == ordner);
+}
+
 bool datei_sicher_schreiben(const std::string& pfad,
                             const std::function<bool(const stueck_ausgabe& ausgabe)>& inhalt) {
   if (pfad.empty()) return false;

@@ -27,6 +27,11 @@ bool datei_sicher_schreiben(const std::string& pfad,
 // files directly in that folder count. `keiner` ends it.
 enum class datei_fehler { keiner, schreiben, schliessen, umbenennen };
 void datei_fehler_einspielen(datei_fehler schritt, int anzahl = 1, std::string nur_in = {});
+// True while the seam makes every rename of a file directly in `ordner` fail, as in a
+// read-only folder (step `umbenennen` for all writes, there or everywhere): moving an
+// unreadable file aside (platform/kern/ordner.h) fails there too. For tests as root,
+// whom a folder's mode does not stop.
+bool umbenennen_eingespielt_gesperrt(const std::string& ordner);
 
 // Removes the temporary files a killed write left behind: in `ordner`, exactly the names
 // this writer gives for the files `dateinamen` (".<name>.<8 hex digits>.tmp") that were

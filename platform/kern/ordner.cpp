@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <pwd.h>
 #include <set>
 #include <stdio.h>
@@ -141,51 +145,198 @@ bool ohne_fremde_dateien(const std::string& ordner) {
   return !ec;
 }
 
-// Copies of this session that exist but did not read and could not be moved aside: no
-// save may replace them.
-std::set<std::string>& unlesbare_kopien() {
-  static std::set<std::string> s;
+// True when `ordner` holds nothing but its note (and the temporary files of a killed write
+// of it).
+bool ohne_fremde_dateien_ausser_notiz(const std::string& ordner) {
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(ordner, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name != herkunft_notiz && name.rfind(std::string(".") + herkunft_notiz + ".", 0) != 0)
+      return false;
+  }
+  return !ec;
+}
+
+// What a file was when this run read it fully or wrote it: a file lying at a place with
+// the same identity needs no new check before a save replaces it.
+struct datei_kennung {
+  dev_t geraet;
+  ino_t knoten;
+  off_t groesse;
+  std::int64_t sekunden;
+  long nanosekunden;
+  auto operator<=>(const datei_kennung&) const = default;
+};
+
+struct sitzung {
+  // The files read fully or written by this run.
+  std::set<datei_kennung> bekannt;
+  // Copies taken but read only in part: path and the last line read.
+  std::map<std::string, std::size_t> teilweise;
+};
+
+sitzung& diese_sitzung() {
+  static sitzung s;
   return s;
 }
 
-// A copy that did not read: moved aside and told, or kept from every later save.
-void unlesbare_kopie(const std::string& pfad) {
-  const std::string neu = beiseite_legen(pfad);
-  if (neu.empty()) {
-    unlesbare_kopien().insert(pfad);
-    return;
-  }
-  unlesbar_beiseite_melden(pfad, neu);
+std::optional<datei_kennung> kennung_von(const std::string& pfad) {
+  struct stat st;
+  if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return datei_kennung{st.st_dev, st.st_ino, st.st_size, static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                       st.st_mtim.tv_nsec};
 }
 
-// True when a save may write `pfad`: it is not an unread copy, or that copy has been moved
-// aside by now.
-bool darf_schreiben(const std::string& pfad) {
-  auto& offen = unlesbare_kopien();
-  const auto it = offen.find(pfad);
-  if (it == offen.end()) return true;
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(pfad, ec))) {
-    offen.erase(it);
-    return true;
-  }
+// `pfad` as it lies now was read fully or written by this run.
+void als_bekannt_vermerken(const std::string& pfad) {
+  if (const auto k = kennung_von(pfad)) diese_sitzung().bekannt.insert(*k);
+}
+
+bool bekannt(const std::string& pfad) {
+  const auto k = kennung_von(pfad);
+  return k && diese_sitzung().bekannt.count(*k) != 0;
+}
+
+// A copy that did not read (or was read only in part): moved aside and told, or kept and
+// told. True when it is out of the way.
+bool unlesbare_kopie(const std::string& pfad) {
+  sitzung& s = diese_sitzung();
+  const auto teil = s.teilweise.find(pfad);
   const std::string neu = beiseite_legen(pfad);
-  if (neu.empty()) return false;
-  offen.erase(it);
-  unlesbar_beiseite_melden(pfad, neu);
+  if (neu.empty()) {
+    if (teil != s.teilweise.end()) teilweise_gelesen_behalten_melden(pfad, teil->second);
+    else unlesbar_behalten_melden(pfad);
+    return false;
+  }
+  if (teil != s.teilweise.end()) {
+    const std::size_t zeile = teil->second;
+    s.teilweise.erase(teil);
+    teilweise_gelesen_beiseite_melden(pfad, neu, zeile);
+  } else {
+    unlesbar_beiseite_melden(pfad, neu);
+  }
   return true;
 }
 
-void veraltete_ausweichkopien_entfernen(const std::vector<datenordner_kandidat>& kandidaten,
-                                        const std::string& dateiname) {
-  for (const datenordner_kandidat& k : kandidaten) {
-    if (k.laufwerk_code == 0 || k.herkunft.empty() || !ausweichordner_gehoert(k.pfad, k.herkunft))
-      continue;
-    const std::string pfad = k.pfad + "/" + dateiname;
-    // A copy that did not read has been moved aside or is kept from every save.
-    if (unlesbare_kopien().count(pfad) != 0) continue;
-    ::unlink(pfad.c_str());
+// True when nothing at `pfad` could be lost by replacing or removing it: no file lies
+// there, or the one lying there was read fully or written by this run, or it reads now
+// with `pruefen`; otherwise it is moved aside. False when it had to be kept.
+bool platz_frei(const std::string& pfad, const std::function<bool(const std::string&)>& pruefen) {
+  struct stat st;
+  if (::lstat(pfad.c_str(), &st) != 0) return true;
+  // A link is replaced by the writer's own rules (platform/kern/datei_sicher.h); the file it
+  // points at is looked at like any file, a dangling one holds nothing.
+  if (S_ISLNK(st.st_mode) ? !kennung_von(pfad) : !S_ISREG(st.st_mode)) return true;
+  if (diese_sitzung().teilweise.count(pfad) == 0) {
+    if (bekannt(pfad)) return true;
+    if (pruefen && pruefen(pfad)) {
+      als_bekannt_vermerken(pfad);
+      return true;
+    }
   }
+  return unlesbare_kopie(pfad);
+}
+
+// Removes the copy `pfad` of an older save, which the save just made supersedes; one that
+// does not read is moved aside instead, one that must be kept stays.
+void ueberholte_kopie_entfernen(const std::string& pfad,
+                                const std::function<bool(const std::string&)>& pruefen) {
+  struct stat st;
+  if (::lstat(pfad.c_str(), &st) != 0) return;
+  if (!platz_frei(pfad, pruefen)) return;
+  ::unlink(pfad.c_str());
+}
+
+void veraltete_ausweichkopien_entfernen(const std::vector<datenordner_kandidat>& kandidaten,
+                                        const std::string& dateiname, bool auch_eigene,
+                                        const std::function<bool(const std::string&)>& pruefen) {
+  for (const datenordner_kandidat& k : kandidaten) {
+    if (k.laufwerk_code == 0 || k.herkunft.empty() || (!k.alt && !auch_eigene) ||
+        !ausweichordner_gehoert(k.pfad, k.herkunft))
+      continue;
+    ueberholte_kopie_entfernen(k.pfad + "/" + dateiname, pruefen);
+    // An older version's subfolder that holds nothing but its note any more goes too.
+    if (k.alt && ohne_fremde_dateien_ausser_notiz(k.pfad)) {
+      ::unlink((k.pfad + "/" + herkunft_notiz).c_str());
+      ::rmdir(k.pfad.c_str());
+    }
+  }
+}
+
+// --- Older versions' subfolders of the same origin --------------------------------------------
+
+// True when `a` and `b` name the same folder: the same file where both exist, else the same
+// normalised text.
+bool selber_ordner(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return herkunft_normalisieren(a) == herkunft_normalisieren(b);
+}
+
+// Whether an older version's note `notiz` stood for the origin `herkunft`: for the data
+// folder the documents folder or the data folder; for a "/INI" folder a path that now
+// resolves to the same folder.
+bool alte_notiz_fuer(const std::string& notiz, const std::string& herkunft) {
+  if (notiz.empty() || notiz.front() != '/' || notiz == herkunft) return false;
+  if (herkunft == datenordner_herkunft) {
+    const std::string dokumente = standard_dokumentordner();
+    const std::string zanvo = (dokumente == "/" ? std::string() : dokumente) + "/Zanvo";
+    return selber_ordner(notiz, dokumente) || selber_ordner(notiz, zanvo);
+  }
+  return selber_ordner(notiz, herkunft);
+}
+
+// The subfolders of temp-d and temp-c that an older version made for `herkunft`.
+std::vector<datenordner_kandidat> alte_ausweichordner(const std::string& herkunft) {
+  std::vector<datenordner_kandidat> alte;
+  for (const int code : {laufwerk_d, laufwerk_c}) {
+    const std::string wurzel = temp_ordner_pfad(code);
+    const std::string eigener = ausweichordner_pfad(code, herkunft);
+    DIR* d = wurzel.empty() ? nullptr : ::opendir(wurzel.c_str());
+    if (!d) continue;
+    std::vector<std::string> namen;
+    while (const dirent* e = ::readdir(d)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != ".." && (e->d_type == DT_DIR || e->d_type == DT_UNKNOWN))
+        namen.push_back(name);
+    }
+    ::closedir(d);
+    std::sort(namen.begin(), namen.end());
+    for (const std::string& name : namen) {
+      const std::string pfad = wurzel + "/" + name;
+      if (pfad == eigener) continue;
+      struct stat st;
+      if (::lstat(pfad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+      std::string notiz;
+      if (!notiz_lesen(pfad, notiz) || !alte_notiz_fuer(notiz, herkunft)) continue;
+      alte.push_back({pfad, code, notiz, false, true});
+    }
+  }
+  return alte;
+}
+
+// --- "/INI" folders behind another user's link ----------------------------------------------
+
+// Whether a link that `besitzer` owns may lead a run of this user: its own, or the
+// administrator's (who could do anything anyway).
+bool verweis_vertraut(uid_t besitzer) { return besitzer == ::geteuid() || besitzer == 0; }
+
+// The origin of this run and whether its folder may be used.
+struct ursprung_angaben {
+  std::string pfad;
+  std::string herkunft;
+  bool gesperrt = false;
+};
+
+ursprung_angaben ursprung_bestimmen(const std::string& ini_ordner) {
+  if (ini_ordner.empty()) return {datenordner_bestimmen(), datenordner_herkunft, false};
+  ursprung_angaben u{ini_ordner, herkunft_normalisieren(ini_ordner), false};
+  if (fremder_verweis_im_pfad(ini_ordner)) {
+    u.gesperrt = true;
+    ordner_verweis_melden(ini_ordner);
+  }
+  return u;
 }
 
 }  // namespace
@@ -267,9 +418,10 @@ std::string herkunft_normalisieren(const std::string& ordner) {
   std::error_code ec;
   const fs::path absolut = fs::absolute(fs::path(ordner), ec);
   if (ec) return {};
-  fs::path p = fs::canonical(absolut, ec);
-  if (ec) p = absolut.lexically_normal();
-  return ohne_schraegstrich(p.string());
+  std::string p = absolut.lexically_normal().string();
+  // POSIX lets a path begin with exactly two "/"; it is the root all the same.
+  while (p.size() > 1 && p[0] == '/' && p[1] == '/') p.erase(0, 1);
+  return ohne_schraegstrich(p);
 }
 
 std::string ausweichordner_pfad(int laufwerk_code, const std::string& herkunft) {
@@ -290,24 +442,70 @@ bool ausweichordner_gehoert(const std::string& ordner, const std::string& herkun
 
 std::vector<datenordner_kandidat> leseordner(const std::string& ini_ordner,
                                              bool mit_programmordner) {
-  const std::string ursprung = ini_ordner.empty() ? datenordner_bestimmen() : ini_ordner;
-  std::vector<datenordner_kandidat> folge = {{ursprung}};
+  const ursprung_angaben u = ursprung_bestimmen(ini_ordner);
+  std::vector<datenordner_kandidat> folge = {{u.pfad}};
+  folge.front().gesperrt = u.gesperrt;
   if (ini_ordner.empty() && mit_programmordner) folge.push_back({programm_ordner(), 0, {}, true});
-  const std::string herkunft = herkunft_normalisieren(ursprung);
   for (const int code : {laufwerk_d, laufwerk_c}) {
-    const std::string pfad = ausweichordner_pfad(code, herkunft);
-    if (!pfad.empty() && ausweichordner_gehoert(pfad, herkunft))
-      folge.push_back({pfad, code, herkunft});
+    const std::string pfad = ausweichordner_pfad(code, u.herkunft);
+    if (!pfad.empty() && ausweichordner_gehoert(pfad, u.herkunft))
+      folge.push_back({pfad, code, u.herkunft});
   }
+  for (datenordner_kandidat& alt : alte_ausweichordner(u.herkunft)) folge.push_back(std::move(alt));
   return folge;
 }
 
 std::vector<datenordner_kandidat> schreibordner(const std::string& ini_ordner) {
-  const std::string ursprung = ini_ordner.empty() ? datenordner_bestimmen() : ini_ordner;
-  const std::string herkunft = herkunft_normalisieren(ursprung);
-  return {{ursprung},
-          {ausweichordner_pfad(laufwerk_d, herkunft), laufwerk_d, herkunft},
-          {ausweichordner_pfad(laufwerk_c, herkunft), laufwerk_c, herkunft}};
+  const ursprung_angaben u = ursprung_bestimmen(ini_ordner);
+  std::vector<datenordner_kandidat> folge = {
+      {u.pfad},
+      {ausweichordner_pfad(laufwerk_d, u.herkunft), laufwerk_d, u.herkunft},
+      {ausweichordner_pfad(laufwerk_c, u.herkunft), laufwerk_c, u.herkunft}};
+  folge.front().gesperrt = u.gesperrt;
+  for (datenordner_kandidat& alt : alte_ausweichordner(u.herkunft)) folge.push_back(std::move(alt));
+  return folge;
+}
+
+bool fremder_verweis_im_pfad(const std::string& ordner) {
+  if (ordner.empty()) return false;
+  std::error_code ec;
+  const fs::path absolut = fs::absolute(fs::path(ordner), ec);
+  if (ec) return false;
+  // The components still to walk, the next one first; the path walked so far is real
+  // (every link in it resolved), so ".." goes up as the system goes.
+  std::vector<std::string> rest;
+  for (const fs::path& teil : absolut.relative_path()) rest.push_back(teil.string());
+  std::reverse(rest.begin(), rest.end());
+  std::string bisher;  // "" stands for "/"
+  int verweise = 0;
+  while (!rest.empty()) {
+    const std::string teil = std::move(rest.back());
+    rest.pop_back();
+    if (teil.empty() || teil == ".") continue;
+    if (teil == "..") {
+      const std::size_t schnitt = bisher.find_last_of('/');
+      bisher = schnitt == std::string::npos ? std::string() : bisher.substr(0, schnitt);
+      continue;
+    }
+    const std::string naechster = bisher + "/" + teil;
+    struct stat st;
+    // What does not exist yet holds no link; it is looked at again at the next use.
+    if (::lstat(naechster.c_str(), &st) != 0) return false;
+    if (!S_ISLNK(st.st_mode)) {
+      bisher = naechster;
+      continue;
+    }
+    if (!verweis_vertraut(st.st_uid)) return true;
+    // A loop of links leads nowhere: the folder cannot be used anyway.
+    if (++verweise > 40) return false;
+    const fs::path ziel = fs::read_symlink(naechster, ec);
+    if (ec) return false;
+    if (ziel.is_absolute()) bisher.clear();
+    std::vector<std::string> teile;
+    for (const fs::path& t : ziel.relative_path()) teile.push_back(t.string());
+    for (auto it = teile.rbegin(); it != teile.rend(); ++it) rest.push_back(*it);
+  }
+  return false;
 }
 
 void ordner_wurzeln_setzen(const std::string& dokumente, const std::string& cache) {
@@ -315,7 +513,7 @@ void ordner_wurzeln_setzen(const std::string& dokumente, const std::string& cach
   cache_umgelenkt = ohne_schraegstrich(cache);
 }
 
-void unlesbare_kopien_vergessen() { unlesbare_kopien().clear(); }
+void unlesbare_kopien_vergessen() { diese_sitzung() = sitzung{}; }
 
 std::string beiseite_legen(const std::string& pfad) {
   char stempel[32];
@@ -324,6 +522,7 @@ std::string beiseite_legen(const std::string& pfad) {
   ::localtime_r(&jetzt, &t);
   std::strftime(stempel, sizeof stempel, "%Y-%m-%d-%H%M%S", &t);
   const std::string anfang = pfad + ".unlesbar-" + stempel;
+  if (umbenennen_eingespielt_gesperrt(fs::path(pfad).parent_path().string())) return {};
   for (int nummer = 1; nummer < 100; ++nummer) {
     const std::string neu = nummer == 1 ? anfang : anfang + "-" + std::to_string(nummer);
     if (::renameat2(AT_FDCWD, pfad.c_str(), AT_FDCWD, neu.c_str(), RENAME_NOREPLACE) == 0)
@@ -342,7 +541,8 @@ std::string beiseite_legen(const std::string& pfad) {
 
 ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kandidaten,
                                     const std::string& dateiname,
-                                    const std::function<bool(const std::string& pfad)>& lesen) {
+                                    const std::function<bool(const std::string& pfad)>& lesen,
+                                    const std::function<bool(const std::string& pfad)>& pruefen) {
   using zeit = fs::file_time_type;
   const zeit jetzt = zeit::clock::now();
   const zeit spaetestens = jetzt + std::chrono::hours(24);
@@ -354,7 +554,7 @@ ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kan
   };
   std::vector<kopie> folge;
   for (const datenordner_kandidat& k : kandidaten) {
-    if (k.pfad.empty()) continue;
+    if (k.pfad.empty() || k.gesperrt) continue;
     kopie c{&k};
     std::error_code ec;
     const fs::path pfad = fs::path(k.pfad) / dateiname;
@@ -373,34 +573,53 @@ ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kan
   });
 
   ordner_ergebnis ergebnis;
-  for (const kopie& c : folge) {
+  std::size_t i = 0;
+  for (; i < folge.size(); ++i) {
+    const kopie& c = folge[i];
     ergebnis.ordner = c.ordner->pfad;
     const std::string pfad = c.ordner->pfad + "/" + dateiname;
+    diese_sitzung().teilweise.erase(pfad);
     if (lesen(pfad)) {
       ergebnis.erfolg = true;
+      if (diese_sitzung().teilweise.count(pfad) == 0) als_bekannt_vermerken(pfad);
       break;
     }
     if (c.vorhanden && !c.ordner->nur_lesen) unlesbare_kopie(pfad);
   }
+  // The other copies that a save could replace or remove: each one reads, or goes aside.
+  if (ergebnis.erfolg) {
+    for (++i; i < folge.size() && folge[i].vorhanden; ++i) {
+      if (folge[i].ordner->nur_lesen) continue;
+      platz_frei(folge[i].ordner->pfad + "/" + dateiname, pruefen);
+    }
+  }
   return ergebnis;
+}
+
+void teilweise_gelesen(const std::string& pfad, std::size_t zeile) {
+  diese_sitzung().teilweise[pfad] = zeile;
 }
 
 ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandidaten,
                                   const std::string& dateiname,
                                   const std::function<bool(const std::string& ordner)>& schreiben,
-                                  bool piepen) {
+                                  bool piepen,
+                                  const std::function<bool(const std::string& pfad)>& pruefen) {
   ordner_ergebnis ergebnis;
   const std::string erster_ordner = kandidaten.empty() ? std::string() : kandidaten.front().pfad;
   for (std::size_t i = 0; i < kandidaten.size(); ++i) {
     const datenordner_kandidat& k = kandidaten[i];
-    if (k.pfad.empty() || k.nur_lesen) continue;
+    if (k.pfad.empty() || k.nur_lesen || k.alt || k.gesperrt) continue;
     ergebnis.ordner = k.pfad;
     if (k.laufwerk_code != 0 && !ausweichordner_anlegen(k)) continue;
-    if (!darf_schreiben(k.pfad + "/" + dateiname)) continue;
+    const std::string ziel = k.pfad + "/" + dateiname;
+    if (!platz_frei(ziel, pruefen)) continue;
     if (schreiben(k.pfad)) {
       ergebnis.erfolg = true;
-      if (i == 0) veraltete_ausweichkopien_entfernen(kandidaten, dateiname);
-      else ausweichordner_melden(k.pfad);
+      als_bekannt_vermerken(ziel);
+      diese_sitzung().teilweise.erase(ziel);
+      veraltete_ausweichkopien_entfernen(kandidaten, dateiname, i == 0, pruefen);
+      if (i != 0) ausweichordner_melden(k.pfad);
       return ergebnis;
     }
   }
@@ -412,5 +631,5 @@ ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandi
 void alte_temp_dateien_aufraeumen(const std::string& ini_ordner,
                                   const std::vector<std::string>& dateinamen) {
   for (const datenordner_kandidat& k : schreibordner(ini_ordner))
-    alte_temp_dateien_entfernen(k.pfad, dateinamen);
+    if (!k.gesperrt) alte_temp_dateien_entfernen(k.pfad, dateinamen);
 }

@@ -15,13 +15,32 @@
 //                                 with mode 0700 (the fallbacks once on drives d: and c:)
 // Nothing is ever put under a fixed name into a shared, world-writable folder.
 //
-// A copy written to a fallback folder belongs to the folder it stands in for, its origin
-// (the data folder, or a "/INI" folder): it lies in a subfolder of temp-d or temp-c named
-// after the origin's normalised absolute path (`ausweichordner_pfad`), which holds the
-// path itself in the text file "herkunft.txt" for a person who looks. Only the copies of a
-// run's own origin are ever read; a subfolder whose note is missing or names another
-// folder is read for nobody. Files lying directly in temp-d and temp-c come from older
-// versions, which could not tell whose they were; they are left alone and never read.
+// A copy written to a fallback folder belongs to the folder it stands in for, its origin,
+// recorded as the user named it: the data folder as such (`datenordner_herkunft`, whatever
+// folder the data folder is today), or a "/INI" folder by its parameter made absolute and
+// lexically normal (`herkunft_normalisieren`; links are not resolved, so the origin does
+// not change when a folder behind it appears, disappears or becomes a link). The copies lie
+// in a subfolder of temp-d or temp-c named after the origin (`ausweichordner_pfad`), which
+// holds the origin itself in the text file "herkunft.txt" for a person who looks. Only the
+// copies of a run's own origin are ever read; a subfolder whose note is missing or names
+// another origin is read for nobody. Older versions named the origin by its resolved path:
+// their subfolders whose note names the documents folder or the data folder (for the data
+// folder), or a path that now resolves to the same folder (for a "/INI" folder), are read as
+// copies of the same origin, never written, and each copy is removed once a save of its
+// file succeeded. Files lying directly in temp-d and temp-c come from still older versions,
+// which could not tell whose they were; they are left alone and never read.
+//
+// A "/INI" folder whose path holds a link that another user made (any component, the
+// folder itself included; links of the user's own and of the system's administrator count
+// as the user's) is neither read nor written in this run: someone could have pointed it at
+// a folder of the user's. Its fallback subfolders take its files and the user is told once.
+//
+// Nothing that exists at a place a save is about to replace is lost unread: before a file
+// is written over, the file lying there was read fully in this run, or written by it, or
+// reads now with the program's check; otherwise it is moved aside under a name that says
+// so (`beiseite_legen`), or, where that fails, kept as it is and the save goes on to the
+// next folder. The user is told either way.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -65,9 +84,12 @@ bool temp_ordner_anlegen(int laufwerk_code);
 // the system cannot name also leaves `pfad` unchanged.
 bool sonderordner_pfad(int id, std::string& pfad);
 
-// The form of a folder by which its fallback copies are recorded: the canonical absolute
-// path where the folder exists (links, "." and ".." resolved), else the absolute path
-// normalised by its text; no trailing "/". A relative path counts from the working folder.
+// The origin of the data folder's fallback copies, one for whatever folder the data folder
+// is (it begins with no "/", so no "/INI" folder can have it).
+inline constexpr const char* datenordner_herkunft = "Datenverzeichnis";
+// The origin of a "/INI" folder: its path made absolute (a relative one counts from the
+// working folder) and normalised by its text alone ("." and ".." and doubled "/" taken
+// out; links not resolved, whether the folder exists or not); no trailing "/".
 std::string herkunft_normalisieren(const std::string& ordner);
 // The subfolder of the fallback folder `laufwerk_code` that holds the copies for the
 // origin `herkunft` (normalised); empty for an unknown code.
@@ -79,11 +101,12 @@ bool ausweichordner_gehoert(const std::string& ordner, const std::string& herkun
 struct datenordner_kandidat {
   datenordner_kandidat() = default;
   datenordner_kandidat(std::string ordner, int code = 0, std::string fuer = {},
-                       bool nur_zum_lesen = false)
+                       bool nur_zum_lesen = false, bool altes_format = false)
       : pfad(std::move(ordner)),
         laufwerk_code(code),
         herkunft(std::move(fuer)),
-        nur_lesen(nur_zum_lesen) {}
+        nur_lesen(nur_zum_lesen),
+        alt(altes_format) {}
 
   std::string pfad;
   // 100 or 99 for a subfolder of the fallback folders, which is created (mode 0700, with
@@ -93,6 +116,11 @@ struct datenordner_kandidat {
   std::string herkunft;
   // The program folder: read, never written to.
   bool nur_lesen = false;
+  // An older version's fallback subfolder of the same origin (`herkunft` is then its
+  // note): read, never written; its copy of a file is removed once that file was saved.
+  bool alt = false;
+  // A "/INI" folder behind another user's link: neither read nor written in this run.
+  bool gesperrt = false;
   bool operator==(const datenordner_kandidat&) const = default;
 };
 
@@ -100,10 +128,12 @@ struct datenordner_kandidat {
 // folder (non-empty `ini_ordner`), else the data folder (created when missing).
 // Reading: the origin; the program folder when there is no "/INI" folder and
 // `mit_programmordner`; then the fallback subfolders of temp-d and temp-c recorded for
-// the origin (only those that exist and belong to it). Writing: the origin (a "/INI"
-// folder is never created), then the fallback subfolders of temp-d and temp-c for it, so
-// that a missing or read-only folder loses no work. Trying the files and any beep stay
-// with the caller.
+// the origin (only those that exist and belong to it), then an older version's
+// subfolders of the same origin (`alt`). Writing: the origin (a "/INI" folder is never
+// created), then the fallback subfolders of temp-d and temp-c for it, so that a missing or
+// read-only folder loses no work, then the older version's subfolders (never written,
+// only cleared). A "/INI" folder behind another user's link is `gesperrt` in both, and
+// the user is told once. Trying the files and any beep stay with the caller.
 std::vector<datenordner_kandidat> leseordner(const std::string& ini_ordner,
                                              bool mit_programmordner = true);
 std::vector<datenordner_kandidat> schreibordner(const std::string& ini_ordner);
@@ -127,27 +157,46 @@ struct ordner_ergebnis {
 // jumped cannot pin an old copy; equal times keep the candidates' order), then the
 // folders without a copy in their order, so that a reader that sets its defaults on a
 // failed try leaves them as before. `lesen` gets folder + "/" + `dateiname` and answers
-// whether that copy read correctly. Folders the system could not name are skipped.
+// whether that copy read correctly (and so is taken). Folders the system could not name
+// and `gesperrt` ones are skipped.
 //
-// A copy that exists but did not read, in a folder the program writes to, would be
-// replaced at the next save: it is moved aside in its folder under a name that says so
-// (`beiseite_legen`) and the user is told where it is. Where it cannot be moved, no save
-// of this session writes over it.
+// `pruefen` answers, for the same kind of path, whether the file reads fully, and changes
+// nothing (no state, no sound): once a copy is taken, every other existing copy in a
+// folder the program writes to is checked with it, so that a damaged copy older than the
+// one taken is found now, not replaced at the next save. A copy that exists but did not
+// read (or did not check) is moved aside in its folder under a name that says so
+// (`beiseite_legen`) and the user is told where it is; where it cannot be moved, the user
+// is told it is kept, and no save writes over it. A copy taken but read only in part
+// (`teilweise_gelesen`) is moved aside before the first save over it.
 ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kandidaten,
                                     const std::string& dateiname,
-                                    const std::function<bool(const std::string& pfad)>& lesen);
+                                    const std::function<bool(const std::string& pfad)>& lesen,
+                                    const std::function<bool(const std::string& pfad)>& pruefen);
+
+// Told by a reader (from within `lesen`) that it took `pfad` but stopped before its end:
+// lines 1 to `zeile` were read, what followed was not. The file counts as not read: before
+// the first save over it, it is moved aside (or kept), and the notice names the line.
+void teilweise_gelesen(const std::string& pfad, std::size_t zeile);
 
 // Calls `schreiben` with each folder of `kandidaten` in order until it answers true,
 // making a fallback subfolder (mode 0700, with its note) before its try and skipping the
-// program folder. A folder that worked but is not the first is told to the user once
-// per session. When the first folder (the origin) worked, the copies of `dateiname`
-// that earlier saves left in its fallback subfolders are removed: they are older now and
-// must never win later through a clock change. When none worked, a beep (where `piepen`)
-// and then a message naming `dateiname` in the first folder (platform/kern/speicher_meldung.h).
+// program folder, older versions' subfolders and a `gesperrt` folder. Before a folder's
+// try, a file `dateiname` lying there must have been read fully or written in this run,
+// or read now with `pruefen`; otherwise it is moved aside and told, or, where it cannot
+// be moved, kept and told, and the folder is passed over. A folder that worked but is
+// not the first is told to the user once per session. When the first folder (the origin)
+// worked, the copies of `dateiname` that earlier saves left in its fallback subfolders are
+// removed (a copy that does not read is moved aside instead): they are older now and
+// must never win later through a clock change. After any success the copies of
+// `dateiname` in older versions' subfolders are removed the same way, and such a
+// subfolder that holds nothing else any more goes with its note. When none worked, a beep
+// (where `piepen`) and then a message naming `dateiname` in the first folder
+// (platform/kern/speicher_meldung.h).
 ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandidaten,
                                   const std::string& dateiname,
                                   const std::function<bool(const std::string& ordner)>& schreiben,
-                                  bool piepen);
+                                  bool piepen,
+                                  const std::function<bool(const std::string& pfad)>& pruefen);
 
 // Moves `pfad` aside in its folder as `pfad` + ".unlesbar-" + date and time (with a
 // number added when that name is taken; never over another file). Answers the new path,
@@ -156,12 +205,16 @@ std::string beiseite_legen(const std::string& pfad);
 
 // At start: removes the temporary files that killed saves of `dateinamen` left behind,
 // older than an hour (`alte_temp_dateien_entfernen`, platform/kern/datei_sicher.h), in every
-// folder the program writes them to (`schreibordner(ini_ordner)`).
+// folder the program writes them to (`schreibordner(ini_ordner)`; not a `gesperrt` one).
 void alte_temp_dateien_aufraeumen(const std::string& ini_ordner,
                                   const std::vector<std::string>& dateinamen);
 
 // Test seam: points the documents folder and the cache folder (the parent of
 // "Zanvo/temp-d") at other folders; an empty text brings back the system's folder.
 void ordner_wurzeln_setzen(const std::string& dokumente, const std::string& cache);
-// Test seam: forgets the copies of this session that could not be read.
+// True when `ordner` (as given to "/INI") or a component of its path is a link that
+// another user made: neither root nor the user owns it.
+bool fremder_verweis_im_pfad(const std::string& ordner);
+
+// Test seam: forgets what this session read, wrote and could not read (a new session).
 void unlesbare_kopien_vergessen();

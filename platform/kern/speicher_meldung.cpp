@@ -140,3 +140,60 @@ void speicher_meldungen_zuruecksetzen() {
   s.beiseite.clear();
   s.gesammelt.clear();
 }
+
+// --- Files kept unread, files read in part, folders behind another user's link -------------
+
+namespace {
+
+// Once per session: the set of files told about, each message kind under its own key.
+bool erstmals(const std::string& art, const std::string& was) {
+  return stand().beiseite.insert(art + "\n" + was).second;
+}
+
+// `mit_name` when the first line holds it, else `ohne_name`.
+std::string erste_zeile(const std::string& mit_name, const std::string& ohne_name) {
+  return mit_name.size() <= speicher_meldung_zeilenlaenge ? mit_name : ohne_name;
+}
+
+}  // namespace
+
+speicher_meldung_text unlesbar_behalten_text(const std::string& datei) {
+  const std::string rest = " ist nicht lesbar und bleibt unver\xE4ndert:";
+  return {erste_zeile(als_1252(name_von(datei)) + rest, "Eine Datei" + rest), als_1252(datei),
+          "Datei-Lesefehler"};
+}
+
+speicher_meldung_text teilweise_gelesen_text(const std::string& datei, std::size_t zeile,
+                                             const std::string& neu) {
+  const std::string bis = " nur bis Zeile " + std::to_string(zeile) + " lesbar";
+  if (neu.empty()) {
+    const std::string rest = " bleibt unver\xE4ndert:";
+    return {erste_zeile(als_1252(name_von(datei)) + " war" + bis + "," + rest,
+                        "Datei" + bis + "," + rest),
+            als_1252(datei), "Datei-Lesefehler"};
+  }
+  return {erste_zeile(als_1252(name_von(datei)) + " war" + bis + " und liegt jetzt hier:",
+                      "Datei" + bis + ", sie liegt jetzt hier:"),
+          als_1252(neu), "Datei-Lesefehler"};
+}
+
+speicher_meldung_text ordner_verweis_text(const std::string& ordner) {
+  return {"Nicht benutzt (Verkn\xFCpfung eines anderen Benutzers):", als_1252(ordner), "Ordner"};
+}
+
+void unlesbar_behalten_melden(const std::string& datei) {
+  if (erstmals("behalten", datei)) melden(unlesbar_behalten_text(datei));
+}
+
+void teilweise_gelesen_beiseite_melden(const std::string& datei, const std::string& neu,
+                                       std::size_t zeile) {
+  if (erstmals("teilweise beiseite", datei)) melden(teilweise_gelesen_text(datei, zeile, neu));
+}
+
+void teilweise_gelesen_behalten_melden(const std::string& datei, std::size_t zeile) {
+  if (erstmals("teilweise behalten", datei)) melden(teilweise_gelesen_text(datei, zeile, ""));
+}
+
+void ordner_verweis_melden(const std::string& ordner) {
+  if (erstmals("verweis", ordner)) melden(ordner_verweis_text(ordner));
+}

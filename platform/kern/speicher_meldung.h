@@ -53,3 +53,24 @@ void speicher_meldungen_auf_stderr(bool an);
 
 // Test seam: a new session (every message may appear again).
 void speicher_meldungen_zuruecksetzen();
+
+// --- Files kept unread, files read in part, folders behind another user's link -------------
+// Each message once per session and file (or folder), through the same target as above.
+
+// `datei` exists but could not be read and could not be moved aside: it stays as it is,
+// and no save writes over it.
+void unlesbar_behalten_melden(const std::string& datei);
+speicher_meldung_text unlesbar_behalten_text(const std::string& datei);
+// `datei` was read only up to line `zeile` (what followed was not read); it now lies at
+// `neu` (its folder, another name).
+void teilweise_gelesen_beiseite_melden(const std::string& datei, const std::string& neu,
+                                       std::size_t zeile);
+// The same, but it could not be moved aside: it stays as it is, no save writes over it.
+void teilweise_gelesen_behalten_melden(const std::string& datei, std::size_t zeile);
+// The text of both: `neu` empty when the file was kept where it is.
+speicher_meldung_text teilweise_gelesen_text(const std::string& datei, std::size_t zeile,
+                                             const std::string& neu);
+// The "/INI" folder `ordner` lies behind another user's link: it is neither read nor
+// written in this run (the fallback folders take its files).
+void ordner_verweis_melden(const std::string& ordner);
+speicher_meldung_text ordner_verweis_text(const std::string& ordner);

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace kalkulixo {
@@ -56,8 +59,8 @@ class KalkulixoDateien : public ::testing::Test {
     bogenmass_vorher = bogenmass;
     daten = dokumente + "/Zanvo";
     // The data folder's fallback copies: its subfolders of temp-d and temp-c.
-    temp_d = ausweichordner_pfad(laufwerk_d, herkunft_normalisieren(daten));
-    temp_c = ausweichordner_pfad(laufwerk_c, herkunft_normalisieren(daten));
+    temp_d = ausweichordner_pfad(laufwerk_d, datenordner_herkunft);
+    temp_c = ausweichordner_pfad(laufwerk_c, datenordner_herkunft);
   }
   void TearDown() override {
     datei_fehler_einspielen(datei_fehler::keiner);
@@ -440,13 +443,14 @@ TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {
 
   // Nothing takes it: a beep, every old file intact.
   ausweich_anlegen();
-  schreiben(temp_c + "/kalkulixo.pti", "alt c");
+  const std::string alt_c = "KALKULIXO_XL\r\n[term_1]\r\nalt c\r\n";
+  schreiben(temp_c + "/kalkulixo.pti", alt_c);
   datei_fehler_einspielen(datei_fehler::schreiben, -1);
   dateien_schreiben();
   datei_fehler_einspielen(datei_fehler::keiner);
   EXPECT_EQ(pieptoene(), 1u);
   EXPECT_EQ(lesen(daten + "/kalkulixo.ini"), "alt\r\n");
-  EXPECT_EQ(lesen(temp_c + "/kalkulixo.pti"), "alt c");
+  EXPECT_EQ(lesen(temp_c + "/kalkulixo.pti"), alt_c);
 
   // The program folder is read but never written. Once the data folder takes the files
   // again, their older fallback copies are gone: a clock change can never bring them back.
@@ -559,6 +563,175 @@ TEST_F(KalkulixoDateien, DialogFolderFallsBackToDocuments) {
   EXPECT_EQ(dialog_ordner(wurzel + "/fehlt/t.hke"), dokumente);
   EXPECT_EQ(dialog_ordner("c:\\temp\\terme01.hke"), dokumente);
   EXPECT_EQ(dialog_ordner(""), dokumente);
+}
+
+
+// --- Nothing lost: a fallback copy finds its way home, an unread file is never replaced ----
+
+// The calculator's files anywhere under `ordner` (a fallback folder's subfolders included).
+std::vector<std::string> kalkulixo_dateien_unter(const std::string& ordner) {
+  std::vector<std::string> gefunden;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name == "kalkulixo.ini" || name == "kalkulixo.pti") gefunden.push_back(it->path().string());
+  }
+  return gefunden;
+}
+
+// The documents folder cannot take "Zanvo" and refuses files: the data folder falls back to
+// the documents folder itself and the save to temp-d. Once the folder is writable, the
+// next start makes "Zanvo", reads the last session back and, after its save, the fallback
+// copies are gone.
+TEST_F(KalkulixoDateien, ADocumentsFolderThatBecomesWritableGetsTheLastSessionBack) {
+  schreiben(dokumente + "/Zanvo", "ein Ordner kann hier nicht entstehen");
+  init({});
+  EXPECT_EQ(zustand().datenordner, dokumente);
+  start_laden(schirm);
+  zustand().termtext[0] = "12*12";
+  zustand().listen[0] = {"5*5"};
+  datei_fehler_einspielen(datei_fehler::umbenennen, -1, dokumente);
+  dateien_schreiben();
+  datei_fehler_einspielen(datei_fehler::keiner);
+  ASSERT_EQ(kalkulixo_dateien_unter(cache).size(), 2u);
+
+  fs::remove(dokumente + "/Zanvo");
+  zustand() = programmzustand{};
+  init({});
+  EXPECT_EQ(zustand().datenordner, daten);
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "12*12");
+  EXPECT_EQ(zustand().listen[0], termliste{"5*5"});
+  dateien_schreiben();
+  EXPECT_EQ(lesen(daten + "/kalkulixo.ini").substr(0, 7), "12*12\r\n");
+  EXPECT_TRUE(kalkulixo_dateien_unter(cache).empty());
+}
+
+// "/INI=link/klasse" while "klasse" does not exist behind the link: the files go to the
+// fallback; once "klasse" is made, the next start with the same parameter reads them.
+TEST_F(KalkulixoDateien, AnIniFolderMadeLaterBehindALinkGetsItsFilesBack) {
+  fs::create_directories(wurzel + "/ziel");
+  fs::create_directory_symlink(wurzel + "/ziel", wurzel + "/link");
+  const std::string parameter = "/INI=" + wurzel + "/link/klasse";
+  init({parameter});
+  start_laden(schirm);
+  zustand().termtext[0] = "7+7";
+  zustand().listen[2] = {"sin(1)"};
+  dateien_schreiben();
+  EXPECT_FALSE(fs::exists(wurzel + "/ziel/klasse"));
+
+  fs::create_directory(wurzel + "/ziel/klasse");
+  zustand() = programmzustand{};
+  init({parameter});
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "7+7");
+  EXPECT_EQ(zustand().listen[2], termliste{"sin(1)"});
+  dateien_schreiben();
+  EXPECT_EQ(lesen(wurzel + "/ziel/klasse/kalkulixo.ini").substr(0, 5), "7+7\r\n");
+  EXPECT_TRUE(kalkulixo_dateien_unter(cache).empty());
+}
+
+// A damaged history in the data folder, older than a good fallback copy: the newer copy is
+// read, and the damaged one is still moved aside (byte for byte) before the save.
+TEST_F(KalkulixoDateien, ADamagedFileOlderThanAGoodCopyIsMovedAsideNotReplaced) {
+  init({});
+  const std::string kaputt = "KALKU\x01\x02 kaputt\r\n[term_1]\r\nverloren?\r\n";
+  schreiben(daten + "/kalkulixo.pti", kaputt);
+  alt_machen(daten + "/kalkulixo.pti", 2);
+  ausweich_anlegen();
+  schreiben(temp_d + "/kalkulixo.pti", "KALKULIXO_XL\r\n[term_1]\r\ngut\r\n");
+  std::vector<speicher_meldung_text> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  speicher_meldungen_zuruecksetzen();
+  start_laden(schirm);
+  EXPECT_EQ(zustand().listen[0], termliste{"gut"});
+  dateien_schreiben();
+  speicher_meldung_ziel_setzen({});
+  std::vector<std::string> beiseite;
+  for (const fs::directory_entry& e : fs::directory_iterator(daten))
+    if (e.path().filename().string().rfind("kalkulixo.pti.unlesbar-", 0) == 0)
+      beiseite.push_back(e.path().string());
+  ASSERT_EQ(beiseite.size(), 1u);
+  EXPECT_EQ(lesen(beiseite[0]), kaputt);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_2, beiseite[0]);
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"), "KALKULIXO_XL\r\n[term_1]\r\ngut\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n");
+  speicher_meldungen_zuruecksetzen();
+}
+
+
+// A damaged history in a data folder that refuses writes and renames: run 1 tells that the
+// file is kept and saves to the fallback; run 2, the folder writable, reads the newer
+// fallback copy and moves the damaged original aside (byte for byte) before its save.
+TEST_F(KalkulixoDateien, ADamagedFileInAReadOnlyFolderIsMovedAsideAtTheNextStart) {
+  const std::string kaputt = "KALKULIXO_X\x01 kaputt\r\n[term_1]\r\nalt\r\n";
+  schreiben(daten + "/kalkulixo.pti", kaputt);
+  std::vector<speicher_meldung_text> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  const auto lauf = [&](bool schreibgeschuetzt, const std::string& term) {
+    unlesbare_kopien_vergessen();
+    speicher_meldungen_zuruecksetzen();
+    zustand() = programmzustand{};
+    if (schreibgeschuetzt) datei_fehler_einspielen(datei_fehler::umbenennen, -1, daten);
+    init({});
+    start_laden(schirm);
+    zustand().listen[0].push_back(term);
+    dateien_schreiben();
+    datei_fehler_einspielen(datei_fehler::keiner);
+  };
+  lauf(true, "eins");
+  ASSERT_EQ(meldungen.size(), 2u);
+  EXPECT_EQ(meldungen[0].zeile_1, "kalkulixo.pti ist nicht lesbar und bleibt unver\xE4ndert:");
+  EXPECT_EQ(meldungen[0].zeile_2, daten + "/kalkulixo.pti");
+  EXPECT_EQ(meldungen[1].zeile_2, temp_d);
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"), kaputt);
+  alt_machen(daten + "/kalkulixo.pti", 2);
+
+  meldungen.clear();
+  lauf(false, "zwei");
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "kalkulixo.pti war nicht lesbar und liegt jetzt hier:");
+  EXPECT_EQ(lesen(meldungen[0].zeile_2), kaputt);
+  EXPECT_EQ(zustand().listen[0], (termliste{"eins", "zwei"}));
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"), history_text());
+  EXPECT_TRUE(kalkulixo_dateien_unter(cache).empty());
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
+}
+
+// In a sticky world-writable folder another user points "klasse" at a folder of ours:
+// "/INI=" that link writes nothing through it (nor renames anything there); the files go to
+// the link's own fallback subfolder and the user is told. Only root can make such a link.
+TEST_F(KalkulixoDateien, AnIniLinkOfAnotherUserInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  const std::string geteilt = wurzel + "/geteilt";
+  fs::create_directories(geteilt);
+  ASSERT_EQ(::chmod(geteilt.c_str(), 01777), 0);
+  const std::string opfer = wurzel + "/opfer";
+  schreiben(opfer + "/kalkulixo.ini", "nicht lesbar\x01");
+  schreiben(opfer + "/kalkulixo.pti", "fremd");
+  fs::create_directory_symlink(opfer, geteilt + "/klasse");
+  ASSERT_EQ(::lchown((geteilt + "/klasse").c_str(), 4242, 4242), 0);
+  std::vector<speicher_meldung_text> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  speicher_meldungen_zuruecksetzen();
+
+  init({"/INI=" + geteilt + "/klasse"});
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "0.0");
+  zustand().termtext[0] = "3*3";
+  dateien_schreiben();
+  EXPECT_EQ(lesen(opfer + "/kalkulixo.ini"), "nicht lesbar\x01");
+  EXPECT_EQ(lesen(opfer + "/kalkulixo.pti"), "fremd");
+  EXPECT_EQ(std::distance(fs::directory_iterator(opfer), fs::directory_iterator()), 2);
+  const std::string ausweich = schreibordner(geteilt + "/klasse")[1].pfad;
+  EXPECT_EQ(lesen(ausweich + "/kalkulixo.ini").substr(0, 5), "3*3\r\n");
+  ASSERT_EQ(meldungen.size(), 2u);
+  EXPECT_EQ(meldungen[0].zeile_1, "Nicht benutzt (Verkn\xFCpfung eines anderen Benutzers):");
+  EXPECT_EQ(meldungen[0].zeile_2, geteilt + "/klasse");
+  EXPECT_EQ(meldungen[1].zeile_2, ausweich);
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -93,7 +95,7 @@ TEST_F(Ordner, CandidatesInOrderProgramFolderNeverWritten) {
   const std::string daten = dokumente + "/Zanvo";
   const std::vector<datenordner_kandidat> schreiben = schreibordner("");
   EXPECT_TRUE(fs::is_directory(daten));  // created on the way
-  const std::string herkunft = herkunft_normalisieren(daten);
+  const std::string herkunft = datenordner_herkunft;
   ASSERT_EQ(schreiben.size(), 3u);
   EXPECT_EQ(schreiben[0], datenordner_kandidat(daten));
   EXPECT_EQ(schreiben[1], datenordner_kandidat(ausweichordner_pfad(laufwerk_d, herkunft),
@@ -189,12 +191,18 @@ class NeuesteKopie : public Ordner {
   }
   ordner_ergebnis lesen(const std::vector<datenordner_kandidat>& k) {
     versucht.clear();
-    return neueste_kopie_lesen(k, "x.ini", [this](const std::string& pfad) {
-      versucht.push_back(fs::path(pfad).parent_path().filename().string());
-      std::ifstream f(pfad);
-      std::string inhalt;
-      return f && std::getline(f, inhalt) && inhalt == "gut";
-    });
+    return neueste_kopie_lesen(
+        k, "x.ini",
+        [this](const std::string& pfad) {
+          versucht.push_back(fs::path(pfad).parent_path().filename().string());
+          return gut(pfad);
+        },
+        gut);
+  }
+  static bool gut(const std::string& pfad) {
+    std::ifstream f(pfad);
+    std::string inhalt;
+    return f && std::getline(f, inhalt) && inhalt == "gut";
   }
   std::vector<std::string> versucht;
 };
@@ -237,10 +245,13 @@ TEST_F(NeuesteKopie, FoldersWithoutCopyComeLastInOrder) {
 
   // A folder the system could not name is no place to look.
   versucht.clear();
-  neueste_kopie_lesen({{"", 0}}, "x.ini", [this](const std::string& p) {
-    versucht.push_back(p);
-    return true;
-  });
+  neueste_kopie_lesen(
+      {{"", 0}}, "x.ini",
+      [this](const std::string& p) {
+        versucht.push_back(p);
+        return true;
+      },
+      gut);
   EXPECT_TRUE(versucht.empty());
 }
 
@@ -262,6 +273,8 @@ class EntlangSchreiben : public Ordner {
     speicher_meldungen_zuruecksetzen();
     Ordner::TearDown();
   }
+  // Every file reads.
+  static bool jede(const std::string&) { return true; }
   std::vector<std::string> meldungen;
   klang::aufnahme ton;
 };
@@ -274,7 +287,7 @@ TEST_F(EntlangSchreiben, FallbackToldOnceFailureNamesTheFile) {
     return ordner == k[1].pfad && fs::is_directory(ordner);  // created before its try
   };
   for (int mal = 0; mal < 2; ++mal) {
-    const ordner_ergebnis r = entlang_schreiben(k, "a.ini", nur_temp_d, true);
+    const ordner_ergebnis r = entlang_schreiben(k, "a.ini", nur_temp_d, true, jede);
     EXPECT_TRUE(r.erfolg);
     EXPECT_EQ(r.ordner, k[1].pfad);
   }
@@ -285,13 +298,13 @@ TEST_F(EntlangSchreiben, FallbackToldOnceFailureNamesTheFile) {
 
   // The first folder works: nothing to tell.
   meldungen.clear();
-  EXPECT_TRUE(entlang_schreiben(k, "a.ini", [](const std::string&) { return true; }, true).erfolg);
+  EXPECT_TRUE(entlang_schreiben(k, "a.ini", [](const std::string&) { return true; }, true, jede).erfolg);
   EXPECT_TRUE(meldungen.empty());
 
   // Nothing works: a beep (where asked for), then the file's name; once per file.
   for (int mal = 0; mal < 2; ++mal)
-    EXPECT_FALSE(entlang_schreiben(k, "a.ini", [](const std::string&) { return false; }, true).erfolg);
-  EXPECT_FALSE(entlang_schreiben(k, "b.pti", [](const std::string&) { return false; }, false).erfolg);
+    EXPECT_FALSE(entlang_schreiben(k, "a.ini", [](const std::string&) { return false; }, true, jede).erfolg);
+  EXPECT_FALSE(entlang_schreiben(k, "b.pti", [](const std::string&) { return false; }, false, jede).erfolg);
   EXPECT_EQ(ton.protokoll.size(), 2u);
   ASSERT_EQ(meldungen.size(), 2u);
   EXPECT_EQ(meldungen[0], "Nicht gespeichert: a.ini|" + k[0].pfad);
@@ -330,39 +343,54 @@ class Herkunft : public Ordner {
           std::ofstream(ordner + "/x.ini", std::ios::binary) << inhalt;
           return true;
         },
-        false);
+        false, lesbar);
+  }
+  // A copy reads unless it begins with "kaputt".
+  static bool lesbar(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::string zeile;
+    return f && std::getline(f, zeile) && zeile.rfind("kaputt", 0) != 0;
   }
   // What a run with `ini` reads as x.ini; "" when nothing.
   std::string laden(const std::string& ini) {
     std::string gelesen;
-    neueste_kopie_lesen(leseordner(ini), "x.ini", [&](const std::string& pfad) {
-      std::ifstream f(pfad, std::ios::binary);
-      return f && std::getline(f, gelesen) && gelesen.rfind("kaputt", 0) != 0;
-    });
+    neueste_kopie_lesen(
+        leseordner(ini), "x.ini",
+        [&](const std::string& pfad) {
+          std::ifstream f(pfad, std::ios::binary);
+          return f && std::getline(f, gelesen) && gelesen.rfind("kaputt", 0) != 0;
+        },
+        lesbar);
     return gelesen.rfind("kaputt", 0) == 0 ? std::string() : gelesen;
   }
   std::vector<speicher_meldung_text> meldungen;
 };
 
-TEST_F(Herkunft, OneOriginForEverySpellingOfAFolder) {
+// A "/INI" folder's origin is its parameter made absolute and normalised by its text: the
+// same whether the folder exists, is missing or becomes a link; a link is another origin.
+TEST_F(Herkunft, AnIniOriginIsItsPathByTheTextAlone) {
   const std::string echt = wurzel + "/klasse";
   fs::create_directories(echt + "/unter");
   fs::create_directory_symlink(echt, wurzel + "/verweis");
   const std::string h = herkunft_normalisieren(echt);
-  EXPECT_EQ(h, fs::canonical(echt).string());
+  EXPECT_EQ(h, echt);
   const auto vorher = fs::current_path();
   fs::current_path(wurzel);
   for (const std::string& schreibweise :
-       {echt + "/", echt + "//", wurzel + "/verweis", wurzel + "/./klasse",
-        echt + "/unter/..", std::string("klasse"), std::string("./verweis/")}) {
+       {echt + "/", echt + "//", "/" + echt, wurzel + "/./klasse", echt + "/unter/..",
+        wurzel + "/fehlt/../klasse", std::string("klasse"), std::string("./klasse/")}) {
     EXPECT_EQ(herkunft_normalisieren(schreibweise), h) << schreibweise;
   }
-  // A folder that does not exist is normalised by its text.
-  EXPECT_EQ(herkunft_normalisieren("fehlt/a/../b/"), fs::canonical(wurzel).string() + "/fehlt/b");
+  EXPECT_EQ(herkunft_normalisieren("verweis"), wurzel + "/verweis");
+  EXPECT_EQ(herkunft_normalisieren("fehlt/a/../b/"), wurzel + "/fehlt/b");
   fs::current_path(vorher);
+  EXPECT_EQ(herkunft_normalisieren("/"), "/");
   EXPECT_EQ(ausweichordner_pfad(laufwerk_d, h), ausweichordner_pfad(laufwerk_d, h));
   EXPECT_NE(ausweichordner_pfad(laufwerk_d, h), ausweichordner_pfad(laufwerk_d, h + "x"));
   EXPECT_EQ(ausweichordner_pfad(7, h), "");
+  // The data folder has one origin whatever folder it is, and no "/INI" folder has it.
+  EXPECT_EQ(schreibordner("")[1].herkunft, datenordner_herkunft);
+  EXPECT_NE(herkunft_normalisieren(datenordner_herkunft), datenordner_herkunft);
 }
 
 // A run with a missing "/INI" folder saves to the fallback folders; the next normal run
@@ -454,7 +482,7 @@ TEST_F(Herkunft, LostFilesAreNamedInOneMessage) {
   {
     speicher_meldungen_sammeln zusammen;
     for (const char* name : {"eins.ini", "zwei.pti"})
-      entlang_schreiben(schreibordner(a), name, [](const std::string&) { return false; }, false);
+      entlang_schreiben(schreibordner(a), name, [](const std::string&) { return false; }, false, lesbar);
     EXPECT_TRUE(meldungen.empty());
   }
   ASSERT_EQ(meldungen.size(), 1u);
@@ -496,6 +524,228 @@ TEST_F(Ordner, HomeWithALatin1ByteKeepsItsBytes) {
     if (alt.first) setenv(name, alt.second.c_str(), 1);
     else unsetenv(name);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// --- A fallback copy finds its way home --------------------------------------------------------
+
+// The fallback subfolder an older version made for `notiz` in temp-d or temp-c, holding
+// `datei` with `inhalt`.
+std::string alter_ausweichordner(int code, const std::string& notiz, const std::string& datei,
+                                 const std::string& inhalt) {
+  const std::string pfad = ausweichordner_pfad(code, notiz);
+  fs::create_directories(pfad);
+  std::ofstream(pfad + "/herkunft.txt", std::ios::binary) << notiz << "\n";
+  std::ofstream(pfad + "/" + datei, std::ios::binary) << inhalt;
+  return pfad;
+}
+
+// Older versions named the data folder's copies by its resolved path: the documents
+// folder (when "Zanvo" could not be made) or the data folder. Both are read for the data
+// folder and removed after its save; another origin's copies stay untouched.
+TEST_F(Herkunft, AnOlderVersionsCopiesOfTheDataFolderAreReadAndThenRemoved) {
+  const std::string daten = dokumente + "/Zanvo";
+  fs::create_directories(daten);
+  const std::string fuer_dokumente = alter_ausweichordner(laufwerk_d, dokumente, "x.ini", "dokumente");
+  fs::last_write_time(fuer_dokumente + "/x.ini",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string fuer_daten = alter_ausweichordner(laufwerk_c, daten, "y.ini", "daten");
+  std::ofstream(fuer_daten + "/anderes.ini") << "bleibt";
+  const std::string fremd = alter_ausweichordner(laufwerk_d, wurzel + "/andere-klasse", "x.ini", "fremd");
+
+  std::vector<datenordner_kandidat> lesen = leseordner("");
+  ASSERT_EQ(lesen.size(), 4u);
+  EXPECT_EQ(lesen[2], datenordner_kandidat(fuer_dokumente, laufwerk_d, dokumente, false, true));
+  EXPECT_EQ(lesen[3], datenordner_kandidat(fuer_daten, laufwerk_c, daten, false, true));
+  EXPECT_EQ(laden(""), "dokumente");
+  EXPECT_EQ(laden(wurzel + "/andere-klasse"), "fremd");
+
+  // Read, never written: the save goes to the data folder, and the older copy goes.
+  ASSERT_TRUE(sichern("", "neu", false).erfolg);
+  EXPECT_EQ(laden(""), "neu");
+  EXPECT_FALSE(fs::exists(fuer_dokumente));  // nothing left in it: the subfolder goes too
+  EXPECT_TRUE(fs::exists(fuer_daten + "/anderes.ini"));
+  EXPECT_TRUE(fs::exists(fremd + "/x.ini"));
+
+  // A save that must fall back also supersedes it.
+  const auto k = schreibordner("");
+  ASSERT_EQ(k.size(), 4u);
+  EXPECT_EQ(entlang_schreiben(
+                k, "y.ini",
+                [&](const std::string& ordner) {
+                  if (ordner == k[0].pfad) return false;
+                  std::ofstream(ordner + "/y.ini") << "neu";
+                  return true;
+                },
+                false, lesbar)
+                .ordner,
+            k[1].pfad);
+  EXPECT_FALSE(fs::exists(fuer_daten + "/y.ini"));
+  EXPECT_TRUE(fs::exists(fuer_daten + "/anderes.ini"));
+}
+
+// An older version named an existing "/INI" folder by its resolved path: a link's target.
+// Such copies are read for the folder as named now.
+TEST_F(Herkunft, AnOlderVersionsCopiesOfAnIniFolderByItsResolvedPathAreRead) {
+  fs::create_directories(wurzel + "/echt");
+  fs::create_directory_symlink(wurzel + "/echt", wurzel + "/verweis");
+  const std::string alt = alter_ausweichordner(laufwerk_d, wurzel + "/echt", "x.ini", "alt");
+  EXPECT_EQ(laden(wurzel + "/verweis"), "alt");
+  ASSERT_TRUE(sichern(wurzel + "/verweis", "neu", false).erfolg);
+  EXPECT_EQ(laden(wurzel + "/verweis"), "neu");
+  EXPECT_FALSE(fs::exists(alt));
+}
+
+// --- An unread file is never replaced ------------------------------------------------------------
+
+// A file that lies where a save writes and was neither read nor written by this run must
+// read now; otherwise it goes aside first. Where it cannot be moved (a read-only folder),
+// it is kept, the user is told, and the save goes to the fallback. At the next start the
+// damaged original, older than the fallback copy, is still found and moved aside.
+TEST_F(Herkunft, AFileThatDoesNotReadIsMovedAsideOrKeptNeverReplaced) {
+  const std::string daten = dokumente + "/Zanvo";
+  fs::create_directories(daten);
+  // Read by nobody, but it reads: replaced.
+  std::ofstream(daten + "/x.ini", std::ios::binary) << "alt";
+  ASSERT_TRUE(sichern("", "eins", false).erfolg);
+  EXPECT_TRUE(meldungen.empty());
+
+  // Damaged, in a folder that refuses every rename: kept, told, the save falls back.
+  const std::string kaputt = "kaputt\n\x01\x02 und mehr";
+  std::ofstream(daten + "/x.ini", std::ios::binary) << kaputt;
+  datei_fehler_einspielen(datei_fehler::umbenennen, -1, daten);
+  EXPECT_EQ(laden(""), "");
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "x.ini ist nicht lesbar und bleibt unver\xE4ndert:");
+  EXPECT_EQ(meldungen[0].zeile_2, daten + "/x.ini");
+  EXPECT_EQ(meldungen[0].titel, "Datei-Lesefehler");
+  const ordner_ergebnis r = sichern("", "zwei", false);
+  datei_fehler_einspielen(datei_fehler::keiner);
+  EXPECT_EQ(r.ordner, schreibordner("")[1].pfad);
+  ASSERT_EQ(meldungen.size(), 2u);  // where the files went; the kept file is told once
+  EXPECT_EQ(meldungen[1].zeile_2, r.ordner);
+  std::ifstream f(daten + "/x.ini", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), {}), kaputt);
+
+  // The next session, the folder writable: the newer fallback copy is read, the damaged
+  // original moved aside (byte for byte) and told, and the save goes home.
+  unlesbare_kopien_vergessen();
+  speicher_meldungen_zuruecksetzen();
+  meldungen.clear();
+  fs::last_write_time(daten + "/x.ini", fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_EQ(laden(""), "zwei");
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "x.ini war nicht lesbar und liegt jetzt hier:");
+  std::ifstream b(meldungen[0].zeile_2, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(b)), {}), kaputt);
+  ASSERT_TRUE(sichern("", "drei", false).erfolg);
+  EXPECT_EQ(laden(""), "drei");
+  EXPECT_FALSE(fs::exists(schreibordner("")[1].pfad + "/x.ini"));
+
+  // A damaged file that appears at the place later is also moved aside before the save.
+  unlesbare_kopien_vergessen();
+  speicher_meldungen_zuruecksetzen();
+  meldungen.clear();
+  std::ofstream(daten + "/x.ini", std::ios::binary) << "kaputt, später";
+  ASSERT_TRUE(sichern("", "vier", false).erfolg);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "x.ini war nicht lesbar und liegt jetzt hier:");
+  EXPECT_EQ(laden(""), "vier");
+}
+
+// A copy that its reader took but read only in part counts as not read: before the first
+// save over it, it is moved aside and the notice names the last line read.
+TEST_F(Herkunft, APartReadFileIsMovedAsideBeforeTheFirstSave) {
+  const std::string daten = dokumente + "/Zanvo";
+  fs::create_directories(daten);
+  std::ofstream(daten + "/x.ini", std::ios::binary) << "teils\nzwei\n";
+  const ordner_ergebnis r = neueste_kopie_lesen(
+      leseordner(""), "x.ini",
+      [](const std::string& pfad) {
+        teilweise_gelesen(pfad, 1);
+        return true;
+      },
+      lesbar);
+  EXPECT_EQ(r.ordner, daten);
+  EXPECT_TRUE(meldungen.empty());  // the file stays until a save would replace it
+  EXPECT_TRUE(fs::exists(daten + "/x.ini"));
+  ASSERT_TRUE(sichern("", "neu", false).erfolg);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "x.ini war nur bis Zeile 1 lesbar und liegt jetzt hier:");
+  std::ifstream b(meldungen[0].zeile_2, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(b)), {}), "teils\nzwei\n");
+  // The file this run wrote is replaced without a word.
+  ASSERT_TRUE(sichern("", "noch mal", false).erfolg);
+  EXPECT_EQ(meldungen.size(), 1u);
+}
+
+// --- Folders behind another user's link --------------------------------------------------------
+
+// In a sticky world-writable folder another user points "klasse" at a folder of ours:
+// an "/INI" run with it reads nothing there and writes nothing there; its files go to its
+// own fallback subfolder, and the user is told once. Links of the user's own, also in such
+// a folder, and plain folders there work as always. (Only root can give a link to another
+// user.)
+TEST_F(Herkunft, AnIniFolderBehindAnotherUsersLinkIsNotUsed) {
+  const std::string geteilt = wurzel + "/geteilt";
+  fs::create_directories(geteilt);
+  ASSERT_EQ(::chmod(geteilt.c_str(), 01777), 0);
+  const std::string opfer = wurzel + "/opfer";
+  fs::create_directories(opfer);
+  std::ofstream(opfer + "/x.ini", std::ios::binary) << "gehoert dem Opfer";
+
+  // A plain folder and the user's own link in the shared folder are used.
+  fs::create_directories(geteilt + "/eigen");
+  fs::create_directory_symlink(opfer, geteilt + "/mein-verweis");
+  EXPECT_FALSE(fremder_verweis_im_pfad(geteilt + "/eigen"));
+  EXPECT_FALSE(fremder_verweis_im_pfad(geteilt + "/mein-verweis"));
+  EXPECT_FALSE(fremder_verweis_im_pfad(geteilt + "/fehlt/noch"));
+  EXPECT_FALSE(leseordner(geteilt + "/mein-verweis").front().gesperrt);
+  EXPECT_EQ(laden(geteilt + "/mein-verweis"), "gehoert dem Opfer");
+  EXPECT_TRUE(meldungen.empty());
+
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make another user's link";
+  const uid_t anderer = 4242;
+  fs::create_directory_symlink(opfer, geteilt + "/klasse");
+  ASSERT_EQ(::lchown((geteilt + "/klasse").c_str(), anderer, anderer), 0);
+  // A link to the shared folder itself, made by the other user, in a folder of ours.
+  fs::create_directory_symlink(geteilt, wurzel + "/umweg");
+  ASSERT_EQ(::lchown((wurzel + "/umweg").c_str(), anderer, anderer), 0);
+  fs::create_directory_symlink("../opfer", geteilt + "/relativ");
+  for (const std::string& ini :
+       {geteilt + "/klasse", geteilt + "/klasse/", geteilt + "/klasse/unter", wurzel + "/umweg/eigen",
+        geteilt + "/../geteilt/klasse"}) {
+    EXPECT_TRUE(fremder_verweis_im_pfad(ini)) << ini;
+  }
+  EXPECT_FALSE(fremder_verweis_im_pfad(geteilt + "/relativ"));  // the user's own, relative
+
+  const std::string ini = geteilt + "/klasse";
+  // Not even the clean-up of killed saves reaches through it.
+  const std::string temp = opfer + "/.x.ini.0123abcd.tmp";
+  std::ofstream(temp) << "vom Opfer";
+  fs::last_write_time(temp, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  alte_temp_dateien_aufraeumen(ini, {"x.ini"});
+  EXPECT_TRUE(fs::exists(temp));
+  fs::remove(temp);
+  const auto lesen = leseordner(ini);
+  EXPECT_TRUE(lesen.front().gesperrt);
+  EXPECT_EQ(laden(ini), "");
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "Nicht benutzt (Verkn\xFCpfung eines anderen Benutzers):");
+  EXPECT_EQ(meldungen[0].zeile_2, ini);
+  const ordner_ergebnis r = sichern(ini, "neu", false);
+  EXPECT_TRUE(r.erfolg);
+  EXPECT_EQ(r.ordner, schreibordner(ini)[1].pfad);
+  EXPECT_EQ(schreibordner(ini)[1].herkunft, ini);
+  std::ifstream f(opfer + "/x.ini", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), {}), "gehoert dem Opfer");
+  EXPECT_EQ(std::distance(fs::directory_iterator(opfer), fs::directory_iterator()), 1);
+  ASSERT_EQ(meldungen.size(), 2u);  // told once; then where the files went
+  EXPECT_EQ(meldungen[1].zeile_2, r.ordner);
+  EXPECT_EQ(laden(ini), "neu");
 }
 
 }  // namespace

@@ -21,6 +21,15 @@ TEST(SpeicherMeldung, WordLinesFitAndNamesStayWhole) {
           "unlesbar");
   pruefen(unlesbar_text(ordner + "/" + std::string(50, 'n') + ".scn", ordner + "/x"),
           "unlesbar lang");
+  for (const std::string& name : {std::string("kalkulixo.pti"), std::string(30, 'n') + ".psi"}) {
+    const std::string datei = ordner + "/" + name;
+    pruefen(unlesbar_behalten_text(datei), "behalten " + name);
+    for (const std::size_t zeile : {std::size_t{4}, std::size_t{1234567}}) {
+      pruefen(teilweise_gelesen_text(datei, zeile, datei + ".unlesbar-1"), "teilweise " + name);
+      pruefen(teilweise_gelesen_text(datei, zeile, ""), "teilweise behalten " + name);
+    }
+  }
+  pruefen(ordner_verweis_text("/tmp/klasse"), "verweis");
 
   for (std::size_t laenge : {5u, 12u, 25u, 45u, 70u}) {
     for (std::size_t anzahl = 1; anzahl <= 6; ++anzahl) {
@@ -70,6 +79,14 @@ TEST(SpeicherMeldung, TextsForTheUsualCases) {
        "Eine Datei konnte nicht gespeichert werden:", o + "/" + std::string(60, 'z') + ".ini"},
       {unlesbar_text(o + "/x.ini", o + "/x.ini.unlesbar-1"),
        "x.ini war nicht lesbar und liegt jetzt hier:", o + "/x.ini.unlesbar-1"},
+      {unlesbar_behalten_text(o + "/zirko.psi"),
+       "zirko.psi ist nicht lesbar und bleibt unver\xE4ndert:", o + "/zirko.psi"},
+      {teilweise_gelesen_text(o + "/zirko.psi", 41, o + "/zirko.psi.unlesbar-1"),
+       "zirko.psi war nur bis Zeile 41 lesbar und liegt jetzt hier:", o + "/zirko.psi.unlesbar-1"},
+      {teilweise_gelesen_text(o + "/zirko.psi", 41, ""),
+       "zirko.psi war nur bis Zeile 41 lesbar, bleibt unver\xE4ndert:", o + "/zirko.psi"},
+      {ordner_verweis_text("/tmp/klasse"),
+       "Nicht benutzt (Verkn\xFCpfung eines anderen Benutzers):", "/tmp/klasse"},
   };
   for (const fall& f : faelle) {
     EXPECT_EQ(f.ist.zeile_1, f.zeile_1);

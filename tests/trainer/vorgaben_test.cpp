@@ -321,8 +321,8 @@ class Ordnerfolge : public MitOrdner {
     ordner_wurzeln_setzen(dokumente, cache);
     daten = dokumente + "/Zanvo";
     // The data folder's fallback copies: its subfolders of temp-d and temp-c.
-    temp_d = ausweichordner_pfad(laufwerk_d, herkunft_normalisieren(daten));
-    temp_c = ausweichordner_pfad(laufwerk_c, herkunft_normalisieren(daten));
+    temp_d = ausweichordner_pfad(laufwerk_d, datenordner_herkunft);
+    temp_c = ausweichordner_pfad(laufwerk_c, datenordner_herkunft);
     klang::senke_setzen(&ton);
   }
   void TearDown() override {
@@ -520,12 +520,12 @@ TEST_F(Ordnerfolge, IniFolderIsTheOnlyPlaceRead) {
     versucht.push_back(p);
     return false;
   };
-  const auto ergebnis = trainer::ordnerfolge_lesen(ini, "kfxminis.ini", merken, false);
+  const auto ergebnis = trainer::ordnerfolge_lesen(ini, "kfxminis.ini", merken, merken, false);
   EXPECT_FALSE(ergebnis.erfolg);
   EXPECT_EQ(ergebnis.ordner, ini);
   EXPECT_EQ(versucht, std::vector<std::string>{ini + "/kfxminis.ini"});
   EXPECT_EQ(pieptoene(), 1);
-  trainer::ordnerfolge_lesen("", "kfxminis.ini", merken, false);
+  trainer::ordnerfolge_lesen("", "kfxminis.ini", merken, merken, false);
   EXPECT_EQ(pieptoene(), 2);
   EXPECT_EQ(versucht.size(), 3u);  // the data folder and the program folder
 
@@ -575,10 +575,13 @@ TEST_F(Ordnerfolge, NothingWritableBeepsAndKeepsEveryOldFile) {
   fs::create_directories(ini);
   datei_fehler_einspielen(datei_fehler::keiner);
   std::vector<std::string> versucht;
-  trainer::ordnerfolge_schreiben(ini, "kfx.ini", [&](const std::string& p) {
-    versucht.push_back(p);
-    return false;
-  });
+  trainer::ordnerfolge_schreiben(
+      ini, "kfx.ini",
+      [&](const std::string& p) {
+        versucht.push_back(p);
+        return false;
+      },
+      [](const std::string&) { return true; });
   EXPECT_EQ(versucht, (std::vector<std::string>{ini + "/kfx.ini",
                                                  schreibordner(ini)[1].pfad + "/kfx.ini",
                                                  schreibordner(ini)[2].pfad + "/kfx.ini"}));

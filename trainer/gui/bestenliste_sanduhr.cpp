@@ -40,16 +40,25 @@ struct gelesene_kopie {
   std::string pfad;
 };
 
+// Whether the list at `pfad` (folder + "/" + `dateiname`) reads, changing nothing.
+bool liste_pruefen(const std::string& pfad, const std::string& dateiname) {
+  TBestenliste l;
+  return bestenliste_lesen(l, pfad.substr(0, pfad.size() - dateiname.size() - 1), dateiname) >= 0;
+}
+
 gelesene_kopie neueste_lesen(const std::string& ordner, const std::string& dateiname) {
   gelesene_kopie k;
-  neueste_kopie_lesen(leseordner(ordner, false), dateiname, [&](const std::string& pfad) {
-    TBestenliste l;
-    const int zahl =
-        bestenliste_lesen(l, pfad.substr(0, pfad.size() - dateiname.size() - 1), dateiname);
-    if (zahl < 0) return false;
-    k = {l, zahl, pfad};
-    return true;
-  });
+  neueste_kopie_lesen(
+      leseordner(ordner, false), dateiname,
+      [&](const std::string& pfad) {
+        TBestenliste l;
+        const int zahl =
+            bestenliste_lesen(l, pfad.substr(0, pfad.size() - dateiname.size() - 1), dateiname);
+        if (zahl < 0) return false;
+        k = {l, zahl, pfad};
+        return true;
+      },
+      [&](const std::string& pfad) { return liste_pruefen(pfad, dateiname); });
   return k;
 }
 
@@ -87,7 +96,7 @@ bool besten_datei::schreiben(TBestenliste& liste) {
         geschrieben = ordner + "/" + dateiname_;
         return true;
       },
-      false);
+      false, [&](const std::string& pfad) { return liste_pruefen(pfad, dateiname_); });
   if (!r.erfolg) return false;
   stand_ = liste;
   kopie_.reset();

@@ -24,18 +24,24 @@ struct ordnerfolge_ergebnis {
 };
 
 // Calls `lesen` with folder + "/" + `dateiname` for the copies in the folders, the most
-// recently written first (platform/kern/ordner.h), until it answers true. When none does it beeps, except for a given /INI folder when
-// `piep_bei_ini_fehler` is false (the children's edition).
+// recently written first (platform/kern/ordner.h), until it answers true; the other copies
+// are checked with `pruefen` (whether they read, changing nothing). When none reads it
+// beeps, except for a given /INI folder when `piep_bei_ini_fehler` is false (the
+// children's edition).
 ordnerfolge_ergebnis ordnerfolge_lesen(const std::string& ini_ordner,
                                        const std::string& dateiname,
                                        const std::function<bool(const std::string& pfad)>& lesen,
+                                       const std::function<bool(const std::string& pfad)>& pruefen,
                                        bool piep_bei_ini_fehler = true);
 
 // Calls `schreiben` likewise in order until one write succeeds, creating each fallback
-// place (mode 0700) before its try. A fallback place is told to the user once per
-// session; when all fail, a beep and then a message naming the file.
+// place (mode 0700) before its try; a file lying there that this run did not read or
+// write must read with `pruefen`, or is moved aside first (platform/kern/ordner.h). A
+// fallback place is told to the user once per session; when all fail, a beep and then a
+// message naming the file.
 ordnerfolge_ergebnis ordnerfolge_schreiben(
     const std::string& ini_ordner, const std::string& dateiname,
-    const std::function<bool(const std::string& pfad)>& schreiben);
+    const std::function<bool(const std::string& pfad)>& schreiben,
+    const std::function<bool(const std::string& pfad)>& pruefen);
 
 }  // namespace trainer

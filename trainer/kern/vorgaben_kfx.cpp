@@ -66,6 +66,16 @@ bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben) {
   return trainer::vorgaben_zeilen_lesen(zeilen_leser::datei(pfad), format, vorgaben);
 }
 
+namespace {
+
+// Whether the settings file at `pfad` reads, changing nothing.
+bool vorgaben_pruefen(const std::string& pfad) {
+  TTrainervorgaben probe;
+  return vorgaben_lesen(pfad, probe);
+}
+
+}  // namespace
+
 std::string vorgaben_text(const TTrainervorgaben& v) {
   std::string text;
   for (const std::string& name : v.spielernamen) zeile_anhaengen(text, name);
@@ -88,7 +98,8 @@ bool vorgaben_laden(const std::string& ini_ordner, TTrainervorgaben& vorgaben) {
   return trainer::ordnerfolge_lesen(ini_ordner, vorgabe_datei,
                                     [&vorgaben](const std::string& pfad) {
                                       return vorgaben_lesen(pfad, vorgaben);
-                                    })
+                                    },
+                                    vorgaben_pruefen)
       .erfolg;
 }
 
@@ -97,7 +108,8 @@ bool vorgaben_sichern(const std::string& ini_ordner, const TTrainervorgaben& vor
   return trainer::ordnerfolge_schreiben(ini_ordner, vorgabe_datei,
                                         [&text](const std::string& pfad) {
                                           return datei_sicher_schreiben(pfad, text);
-                                        })
+                                        },
+                                        vorgaben_pruefen)
       .erfolg;
 }
 

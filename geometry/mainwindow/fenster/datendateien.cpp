@@ -22,16 +22,32 @@ namespace zirko {
 
 std::optional<std::string> entlang_lesen(
     const std::string& datei, bool ini_ordner_modus, const std::string& ini_ordner,
-    const std::function<bool(const std::string&)>& leser) {
+    const std::function<bool(const std::string&)>& leser,
+    const std::function<bool(const std::string&)>& pruefer) {
   ordner_ergebnis gelesen;
   {
     // The readers beep on every copy that fails; the search beeps once for the file.
     klang::ohne_piepen still;
-    gelesen = neueste_kopie_lesen(leseordner(ini_ordner_modus ? ini_ordner : ""), datei, leser);
+    gelesen = neueste_kopie_lesen(leseordner(ini_ordner_modus ? ini_ordner : ""), datei, leser,
+                                  pruefer);
   }
   if (gelesen.erfolg) return gelesen.ordner + "/" + datei;
   if (!ini_ordner_modus) klang::meldungston();
   return std::nullopt;
+}
+
+bool datendatei_pruefen(const std::string& datei, const std::string& pfad) {
+  const klang::ohne_piepen still;
+  if (datei == "zirko.ini") {
+    einstellungen_zustand probe = einstellungen();
+    const QSize groesse = bildschirm_groesse();
+    return ini_laden(pfad, probe, bildschirm_mass{groesse.width(), groesse.height()});
+  }
+  if (datei == "zirko.pti") {
+    term_listen probe;
+    return terme_laden(pfad, probe);
+  }
+  return szene_pruefen(pfad);
 }
 
 bool TForm1::einstellungen_beim_start_lesen() {
@@ -42,7 +58,8 @@ bool TForm1::einstellungen_beim_start_lesen() {
   alte_temp_dateien_aufraeumen(e.ini_ordner_modus ? z.ini_ordner : "",
                                {"zirko.ini", "zirko.pti", "zirko.psi"});
   return entlang_lesen("zirko.ini", e.ini_ordner_modus, z.ini_ordner,
-                       [schirm](const std::string& pfad) { return ini_laden(pfad, schirm); })
+                       [schirm](const std::string& pfad) { return ini_laden(pfad, schirm); },
+                       [](const std::string& pfad) { return datendatei_pruefen("zirko.ini", pfad); })
       .has_value();
 }
 
@@ -50,7 +67,8 @@ void TForm1::terme_beim_start_lesen() {
   const einstellungen_zustand& e = einstellungen();
   const hauptfenster_zustand& z = hauptzustand();
   entlang_lesen("zirko.pti", e.ini_ordner_modus, z.ini_ordner,
-                [](const std::string& pfad) { return terme_laden(pfad); });
+                [](const std::string& pfad) { return terme_laden(pfad); },
+                [](const std::string& pfad) { return datendatei_pruefen("zirko.pti", pfad); });
 }
 
 void TForm1::szene_beim_start_lesen() {
@@ -61,8 +79,13 @@ void TForm1::szene_beim_start_lesen() {
                     [this](const std::string& pfad) {
                       const szenen_lesung lesung = szene_lesen(pfad, true);
                       nach_szene_lesen(lesung);
+                      // The objects before the damage stay on screen; the file is kept
+                      // from the save at the end (moved aside first).
+                      if (lesung.gelesen && !lesung.vollstaendig)
+                        teilweise_gelesen(pfad, lesung.bis_zeile);
                       return lesung.gelesen;
-                    });
+                    },
+                    [](const std::string& pfad) { return datendatei_pruefen("zirko.psi", pfad); });
   z.gelesene_szene = gelesen ? *gelesen : (e.ini_ordner_modus ? std::string() : "?");
   fuss_hinweis_setzen(std::string(szenenname_hinweis) + z.gelesene_szene);
 }
@@ -86,7 +109,8 @@ void TForm1::dateien_schreiben() {
     const std::string name = datei.first;
     const auto schreiben = datei.second;
     entlang_schreiben(
-        ordner, name, [&](const std::string& o) { return schreiben(o + "/" + name); }, false);
+        ordner, name, [&](const std::string& o) { return schreiben(o + "/" + name); }, false,
+        [&](const std::string& pfad) { return datendatei_pruefen(name, pfad); });
   }
 }
 

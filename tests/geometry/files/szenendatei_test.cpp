@@ -202,10 +202,10 @@ TEST_F(Szenendatei, GescheiterteLesungLaesstAllesStehen) {
   const std::string vorher = text();
   const std::vector<std::int32_t> historie_vorher = historie();
 
-  // A source that breaks after its first line.
+  // A source that breaks within its first line.
   const fs::path datei = ordner / "kaputt.psd";
   std::ofstream(datei, std::ios::binary) << kleine_szene << kleine_szene.substr(12);
-  szene_lesefehler_einspielen(20);
+  szene_lesefehler_einspielen(8);
   EXPECT_FALSE(szene_lesen(datei.string(), true)) << "no redraw after a failure";
   EXPECT_EQ(text(), vorher);
   EXPECT_EQ(historie(), historie_vorher);
@@ -224,6 +224,41 @@ TEST_F(Szenendatei, GescheiterteLesungLaesstAllesStehen) {
   // A missing file.
   EXPECT_FALSE(szene_lesen((ordner / "fehlt.psd").string(), true));
   EXPECT_EQ(text(), vorher);
+}
+
+// A file that breaks off later, with a read error or at a damaged record (zero bytes, which
+// no writer makes), is read in part: the objects before it are taken, and the
+// result says so and names the last line read. A whole file says it is whole.
+TEST_F(Szenendatei, EineAbgebrocheneLesungNimmtWasDavorStand) {
+  const fs::path datei = ordner / "teils.psd";
+  std::ofstream(datei, std::ios::binary) << kleine_szene;
+  const szenen_lesung ganz = szene_lesen(datei.string(), true);
+  EXPECT_TRUE(ganz.vollstaendig);
+  EXPECT_EQ(ganz.bis_zeile, 7u);
+  EXPECT_TRUE(szene_pruefen(datei.string()));
+
+  // Broken off within line 4 (the second point's tag): lines 1 to 3 are read.
+  const std::size_t bis_zeile_3 = kleine_szene.find("[Punkt]", 20) + 3;
+  szene_lesefehler_einspielen(bis_zeile_3);
+  const szenen_lesung abbruch = szene_lesen(datei.string(), true);
+  EXPECT_TRUE(abbruch);
+  EXPECT_FALSE(abbruch.vollstaendig);
+  EXPECT_EQ(abbruch.bis_zeile, 3u);
+  ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
+  EXPECT_EQ(konstruktion().punkt_liste[0]->name(), "P01");
+  EXPECT_EQ(historie(), (std::vector<std::int32_t>{1}));
+
+  // Zero bytes in the second point's record (line 5): lines 1 to 4 are read.
+  std::string kaputt = kleine_szene;
+  kaputt[kaputt.find("P02") + 1] = '\0';
+  std::ofstream(datei, std::ios::binary | std::ios::trunc) << kaputt;
+  EXPECT_FALSE(szene_pruefen(datei.string()));
+  const szenen_lesung beschaedigt = szene_lesen(datei.string(), true);
+  EXPECT_TRUE(beschaedigt);
+  EXPECT_FALSE(beschaedigt.vollstaendig);
+  EXPECT_EQ(beschaedigt.bis_zeile, 4u);
+  EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
+  EXPECT_FALSE(szene_pruefen((ordner / "fehlt.psd").string()));
 }
 
 // A load hands over the construction only: the settings and the view stay where they are

@@ -27,6 +27,7 @@
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/objects/koordinaten.h"
 #include "platform/kern/datei_sicher.h"
+#include "platform/kern/ordner.h"
 #include "platform/gui/meldungsbox.h"
 #include "platform/kern/speicher_meldung.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
@@ -442,6 +443,100 @@ TEST_F(Start, AnUnreadableConstructionIsMovedAsideAndACrOnlyOneReads) {
   zeigen();
   EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
   EXPECT_EQ(meldungen.protokoll.size(), 1u);
+}
+
+namespace {
+
+std::string inhalt_von(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+}  // namespace
+
+// A construction whose file breaks off at a damaged record (zero bytes, as a crash leaves
+// them): the points before it stay on screen; at the end the file is moved aside, byte for
+// byte, before the save, and the notice names the last line read.
+TEST_F(Start, AConstructionReadInPartIsKeptAsideBeforeTheSave) {
+  unlesbare_kopien_vergessen();
+  speicher_meldungen_zuruecksetzen();
+  konstruktion().zuruecksetzen();
+  punkt("P01", 1, 2);
+  punkt("P02", 3, 4);
+  punkt("P03", 5, 6);
+  std::string text;
+  ASSERT_TRUE(szene_als_text(text));
+  konstruktion().zuruecksetzen();
+  // Line 1 the magic, then tag and record per point: the second record is line 5.
+  std::size_t anfang = 0;
+  for (int zeile = 1; zeile < 5; ++zeile) anfang = text.find("\r\n", anfang) + 2;
+  std::string kaputt = text;
+  kaputt.replace(anfang + 2, 6, std::string(6, '\0'));
+  schreiben(ini + "/zirko.psi", kaputt);
+
+  TForm1& f1 = fenster_mit_ini();
+  hinweis_aufnahme meldungen;
+  zeigen();
+  ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
+  EXPECT_EQ(konstruktion().punkt_liste[0]->name(), "P01");
+  EXPECT_TRUE(meldungen.protokoll.empty());
+  f1.sitzung_endet();
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  const hinweis_anfrage& m = meldungen.protokoll[0];
+  EXPECT_EQ(m.caption, "Datei-Lesefehler");
+  EXPECT_EQ(m.zeile_1, "zirko.psi war nur bis Zeile 4 lesbar und liegt jetzt hier:");
+  EXPECT_EQ(m.zeile_2.rfind(ini + "/zirko.psi.unlesbar-", 0), 0u) << m.zeile_2;
+  EXPECT_EQ(inhalt_von(m.zeile_2), kaputt);
+  // What was on screen is saved.
+  std::string eins;
+  ASSERT_TRUE(szene_als_text(eins));
+  EXPECT_EQ(inhalt_von(ini + "/zirko.psi"), eins);
+  speicher_meldungen_zuruecksetzen();
+}
+
+// A damaged construction in a folder that refuses writes and renames: run 1 says the file is
+// kept and saves to the fallback; run 2, the folder writable, reads the fallback copy and
+// still moves the older damaged original aside (byte for byte) instead of replacing it.
+TEST_F(Start, ADamagedConstructionInAReadOnlyFolderIsMovedAsideAtTheNextStart) {
+  const std::string kaputt = "ZIRKX kaputt\r\n[Punkt]\r\nP09|\r\n";
+  schreiben(ini + "/zirko.psi", kaputt);
+  const auto lauf = [&](bool schreibgeschuetzt, const std::function<void()>& aktion) {
+    unlesbare_kopien_vergessen();
+    speicher_meldungen_zuruecksetzen();
+    form.reset();
+    konstruktion().zuruecksetzen();
+    if (schreibgeschuetzt) datei_fehler_einspielen(datei_fehler::umbenennen, -1, ini);
+    TForm1& f = fenster_mit_ini();
+    zeigen();
+    aktion();
+    f.sitzung_endet();
+    datei_fehler_einspielen(datei_fehler::keiner);
+  };
+  hinweis_aufnahme meldungen;
+  lauf(true, [&] {
+    EXPECT_TRUE(konstruktion().punkt_liste.empty());
+    punkt("P01", 1, 2);
+  });
+  const std::string d = schreibordner(ini)[1].pfad;
+  ASSERT_EQ(meldungen.protokoll.size(), 2u);
+  EXPECT_EQ(meldungen.protokoll[0].zeile_1, "zirko.psi ist nicht lesbar und bleibt unver\xE4ndert:");
+  EXPECT_EQ(meldungen.protokoll[0].zeile_2, ini + "/zirko.psi");
+  EXPECT_EQ(meldungen.protokoll[1].zeile_2, d);
+  EXPECT_EQ(inhalt_von(ini + "/zirko.psi"), kaputt);
+  EXPECT_TRUE(vorhanden(d + "/zirko.psi"));
+  std::filesystem::last_write_time(ini + "/zirko.psi", std::filesystem::file_time_type::clock::now() -
+                                                           std::chrono::hours(2));
+
+  meldungen.protokoll.clear();
+  lauf(false, [&] { EXPECT_EQ(konstruktion().punkt_liste.size(), 1u); });
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  const hinweis_anfrage& m = meldungen.protokoll[0];
+  EXPECT_EQ(m.zeile_1, "zirko.psi war nicht lesbar und liegt jetzt hier:");
+  EXPECT_EQ(inhalt_von(m.zeile_2), kaputt);
+  // The save went home and took the place of the fallback copy.
+  EXPECT_FALSE(vorhanden(d + "/zirko.psi"));
+  EXPECT_NE(inhalt_von(ini + "/zirko.psi").find("P01"), std::string::npos);
+  speicher_meldungen_zuruecksetzen();
 }
 
 // --- The whole start -------------------------------------------------------------------------
