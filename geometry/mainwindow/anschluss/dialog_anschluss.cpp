@@ -30,7 +30,13 @@ namespace {
 // whatever a test has set already stays.
 void listen_dienste_anschliessen() {
   listen_editor_dienste& d = listen_dienste();
-  if (!d.neuzeichnen) d.neuzeichnen = [] { neuzeichnen(); };
+  // An editor's change takes the main window's redraw, as every change does: it shows the
+  // values of every open editor and the status texts as they are now, the editor's own
+  // panel included. The drawing's redraw alone would leave them as they were.
+  if (!d.neuzeichnen)
+    d.neuzeichnen = [] {
+      if (TForm1* f = TForm1::instanz()) f->neuzeichnen();
+    };
   if (!d.hilfe)
     d.hilfe = [] {
       if (TForm1* f = TForm1::instanz(); f && f->hilfe_befehl) f->hilfe_befehl();

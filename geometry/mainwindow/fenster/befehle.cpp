@@ -42,10 +42,20 @@ void maximum_setzen(QScrollBar& s, int maximum) { s.setMaximum(std::max(0, maxim
 }  // namespace
 
 void TForm1::FormResize() {
+  // The part of the sheet at the drawing's centre stays at its centre, whatever the new
+  // size (maximising and back, a frame dragged): the scroll bars only keep their values,
+  // so a range that had shrunk left the view at the sheet's left edge when it grew again.
+  const QSize vorher = PaintBox->size();
+  const QPoint mitte(hor_scrollBar->value() + vorher.width() / 2,
+                     vert_scrollBar->value() + vorher.height() / 2);
   bedienelemente_anordnen();
   const zeichenflaeche_zustand& f = zeichenflaeche();
   maximum_setzen(*hor_scrollBar, f.schirm_breite - PaintBox->width());
   maximum_setzen(*vert_scrollBar, f.schirm_hoehe - PaintBox->height());
+  if (PaintBox->size() != vorher) {
+    hor_scrollBar->setValue(mitte.x() - PaintBox->width() / 2);
+    vert_scrollBar->setValue(mitte.y() - PaintBox->height() / 2);
+  }
   const std::array<int, 3> b = statuspanel_breiten(fuss->width());
   for (int i = 0; i < 3; ++i) fuss->breite_setzen(i, b[i]);
 }

@@ -32,8 +32,10 @@ class fenster_bewegen : public QObject, public bewegen_fenster {
   }
 
   // The paint box keeps the last description as its hint text; its tooltip shows only
-  // while the pointer rests on the object described, never beside it.
+  // while the pointer rests on the object described, never beside it. Status panel 1 keeps
+  // the description only while the pointer is on the drawing.
   bool eventFilter(QObject* ziel, QEvent* e) override {
+    if (e->type() == QEvent::Leave && ziel == paintbox_) form_.beschreibung_zuruecknehmen(true);
     if (e->type() == QEvent::ToolTip && ziel == paintbox_ &&
         !bewegenzustand().beschreibung_unter_zeiger) {
       QToolTip::hideText();

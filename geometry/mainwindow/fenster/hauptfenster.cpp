@@ -387,10 +387,21 @@ void TForm1::hintergrund_weiss() {
 void TForm1::neuzeichnen() {
   zirko::neuzeichnen();
   // Every change ends in a redraw: an open list window must not show the values from
-  // before it (a point dragged, moved by the animation or by a dialog).
+  // before it (a point dragged, moved by the animation, by a dialog or by an editor).
   for (const auto& [klasse, eintrag] : fenster_)
     if (eintrag.werte_auffrischen && eintrag.fenster && eintrag.fenster->isVisible())
       eintrag.werte_auffrischen();
+  beschreibung_zuruecknehmen(false);
+}
+
+void TForm1::beschreibung_zuruecknehmen(bool immer) {
+  bewegen_zustand& b = bewegenzustand();
+  if (b.beschriebener_text.empty() || (!immer && !beschreibung_veraltet())) return;
+  if (fuss && fuss->text(1) == b.beschriebener_text)
+    fuss->text_setzen(1, einstellungen().eingabehinweis);
+  b.beschriebener_text.clear();
+  // The paint box keeps the text as its tooltip; it shows again only over an object.
+  b.beschreibung_unter_zeiger = false;
 }
 
 // --- Sizes ------------------------------------------------------------------------------

@@ -150,8 +150,15 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   // A press on the form's free area: ends a running construction action.
   void autor_zeigen();
   void punkt_TimerTimer();
-  // The full redraw; then every shown window shows its values as they are now.
+  // The program's one redraw after a change, whichever way the change came (the pointer,
+  // a list editor, a dialog, a menu command, undo): the full redraw of the drawing, then
+  // every shown window shows its values as they are now and status panel 1 gives up the
+  // description of an object that went or changed.
   void neuzeichnen();
+  // Status panel 1 gives up the hover description it still shows, for the prompt of the
+  // running step: always when `immer` (the pointer left the drawing), otherwise only when
+  // the described object went or changed. A text written there since stays.
+  void beschreibung_zuruecknehmen(bool immer);
   // F1 of the main window (the help command); set by the window openers.
   std::function<void()> hilfe_befehl;
 

@@ -94,6 +94,9 @@ void beschreibung_zeigen(bewegen_fenster& f) {
     // the panel last showed it.
     const std::string& hinweis = einstellungen().eingabehinweis;
     f.statusfeld(1, hinweis.empty() ? text : hinweis);
+    b.beschrieben_liste = r.listennummer;
+    b.beschrieben_index = i;
+    b.beschriebener_text = hinweis.empty() ? text : std::string();
     return;
   }
 }
@@ -101,6 +104,12 @@ void beschreibung_zeigen(bewegen_fenster& f) {
 void keine_beschreibung(bewegen_fenster& f) {
   bewegenzustand().beschreibung_unter_zeiger = false;
   f.hinweis_abbrechen();
+}
+
+bool beschreibung_veraltet() {
+  const bewegen_zustand& b = bewegenzustand();
+  return !b.beschriebener_text.empty() &&
+         objekt_beschreibung(b.beschrieben_liste, b.beschrieben_index) != b.beschriebener_text;
 }
 
 namespace {

@@ -76,6 +76,11 @@ struct bewegen_zustand {
   // The last move found the described object under the pointer: only then may the paint
   // box's tooltip, which keeps the last description, be shown.
   bool beschreibung_unter_zeiger = false;
+  // The description put into status panel 1 last, with the object it describes (kind's
+  // list number and index); empty text when the panel got the prompt instead.
+  std::size_t beschrieben_liste = 0;
+  std::int32_t beschrieben_index = -1;
+  std::string beschriebener_text;
 };
 // Global because the move handler, the paint box's tooltip and the redraw share it between
 // Qt events that carry no handle to it.
@@ -138,6 +143,9 @@ void automatisch_rollen(bewegen_fenster& f, std::int32_t x, std::int32_t y);
 void beschreibung_zeigen(bewegen_fenster& f);
 // The move found nothing and no panning runs: the tooltip goes and shows no more.
 void keine_beschreibung(bewegen_fenster& f);
+// True when the description panel 1 got last no longer tells its object as it is now: the
+// object is gone, or was moved or changed (its description reads differently).
+bool beschreibung_veraltet();
 // Exactly one drag step (point, text box, angle display, length display) or, with no drag,
 // the rubber-line step.
 void ziehen_oder_gummilinie(bewegen_fenster& f, std::int32_t x, std::int32_t y);

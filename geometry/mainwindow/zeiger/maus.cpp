@@ -340,6 +340,18 @@ void maus_bewegen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
 
 // --- The release -----------------------------------------------------------------------------
 
+void status_nach_geste(maus_umgebung& u) {
+  einstellungen_zustand& e = einstellungen();
+  for (const schritte::werkzeugzeile& w : schritte::werkzeugzeilen()) {
+    if (w.nur_dialog || w.knopf.modustext.empty() || !w.flag(e)) continue;
+    u.fuss_anzeige(w.knopf.modustext);
+    u.statusfeld(1, e.eingabehinweis);
+    u.bildschirm_zeiger(zeiger_kein_eigener);
+    return;
+  }
+  u.ok_anzeige();
+}
+
 void maus_hoch(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   hauptfenster_zustand& z = hauptzustand();
   einstellungen_zustand& e = einstellungen();
@@ -374,7 +386,7 @@ void maus_hoch(maus_umgebung& u, std::int32_t x, std::int32_t y) {
     if (!schritte::linie_beenden(u, linienart(e), x, y)) return;
   } else if (e.verschieben_aktiv) {
     e.verschieben_aktiv = false;
-    u.ok_anzeige();
+    status_nach_geste(u);
   }
   u.neuzeichnen();
   if (!konstruktion().aktionsliste.empty()) u.rueckgaengig_freigeben();

@@ -60,6 +60,8 @@ inline constexpr std::int32_t zeiger_punktwerkzeug = 13;
 inline constexpr std::int32_t zeiger_linienwerkzeug = 14;
 inline constexpr std::int32_t zeiger_normal = 24;
 inline constexpr std::int32_t zeiger_verschieben = 28;
+// The screen cursor that a gesture set is taken away: the drawing's own cursor shows again.
+inline constexpr std::int32_t zeiger_kein_eigener = 0;
 
 // State of the pointer handlers beside the main window's record.
 struct maus_zustand {
@@ -88,6 +90,10 @@ void maus_hoch(maus_umgebung& u, std::int32_t x, std::int32_t y);
 // under (x1, y1).
 void koordinatensystem_verschieben(std::int32_t x0, std::int32_t y0, std::int32_t x1,
                                    std::int32_t y1);
+// The status once a gesture that showed its own (panning) is over: a tool that is still on
+// shows its mode text and its current prompt again, and the gesture's screen cursor goes,
+// as it stood before the press; the idle status (`ok_anzeige`) only when no tool is on.
+void status_nach_geste(maus_umgebung& u);
 // The point picked first in the current step gets its style back; the blink timer stops.
 void blinken_beenden(maus_umgebung& u);
 // The kind digit of the picked straight line or circle (1 segment-like, 2 ray-like,

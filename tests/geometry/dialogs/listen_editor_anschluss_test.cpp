@@ -3,6 +3,8 @@
 // menus primed.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include "geometry/mainwindow/fenster/layout.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/programm/programm.h"
+#include "geometry/objects/spiegelpunkt.h"
 #include "platform/kern/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
@@ -209,6 +212,79 @@ TEST_F(Hauptfenster, EditormenueNenntSeinObjekt) {
     menue->close();
     e->close();
   }
+  listen_dienste() = {};
+}
+
+// A parent typed into an editor's combo shows at once what it changed: the editor's own
+// panel and every other open editor show the values as a fresh click on their rows would,
+// without a click. The editors' redraw left both as they were.
+TEST_F(Hauptfenster, EinGetippterElternteilZeigtSichInAllenOffenenEditoren) {
+  programm p;
+  TForm1* gestartet = gezeigt_starten(p);
+  ASSERT_NE(gestartet, nullptr);
+  TForm1& f = *gestartet;
+  punkt("P01", 0, 0);
+  punkt("P02", 1, 0);
+  punkt("P03", 0, 3);
+  auto q = std::make_unique<TSpiegelpunkt>();
+  q->setze_name("Q01", "Q01");
+  q->setze_punkt("P01");
+  q->setze_spiegelzentrum("P02");
+  eintragen(std::move(q)).berechnen();
+  linie("s01", "P01", "Q01");
+  f.neuzeichnen();
+
+  auto* spiegel = dynamic_cast<listen_editor*>(f.fenster("TForm19"));
+  auto* strecken = dynamic_cast<listen_editor*>(f.fenster("TForm20"));
+  ASSERT_TRUE(spiegel && strecken);
+  const auto zeigen = [&](listen_editor& e) {
+    listenfenster_zeigen(f, e.klasse());
+    ASSERT_TRUE(e.isVisible());
+    e.liste->setCurrentRow(0);
+  };
+  zeigen(*spiegel);
+  zeigen(*strecken);
+  // What an editor's panel shows now, and what it shows once its row is clicked again.
+  const auto werte = [](const listen_editor& e) {
+    std::vector<std::string> w;
+    for (QWidget* l : e.werte)
+      if (auto* t = qobject_cast<QLabel*>(l)) w.push_back(nach_1252(t->text()));
+    return w;
+  };
+  const auto frisch = [&](listen_editor& e) {
+    e.listeClick();
+    return werte(e);
+  };
+  const auto tippen = [](listen_editor& e, std::size_t combo, const char* name) {
+    QLineEdit* feld = e.combos[combo]->lineEdit();
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, name);
+    QTest::keyClick(feld, Qt::Key_Tab);
+  };
+
+  const std::vector<std::string> strecke_vorher = werte(*strecken);
+  tippen(*spiegel, 1, "P03");
+  ASSERT_EQ(konstruktion().spiegelpunkt_liste[0]->spiegelzentrum(), "P03");
+  const std::vector<std::string> spiegel_gezeigt = werte(*spiegel);
+  const std::vector<std::string> strecke_gezeigt = werte(*strecken);
+  EXPECT_EQ(nach_1252(spiegel->wert_label("s_zentrum")->text()), "P03");
+  EXPECT_EQ(spiegel_gezeigt, frisch(*spiegel));
+  EXPECT_NE(strecke_gezeigt, strecke_vorher) << "the segment's length did not change";
+  EXPECT_EQ(strecke_gezeigt, frisch(*strecken));
+
+  const std::vector<std::string> laenge_vorher{
+      nach_1252(strecken->wert_label("s_laenge")->text()),
+      nach_1252(strecken->wert_label("s_winkel")->text())};
+  tippen(*strecken, 1, "P02");
+  ASSERT_EQ(konstruktion().strecken_liste[0]->punkt2(), "P02");
+  const std::vector<std::string> laenge_gezeigt{
+      nach_1252(strecken->wert_label("s_laenge")->text()),
+      nach_1252(strecken->wert_label("s_winkel")->text())};
+  EXPECT_NE(laenge_gezeigt, laenge_vorher);
+  EXPECT_EQ(werte(*strecken), frisch(*strecken));
+  spiegel->close();
+  strecken->close();
   listen_dienste() = {};
 }
 

@@ -221,5 +221,68 @@ TEST_F(Bedienung, StatusfeldZeigtDenHinweisDesNaechstenSchritts) {
   EXPECT_EQ(f->fuss->text(1), " 2. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen");
 }
 
+// Panning with a tool on leaves the tool on, and the status says so: after the release
+// panel 0 shows the tool's mode text again and panel 1 its prompt, not the idle status.
+TEST_F(Bedienung, NachDemSchiebenZeigtDasWerkzeugSeinenStatus) {
+  punkt_bei("P01", {200, 200});
+  f->neuzeichnen();
+  QTest::mouseClick(f->werkzeugknopf(werkzeug{listennummer_winkelgeraden_liste}), Qt::LeftButton);
+  const std::string modus = f->fuss->text(0), hinweis = f->fuss->text(1);
+  ASSERT_EQ(modus, " Modus Winkelgerade zeichnen aktiv");
+  const double xmin = einstellungen().welt_xmin;
+  const QPoint leer(500, 300), weiter(560, 330);
+  zeigen(leer);
+  QTest::mousePress(f->PaintBox, Qt::LeftButton, {}, leer);
+  QTest::mouseMove(f->PaintBox, (leer + weiter) / 2);
+  QTest::mouseMove(f->PaintBox, weiter);
+  EXPECT_EQ(f->fuss->text(0), " Koordinatensystem schieben aktiv");
+  QTest::mouseRelease(f->PaintBox, Qt::LeftButton, {}, weiter);
+  ASSERT_NE(einstellungen().welt_xmin, xmin) << "the press did not pan";
+  EXPECT_TRUE(werkzeug_flag(werkzeug{listennummer_winkelgeraden_liste}));
+  EXPECT_EQ(f->fuss->text(0), modus);
+  EXPECT_EQ(f->fuss->text(1), hinweis);
+  EXPECT_EQ(einstellungen().eingabehinweis, hinweis);
+}
+
+// Status panel 1 names the object under the pointer only while that holds: leaving the
+// drawing, the object moved (by any route: here as an editor or a dialog moves it) or
+// taken back by undo, the panel gives the description up. A prompt stays.
+TEST_F(Bedienung, StatusfeldVergisstDieBeschreibungEinesObjektsDasNichtMehrSoDaIst) {
+  const QPoint a(200, 200), b(420, 300);
+  TPunkt& p4 = punkt_bei("P04", a);
+  f->neuzeichnen();
+  const auto beschreibt = [&] { return f->fuss->text(1).find("Punkt (P04)") != std::string::npos; };
+
+  zeigen(a);
+  ASSERT_TRUE(beschreibt());
+  QEvent verlassen(QEvent::Leave);
+  QApplication::sendEvent(f->PaintBox, &verlassen);
+  EXPECT_EQ(f->fuss->text(1), "") << "the pointer left the drawing";
+
+  zeigen(a);
+  ASSERT_TRUE(beschreibt());
+  f->neuzeichnen();
+  EXPECT_TRUE(beschreibt()) << "a redraw that changed nothing keeps it";
+  p4.verschieben(welt_x(b.x()), welt_y(b.y()));
+  f->neuzeichnen();
+  EXPECT_EQ(f->fuss->text(1), "") << "the point moved away";
+  EXPECT_EQ(tooltip_bei(a), "");
+
+  zeigen(b);
+  ASSERT_TRUE(beschreibt());
+  f->rueckgaengig_freigeben(true);
+  f->rueckgaengig();
+  ASSERT_TRUE(konstruktion().punkt_liste.empty());
+  EXPECT_EQ(f->fuss->text(1), "") << "undo took the point back";
+
+  // A tool's prompt is no description: it stays when the pointer leaves.
+  punkt_bei("P01", a);
+  f->neuzeichnen();
+  QTest::mouseClick(f->werkzeugknopf(werkzeug{listennummer_kreis_liste}), Qt::LeftButton);
+  zeigen(a);
+  QApplication::sendEvent(f->PaintBox, &verlassen);
+  EXPECT_EQ(f->fuss->text(1), " Mittelpunkt des Kreises festlegen");
+}
+
 }  // namespace
 }  // namespace zirko::test

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <optional>
 
 #include "geometry/mainwindow/fenster/layout.h"
@@ -452,6 +453,38 @@ TEST_F(Hauptfenster, StatusPanelShowsALongTextWholeInItsTooltip) {
   EXPECT_TRUE(f.fuss->panel(1)->toolTip().isEmpty());
   f.fuss->text_setzen(1, std::string(300, 'x'));
   EXPECT_EQ(f.fuss->panel(1)->toolTip().size(), 300);
+}
+
+// Whatever size the window takes (maximised and back, a frame dragged), the part of the
+// world at the drawing's centre stays at its centre. Leaving the maximised state showed
+// the sheet's left edge instead: the scroll bars kept the values the small ranges had
+// clamped them to.
+TEST_F(Hauptfenster, DieMitteDerZeichnungBleibtBeiJederFenstergroesse) {
+  TForm1& f = fenster_mit_ini();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
+  const auto groesse = [&](QSize k) {
+    f.klientgroesse_setzen(k.width(), k.height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.klientgroesse() == k; }));
+    QApplication::processEvents();
+  };
+  const auto mitte = [&] {
+    const QSize m = f.PaintBox->size();
+    return QPointF(welt_x(m.width() / 2), welt_y(m.height() / 2));
+  };
+  groesse(QSize(900, 700));
+  f.hor_scrollBar->setValue(200);
+  f.vert_scrollBar->setValue(150);
+  const double pixel = std::max(welt_dx(0, 1), welt_dy(0, 1));
+  // As large as the screen (the paint box nearly as large as the sheet), back, and between.
+  for (QSize k : {QSize(1150, 900), QSize(900, 700), QSize(1000, 800), QSize(1150, 900)}) {
+    SCOPED_TRACE(k.width());
+    const QPointF vorher = mitte();
+    groesse(k);
+    ASSERT_EQ(f.PaintBox->width(), k.width() - 56);
+    EXPECT_NEAR(mitte().x(), vorher.x(), pixel);
+    EXPECT_NEAR(mitte().y(), vorher.y(), pixel);
+  }
 }
 
 TEST_F(Hauptfenster, WheelOverTheLowerBarScrollsSideways) {

@@ -388,6 +388,59 @@ TEST_F(Maus, KreiswerkzeugAufLinieAkkordImLeerenVerschieben) {
   EXPECT_EQ(historie(), (codes{1, 1, 2}));
 }
 
+// Panning with a tool on leaves the tool on: the release shows its mode text and the
+// prompt of the step it is at again, and takes the panning cursor away; the idle status
+// is for no tool. Every tool that pans (those that build from picks) is tried.
+TEST_F(Maus, NachDemSchiebenZeigtJedesWerkzeugSeinenStatus) {
+  int geschoben = 0, bauen_aus_griffen = 0;
+  for (const schritte::werkzeugzeile& w : schritte::werkzeugzeilen()) {
+    if (w.knopf.rang == 0) continue;
+    SCOPED_TRACE(w.angaben.knopf);
+    bauen_aus_griffen += w.knopf.gruppe == werkzeuggruppe::andere;
+    konstruktion().zuruecksetzen();
+    ppunkt("P01", 100, 100);
+    hauptzustand() = hauptfenster_zustand{};
+    u = test::aufnahme_umgebung{};
+    bool& flag = w.flag(e());
+    flag = true;
+    e().eingabehinweis = std::string(w.knopf.erster_hinweis);
+    druecken(300, 300);
+    if (!e().verschieben_aktiv) {
+      flag = false;
+      continue;
+    }
+    ++geschoben;
+    loslassen(320, 310);
+    EXPECT_FALSE(e().verschieben_aktiv);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(u.ok, 0);
+    ASSERT_FALSE(u.fuss.empty());
+    EXPECT_EQ(u.fuss.back(), w.knopf.modustext);
+    EXPECT_EQ(u.feld1, w.knopf.erster_hinweis);
+    EXPECT_EQ(u.bildschirm, zeiger_kein_eigener);
+    flag = false;
+  }
+  EXPECT_EQ(geschoben, bauen_aus_griffen);
+  EXPECT_GT(geschoben, 10);
+
+  // In the middle of a construction the prompt is that of the next step.
+  konstruktion().zuruecksetzen();
+  ppunkt("P01", 100, 100);
+  u = test::aufnahme_umgebung{};
+  an(e().kreis_vorgaben.werkzeug_aktiv);
+  e().eingabehinweis = " Mittelpunkt des Kreises festlegen";
+  klicken(100, 100);
+  ASSERT_TRUE(e().konstruktion_begonnen);
+  const std::string zweiter = e().eingabehinweis;
+  ASSERT_NE(zweiter, " Mittelpunkt des Kreises festlegen");
+  druecken(300, 300);
+  ASSERT_TRUE(e().verschieben_aktiv);
+  loslassen(320, 310);
+  EXPECT_EQ(u.feld1, zweiter);
+  EXPECT_EQ(u.ok, 0);
+  EXPECT_TRUE(e().konstruktion_begonnen);
+}
+
 // --- Point-and-line tools --------------------------------------------------------------------
 
 TEST_F(Maus, LotstreckeBasisartUndFusspunkt) {

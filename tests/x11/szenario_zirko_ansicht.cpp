@@ -1,0 +1,94 @@
+// zirko's view of the drawing when the window manager changes the window's size: what was
+// at the centre of the drawing stays there.
+#include <X11/keysym.h>
+
+#include <string>
+
+#include "x11_szenario.h"
+#include "zirko_hauptfenster.h"
+
+// Last: Xlib's macros would clash with the names of the headers above.
+#include <X11/Xlib.h>
+
+namespace {
+
+using namespace x11_szenario;
+
+// Places in the main window's client area: an 18 px menu bar, then the drawing 35 px from
+// the left and 37 px below the menu bar, 56 px narrower and 101 px lower than the client.
+const QPoint punkt_werkzeug{18, 73};
+QPoint zeichnungsmitte(const fenster_info& f) {
+  return {35 + (f.client.width() - 56) / 2, 55 + (f.client.height() - 101) / 2};
+}
+
+// Asks the window manager to maximise the window or to leave that state, as a click on
+// the frame's button or a pager does (_NET_WM_STATE).
+void maximieren(bildschirm& b, const fenster_info& f, bool an) {
+  auto* d = static_cast<Display*>(b.verbindung());
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = f.id;
+  e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = an ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+  e.xclient.data.l[1] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  e.xclient.data.l[2] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  e.xclient.data.l[3] = 2;  // a pager's request
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &e);
+  XFlush(d);
+}
+
+class zirko_ansicht : public zirko_szenario_test {};
+
+// A point set at the centre of the maximised drawing is at the centre of the drawing once
+// the window is back at its size, with the same picture around it: the view did not jump
+// to the left edge of the sheet.
+TEST_F(zirko_ansicht, verlassen_des_maximierten_zustands_behaelt_die_mitte) {
+  bildschirm& b = schirm();
+  fenster_info f = starten();
+  const QSize normal = f.client.size();
+
+  maximieren(b, f, true);
+  b.warte_bis("das Fenster ist maximiert", [&] {
+    f = b.aktualisiert(f);
+    return f.client.width() > normal.width() + 200 && f.client.height() > normal.height() + 100;
+  });
+  b.warte_bis_ruhig(f);
+
+  const QRect status(4, f.client.height() - 18, 300, 14);
+  QImage vorher = b.bild(f);
+  b.klicken(f, punkt_werkzeug);
+  b.warte_bis_bild_anders(f, status, vorher, standard_frist, "das Punktwerkzeug ist an");
+  const QPoint mitte_gross = zeichnungsmitte(f);
+  vorher = b.bild(f);
+  b.klicken(f, mitte_gross);
+  b.warte_bis_bild_anders(f, um(mitte_gross), vorher, standard_frist, "der Punkt ist gesetzt");
+  // The pointer leaves the drawing, so that no tooltip lies over the point's surroundings:
+  // to a free place of the tool bar.
+  b.zeiger_bewegen(f.client.topLeft() + QPoint(f.client.width() - 40, 30));
+  const QPoint rand(20, 20);
+  const QImage um_die_mitte =
+      b.warte_bis_ruhig(f).copy(QRect(mitte_gross - rand, mitte_gross + rand));
+  b.bild_speichern(um_die_mitte, "mitte_maximiert");
+
+  maximieren(b, f, false);
+  b.warte_bis("das Fenster hat seine Größe wieder", [&] {
+    f = b.aktualisiert(f);
+    return f.client.size() == normal;
+  });
+  const QImage danach = b.warte_bis_ruhig(f);
+  b.bild_speichern(danach, "wieder_normal");
+  // The menu bar's height may differ by a pixel from the one assumed; the drawing's centre
+  // differs by half that.
+  const QPoint mitte = zeichnungsmitte(f);
+  bool gefunden = false;
+  for (int dy = -1; dy <= 1 && !gefunden; ++dy)
+    for (int dx = -1; dx <= 1 && !gefunden; ++dx) {
+      const QPoint m = mitte + QPoint(dx, dy);
+      gefunden = danach.copy(QRect(m - rand, m + rand)) == um_die_mitte;
+    }
+  EXPECT_TRUE(gefunden) << "the point and its surroundings are no longer at the drawing's centre";
+}
+
+}  // namespace
