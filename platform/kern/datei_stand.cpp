@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <map>
 
 namespace {
@@ -89,6 +90,15 @@ bool datei_stand::fremde_kopie_lesen(
     return true;
   });
   return fremd;
+}
+
+std::string zeitstempel_jetzt() {
+  char stempel[32];
+  const std::time_t jetzt = std::time(nullptr);
+  std::tm t{};
+  ::localtime_r(&jetzt, &t);
+  std::strftime(stempel, sizeof stempel, "%Y-%m-%d-%H%M%S", &t);
+  return stempel;
 }
 
 std::vector<std::string> neue_eintraege(const std::vector<std::string>& vorher,

@@ -59,6 +59,10 @@ class datei_stand {
   datei_stempel stempel_;
 };
 
+// The local date and time as a name part of a file kept beside another:
+// "2026-12-13-221503".
+std::string zeitstempel_jetzt();
+
 // The entries of `jetzt` that `vorher` does not hold, each as often as it is there more,
 // in their order in `jetzt`: what a run added to a list since it read it.
 std::vector<std::string> neue_eintraege(const std::vector<std::string>& vorher,

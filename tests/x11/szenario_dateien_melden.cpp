@@ -71,7 +71,11 @@ TEST_F(dateien_melden, trainer_enden_nach_nicht_gespeichert) {
   };
   const fall faelle[] = {
       {"kfx", "Quizzano", {400, 400}, {60, 320}, "Programmende Quizzano", "Speichern"},
-      {"kfxminis", "QUIZZANO FOR KIDS", {600, 600}, {60, 529}, "PROGRAMMENDE QUIZZANO FOR KIDS",
+      {"kfxminis",
+       "QUIZZANO FOR KIDS",
+       {600, 600},
+       {60, 529},
+       "PROGRAMMENDE QUIZZANO FOR KIDS",
        "SPEICHERN"},
   };
   bildschirm& b = schirm();

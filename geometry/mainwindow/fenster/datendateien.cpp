@@ -4,7 +4,6 @@
 
 #include <QSize>
 
-#include <ctime>
 #include <filesystem>
 
 #include "geometry/einstellungen/einstellungen.h"
@@ -86,17 +85,13 @@ namespace {
 // A name for a construction beside "zirko.psi" that no file in `ordner` has yet:
 // "zirko-<date and time>.psi".
 std::string freier_szenenname(const std::string& ordner) {
-  char stempel[32];
-  const std::time_t jetzt = std::time(nullptr);
-  std::tm t{};
-  ::localtime_r(&jetzt, &t);
-  std::strftime(stempel, sizeof stempel, "%Y-%m-%d-%H%M%S", &t);
-  const std::string anfang = std::string("zirko-") + stempel;
+  const std::string anfang = "zirko-" + zeitstempel_jetzt();
   for (int nummer = 1;; ++nummer) {
     const std::string name =
         (nummer == 1 ? anfang : anfang + "-" + std::to_string(nummer)) + ".psi";
     std::error_code ec;
-    if (ordner.empty() || !std::filesystem::exists(std::filesystem::symlink_status(ordner + "/" + name, ec)))
+    if (ordner.empty() ||
+        !std::filesystem::exists(std::filesystem::symlink_status(ordner + "/" + name, ec)))
       return name;
   }
 }
@@ -135,10 +130,11 @@ void TForm1::dateien_schreiben() {
   bool fremde_terme = false;
   {
     klang::ohne_piepen still;
-    fremde_terme = terme_stand_.fremde_kopie_lesen(lesen, "zirko.pti", [&andere](const std::string& pfad) {
-      andere = {};
-      return terme_laden(pfad, andere);
-    });
+    fremde_terme =
+        terme_stand_.fremde_kopie_lesen(lesen, "zirko.pti", [&andere](const std::string& pfad) {
+          andere = {};
+          return terme_laden(pfad, andere);
+        });
   }
   if (fremde_terme) {
     term_listen& listen = term_historien();
@@ -148,18 +144,22 @@ void TForm1::dateien_schreiben() {
     listen = andere;
     terme_gelesen_ = andere;
   }
-  const std::string terme = schreiben("zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); });
+  const std::string terme =
+      schreiben("zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); });
   if (!terme.empty()) {
     terme_stand_.merken(terme);
     terme_gelesen_ = term_historien();
   }
 
-  const auto szene = [](const std::string& pfad) { return szene_schreiben(pfad, zeichenaktion_aktiv()); };
+  const auto szene = [](const std::string& pfad) {
+    return szene_schreiben(pfad, zeichenaktion_aktiv());
+  };
   std::string andere_szene;
-  const bool fremde_szene = szene_stand_.fremde_kopie_lesen(lesen, "zirko.psi", [&andere_szene](const std::string& pfad) {
-    andere_szene = pfad;
-    return true;
-  });
+  const bool fremde_szene =
+      szene_stand_.fremde_kopie_lesen(lesen, "zirko.psi", [&andere_szene](const std::string& pfad) {
+        andere_szene = pfad;
+        return true;
+      });
   if (!fremde_szene) {
     const std::string geschrieben = schreiben("zirko.psi", szene);
     if (!geschrieben.empty()) szene_stand_.merken(geschrieben);
