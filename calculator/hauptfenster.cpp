@@ -7,6 +7,7 @@
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/modern_knopf.h"
+#include "platform/kern/speicher_meldung.h"
 #include "platform/kern/text_1252.h"
 #include "platform/gui/qt_hilfen.h"
 
@@ -309,6 +310,8 @@ void Tform1::showEvent(QShowEvent* e) {
 void Tform1::FormShow() {
   const QSize schirm = bildschirm_groesse();
   start_laden({schirm.width(), schirm.height()});
+  // Whatever a read told before the notice dialog existed.
+  speicher_meldungen_nachholen();
   gelesen_ = true;
   for (int r = 1; r <= 4; ++r) liste_anzeigen(r);
 

@@ -279,25 +279,68 @@ void start_laden(bildschirm_mass schirm) {
         ordner, pti_dateiname, [](const std::string& pfad) { return history_lesen(pfad); },
         history_pruefen);
   }
+  z.listen_gelesen = z.listen;
+  if (history.erfolg)
+    z.history_stand.merken(pfad_in(history.ordner, pti_dateiname));
+  else
+    z.history_stand.vergessen();
   z.arbeitsordner = einstellungen.ordner;
   if (!einstellungen.erfolg && !z.ini_ordner_modus) klang::meldungston();
   if (!history.erfolg) klang::meldungston();
 }
 
+namespace {
+
+// Before the end's write: another run's newer `kalkulixo.pti` becomes the lists, with the
+// entries this run added.
+void history_zusammenfuehren() {
+  programmzustand& z = zustand();
+  termlisten andere;
+  {
+    klang::ohne_piepen still;
+    if (!z.history_stand.fremde_kopie_lesen(
+            leseordner(z.ini_ordner_modus ? z.ini_ordner : ""), pti_dateiname,
+            [&andere](const std::string& pfad) { return history_datei_lesen(pfad, andere); },
+            history_pruefen))
+      return;
+  }
+  // The other run's lists as it left them, then what this run added, as if it had
+  // started after the other one ended.
+  for (std::size_t r = 0; r < andere.size(); ++r) {
+    listen_fueller fueller(andere[r]);
+    for (const std::string& t : neue_eintraege(z.listen_gelesen[r], z.listen[r])) fueller.hinzu(t);
+  }
+  z.listen = andere;
+  z.listen_gelesen = andere;
+}
+
+}  // namespace
+
 void dateien_schreiben() {
-  const programmzustand& z = zustand();
+  programmzustand& z = zustand();
   // Each file along the "/INI" folder (never created) or the data folder, then its
-  // fallback copies; the files that find no place at all are named together.
+  // fallback copies; the files that find no place at all are named together. The
+  // settings are the last ending run's; the histories keep another run's entries.
   const std::vector<datenordner_kandidat> ordner = schreibordner(z.ini_ordner_modus ? z.ini_ordner : "");
   speicher_meldungen_sammeln zusammen;
   entlang_schreiben(
       ordner, ini_dateiname,
       [](const std::string& o) { return einstellungen_speichern(pfad_in(o, ini_dateiname)); },
       !z.ini_ordner_modus, einstellungen_pruefen);
-  entlang_schreiben(
+  history_zusammenfuehren();
+  std::string geschrieben;
+  const ordner_ergebnis r = entlang_schreiben(
       ordner, pti_dateiname,
-      [](const std::string& o) { return history_schreiben(pfad_in(o, pti_dateiname)); }, false,
-      history_pruefen);
+      [&geschrieben](const std::string& o) {
+        if (!history_schreiben(pfad_in(o, pti_dateiname))) return false;
+        geschrieben = pfad_in(o, pti_dateiname);
+        return true;
+      },
+      false, history_pruefen);
+  if (r.erfolg) {
+    z.history_stand.merken(geschrieben);
+    z.listen_gelesen = z.listen;
+  }
 }
 
 std::string dialog_ordner(const std::string& dateiname) {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kern/datei_stand.h"
 #include "platform/kern/zeilen_datei.h"
 
 namespace kalkulixo {
@@ -65,6 +66,10 @@ struct programmzustand {
   std::string history_dateiname;
   // The history lists of the four term fields.
   termlisten listen;
+  // The lists as read from `kalkulixo.pti` at start, and that copy: at the end another
+  // run's newer file is taken with this run's new entries added.
+  termlisten listen_gelesen;
+  datei_stand history_stand;
 
   // Folders, set by `init`.
   std::string programmordner;

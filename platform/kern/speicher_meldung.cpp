@@ -12,6 +12,14 @@
 
 namespace {
 
+void auf_stderr_schreiben(const speicher_meldung_text& text) {
+  std::string zeile = text.zeile_1 + " " + text.zeile_2;
+  if (!text.zeile_3.empty()) zeile += " " + text.zeile_3;
+  const std::string utf8 = utf8_aus_1252(zeile) + "\n";
+  std::fputs(utf8.c_str(), stderr);
+  std::fflush(stderr);
+}
+
 struct meldestand {
   speicher_meldung_ziel ziel;
   bool auf_stderr = false;
@@ -20,6 +28,12 @@ struct meldestand {
   std::set<std::string> beiseite;
   int sammeln = 0;
   std::vector<std::string> gesammelt;
+  // Messages that came before any target; a program that ends before its window leaves
+  // them on standard error.
+  std::vector<speicher_meldung_text> wartend;
+  ~meldestand() {
+    for (const speicher_meldung_text& t : wartend) auf_stderr_schreiben(t);
+  }
 };
 
 meldestand& stand() {
@@ -44,19 +58,33 @@ std::string name_von(const std::string& pfad) {
   return schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1);
 }
 
-void melden(const speicher_meldung_text& text) {
+bool ziel_vorhanden() {
+  const meldestand& s = stand();
+  return s.ziel || hinweis_ziel_gesetzt();
+}
+
+void zeigen(const speicher_meldung_text& text) {
   meldestand& s = stand();
-  if (!s.auf_stderr && s.ziel) {
+  if (s.ziel) {
     s.ziel(text);
     return;
   }
-  if (!s.auf_stderr && hinweis_ziel_gesetzt()) {
-    hinweis_zeigen(1, text.zeile_1, text.zeile_2, "", text.titel, 1, 1, false);
+  hinweis_zeigen(1, text.zeile_1, text.zeile_2, text.zeile_3, text.titel, 1, 1, false);
+}
+
+void melden(const speicher_meldung_text& text) {
+  meldestand& s = stand();
+  if (s.auf_stderr) {
+    auf_stderr_schreiben(text);
     return;
   }
-  const std::string zeile = utf8_aus_1252(text.zeile_1 + " " + text.zeile_2) + "\n";
-  std::fputs(zeile.c_str(), stderr);
-  std::fflush(stderr);
+  if (!ziel_vorhanden()) {
+    s.wartend.push_back(text);
+    return;
+  }
+  // What was kept comes first, so that the order stays.
+  speicher_meldungen_nachholen();
+  zeigen(text);
 }
 
 }  // namespace
@@ -98,6 +126,11 @@ speicher_meldung_text unlesbar_text(const std::string& datei, const std::string&
   return {zeile, als_1252(neu), "Datei-Lesefehler"};
 }
 
+speicher_meldung_text zwei_fassungen_text(const std::string& andere, const std::string& eigene) {
+  return {"Diese Konstruktion liegt jetzt hier:", als_1252(eigene), "Zwei Konstruktionen",
+          "Die Konstruktion eines anderen Fensters liegt in: " + als_1252(andere)};
+}
+
 void ausweichordner_melden(const std::string& ordner) {
   meldestand& s = stand();
   if (s.ausweichordner_gemeldet) return;
@@ -120,6 +153,19 @@ void unlesbar_beiseite_melden(const std::string& datei, const std::string& neu) 
   melden(unlesbar_text(datei, neu));
 }
 
+void zwei_fassungen_melden(const std::string& andere, const std::string& eigene) {
+  melden(zwei_fassungen_text(andere, eigene));
+}
+
+void speicher_meldungen_nachholen() {
+  meldestand& s = stand();
+  while (!s.wartend.empty() && !s.auf_stderr && ziel_vorhanden()) {
+    const speicher_meldung_text text = s.wartend.front();
+    s.wartend.erase(s.wartend.begin());
+    zeigen(text);
+  }
+}
+
 speicher_meldungen_sammeln::speicher_meldungen_sammeln() { ++stand().sammeln; }
 
 speicher_meldungen_sammeln::~speicher_meldungen_sammeln() {
@@ -131,7 +177,12 @@ speicher_meldungen_sammeln::~speicher_meldungen_sammeln() {
 
 void speicher_meldung_ziel_setzen(speicher_meldung_ziel ziel) { stand().ziel = std::move(ziel); }
 
-void speicher_meldungen_auf_stderr(bool an) { stand().auf_stderr = an; }
+void speicher_meldungen_auf_stderr(bool an) {
+  meldestand& s = stand();
+  s.auf_stderr = an;
+  if (!an) return;
+  for (const speicher_meldung_text& t : std::exchange(s.wartend, {})) auf_stderr_schreiben(t);
+}
 
 void speicher_meldungen_zuruecksetzen() {
   meldestand& s = stand();
@@ -139,6 +190,7 @@ void speicher_meldungen_zuruecksetzen() {
   s.nicht_gespeichert.clear();
   s.beiseite.clear();
   s.gesammelt.clear();
+  s.wartend.clear();
 }
 
 // --- Files kept unread, files read in part, folders behind another user's link -------------

@@ -5,9 +5,13 @@
 // Each message appears at most once per session: the fallback folder once, each file
 // that could not be saved once, each file moved aside once. The messages go to the
 // program's installed target (the trainers' notice dialog); without one to the suite's
-// message routine (common/kern/hinweis.h) when a program has installed its dialog there, else
-// to standard error. While the program ends on a termination signal they always go to
-// standard error, so that no dialog holds up the shutdown.
+// message routine (common/kern/hinweis.h) when a program has installed its dialog there.
+// A message that comes before either exists (a file read while the windows are being
+// made) is kept and shown when the program calls `speicher_meldungen_nachholen` once its
+// main window shows, in the order they came. What is still kept when the process ends (a
+// program that ended before any window) goes to standard error then. While the program
+// ends on a termination signal they always go to standard error, so that no dialog holds
+// up the shutdown.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -20,6 +24,12 @@ void ausweichordner_melden(const std::string& ordner);
 void nicht_gespeichert_melden(const std::string& datei);
 // `datei` existed but could not be read; it now lies at `neu` (its folder, another name).
 void unlesbar_beiseite_melden(const std::string& datei, const std::string& neu);
+// Another run wrote `andere` (a construction) since this run read it: this run's work went
+// to `eigene` beside it instead. Told every time.
+void zwei_fassungen_melden(const std::string& andere, const std::string& eigene);
+
+// Shows the kept messages now, when a target exists.
+void speicher_meldungen_nachholen();
 
 // Gathers the files that could not be saved while it lives (the saves of one program end)
 // and names them all in one message when the outermost one ends.
@@ -38,11 +48,13 @@ inline constexpr std::size_t speicher_meldung_zeilenlaenge = 60;
 struct speicher_meldung_text {
   std::string zeile_1, zeile_2;
   std::string titel = "Speichern";
+  std::string zeile_3 = {};  // a third line, where two places are named
 };
 speicher_meldung_text ausweichordner_text(const std::string& ordner);
 // The files (each with its folder) that could not be saved: their names, then the folder.
 speicher_meldung_text nicht_gespeichert_text(const std::vector<std::string>& dateien);
 speicher_meldung_text unlesbar_text(const std::string& datei, const std::string& neu);
+speicher_meldung_text zwei_fassungen_text(const std::string& andere, const std::string& eigene);
 
 // The target of the messages; an empty function removes it.
 using speicher_meldung_ziel = std::function<void(const speicher_meldung_text& text)>;
@@ -51,7 +63,7 @@ void speicher_meldung_ziel_setzen(speicher_meldung_ziel ziel);
 // While true, the messages go to standard error whatever the target.
 void speicher_meldungen_auf_stderr(bool an);
 
-// Test seam: a new session (every message may appear again).
+// Test seam: a new session (every message may appear again; none is kept).
 void speicher_meldungen_zuruecksetzen();
 
 // --- Files kept unread, files read in part, folders behind another user's link -------------

@@ -423,6 +423,33 @@ TEST_F(KalkulixoDateien, AHistoryWithoutSettingsIsKept) {
             "KALKULIXO_XL\r\n[term_1]\r\n1\r\n2\r\n3\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n4\r\n5\r\n");
 }
 
+// Two windows of the calculator: the one that ends last keeps the other one's new history
+// entries, its lists first, as if this run had started after the other one ended; its
+// settings are simply the last ones.
+TEST_F(KalkulixoDateien, TwoWindowsKeepBothWindowsHistoryEntries) {
+  const std::string kopf = "KALKULIXO_XL\r\n[term_1]\r\nalt\r\n";
+  schreiben(daten + "/kalkulixo.pti", kopf);
+  init({});
+  start_laden(schirm);
+  ASSERT_EQ(zustand().listen[0], termliste{"alt"});
+  term_in_liste("von_b", zustand().listen[0]);
+  term_in_liste("7*7", zustand().listen[1]);
+  zustand().termtext[0] = "b";
+  // The other window ends first.
+  schreiben(daten + "/kalkulixo.pti", kopf + "von_a\r\n[term_2]\r\n7*7\r\n");
+  schreiben(daten + "/kalkulixo.ini", "a\r\n");
+  dateien_schreiben();
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"),
+            kopf + "von_a\r\nvon_b\r\n[term_2]\r\n7*7\r\n[term_3]\r\n[term_4]\r\n");
+  EXPECT_EQ(lesen(daten + "/kalkulixo.ini").substr(0, 3), "b\r\n");
+  EXPECT_EQ(zustand().listen[0], (termliste{"alt", "von_a", "von_b"}));
+
+  // Written again without another end in between: the same file.
+  const std::string einmal = lesen(daten + "/kalkulixo.pti");
+  dateien_schreiben();
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"), einmal);
+}
+
 TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {
   init({});
   schreiben(daten + "/kalkulixo.ini", "alt\r\n");

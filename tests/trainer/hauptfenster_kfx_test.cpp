@@ -502,6 +502,27 @@ TEST_F(Quizzano, ABestListEntryThatFellBackIsBackAtTheNextStart) {
   speicher_meldungen_zuruecksetzen();
 }
 
+// The best list is read while the main window is made, before the notice dialog exists:
+// the notice of a list that could not be read waits for the first show and comes once.
+TEST_F(Quizzano, AnUnreadableBestListIsToldOnceTheWindowShows) {
+  fs::create_directories(daten);
+  // A file whose reading fails with an input/output error, as on a failing disk.
+  fs::create_symlink("/proc/self/mem", daten + "/besten.dat");
+  speicher_meldungen_zuruecksetzen();
+  p = std::make_unique<kfx::programm>(std::vector<std::string>{});
+  trainer::meldung_aufnahme meldungen;
+  p->form1.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p->form1));
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  const trainer::meldung_anfrage& m = meldungen.protokoll[0];
+  EXPECT_EQ(m.caption, "Datei-Lesefehler");
+  EXPECT_EQ(m.zeile_1, "besten.dat war nicht lesbar und liegt jetzt hier:");
+  EXPECT_EQ(m.zeile_2.rfind(daten + "/besten.dat.unlesbar-", 0), 0u) << m.zeile_2;
+  speicher_meldungen_nachholen();
+  EXPECT_EQ(meldungen.protokoll.size(), 1u);
+  speicher_meldungen_zuruecksetzen();
+}
+
 // Nothing can be written: the best list and the settings are named in one notice.
 TEST_F(Quizzano, FilesLostAtTheEndAreNamedInOneNotice) {
   starten();

@@ -27,6 +27,7 @@
 #include "platform/gui/meldungsbox.h"
 #include "platform/gui/modern_knopf.h"
 #include "platform/kern/ordner.h"
+#include "platform/kern/speicher_meldung.h"
 #include "platform/kern/sprache.h"
 #include "platform/kern/text_1252.h"
 #include "platform/kern/warten.h"
@@ -237,6 +238,26 @@ TEST_F(Minis, EveryWindowShowsItsLongestTextsWhole) {
     d.dialog->hide();
   }
   EXPECT_TRUE(probleme.empty()) << layout_pruefung::als_text(probleme);
+}
+
+// The best list is read while the main window is made, before the notice dialog exists:
+// the notice of a list that could not be read waits for the first show.
+TEST_F(Minis, AnUnreadableBestListIsToldOnceTheWindowShows) {
+  const std::string ini = wurzel + "/ini";
+  fs::create_directories(ini);
+  // A file whose reading fails with an input/output error, as on a failing disk.
+  fs::create_symlink("/proc/self/mem", ini + "/bestenminis.dat");
+  speicher_meldungen_zuruecksetzen();
+  p = std::make_unique<kfxminis::programm>(std::vector<std::string>{"/INI=" + ini});
+  trainer::meldung_aufnahme meldungen;
+  p->form1.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p->form1));
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  const trainer::meldung_anfrage& m = meldungen.protokoll[0];
+  EXPECT_EQ(m.caption, "DATEI-LESEFEHLER");
+  EXPECT_EQ(m.zeile_1, "bestenminis.dat war nicht lesbar und liegt jetzt hier:");
+  EXPECT_EQ(m.zeile_2.rfind(ini + "/bestenminis.dat.unlesbar-", 0), 0u) << m.zeile_2;
+  speicher_meldungen_zuruecksetzen();
 }
 
 TEST_F(Minis, StartLayoutAndCaption) {

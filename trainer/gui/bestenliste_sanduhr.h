@@ -5,11 +5,10 @@
 // with the hourglass cursor while the file is read or written (platform/gui/sanduhr.h). A
 // best list that had to fall back, or could not be written, is told to the user
 // (platform/kern/speicher_meldung.h).
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/kern/datei_stand.h"
 #include "trainer/kern/bestenliste.h"
 
 namespace trainer {
@@ -29,9 +28,9 @@ class besten_datei {
 
  private:
   std::string ordner_, dateiname_;
-  // The list as last read or written, and that copy's path and time.
+  // The list as last read or written, and that copy (platform/kern/datei_stand.h).
   TBestenliste stand_;
-  std::optional<std::pair<std::string, std::filesystem::file_time_type>> kopie_;
+  datei_stand kopie_;
 };
 
 }  // namespace trainer

@@ -219,6 +219,9 @@ void hauptfenster_basis::showEvent(QShowEvent* ereignis) {
   if (gezeigt_) return;
   gezeigt_ = true;
   eigen_.FormShow();
+  // The best list was read before the notice dialog existed: what its reading told comes
+  // now, in its order before what the settings told.
+  speicher_meldungen_nachholen();
 }
 
 void hauptfenster_basis::training_zeigen(bool fett) {
@@ -280,25 +283,39 @@ bool hauptfenster_basis::ende_fragen(const char* frage, const char* titel) {
   return true;
 }
 
+void hauptfenster_basis::einstellungen_schreiben() {
+  if (einstellungen_geschrieben_) return;
+  einstellungen_geschrieben_ = true;
+  eigen_.FormClose();
+}
+
 void hauptfenster_basis::ende() {
-  // The best list and the settings that find no place are named in one message.
-  speicher_meldungen_sammeln zusammen;
   // Once a termination signal ends the program, nothing is asked any more.
-  if (programmende_angefordert() || !eigen_.ende_bestaetigt()) return;
+  if (programmende_angefordert()) return;
+  {
+    // The best list and the settings that find no place are named in one message, while
+    // the window is still there: once it has closed, the end of the program must not wait
+    // for a notice (the application's quit would be refused by the open notice).
+    speicher_meldungen_sammeln zusammen;
+    if (!eigen_.ende_bestaetigt()) return;
+    einstellungen_schreiben();
+  }
   schliessen_erlaubt_ = true;
   close();
 }
 
 void hauptfenster_basis::closeEvent(QCloseEvent* ereignis) {
-  speicher_meldungen_sammeln zusammen;
-  // The close box asks like the Ende button (and does nothing during a run, nor once a
-  // termination signal ends the program).
-  if (!schliessen_erlaubt_ && (programmende_angefordert() || !eigen_.ende_bestaetigt())) {
-    ereignis->ignore();
-    return;
+  {
+    speicher_meldungen_sammeln zusammen;
+    // The close box asks like the Ende button (and does nothing during a run, nor once a
+    // termination signal ends the program).
+    if (!schliessen_erlaubt_ && (programmende_angefordert() || !eigen_.ende_bestaetigt())) {
+      ereignis->ignore();
+      return;
+    }
+    schliessen_erlaubt_ = true;
+    einstellungen_schreiben();
   }
-  schliessen_erlaubt_ = true;
-  eigen_.FormClose();
   ereignis->accept();
 }
 
@@ -308,7 +325,7 @@ void hauptfenster_basis::sitzung_endet() {
   sitzung_gesichert_ = true;
   if (daten_.zustand.lauf_aktiv) abbruch(daten_.zustand);
   bestenliste_schreiben();
-  eigen_.FormClose();
+  einstellungen_schreiben();
   schliessen_erlaubt_ = true;
 }
 

@@ -215,6 +215,8 @@ class hauptfenster_basis : public QWidget {
 
   void bestenliste_lesen();
   void bestenliste_schreiben();
+  // The edition's `FormClose` (the settings taken and written), once per run.
+  void einstellungen_schreiben();
 
   // The first show that is not the window system's runs `FormShow`; with
   // `aussehen_bei_jedem_zeigen` every such show sets the look again first.
@@ -238,6 +240,7 @@ class hauptfenster_basis : public QWidget {
   bool sitzung_gesichert_ = false;
   bool angeordnet_ = false;
   bool schliessen_erlaubt_ = false;
+  bool einstellungen_geschrieben_ = false;
   lauf_ende letzter_lauf_ = lauf_ende::nicht_begonnen;
   std::unique_ptr<lauf_umgebung_qt> umgebung_;  // made with the other windows
   besten_datei besten_;  // where the best list lives, and what was read of it

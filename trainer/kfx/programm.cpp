@@ -1,5 +1,6 @@
 #include "trainer/kfx/programm.h"
 
+#include "platform/kern/speicher_meldung.h"
 #include "trainer/kern/meldung.h"
 
 namespace kfx {
@@ -24,6 +25,7 @@ programm::programm(const std::vector<std::string>& argumente)
 programm::~programm() {
   // The dialogs go before the main window; nothing may answer through them afterwards.
   trainer::meldung_ziel_setzen({});
+  speicher_meldung_ziel_setzen({});
 }
 
 }  // namespace kfx

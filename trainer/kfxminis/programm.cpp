@@ -1,5 +1,6 @@
 #include "trainer/kfxminis/programm.h"
 
+#include "platform/kern/speicher_meldung.h"
 #include "trainer/kern/meldung.h"
 
 namespace kfxminis {
@@ -23,6 +24,10 @@ programm::programm(const std::vector<std::string>& argumente)
   trainer::dialoge_einsetzen(form91, form92);
 }
 
-programm::~programm() { trainer::meldung_ziel_setzen({}); }
+programm::~programm() {
+  // The dialogs go before the main window; nothing may answer through them afterwards.
+  trainer::meldung_ziel_setzen({});
+  speicher_meldung_ziel_setzen({});
+}
 
 }  // namespace kfxminis

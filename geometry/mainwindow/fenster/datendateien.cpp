@@ -4,6 +4,8 @@
 
 #include <QSize>
 
+#include <filesystem>
+
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/einstellungsdatei.h"
 #include "geometry/files/szenen_befehle.h"
@@ -14,6 +16,7 @@
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_antworten.h"
 #include "platform/kern/klang.h"
+#include "platform/kern/datei_stand.h"
 #include "platform/kern/ordner.h"
 #include "platform/gui/sanduhr.h"
 #include "platform/kern/speicher_meldung.h"
@@ -66,9 +69,15 @@ bool TForm1::einstellungen_beim_start_lesen() {
 void TForm1::terme_beim_start_lesen() {
   const einstellungen_zustand& e = einstellungen();
   const hauptfenster_zustand& z = hauptzustand();
-  entlang_lesen("zirko.pti", e.ini_ordner_modus, z.ini_ordner,
-                [](const std::string& pfad) { return terme_laden(pfad); },
-                [](const std::string& pfad) { return datendatei_pruefen("zirko.pti", pfad); });
+  const std::optional<std::string> gelesen =
+      entlang_lesen("zirko.pti", e.ini_ordner_modus, z.ini_ordner,
+                    [](const std::string& pfad) { return terme_laden(pfad); },
+                    [](const std::string& pfad) { return datendatei_pruefen("zirko.pti", pfad); });
+  terme_gelesen_ = term_historien();
+  if (gelesen)
+    terme_stand_.merken(*gelesen);
+  else
+    terme_stand_.vergessen();
 }
 
 void TForm1::szene_beim_start_lesen() {
@@ -86,32 +95,107 @@ void TForm1::szene_beim_start_lesen() {
                       return lesung.gelesen;
                     },
                     [](const std::string& pfad) { return datendatei_pruefen("zirko.psi", pfad); });
+  if (gelesen)
+    szene_stand_.merken(*gelesen);
+  else
+    szene_stand_.vergessen();
   z.gelesene_szene = gelesen ? *gelesen : (e.ini_ordner_modus ? std::string() : "?");
   fuss_hinweis_setzen(std::string(szenenname_hinweis) + z.gelesene_szene);
 }
+
+namespace {
+
+// A name for a construction beside "zirko.psi" that no file in `ordner` has yet:
+// "zirko-<date and time>.psi".
+std::string freier_szenenname(const std::string& ordner) {
+  const std::string anfang = "zirko-" + zeitstempel_jetzt();
+  for (int nummer = 1;; ++nummer) {
+    const std::string name =
+        (nummer == 1 ? anfang : anfang + "-" + std::to_string(nummer)) + ".psi";
+    std::error_code ec;
+    if (ordner.empty() ||
+        !std::filesystem::exists(std::filesystem::symlink_status(ordner + "/" + name, ec)))
+      return name;
+  }
+}
+
+}  // namespace
 
 void TForm1::dateien_schreiben() {
   const einstellungen_zustand& e = einstellungen();
   const hauptfenster_zustand& z = hauptzustand();
   // Each file along the "/INI" folder or the data folder, then its fallback copies in
   // temp-d and temp-c (the program folder never); the files that find no place at all
-  // are named together.
-  const std::vector<datenordner_kandidat> ordner =
-      schreibordner(e.ini_ordner_modus ? z.ini_ordner : "");
+  // are named together. The settings are the last ending window's; another window's
+  // newer term histories are taken with this run's new entries, and another window's
+  // newer construction stays where it is, with this one written beside it.
+  const std::string ursprung = e.ini_ordner_modus ? z.ini_ordner : "";
+  const std::vector<datenordner_kandidat> ordner = schreibordner(ursprung);
+  const std::vector<datenordner_kandidat> lesen = leseordner(ursprung);
   speicher_meldungen_sammeln zusammen;
-  const std::pair<const char*, bool (*)(const std::string&)> dateien[] = {
-      {"zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); }},
-      {"zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); }},
-      {"zirko.psi",
-       [](const std::string& pfad) { return szene_schreiben(pfad, zeichenaktion_aktiv()); }},
-  };
-  for (const auto& datei : dateien) {
-    const std::string name = datei.first;
-    const auto schreiben = datei.second;
+  const auto schreiben = [&](const std::string& name,
+                             const std::function<bool(const std::string&)>& schreiber) {
+    std::string geschrieben;
     entlang_schreiben(
-        ordner, name, [&](const std::string& o) { return schreiben(o + "/" + name); }, false,
-        [&](const std::string& pfad) { return datendatei_pruefen(name, pfad); });
+        ordner, name,
+        [&](const std::string& o) {
+          if (!schreiber(o + "/" + name)) return false;
+          geschrieben = o + "/" + name;
+          return true;
+        },
+        false, [&](const std::string& pfad) { return datendatei_pruefen(name, pfad); });
+    return geschrieben;
+  };
+
+  schreiben("zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); });
+
+  term_listen andere;
+  bool fremde_terme = false;
+  {
+    klang::ohne_piepen still;
+    fremde_terme =
+        terme_stand_.fremde_kopie_lesen(lesen, "zirko.pti", [&andere](const std::string& pfad) {
+          andere = {};
+          return terme_laden(pfad, andere);
+        }, [](const std::string& pfad) { return datendatei_pruefen("zirko.pti", pfad); });
   }
+  if (fremde_terme) {
+    term_listen& listen = term_historien();
+    for (std::size_t i = 0; i < andere.size(); ++i)
+      for (std::string& t : neue_eintraege(terme_gelesen_[i], listen[i]))
+        andere[i].push_back(std::move(t));
+    listen = andere;
+    terme_gelesen_ = andere;
+  }
+  const std::string terme =
+      schreiben("zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); });
+  if (!terme.empty()) {
+    terme_stand_.merken(terme);
+    terme_gelesen_ = term_historien();
+  }
+
+  const auto szene = [](const std::string& pfad) {
+    return szene_schreiben(pfad, zeichenaktion_aktiv());
+  };
+  std::string andere_szene;
+  const auto szene_pruefen = [](const std::string& pfad) {
+    return datendatei_pruefen("zirko.psi", pfad);
+  };
+  const bool fremde_szene = szene_stand_.fremde_kopie_lesen(
+      lesen, "zirko.psi",
+      [&andere_szene, &szene_pruefen](const std::string& pfad) {
+        if (!szene_pruefen(pfad)) return false;
+        andere_szene = pfad;
+        return true;
+      },
+      szene_pruefen);
+  if (!fremde_szene) {
+    const std::string geschrieben = schreiben("zirko.psi", szene);
+    if (!geschrieben.empty()) szene_stand_.merken(geschrieben);
+    return;
+  }
+  const std::string daneben = schreiben(freier_szenenname(ordner.front().pfad), szene);
+  if (!daneben.empty()) zwei_fassungen_melden(andere_szene, daneben);
 }
 
 // --- The scene commands ---------------------------------------------------------------------

@@ -38,6 +38,7 @@
 #include "platform/kern/ordner.h"
 #include "platform/gui/qt_hilfen.h"
 #include "platform/gui/sanduhr.h"
+#include "platform/kern/speicher_meldung.h"
 #include "platform/kern/text_1252.h"
 #include "platform/kern/warten.h"
 
@@ -553,6 +554,9 @@ void TForm1::FormShow() {
     if (const std::optional<std::string> t = druck_groesse_caption(e)) a->setText(aus_1252(*t));
   }
 
+  // The settings were read before the notice dialog existed: what their reading told
+  // comes now, before what the other files tell.
+  speicher_meldungen_nachholen();
   terme_beim_start_lesen();
   gewaehlte_punkte_zuruecksetzen(z);
   szene_beim_start_lesen();

@@ -30,11 +30,13 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/files/termhistorie.h"
 #include "geometry/mainwindow/fenster/start.h"
 #include "geometry/mainwindow/zeichnung/paintbox.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "platform/gui/form_klick.h"
+#include "platform/kern/datei_stand.h"
 
 class QAbstractButton;
 class QAction;
@@ -274,6 +276,12 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   form_klick klick_{*this};  // a click on the free area (Info)
   bool schliessen_erlaubt_ = false;
   bool dateien_geschrieben_ = false;
+  // The term histories as read at start, and the copies of "zirko.pti" and "zirko.psi"
+  // this run read or wrote: another window's newer files are never written over
+  // silently.
+  term_listen terme_gelesen_;
+  datei_stand terme_stand_;
+  datei_stand szene_stand_;
 };
 
 // The dialogs' offset store: the row of dialog class `klasse` in the placement table, or

@@ -20,6 +20,7 @@
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/kern/ordner.h"
+#include "platform/kern/speicher_meldung.h"
 #include "platform/kern/warten.h"
 #include "tests/geometry/objects/konstruktion_hilfen.h"
 
@@ -38,6 +39,8 @@ class Hauptfenster : public Konstruktion {
     ordner_wurzeln_setzen(dokumente, cache);
     bildschirm_groesse_setzen(QSize(1280, 1024));
     warten_zeitfaktor_setzen(0.01);
+    // A new session: no notice of an earlier test is still waiting for a window.
+    speicher_meldungen_zuruecksetzen();
   }
   void TearDown() override {
     form.reset();

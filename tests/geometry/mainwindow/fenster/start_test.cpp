@@ -537,6 +537,66 @@ TEST_F(Start, ADamagedConstructionInAReadOnlyFolderIsMovedAsideAtTheNextStart) {
   EXPECT_FALSE(vorhanden(d + "/zirko.psi"));
   EXPECT_NE(inhalt_von(ini + "/zirko.psi").find("P01"), std::string::npos);
   speicher_meldungen_zuruecksetzen();
+// The settings are read while the main window is made, before any notice dialog exists:
+// the notice of a settings file that could not be read waits for the first show.
+TEST_F(Start, AnUnreadableSettingsFileIsToldAtTheFirstShow) {
+  schreiben(ini + "/zirko.ini", "kaputt\r\n");
+  speicher_meldungen_zuruecksetzen();
+  fenster_mit_ini();
+  hinweis_aufnahme meldungen;
+  zeigen();
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  const hinweis_anfrage& m = meldungen.protokoll[0];
+  EXPECT_EQ(m.caption, "Datei-Lesefehler");
+  EXPECT_EQ(m.zeile_1, "zirko.ini war nicht lesbar und liegt jetzt hier:");
+  EXPECT_EQ(m.zeile_2.rfind(ini + "/zirko.ini.unlesbar-", 0), 0u) << m.zeile_2;
+  speicher_meldungen_nachholen();
+  EXPECT_EQ(meldungen.protokoll.size(), 1u);
+}
+
+// Two windows of the program: the one that ends last never writes over the construction
+// the other one saved meanwhile; its own goes beside it, and one notice names both places.
+// The term histories keep both windows' new entries.
+TEST_F(Start, TheWindowThatEndsLastKeepsTheOthersConstruction) {
+  punkt("A", 1, 1);
+  punkt("B", 2, 1);
+  punkt("C", 1, 2);
+  const std::string andere = tmp.filePath("andere.psi").toStdString();
+  ASSERT_TRUE(szene_schreiben(andere));
+  konstruktion().zuruecksetzen();
+  const auto inhalt = [](const std::string& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(ein)), {});
+  };
+  const std::string drei = inhalt(andere);
+
+  term_historien() = {};
+  TForm1& f = fenster_mit_ini();
+  zeigen();  // nothing saved yet: the empty drawing
+  term_historien()[0].push_back("b^2");
+  // The other window ends first.
+  schreiben(ini + "/zirko.psi", drei);
+  term_listen t;
+  t[0] = {"a^2"};
+  ASSERT_TRUE(terme_speichern(ini + "/zirko.pti", t));
+
+  speicher_meldungen_zuruecksetzen();
+  hinweis_aufnahme meldungen;
+  f.sitzung_endet();
+  EXPECT_EQ(inhalt(ini + "/zirko.psi"), drei);
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  const hinweis_anfrage& m = meldungen.protokoll[0];
+  EXPECT_EQ(m.caption, "Zwei Konstruktionen");
+  EXPECT_EQ(m.zeile_1, "Diese Konstruktion liegt jetzt hier:");
+  EXPECT_EQ(m.zeile_2.rfind(ini + "/zirko-", 0), 0u) << m.zeile_2;
+  EXPECT_EQ(m.zeile_3, "Die Konstruktion eines anderen Fensters liegt in: " + ini + "/zirko.psi");
+  geometrie_dokument eigene;
+  ASSERT_TRUE(szene_einlesen(inhalt(m.zeile_2), eigene));
+  EXPECT_TRUE(eigene.konstruktion.punkt_liste.empty());
+  term_listen beide;
+  ASSERT_TRUE(terme_laden(ini + "/zirko.pti", beide));
+  EXPECT_EQ(beide[0], (term_liste{"a^2", "b^2"}));
+  term_historien() = {};
 }
 
 // --- The whole start -------------------------------------------------------------------------

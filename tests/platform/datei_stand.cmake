@@ -1,0 +1,1 @@
+zanvo_test(test_platform_datei_stand SOURCES datei_stand_test.cpp LIBS zanvo_platform)
