@@ -647,11 +647,25 @@ void bildschirm::klicken(const fenster_info& f, QPoint punkt, int knopf) {
     while (aktives_fenster() != f.id && uhr::now() < ende) kurz_warten();
   }
   maustaste(knopf, false);
+  maus_weitergegeben();
+}
+
+void bildschirm::maus_weitergegeben() {
+  // The window manager holds the pointer's events while it handles a press into a window
+  // (it focuses and raises the window, then hands the press on); keys are not held. Keys
+  // typed right after a click would overtake it on a loaded machine (the click then put
+  // the text cursor where the selection of Ctrl+A had been). Once the window manager has
+  // answered a request sent after the click, the program has it.
+  wm_abgleichen();
 }
 
 void bildschirm::doppelklicken(const fenster_info& f, QPoint punkt) {
   klicken(f, punkt);
-  klicken(f, punkt);
+  // The second click at once: a wait between the two could end the double click's time.
+  zeiger_bewegen(f.client.topLeft() + punkt);
+  maustaste(1, true);
+  maustaste(1, false);
+  maus_weitergegeben();
 }
 
 void bildschirm::ziehen(const fenster_info& f, QPoint von, QPoint nach, int schritte) {
@@ -663,6 +677,7 @@ void bildschirm::ziehen(const fenster_info& f, QPoint von, QPoint nach, int schr
     zeiger_bewegen(f.client.topLeft() + p);
   }
   maustaste(1, false);
+  maus_weitergegeben();
 }
 
 void bildschirm::rad(const fenster_info& f, QPoint punkt, int raster) {
@@ -672,6 +687,7 @@ void bildschirm::rad(const fenster_info& f, QPoint punkt, int raster) {
     maustaste(knopf, true);
     maustaste(knopf, false);
   }
+  maus_weitergegeben();
 }
 
 unsigned long bildschirm::keycode_fuer(unsigned long keysym, bool& umschalt) {

@@ -52,6 +52,9 @@
 //   one is already queued, so a press that depends on where the pointer rested (picking a
 //   point in zirko) must follow a visible effect of the step before it. klicken() into an
 //   inactive window holds the button until the window manager has activated the window.
+//   klicken, doppelklicken, ziehen and rad return once the window manager has handed the
+//   buttons on to the program, so that keys typed next cannot overtake them (maustaste
+//   alone does not wait).
 //
 //   szenario_test is a GoogleTest fixture with one bildschirm per test suite (created on first
 //   use, never at test listing time); on a failed test it saves a screenshot of the whole
@@ -213,6 +216,7 @@ class bildschirm {
   unsigned long keycode_fuer(unsigned long keysym, bool& umschalt);
   void schicke_anfrage(unsigned long fenster, const char* atom, long d0, long d1, long d2);
   void ping_runde(const fenster_info& f, dauer frist);
+  void maus_weitergegeben();
 
   std::filesystem::path ordner_;  // private temp folder (logs, HOME of the WM)
   std::string anzeige_;
