@@ -862,13 +862,18 @@ QImage bildschirm::warte_bis_bild_anders(const fenster_info& f, const QRect& ber
 // --- waiting ---
 
 QImage bildschirm::warte_bis_ruhig(const fenster_info& f, dauer frist) {
+  // Once the program has handled its events (and painted what they asked for) and the
+  // window manager its activation, two pictures in a row that agree show that no paint
+  // is in flight. Not many pictures in a row: a blinking text cursor changes the picture
+  // on the program's own timer, and on a loaded machine, where taking a picture takes
+  // longer, a long row never agreed.
+  warte_bis_verarbeitet(f, frist);
   QImage letztes = bild(f), jetzt;
-  int gleich = 0;
   warte_bis("Fensterinhalt von \"" + f.titel + "\" ruhig", [&] {
     jetzt = bild(f);
-    gleich = jetzt == letztes ? gleich + 1 : 0;
+    const bool gleich = jetzt == letztes;
     letztes = jetzt;
-    return gleich >= 15;
+    return gleich;
   }, frist);
   return jetzt;
 }

@@ -193,8 +193,9 @@ class bildschirm {
   // When the environment names a folder in ZANVO_README_BILDER (scripts/bilder_fuer_readme.sh),
   // writes the window with its frame there as <name>.png; otherwise does nothing.
   void readme_bild(const fenster_info& f, const std::string& name);
-  // The client area's picture once two pictures 300 ms apart agree (no repaint under way,
-  // no late activation changing it).
+  // The client area's picture once the program has handled its events and the window
+  // manager its activation (warte_bis_verarbeitet), and two pictures in a row agree (no
+  // repaint under way). A text cursor may blink in it.
   QImage warte_bis_ruhig(const fenster_info& f, dauer frist = standard_frist);
   // Waits until the given part of the client area (empty: all) differs from `vorher`.
   // `was` names the awaited effect in the failure message.
