@@ -156,17 +156,19 @@ TEST(BeendenSignaleDeathTest, AnEndAskedForDuringTheStartIsFinishedByTheMainLoop
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        notbremse(std::chrono::seconds(5));
+        notbremse(std::chrono::seconds(45));
         bool gelesen = false;
         beenden_signale_einrichten([&] {
           std::fputs(gelesen ? "gesichert nach dem Lesen\n" : "gesichert vor dem Lesen\n",
                      stderr);
         });
         std::raise(SIGTERM);
+        // A wait of a minute that ends long before: it gave way (with room for a loaded
+        // machine).
         QElapsedTimer t;
         t.start();
-        warten(3000);
-        if (t.elapsed() >= 1000) std::fputs("die Wartezeit lief durch\n", stderr);
+        warten(60000);
+        if (t.elapsed() >= 30000) std::fputs("die Wartezeit lief durch\n", stderr);
         QTimer::singleShot(0, [&] { gelesen = true; });
         std::_Exit(hauptschleife_ausfuehren());
       },

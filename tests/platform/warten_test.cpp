@@ -50,13 +50,16 @@ TEST_F(Warten, FullTimeAcrossTheWrapOfTheCounter) {
   // negative), the counter passes its limit during the wait.
   for (std::uint32_t start : {0xFFFFFFFFu - 99u, 0x7FFFFFFFu - 99u}) {
     SCOPED_TRACE(start);
-    uhr::test_uhr u(start);
-    uhr::quelle_setzen(&u);
+    // Qt's clock starts before the test clock: a pause between the two can only lengthen
+    // what it measures.
     QElapsedTimer t;
     t.start();
+    uhr::test_uhr u(start);
+    uhr::quelle_setzen(&u);
+    const std::uint32_t vorher = uhr::ticks();
     warten(200);
     EXPECT_GE(t.elapsed(), 200);
-    EXPECT_GT(uhr::ticks() - start, 200u);
+    EXPECT_GT(uhr::ticks() - vorher, 200u);
     uhr::quelle_setzen(nullptr);
   }
 }

@@ -261,6 +261,10 @@ bildschirm::bildschirm(dauer frist) {
   try {
     xvfb_starten(frist);
     wm_starten(frist);
+    Display* d = dpy_von(anzeige_verbindung_);
+    abgleich_fenster_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(d, abgleich_fenster_, PropertyChangeMask);
+    XSync(d, False);
   } catch (...) {
     if (anzeige_verbindung_) XCloseDisplay(dpy_von(anzeige_verbindung_));
     anzeige_verbindung_ = nullptr;
@@ -275,6 +279,7 @@ bildschirm::bildschirm(dauer frist) {
 bildschirm::~bildschirm() {
   if (anzeige_verbindung_) {
     tastatur_zuruecksetzen();
+    if (abgleich_fenster_) XDestroyWindow(dpy_von(anzeige_verbindung_), abgleich_fenster_);
     XCloseDisplay(dpy_von(anzeige_verbindung_));
   }
   kind_beenden(wm_pid_, SIGTERM, dauer{3000});
@@ -408,6 +413,7 @@ std::optional<fenster_info> bildschirm::info(unsigned long id) {
     const int l = static_cast<int>(rand[0]), r = static_cast<int>(rand[1]),
               o = static_cast<int>(rand[2]), u = static_cast<int>(rand[3]);
     f.rahmen = QRect(x - l, y - o, a.width + l + r, a.height + o + u);
+    f.gerahmt = true;
   }
   return f;
 }
@@ -437,13 +443,17 @@ fenster_info bildschirm::warte_auf_fenster(const suche& s, dauer frist) {
                  " erschienen. Offen sind: " + fenster_aufzaehlung(fenster_liste()));
     kurz_warten();
   }
-  // Mapped and listed is not yet drawn: wait until the window manager has framed it and the
-  // geometry holds still for a moment.
+  // Listed is not yet framed, let alone drawn: wait until the window manager has handled
+  // its mapping (framed and placed it) and the geometry holds still for a moment. On a
+  // loaded machine a window read at once may still lie unframed at its first place.
   fenster_info f = *gefunden;
-  warte_bis("Fenster \"" + f.titel + "\" liegt ruhig", [&] {
+  wm_abgleichen(frist);
+  warte_bis("Fenster \"" + f.titel + "\" gerahmt und ruhig", [&] {
     auto neu = info(f.id);
-    if (!neu) return false;
-    const bool ruhig = neu->rahmen == f.rahmen && neu->client == f.client;
+    if (!neu)
+      fehlschlag("Das Fenster \"" + f.titel + "\" (" + s.beschreibung() +
+                 ") verschwand wieder, bevor es gerahmt und ruhig lag");
+    const bool ruhig = neu->gerahmt && neu->rahmen == f.rahmen && neu->client == f.client;
     f = *neu;
     return ruhig;
   }, frist);
@@ -490,6 +500,32 @@ void bildschirm::warte_bis_aktiv(const fenster_info& f, dauer frist) {
 }
 
 void bildschirm::warte_bis_verarbeitet(const fenster_info& f, dauer frist) {
+  ping_runde(f, frist);
+  ping_runde(f, frist);
+  wm_abgleichen(frist);
+}
+
+void bildschirm::wm_abgleichen(dauer frist) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  const Atom rand = atom(d, "_NET_FRAME_EXTENTS");
+  XSync(d, False);
+  XEvent e;
+  while (XCheckTypedWindowEvent(d, abgleich_fenster_, PropertyNotify, &e)) {
+  }
+  schicke_anfrage(abgleich_fenster_, "_NET_REQUEST_FRAME_EXTENTS", 0, 0, 0);
+  const auto ende = uhr::now() + frist;
+  while (true) {
+    while (XCheckTypedWindowEvent(d, abgleich_fenster_, PropertyNotify, &e))
+      if (e.xproperty.atom == rand) return;
+    if (uhr::now() > ende)
+      fehlschlag("Zeitlimit " + ms_text(frist) +
+                 ": der Fenstermanager hat seine Ereignisse nicht abgearbeitet (keine Antwort "
+                 "auf _NET_REQUEST_FRAME_EXTENTS)");
+    kurz_warten();
+  }
+}
+
+void bildschirm::ping_runde(const fenster_info& f, dauer frist) {
   // The window manager's ping (_NET_WM_PING): the program answers it to the root window
   // once its event loop reaches it, so the answer proves that it has read everything the
   // server sent it before. Our mark in the fourth field tells our ping from the window
@@ -601,17 +637,35 @@ void bildschirm::klicken(const fenster_info& f, QPoint punkt, int knopf) {
   maustaste(knopf, true);
   // A click into an inactive window is taken by the window manager first, which activates
   // the window and then hands the press on. A hand holds the button longer than that; a
-  // release sent at once may arrive before the program has the press.
+  // release sent at once may arrive before the program has the press. The press is handed
+  // on once the window manager has answered a request sent after it; the activation
+  // itself also needs the program, which is given a look (a window that takes none gets
+  // the release after it).
   if (!war_aktiv) {
+    wm_abgleichen();
     const auto ende = uhr::now() + dauer{2000};
     while (aktives_fenster() != f.id && uhr::now() < ende) kurz_warten();
   }
   maustaste(knopf, false);
+  maus_weitergegeben();
+}
+
+void bildschirm::maus_weitergegeben() {
+  // The window manager holds the pointer's events while it handles a press into a window
+  // (it focuses and raises the window, then hands the press on); keys are not held. Keys
+  // typed right after a click would overtake it on a loaded machine (the click then put
+  // the text cursor where the selection of Ctrl+A had been). Once the window manager has
+  // answered a request sent after the click, the program has it.
+  wm_abgleichen();
 }
 
 void bildschirm::doppelklicken(const fenster_info& f, QPoint punkt) {
   klicken(f, punkt);
-  klicken(f, punkt);
+  // The second click at once: a wait between the two could end the double click's time.
+  zeiger_bewegen(f.client.topLeft() + punkt);
+  maustaste(1, true);
+  maustaste(1, false);
+  maus_weitergegeben();
 }
 
 void bildschirm::ziehen(const fenster_info& f, QPoint von, QPoint nach, int schritte) {
@@ -623,6 +677,7 @@ void bildschirm::ziehen(const fenster_info& f, QPoint von, QPoint nach, int schr
     zeiger_bewegen(f.client.topLeft() + p);
   }
   maustaste(1, false);
+  maus_weitergegeben();
 }
 
 void bildschirm::rad(const fenster_info& f, QPoint punkt, int raster) {
@@ -632,6 +687,7 @@ void bildschirm::rad(const fenster_info& f, QPoint punkt, int raster) {
     maustaste(knopf, true);
     maustaste(knopf, false);
   }
+  maus_weitergegeben();
 }
 
 unsigned long bildschirm::keycode_fuer(unsigned long keysym, bool& umschalt) {
@@ -806,13 +862,18 @@ QImage bildschirm::warte_bis_bild_anders(const fenster_info& f, const QRect& ber
 // --- waiting ---
 
 QImage bildschirm::warte_bis_ruhig(const fenster_info& f, dauer frist) {
+  // Once the program has handled its events (and painted what they asked for) and the
+  // window manager its activation, two pictures in a row that agree show that no paint
+  // is in flight. Not many pictures in a row: a blinking text cursor changes the picture
+  // on the program's own timer, and on a loaded machine, where taking a picture takes
+  // longer, a long row never agreed.
+  warte_bis_verarbeitet(f, frist);
   QImage letztes = bild(f), jetzt;
-  int gleich = 0;
   warte_bis("Fensterinhalt von \"" + f.titel + "\" ruhig", [&] {
     jetzt = bild(f);
-    gleich = jetzt == letztes ? gleich + 1 : 0;
+    const bool gleich = jetzt == letztes;
     letztes = jetzt;
-    return gleich >= 15;
+    return gleich;
   }, frist);
   return jetzt;
 }
@@ -851,8 +912,9 @@ heimordner::~heimordner() {
 // programm
 
 std::string programm_ende::text() const {
-  std::string t;
-  if (wie == art::zeitlimit_getoetet) return "nach dem Zeitlimit mit SIGKILL beendet";
+  if (wie == art::zeitlimit_getoetet)
+    return "nicht innerhalb von " + ms_text(frist) +
+           " beendet, dann mit SIGKILL (Bildschirmfoto davor: " + bildschirmfoto + ")";
   if (durch_signal) return "durch Signal " + std::to_string(status) + " beendet";
   return "mit Status " + std::to_string(status) + " beendet";
 }
@@ -941,8 +1003,14 @@ programm_ende programm::warte_auf_ende(dauer frist) {
   const auto ende = uhr::now() + frist;
   while (laeuft()) {
     if (uhr::now() > ende) {
-      kind_beenden(pid_, SIGKILL, dauer{3000});
       programm_ende e;
+      try {
+        e.bildschirmfoto = b_.bild_speichern(b_.bild(), name_ + "_laeuft_noch");
+      } catch (const std::exception& fehler) {
+        e.bildschirmfoto = std::string("keines: ") + fehler.what();
+      }
+      kind_beenden(pid_, SIGKILL, dauer{3000});
+      e.frist = frist;
       e.wie = programm_ende::art::zeitlimit_getoetet;
       e.status = SIGKILL;
       e.durch_signal = true;

@@ -30,8 +30,9 @@
 //   Windows: b.fenster_liste(), b.fenster_suchen(suche), b.warte_auf_fenster(suche),
 //     b.warte_bis_fenster_weg(f), b.warte_auf_titel(f, titel), b.aktives_fenster(),
 //     b.warte_bis_aktiv(f), b.aktivieren(f), b.schliessen_anfordern(f), b.aktualisiert(f),
-//     b.warte_bis_verarbeitet(f)  (the program has read all its events: a _NET_WM_PING
-//     round trip), b.stapel() (the managed windows bottom to top), b.liegt_oben(f) (no
+//     b.warte_bis_verarbeitet(f)  (the program has handled all its events and the window
+//     manager what the program asked of it), b.wm_abgleichen() (the window manager has
+//     handled every request sent before), b.stapel() (the managed windows bottom to top), b.liegt_oben(f) (no
 //     window above f overlaps it). warte_auf_fenster and warte_bis_aktiv do not wait for
 //     the program: a scenario may act on a window as soon as it appears.
 //   Pictures: b.bild() (root), b.bild(f) (client area), b.pixel(f, punkt),
@@ -41,11 +42,19 @@
 //   Waiting: b.warte_bis("what", bedingung, frist) polls every 20 ms; on timeout it saves a
 //     screenshot in the build tree and throws szenario_fehler naming the condition and the path.
 //     warte_auf_datei(pfad), warte_bis_datei_anders(pfad, alter_inhalt) work the same way.
+//     A scenario waits for events, never for an amount of time, and checks no time it
+//     measured: the machine may be loaded (scripts/test.sh --stress loads it on purpose).
+//     The time limits only end a wait that would never end; a program that must end soon
+//     after something is checked by the end before the limit and by what it did (its
+//     files, its windows, the order of both).
 //
 //   Pace: XTest input arrives faster than a hand's. Qt drops a pointer motion when a later
 //   one is already queued, so a press that depends on where the pointer rested (picking a
 //   point in zirko) must follow a visible effect of the step before it. klicken() into an
 //   inactive window holds the button until the window manager has activated the window.
+//   klicken, doppelklicken, ziehen and rad return once the window manager has handed the
+//   buttons on to the program, so that keys typed next cannot overtake them (maustaste
+//   alone does not wait).
 //
 //   szenario_test is a GoogleTest fixture with one bildschirm per test suite (created on first
 //   use, never at test listing time); on a failed test it saves a screenshot of the whole
@@ -76,7 +85,7 @@ namespace x11_szenario {
 
 using dauer = std::chrono::milliseconds;
 // Generous on purpose: the machine may be loaded; a fault shows as a timeout, never as a pass.
-inline constexpr dauer standard_frist{20000};
+inline constexpr dauer standard_frist{30000};
 
 // A scenario step that failed: the text says what was awaited and where the screenshot lies.
 class szenario_fehler : public std::runtime_error {
@@ -92,6 +101,7 @@ struct fenster_info {
   pid_t pid = 0;         // _NET_WM_PID, 0 when unknown
   QRect client;          // client area in root coordinates
   QRect rahmen;          // with the window manager's frame (_NET_FRAME_EXTENTS)
+  bool gerahmt = false;  // the window manager has framed it (_NET_FRAME_EXTENTS is set)
 };
 
 // What a window must match; empty fields match anything.
@@ -127,15 +137,26 @@ class bildschirm {
   unsigned long aktives_fenster();
   void warte_bis_aktiv(const fenster_info& f, dauer frist = standard_frist);
   // Waits until the program that owns f has handled every event the X server sent it so
-  // far (its mapping, focus changes, input): a round trip through the window manager's
-  // ping, which the program answers from its event loop. Input sent after it can no
+  // far (its mapping, focus changes, input), and the window manager every request the
+  // program made while handling them (a move, an activation). Input sent after it can no
   // longer overtake a step of the program that was already under way, such as an
   // activation it asked for while its window came up (Qt sends that request only when
   // it reads the window's mapping; on a loaded machine it reached the window manager
-  // after the next click and took the activation from the window clicked). A program
-  // answers only from its main event loop: not for a window whose program waits in a
-  // loop of its own that holds input back.
+  // after the next click and took the activation from the window clicked), and a window's
+  // place read after it is the one the program gave it (a dialog that centres itself
+  // anew once it is activated and knows its frame).
+  // Two round trips through the window manager's ping, which the program answers from
+  // its event loop as soon as it reads it: the first answer shows that everything before
+  // it was read, the second that it was also handled (Qt handles a focus change after
+  // the pass that read it). Then wm_abgleichen. A program answers only from its main
+  // event loop: not for a window whose program waits in a loop of its own that holds
+  // input back.
   void warte_bis_verarbeitet(const fenster_info& f, dauer frist = standard_frist);
+  // Waits until the window manager has handled every event the X server gave it before
+  // this call: every window mapped, framed and placed, every activation and click it was
+  // sent. A request of our own that it answers (_NET_REQUEST_FRAME_EXTENTS for a window of
+  // ours) comes after them in its queue.
+  void wm_abgleichen(dauer frist = standard_frist);
   void aktivieren(const fenster_info& f);            // as a pager would (_NET_ACTIVE_WINDOW)
   // The managed windows in the window manager's stacking order, bottom to top
   // (_NET_CLIENT_LIST_STACKING).
@@ -172,8 +193,9 @@ class bildschirm {
   // When the environment names a folder in ZANVO_README_BILDER (scripts/bilder_fuer_readme.sh),
   // writes the window with its frame there as <name>.png; otherwise does nothing.
   void readme_bild(const fenster_info& f, const std::string& name);
-  // The client area's picture once two pictures 300 ms apart agree (no repaint under way,
-  // no late activation changing it).
+  // The client area's picture once the program has handled its events and the window
+  // manager its activation (warte_bis_verarbeitet), and two pictures in a row agree (no
+  // repaint under way). A text cursor may blink in it.
   QImage warte_bis_ruhig(const fenster_info& f, dauer frist = standard_frist);
   // Waits until the given part of the client area (empty: all) differs from `vorher`.
   // `was` names the awaited effect in the failure message.
@@ -194,12 +216,15 @@ class bildschirm {
   bool wm_bereit();
   unsigned long keycode_fuer(unsigned long keysym, bool& umschalt);
   void schicke_anfrage(unsigned long fenster, const char* atom, long d0, long d1, long d2);
+  void ping_runde(const fenster_info& f, dauer frist);
+  void maus_weitergegeben();
 
   std::filesystem::path ordner_;  // private temp folder (logs, HOME of the WM)
   std::string anzeige_;
   void* anzeige_verbindung_ = nullptr;
   pid_t xvfb_pid_ = 0;
   pid_t wm_pid_ = 0;
+  unsigned long abgleich_fenster_ = 0;  // ours, never mapped: for wm_abgleichen
   std::vector<std::pair<unsigned char, unsigned long>> geliehene_tasten_;  // keycode, keysym
 };
 
@@ -224,7 +249,12 @@ struct programm_ende {
   art wie = art::beendet;
   int status = 0;  // exit status, or the signal number when killed by a signal
   bool durch_signal = false;
-  std::string text() const;  // "mit Status 0 beendet", "nach dem Zeitlimit getötet", ...
+  // Killed after the time limit: the limit and the screenshot taken before the kill.
+  dauer frist{0};
+  std::string bildschirmfoto;
+  // "mit Status 0 beendet", "nicht innerhalb von 30 s beendet, dann mit SIGKILL
+  // (Bildschirmfoto: ...)", ...
+  std::string text() const;
   bool sauber() const { return wie == art::beendet && !durch_signal && status == 0; }
 };
 
@@ -244,7 +274,7 @@ class programm {
   fenster_info warte_auf_fenster(suche s, dauer frist = standard_frist);
   // Closes the window through the window manager, runs `rueckfrage` (which answers the
   // program's exit question, if it asks one), then waits for the end up to `frist` and kills
-  // the program after it.
+  // the program after it (with a screenshot of that moment, named in the result's text).
   programm_ende beenden(const fenster_info& f, const std::function<void()>& rueckfrage = {},
                         dauer frist = standard_frist);
   programm_ende warte_auf_ende(dauer frist = standard_frist);

@@ -54,7 +54,7 @@ TEST_F(fenster_szenario, kfx_seitenfenster_oben_buendig) {
   b.warte_bis("Einstellungen oben b\u00fcndig mit dem Hauptfenster", [&] {
     einstellungen = b.aktualisiert(einstellungen);
     return einstellungen.rahmen.top() == b.aktualisiert(haupt).rahmen.top();
-  }, dauer(3000));
+  });
   EXPECT_EQ(einstellungen.client.top(), b.aktualisiert(haupt).client.top());
   EXPECT_EQ(einstellungen.client.right() + 1 + 8, b.aktualisiert(haupt).client.left());
 }

@@ -49,15 +49,25 @@ class lauf_tasten_szenario : public szenario_test {
     return haken_gesetzt(schirm().bild(f), kasten);
   }
 
+  // A digit typed before the next task has started is dropped with the old answer, and
+  // nothing on the screen tells the moment the task starts: type one, let the program
+  // take it (the ping round trip), and type again while the row stays as it was. The
+  // look after each key only decides whether to type again; only the whole wait has a
+  // limit.
   void warte_auf_naechste_aufgabe(const fenster_info& f, const QRect& zeile) {
-    for (int versuch = 0;; ++versuch) {
-      const QImage vorher = schirm().bild(f);
-      schirm().text_tippen("5");
+    bildschirm& b = schirm();
+    const auto ende = steady_clock::now() + standard_frist;
+    while (true) {
+      const QImage vorher = b.bild(f);
+      b.text_tippen("5");
+      b.warte_bis_verarbeitet(f);
       try {
-        schirm().warte_bis_bild_anders(f, zeile, vorher, dauer(1000));
+        b.warte_bis_bild_anders(f, zeile, vorher, dauer(1000));
         return;
       } catch (const szenario_fehler&) {
-        if (versuch == 10) throw;
+        if (steady_clock::now() > ende)
+          b.fehlschlag("Zeitlimit: die n\u00e4chste Aufgabe stand nicht in der Bahn (eine "
+                       "getippte 5 erschien nicht an ihrem oberen Rand)");
       }
     }
   }
@@ -72,7 +82,7 @@ class lauf_tasten_szenario : public szenario_test {
 // A competition in kfx: during the first task the player clicks the settings window (which
 // takes the difficulty over again when it is activated) and types a wrong answer and
 // Return: the answer is handed in at once. The second task, left alone, still falls at the
-// run's speed: 16 ms a pixel, about 7 s to the floor, not ten times that.
+// run's speed: a pixel a tick of 16 ms, 419 ticks to the floor, not ten times as long.
 TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
   bildschirm& b = schirm();
   heimordner heim;
@@ -94,17 +104,29 @@ TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
   b.klicken(einstellungen, kfx_gegenwind);
   b.text_tippen("9999");
   b.taste(XK_Return);
+  // Handed in by the Return: the feedback comes a tick later, not after the rest of the
+  // fall (at least 6.7 s of the program's ticks). The limit is many times what it takes.
   const fenster_info falsch = kfx.warte_auf_fenster("falsch", dauer(3000));
 
+  // The fall is timed from before the round's notice is confirmed, so the task cannot
+  // have started earlier. Each tick waits its 16 ms at least, so the fall can never be
+  // shorter than 419 ticks, however busy the machine; a run at ten times the tick (the
+  // difficulty taken over without the range's divisor) takes ten times as long, and the
+  // wait gives up there.
+  constexpr int fall_ticks = 419;
+  constexpr dauer tick{16};
+  constexpr dauer kuerzester_fall = fall_ticks * tick;
+  const auto start = steady_clock::now();
   runde_bestaetigen(b, kfx, ". Runde f\u00fcr ");
   b.warte_bis_fenster_weg(falsch);
-  const auto start = steady_clock::now();
-  kfx.warte_auf_fenster("falsch", dauer(25000));
-  const auto fall_ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - start).count();
-  // 419 pixels at 16 ms; drawing and the window system add a little.
-  EXPECT_LT(fall_ms, 15000) << "the task fell slower than the run's tick";
-  EXPECT_GT(fall_ms, 6000) << "the task fell faster than the run's tick";
+  try {
+    kfx.warte_auf_fenster("falsch", 10 * kuerzester_fall);
+  } catch (const szenario_fehler& e) {
+    FAIL() << "the task fell slower than a pixel a tick (10 times its 419 ticks passed): "
+           << e.what();
+  }
+  const auto fall = std::chrono::duration_cast<dauer>(steady_clock::now() - start);
+  EXPECT_GE(fall, kuerzester_fall) << "the task fell faster than a pixel a tick";
 }
 
 // kfxminis, training and competition: with the focus on the speech switch (the last control

@@ -3,7 +3,6 @@
 // start screen shows, and a trainer ends its competition and writes its files first.
 #include <signal.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "trainer_fenster.h"
@@ -12,7 +11,11 @@ namespace {
 
 using namespace x11_szenario;
 namespace fs = std::filesystem;
-using std::chrono::steady_clock;
+
+// The end is checked by what the program did, not by a time measured from outside: it
+// must end well before this limit (it needs a fraction of a second; the competition it
+// would run on with takes over half a minute, and a notice left open holds it forever).
+constexpr dauer ende_frist{30000};
 
 class signal_szenario : public szenario_test {};
 
@@ -28,9 +31,10 @@ struct trainer_fall {
   std::vector<const char*> dateien;
 };
 
-// A competition started, its first round notice open: SIGTERM ends the program within a
-// second with status 0, and its settings and best list are written (the home is fresh, so
-// the files come from this end).
+// A competition started, its first round notice open: SIGTERM ends the program with status
+// 0 at once: the notice gives way and the competition ends as by Abbruch, so the best list
+// is written without a winner. Its settings and best list are written (the home is fresh,
+// so the files come from this end).
 TEST_F(signal_szenario, sigterm_bei_offener_rundenmeldung) {
   const std::vector<trainer_fall> faelle = {
       {"kfx", "Quizzano", {470, 500}, kfx_einstellungen_ort::plus,
@@ -55,17 +59,14 @@ TEST_F(signal_szenario, sigterm_bei_offener_rundenmeldung) {
     s.titel_enthaelt = f.notiz;
     p.warte_auf_fenster(s);
 
-    const auto signal_zeit = steady_clock::now();
     ASSERT_EQ(::kill(p.pid(), SIGTERM), 0);
-    const programm_ende ende = p.warte_auf_ende(dauer(10000));
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() -
-                                                                          signal_zeit)
-                        .count();
+    const programm_ende ende = p.warte_auf_ende(ende_frist);
     EXPECT_TRUE(ende.sauber()) << f.programm << " hat sich " << ende.text() << "\n"
                                << p.ausgabe();
-    EXPECT_LT(ms, 1000) << "the program ran on after the signal";
     for (const char* d : f.dateien)
       EXPECT_TRUE(fs::exists(heim.daten_ordner() / d)) << d << " was not written";
+    EXPECT_EQ(datei_zeilen(heim.daten_ordner() / f.dateien[1]), std::vector<std::string>{})
+        << "the competition ran on after the signal and entered a result";
   }
 }
 
@@ -75,11 +76,21 @@ TEST_F(signal_szenario, sigterm_waehrend_des_startbilds) {
   bildschirm& b = schirm();
   heimordner heim;
   programm zirko(b, "zirko", heim);
-  // The start screen shares the main window's title and comes first; it is smaller.
-  const fenster_info startbild = zirko.warte_auf_fenster("Zanvo Geometrie");
+  // The start screen shares the main window's title and comes first; it is smaller. It
+  // shows only as long as the start takes, so the program is held (SIGSTOP) the moment
+  // the screen is listed: on a loaded machine the start may be over before this test has
+  // looked again, and the signal would meet the main window instead.
+  suche s;
+  s.titel = "Zanvo Geometrie";
+  s.pid = zirko.pid();
+  b.warte_bis("ein Fenster \"Zanvo Geometrie\" von zirko ist offen",
+              [&] { return b.fenster_suchen(s).has_value(); });
+  ASSERT_EQ(::kill(zirko.pid(), SIGSTOP), 0);
+  const fenster_info startbild = zirko.warte_auf_fenster(s);
   ASSERT_LT(startbild.client.width(), 600) << "not the start screen";
   ASSERT_EQ(::kill(zirko.pid(), SIGTERM), 0);
-  const programm_ende ende = zirko.warte_auf_ende(dauer(10000));
+  ASSERT_EQ(::kill(zirko.pid(), SIGCONT), 0);
+  const programm_ende ende = zirko.warte_auf_ende(ende_frist);
   EXPECT_TRUE(ende.sauber()) << "zirko hat sich " << ende.text() << "\n" << zirko.ausgabe();
 }
 
