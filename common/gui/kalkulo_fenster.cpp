@@ -144,7 +144,8 @@ kalkulo_variante kalkulo_kfxminis() {
   v.eingabe_text = "EINGABE:";
   v.ergebnis_text = "ERGEBNIS/SPEICHER:";
   v.rechnen_text = "=";
-  v.term_laenge = 0;
+  // What its settings file keeps of the term.
+  v.term_laenge = 100;
   v.grossbuchstaben = true;
   v.knopfstil = kalkulo_knopfstil::kfxminis;
   return v;
@@ -415,15 +416,16 @@ void TKalkulo::zurueck() { close(); }
 void TKalkulo::term_zu_lang() {
   // The window's own box: going to it and back is no deactivation.
   form_aktivierung::modal_bereich bereich(*aktivierung_);
-  term_zu_lang_melden(variante_.term_laenge);
+  term_zu_lang_melden(variante_.term_laenge, variante_.grossbuchstaben);
 }
 
-void term_zu_lang_melden(std::size_t laenge) {
+void term_zu_lang_melden(std::size_t laenge, bool gross) {
   klang::meldungston();
-  meldungsbox_zeigen("Term zu lang",
-                     "Der Term ist l\xE4nger als " + std::to_string(laenge) +
-                         " Zeichen und wird nicht \xFC" "bernommen.",
-                     meldungs_symbol::warnung);
+  const std::string caption = "Term zu lang";
+  const std::string text = "Der Term ist l\xE4nger als " + std::to_string(laenge) +
+                           " Zeichen und wird nicht \xFC" "bernommen.";
+  meldungsbox_zeigen(gross ? grossschreiben(caption) : caption,
+                     gross ? grossschreiben(text) : text, meldungs_symbol::warnung);
 }
 
 // --- Keys ---------------------------------------------------------------------------------

@@ -232,8 +232,9 @@ class TKalkulo : public QDialog {
 namespace common {
 
 // A term field (`termfeld_einrichten`, platform/gui/qt_hilfen.h) refused a text longer than
-// `laenge` characters: a beep and a message box that say so.
-void term_zu_lang_melden(std::size_t laenge);
+// `laenge` characters: a beep and a message box that say so (`gross`: in capitals, for the
+// children's edition).
+void term_zu_lang_melden(std::size_t laenge, bool gross = false);
 
 }  // namespace common
 
