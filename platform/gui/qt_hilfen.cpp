@@ -132,10 +132,14 @@ class anfang_zeiger : public QObject {
   bool eventFilter(QObject* ziel, QEvent* ereignis) override {
     // A field being destroyed gives its focus away too; by then it is no line edit (nor
     // combo box) any more, which qobject_cast sees.
+    // A list or another window (a notice) taking the keyboard for a while is no leaving:
+    // the field gets it back, and what is typed then goes where the caret was.
     const bool lebt = qobject_cast<QLineEdit*>(ziel) || qobject_cast<QComboBox*>(ziel);
-    if (ziel == fokus_ziel_ && lebt && ereignis->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(ereignis)->reason() != Qt::PopupFocusReason)
-      feld_->setCursorPosition(0);
+    if (ziel == fokus_ziel_ && lebt && ereignis->type() == QEvent::FocusOut) {
+      const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+      if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
+        feld_->setCursorPosition(0);
+    }
     return false;
   }
 
