@@ -2,6 +2,7 @@
 #include "calculator/hauptfenster.h"
 
 #include "calculator/kalkulixo_zustand.h"
+#include "common/kern/hinweis.h"
 #include "common/kern/term.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_tasten.h"
@@ -10,6 +11,7 @@
 #include "platform/kern/speicher_meldung.h"
 #include "platform/kern/text_1252.h"
 #include "platform/gui/qt_hilfen.h"
+#include "platform/kern/klang.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -160,24 +163,17 @@ void Tform1::steuerelemente_anlegen() {
     feld->setInsertPolicy(QComboBox::NoInsert);
     feld->setCompleter(nullptr);
     feld->setGeometry(8, 20 + dy, 244, 21);
-    // What the state and the settings file keep; the history list takes longer terms.
-    feld->lineEdit()->setMaxLength(static_cast<int>(text_hoechstlaenge));
     // Only result panels may be dropped: the field takes drops itself, its line edit none.
     feld->setAcceptDrops(true);
     feld->lineEdit()->setAcceptDrops(false);
     feld->installEventFilter(this);
     feld->lineEdit()->installEventFilter(this);
-    // A pasted line break would shift the lines of the settings file.
-    QLineEdit* zeile = feld->lineEdit();
-    connect(zeile, &QLineEdit::textChanged, this, [zeile](const QString& t) {
-      if (!t.contains('\n') && !t.contains('\r')) return;
-      const int stelle = zeile->cursorPosition();
-      QString ohne = t;
-      ohne.remove('\n');
-      ohne.remove('\r');
-      zeile->setText(ohne);
-      zeile->setCursorPosition(std::min<int>(stelle, static_cast<int>(ohne.size())));
-    });
+    // At most what the state and the settings file keep, never cut (the history list
+    // keeps longer terms, which are refused when chosen); a pasted line break would shift
+    // the lines of the settings file.
+    termfeld_einrichten(feld->lineEdit(), static_cast<int>(text_hoechstlaenge),
+                        [this] { term_zu_lang(); });
+    anfang_zeigen(feld->lineEdit());
     term[i] = feld;
     anker_.push_back({feld, feld->geometry(), true, false});
 
@@ -352,6 +348,8 @@ void Tform1::FormShow() {
   for (std::size_t i = 0; i < 4; ++i) ergebnis[i]->setText(q(z.speichertext[i]));
   // The rows show the state right after the show, before the first activation arrives.
   aktiv();
+  // Told once the window stands, not during its show.
+  if (z.zu_lange_terme > 0) QTimer::singleShot(0, this, [this] { term_zu_lang(); });
 }
 
 void Tform1::aktiv() {
@@ -362,6 +360,13 @@ void Tform1::aktiv() {
 }
 
 void Tform1::inaktiv() { zustand_sichern(); }
+
+void Tform1::term_zu_lang() {
+  klang::meldungston();
+  hinweis_zeigen(1, "", "Der Term ist l\xE4nger als " + std::to_string(text_hoechstlaenge) +
+                     " Zeichen",
+                 "und wird nicht \xFC" "bernommen.", "Term zu lang", 1, 1, false);
+}
 
 void Tform1::zustand_sichern() {
   programmzustand& z = zustand();
@@ -431,7 +436,8 @@ void Tform1::hilfe_anzeigen() {
 
 int Tform1::zeile_von(const QObject* objekt) const {
   for (std::size_t i = 0; i < 4; ++i)
-    if (objekt == term[i] || objekt == term[i]->lineEdit()) return static_cast<int>(i) + 1;
+    if (term[i] && (objekt == term[i] || objekt == term[i]->lineEdit()))
+      return static_cast<int>(i) + 1;
   return 0;
 }
 

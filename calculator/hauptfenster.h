@@ -97,8 +97,10 @@ class Tform1 : public QWidget {
   void FormShow();
   void aktiv();
   void inaktiv();
-  // Rows into the program state: the terms, each cut to 80 characters, and the angle
-  // switch. The memories stay as M+, M- and CLR left them.
+  // A term longer than the 80 characters a field takes was refused: a beep and a notice.
+  void term_zu_lang();
+  // Rows into the program state: the terms (a field holds at most 80 characters) and the
+  // angle switch. The memories stay as M+, M- and CLR left them.
   void zustand_sichern();
   // Close: the rows and the window's place into the state, then both files; nothing
   // before the first show has read them (a termination signal during the start).

@@ -89,11 +89,13 @@ bool einstellungen_lesen(zeilen_leser& quelle, bildschirm_mass schirm) {
     if (!quelle.naechste(z)) z.clear();
 
   programmzustand& z = zustand();
+  z.zu_lange_terme = 0;
   for (int r = 0; r < zeilen_anzahl; ++r) {
     const std::string& term = zeile[static_cast<std::size_t>(2 * r)];
     const std::string& speicher = zeile[static_cast<std::size_t>(2 * r + 1)];
-    z.termtext[static_cast<std::size_t>(r)] =
-        term.empty() ? leerer_text : gekuerzt(term, text_hoechstlaenge);
+    const bool zu_lang = term.size() > text_hoechstlaenge;
+    if (zu_lang) ++z.zu_lange_terme;
+    z.termtext[static_cast<std::size_t>(r)] = term.empty() || zu_lang ? leerer_text : term;
     z.speichertext[static_cast<std::size_t>(r)] =
         speicher.empty() ? leerer_text : gekuerzt(speicher, text_hoechstlaenge);
   }

@@ -70,6 +70,9 @@ struct programmzustand {
   // run's newer file is taken with this run's new entries added.
   termlisten listen_gelesen;
   datei_stand history_stand;
+  // Terms of the settings file refused for being longer than `text_hoechstlaenge`: a cut
+  // term would be another term, so the row keeps its start value and the window says so.
+  int zu_lange_terme = 0;
 
   // Folders, set by `init`.
   std::string programmordner;
@@ -94,7 +97,8 @@ void init(const std::vector<std::string>& parameter);
 std::string standard_history_dateiname();
 
 // Reads the 14 lines of the settings file into the state and the angle mode. Every
-// attempt sets every value, a bad or missing line taking its fallback. True when the
+// attempt sets every value, a bad or missing line taking its fallback (also a term longer
+// than `text_hoechstlaenge`, which is counted in `zu_lange_terme`). True when the
 // file could be read, also when it was short.
 bool einstellungen_laden(const std::string& pfad, bildschirm_mass schirm);
 // The place of a window edge: `wert` when the window of `groesse` lies whole on the screen

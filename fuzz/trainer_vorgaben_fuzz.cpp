@@ -3,8 +3,9 @@
 // sanitizers it checks what the programs rely on after a read, and aborts when one
 // breaks:
 //   - a read from memory never fails;
-//   - every number lies in its range, names keep 20 bytes, the term 1 to 100, the
-//     personal lines 40; the worksheet folder is never empty;
+//   - every number lies in its range, names keep 20 bytes, the term 1 to 200 (1 to 100
+//     in the children's edition), the personal lines 40; the worksheet folder is never
+//     empty;
 //   - what is written reads back as the same settings once the line breaks inside the
 //     values are gone (write, read, write again gives the same state).
 #include <cstdint>
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   pruefen(v.schwierigkeit >= 1 && v.schwierigkeit <= 10);
   pruefen(v.runden >= 5 && v.runden <= 99);
   for (const std::string& name : v.spielernamen) pruefen(name.size() <= 20);
-  pruefen(!v.rechner_term.empty() && v.rechner_term.size() <= 100);
+  pruefen(!v.rechner_term.empty() && v.rechner_term.size() <= 200);
 
   const kfx::TTrainervorgaben einmal = lesen(kfx::vorgaben_text(v));
   pruefen(lesen(kfx::vorgaben_text(einmal)) == einmal);

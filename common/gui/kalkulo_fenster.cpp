@@ -144,7 +144,8 @@ kalkulo_variante kalkulo_kfxminis() {
   v.eingabe_text = "EINGABE:";
   v.ergebnis_text = "ERGEBNIS/SPEICHER:";
   v.rechnen_text = "=";
-  v.term_laenge = 0;
+  // What its settings file keeps of the term.
+  v.term_laenge = 100;
   v.grossbuchstaben = true;
   v.knopfstil = kalkulo_knopfstil::kfxminis;
   return v;
@@ -273,6 +274,11 @@ TKalkulo::TKalkulo(QWidget* hauptfenster, kalkulo_variante variante, kalkulo_wir
     s_term = s_term_zeile;
   }
   s_term->setGeometry(12, 20, 377, 21);
+  // The term is kept with at most the variant's length: typing stops there, and a longer
+  // text (a paste, a drop, the memory) is refused whole, so that no term is ever cut.
+  if (variante_.term_laenge != 0)
+    termfeld_einrichten(term_eingabe(), static_cast<int>(variante_.term_laenge),
+                        [this] { term_zu_lang(); });
   // Drops and leaving the field go through the window's filter.
   s_term->installEventFilter(this);
   if (s_term_verlauf) s_term_verlauf->lineEdit()->installEventFilter(this);
@@ -406,6 +412,21 @@ void TKalkulo::term_sichern() {
 }
 
 void TKalkulo::zurueck() { close(); }
+
+void TKalkulo::term_zu_lang() {
+  // The window's own box: going to it and back is no deactivation.
+  form_aktivierung::modal_bereich bereich(*aktivierung_);
+  term_zu_lang_melden(variante_.term_laenge, variante_.grossbuchstaben);
+}
+
+void term_zu_lang_melden(std::size_t laenge, bool gross) {
+  klang::meldungston();
+  const std::string caption = "Term zu lang";
+  const std::string text = "Der Term ist l\xE4nger als " + std::to_string(laenge) +
+                           " Zeichen und wird nicht \xFC" "bernommen.";
+  meldungsbox_zeigen(gross ? grossschreiben(caption) : caption,
+                     gross ? grossschreiben(text) : text, meldungs_symbol::warnung);
+}
 
 // --- Keys ---------------------------------------------------------------------------------
 

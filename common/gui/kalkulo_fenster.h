@@ -51,7 +51,8 @@ struct kalkulo_variante {
   std::string fenster_hinweis;  // the window's own hint
   // The result text is cut to this many characters before it is tidied.
   std::size_t ergebnis_laenge = 200;
-  // The term kept for the host is cut to this many characters; 0 keeps it whole.
+  // The term field and the term kept for the host hold at most this many characters
+  // (0: no limit); a longer text is refused, never cut.
   std::size_t term_laenge = 100;
   // The term field is a combo box with a history list (else a single-line edit).
   bool verlauf = true;
@@ -182,8 +183,11 @@ class TKalkulo : public QDialog {
   void s_termExit();
   // The four memory buttons' hints with the memory in brackets.
   void hint_bilden();
-  // Hands the term field's text, cut to the variant's limit, to the host.
+  // Hands the term field's text to the host (the field holds at most the variant's
+  // length).
   void term_sichern();
+  // A text longer than the variant's length was refused: a beep and a message box.
+  void term_zu_lang();
 
   // The controls, for tests and the hosts.
   QLabel* Label1 = nullptr;
@@ -222,6 +226,15 @@ class TKalkulo : public QDialog {
   form_aktivierung* aktivierung_ = nullptr;
   std::string rechner_speicher_ = "0,0";
 };
+
+}  // namespace common
+
+namespace common {
+
+// A term field (`termfeld_einrichten`, platform/gui/qt_hilfen.h) refused a text longer than
+// `laenge` characters: a beep and a message box that say so (`gross`: in capitals, for the
+// children's edition).
+void term_zu_lang_melden(std::size_t laenge, bool gross = false);
 
 }  // namespace common
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "common/gui/kalkulo_fenster.h"
 #include "common/kern/zahlformat.h"
 #include "geometry/dialogs/dialog_bausteine.h"
 #include "geometry/dialogs/dialog_felder.h"
@@ -26,6 +27,7 @@
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/form_aktivierung.h"
+#include "platform/gui/qt_hilfen.h"
 #include "platform/kern/klang.h"
 #include "platform/gui/sanduhr.h"
 #include "platform/kern/text_1252.h"
@@ -71,6 +73,11 @@ TForm33::TForm33(QWidget* eltern, kurven_wirt wirt) : QDialog(eltern), wirt_(std
   s_term->setDuplicatesEnabled(true);
   s_term->setGeometry(32, 16, 317, 21);
   eingabe_begrenzen(s_term->lineEdit(), 100);
+  // What the settings keep of the term; a longer one is refused whole, never cut.
+  termfeld_einrichten(s_term->lineEdit(), 100, [this] {
+    form_aktivierung::modal_bereich bereich(*aktivierung_);
+    common::term_zu_lang_melden(100);
+  });
 
   GroupBox2 = new QGroupBox(aus_1252("Intervall"), this);
   GroupBox2->setGeometry(4, 56, 201, 43);

@@ -1,7 +1,9 @@
 #include "platform/gui/qt_hilfen.h"
 
 #include <QColor>
+#include <QComboBox>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QValidator>
@@ -54,9 +56,20 @@ zeilen_pruefer::State zeilen_pruefer::validate(QString& text, int& cursor) const
       ohne += text[i];
     }
   }
-  // What a change added beyond the limit goes; it ends at the cursor.
   const qsizetype zuwachs = ohne.size() - letzter_.size();
   if (grenze_ >= 0 && !ganz_lassen_ && zuwachs > 0 && ohne.size() > grenze_) {
+    if (zu_lang_) {
+      // Whole or not at all. One character more by an edit is a key typed into the full
+      // field (an edit can be undone, a text the program set cannot): typing just stops.
+      const auto* feld = qobject_cast<const QLineEdit*>(parent());
+      const bool getippt = zuwachs == 1 && feld && feld->isUndoAvailable();
+      if (!getippt) zu_lang_melden();
+      text = letzter_;
+      cursor = static_cast<int>(std::min<qsizetype>(getippt ? neu - 1 : letzter_cursor_,
+                                                    letzter_.size()));
+      return Acceptable;
+    }
+    // What a change added beyond the limit goes; it ends at the cursor.
     const qsizetype zuviel = std::min(ohne.size() - grenze_, zuwachs);
     const qsizetype ab = std::max<qsizetype>(0, neu - zuviel);
     ohne.remove(ab, zuviel);
@@ -67,7 +80,78 @@ zeilen_pruefer::State zeilen_pruefer::validate(QString& text, int& cursor) const
     cursor = neu;
   }
   letzter_ = text;
+  letzter_cursor_ = cursor;
   return Acceptable;
+}
+
+void zeilen_pruefer::zu_lang_melden() const {
+  // After the change, not inside it: the notice is a modal dialog. Refusals before it
+  // runs (a key held down, one change set twice) are told once.
+  if (meldung_steht_an_) return;
+  meldung_steht_an_ = true;
+  QMetaObject::invokeMethod(
+      const_cast<zeilen_pruefer*>(this),
+      [this] {
+        meldung_steht_an_ = false;
+        zu_lang_();
+      },
+      Qt::QueuedConnection);
+}
+
+void termfeld_einrichten(QLineEdit* feld, int hoechstens, std::function<void()> zu_lang) {
+  if (!feld) return;
+  auto* pruefer = new zeilen_pruefer(feld, hoechstens, std::move(zu_lang));
+  // A text that was there before is the one a refusal keeps.
+  QString text = feld->text();
+  int cursor = feld->cursorPosition();
+  pruefer->validate(text, cursor);
+  feld->setValidator(pruefer);
+}
+
+namespace {
+
+class anfang_zeiger : public QObject {
+ public:
+  explicit anfang_zeiger(QLineEdit* feld) : QObject(feld), feld_(feld) {
+    // A combo box has the focus for its line edit and hands it focus events directly,
+    // past any filter on the line edit.
+    fokus_ziel_ = feld->focusProxy() ? feld->focusProxy() : feld;
+    fokus_ziel_->installEventFilter(this);
+    // Every way the caret moves without the focus: a text set (also the same text
+    // again), an entry chosen, a drop.
+    // The window's focus widget, not the keyboard focus: keys typed before the window's
+    // activation arrived belong to the field that will have it.
+    connect(feld, &QLineEdit::cursorPositionChanged, this, [this] {
+      const QWidget* fokus = feld_->window()->focusWidget();
+      const bool eigener = fokus && (fokus == feld_ || fokus == fokus_ziel_);
+      if (!eigener && feld_->cursorPosition() != 0) feld_->setCursorPosition(0);
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+    // A field being destroyed gives its focus away too; by then it is no line edit (nor
+    // combo box) any more, which qobject_cast sees.
+    // A list or another window (a notice) taking the keyboard for a while is no leaving:
+    // the field gets it back, and what is typed then goes where the caret was.
+    const bool lebt = qobject_cast<QLineEdit*>(ziel) || qobject_cast<QComboBox*>(ziel);
+    if (ziel == fokus_ziel_ && lebt && ereignis->type() == QEvent::FocusOut) {
+      const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+      if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
+        feld_->setCursorPosition(0);
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* feld_;
+  QObject* fokus_ziel_;
+};
+
+}  // namespace
+
+void anfang_zeigen(QLineEdit* feld) {
+  if (feld) new anfang_zeiger(feld);
 }
 
 int rad_schritte::hinzu(int delta) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QValidator>
 
+#include <functional>
 #include <optional>
 
 class QColor;
@@ -41,18 +42,39 @@ QFont schrift_in_pixeln(const QString& familie, int pixel, bool kursiv = false);
 void zeilenumbrueche_abweisen(QLineEdit* feld, int einfuegen_hoechstens = -1);
 void ungekuerzt_setzen(QLineEdit* feld, const QString& text);
 
-// The validator behind `zeilenumbrueche_abweisen`.
+// A term field, whose term must never be cut: a cut term is another term, and its value
+// would be taken for the one the user chose. Line breaks are taken out as above. Typing
+// stops at `hoechstens` characters. Any other change that would make the text longer than
+// that (a paste, a drop, a text the program sets, an entry chosen from a combo box's
+// list) is refused whole: the field keeps its text, and `zu_lang` runs once after the
+// change, to tell the user. For a combo box's line edit, call it once the box is editable.
+void termfeld_einrichten(QLineEdit* feld, int hoechstens, std::function<void()> zu_lang);
+
+// Without the focus the field shows its text from the first character. QLineEdit leaves
+// the caret where typing or a `setText` put it, at the end (also when the text set is the
+// one it had), and a long text would show its tail. A combo box's line edit is covered
+// through the box, which has the focus for it.
+void anfang_zeigen(QLineEdit* feld);
+
+// The validator behind `zeilenumbrueche_abweisen` and `termfeld_einrichten`.
 class zeilen_pruefer : public QValidator {
  public:
-  zeilen_pruefer(QObject* eltern, int grenze) : QValidator(eltern), grenze_(grenze) {}
+  zeilen_pruefer(QObject* eltern, int grenze, std::function<void()> zu_lang = {})
+      : QValidator(eltern), grenze_(grenze), zu_lang_(std::move(zu_lang)) {}
   State validate(QString& text, int& cursor) const override;
 
  private:
   friend void ungekuerzt_setzen(QLineEdit* feld, const QString& text);
+  void zu_lang_melden() const;
+
   int grenze_;
-  // The text accepted last: a change is measured against it.
+  // Set: a change beyond the limit is refused whole and reported through it.
+  std::function<void()> zu_lang_;
+  // The text accepted last and the cursor it came with: a change is measured against it.
   mutable QString letzter_;
+  mutable int letzter_cursor_ = 0;
   mutable bool ganz_lassen_ = false;
+  mutable bool meldung_steht_an_ = false;
 };
 
 // Turns the wheel's angle deltas (120 per notch, smaller ones from fine wheels and touch

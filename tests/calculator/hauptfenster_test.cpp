@@ -17,7 +17,9 @@
 #include "platform/kern/warten.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -89,6 +92,8 @@ class KalkulixoFenster : public ::testing::Test {
     form->zusatzfenster_setzen(&zusatz);
     form->zwischenablage_setzen(&ablage);
     aktivieren(*form);
+    start_meldungen = meldungen.protokoll;
+    start_pieptoene = ton.protokoll.size();
     ton.protokoll.clear();
     meldungen.protokoll.clear();
   }
@@ -120,6 +125,9 @@ class KalkulixoFenster : public ::testing::Test {
   std::vector<std::string> parameter;
   klang::aufnahme ton;
   hinweis_aufnahme meldungen;
+  // What the start said, before the fixture forgot it.
+  std::vector<hinweis_anfrage> start_meldungen;
+  std::size_t start_pieptoene = 0;
   info_aufnahme zusatz;
   ablage_aufnahme ablage;
   bool bogenmass_vorher = true;
@@ -409,6 +417,103 @@ TEST_F(KalkulixoFenster, TermFieldsTakeEightyCharacters) {
   zustand().listen[1].push_back(std::string(100, '2'));
   form->liste_anzeigen(2);
   EXPECT_EQ(feld(2).itemText(feld(2).count() - 1), QString(100, '2'));
+}
+
+// A term is never cut, for a cut term is another term: a longer text is refused whole,
+// with one beep and one notice, and the field keeps what it showed, which is what
+// "rechnen" then computes. Typing only stops at the limit.
+TEST_F(KalkulixoFenster, ALongerTermIsRefusedWholeNeverCut) {
+  // 55 ones: 110 characters whose first 80 are another term (40 ones).
+  QString lang = "1";
+  while (lang.size() < 110) lang += "+1";
+  lang.chop(1);
+  ASSERT_EQ(lang.size(), 110);
+  const hinweis_anfrage notiz{1,  "", "Der Term ist l\xE4nger als 80 Zeichen",
+                              "und wird nicht \xFC" "bernommen.", "Term zu lang", 1, 1, false};
+  const QString voll = QString(76, '1') + "+";  // 77: a dropped "1234,5" would make 83
+  struct fall {
+    const char* name;
+    QString vorher;
+    std::function<void(QComboBox&)> tun;
+  };
+  const fall faelle[] = {
+      {"an entry of the history list chosen", "2*3",
+       [&](QComboBox& f) {
+         zustand().listen[0] = {"4*5", nach_1252(lang)};
+         form->liste_anzeigen(1);
+         f.showPopup();
+         QAbstractItemView* liste = f.view();
+         ASSERT_TRUE(QTest::qWaitForWindowExposed(liste->window()));
+         liste->setCurrentIndex(liste->model()->index(1, 0));
+         QTest::keyClick(liste, Qt::Key_Return);
+       }},
+      {"a paste", "2*3",
+       [&](QComboBox& f) {
+         QGuiApplication::clipboard()->setText(QString(100, '1'));
+         f.lineEdit()->selectAll();
+         QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"a dropped result", voll,
+       [&](QComboBox&) {
+         form->ergebnis[3]->setText("1.234,5");
+         QMimeData panel;
+         panel.setData(ergebnis_mime, "4");
+         form->termDragDrop(1, &panel, form->ergebnis[3]);
+       }},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    aktivieren(*form);
+    feld(1).setEditText(f.vorher);
+    feld(1).setFocus();
+    ton.protokoll.clear();
+    meldungen.protokoll.clear();
+    f.tun(feld(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !meldungen.protokoll.empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(feld(1).currentText(), f.vorher);
+    EXPECT_EQ(pieptoene(), 1u);
+    ASSERT_EQ(meldungen.protokoll.size(), 1u);
+    EXPECT_EQ(meldungen.protokoll[0], notiz);
+  }
+  // The history keeps the longer entry as it is.
+  EXPECT_EQ(feld(1).itemText(1), lang);
+
+  // "rechnen" computes the term the field shows.
+  feld(1).setEditText("2*3");
+  form->ok_knopf->click();
+  EXPECT_EQ(panel(1), "6");
+
+  // Typing stops at 80 characters, without a word.
+  ton.protokoll.clear();
+  meldungen.protokoll.clear();
+  feld(1).setFocus();
+  feld(1).lineEdit()->selectAll();
+  QTest::keyClicks(&feld(1), QString(85, '2'));
+  QTest::keyClicks(&feld(1), ".");  // becomes a comma, which does not fit either
+  QCoreApplication::processEvents();
+  EXPECT_EQ(feld(1).currentText(), QString(80, '2'));
+  EXPECT_EQ(pieptoene(), 0u);
+  EXPECT_TRUE(meldungen.protokoll.empty());
+}
+
+// A term field without the focus shows its term from the first character, also after the
+// activation set the rows again (each as it was).
+TEST_F(KalkulixoFenster, TermFieldsShowTheStartWithoutTheFocus) {
+  const QString lang = "1234567890+" + QString(60, '2');
+  feld(2).setFocus();
+  feld(2).lineEdit()->selectAll();
+  QTest::keyClicks(&feld(2), lang);
+  ASSERT_EQ(feld(2).lineEdit()->cursorPosition(), lang.size());
+  feld(3).setFocus();
+  EXPECT_EQ(feld(2).lineEdit()->cursorPosition(), 0);
+  feld(1).setFocus();
+  QWidget anderes;
+  aktivieren(anderes);
+  aktivieren(*form);
+  ASSERT_EQ(feld(2).currentText(), lang);
+  EXPECT_FALSE(feld(2).hasFocus());
+  EXPECT_EQ(feld(2).lineEdit()->cursorPosition(), 0);
 }
 
 TEST_F(KalkulixoFenster, AnotherApplicationDoesNotCount) {
@@ -821,6 +926,36 @@ class KalkulixoFensterMitIni : public KalkulixoFenster {
     schreiben(ordner + "/kalkulixo.pti", "KALKULIXO_XL\r\n[term_1]\r\n1+1\r\n2+2\r\n");
   }
 };
+
+// A term of the settings file longer than a row takes is refused whole, not cut: the row
+// keeps its start value, and the start beeps and says so once.
+class KalkulixoFensterMitLangemTerm : public KalkulixoFenster {
+ protected:
+  void vorbereiten() override {
+    const std::string ordner = wurzel + "/ini";
+    parameter = {"/INI=" + ordner};
+    std::string lang = "1";
+    while (lang.size() < 89) lang += "+1";
+    schreiben(ordner + "/kalkulixo.ini", "1+1\r\n0.0\r\n" + lang + "\r\n0.0\r\n" + lang +
+                                             "\r\n0.0\r\nd\r\n0.0\r\n");
+    schreiben(ordner + "/kalkulixo.pti", "KALKULIXO_XL\r\n");
+  }
+};
+
+TEST_F(KalkulixoFensterMitLangemTerm, ALongTermOfTheSettingsFileIsRefusedWhole) {
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !start_meldungen.empty() || !meldungen.protokoll.empty(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(feld(1).currentText(), "1+1");
+  EXPECT_EQ(feld(2).currentText(), "0.0");
+  EXPECT_EQ(feld(3).currentText(), "0.0");
+  EXPECT_EQ(feld(4).currentText(), "d");
+  std::vector<hinweis_anfrage> alle = start_meldungen;
+  alle.insert(alle.end(), meldungen.protokoll.begin(), meldungen.protokoll.end());
+  ASSERT_EQ(alle.size(), 1u);
+  EXPECT_EQ(alle[0].caption, "Term zu lang");
+  EXPECT_EQ(start_pieptoene + pieptoene(), 1u);
+}
 
 TEST_F(KalkulixoFensterMitIni, RowsAndPlaceComeFromTheFiles) {
   EXPECT_EQ(form->geometry().topLeft(), QPoint(10, 20));  // the client area

@@ -170,19 +170,24 @@ TEST_F(KalkulixoDateien, SettingsLinesFallBackOneByOne) {
   EXPECT_EQ(zustand().fenster_links, 311);  // (1024 - 401) / 2, toward zero
 }
 
-TEST_F(KalkulixoDateien, SettingsTextsAreCutAndEmptyOnesFallBack) {
+// A term longer than a row takes is refused whole (a cut term would be another term) and
+// counted, so that the window can say so; one of 80 characters is taken.
+TEST_F(KalkulixoDateien, SettingsTextsAreNeverCutAndEmptyOnesFallBack) {
   const std::string pfad = wurzel + "/k.ini";
   const std::string lang(100, 'a');
-  schreiben(pfad, ini({{0, lang}, {1, ""}, {13, ""}}));
+  schreiben(pfad, ini({{0, lang}, {1, ""}, {2, std::string(80, 'c')}, {13, ""}}));
   EXPECT_TRUE(einstellungen_laden(pfad, schirm));
-  EXPECT_EQ(zustand().termtext[0], std::string(80, 'a'));
+  EXPECT_EQ(zustand().termtext[0], "0.0");
+  EXPECT_EQ(zustand().termtext[1], std::string(80, 'c'));
+  EXPECT_EQ(zustand().zu_lange_terme, 1);
   EXPECT_EQ(zustand().speichertext[0], "0.0");
   EXPECT_EQ(zustand().history_dateiname, dokumente + "/terme01.hke");
 
   // A line of any length is skipped past its first 64 KiB; the next line stays line 2.
   schreiben(pfad, std::string(200000, 'b') + "\r\n5\r\n");
   EXPECT_TRUE(einstellungen_laden(pfad, schirm));
-  EXPECT_EQ(zustand().termtext[0], std::string(80, 'b'));
+  EXPECT_EQ(zustand().termtext[0], "0.0");
+  EXPECT_EQ(zustand().zu_lange_terme, 1);
   EXPECT_EQ(zustand().speichertext[0], "5");
   EXPECT_EQ(zustand().termtext[1], "0.0");  // the short file still counts as read
 }

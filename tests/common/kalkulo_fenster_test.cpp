@@ -8,6 +8,7 @@
 #include "platform/kern/warten.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,7 +201,7 @@ TEST_F(Kalkulo, VariantsDifferAsTheTableSays) {
   }
   EXPECT_EQ(common::kalkulo_geometrie().term_laenge, 100u);
   EXPECT_EQ(common::kalkulo_kfx().term_laenge, 200u);
-  EXPECT_EQ(common::kalkulo_kfxminis().term_laenge, 0u);
+  EXPECT_EQ(common::kalkulo_kfxminis().term_laenge, 100u);
   EXPECT_EQ(common::kalkulo_geometrie().ergebnis_laenge, 200u);
   EXPECT_EQ(common::kalkulo_kfx().ergebnis_laenge, 100u);
   EXPECT_EQ(common::kalkulo_kfxminis().ergebnis_laenge, 100u);
@@ -588,25 +589,63 @@ TEST_F(Kalkulo, ActivationBringsTheHostsTerm) {
   EXPECT_EQ(k->s_name->text(), "Winkel in Grad");
 }
 
-TEST_F(Kalkulo, DeactivationAndCloseKeepTheTermWithinTheLimit) {
+// The term field holds at most what the host keeps, so the term that comes back at the
+// next activation is the one the user typed, never a cut one: typing stops at the limit,
+// and a longer text (one the window sets, as a drop or RCL does, or a paste) is refused
+// whole with one beep and one message box (in capitals in the children's edition).
+TEST_F(Kalkulo, TheTermIsKeptWholeNeverCut) {
   const std::string lang(250, '1');
   struct fall {
     common::kalkulo_variante v;
     std::size_t laenge;
+    const char* caption;
+    const char* meldung;
   };
   const fall faelle[] = {
-      {common::kalkulo_geometrie(), 100}, {common::kalkulo_kfx(), 200},
-      {common::kalkulo_kfxminis(), 250}};
+      {common::kalkulo_geometrie(), 100, "Term zu lang",
+       "Der Term ist l\xE4nger als 100 Zeichen und wird nicht \xFC" "bernommen."},
+      {common::kalkulo_kfx(), 200, "Term zu lang",
+       "Der Term ist l\xE4nger als 200 Zeichen und wird nicht \xFC" "bernommen."},
+      {common::kalkulo_kfxminis(), 100, "TERM ZU LANG",
+       "DER TERM IST L\xC4NGER ALS 100 ZEICHEN UND WIRD NICHT \xDC" "BERNOMMEN."}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.v.caption + " " + std::to_string(f.laenge));
     auto k = fenster(f.v);
+    const std::vector<std::function<void()>> setzen = {
+        [&] { k->term_setzen(lang); },
+        [&] {
+          QGuiApplication::clipboard()->setText(QString::fromStdString(lang));
+          k->term_eingabe()->selectAll();
+          QTest::keyClick(k->s_term, Qt::Key_V, Qt::ControlModifier);
+        }};
+    for (const auto& tun : setzen) {
+      k->term_setzen("3+4");
+      toene.protokoll.clear();
+      boxen->protokoll.clear();
+      tun();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !boxen->protokoll.empty(); }));
+      QCoreApplication::processEvents();
+      EXPECT_EQ(k->term(), "3+4");
+      EXPECT_EQ(pieptoene(), 1u);
+      ASSERT_EQ(boxen->protokoll.size(), 1u);
+      EXPECT_EQ(boxen->protokoll[0].caption, f.caption);
+      EXPECT_EQ(boxen->protokoll[0].text, f.meldung);
+    }
+
+    boxen->protokoll.clear();
+    k->term_eingabe()->clear();
+    k->s_term->setFocus();
+    QTest::keyClicks(k->s_term, QString(static_cast<qsizetype>(f.laenge) + 5, '2'));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k->term(), std::string(f.laenge, '2'));
+    EXPECT_TRUE(boxen->protokoll.empty());
     wirt.freigegeben = 0;
-    k->term_setzen(lang);
+    const std::string vorher = k->term();
     k->inaktiv();
     EXPECT_EQ(wirt.freigegeben, 1);
-    EXPECT_EQ(wirt.rechner_term, lang.substr(0, f.laenge));
-    // The field itself keeps the whole text.
-    EXPECT_EQ(k->term(), lang);
+    EXPECT_EQ(wirt.rechner_term, vorher);
+    k->aktiv();
+    EXPECT_EQ(k->term(), vorher);
 
     k->term_setzen("3+4");
     k->close();

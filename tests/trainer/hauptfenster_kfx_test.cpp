@@ -792,6 +792,36 @@ TEST_F(Quizzano, NameFieldsShowTheStartWithoutTheFocus) {
   EXPECT_EQ(f.namen[1]->cursorPosition(), 4);
 }
 
+// Start reads the names and writes them back (gathered to the top) before it checks the
+// settings; after a combination notice ends it there, a long name in a field without the
+// focus still shows its start, also in a field whose text the write-back set again as it
+// was.
+TEST_F(Quizzano, NameFieldsShowTheStartAfterStartWroteThemBack) {
+  starten();
+  kfx::TForm1& f = p->form1;
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  const QString lang = aus_1252("J\xFCrgen M\xFCller-L\xFC" "dens");
+  f.namen[0]->setText(lang);
+  f.namen[2]->setText("Zoe");
+  f.namen[2]->setFocus();
+  std::array<bool, 10> schalter{};
+  schalter[0] = true;  // plus
+  schalter[4] = true;  // per cent: refused with fractions
+  p->form4.sportarten_setzen(schalter);
+  p->form4.raum_waehlen(trainer::bruch_platz - 1);
+  trainer::meldung_aufnahme antworten({antwort_ja});
+  QTest::mouseClick(f.rechnen_knopf, Qt::LeftButton);
+  ASSERT_EQ(antworten.protokoll.size(), 1u);
+  EXPECT_EQ(antworten.protokoll[0].caption, "Andere Sportart erforderlich");
+  EXPECT_EQ(f.namen[0]->text(), lang);
+  EXPECT_EQ(f.namen[1]->text(), "Zoe");
+  for (QLineEdit* feld : f.namen) {
+    if (feld->hasFocus()) continue;
+    EXPECT_EQ(feld->cursorPosition(), 0) << feld->text().toStdString();
+  }
+}
+
 // A click on the status bar brings the results window to the front and activates it, also
 // when it is open behind the main window.
 TEST_F(Quizzano, TheStatusBarBringsTheResultsToTheFront) {

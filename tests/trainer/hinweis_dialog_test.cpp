@@ -315,31 +315,61 @@ TEST_F(HinweisDialog, PortRoutesByKindAndSurvivesAGoneDialog) {
 
 namespace {
 
-// The suite's save notices reach the trainers' notice dialog with their own caption; the
-// children's edition writes it in capitals as all its captions.
+// The suite's save notices reach the trainers' notice dialog with their own caption. The
+// children's edition writes them all in capitals as all its texts, caption and lines,
+// except the names of folders and files, which name other files in other letters.
 TEST_F(HinweisDialog, SaveNoticesKeepTheirCaption) {
   trainer::dialog_ausgabe kinder;
   kinder.titel_gross = true;
   hinweis_dialog kinder_meldung(dialog_art::meldung, kinder);
   hinweis_dialog kinder_frage(dialog_art::frage, kinder);
-  struct fall {
+  struct art {
+    std::function<void()> melden;
+    const char* titel;
+    const char* zeile_1;
+    const char* zeile_2;
+    const char* titel_gross;
+    const char* zeile_1_gross;
+  };
+  const art arten[] = {
+      {[] { unlesbar_beiseite_melden("/d/kfx.ini", "/d/Mein Ordner/kfx.ini.unlesbar-1"); },
+       "Datei-Lesefehler", "kfx.ini war nicht lesbar und liegt jetzt hier:",
+       "/d/Mein Ordner/kfx.ini.unlesbar-1", "DATEI-LESEFEHLER",
+       "kfx.ini WAR NICHT LESBAR UND LIEGT JETZT HIER:"},
+      {[] { ausweichordner_melden("/h/.cache/Zanvo/temp-d/Eigene Dateien"); }, "Speichern",
+       "Die Daten liegen nicht im Datenverzeichnis, sondern in:",
+       "/h/.cache/Zanvo/temp-d/Eigene Dateien", "SPEICHERN",
+       "DIE DATEN LIEGEN NICHT IM DATENVERZEICHNIS, SONDERN IN:"},
+      {[] {
+         speicher_meldungen_sammeln zusammen;
+         nicht_gespeichert_melden("/d/Zanvo/kfxminis.ini");
+         nicht_gespeichert_melden("/d/Zanvo/bestenminis.dat");
+       },
+       "Speichern", "Nicht gespeichert: kfxminis.ini, bestenminis.dat", "/d/Zanvo", "SPEICHERN",
+       "NICHT GESPEICHERT: kfxminis.ini, bestenminis.dat"},
+  };
+  struct ausgabe {
     hinweis_dialog* meldung;
     hinweis_dialog* frage;
-    const char* titel;
+    bool gross;
   };
-  const fall faelle[] = {{meldung.get(), frage.get(), "Datei-Lesefehler"},
-                         {&kinder_meldung, &kinder_frage, "DATEI-LESEFEHLER"}};
-  for (const fall& f : faelle) {
-    speicher_meldungen_zuruecksetzen();
-    trainer::dialoge_einsetzen(*f.meldung, *f.frage);
-    mit_aktion(
-        *f.meldung, [&] { f.meldung->ja_click(); },
-        [] {
-          unlesbar_beiseite_melden("/d/kfx.ini", "/d/kfx.ini.unlesbar-1");
-          return 0;
-        });
-    EXPECT_EQ(f.meldung->windowTitle(), QString(f.titel));
-    EXPECT_EQ(f.meldung->zeile_1->text(), "kfx.ini war nicht lesbar und liegt jetzt hier:");
+  const ausgabe ausgaben[] = {{meldung.get(), frage.get(), false},
+                              {&kinder_meldung, &kinder_frage, true}};
+  for (const ausgabe& d : ausgaben) {
+    for (const art& a : arten) {
+      SCOPED_TRACE(std::string(a.titel_gross) + (d.gross ? " in capitals" : ""));
+      speicher_meldungen_zuruecksetzen();
+      trainer::dialoge_einsetzen(*d.meldung, *d.frage);
+      mit_aktion(
+          *d.meldung, [&] { d.meldung->ja_click(); },
+          [&] {
+            a.melden();
+            return 0;
+          });
+      EXPECT_EQ(d.meldung->windowTitle(), QString(d.gross ? a.titel_gross : a.titel));
+      EXPECT_EQ(d.meldung->zeile_1->text(), QString(d.gross ? a.zeile_1_gross : a.zeile_1));
+      EXPECT_EQ(d.meldung->zeile_2->text(), QString(a.zeile_2));
+    }
   }
   speicher_meldung_ziel_setzen({});
   speicher_meldungen_zuruecksetzen();

@@ -166,7 +166,7 @@ TEST(VorgabenKfx, LineTable) {
       {15, "EI", [](const TTrainervorgaben& v) { return !v.training; }, ""},
       {17, "", [](const TTrainervorgaben& v) { return v.rechner_term == "(1/4)\xB2"; }, "empty gives the default"},
       {17, " ", [](const TTrainervorgaben& v) { return v.rechner_term == " "; }, "a blank is not empty"},
-      {17, lang_term, [](const TTrainervorgaben& v) { return v.rechner_term == std::string(100, 'x'); }, ""},
+      {17, lang_term, [](const TTrainervorgaben& v) { return v.rechner_term == std::string(150, 'x'); }, "kept whole"},
       {1, std::string(30, 'n'), [](const TTrainervorgaben& v) { return v.spielernamen[0] == std::string(20, 'n'); },
        ""},
       {4, "Zo\xEB", [](const TTrainervorgaben& v) { return v.spielernamen[3] == "Zo\xEB"; }, ""},
@@ -218,7 +218,7 @@ TEST(VorgabenKfx, ShortOddAndHugeInputsReadWithDefaults) {
       {"megabyte term line", zusammen({"", "", "", "", "", "", "", "", "", "", "", "", "", "",
                                        "", ""}) + riesig + "\r\nEIN\r\n12",
        [](const TTrainervorgaben& v) {
-         return v.rechner_term == std::string(100, 'A') && v.schalter[9] && v.runden == 12;
+         return v.rechner_term == std::string(200, 'A') && v.schalter[9] && v.runden == 12;
        }},
   };
   for (const fall& f : faelle) {

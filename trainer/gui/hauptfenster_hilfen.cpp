@@ -2,7 +2,6 @@
 
 #include "platform/gui/qt_hilfen.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,41 +107,11 @@ std::string fuss_hinweis(int x, bool training) {
   return erste.empty() ? zweite : erste + "\n" + zweite;
 }
 
-namespace {
-
-// Without the focus a name field shows its name from the first character: QLineEdit
-// keeps the caret where typing or `setText` left it, at the end, and a long name would
-// show its tail.
-class anfang_zeigen : public QObject {
- public:
-  explicit anfang_zeigen(QLineEdit* feld) : QObject(feld), feld_(feld) {
-    feld->installEventFilter(this);
-    connect(feld, &QLineEdit::textChanged, this, [this] {
-      if (!feld_->hasFocus()) feld_->setCursorPosition(0);
-    });
-  }
-
- protected:
-  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-    // A field being destroyed gives its focus away too; by then it is no line edit any
-    // more, which qobject_cast sees.
-    if (ziel == feld_ && ereignis->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(ereignis)->reason() != Qt::PopupFocusReason)
-      if (auto* feld = qobject_cast<QLineEdit*>(ziel)) feld->setCursorPosition(0);
-    return false;
-  }
-
- private:
-  QLineEdit* feld_;
-};
-
-}  // namespace
-
 void namensfeld_einrichten(QLineEdit* feld) {
   if (!feld) return;
   feld->setMaxLength(name_feld_max);
   zeilenumbrueche_abweisen(feld);
-  new anfang_zeigen(feld);
+  anfang_zeigen(feld);
 }
 
 bool druck_auf_fenster(const QWidget& fenster, QPoint p) {

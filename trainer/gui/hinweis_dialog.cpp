@@ -9,6 +9,8 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "common/kern/texthelfer.h"
 #include "platform/gui/dialog_tasten.h"
@@ -39,6 +41,29 @@ constexpr int druckzeit_ms = 200;
 
 const QColor schwarz(0, 0, 0);
 const QColor grau(0x80, 0x80, 0x80);
+
+// A notice line in capitals, except the names of folders and files: on this system a
+// name in other letters names another file. A line that starts with a path holds only
+// that path (or several, joined by "; "), which may contain blanks; elsewhere a word
+// with a "/" or a dot inside it ("kfxminis.ini") is a name.
+std::string gross_ausser_pfaden(const std::string& zeile) {
+  if (!zeile.empty() && (zeile.front() == '/' || zeile.front() == '~')) return zeile;
+  std::string aus;
+  std::size_t i = 0;
+  while (i < zeile.size()) {
+    const std::size_t ende = std::min(zeile.find(' ', i), zeile.size());
+    const std::string_view wort = std::string_view(zeile).substr(i, ende - i);
+    const std::size_t kern = wort.find_last_not_of(",:;!?.");
+    const std::string_view ohne_zeichen =
+        kern == std::string_view::npos ? std::string_view() : wort.substr(0, kern + 1);
+    const bool name = ohne_zeichen.find('/') != std::string_view::npos ||
+                      ohne_zeichen.find('.') != std::string_view::npos;
+    aus += name ? std::string(wort) : grossschreiben(wort);
+    if (ende < zeile.size()) aus += ' ';
+    i = ende + 1;
+  }
+  return aus;
+}
 
 QLabel* zeile(QWidget* eltern, int oben) {
   auto* z = new QLabel(eltern);
@@ -241,10 +266,17 @@ void dialoge_einsetzen(hinweis_dialog& meldung, hinweis_dialog& frage) {
     return d ? d->zeigen(a.zeile_1, a.zeile_2, a.caption, a.knopf_art, a.vorwahl)
              : antwort_abbruch;
   });
-  // Where the session's files went, or that they were lost, in the notice dialog too.
+  // Where the session's files went, or that they were lost, in the notice dialog too;
+  // every kind of these notices passes here, so an edition that writes in capitals gets
+  // them all in capitals.
   const bool gross = meldung.ausgabe().titel_gross;
   speicher_meldung_ziel_setzen([gross](const speicher_meldung_text& t) {
-    meldung_zeigen(t.zeile_1, t.zeile_2, gross ? grossschreiben(t.titel) : t.titel, 1, 1);
+    if (!gross) {
+      meldung_zeigen(t.zeile_1, t.zeile_2, t.titel, 1, 1);
+      return;
+    }
+    meldung_zeigen(gross_ausser_pfaden(t.zeile_1), gross_ausser_pfaden(t.zeile_2),
+                   grossschreiben(t.titel), 1, 1);
   });
 }
 

@@ -9,7 +9,8 @@ namespace kfx {
 namespace {
 
 constexpr std::size_t zeile_behalten = 40;
-constexpr std::size_t term_behalten = 100;
+// As much as the calculator window keeps: a term typed there comes back whole.
+constexpr std::size_t term_behalten = 200;
 constexpr std::size_t name_laenge = 20;
 // Lines 6 to 14 hold the first nine toggles, line 18 the last one.
 constexpr int erste_schalterzeile = 6;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,6 +18,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/konstruktion.h"
 #include "platform/gui/dialog_antworten.h"
+#include "platform/gui/meldungsbox.h"
 #include "platform/kern/text_1252.h"
 #include "platform/kern/warten.h"
 #include "tests/geometry/objects/konstruktion_hilfen.h"
@@ -177,14 +180,14 @@ TEST_F(Kurvenfenster, EingabenSichern) {
   f->wirt_setzen(wirt);
   einstellungen().kurve_von_x = -7;
   f->show();  // fills the fields from the settings; the user then types
-  f->s_term->setEditText(QString(120, QChar('x')));
+  f->s_term->setEditText(QString(100, QChar('x')));
   grenzen("-", "2.5");  // "-" is no number: the bound keeps its value
   f->ls_breite->setValue(4);
   f->kuna_knopf->setChecked(true);
   f->close();
   EXPECT_FALSE(knopf_unten);
   const einstellungen_zustand& e = einstellungen();
-  EXPECT_EQ(e.kurventerm.size(), 100u);
+  EXPECT_EQ(e.kurventerm, std::string(100, 'x'));
   EXPECT_EQ(e.kurve_von_x, -7);
   EXPECT_EQ(e.kurve_bis_x, 2.5);
   EXPECT_EQ(e.kurven_vorgaben.breite, 4);
@@ -192,6 +195,40 @@ TEST_F(Kurvenfenster, EingabenSichern) {
   ASSERT_FALSE(haken.empty());
   EXPECT_EQ(haken.back(), (std::pair<std::string, bool>{"kuna_ausgeben", true}));
   EXPECT_EQ(f->s_term->count(), 0);  // closing by the main window adds no history
+}
+
+// The term is never cut, for a cut term draws another curve: typing stops at 100
+// characters, a longer text (a paste, an entry set) is refused whole with one beep and
+// one message box, and "zeichnen" draws the term the field shows.
+TEST_F(Kurvenfenster, EinZuLangerTermWirdGanzAbgelehnt) {
+  meldungsbox_aufnahme boxen;
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  f->s_term->setEditText("x^2+y^2-4");
+  f->s_term->setFocus();
+  QString lang = "x^2+y^2-4";
+  while (lang.size() < 160) lang += "+0*x";
+  QGuiApplication::clipboard()->setText(lang);
+  f->s_term->lineEdit()->selectAll();
+  QTest::keyClick(f->s_term, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !boxen.protokoll.empty(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->s_term->currentText(), "x^2+y^2-4");
+  EXPECT_EQ(pieptoene(), 1u);
+  ASSERT_EQ(boxen.protokoll.size(), 1u);
+  EXPECT_EQ(boxen.protokoll[0].caption, "Term zu lang");
+
+  grenzen("-10", "10");
+  ASSERT_TRUE(f->kurve_berechnen());
+  ASSERT_EQ(kurven().size(), 1u);
+  EXPECT_EQ(kurven()[0]->term(), "x^2+y^2-4");
+
+  f->s_term->lineEdit()->selectAll();
+  QTest::keyClicks(f->s_term, QString(105, QChar('y')));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->s_term->currentText(), QString(100, QChar('y')));
+  EXPECT_EQ(boxen.protokoll.size(), 1u);
 }
 
 }  // namespace
