@@ -37,8 +37,13 @@ case "$art" in
     braucht appstreamcli
     for m in "$share"/metainfo/*.metainfo.xml; do
       appstreamcli validate --no-net --pedantic "$m" >"$tmp/aus" 2>&1 || { cat "$tmp/aus"; fehler=1; }
-      # Only the missing release list (the package has no release history yet) may remain.
       if grep -E '^ *[EWI]: ' "$tmp/aus"; then fehler=1; fi
+      # What a software centre shows beside the description: release, developer, licence
+      # (none chosen yet, as the package's copyright file says).
+      for muss in '<release version="1.0.0" date="' '<developer_name>Zanvo</developer_name>' \
+                  '<project_license>LicenseRef-proprietary</project_license>'; do
+        grep -qF "$muss" "$m" || { echo "$m: $muss fehlt"; fehler=1; }
+      done
     done
     ;;
   mime-xml)
@@ -157,6 +162,9 @@ case "$art" in
       status=0; wait "$pid" || status=$?
       if [ "$status" -ne 0 ]; then
         echo "$name endete mit Status $status:"; grep -v '^\[' "$log" | tail -20; fehler=1
+      # The start tried no X server first: Qt names no platform plug-in it could not load.
+      elif grep -E 'qt\.qpa\.(xcb|plugin)|could not connect to display|Could not load the Qt platform plugin' "$log"; then
+        echo "$name meldete beim Start Fehler eines Plattform-Plug-ins"; fehler=1
       else
         echo "$name: Hauptfenster unter Wayland gezeigt, sauber beendet"
       fi

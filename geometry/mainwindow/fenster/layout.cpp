@@ -271,6 +271,7 @@ void TForm1::fenster_positionen(int) {
       case werkzeugfenster:
         break;
     }
+    auf_bildschirm_einpassen(*w);
     if (z.grenzen != werkzeugfenster) {
       dialog_versatz()[i] = {p.links - aussen.x(), p.oben - aussen.y()};
     }
