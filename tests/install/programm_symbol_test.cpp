@@ -20,9 +20,9 @@ TEST(ProgrammSymbol, IsTheMenuIconAtEverySize) {
       const QImage menue = QImage(QStringLiteral(ZANVO_ASSETS "/menue/%1/%2.png")
                                       .arg(groesse)
                                       .arg(name))
-                               .convertToFormat(QImage::Format_ARGB32);
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
       const QImage bild =
-          symbol.pixmap(groesse, groesse).toImage().convertToFormat(QImage::Format_ARGB32);
+          symbol.pixmap(groesse, groesse).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
       EXPECT_EQ(bild, menue) << groesse;
     }
   }
