@@ -137,8 +137,10 @@ QMargins bekannter_rahmen(const QWidget& fenster) {
 // height (a guess no larger than common title bars, so that a window placed below one is
 // not moved; the window is checked again once framed).
 QMargins rahmen(const QWidget& fenster) {
+  // Only the title bar counts beside the client area: a window placed flush with a screen
+  // edge keeps its place, whatever border the frame draws there.
   const QMargins bekannt = bekannter_rahmen(fenster);
-  if (!bekannt.isNull()) return bekannt;
+  if (!bekannt.isNull()) return QMargins(0, bekannt.top(), 0, 0);
   QFont f = QApplication::font();
   f.setBold(true);
   return QMargins(0, QFontMetrics(f).height(), 0, 0);
@@ -166,7 +168,7 @@ class nach_dem_rahmen : public QObject {
         // After the event: not inside a paint.
         QWidget* f = &fenster_;
         QMetaObject::invokeMethod(
-            f, [f] { einpassen_mit(*f, bekannter_rahmen(*f)); }, Qt::QueuedConnection);
+            f, [f] { einpassen_mit(*f, rahmen(*f)); }, Qt::QueuedConnection);
       }
     }
     return false;

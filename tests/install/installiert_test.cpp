@@ -248,7 +248,7 @@ TEST_F(installiert_szenario, jedes_programm_startet_findet_hilfe_und_klaenge_und
 }
 
 // On a small screen (1920 x 1080 at 200 %: 960 x 540 logical pixels) every window a
-// program opens at its start lies on the screen whole, frame and title bar included (so
+// program opens at its start lies on the screen whole, title bar included (so
 // zirko's menu bar, at the top of its client area, too); at 100 % the trainers' main
 // windows stand where they always stood.
 TEST_F(installiert_szenario, jedes_fenster_liegt_auch_auf_kleinem_bildschirm_ganz_darauf) {
@@ -302,8 +302,12 @@ TEST_F(installiert_szenario, jedes_fenster_liegt_auch_auf_kleinem_bildschirm_gan
       draussen.clear();
       for (const unsigned long id : p.fenster_ids()) {
         const std::optional<fenster_info> i = b.info(id);
-        const QRect pruefen = f.nur_titel && i ? QRect(i->rahmen.topLeft(), i->client.topRight())
-                                               : i ? i->rahmen : QRect();
+        // The client area and the title bar above it (the frame's thin borders may reach
+        // past a screen edge).
+        const QRect pruefen =
+            !i ? QRect()
+               : QRect(QPoint(i->client.left(), i->rahmen.top()),
+                       f.nur_titel ? i->client.topRight() : i->client.bottomRight());
         if (i && !ganz.contains(pruefen))
           draussen += " »" + i->titel + "« " + std::to_string(i->rahmen.x()) + "," +
                       std::to_string(i->rahmen.y()) + " " + std::to_string(i->rahmen.width()) +

@@ -13,7 +13,9 @@
 inline std::string fenster_neben_dem_bildschirm(QSize schirm) {
   std::string neben;
   for (const QWidget* w : QApplication::topLevelWidgets()) {
-    const QRect g = w->frameGeometry();
+    // The client area and the title bar above it.
+    const QRect g(QPoint(w->geometry().left(), w->frameGeometry().top()),
+                  w->geometry().bottomRight());
     if (!w->isVisible() || QRect(QPoint(0, 0), schirm).contains(g)) continue;
     neben += w->metaObject()->className() + std::string(" \"") +
              w->windowTitle().toStdString() + "\" " + std::to_string(g.x()) + "," +
