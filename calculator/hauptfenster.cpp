@@ -6,12 +6,14 @@
 #include "common/kern/term.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_tasten.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/modern_knopf.h"
-#include "platform/kern/speicher_meldung.h"
-#include "platform/kern/text_1252.h"
+#include "platform/gui/programm_symbol.h"
 #include "platform/gui/qt_hilfen.h"
 #include "platform/kern/klang.h"
+#include "platform/kern/speicher_meldung.h"
+#include "platform/kern/text_1252.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,7 +133,8 @@ Tform1::Tform1(const std::vector<std::string>& parameter)
   QFont schrift("Tahoma");
   schrift.setPixelSize(11);
   setFont(schrift);
-  setWindowIcon(QIcon(":/kalkulixo/kalkulixo.png"));
+  // The program's icon at every size; every window of the program shows it.
+  QApplication::setWindowIcon(programm_symbol("de.zanvo.kalkulixo"));
   resize(entwurfsbreite, entwurfshoehe);
   steuerelemente_anlegen();
 
@@ -328,6 +331,8 @@ void Tform1::FormShow() {
   setGeometry(QRect(QPoint(platz_pruefen(innen.x(), innen.width(), schirm.width()),
                            platz_pruefen(innen.y(), innen.height(), schirm.height())),
                     innen.size()));
+  // The title bar and the desktop's panels count too.
+  auf_bildschirm_einpassen(*this);
 
   setWindowTitle(q("Kalkulo II/XL2"));
   setToolTip(q("algebraischer Termbewerter II/XL2"));

@@ -25,9 +25,10 @@ pakete=(
   # the Wayland platform plug-in: the programs fall back to it without an X server
   qt6-wayland
   # the install tests: validators of desktop entries, metadata and the file type, the file
-  # type lookup, a headless Wayland compositor; the package: shlibdeps, file, lintian
+  # type lookups (GLib's and the mimetype tool of desktops without it), a headless Wayland
+  # compositor; the package: shlibdeps, file, lintian
   desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
-  weston dpkg-dev file lintian
+  libfile-mimeinfo-perl weston dpkg-dev file lintian
   # metric stand-ins for the Windows fonts
   fonts-dejavu-core fonts-liberation2
   # a German locale, so the tests can prove that numbers ignore the process locale

@@ -1,11 +1,15 @@
 #include "platform/gui/fenster_einpassen.h"
 
+#include "platform/gui/bildschirm.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QMargins>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -120,6 +124,69 @@ int einpassen(QWidget& eltern) {
   return std::max(0, rechter_rand(kinder) - rand_vorher);
 }
 
+// The frame the window manager put around `fenster`, none before it has done so (or where
+// the window system reports none).
+QMargins bekannter_rahmen(const QWidget& fenster) {
+  const QRect aussen = fenster.frameGeometry();
+  const QRect innen = fenster.geometry();
+  return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                  aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+}
+
+// The frame to fit with: the known one, or before that a title bar of the running font's
+// height (a guess no larger than common title bars, so that a window placed below one is
+// not moved; the window is checked again once framed).
+QMargins rahmen(const QWidget& fenster) {
+  // Only the title bar counts beside the client area: a window placed flush with a screen
+  // edge keeps its place, whatever border the frame draws there.
+  const QMargins bekannt = bekannter_rahmen(fenster);
+  if (!bekannt.isNull()) return QMargins(0, bekannt.top(), 0, 0);
+  QFont f = QApplication::font();
+  f.setBold(true);
+  return QMargins(0, QFontMetrics(f).height(), 0, 0);
+}
+
+void einpassen_mit(QWidget& fenster, const QMargins& r);
+
+// Fits its window once more when the window manager has framed it.
+class nach_dem_rahmen : public QObject {
+ public:
+  static constexpr const char* name = "zanvo_nach_dem_rahmen";
+  explicit nach_dem_rahmen(QWidget& fenster) : QObject(&fenster), fenster_(fenster) {
+    setObjectName(QLatin1String(name));
+    fenster.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == &fenster_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                           e->type() == QEvent::Paint)) {
+      const QMargins r = bekannter_rahmen(fenster_);
+      if (!r.isNull()) {
+        fenster_.removeEventFilter(this);
+        deleteLater();
+        // After the event: not inside a paint.
+        QWidget* f = &fenster_;
+        QMetaObject::invokeMethod(
+            f, [f] { einpassen_mit(*f, rahmen(*f)); }, Qt::QueuedConnection);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget& fenster_;
+};
+
+// The shift that brings [anfang, anfang + laenge) into [frei_anfang, frei_anfang +
+// frei_laenge); the start wins where both cannot.
+int verschiebung(int anfang, int laenge, int frei_anfang, int frei_laenge) {
+  int d = 0;
+  if (anfang + laenge > frei_anfang + frei_laenge) d = frei_anfang + frei_laenge - anfang - laenge;
+  if (anfang + d < frei_anfang) d = frei_anfang - anfang;
+  return d;
+}
+
 }  // namespace
 
 int titel_mindestbreite(const QWidget& fenster) {
@@ -161,4 +228,32 @@ void texte_einpassen(QWidget& fenster) {
     fenster.setMinimumSize(fenster.minimumSize().expandedTo(neu));
     fenster.resize(neu);
   }
+}
+
+namespace {
+
+void einpassen_mit(QWidget& fenster, const QMargins& r) {
+  if (fenster.isMaximized() || fenster.isFullScreen()) return;
+  const QRect frei = bildschirm_frei();
+  const QSize platz(frei.width() - r.left() - r.right(), frei.height() - r.top() - r.bottom());
+  QRect innen = fenster.geometry();
+  if (innen.width() > platz.width() || innen.height() > platz.height()) {
+    innen.setSize(innen.size().boundedTo(platz));
+    fenster.setMinimumSize(fenster.minimumSize().boundedTo(innen.size()));
+  }
+  const QRect aussen = innen.marginsAdded(r);
+  innen.translate(verschiebung(aussen.left(), aussen.width(), frei.left(), frei.width()),
+                  verschiebung(aussen.top(), aussen.height(), frei.top(), frei.height()));
+  if (innen != fenster.geometry()) fenster.setGeometry(innen);
+}
+
+}  // namespace
+
+void auf_bildschirm_einpassen(QWidget& fenster) {
+  if (!fenster.isWindow() || fenster.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  const bool gerahmt = !bekannter_rahmen(fenster).isNull();
+  einpassen_mit(fenster, rahmen(fenster));
+  if (!gerahmt && !fenster.findChild<QObject*>(QLatin1String(nach_dem_rahmen::name),
+                                                 Qt::FindDirectChildrenOnly))
+    new nach_dem_rahmen(fenster);
 }

@@ -8,6 +8,8 @@
 // - `texte_einpassen`: for windows whose controls are placed by pixel, widens every text
 //   control that needs more room, moves what lies right of it along and widens the
 //   frames around it and the window by as much; the arrangement stays as designed.
+//
+// A third fits a placed window to a small screen: `auf_bildschirm_einpassen`.
 #include <QSize>
 
 class QWidget;
@@ -22,3 +24,12 @@ QSize fenster_mindestgroesse(const QWidget& fenster);
 // buttons and push buttons count; controls in layouts are left to the layout. A window
 // of fixed size stays fixed at its new size.
 void texte_einpassen(QWidget& fenster);
+
+// Runs after a top-level window got its place and size. A window that lies on the free part
+// of the screen (bildschirm_frei) with its frame stays as it is. A larger one becomes as
+// large as that part, even below its minimum size (its content gets less room, as on a
+// window made smaller by hand); then the window moves the least it must to lie there
+// whole, title bar included. Before the window manager has framed the window, a title bar
+// of the running font's height is assumed, and the window is fitted once more when its
+// frame is known. Maximised, full-screen and frameless windows are left alone.
+void auf_bildschirm_einpassen(QWidget& fenster);

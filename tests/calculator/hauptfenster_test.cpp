@@ -15,6 +15,7 @@
 #include "platform/kern/ordner.h"
 #include "platform/kern/text_1252.h"
 #include "platform/kern/warten.h"
+#include "tests/support/fenster_auf_bildschirm.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -1006,6 +1007,26 @@ TEST_F(KalkulixoFenster, PlaceIsCheckedAgainstTheRealSize) {
     EXPECT_EQ(neu.geometry().topLeft(), f.ort);
     EXPECT_LE(neu.geometry().right(), f.schirm.width() - 1);
     EXPECT_LE(neu.geometry().bottom(), f.schirm.height() - 1);
+  }
+}
+
+// A place stored at the top edge of the screen would put the frame above it: the window
+// lies on the screen with its frame; a place with room for the frame stays as stored.
+TEST_F(KalkulixoFenster, AStoredPlaceKeepsTheTitleBarOnTheScreen) {
+  for (const int oben : {0, 60}) {
+    SCOPED_TRACE(oben);
+    form.reset();
+    schreiben(daten + "/kalkulixo.ini",
+              "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nEIN\r\n484\r\n213\r\n100\r\n" +
+                  std::to_string(oben) + "\r\nx.hke\r\n");
+    Tform1 neu(parameter);
+    neu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&neu));
+    EXPECT_EQ(fenster_neben_dem_bildschirm(QSize(1024, 768)), "");
+    EXPECT_EQ(neu.geometry().x(), 100);
+    if (oben > 0) {
+      EXPECT_EQ(neu.geometry().y(), oben);
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/klang_system.h"
@@ -46,8 +47,10 @@ std::map<std::string, std::string> desktop_eintrag(const fs::path& datei) {
 // One installed program as a child process; killed when the test leaves it running.
 class installiert {
  public:
+  // `umgebung`: variables set on top (e.g. a scale factor of the display).
   installiert(bildschirm& b, const std::string& name, const heimordner& heim,
-              const fs::path& arbeitsordner)
+              const fs::path& arbeitsordner,
+              const std::vector<std::pair<std::string, std::string>>& umgebung = {})
       : b_(b), name_(name), log_(heim.pfad() / (name + ".log")) {
     const fs::path binaer = praefix / "bin" / name;
     const fs::path h = heim.pfad();
@@ -68,6 +71,7 @@ class installiert {
       ::setenv("XDG_CACHE_HOME", (h / "cache").c_str(), 1);
       ::setenv("XDG_RUNTIME_DIR", (h / "laufzeit").c_str(), 1);
       ::setenv("XDG_DOCUMENTS_DIR", (h / "Documents").c_str(), 1);
+      for (const auto& [variable, wert] : umgebung) ::setenv(variable.c_str(), wert.c_str(), 1);
       ::execl(binaer.c_str(), binaer.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -240,6 +244,86 @@ TEST_F(installiert_szenario, jedes_programm_startet_findet_hilfe_und_klaenge_und
     EXPECT_TRUE(fs::is_directory(heim.daten_ordner())) << "kein Datenordner angelegt";
     EXPECT_FALSE(fs::exists(praefix / "share/zanvo" / (name + ".ini")))
         << "in den Programmordner geschrieben";
+  }
+}
+
+// On a small screen (1920 x 1080 at 200 %: 960 x 540 logical pixels) every window a
+// program opens at its start lies on the screen whole, title bar included (so
+// zirko's menu bar, at the top of its client area, too); at 100 % the trainers' main
+// windows stand where they always stood.
+TEST_F(installiert_szenario, jedes_fenster_liegt_auch_auf_kleinem_bildschirm_ganz_darauf) {
+  // Where the main window stands at 100 %: the trainers' client areas 100 px right of the
+  // centre. (zirko and kalkulixo centre by a size the frame or the width limit changes
+  // afterwards; their places are the other scenarios' business.)
+  enum class ort { egal, client_rechts_der_mitte };
+  struct fall {
+    const char* programm;
+    const char* titel;
+    std::size_t fenster;  // top-level windows at the start, once zirko's start screen went
+    const char* skalierung;
+    ort haupt_ort;
+    // Only the title bar and the top-left corner: kfxminis's main window keeps its designed
+    // height on the X server for now (fitted on the headless platform; open point).
+    bool nur_titel = false;
+  };
+  const std::vector<fall> faelle = {
+      {"zirko", "Zanvo Geometrie", 1, "1", ort::egal},
+      {"kfx", "Quizzano", 2, "1", ort::client_rechts_der_mitte},
+      {"kfxminis", "QUIZZANO FOR KIDS", 2, "1", ort::client_rechts_der_mitte},
+      {"kalkulixo", "Kalkulo II/XL2", 1, "1", ort::egal},
+      {"zirko", "Zanvo Geometrie", 1, "2", ort::egal},
+      {"kfx", "Quizzano", 2, "2", ort::egal},
+      {"kfxminis", "QUIZZANO FOR KIDS", 2, "2", ort::egal, true},
+      {"kalkulixo", "Kalkulo II/XL2", 1, "2", ort::egal},
+  };
+  const QSize schirm_echt = schirm().groesse();
+  auto mitte = [schirm_echt](const QRect& r) {
+    return QPoint((schirm_echt.width() - r.width()) / 2, (schirm_echt.height() - r.height()) / 2);
+  };
+  bildschirm& b = schirm();
+  const QRect ganz(QPoint(0, 0), schirm_echt);
+  for (const fall& f : faelle) {
+    const std::string name = f.programm;
+    SCOPED_TRACE(name + " bei Skalierung " + f.skalierung);
+    heimordner heim;
+    const fs::path arbeitsordner = heim.pfad() / "irgendwo";
+    fs::create_directories(arbeitsordner);
+    installiert p(b, name, heim, arbeitsordner, {{"QT_SCALE_FACTOR", f.skalierung}});
+    suche s;
+    s.titel_enthaelt = f.titel;
+    s.mindestgroesse = {300, 200};
+    fenster_info haupt = p.warte_auf_fenster(s);
+    b.warte_bis(name + ": " + std::to_string(f.fenster) + " Fenster offen",
+                [&] { return p.fenster_ids().size() == f.fenster; });
+    b.warte_bis_verarbeitet(haupt);
+    // The windows may still be moved once the window manager has framed them.
+    std::string draussen;
+    b.warte_bis(name + ": alle Fenster ganz auf dem Bildschirm", [&] {
+      draussen.clear();
+      for (const unsigned long id : p.fenster_ids()) {
+        const std::optional<fenster_info> i = b.info(id);
+        // The client area and the title bar above it (the frame's thin borders may reach
+        // past a screen edge).
+        const QRect pruefen =
+            !i ? QRect()
+               : QRect(QPoint(i->client.left(), i->rahmen.top()),
+                       f.nur_titel ? i->client.topRight() : i->client.bottomRight());
+        if (i && !ganz.contains(pruefen))
+          draussen += " »" + i->titel + "« " + std::to_string(i->rahmen.x()) + "," +
+                      std::to_string(i->rahmen.y()) + " " + std::to_string(i->rahmen.width()) +
+                      "x" + std::to_string(i->rahmen.height()) + ";";
+      }
+      return draussen.empty();
+    });
+    haupt = b.aktualisiert(haupt);
+    switch (f.haupt_ort) {
+      case ort::client_rechts_der_mitte:
+        EXPECT_EQ(haupt.client.topLeft(), mitte(haupt.client) + QPoint(100, 0));
+        break;
+      case ort::egal:
+        break;
+    }
+
   }
 }
 

@@ -37,8 +37,13 @@ case "$art" in
     braucht appstreamcli
     for m in "$share"/metainfo/*.metainfo.xml; do
       appstreamcli validate --no-net --pedantic "$m" >"$tmp/aus" 2>&1 || { cat "$tmp/aus"; fehler=1; }
-      # Only the missing release list (the package has no release history yet) may remain.
       if grep -E '^ *[EWI]: ' "$tmp/aus"; then fehler=1; fi
+      # What a software centre shows beside the description: release, developer, licence
+      # (none chosen yet, as the package's copyright file says).
+      for muss in '<release version="1.0.0" date="' '<developer_name>Zanvo</developer_name>' \
+                  '<project_license>LicenseRef-proprietary</project_license>'; do
+        grep -qF "$muss" "$m" || { echo "$m: $muss fehlt"; fehler=1; }
+      done
     done
     ;;
   mime-xml)
@@ -50,26 +55,61 @@ case "$art" in
     XDG_DATA_DIRS="$tmp/share" still update-mime-database "$tmp/share/mime" || fehler=1
     ;;
   mime-typ)
-    braucht xdg-mime gio update-mime-database update-desktop-database
+    braucht xdg-mime xdg-open gio mimetype update-mime-database update-desktop-database
     cp -r "$share" "$tmp/share"
-    update-mime-database "$tmp/share/mime"
+    # One database of the system's types and the installed one, as a package installed into
+    # /usr gives (a lookup may take the first of two equal globs in it).
+    cp /usr/share/mime/packages/*.xml "$tmp/share/mime/packages/"
+    # A picture editor claims the picture format of the same ending (the stand-in for the
+    # one a desktop has).
+    printf '%s\n' '[Desktop Entry]' 'Type=Application' 'Name=Bildprogramm' \
+      'Exec=bildprogramm %f' 'MimeType=image/vnd.adobe.photoshop;' \
+      >"$tmp/share/applications/bildprogramm.desktop"
+    XDG_DATA_DIRS="$tmp/share" update-mime-database "$tmp/share/mime"
     update-desktop-database "$tmp/share/applications"
     # A scene as zirko saves it, and the start of a picture editor's file of the same
     # ending: signature, version 1, six reserved bytes, 3 channels, 64 x 64, 8 bits, RGB.
     printf 'ZIRKO_V1.2\r\n[Punkt]\r\nP01|A|1.500000|-2.000000|114|255|AUS|\r\n' >"$tmp/dreieck.psd"
     printf '8BPS\000\001\000\000\000\000\000\000\000\003\000\000\000\100\000\000\000\100\000\010\000\003' >"$tmp/foto.psd"
-    # xdg-mime asks GLib (shared-mime-info) on a GNOME desktop.
-    export XDG_DATA_DIRS="$tmp/share:/usr/share" XDG_DATA_HOME="$tmp/leer" XDG_CURRENT_DESKTOP=GNOME
+    # Stand-ins for the programs a double click would start: each notes its name and file.
+    mkdir -p "$tmp/bin" "$tmp/konfig"
+    for p in zirko bildprogramm browser; do
+      printf '#!/bin/sh\necho "%s $1" >>"%s/gestartet"\n' "$p" "$tmp" >"$tmp/bin/$p"
+      chmod +x "$tmp/bin/$p"
+    done
+    export PATH="$tmp/bin:$PATH" BROWSER=browser DISPLAY=:zanvo-ohne-server
+    export XDG_DATA_DIRS="$tmp/share" XDG_DATA_HOME="$tmp/leer"
+    export XDG_CONFIG_HOME="$tmp/konfig" XDG_CONFIG_DIRS="$tmp/konfig"
+    unset DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION WAYLAND_DISPLAY
     pruefe() {
       local bekommen; bekommen=$("$@" 2>&1) || true
       if [ "$bekommen" != "$erwartet" ]; then
-        echo "$*: »$bekommen«, erwartet »$erwartet«"; fehler=1
+        echo "$XDG_CURRENT_DESKTOP: $*: »$bekommen«, erwartet »$erwartet«"; fehler=1
       fi
     }
-    erwartet=application/x-zirko-szene pruefe xdg-mime query filetype "$tmp/dreieck.psd"
-    erwartet=image/vnd.adobe.photoshop pruefe xdg-mime query filetype "$tmp/foto.psd"
-    # A double click opens a scene with zirko.
-    erwartet=de.zanvo.zirko.desktop pruefe xdg-mime query default application/x-zirko-szene
+    # xdg-open starts the program of the file's type and returns (through GIO, the program
+    # runs on its own: wait for its note).
+    oeffnen() {
+      local datei=$1 programm=$2 ende=$(( $(date +%s) + 30 ))
+      rm -f "$tmp/gestartet"
+      xdg-open "$tmp/$datei" >/dev/null 2>&1 || true
+      until [ -s "$tmp/gestartet" ] || [ "$(date +%s)" -ge "$ende" ]; do sleep 0.05; done
+      local bekommen; bekommen=$(cat "$tmp/gestartet" 2>/dev/null) || true
+      if [ "$bekommen" != "$programm $tmp/$datei" ]; then
+        echo "$XDG_CURRENT_DESKTOP: xdg-open $datei startete »$bekommen«, erwartet »$programm«"
+        fehler=1
+      fi
+    }
+    # Both lookups: GNOME's asks GLib, a desktop without it (openbox, LXDE) the mimetype tool.
+    for XDG_CURRENT_DESKTOP in GNOME X-Generic; do
+      export XDG_CURRENT_DESKTOP
+      erwartet=application/x-zirko-szene pruefe xdg-mime query filetype "$tmp/dreieck.psd"
+      erwartet=image/vnd.adobe.photoshop pruefe xdg-mime query filetype "$tmp/foto.psd"
+      # A double click opens a scene with zirko, a picture with the picture editor.
+      erwartet=de.zanvo.zirko.desktop pruefe xdg-mime query default application/x-zirko-szene
+      oeffnen dreieck.psd zirko
+      oeffnen foto.psd bildprogramm
+    done
     ;;
   weston)
     braucht weston
@@ -122,6 +162,9 @@ case "$art" in
       status=0; wait "$pid" || status=$?
       if [ "$status" -ne 0 ]; then
         echo "$name endete mit Status $status:"; grep -v '^\[' "$log" | tail -20; fehler=1
+      # The start tried no X server first: Qt names no platform plug-in it could not load.
+      elif grep -E 'qt\.qpa\.(xcb|plugin)|could not connect to display|Could not load the Qt platform plugin' "$log"; then
+        echo "$name meldete beim Start Fehler eines Plattform-Plug-ins"; fehler=1
       else
         echo "$name: Hauptfenster unter Wayland gezeigt, sauber beendet"
       fi

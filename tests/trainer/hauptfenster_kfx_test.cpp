@@ -47,6 +47,7 @@
 #include "trainer/kern/lauf_schritte.h"
 #include "trainer/kern/vorgaben_kfx.h"
 #include "trainer/kern/meldung.h"
+#include "tests/support/fenster_auf_bildschirm.h"
 
 namespace fs = std::filesystem;
 
@@ -920,6 +921,14 @@ TEST_F(Quizzano, AClickOnTheWindowOpensTheInfoWhenIdle) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(geoeffnet);
   }
+}
+
+// On a 960 x 540 screen (1920 x 1080 at 200 %) the main window and the settings window
+// lie on the screen whole, below their title bars.
+TEST_F(Quizzano, OnASmallScreenEveryWindowLiesOnIt) {
+  bildschirm_groesse_setzen(QSize(960, 540));
+  starten();
+  EXPECT_EQ(fenster_neben_dem_bildschirm(QSize(960, 540)), "");
 }
 
 }  // namespace

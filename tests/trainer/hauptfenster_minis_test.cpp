@@ -40,6 +40,7 @@
 #include "trainer/kern/lauf_schritte.h"
 #include "trainer/kern/meldung.h"
 #include "trainer/kern/rueckmeldung_ton.h"
+#include "tests/support/fenster_auf_bildschirm.h"
 
 namespace fs = std::filesystem;
 
@@ -588,6 +589,17 @@ TEST_F(Minis, AnswerKeysReachTheAnswerWhateverHasTheFocus) {
       p->form11.hide();
     }
   }
+}
+
+// On a 960 x 540 screen (1920 x 1080 at 200 %) the main window, 700 pixels high as
+// designed, gets the screen's height below its title bar; the settings window lies on the
+// screen too.
+TEST_F(Minis, OnASmallScreenEveryWindowLiesOnIt) {
+  bildschirm_groesse_setzen(QSize(960, 540));
+  starten();
+  EXPECT_EQ(fenster_neben_dem_bildschirm(QSize(960, 540)), "");
+  EXPECT_LT(p->form1.height(), 540);
+  EXPECT_EQ(p->form1.width(), kfxminis::haupt_client.width());
 }
 
 }  // namespace

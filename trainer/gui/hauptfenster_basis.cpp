@@ -13,6 +13,7 @@
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/farben.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/modern_knopf.h"
 #include "platform/kern/ordner.h"
@@ -361,6 +362,10 @@ void hauptfenster_basis::fenster_setzen(QPoint haupt, QPoint einstellungen, QPoi
   if (fenster_.info) client_ort_setzen(fenster_.info, info);
   if (meldung) client_ort_setzen(meldung, dialog);
   if (frage) client_ort_setzen(frage, dialog);
+  // On a small screen: on it whole, before the following windows take their offsets.
+  for (QWidget* w : std::initializer_list<QWidget*>{this, fenster_.einstellungen, fenster_.info,
+                                                    meldung, frage})
+    if (w) auf_bildschirm_einpassen(*w);
   folge_.folgen_lassen(fenster_.ergebnis);
   folge_.folgen_lassen(fenster_.rechner);
   folge_.folgen_lassen(fenster_.einstellungen);

@@ -18,7 +18,9 @@
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/farben.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/modern_knopf.h"
+#include "platform/gui/programm_symbol.h"
 #include "platform/kern/ordner.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/text_1252.h"
@@ -90,7 +92,8 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
     : hauptfenster_basis(haupt_client, trainer::bahn_ausgabe_kfx()) {
   kfx_symbol_laden();
   setWindowTitle("Quizzano");
-  setWindowIcon(QIcon(":/kfx/quizzano.png"));
+  // The program's icon at every size; every window of the program shows it.
+  QApplication::setWindowIcon(programm_symbol("de.zanvo.kfx"));
 
   namensfelder_anlegen(aus_1252("Sportler"), 6);
   knoepfe_anlegen(172, knopf_hoehe, 1, 2 * knopf_hoehe,
@@ -206,6 +209,9 @@ void TForm1::fenster_anordnen() {
     f->setMaximumSize(a.bild_max);
     trainer::client_ort_setzen(f, a.bild.topLeft());
   }
+  for (QWidget* f : std::initializer_list<QWidget*>{n_.form2, n_.form3, n_.form10, n_.form11,
+                                                    n_.form87})
+    if (f) auf_bildschirm_einpassen(*f);
   fenster_setzen(a.haupt.topLeft(), a.einstellungen.topLeft(), a.info.topLeft(),
                  a.meldung.topLeft(), n_.form91, n_.form92);
 }

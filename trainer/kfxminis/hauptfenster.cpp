@@ -19,8 +19,10 @@
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/farben.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/meldungsbox.h"
 #include "platform/gui/modern_knopf.h"
+#include "platform/gui/programm_symbol.h"
 #include "platform/gui/text_platz.h"
 #include "platform/kern/ordner.h"
 #include "platform/kern/text_1252.h"
@@ -128,7 +130,8 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
     : hauptfenster_basis(haupt_client, bahn_ausgabe_kfxminis()) {
   kfxminis_bilder_laden();
   setWindowTitle(titel_grund);
-  setWindowIcon(QIcon(":/kfxminis/symbol.png"));
+  // The program's icon at every size; every window of the program shows it.
+  QApplication::setWindowIcon(programm_symbol("de.zanvo.kfxminis"));
   gesamtzeit_text_setzen("GESAMTZEIT F\xDCR ", name_fuss_max);
 
   namensfelder_anlegen("SPORTLER", 8);
@@ -268,6 +271,9 @@ void TForm1::fenster_anordnen() {
     f->ort_setzen(a.bild.topLeft());
   }
   if (n_.form97) trainer::client_ort_setzen(n_.form97, a.personalisierung.topLeft());
+  for (QWidget* f : std::initializer_list<QWidget*>{n_.form2, n_.form3, n_.form10, n_.form11,
+                                                    n_.form87, n_.form97})
+    if (f) auf_bildschirm_einpassen(*f);
   fenster_setzen(a.haupt.topLeft(), a.einstellungen.topLeft(), a.info.topLeft(),
                  a.meldung.topLeft(), n_.form91, n_.form92);
 }

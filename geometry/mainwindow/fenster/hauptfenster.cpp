@@ -36,6 +36,8 @@
 #include "platform/gui/dialog_antworten.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/kern/ordner.h"
+#include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/programm_symbol.h"
 #include "platform/gui/qt_hilfen.h"
 #include "platform/gui/sanduhr.h"
 #include "platform/kern/speicher_meldung.h"
@@ -157,7 +159,8 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), rad_(std::make_unique<rad
   laufendes_hauptfenster = this;
   setObjectName("Form1");
   setWindowTitle("Zanvo Geometrie");
-  setWindowIcon(QIcon(":/zirko/zirko_symbol.png"));
+  // The program's icon at every size; every window of the program shows it.
+  QApplication::setWindowIcon(programm_symbol("de.zanvo.zirko"));
   widgets_anlegen();
   menues_anlegen();
   werkzeugknoepfe_anlegen(*this);
@@ -533,6 +536,8 @@ void TForm1::FormShow() {
     klientgroesse_setzen(e.fenster_breite, e.fenster_hoehe);
     zentrieren(*this);
   }
+  // On a screen too small for it (the stored size too), the window gets the screen.
+  auf_bildschirm_einpassen(*this);
 
   fuss->text_setzen(0, "Status: ok");
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::pfeil);

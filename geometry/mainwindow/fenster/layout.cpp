@@ -274,6 +274,7 @@ void TForm1::fenster_positionen(int) {
       case keine:
         break;
     }
+    auf_bildschirm_einpassen(*w);
     if (z.grenzen != werkzeugfenster) {
       dialog_versatz()[i] = {p.links - aussen.x(), p.oben - aussen.y()};
     }

@@ -31,6 +31,7 @@
 #include "platform/gui/meldungsbox.h"
 #include "platform/kern/speicher_meldung.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
+#include "tests/support/fenster_auf_bildschirm.h"
 
 namespace zirko::test {
 namespace {
@@ -734,6 +735,22 @@ TEST_F(Hauptfenster, ToolColumnReachableAtTheMinimumSize) {
       EXPECT_EQ(knoepfe[i]->y() - knoepfe[i - 1]->y(), 31) << i;
     }
   }
+}
+
+// On a 960 x 540 screen (1920 x 1080 at 200 %) the main window, at least 700 pixels high
+// as designed, gets the screen's height below its title bar, its top edge (the menu) on
+// the screen; the drawing becomes smaller and stays above the status bar.
+TEST_F(Hauptfenster, OnASmallScreenTheWindowGetsTheScreen) {
+  bildschirm_groesse_setzen(QSize(960, 540));
+  programm p;
+  TForm1* gestartet = gezeigt_starten(p);
+  ASSERT_NE(gestartet, nullptr);
+  TForm1& f = *gestartet;
+  QApplication::processEvents();
+  EXPECT_EQ(fenster_neben_dem_bildschirm(QSize(960, 540)), "");
+  EXPECT_LT(f.height(), 540);
+  EXPECT_GT(f.PaintBox->height(), 200);
+  EXPECT_LE(f.PaintBox->mapTo(&f, QPoint(0, f.PaintBox->height())).y(), f.fuss->y());
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+zanvo_test(test_platform_anzeige_wahl SOURCES anzeige_wahl_test.cpp LIBS zanvo_platform_gui)

@@ -1,0 +1,2 @@
+zanvo_test(test_platform_fenster_einpassen SOURCES fenster_einpassen_test.cpp
+  LIBS zanvo_platform_gui GUI)
