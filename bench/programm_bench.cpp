@@ -3,17 +3,34 @@
 // reading and staging, the swap, the list windows, the undo state, the redraw and its
 // presentation in the paint box) and dragging a point with real pointer events.
 //
-// Rows: opening a scene of 10,000 objects (5,000 points, 5,000 segments) from the command
-// to the full picture, wall time and CPU time of the process (all threads), median of
-// five; 100 drag moves at 1,000 objects, median and 95th percentile of the wall time per
-// move and the CPU time per move (the goal is 16 ms of CPU).
+// The table (no arguments): every row runs in a process of its own, which starts the
+// program, opens the scene once (the first open of the process, as a user meets it) and,
+// for the drag rows, drags the hub point with 40 pointer moves. The rows are repeated
+// (`--wiederholungen N`, default 3) and interleaved, so that a busy machine slows every
+// row alike; the table gives medians of wall and CPU time (the whole process: all
+// threads), the peak memory of the process, and the labelled rows against the unlabelled
+// ones of the same scene.
 //
-// `programm_bench --bis-splash` ends as soon as the start screen is shown (to time the
-// process from outside). `programm_bench --szene DATEI PUNKTE STRECKEN` only writes such
-// a scene file (for timing the program itself from outside, e.g. `zirko DATEI` under
-// /usr/bin/time -v).
+// The scenes are made with the program's own defaults (labels shown as new objects get
+// them): "teacher-like" constructions of 1,000, 3,500 and 10,000 objects in blocks of ten
+// around one hub point that six of every ten depend on (two free points, three
+// segments, a midpoint, a circle, a line and its two intersections with the circle);
+// 20,000 free points with labels at sizes 8, 12 and 20; 100,000 free points with labels
+// and without.
+//
+// `--warm` gives the earlier rows: five opens of 10,000 unlabelled objects in one warm
+// process, and 100 drag moves at 1,000. `programm_bench --bis-splash` ends as soon as the
+// start screen is shown (to time the process from outside). `programm_bench --szene DATEI
+// PUNKTE STRECKEN` only writes a scene of free points and segments, `--lehrer DATEI
+// OBJEKTE [ohne]` a teacher-like one (without labels), `--punkte DATEI PUNKTE GROESSE
+// [ohne]` one of labelled points (for timing the program from outside, e.g. `zirko DATEI`
+// under /usr/bin/time -v). `--zeile DATEI ZUEGE` is one row of the table. `--bild DATEI
+// PNG` saves the drawing bitmap after opening a scene and `--vergleich A B` counts the
+// pixels two such pictures differ in: the check that two builds draw the same.
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +43,7 @@
 #include <sys/resource.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/einstellungen/einstellungen.h"
@@ -37,7 +55,11 @@
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/strecke.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_antworten.h"
@@ -91,6 +113,117 @@ bool szene_schreiben_nach(const std::string& datei, int punkte, int strecken) {
   return ok;
 }
 
+// Registers a new object of the program's defaults under its automatic name.
+template <class T, class... Art>
+T& dazu(std::unique_ptr<T> objekt, Art... art) {
+  T& r = *objekt;
+  T::eintragen(objekt, art...);
+  return r;
+}
+
+std::string punkt_dazu(double x, double y, bool beschriftet, int schriftgroesse) {
+  auto p = neues_objekt<TPunkt>();
+  std::string name, beschriftung;
+  neuer_punktname(name, beschriftung);
+  p->setze_name(name, beschriftung);
+  p->setze_x(x);
+  p->setze_y(y);
+  p->setze_beschriftung_sichtbar(beschriftet);
+  if (schriftgroesse > 0) p->setze_schriftgroesse(schriftgroesse);
+  dazu(std::move(p));
+  return name;
+}
+
+// The defaults of a freshly installed program: new points and lines are labelled.
+void vorgaben_setzen() {
+  startwerte_setzen();
+  standardwerte(bildschirm_mass{1920, 1080});
+  konstruktion().zuruecksetzen();
+}
+
+// A construction as a teacher builds it, `objekte` objects in blocks of ten spread over
+// the window: free points P and Q, the segments HP and PQ, the midpoint M of HP, the
+// circle around Q through P, the line MQ with its two intersections with the circle, and
+// the segment MQ, where H is one hub point near the middle. Six of every ten objects
+// depend on the hub, so dragging it moves them all.
+bool lehrer_szene_schreiben(const std::string& datei, int objekte, bool beschriftet) {
+  vorgaben_setzen();
+  const auto beschriften = [&](auto& o) {
+    if (!beschriftet) o.setze_beschriftung_sichtbar(false);
+    return &o;
+  };
+  const std::string hub = punkt_dazu(0.3, 0.2, beschriftet, 0);
+  const int bloecke = std::max(objekte / 10, 1);
+  int spalten = 1;
+  while (spalten * spalten * 9 < bloecke * 16) ++spalten;
+  const int zeilen = (bloecke + spalten - 1) / spalten;
+  const double breite = 17.0 / spalten, hoehe = 11.0 / zeilen;
+  for (int b = 0; b < bloecke; ++b) {
+    const double x = -8.5 + (b % spalten + 0.3) * breite, y = -5.5 + (b / spalten + 0.3) * hoehe;
+    const std::string p = punkt_dazu(x, y, beschriftet, 0);
+    const std::string q = punkt_dazu(x + 0.45 * breite, y + 0.35 * hoehe, beschriftet, 0);
+    const auto strecke = [&](const std::string& a, const std::string& e) {
+      auto s = neues_objekt<TStrecke>();
+      s->setze_name(neuer_streckenname());
+      TStrecke& r = dazu(std::move(s), objektart_strecke_ohne_neue_punkte);
+      r.setze_punkt1(a);
+      r.setze_punkt2(e);
+      beschriften(r);
+    };
+    strecke(hub, p);
+    strecke(p, q);
+    auto m = neues_objekt<TMittelpunkt>();
+    std::string mname, mbeschriftung;
+    neuer_mittelpunktname(mname, mbeschriftung);
+    m->setze_name(mname, mbeschriftung);
+    m->setze_punkt1(hub);
+    m->setze_sichtbar(true);
+    TMittelpunkt& mr = dazu(std::move(m));
+    mr.setze_punkt2(p);
+    beschriften(mr);
+    auto k = neues_objekt<TKreis>();
+    const std::string kname = neuer_kreisname();
+    k->setze_name(kname);
+    k->setze_punkte(q, p);
+    beschriften(dazu(std::move(k)))->berechnen();
+    auto g = neues_objekt<TGerade>();
+    const std::string gname = neuer_geradenname();
+    g->setze_name(gname);
+    TGerade& gr = dazu(std::move(g), objektart_gerade_ohne_neue_punkte);
+    gr.setze_punkt1(mname);
+    gr.setze_punkt2(q);
+    beschriften(gr);
+    for (int i = 0; i < 2; ++i) {
+      auto s = neues_objekt<TSchnittpunkt>();
+      std::string sname, sbeschriftung;
+      neuer_schnittpunktname(sname, sbeschriftung);
+      s->setze_name(sname, sbeschriftung);
+      s->setze_linie1(kname);
+      s->setze_linie2(gname);
+      s->setze_schnittart(43);
+      beschriften(dazu(std::move(s)));
+    }
+    strecke(mname, q);
+  }
+  alle_neu_berechnen();
+  const bool ok = szene_schreiben(datei);
+  konstruktion().zuruecksetzen();
+  return ok;
+}
+
+// `punkte` free points of the program's defaults over the window, labelled at
+// `schriftgroesse` or not.
+bool punkte_szene_schreiben(const std::string& datei, int punkte, int schriftgroesse,
+                            bool beschriftet) {
+  vorgaben_setzen();
+  for (int i = 0; i < punkte; ++i)
+    punkt_dazu(-9 + (i * 37 % 1801) / 100.0, -6 + (i * 53 % 1201) / 100.0, beschriftet,
+               schriftgroesse);
+  const bool ok = szene_schreiben(datei);
+  konstruktion().zuruecksetzen();
+  return ok;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -123,30 +256,152 @@ void oeffnen_messen(TForm1& f, const std::string& datei, int objekte) {
               objekte, gelesen, median(wand), median(cpu));
 }
 
-void ziehen_messen(TForm1& f, const std::string& datei) {
-  oeffnen(f, datei);
+struct zug_werte {
+  std::vector<double> wand, cpu;
+  bool gezogen = false;
+};
+
+// Drags the first point of the open scene with `zuege` pointer moves of a pixel or a few.
+zug_werte hub_ziehen(TForm1& f, int zuege) {
+  zug_werte w;
   const TPunkt& p = *konstruktion().punkt_liste.front();
   // Paint-box positions are those of the screen bitmap, as the hit tests take them.
   const QPoint a(bild_x(p.x()), bild_y(p.y()));
   QTest::mouseMove(f.PaintBox, a + QPoint(1, 0));
   QTest::mouseMove(f.PaintBox, a);
   QTest::mousePress(f.PaintBox, Qt::LeftButton, {}, a);
-  std::vector<double> wand, cpu;
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= zuege; ++i) {
     const QPoint b = a + QPoint(i, (i * 7) % 40);
     const double c0 = cpu_ms();
     const auto t0 = uhr::now();
     QTest::mouseMove(f.PaintBox, b);
     QApplication::processEvents();
-    wand.push_back(wand_ms(t0));
-    cpu.push_back(cpu_ms() - c0);
+    w.wand.push_back(wand_ms(t0));
+    w.cpu.push_back(cpu_ms() - c0);
   }
-  QTest::mouseRelease(f.PaintBox, Qt::LeftButton, {}, a + QPoint(100, 0));
-  const bool gezogen = p.x() != welt_x(a.x());
+  QTest::mouseRelease(f.PaintBox, Qt::LeftButton, {}, a + QPoint(zuege, 0));
+  w.gezogen = p.x() != welt_x(a.x());
+  return w;
+}
+
+void ziehen_messen(TForm1& f, const std::string& datei) {
+  oeffnen(f, datei);
+  const zug_werte w = hub_ziehen(f, 100);
   std::printf("drag at 1000 objects, 100 moves%s: %.1f ms wall median, %.1f ms p95; "
               "%.1f ms CPU median, %.1f ms p95 per move (goal 16 ms CPU)\n",
-              gezogen ? "" : " (THE POINT DID NOT MOVE)", median(wand), p95(wand), median(cpu),
-              p95(cpu));
+              w.gezogen ? "" : " (THE POINT DID NOT MOVE)", median(w.wand), p95(w.wand),
+              median(w.cpu), p95(w.cpu));
+}
+
+double spitze_mb() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return static_cast<double>(r.ru_maxrss) / 1024;
+}
+
+// One row of the table in this process: the program is started, `datei` opened once and,
+// with `zuege`, the hub dragged. One line for the table: open wall and CPU in ms, peak
+// MB, and per move the median CPU and wall ms (0 without moves).
+int zeile_messen(TForm1& f, const std::string& datei, int zuege) {
+  const double c0 = cpu_ms();
+  const auto t0 = uhr::now();
+  oeffnen(f, datei);
+  const double wand = wand_ms(t0), cpu = cpu_ms() - c0;
+  const double mb = spitze_mb();
+  const konstruktion_zustand& k = konstruktion();
+  if (k.punkt_liste.empty()) return 1;
+  zug_werte z;
+  if (zuege > 0) {
+    z = hub_ziehen(f, zuege);
+    if (!z.gezogen) return 1;
+  }
+  std::printf("ERGEBNIS %.3f %.3f %.1f %.3f %.3f\n", wand, cpu, mb,
+              z.cpu.empty() ? 0.0 : median(z.cpu), z.wand.empty() ? 0.0 : median(z.wand));
+  return 0;
+}
+
+struct tabellenzeile {
+  tabellenzeile(std::string t, std::string d, int z, int o = -1)
+      : titel(std::move(t)), datei(std::move(d)), zuege(z), ohne(o) {}
+  std::string titel;
+  std::string datei;
+  int zuege = 0;
+  // Index of the row without labels of the same scene, or -1.
+  int ohne = -1;
+  std::vector<double> wand, cpu, mb, zug_cpu, zug_wand;
+};
+
+// Runs `programm_bench --zeile` for every row, `wiederholungen` times interleaved.
+int tabelle(const QTemporaryDir& tmp, int wiederholungen) {
+  const auto pfad = [&](const char* n) { return tmp.filePath(n).toStdString(); };
+  std::vector<tabellenzeile> zeilen;
+  const auto lehrer = [&](int n, int zuege) {
+    const std::string name = "lehrer" + std::to_string(n);
+    const std::string mit = pfad((name + ".psd").c_str()), ohne = pfad((name + "o.psd").c_str());
+    if (!lehrer_szene_schreiben(mit, n, true) || !lehrer_szene_schreiben(ohne, n, false))
+      return false;
+    zeilen.emplace_back("teacher-like " + std::to_string(n) + ", no labels", ohne, zuege);
+    zeilen.emplace_back("teacher-like " + std::to_string(n) + ", labels", mit, zuege,
+                        static_cast<int>(zeilen.size()) - 1);
+    return true;
+  };
+  const auto punkte = [&](int n, int groesse, bool beschriftet, int ohne) {
+    const std::string datei =
+        pfad(("punkte" + std::to_string(n) + "_" + std::to_string(beschriftet ? groesse : 0) +
+              ".psd").c_str());
+    if (!punkte_szene_schreiben(datei, n, groesse, beschriftet)) return false;
+    zeilen.emplace_back(std::to_string(n) + " points, " +
+                            (beschriftet ? "labels size " + std::to_string(groesse) : "no labels"),
+                        datei, 0, ohne);
+    return true;
+  };
+  bool ok = lehrer(1000, 40) && lehrer(3500, 40) && lehrer(10000, 0);
+  const int p20 = static_cast<int>(zeilen.size());
+  ok = ok && punkte(20000, 8, false, -1) && punkte(20000, 8, true, p20) &&
+       punkte(20000, 12, true, p20) && punkte(20000, 20, true, p20);
+  const int p100 = static_cast<int>(zeilen.size());
+  ok = ok && punkte(100000, 8, false, -1) && punkte(100000, 8, true, p100);
+  if (!ok) {
+    std::fprintf(stderr, "programm_bench: the scenes could not be written\n");
+    return 1;
+  }
+  const QString ich = QCoreApplication::applicationFilePath();
+  for (int w = 0; w < wiederholungen; ++w) {
+    for (tabellenzeile& z : zeilen) {
+      QProcess kind;
+      kind.start(ich, {"--zeile", QString::fromStdString(z.datei), QString::number(z.zuege)});
+      if (!kind.waitForFinished(600000) || kind.exitCode() != 0) {
+        std::fprintf(stderr, "programm_bench: the row \"%s\" failed\n", z.titel.c_str());
+        return 1;
+      }
+      const QString aus = QString::fromUtf8(kind.readAllStandardOutput());
+      const qsizetype i = aus.indexOf("ERGEBNIS ");
+      const QStringList w5 = aus.mid(i + 9).section('\n', 0, 0).split(' ');
+      if (i < 0 || w5.size() < 5) return 1;
+      z.wand.push_back(w5[0].toDouble());
+      z.cpu.push_back(w5[1].toDouble());
+      z.mb.push_back(w5[2].toDouble());
+      z.zug_cpu.push_back(w5[3].toDouble());
+      z.zug_wand.push_back(w5[4].toDouble());
+    }
+  }
+  std::printf("one open per process, medians of %d interleaved runs; CPU of the whole process\n",
+              wiederholungen);
+  std::printf("%-34s %9s %9s %7s %9s %9s %8s %8s %8s\n", "scene", "open ms", "open CPU",
+              "peak MB", "drag CPU", "drag ms", "redraw/s", "CPU/none", "drag/none");
+  for (const tabellenzeile& z : zeilen) {
+    const double zc = median(z.zug_cpu), zw = median(z.zug_wand);
+    std::printf("%-34s %9.1f %9.1f %7.0f %9.2f %9.2f %8.1f", z.titel.c_str(), median(z.wand),
+                median(z.cpu), median(z.mb), zc, zw, zw > 0 ? 1000 / zw : 0.0);
+    if (z.ohne >= 0) {
+      const tabellenzeile& o = zeilen[static_cast<std::size_t>(z.ohne)];
+      const double oz = median(o.zug_cpu);
+      std::printf(" %8.2f", median(z.cpu) / median(o.cpu));
+      if (oz > 0) std::printf(" %8.2f", zc / oz);
+    }
+    std::printf("\n");
+  }
+  return 0;
 }
 
 }  // namespace
@@ -154,9 +409,25 @@ void ziehen_messen(TForm1& f, const std::string& datei) {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  if (argc == 5 && std::string(argv[1]) == "--szene")
+  const std::string art = argc > 1 ? argv[1] : "";
+  if (argc == 5 && art == "--szene")
     return szene_schreiben_nach(argv[2], std::atoi(argv[3]), std::atoi(argv[4])) ? 0 : 1;
-  if (argc == 2 && std::string(argv[1]) == "--bis-splash") {
+  if ((argc == 4 || argc == 5) && art == "--lehrer")
+    return lehrer_szene_schreiben(argv[2], std::atoi(argv[3]), argc == 4) ? 0 : 1;
+  if ((argc == 5 || argc == 6) && art == "--punkte")
+    return punkte_szene_schreiben(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argc == 5) ? 0
+                                                                                              : 1;
+  if (argc == 4 && art == "--vergleich") {
+    // "--vergleich A B": the pixels in which two pictures differ.
+    const QImage a(QString::fromLocal8Bit(argv[2])), b(QString::fromLocal8Bit(argv[3]));
+    if (a.isNull() || a.size() != b.size()) return 2;
+    long anders = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) anders += a.pixel(x, y) != b.pixel(x, y);
+    std::printf("%ld pixels differ\n", anders);
+    return anders == 0 ? 0 : 1;
+  }
+  if (argc == 2 && art == "--bis-splash") {
     // The process from its start until the start screen is shown, as the program starts
     // (time it from outside): the first progress step comes right after the show.
     bildschirm_groesse_setzen(QSize(1920, 1080));
@@ -172,13 +443,17 @@ int main(int argc, char** argv) {
   QTemporaryDir tmp;
   const std::string ini = tmp.filePath("ini").toStdString();
   const std::string dokumente = tmp.filePath("dokumente").toStdString();
-  const std::string gross = tmp.filePath("gross.psd").toStdString();
-  const std::string klein = tmp.filePath("klein.psd").toStdString();
   QDir().mkpath(QString::fromStdString(ini));
   QDir().mkpath(QString::fromStdString(dokumente));
   ordner_wurzeln_setzen(dokumente, tmp.filePath("cache").toStdString());
   bildschirm_groesse_setzen(QSize(1920, 1080));
-  if (!szene_schreiben_nach(gross, 5000, 5000) || !szene_schreiben_nach(klein, 500, 500)) {
+  if (art.empty() || art == "--wiederholungen")
+    return tabelle(tmp, art.empty() || argc < 3 ? 3 : std::max(1, std::atoi(argv[2])));
+
+  const std::string gross = tmp.filePath("gross.psd").toStdString();
+  const std::string klein = tmp.filePath("klein.psd").toStdString();
+  if (art != "--zeile" &&
+      (!szene_schreiben_nach(gross, 5000, 5000) || !szene_schreiben_nach(klein, 500, 500))) {
     std::fprintf(stderr, "programm_bench: the scenes could not be written\n");
     return 1;
   }
@@ -191,12 +466,20 @@ int main(int argc, char** argv) {
   f.show();
   if (!QTest::qWaitFor([&] { return f.formshow_gelaufen(); })) return 1;
   warten_zeitfaktor_setzen(1);
+  if (art == "--zeile" && argc == 4) return zeile_messen(f, argv[2], std::atoi(argv[3]));
+  if (art == "--bild" && argc == 4) {
+    // "--bild DATEI PNG": the drawing bitmap after opening the scene, to compare the
+    // pictures of two builds with "--vergleich".
+    oeffnen(f, argv[2]);
+    return zeichenflaeche().zeichen_bitmap.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+  }
 
   std::printf("zanvo geometry program, offscreen, drawing bitmap %dx%d\n",
               zeichenflaeche().zeichen_bitmap.width(), zeichenflaeche().zeichen_bitmap.height());
-  // "--oeffnen" or "--ziehen" runs one row alone (for a profile); "--datei DATEI" opens
-  // that scene once and prints the time and the peak memory of the process.
-  const std::string nur = argc > 1 ? argv[1] : "";
+  // "--warm" runs both earlier rows, "--oeffnen" or "--ziehen" one of them alone (for a
+  // profile); "--datei DATEI" opens that scene once and prints the time and the peak
+  // memory of the process.
+  const std::string& nur = art;
   if (nur == "--datei" && argc > 2) {
     // "--datei DATEI liste": with the point list open, as a user who checks the points.
     if (argc > 3 && std::string(argv[3]) == "liste") f.menuepunkt("punkt_liste_zeigen")->trigger();
@@ -204,12 +487,10 @@ int main(int argc, char** argv) {
     const auto t0 = uhr::now();
     oeffnen(f, argv[2]);
     const double wand = wand_ms(t0);
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
     const konstruktion_zustand& k = konstruktion();
     std::printf("open %s: %zu points, %zu segments, %.1f ms wall, %.1f ms CPU, peak %.0f MB\n",
                 argv[2], k.punkt_liste.size(), k.strecken_liste.size(), wand, cpu_ms() - c0,
-                static_cast<double>(r.ru_maxrss) / 1024);
+                spitze_mb());
     return 0;
   }
   if (nur != "--ziehen") oeffnen_messen(f, gross, 10000);

@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -246,29 +247,32 @@ void summe_million(benchmark::State& state) {
   }
 }
 
-// Keeps the console output and notes each run's time for the closing table.
+// Keeps the console output and notes each repetition's CPU time for the closing table.
+// A row's ratio pairs the repetitions of both sides (the k-th of ours with the k-th of
+// muparser, best run with --benchmark_enable_random_interleaving=true so that both see
+// the same moment of a busy machine) and takes the median of those ratios; the times
+// are the medians of the repetitions' CPU times.
 class Tabellenreporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& laeufe) override {
     ConsoleReporter::ReportRuns(laeufe);
     for (const Run& lauf : laeufe) {
       if (lauf.run_type != Run::RT_Iteration || lauf.error_occurred) continue;
-      // With --benchmark_repetitions the fastest repetition counts: on a shared machine
-      // the slower ones measure the other load.
       const std::string name = lauf.run_name.str();
-      const double zeit = lauf.GetAdjustedRealTime();
-      const auto alt = zeiten_.find(name);
-      if (alt == zeiten_.end() || zeit < alt->second) zeiten_[name] = zeit;
+      zeiten_[name].push_back(lauf.GetAdjustedCPUTime());
       const auto allocs = lauf.counters.find("allocs");
       if (allocs != lauf.counters.end()) allocs_[name] += allocs->second.value;
     }
   }
   void tabelle_drucken() const {
-    std::printf("\n%-22s %12s %12s %12s %8s %12s %8s %12s %8s %8s\n", "term", "ours ns",
+    std::printf("\nCPU time per evaluation, median of the repetitions; ratios paired by "
+                "repetition\n");
+    std::printf("%-22s %12s %12s %12s %8s %12s %8s %12s %8s %8s\n", "term", "ours ns",
                 "tree ns", "muparser ns", "ratio", "native ns", "/native", "mu_ld ns", "/mu_ld",
                 "allocs");
     double summe_unser = 0, summe_fremd = 0;
     std::size_t gezaehlt = 0;
+    std::vector<std::string> summe_a, summe_b;
     for (std::size_t i = 0; i < std::size(terme); ++i) {
       const Term& t = terme[i];
       const double u = zeit(std::string("ours/") + t.name);
@@ -282,30 +286,68 @@ class Tabellenreporter : public benchmark::ConsoleReporter {
       const double n = zeit(std::string("native/") + t.name);
       // muparser in long double: only when the build has it (see CMakeLists.txt)
       const double ml = zeit(std::string("muparser_ld/") + t.name);
+      const std::string unser = std::string("ours/") + t.name;
       std::printf("%-22s %12.1f %12.1f %12.1f %8.2f %12.1f %8.2f %12.1f %8.2f %8.0f\n", t.name, u,
-                  b, m, u / m, n, n > 0 ? u / n : 0.0, ml, ml > 0 ? u / ml : 0.0, allocs);
+                  b, m, verhaeltnis(unser, std::string("muparser/") + t.name), n,
+                  n > 0 ? verhaeltnis(unser, std::string("native/") + t.name) : 0.0, ml,
+                  ml > 0 ? verhaeltnis(unser, std::string("muparser_ld/") + t.name) : 0.0,
+                  allocs);
       if (i < typische_terme) {
         summe_unser += u;
         summe_fremd += m;
+        summe_a.push_back(unser);
+        summe_b.push_back(std::string("muparser/") + t.name);
         ++gezaehlt;
       }
     }
     if (gezaehlt == typische_terme)
       std::printf("%-22s %12.1f %12s %12.1f %8.2f\n", "sum of the five", summe_unser, "",
-                  summe_fremd, summe_unser / summe_fremd);
+                  summe_fremd, summenverhaeltnis(summe_a, summe_b));
     const double s = zeit("summe_k2_0_bis_1000000");
-    if (s >= 0) std::printf("summe(k^2;k;0;1000000): %.1f ms\n", s);
+    if (s >= 0) std::printf("summe(k^2;k;0;1000000): %.1f ms CPU\n", s);
     std::printf("(ours, native and mu_ld in 80-bit long double, muparser in double; "
                 "mu_ld 0 when not built)\n");
   }
 
  private:
+  static double median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
   double zeit(const std::string& name) const {
     const auto z = zeiten_.find(name);
-    return z == zeiten_.end() ? -1 : z->second;
+    return z == zeiten_.end() ? -1 : median(z->second);
+  }
+  // The median over the repetitions of a's time over b's in the same repetition.
+  double verhaeltnis(const std::string& a, const std::string& b) const {
+    const auto za = zeiten_.find(a), zb = zeiten_.find(b);
+    if (za == zeiten_.end() || zb == zeiten_.end()) return 0;
+    std::vector<double> q;
+    for (std::size_t k = 0; k < std::min(za->second.size(), zb->second.size()); ++k)
+      if (zb->second[k] > 0) q.push_back(za->second[k] / zb->second[k]);
+    return q.empty() ? 0 : median(q);
+  }
+  // The same for sums of rows, repetition by repetition.
+  double summenverhaeltnis(const std::vector<std::string>& a,
+                           const std::vector<std::string>& b) const {
+    std::vector<double> q;
+    for (std::size_t k = 0;; ++k) {
+      double sa = 0, sb = 0;
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto za = zeiten_.find(a[i]), zb = zeiten_.find(b[i]);
+        if (za == zeiten_.end() || zb == zeiten_.end() || k >= za->second.size() ||
+            k >= zb->second.size())
+          return q.empty() ? 0 : median(q);
+        sa += za->second[k];
+        sb += zb->second[k];
+      }
+      if (sb > 0) q.push_back(sa / sb);
+    }
   }
 
-  std::map<std::string, double> zeiten_;
+  std::map<std::string, std::vector<double>> zeiten_;
   std::map<std::string, double> allocs_;
 };
 

@@ -354,30 +354,28 @@ void leinwand::ring(double mx, double my, double radius, double halbe_breite,
       {auftragsart::ring, mx, my, radius, halbe_breite, 0, wert, my - aussen, my + aussen});
 }
 
-namespace {
-
-// The cell's pixels in rows erste_zeile .. hoehe-1 of the target.
-void zelle_kopieren(const spanziel& ziel, int x, int y, int breite, int hoehe,
-                    const std::uint32_t* pixel) {
-  const int x0 = std::max(x, 0), x1 = std::min(x + breite, ziel.breite);
-  const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + hoehe, ziel.hoehe);
+// The cell's runs in rows erste_zeile .. hoehe-1 of the target, its top-left corner at
+// (x, y).
+void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z) {
+  const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
   for (int r = y0; r < y1; ++r) {
-    const std::uint32_t* q = pixel + static_cast<std::ptrdiff_t>(r - y) * breite - x;
-    std::uint32_t* z = ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
-    for (int c = x0; c < x1; ++c)
-      if (q[c] != 0) z[c] = q[c];
+    std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
+    const std::size_t zr = static_cast<std::size_t>(r - y);
+    for (std::uint32_t k = z.zeilen[zr]; k < z.zeilen[zr + 1]; ++k) {
+      const std::uint32_t lauf = z.laeufe[k];
+      const int von = std::max(x + static_cast<int>(lauf & 0xFFFFu), 0);
+      const int bis = std::min(x + static_cast<int>((lauf >> 16) & 0x7FFFu), ziel.breite);
+      if (von < bis) std::fill(zeile + von, zeile + bis, z.werte[lauf >> 31]);
+    }
   }
 }
-
-}  // namespace
 
 void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
   switch (s.art) {
     case auftragsart::kapsel: kapsel_fuellen(ziel, s.a, s.b, s.c, s.d, s.e, s.wert); break;
     case auftragsart::ring: ring_fuellen(ziel, s.a, s.b, s.c, s.d, s.wert); break;
     case auftragsart::text:
-      zelle_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), s.zelle->breite,
-                     s.zelle->hoehe, s.zelle->pixel.data());
+      zelle_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), *s.zelle);
       break;
   }
 }
@@ -385,6 +383,7 @@ void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
 void leinwand::sammeln_beginnen(bandverteiler verteiler) {
   gesammelte_zeichnen();
   verteiler_ = verteiler;
+  ++ziehung_;
 }
 
 void leinwand::sammeln_beenden() {
@@ -752,8 +751,71 @@ void leinwand::pixel_setzen(int x, int y, farbwert f) {
 // and rasterising glyphs at the bitmap's size took most of a label's time. The copy is
 // the painter's picture pixel for pixel, as the text is drawn without antialiasing at an
 // integer position; a not-xor pen needs the pixels below and stays with the painter.
+bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
+  const QFontMetrics* fm = metrik();
+  if (!fm) return false;
+  const QString t = aus_1252(text);
+  const int vorschub = fm->horizontalAdvance(t), zeilenhoehe = fm->height();
+  if (vorschub <= 0 || zeilenhoehe <= 0 ||
+      std::int64_t{vorschub} * zeilenhoehe > std::int64_t{bild_->width()} * bild_->height())
+    return false;
+  // The painter's glyphs may reach beyond the text's cell (italic and bold ones to the
+  // right, some to the left, marks above): the cell takes a margin for them.
+  const int rand_x = zeilenhoehe / 4 + 2, rand_y = zeilenhoehe / 8 + 2;
+  z.links = -rand_x;
+  z.oben = -rand_y;
+  z.breite = vorschub + 2 * rand_x;
+  z.hoehe = zeilenhoehe + 2 * rand_y;
+  // Runs keep their columns in 15 bits.
+  if (z.breite > 0x7FFF) return false;
+  QImage zelle(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied);
+  if (zelle.isNull()) return false;
+  zelle.fill(Qt::transparent);
+  zelle.setDotsPerMeterX(punkte_pro_meter);
+  zelle.setDotsPerMeterY(punkte_pro_meter);
+  {
+    QPainter p(&zelle);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(*schrift_qt_);
+    if (pinsel_voll_) p.fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
+    p.setPen(QPen(farbe(schrift_.farbe)));
+    p.drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
+  }
+  int werte = 0;
+  z.zeilen.reserve(static_cast<std::size_t>(z.hoehe) + 1);
+  z.zeilen.push_back(0);
+  for (int r = 0; r < z.hoehe; ++r) {
+    const QRgb* q = reinterpret_cast<const QRgb*>(zelle.constScanLine(r));
+    int c = 0;
+    while (c < z.breite) {
+      // Without antialiasing a pixel is drawn or not; anything else stays with the painter.
+      const int alpha = qAlpha(q[c]);
+      if (alpha != 0 && alpha != 255) return false;
+      if (alpha == 0) {
+        ++c;
+        continue;
+      }
+      const std::uint32_t wert = q[c] | 0xFF000000u;
+      int w = 0;
+      while (w < werte && z.werte[static_cast<std::size_t>(w)] != wert) ++w;
+      if (w == werte) {
+        if (werte == 2) return false;
+        z.werte[static_cast<std::size_t>(werte++)] = wert;
+      }
+      const int von = c;
+      while (c < z.breite && (q[c] | 0xFF000000u) == wert && qAlpha(q[c]) == 255) ++c;
+      z.laeufe.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(c) << 16 |
+                         static_cast<std::uint32_t>(w) << 31);
+    }
+    z.zeilen.push_back(static_cast<std::uint32_t>(z.laeufe.size()));
+  }
+  z.laeufe.shrink_to_fit();
+  return true;
+}
+
 bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
-  if (!eigenes_raster_ || stift_modus_ != stiftmodus::kopieren ||
+  if (!eigenes_raster_ || !text_vorrat_ || stift_modus_ != stiftmodus::kopieren ||
       bild_->format() != QImage::Format_RGB32)
     return false;
   textschluessel_.clear();
@@ -768,61 +830,41 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
   zahl(schrift_.name.size());
   textschluessel_ += schrift_.name;
   textschluessel_ += text;
-  auto treffer = textvorrat_.find(textschluessel_);
-  if (treffer == textvorrat_.end()) {
-    const QFontMetrics* fm = metrik();
-    if (!fm) return false;
-    const QString t = aus_1252(text);
-    textzelle z;
-    z.breite = fm->horizontalAdvance(t);
-    z.hoehe = fm->height();
-    if (z.breite <= 0 || z.hoehe <= 0 ||
-        std::int64_t{z.breite} * z.hoehe > std::int64_t{bild_->width()} * bild_->height())
-      return false;
-    QImage zelle(z.breite, z.hoehe, QImage::Format_ARGB32);
-    if (zelle.isNull()) return false;
-    zelle.fill(Qt::transparent);
-    zelle.setDotsPerMeterX(punkte_pro_meter);
-    zelle.setDotsPerMeterY(punkte_pro_meter);
-    {
-      QPainter p(&zelle);
-      p.setRenderHint(QPainter::Antialiasing, false);
-      p.setRenderHint(QPainter::TextAntialiasing, false);
-      p.setFont(*schrift_qt_);
-      if (pinsel_voll_) p.fillRect(QRect(0, 0, z.breite, z.hoehe), farbe(pinsel_farbe_));
-      p.setPen(QPen(farbe(schrift_.farbe)));
-      p.drawText(QPoint(0, fm->ascent()), t);
+  auto treffer = textindex_.find(std::string_view(textschluessel_));
+  textzelle* z = nullptr;
+  if (treffer != textindex_.end()) {
+    textvorrat_.splice(textvorrat_.begin(), textvorrat_, treffer->second);
+    z = &treffer->second->zelle;
+  } else {
+    textzelle neu;
+    if (!zelle_machen(text, neu)) return false;
+    ++zellen_gemacht_;
+    const std::size_t bytes = neu.bytes() + textschluessel_.size();
+    // The least recently used cells go first; those of the running redraw may still be
+    // waiting to be copied, and the picture needs them, so the store may exceed its bound
+    // by what one redraw's labels take.
+    while (textvorrat_bytes_ + bytes > vorrat_grenze_ && !textvorrat_.empty() &&
+           textvorrat_.back().zelle.ziehung != ziehung_) {
+      const vorratseintrag& alt = textvorrat_.back();
+      textvorrat_bytes_ -= alt.zelle.bytes() + alt.schluessel.size();
+      textindex_.erase(std::string_view(alt.schluessel));
+      textvorrat_.pop_back();
     }
-    z.pixel.resize(static_cast<std::size_t>(z.breite) * static_cast<std::size_t>(z.hoehe));
-    for (int r = 0; r < z.hoehe; ++r) {
-      const QRgb* q = reinterpret_cast<const QRgb*>(zelle.constScanLine(r));
-      for (int c = 0; c < z.breite; ++c) {
-        // Without antialiasing a pixel is drawn or not; anything else stays with the painter.
-        const int alpha = qAlpha(q[c]);
-        if (alpha != 0 && alpha != 255) return false;
-        z.pixel[static_cast<std::size_t>(r) * z.breite + c] = alpha ? (q[c] | 0xFF000000u) : 0;
-      }
-    }
-    // The store is bounded (32 MB of cells); cells are dropped only when none is waiting
-    // to be drawn.
-    constexpr std::size_t hoechstens = std::size_t{32} << 20;
-    if (textvorrat_bytes_ + z.pixel.size() * 4 > hoechstens && auftraege_.empty()) {
-      textvorrat_.clear();
-      textvorrat_bytes_ = 0;
-    }
-    textvorrat_bytes_ += z.pixel.size() * 4;
-    treffer = textvorrat_.emplace(textschluessel_, std::move(z)).first;
+    textvorrat_.push_front({textschluessel_, std::move(neu)});
+    textindex_.emplace(std::string_view(textvorrat_.front().schluessel), textvorrat_.begin());
+    textvorrat_bytes_ += bytes;
+    z = &textvorrat_.front().zelle;
   }
-  const textzelle& z = treffer->second;
-  x = begrenzt(x);
-  y = begrenzt(y);
-  if (x > bild_->width() || y > bild_->height() || x + z.breite < 0 || y + z.hoehe < 0)
+  z->ziehung = ziehung_;
+  x = begrenzt(x) + z->links;
+  y = begrenzt(y) + z->oben;
+  if (x > bild_->width() || y > bild_->height() || x + z->breite < 0 || y + z->hoehe < 0)
     return true;
   if (verteiler_) {
     auftraege_.push_back({auftragsart::text, static_cast<double>(x), static_cast<double>(y), 0,
-                          0, 0, 0, static_cast<double>(y), static_cast<double>(y + z.hoehe), &z});
+                          0, 0, 0, static_cast<double>(y), static_cast<double>(y + z->hoehe), z});
   } else {
-    zelle_kopieren(ziel_von(*bild_), x, y, z.breite, z.hoehe, z.pixel.data());
+    zelle_kopieren(ziel_von(*bild_), x, y, *z);
   }
   return true;
 }

@@ -26,7 +26,7 @@
 // solid pen are rasterised by the canvas itself (geometry/objects/spanraster.h) when the
 // pen copies and its width is even: the painter's stroker spent most of a redraw on them.
 // Text drawn with a copying pen is drawn by the painter once per font, brush and text
-// into a cell of its own and copied from there. Everything else (not-xor, odd widths,
+// into a cell of its own, kept as runs of pixels, and copied from there. Everything else (not-xor, odd widths,
 // other filled shapes) goes to QPainter.
 //
 // The canvas keeps pen, brush and font between calls, as a painter's state. Without a
@@ -40,7 +40,9 @@
 #include <QPoint>
 #include <QPointF>
 
+#include <array>
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <span>
 #include <string>
@@ -165,6 +167,10 @@ class leinwand {
 
   // Off: every shape goes to QPainter (to compare the own rasteriser with it).
   void eigenes_raster_setzen(bool an) { eigenes_raster_ = an; }
+  // Off: text goes to the painter (to compare the text store's copies with it).
+  void text_vorrat_setzen(bool an) { text_vorrat_ = an; }
+  // The text store's bound in bytes (tests make it small to see cells go mid-redraw).
+  void vorrat_grenze_setzen(std::size_t bytes) { vorrat_grenze_ = bytes; }
 
   // Hands `baender` pieces of work to threads: runs `arbeit(daten, band)` for every band
   // 0 .. baender-1 and returns when all are done.
@@ -200,6 +206,7 @@ class leinwand {
   QImage* bild_ = nullptr;
   QPainter maler_;
   bool eigenes_raster_ = true;
+  bool text_vorrat_ = true;
 
   farbwert stift_farbe_ = 0;
   int stift_breite_ = 4;
@@ -219,18 +226,50 @@ class leinwand {
   std::optional<QFont> schrift_qt_;
   std::optional<QFontMetrics> metrik_;
 
-  // A text cell as the painter draws it in the current font and brush: the pixel values
-  // it sets, 0 where it leaves the bitmap as it is (a clear brush around the glyphs).
+  // A text cell as the painter draws it in the current font and brush, kept as the runs
+  // of equal pixel values of each row: what the label covers and nothing more (a clear
+  // brush leaves gaps between the runs, a solid one fills them with its colour).
   struct textzelle {
+    // The cell's top-left corner from the text's, and its size.
+    int links = 0;
+    int oben = 0;
     int breite = 0;
     int hoehe = 0;
-    std::vector<std::uint32_t> pixel;
+    // The values the runs set (a cell has at most two: the font's and the brush's).
+    std::array<std::uint32_t, 2> werte{};
+    // Row r's runs are laeufe[zeilen[r]] .. laeufe[zeilen[r + 1]] - 1; a run is its first
+    // column (bits 0-15), the column after it (bits 16-30) and which value (bit 31).
+    std::vector<std::uint32_t> zeilen;
+    std::vector<std::uint32_t> laeufe;
+    // The redraw that used it last: the cells of the current one stay while it runs.
+    std::uint64_t ziehung = 0;
+    std::size_t bytes() const { return (zeilen.size() + laeufe.size()) * 4 + sizeof(textzelle); }
   };
-  // Cells by font, brush and text; labels repeat from redraw to redraw.
-  std::unordered_map<std::string, textzelle> textvorrat_;
+  static void zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
+  bool zelle_machen(std::string_view text, textzelle& z);
+  // Cells by font, brush and text, the most recently used first; labels repeat from redraw
+  // to redraw and from object to object. Bounded by `vorrat_grenze` bytes, least recently
+  // used first out, but never a cell the running redraw has used.
+  struct vorratseintrag {
+    std::string schluessel;
+    textzelle zelle;
+  };
+  std::list<vorratseintrag> textvorrat_;
+  std::unordered_map<std::string_view, std::list<vorratseintrag>::iterator> textindex_;
   std::size_t textvorrat_bytes_ = 0;
   std::string textschluessel_;
+  std::uint64_t ziehung_ = 1;
+  std::size_t vorrat_grenze_ = std::size_t{32} << 20;
+  std::uint64_t zellen_gemacht_ = 0;
 
+ public:
+  // What the text store holds now: cells and their bytes, and how many cells were made
+  // so far (for tests and benches).
+  std::size_t textvorrat_zellen() const { return textvorrat_.size(); }
+  std::size_t textvorrat_bytes() const { return textvorrat_bytes_; }
+  std::uint64_t textzellen_gemacht() const { return zellen_gemacht_; }
+
+ private:
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.
   enum class auftragsart : std::uint8_t { kapsel, ring, text };
   struct spanauftrag {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -155,7 +156,48 @@ QImage zeichen_bitmap_anlegen(int breite, int hoehe) {
   return QImage(breite, hoehe, QImage::Format_RGB32);
 }
 
+// The first touch of the drawing bitmap's pages, which makes the kernel zero each of them
+// (half a second for 114 MB of small pages on a busy machine): done by threads of its
+// own while the start screen shows and the windows are made, and waited for before the
+// first picture is drawn. The pixels are set to white.
+class vorbereitung {
+ public:
+  void starten(QImage& bild) {
+    abwarten();
+    uchar* anfang = bild.bits();  // detaches here, on the calling thread
+    const std::size_t bytes = static_cast<std::size_t>(bild.bytesPerLine()) *
+                              static_cast<std::size_t>(bild.height());
+    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const std::size_t stueck = (bytes / 4 / n + 1023) / 1024 * 1024;  // pixels per thread
+    for (unsigned i = 0; i < n; ++i) {
+      const std::size_t von = i * stueck;
+      if (von * 4 >= bytes) break;
+      const std::size_t anzahl = std::min(stueck, bytes / 4 - von);
+      auto* ziel = reinterpret_cast<std::uint32_t*>(anfang) + von;
+      try {
+        faeden_.emplace_back([ziel, anzahl] { pixel_fuellen(ziel, anzahl, 0xFFFFFFFFu); });
+      } catch (const std::system_error&) {
+        pixel_fuellen(ziel, anzahl, 0xFFFFFFFFu);  // no thread to be had: done here
+      }
+    }
+  }
+  void abwarten() {
+    for (std::thread& t : faeden_) t.join();
+    faeden_.clear();
+  }
+
+ private:
+  std::vector<std::thread> faeden_;
+};
+
+vorbereitung& bitmap_vorbereitung() {
+  static vorbereitung* v = new vorbereitung;  // never destroyed, as the bitmap
+  return *v;
+}
+
 }  // namespace
+
+void zeichen_bitmap_bereit() { bitmap_vorbereitung().abwarten(); }
 
 zeichenflaeche_zustand& zeichenflaeche() {
   // Never destroyed: its images must not outlive the canvas they are attached to, which
@@ -182,10 +224,8 @@ bool zeichenflaeche_anlegen() {
   if (gross.isNull()) return false;
   QImage klein(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_RGB32);
   if (klein.isNull()) return false;
-  // The first touch of each page makes the kernel zero it: on several threads, so that
-  // the start screen does not wait on a single one.
-  bitmap_fuellen(gross, gross.width(), gross.height(), 0xFFFFFFFFu,
-                 verkleinern_faeden(gross.height()));
+  // The start screen does not wait for the pages of the drawing bitmap.
+  bitmap_vorbereitung().starten(gross);
   klein.fill(Qt::white);
 
   z.schirm_breite = static_cast<std::int32_t>(breite);
@@ -199,6 +239,7 @@ bool zeichenflaeche_anlegen() {
 }
 
 void zeichenflaeche_freigeben() {
+  zeichen_bitmap_bereit();
   zeichenflaeche_zustand& z = zeichenflaeche();
   if (zeichen_leinwand().bitmap() == &z.zeichen_bitmap) zeichen_leinwand().bitmap_setzen(nullptr);
   z.zeichen_bitmap = QImage();

@@ -71,6 +71,11 @@ zeichenflaeche_zustand& zeichenflaeche();
 bool zeichenflaeche_anlegen();
 // Detaches the canvas and frees both bitmaps.
 void zeichenflaeche_freigeben();
+// The drawing bitmap's pages are first touched (and the pixels set to white) on threads
+// of their own, so that the start screen appears without waiting for them; this returns
+// when they are done. Whatever draws on or reads the bitmap first calls it (the erase
+// does, so every picture has).
+void zeichen_bitmap_bereit();
 
 // --- The redraw ---------------------------------------------------------------------------
 

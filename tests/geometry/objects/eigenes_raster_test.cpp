@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "geometry/objects/leinwand.h"
+#include "geometry/objects/zeichnen_anzeigen.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 #include "kleine_zeichenflaeche.h"
 
@@ -292,6 +293,89 @@ TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
   l.bitmap_setzen(nullptr);
   EXPECT_GT(baender_gesehen, 1);
   EXPECT_TRUE(gesammelt == einzeln);
+}
+
+// Every kind of label at the user sizes 8, 12, 20 and 40 (on the bitmap 32 to 160
+// points, on both sides of the size where the painter stops using its glyph cache), in
+// every style, at the bitmap's edges, drawn as a redraw draws them: collected and copied
+// in bands, through a store too small to keep them, in two redraws of which the second
+// finds every cell made and a third with other texts, whose cells push the earlier ones
+// out. The picture is the painter's, pixel for pixel.
+TEST(EigenesRaster, BeschriftungenJederArtUndGroesseGleichDemMaler) {
+  test::kleine_zeichenflaeche f;
+  f.anlegen(1200, 800, 12, 8);
+  const auto szene = [](int runde) {
+    const std::string nr = runde < 2 ? "" : "x";
+    int k = 0;
+    for (const int groesse : {8, 12, 20, 40}) {
+      for (const bool fett : {false, true}) {
+        ++k;
+        aussehen a{.stil = 115, .farbe = 0x0000C0, .schriftgroesse = groesse,
+                   .schriftfarbe = 0x008000 * static_cast<farbwert>(k % 2), .fett = fett,
+                   .kursiv = k % 3 == 1, .unterstrichen = k % 4 == 2,
+                   .beschriftung_sichtbar = true, .beschriftung = "P" + std::to_string(k) + nr};
+        const double x = -13 + 3.1 * k, y = 7.5 - 1.9 * k;  // the first beyond the left edge
+        punkt_zeichnen(a, x, y, k % 2 == 0, false);
+        a.beschriftung = "s" + std::to_string(k) + nr;
+        strecke_zeichnen(a, x, y - 1, x + 2, y + 0.5, 0.75);
+        a.beschriftung = "g" + nr;
+        gerade_zeichnen(a, x - 1, y, x + 1, y + 1, 0.5, y + 0.5 - 0.5 * x);
+        a.beschriftung = "k" + std::to_string(k % 3) + nr;
+        kreis_zeichnen(a, x + 1, y - 2, 0.8);
+        const TTextzeilen zeilen = {"Zeile " + std::to_string(k) + nr, "\xC4\xD6\xDC\xDF", "", ""};
+        text_zeichnen(a, {.hintergrundfarbe = 0xE0FFFF, .transparent = k % 2 == 1}, 120, 60,
+                      x + 0.5, y - 3, x, y, x + 0.5, y - 3, zeilen);
+        winkelanzeige_zeichnen(a, {.hintergrundfarbe = 0xFFE0E0}, 25, x - 2, -y, x, -y + 1, x - 1,
+                               -y, 0.7 + k);
+        laengenanzeige_zeichnen(a, {.hintergrundfarbe = 0xFFE0E0, .transparent = k % 2 == 0}, 25,
+                                x + 2, -y - 2, x, y, x + 3, y, x + 1, -y, x + 2, -y, 1.5 * k);
+      }
+    }
+    // Beyond the right and bottom edges.
+    const aussehen rand{.stil = 115, .schriftgroesse = 40, .beschriftung_sichtbar = true,
+                        .beschriftung = "Rand" + nr};
+    punkt_zeichnen(rand, 11.7, -7.6, false, false);
+  };
+  static int baender_gesehen = 0;
+  const auto bild_malen = [&](bool vorrat, std::size_t grenze, std::vector<std::uint64_t>& gemacht,
+                              std::vector<std::size_t>& zellen) {
+    leinwand& l = zeichen_leinwand();
+    l.text_vorrat_setzen(vorrat);
+    l.vorrat_grenze_setzen(grenze);
+    std::vector<QImage> bilder;
+    for (int runde = 0; runde < 3; ++runde) {
+      f.leeren();
+      l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
+        baender_gesehen = std::max(baender_gesehen, baender);
+        for (int b = baender; b-- > 0;) arbeit(daten, b);
+      });
+      szene(runde);
+      l.sammeln_beenden();
+      gemacht.push_back(l.textzellen_gemacht());
+      zellen.push_back(l.textvorrat_zellen());
+      bilder.push_back(f.bild.copy());
+    }
+    return bilder;
+  };
+  std::vector<std::uint64_t> gemacht, unbenutzt;
+  std::vector<std::size_t> zellen, leer;
+  const std::vector<QImage> maler = bild_malen(false, 0, unbenutzt, leer);
+  const std::vector<QImage> kopiert = bild_malen(true, 1, gemacht, zellen);
+  zeichen_leinwand().text_vorrat_setzen(true);
+  zeichen_leinwand().vorrat_grenze_setzen(std::size_t{32} << 20);
+  f.abbauen();
+  EXPECT_GT(baender_gesehen, 1);
+  for (std::size_t i = 0; i < maler.size(); ++i) {
+    int abweichend = 0;
+    for (int y = 0; y < maler[i].height(); ++y)
+      for (int x = 0; x < maler[i].width(); ++x)
+        abweichend += maler[i].pixel(x, y) != kopiert[i].pixel(x, y);
+    EXPECT_EQ(abweichend, 0) << "redraw " << i;
+  }
+  // The second redraw made no cell; the third made its own and pushed the others out.
+  EXPECT_EQ(gemacht[1], gemacht[0]);
+  EXPECT_GT(gemacht[2], gemacht[1]);
+  EXPECT_LT(zellen[2], zellen[1] + (gemacht[2] - gemacht[1]));
 }
 
 }  // namespace

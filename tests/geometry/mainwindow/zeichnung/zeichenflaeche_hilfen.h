@@ -59,6 +59,9 @@ class Zeichenflaeche : public Konstruktion {
     blinkpunkt().timer_starten = nullptr;
     bildschirm_groesse_setzen(QSize(schirm_b + 56, schirm_h + 122));
     ASSERT_TRUE(zeichenflaeche_anlegen());
+    // The tests draw on the bitmap directly, not only through the erase that waits for
+    // its first touch.
+    zeichen_bitmap_bereit();
     zeichenflaeche().fenster = &fenster;
   }
   void TearDown() override {

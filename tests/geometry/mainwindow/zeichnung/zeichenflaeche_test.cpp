@@ -319,6 +319,18 @@ TEST_F(Neuzeichnen, AnlegenNachBildschirmgroesse) {
   EXPECT_EQ(ansicht().zeichen_bitmap_breite, 4 * schirm_b);
   EXPECT_EQ(ansicht().zeichen_bitmap_hoehe, 4 * schirm_h);
   EXPECT_EQ(zeichen_leinwand().bitmap(), &zeichenflaeche().zeichen_bitmap);
+  // The threads that first touch the drawing bitmap leave every pixel of it white, also
+  // for a size their shares do not divide evenly.
+  for (const QSize schirm : {QSize(schirm_b + 56, schirm_h + 122), QSize(313 + 56, 97 + 122)}) {
+    bildschirm_groesse_setzen(schirm);
+    ASSERT_TRUE(zeichenflaeche_anlegen());
+    zeichen_bitmap_bereit();
+    const QImage& g = gross();
+    long nicht_weiss = 0;
+    for (int y = 0; y < g.height(); ++y)
+      for (int x = 0; x < g.width(); ++x) nicht_weiss += g.pixel(x, y) != 0xFFFFFFFFu;
+    EXPECT_EQ(nicht_weiss, 0);
+  }
 }
 
 // A screen that leaves no room, or one whose bitmap would not fit 32-bit positions, fails
