@@ -538,6 +538,8 @@ TEST_F(Start, ADamagedConstructionInAReadOnlyFolderIsMovedAsideAtTheNextStart) {
   EXPECT_FALSE(vorhanden(d + "/zirko.psi"));
   EXPECT_NE(inhalt_von(ini + "/zirko.psi").find("P01"), std::string::npos);
   speicher_meldungen_zuruecksetzen();
+}
+
 // The settings are read while the main window is made, before any notice dialog exists:
 // the notice of a settings file that could not be read waits for the first show.
 TEST_F(Start, AnUnreadableSettingsFileIsToldAtTheFirstShow) {
