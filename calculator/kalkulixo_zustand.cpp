@@ -302,8 +302,7 @@ void history_zusammenfuehren() {
     klang::ohne_piepen still;
     if (!z.history_stand.fremde_kopie_lesen(
             leseordner(z.ini_ordner_modus ? z.ini_ordner : ""), pti_dateiname,
-            [&andere](const std::string& pfad) { return history_datei_lesen(pfad, andere); },
-            history_pruefen))
+            [&andere](const std::string& pfad) { return history_datei_lesen(pfad, andere); }))
       return;
   }
   // The other run's lists as it left them, then what this run added, as if it had

@@ -79,23 +79,27 @@ bool datei_stand::unveraendert(const std::string& pfad) const {
 
 bool datei_stand::fremde_kopie_lesen(
     const std::vector<datenordner_kandidat>& kandidaten, const std::string& dateiname,
-    const std::function<bool(const std::string& pfad)>& lesen,
-    const std::function<bool(const std::string& pfad)>& pruefen) const {
-  bool fremd = false;
-  neueste_kopie_lesen(
-      kandidaten, dateiname,
-      [&](const std::string& pfad) {
-        // The folders without a copy come last; nothing was written there.
-        if (!datei_stempel_nehmen(pfad).vorhanden) return false;
-        // The newest copy decides. One that another run left and that does not read is
-        // moved aside like any unreadable copy (never counted as read, so the save cannot
-        // replace it unseen); the next older copy then decides.
-        if (unveraendert(pfad)) return true;
-        fremd = lesen(pfad);
-        return fremd;
-      },
-      pruefen);
-  return fremd;
+    const std::function<bool(const std::string& pfad)>& lesen) const {
+  // The newest copy decides, found by its time alone: reading it here must not count it as
+  // read for the save (a copy read only in part, or one another run left that does not
+  // read, is still moved aside before anything is written over it).
+  std::string neueste;
+  struct timespec neueste_zeit {};
+  for (const datenordner_kandidat& k : kandidaten) {
+    if (k.pfad.empty() || k.gesperrt) continue;
+    const std::string pfad = k.pfad + "/" + dateiname;
+    struct stat st;
+    if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const bool neuer = neueste.empty() || st.st_mtim.tv_sec > neueste_zeit.tv_sec ||
+                       (st.st_mtim.tv_sec == neueste_zeit.tv_sec &&
+                        st.st_mtim.tv_nsec > neueste_zeit.tv_nsec);
+    if (neuer) {
+      neueste = pfad;
+      neueste_zeit = st.st_mtim;
+    }
+  }
+  if (neueste.empty() || unveraendert(neueste)) return false;
+  return lesen(neueste);
 }
 
 std::string zeitstempel_jetzt() {

@@ -52,8 +52,7 @@ class datei_stand {
   // as it lies).
   bool fremde_kopie_lesen(const std::vector<datenordner_kandidat>& kandidaten,
                           const std::string& dateiname,
-                          const std::function<bool(const std::string& pfad)>& lesen,
-                          const std::function<bool(const std::string& pfad)>& pruefen) const;
+                          const std::function<bool(const std::string& pfad)>& lesen) const;
 
  private:
   std::string pfad_;

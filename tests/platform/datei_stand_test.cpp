@@ -83,14 +83,13 @@ TEST_F(DateiStand, TheOtherRunsCopyIsReadWhereverItLies) {
     gelesen.push_back(p);
     return true;
   };
-  const auto liest = [](const std::string&) { return true; };
 
   datei_stand stand;
-  EXPECT_FALSE(stand.fremde_kopie_lesen(lesen, "liste.txt", leser, liest));  // none anywhere
+  EXPECT_FALSE(stand.fremde_kopie_lesen(lesen, "liste.txt", leser));  // none anywhere
   ASSERT_TRUE(datei_sicher_schreiben(eigene, "eins\r\n"));
-  EXPECT_TRUE(stand.fremde_kopie_lesen(lesen, "liste.txt", leser, liest));  // a first copy came
+  EXPECT_TRUE(stand.fremde_kopie_lesen(lesen, "liste.txt", leser));  // a first copy came
   stand.merken(eigene);
-  EXPECT_FALSE(stand.fremde_kopie_lesen(lesen, "liste.txt", leser, liest));
+  EXPECT_FALSE(stand.fremde_kopie_lesen(lesen, "liste.txt", leser));
   EXPECT_EQ(gelesen, std::vector<std::string>{eigene});
 
   // Another run fell back to temp-d with a newer copy.
@@ -99,13 +98,13 @@ TEST_F(DateiStand, TheOtherRunsCopyIsReadWhereverItLies) {
   ASSERT_TRUE(datei_sicher_schreiben(d.pfad + "/liste.txt", "zwei\r\n"));
   fs::last_write_time(eigene, fs::last_write_time(d.pfad + "/liste.txt") - std::chrono::hours(1));
   stand.merken(eigene);
-  EXPECT_TRUE(stand.fremde_kopie_lesen(leseordner("", false), "liste.txt", leser, liest));
+  EXPECT_TRUE(stand.fremde_kopie_lesen(leseordner("", false), "liste.txt", leser));
   EXPECT_EQ(gelesen.back(), d.pfad + "/liste.txt");
 
   fs::remove(d.pfad + "/liste.txt");
   fs::remove(eigene);
   gelesen.clear();
-  EXPECT_FALSE(stand.fremde_kopie_lesen(leseordner("", false), "liste.txt", leser, liest));
+  EXPECT_FALSE(stand.fremde_kopie_lesen(leseordner("", false), "liste.txt", leser));
   EXPECT_TRUE(gelesen.empty());
 }
 

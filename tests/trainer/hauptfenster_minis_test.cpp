@@ -256,7 +256,7 @@ TEST_F(Minis, AnUnreadableBestListIsToldOnceTheWindowShows) {
   ASSERT_EQ(meldungen.protokoll.size(), 1u);
   const trainer::meldung_anfrage& m = meldungen.protokoll[0];
   EXPECT_EQ(m.caption, "DATEI-LESEFEHLER");
-  EXPECT_EQ(m.zeile_1, "bestenminis.dat war nicht lesbar und liegt jetzt hier:");
+  EXPECT_EQ(m.zeile_1, "bestenminis.dat WAR NICHT LESBAR UND LIEGT JETZT HIER:");
   EXPECT_EQ(m.zeile_2.rfind(ini + "/bestenminis.dat.unlesbar-", 0), 0u) << m.zeile_2;
   speicher_meldungen_zuruecksetzen();
 }

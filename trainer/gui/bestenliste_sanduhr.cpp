@@ -61,8 +61,7 @@ bool besten_datei::schreiben(TBestenliste& liste) {
   // run's new ones are entered into them.
   gelesene_kopie jetzt;
   if (kopie_.fremde_kopie_lesen(leseordner(ordner_, false), dateiname_,
-                                kopie_leser(jetzt, dateiname_),
-                                [&](const std::string& pfad) { return liste_pruefen(pfad, dateiname_); })) {
+                                kopie_leser(jetzt, dateiname_))) {
     for (const std::string& zeile : neue_eintraege(zeilen_von(stand_), zeilen_von(liste)))
       bestenzeile_eintragen(jetzt.liste, zeile);
     liste = jetzt.liste;

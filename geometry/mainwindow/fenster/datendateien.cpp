@@ -157,7 +157,7 @@ void TForm1::dateien_schreiben() {
         terme_stand_.fremde_kopie_lesen(lesen, "zirko.pti", [&andere](const std::string& pfad) {
           andere = {};
           return terme_laden(pfad, andere);
-        }, [](const std::string& pfad) { return datendatei_pruefen("zirko.pti", pfad); });
+        });
   }
   if (fremde_terme) {
     term_listen& listen = term_historien();
@@ -178,17 +178,14 @@ void TForm1::dateien_schreiben() {
     return szene_schreiben(pfad, zeichenaktion_aktiv());
   };
   std::string andere_szene;
-  const auto szene_pruefen = [](const std::string& pfad) {
-    return datendatei_pruefen("zirko.psi", pfad);
-  };
+  // Another run's construction that does not read is not kept beside: the save's check
+  // moves it aside first, as any unreadable file.
   const bool fremde_szene = szene_stand_.fremde_kopie_lesen(
-      lesen, "zirko.psi",
-      [&andere_szene, &szene_pruefen](const std::string& pfad) {
-        if (!szene_pruefen(pfad)) return false;
+      lesen, "zirko.psi", [&andere_szene](const std::string& pfad) {
+        if (!datendatei_pruefen("zirko.psi", pfad)) return false;
         andere_szene = pfad;
         return true;
-      },
-      szene_pruefen);
+      });
   if (!fremde_szene) {
     const std::string geschrieben = schreiben("zirko.psi", szene);
     if (!geschrieben.empty()) szene_stand_.merken(geschrieben);
