@@ -5,7 +5,7 @@
 #   -L/-LE    run only the tests with / without a matching ctest label, e.g. -L x11
 #   --stress  the tests on a busy machine: while stress-ng keeps every processor busy, the
 #             tests run once, then the scenarios (label x11) again and again until one
-#             fails, N times at most (-r N, default 3). Not part of CI: it takes long.
+#             fails, N times at most (-r N, default 3). CI leaves it out: it takes long.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -59,7 +59,7 @@ class datei_stand {
   datei_stempel stempel_;
 };
 
-// The local date and time as a name part of a file kept beside another:
+// The local date and time as a piece of the name of a file kept beside another:
 // "2026-12-13-221503".
 std::string zeitstempel_jetzt();
 

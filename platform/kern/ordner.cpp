@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 
 #include "platform/kern/datei_sicher.h"
+#include "platform/kern/datei_stand.h"
 #include "platform/kern/klang.h"
 #include "platform/kern/speicher_meldung.h"
 
@@ -516,12 +517,7 @@ void ordner_wurzeln_setzen(const std::string& dokumente, const std::string& cach
 void unlesbare_kopien_vergessen() { diese_sitzung() = sitzung{}; }
 
 std::string beiseite_legen(const std::string& pfad) {
-  char stempel[32];
-  const std::time_t jetzt = std::time(nullptr);
-  std::tm t{};
-  ::localtime_r(&jetzt, &t);
-  std::strftime(stempel, sizeof stempel, "%Y-%m-%d-%H%M%S", &t);
-  const std::string anfang = pfad + ".unlesbar-" + stempel;
+  const std::string anfang = pfad + ".unlesbar-" + zeitstempel_jetzt();
   if (umbenennen_eingespielt_gesperrt(fs::path(pfad).parent_path().string())) return {};
   for (int nummer = 1; nummer < 100; ++nummer) {
     const std::string neu = nummer == 1 ? anfang : anfang + "-" + std::to_string(nummer);

@@ -42,7 +42,7 @@ void maximum_setzen(QScrollBar& s, int maximum) { s.setMaximum(std::max(0, maxim
 }  // namespace
 
 void TForm1::FormResize() {
-  // The part of the sheet at the drawing's centre stays at its centre, whatever the new
+  // The spot of the sheet at the drawing's centre stays at its centre, whatever the new
   // size (maximising and back, a frame dragged): the scroll bars only keep their values,
   // so a range that had shrunk left the view at the sheet's left edge when it grew again.
   const QSize vorher = PaintBox->size();

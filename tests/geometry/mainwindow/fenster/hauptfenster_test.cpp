@@ -455,7 +455,7 @@ TEST_F(Hauptfenster, StatusPanelShowsALongTextWholeInItsTooltip) {
   EXPECT_EQ(f.fuss->panel(1)->toolTip().size(), 300);
 }
 
-// Whatever size the window takes (maximised and back, a frame dragged), the part of the
+// Whatever size the window takes (maximised and back, a frame dragged), the spot of the
 // world at the drawing's centre stays at its centre. Leaving the maximised state showed
 // the sheet's left edge instead: the scroll bars kept the values the small ranges had
 // clamped them to.
