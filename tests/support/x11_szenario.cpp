@@ -1119,27 +1119,32 @@ double text_treffer(const QImage& bild, const QString& wort) {
     QFont schrift(QStringLiteral("DejaVu Sans"));
     schrift.setPointSize(punkte);
     const QFontMetrics m(schrift);
-    QImage muster(m.horizontalAdvance(wort) + 2, m.height(), QImage::Format_RGB32);
-    muster.fill(Qt::white);
-    {
-      QPainter p(&muster);
-      p.setFont(schrift);
-      p.setPen(Qt::black);
-      p.drawText(1, m.ascent(), wort);
-    }
-    const auto zeichen = dunkel(muster);
-    const int mw = muster.width(), mh = muster.height();
-    for (int y = 0; y + mh <= bild.height(); ++y)
-      for (int x = 0; x + mw <= bild.width(); ++x) {
-        int gleich = 0, tinte = 0;
-        for (int j = 0; j < mh; ++j)
-          for (int i = 0; i < mw; ++i) {
-            const bool a = zeichen[j][i], b = feld[y + j][x + i];
-            tinte += a || b;
-            gleich += a && b;
-          }
-        if (tinte > 0) bestes = std::max(bestes, static_cast<double>(gleich) / tinte);
+    // The programs place glyphs at fractional positions too (a centred line starts half a
+    // pixel in when the room left over is odd), and a glyph between two pixels is lighter
+    // and wider than one on the grid: the word is tried at quarter steps.
+    for (double anteil : {0.0, 0.25, 0.5, 0.75}) {
+      QImage muster(m.horizontalAdvance(wort) + 3, m.height(), QImage::Format_RGB32);
+      muster.fill(Qt::white);
+      {
+        QPainter p(&muster);
+        p.setFont(schrift);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(1 + anteil, m.ascent()), wort);
       }
+      const auto zeichen = dunkel(muster);
+      const int mw = muster.width(), mh = muster.height();
+      for (int y = 0; y + mh <= bild.height(); ++y)
+        for (int x = 0; x + mw <= bild.width(); ++x) {
+          int gleich = 0, tinte = 0;
+          for (int j = 0; j < mh; ++j)
+            for (int i = 0; i < mw; ++i) {
+              const bool a = zeichen[j][i], b = feld[y + j][x + i];
+              tinte += a || b;
+              gleich += a && b;
+            }
+          if (tinte > 0) bestes = std::max(bestes, static_cast<double>(gleich) / tinte);
+        }
+    }
   }
   return bestes;
 }

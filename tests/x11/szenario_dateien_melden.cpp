@@ -4,6 +4,9 @@
 // it ends.
 #include <X11/keysym.h>
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +19,29 @@ using namespace x11_szenario;
 namespace fs = std::filesystem;
 
 class dateien_melden : public szenario_test {};
+
+// A notice centres its lines, so a line starts half a pixel in whenever the room left over
+// is odd, and its glyphs fall between pixels. The word is still found there; another word
+// is not.
+TEST(text_treffer, findet_ein_wort_auch_zwischen_zwei_pixeln) {
+  text_treffer(QImage(1, 1, QImage::Format_RGB32), "x");  // brings up the painting
+  for (int achtel = 0; achtel < 8; ++achtel) {
+    const double anteil = achtel / 8.0;
+    SCOPED_TRACE(anteil);
+    QImage bild(260, 30, QImage::Format_RGB32);
+    bild.fill(QColor(0xef, 0xef, 0xef));
+    {
+      QFont schrift(QStringLiteral("DejaVu Sans"));
+      schrift.setPointSize(9);
+      QPainter p(&bild);
+      p.setFont(schrift);
+      p.setPen(Qt::black);
+      p.drawText(QPointF(10 + anteil, 20), QStringLiteral("besten.dat war nicht lesbar und"));
+    }
+    EXPECT_GT(text_treffer(bild, "lesbar"), 0.8);
+    EXPECT_LT(text_treffer(bild, "lesen"), 0.7);
+  }
+}
 
 // A window of `p` that is none of `bekannt`, answered with Return once a click on its
 // text has given it the keyboard.
@@ -43,7 +69,7 @@ TEST_F(dateien_melden, kfx_zeigt_eine_unlesbare_bestenliste_beim_start) {
   s.titel = "Datei-Lesefehler";
   const fenster_info notiz = kfx.warte_auf_fenster(s);
   b.warte_bis("die Meldung sagt \"nicht lesbar\"",
-              [&] { return text_treffer(b.bild(notiz), "lesbar") > 0.9; });
+              [&] { return text_treffer(b.bild(notiz), "lesbar") > 0.8; });
   neues_fenster_bestaetigen(b, kfx, {}, "Datei-Lesefehler");
 
   bool beiseite = false;
