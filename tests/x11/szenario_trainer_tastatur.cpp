@@ -11,11 +11,14 @@ namespace {
 using namespace x11_szenario;
 
 // kfx: the Stop button of the main window and the lane; in the settings window the range
-// "0 ... 100", over which a task falls slowly enough to watch its first lines.
+// "-100 ... 100", the one range that keeps the whole tick: its task falls a pixel per tick,
+// not a quarter of it as over "0 ... 100". Between the task's first line and the Stop press
+// the scenario has to see the task, press Stop and find the notice; on a loaded machine
+// that took longer than a fast task needs to fall below where the notice opens.
 const QPoint kfx_stop{60, 254};
 const QRect kfx_bahn(122, 10, 282, 420);
-const QRect kfx_raum_0_100(172, 50, 90, 14);
-const QRect kfx_raum_0_100_punkt(172, 50, 14, 14);
+const QRect kfx_raum_langsam(172, 106, 90, 14);
+const QRect kfx_raum_langsam_punkt(172, 106, 14, 14);
 
 // The right end of everything drawn in `bereich` (what is not white), -1 when it is empty:
 // the falling task and the answer typed behind it.
@@ -42,9 +45,9 @@ TEST_F(trainer_tastatur_szenario, kfx_antwort_gleich_nach_enter_auf_der_stop_mel
     return b.pixel(einstellungen, kfx_einstellungen_ort::plus_flaeche) ==
            kfx_einstellungen_ort::knopf_unten;
   });
-  b.klicken(einstellungen, kfx_raum_0_100.center());
-  b.warte_bis("\"0 ... 100\" ist gew\u00e4hlt",
-              [&] { return haken_gesetzt(b.bild(einstellungen), kfx_raum_0_100_punkt); });
+  b.klicken(einstellungen, kfx_raum_langsam.center());
+  b.warte_bis("\"-100 ... 100\" ist gew\u00e4hlt",
+              [&] { return haken_gesetzt(b.bild(einstellungen), kfx_raum_langsam_punkt); });
   b.aktivieren(haupt);
   b.warte_bis_aktiv(haupt);
 
