@@ -259,22 +259,22 @@ TEST_F(installiert_szenario, jedes_fenster_liegt_auch_auf_kleinem_bildschirm_gan
   struct fall {
     const char* programm;
     const char* titel;
+    // The main window's client area at least, in logical pixels: smaller than the main
+    // window's, larger than zirko's start screen and the trainers' other window.
+    QSize haupt;
     std::size_t fenster;  // top-level windows at the start, once zirko's start screen went
-    const char* skalierung;
+    int skalierung;
     ort haupt_ort;
-    // Only the title bar and the top-left corner: kfxminis's main window keeps its designed
-    // height on the X server for now (fitted on the headless platform; open point).
-    bool nur_titel = false;
   };
   const std::vector<fall> faelle = {
-      {"zirko", "Zanvo Geometrie", 1, "1", ort::egal},
-      {"kfx", "Quizzano", 2, "1", ort::client_rechts_der_mitte},
-      {"kfxminis", "QUIZZANO FOR KIDS", 2, "1", ort::client_rechts_der_mitte},
-      {"kalkulixo", "Kalkulo II/XL2", 1, "1", ort::egal},
-      {"zirko", "Zanvo Geometrie", 1, "2", ort::egal},
-      {"kfx", "Quizzano", 2, "2", ort::egal},
-      {"kfxminis", "QUIZZANO FOR KIDS", 2, "2", ort::egal, true},
-      {"kalkulixo", "Kalkulo II/XL2", 1, "2", ort::egal},
+      {"zirko", "Zanvo Geometrie", {800, 500}, 1, 1, ort::egal},
+      {"kfx", "Quizzano", {470, 390}, 2, 1, ort::client_rechts_der_mitte},
+      {"kfxminis", "QUIZZANO FOR KIDS", {600, 500}, 2, 1, ort::client_rechts_der_mitte},
+      {"kalkulixo", "Kalkulo II/XL2", {400, 200}, 1, 1, ort::egal},
+      {"zirko", "Zanvo Geometrie", {800, 500}, 1, 2, ort::egal},
+      {"kfx", "Quizzano", {470, 390}, 2, 2, ort::egal},
+      {"kfxminis", "QUIZZANO FOR KIDS", {600, 500}, 2, 2, ort::egal},
+      {"kalkulixo", "Kalkulo II/XL2", {400, 200}, 1, 2, ort::egal},
   };
   const QSize schirm_echt = schirm().groesse();
   auto mitte = [schirm_echt](const QRect& r) {
@@ -284,14 +284,15 @@ TEST_F(installiert_szenario, jedes_fenster_liegt_auch_auf_kleinem_bildschirm_gan
   const QRect ganz(QPoint(0, 0), schirm_echt);
   for (const fall& f : faelle) {
     const std::string name = f.programm;
-    SCOPED_TRACE(name + " bei Skalierung " + f.skalierung);
+    SCOPED_TRACE(name + " bei Skalierung " + std::to_string(f.skalierung));
     heimordner heim;
     const fs::path arbeitsordner = heim.pfad() / "irgendwo";
     fs::create_directories(arbeitsordner);
-    installiert p(b, name, heim, arbeitsordner, {{"QT_SCALE_FACTOR", f.skalierung}});
+    installiert p(b, name, heim, arbeitsordner,
+                  {{"QT_SCALE_FACTOR", std::to_string(f.skalierung)}});
     suche s;
     s.titel_enthaelt = f.titel;
-    s.mindestgroesse = {300, 200};
+    s.mindestgroesse = f.haupt * f.skalierung;
     fenster_info haupt = p.warte_auf_fenster(s);
     b.warte_bis(name + ": " + std::to_string(f.fenster) + " Fenster offen",
                 [&] { return p.fenster_ids().size() == f.fenster; });
@@ -306,8 +307,7 @@ TEST_F(installiert_szenario, jedes_fenster_liegt_auch_auf_kleinem_bildschirm_gan
         // past a screen edge).
         const QRect pruefen =
             !i ? QRect()
-               : QRect(QPoint(i->client.left(), i->rahmen.top()),
-                       f.nur_titel ? i->client.topRight() : i->client.bottomRight());
+               : QRect(QPoint(i->client.left(), i->rahmen.top()), i->client.bottomRight());
         if (i && !ganz.contains(pruefen))
           draussen += " »" + i->titel + "« " + std::to_string(i->rahmen.x()) + "," +
                       std::to_string(i->rahmen.y()) + " " + std::to_string(i->rahmen.width()) +
@@ -325,6 +325,88 @@ TEST_F(installiert_szenario, jedes_fenster_liegt_auch_auf_kleinem_bildschirm_gan
     }
 
   }
+}
+
+// zirko at 200 % (1920 x 1080 physical, 960 x 540 logical pixels) on the X server, used
+// with the pointer: a menu of the main window opened with a click hangs below its title on
+// the screen, and a click on its entry does what the entry says. The long menu "Zeichnen"
+// (nearly as tall as the screen) lies on the screen too.
+TEST_F(installiert_szenario, zirko_bei_200_prozent_menue_mit_der_maus) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  const fs::path arbeitsordner = heim.pfad() / "irgendwo";
+  fs::create_directories(arbeitsordner);
+  installiert p(b, "zirko", heim, arbeitsordner, {{"QT_SCALE_FACTOR", "2"}});
+  suche s;
+  s.titel_enthaelt = "Zanvo Geometrie";
+  s.mindestgroesse = {1200, 700};  // the start screen, of the same title, is smaller
+  fenster_info haupt = p.warte_auf_fenster(s);
+  b.warte_bis("Startbild geschlossen", [&] { return p.fenster_ids().size() == 1; });
+  b.warte_bis_aktiv(haupt);
+  b.warte_bis_verarbeitet(haupt);
+  haupt = b.aktualisiert(haupt);
+  const QRect ganz(QPoint(0, 0), b.groesse());
+  ASSERT_TRUE(ganz.contains(QRect(QPoint(haupt.client.left(), haupt.rahmen.top()),
+                                  haupt.client.bottomRight())))
+      << "Hauptfenster nicht ganz auf dem Bildschirm: " << b.bild_speichern(b.bild(), "start");
+
+  // The part of the screen below the menu bar that differs from `vorher`: the open menu.
+  const int unter_der_leiste = haupt.client.top() + 2 * 18;
+  auto anders = [&](const QImage& vorher, const QImage& jetzt) {
+    QRect r;
+    for (int y = unter_der_leiste; y < jetzt.height(); ++y)
+      for (int x = 0; x < jetzt.width(); ++x)
+        if (jetzt.pixel(x, y) != vorher.pixel(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+  };
+  // Opens the menu whose title lies at `titel` (client coordinates) with a click; returns
+  // its place on the screen once it is drawn whole.
+  auto menue_oeffnen = [&](QPoint titel, const std::string& name) {
+    b.warte_bis_ruhig(haupt);
+    const QImage vorher = b.bild();
+    b.klicken(haupt, titel);
+    QRect menue, zuletzt;
+    b.warte_bis("Menü \"" + name + "\" offen", [&] {
+      zuletzt = menue;
+      menue = anders(vorher, b.bild());
+      return menue.height() > 40 && menue == zuletzt;
+    });
+    return menue;
+  };
+
+  // "Datei" > "Szene speichern", the menu's first entry: the save dialog.
+  const QRect datei = menue_oeffnen({2 * 25, 2 * 9}, "Datei");
+  const std::string datei_bild = b.bild_speichern(b.bild(), "datei_offen");
+  EXPECT_TRUE(ganz.contains(datei)) << datei_bild;
+  EXPECT_LE(datei.top(), unter_der_leiste + 4) << "nicht unter seinem Titel: " << datei_bild;
+  EXPECT_LT(datei.left(), haupt.client.left() + 2 * 25) << datei_bild;
+  const QPoint erster_eintrag(datei.left() + 60, datei.top() + 2 * 12);
+  const QRect zeile(erster_eintrag - QPoint(40, 8), QSize(80, 16));
+  const QImage offen = b.bild(zeile);
+  b.zeiger_bewegen(erster_eintrag);
+  b.warte_bis("\"Szene speichern\" unter dem Zeiger hervorgehoben",
+              [&] { return b.bild(zeile) != offen; });
+  b.klicken(haupt, erster_eintrag - haupt.client.topLeft());
+  suche speichern;
+  speichern.titel = "Szene auf Datentr\u00e4ger speichern";
+  fenster_info dialog = p.warte_auf_fenster(speichern);
+  b.warte_bis_verarbeitet(dialog);
+  dialog = b.aktualisiert(dialog);
+  const std::string speichern_bild = b.bild_speichern(b.bild(), "speichern");
+  EXPECT_TRUE(ganz.contains(QRect(QPoint(dialog.client.left(), dialog.rahmen.top()),
+                                  dialog.client.bottomRight())))
+      << speichern_bild;
+  b.schliessen_anfordern(dialog);
+  b.warte_bis_fenster_weg(dialog);
+  b.warte_bis_aktiv(haupt);
+  b.warte_bis_verarbeitet(haupt);
+
+  // "Zeichnen", nearly as tall as the screen: on the screen whole.
+  const QRect zeichnen = menue_oeffnen({2 * 162, 2 * 9}, "Zeichnen");
+  const std::string zeichnen_bild = b.bild_speichern(b.bild(), "zeichnen_offen");
+  EXPECT_TRUE(ganz.contains(zeichnen)) << zeichnen_bild;
+  EXPECT_LE(zeichnen.top(), unter_der_leiste + 4) << zeichnen_bild;
+  b.taste(XK_Escape);
 }
 
 }  // namespace
