@@ -16,6 +16,10 @@
 // into a staging construction (parse and registration, no redraw). The 4K row redraws the
 // 100-object scene on a 3840 x 2160 screen (drawing bitmap 15136 x 8152).
 //
+// Thread rows: the full redraw of the generated 1,000- and 10,000-object scenes with 2, 4
+// and 8 threads for the erase, the bands of shapes and labels and the reduction, wall time
+// against the CPU time of the whole process.
+//
 // The scene has every kind that can be drawn so far; intersection points, bisectors,
 // mirror points, curves, angle rays and angle lines join it as they gain their drawing.
 #include <benchmark/benchmark.h>
