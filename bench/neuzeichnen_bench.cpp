@@ -16,6 +16,10 @@
 // into a staging construction (parse and registration, no redraw). The 4K row redraws the
 // 100-object scene on a 3840 x 2160 screen (drawing bitmap 15136 x 8152).
 //
+// Thread rows: the full redraw of the generated 1,000- and 10,000-object scenes with 2, 4
+// and 8 threads for the erase, the bands of shapes and labels and the reduction, wall time
+// against the CPU time of the whole process.
+//
 // The scene has every kind that can be drawn so far; intersection points, bisectors,
 // mirror points, curves, angle rays and angle lines join it as they gain their drawing.
 #include <benchmark/benchmark.h>
@@ -339,7 +343,15 @@ void BM_Neuzeichnen(benchmark::State& state) {
   state.counters["peak_mb"] = spitzenspeicher_mb();
   zeichenflaeche().faeden = 0;
 }
-BENCHMARK(BM_Neuzeichnen)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Neuzeichnen)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The reduction alone, by thread count (0: the redraw's choice).
 void BM_BildVerkleinern(benchmark::State& state) {
@@ -381,6 +393,31 @@ void BM_Skala(benchmark::State& state) {
 }
 BENCHMARK(BM_Skala)->RangeMultiplier(10)->Range(10, 10000)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The thread count of the redraw's bands (erase, shapes and labels, reduction) on the
+// generated scene of `range(0)` objects: `range(1)` threads (0: the redraw's own choice).
+// Wall time per redraw against the CPU time of the whole process, so that a count that
+// buys little speed for much CPU shows as such.
+void BM_Faeden(benchmark::State& state) {
+  szene_erzeugen(static_cast<int>(state.range(0)));
+  zeichenflaeche().faeden = static_cast<unsigned>(state.range(1));
+  neuzeichnen();
+  stufenzeiten summe;
+  for (auto _ : state) summe.addieren(neuzeichnen_in_stufen());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["objects"] = static_cast<double>(objektzahl());
+  state.counters["threads"] = verkleinern_faeden(zeichenflaeche().schirm_bitmap.height());
+  state.counters["ms_redraw"] = summe.gesamt() / n;
+  state.counters["ms_erase"] = summe.loeschen / n;
+  state.counters["ms_objects"] = summe.objekte / n;
+  state.counters["ms_reduction"] = summe.reduktion / n;
+  zeichenflaeche().faeden = 0;
+}
+BENCHMARK(BM_Faeden)
+    ->ArgsProduct({{1000, 10000}, {2, 4, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // Reading the generated scene of `range(0)` objects from its file bytes into a staging

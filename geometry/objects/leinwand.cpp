@@ -354,6 +354,16 @@ void leinwand::ring(double mx, double my, double radius, double halbe_breite,
       {auftragsart::ring, mx, my, radius, halbe_breite, 0, wert, my - aussen, my + aussen});
 }
 
+void leinwand::kasten(int x0, int y0, int x1, int y1, std::uint32_t wert) {
+  if (!verteiler_) {
+    kasten_fuellen(ziel_von(*bild_), x0, y0, x1, y1, wert);
+    return;
+  }
+  auftraege_.push_back({auftragsart::kasten, static_cast<double>(x0), static_cast<double>(y0),
+                        static_cast<double>(x1), static_cast<double>(y1), 0, wert,
+                        static_cast<double>(y0), static_cast<double>(y1)});
+}
+
 // The cell's runs in rows erste_zeile .. hoehe-1 of the target, its top-left corner at
 // (x, y).
 void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z) {
@@ -377,6 +387,10 @@ void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
     case auftragsart::text:
       zelle_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), *s.zelle);
       break;
+    case auftragsart::kasten:
+      kasten_fuellen(ziel, static_cast<int>(s.a), static_cast<int>(s.b), static_cast<int>(s.c),
+                     static_cast<int>(s.d), s.wert);
+      break;
   }
 }
 
@@ -391,8 +405,8 @@ void leinwand::sammeln_beenden() {
   verteiler_ = nullptr;
 }
 
-// Bands of 128 rows: some thirty on a full-screen bitmap, enough to keep four threads
-// busy to the end, few enough that passing over every shape once per band costs little.
+// Bands of 128 rows: some thirty on a full-screen bitmap, enough to keep the threads busy
+// to the end.
 void leinwand::gesammelte_zeichnen() {
   if (auftraege_.empty()) return;
   if (!bild_ || !verteiler_) {
@@ -411,11 +425,34 @@ void leinwand::gesammelte_zeichnen() {
     auftraege_.clear();
     return;
   }
+  // Each band visits only the shapes that reach into it (a scene of many small shapes
+  // would otherwise pass over all of them once per band): a shape's rows have their
+  // centres in [oben, unten], so they lie in the bands of oben .. unten.
+  const int baender = (ganz.hoehe + band - 1) / band;
+  const auto band_von = [&](double y, int sonst) {
+    if (std::isnan(y)) return sonst;
+    return static_cast<int>(std::clamp(std::floor(y / band), 0.0, baender - 1.0));
+  };
+  band_anfang_.assign(static_cast<std::size_t>(baender) + 1, 0);
+  for (const spanauftrag& s : auftraege_) {
+    const int b1 = band_von(s.unten, baender - 1);
+    for (int b = band_von(s.oben, 0); b <= b1; ++b) ++band_anfang_[static_cast<std::size_t>(b) + 1];
+  }
+  for (std::size_t b = 1; b < band_anfang_.size(); ++b) band_anfang_[b] += band_anfang_[b - 1];
+  band_auftraege_.resize(band_anfang_.back());
+  {
+    std::vector<std::uint32_t> frei(band_anfang_.begin(), band_anfang_.end() - 1);
+    for (std::size_t i = 0; i < auftraege_.size(); ++i) {
+      const spanauftrag& s = auftraege_[i];
+      const int b1 = band_von(s.unten, baender - 1);
+      for (int b = band_von(s.oben, 0); b <= b1; ++b)
+        band_auftraege_[frei[static_cast<std::size_t>(b)]++] = static_cast<std::uint32_t>(i);
+    }
+  }
   struct auftrag {
     const spanziel* bitmap;
-    const std::vector<spanauftrag>* liste;
-  } arbeit{&ganz, &auftraege_};
-  const int baender = (ganz.hoehe + band - 1) / band;
+    const leinwand* l;
+  } arbeit{&ganz, this};
   verteiler_(
       baender,
       [](void* daten, int b) {
@@ -423,13 +460,10 @@ void leinwand::gesammelte_zeichnen() {
         spanziel ziel = *a.bitmap;
         ziel.erste_zeile = b * band;
         ziel.hoehe = std::min(ziel.erste_zeile + band, a.bitmap->hoehe);
-        // Rows whose centres lie in the band: a shape ending above or starting below it
-        // has none there.
-        const double von = ziel.erste_zeile, bis = ziel.hoehe;
-        for (const spanauftrag& s : *a.liste) {
-          if (s.unten < von || s.oben > bis) continue;
-          auftrag_ausfuehren(ziel, s);
-        }
+        const std::size_t von = a.l->band_anfang_[static_cast<std::size_t>(b)];
+        const std::size_t bis = a.l->band_anfang_[static_cast<std::size_t>(b) + 1];
+        for (std::size_t k = von; k < bis; ++k)
+          auftrag_ausfuehren(ziel, a.l->auftraege_[a.l->band_auftraege_[k]]);
       },
       &arbeit);
   auftraege_.clear();
@@ -559,10 +593,11 @@ void leinwand::rechteck(int x1, int y1, int x2, int y2) {
     // union of the sides' capsules.
     const double l = std::min(x1, x2), r = std::max(x1, x2);
     const double o = std::min(y1, y2), u = std::max(y1, y2);
-    if (pinsel_voll_) {
-      const std::uint32_t innen = pixelwert(pinsel_farbe_);
-      for (double y = o + 0.5; y < u; y += 1) kapsel(l, y, r, y, 0.5, innen);
-    }
+    // The fill: in each row o .. u-1, the pixels whose centres lie within half a pixel
+    // of the row's centre line from l to r, columns l-1 .. r.
+    if (pinsel_voll_)
+      kasten(static_cast<int>(l) - 1, static_cast<int>(o), static_cast<int>(r) + 1,
+             static_cast<int>(u), pixelwert(pinsel_farbe_));
     const std::array<QPointF, 5> ecken = {QPointF(l, o), QPointF(r, o), QPointF(r, u),
                                           QPointF(l, u), QPointF(l, o)};
     kapseln_entlang(ecken, 0);

@@ -190,6 +190,7 @@ class leinwand {
   bool eigenes_raster() const;
   void kapsel(double x1, double y1, double x2, double y2, double radius, std::uint32_t wert);
   void ring(double mx, double my, double radius, double halbe_breite, std::uint32_t wert);
+  void kasten(int x0, int y0, int x1, int y1, std::uint32_t wert);
   void gesammelte_zeichnen();
   bool text_aus_vorrat(int x, int y, std::string_view text);
   void kapseln_entlang(std::span<const QPointF> punkte, double versatz);
@@ -271,11 +272,11 @@ class leinwand {
 
  private:
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.
-  enum class auftragsart : std::uint8_t { kapsel, ring, text };
+  enum class auftragsart : std::uint8_t { kapsel, ring, text, kasten };
   struct spanauftrag {
     auftragsart art = auftragsart::kapsel;
     double a = 0, b = 0, c = 0, d = 0, e = 0;  // kapsel: x1 y1 x2 y2 radius; ring: mx my r h;
-                                               // text: x y
+                                               // text: x y; kasten: x0 y0 x1 y1
     std::uint32_t wert = 0;
     double oben = 0, unten = 0;
     const textzelle* zelle = nullptr;
@@ -283,6 +284,9 @@ class leinwand {
   static void auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s);
   bandverteiler verteiler_ = nullptr;
   std::vector<spanauftrag> auftraege_;
+  // Per band, the collected shapes that reach into it, in drawing order: band b's are
+  // band_auftraege_[band_anfang_[b] .. band_anfang_[b+1]-1].
+  std::vector<std::uint32_t> band_anfang_, band_auftraege_;
 
   // Scratch of the huge-ellipse path, reused between calls.
   std::vector<double> winkel_;

@@ -110,6 +110,15 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
   }
 }
 
+void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {
+  const int von = std::max(x0, 0), bis = std::min(x1, ziel.breite);
+  if (von >= bis) return;
+  for (int y = std::max(y0, ziel.erste_zeile), ende = std::min(y1, ziel.hoehe); y < ende; ++y) {
+    std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(y) * ziel.zeilenlaenge;
+    std::fill(zeile + von, zeile + bis, wert);
+  }
+}
+
 void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,
                   std::uint32_t wert) {
   const double aussen = radius + halbe_breite, innen = radius - halbe_breite;

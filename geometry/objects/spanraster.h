@@ -28,6 +28,9 @@ struct spanziel {
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
                     double radius, std::uint32_t wert);
 
+// Columns x0 .. x1-1 of rows y0 .. y1-1.
+void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert);
+
 // The set of pixels whose centre lies at a distance between `radius - halbe_breite` and
 // `radius + halbe_breite` from (mx, my); a full disk when the inner bound is not positive.
 void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,

@@ -102,7 +102,7 @@ void fadenpool::ausfuehren(int baender, unsigned faeden, aufruf_t aufruf, void* 
 
 fadenpool& zeichen_pool() {
   // Never destroyed: a redraw may still run while static objects go at the program's end.
-  static fadenpool* pool = new fadenpool(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1);
+  static fadenpool* pool = new fadenpool(std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1);
   return *pool;
 }
 

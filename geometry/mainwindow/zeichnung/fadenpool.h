@@ -64,8 +64,9 @@ class fadenpool {
   std::atomic<int> erledigt_{0};
 };
 
-// The redraw's pool: as many helpers as the machine has cores beyond the first, at most 3.
-// Global because its threads are started once for the run, not per redraw.
+// The redraw's pool: as many helpers as the machine has cores beyond the first, at most 7.
+// How many of them a job uses is the caller's choice; those left out sleep. Global because
+// its threads are started once for the run, not per redraw.
 fadenpool& zeichen_pool();
 
 namespace detail {

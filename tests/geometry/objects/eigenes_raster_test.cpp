@@ -261,6 +261,13 @@ TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
       l.stift_setzen(0x804000 + static_cast<farbwert>(k), 2 * (1 + k % 6), 1 + k % 5);
       l.linie(-50 + x, 1100 - y, 650 - x, -60 + y);  // crosses every band, beyond the edges
       l.linie(x, y, x + 40, y + 300.5);
+      // Ends far outside: clipped before filling, the same pixels in every band.
+      l.linie(-1e9, 3e8 + y, 1e9, -3e8 + 2 * y);
+      // A flat capsule across a band edge (rows 128 and 256 begin the next band).
+      l.linie(20 + x, 128 + 128 * (k % 2) - 0.5 * (k % 3), 300 + x, 128 + 128 * (k % 2));
+      // A filled box (a point's square) across a band edge.
+      l.pinsel_setzen(0x00C000 + static_cast<farbwert>(k));
+      l.rechteck(static_cast<int>(x), 120 + 128 * (k % 3), static_cast<int>(x) + 24, 144 + k);
       l.pinsel_leeren();
       l.ellipse(300 - 2 * x, 500 - y, 300 + 2 * x, 500 + y);
       if (k % 7 == 3) {
