@@ -25,15 +25,15 @@ dreieck_konstruktion_zustand& dreieck_zustand() {
 namespace {
 
 // The list windows of the kinds made here.
-constexpr std::string_view punktliste = "TForm15";
-constexpr std::string_view mittelpunktliste = "TForm16";
-constexpr std::string_view lotfusspunktliste = "TForm17";
-constexpr std::string_view schnittpunktliste = "TForm18";
-constexpr std::string_view streckenliste = "TForm20";
-constexpr std::string_view mittelsenkrechtenliste = "TForm23";
-constexpr std::string_view lotstreckenliste = "TForm24";
-constexpr std::string_view winkelhalbierendenliste = "TForm27";
-constexpr std::string_view kreisliste = "TForm30";
+constexpr std::string_view punktliste = fenstername<TPunkt>;
+constexpr std::string_view mittelpunktliste = fenstername<TMittelpunkt>;
+constexpr std::string_view lotfusspunktliste = fenstername<TLotfusspunkt>;
+constexpr std::string_view schnittpunktliste = fenstername<TSchnittpunkt>;
+constexpr std::string_view streckenliste = fenstername<TStrecke>;
+constexpr std::string_view mittelsenkrechtenliste = fenstername<TMittelsenkrechte>;
+constexpr std::string_view lotstreckenliste = fenstername<TLotStrecke>;
+constexpr std::string_view winkelhalbierendenliste = fenstername<TWinkelhalbierende2>;
+constexpr std::string_view kreisliste = fenstername<TKreis>;
 
 void liste(const dreieck_konstruktion_wirt& w, std::string_view klasse) {
   if (w.listenfenster_aktualisieren) w.listenfenster_aktualisieren(klasse);

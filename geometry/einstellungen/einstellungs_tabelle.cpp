@@ -116,18 +116,6 @@ class tabelle_bau {
 
 // --- Generators of the repeated records ------------------------------------------------
 
-struct linien_farben {
-  farbwert start;
-  farbwert eingebaut;
-  farbwert zeile;
-};
-
-// Why a kind's record has no stored lines from its row: they are written by hand below.
-enum eigene_zeilen {
-  rahmen_und_lage,   // text element and displays: frame and placement around the box lines
-  verbindungslinie,  // the mirror point: its connecting line follows the point's lines
-};
-
 // The stored lines of the settings record `satz` of one object kind, one form per family of
 // records; the kinds table (objektarten_tabelle.h) names the form and its arguments.
 template <auto satz>
@@ -544,7 +532,7 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   // Colours of the user interface; 0xFF000005 is the system's window background.
   t.feld(FELD(fokusfarbe)).start(0xFCFDDBu).farbe(259, 0xFCFDDBu);
   t.feld(FELD(feldfarbe)).start(0xFF000005u).farbe(260, 0xFF000005u);
-  t.feld(FELD(farbe_ungenutzt)).start(0xD2D2D2u).farbe(261, 0xD2D2D2u);
+  t.feld(FELD(farbe_ungenutzt)).start(0xD2D2D2u).farbe(letzte_feste_zeile, 0xD2D2D2u);
   t.feld(FELD(listenzeilen_farben[0])).start(0xE7E6DCu);
   t.feld(FELD(listenzeilen_farben[1])).start(0xFFFFFFu);
 
@@ -556,7 +544,7 @@ std::vector<einstellungs_zeile> tabelle_bauen() {
   // The regular records of the object kinds, from their rows.
   tabelle_bau arten;
 #define ZIRKO_SATZZEILEN(klasse, liste, buchstabe, zeichen, code, wert, letzte, rang, rechner, \
-                         entfernen, suchen, typ, feld, zeilen)                              \
+                         entfernen, suchen, typ, feld, zeilen, ...)                            \
   satzzeilen<&einstellungen_zustand::feld>{arten}.zeilen;
   ZIRKO_OBJEKTARTEN(ZIRKO_SATZZEILEN)
 #undef ZIRKO_SATZZEILEN
@@ -575,15 +563,16 @@ const std::vector<einstellungs_zeile>& einstellungs_tabelle() {
 }
 
 const einstellungs_zeile* einstellungs_zeile_zu(int zeile) {
-  static const std::array<const einstellungs_zeile*, 262> index = [] {
-    std::array<const einstellungs_zeile*, 262> ix{};
+  using zeilenindex = std::array<const einstellungs_zeile*, einstellungs_zeilenzahl + 1>;
+  static const zeilenindex index = [] {
+    zeilenindex ix{};
     for (const auto& r : einstellungs_tabelle()) {
       const int n = zeilennummer(r);
-      if (n >= 2 && n <= 261) ix[static_cast<std::size_t>(n)] = &r;
+      if (n >= 2 && n <= einstellungs_zeilenzahl) ix[static_cast<std::size_t>(n)] = &r;
     }
     return ix;
   }();
-  if (zeile < 2 || zeile > 261) return nullptr;
+  if (zeile < 2 || zeile > einstellungs_zeilenzahl) return nullptr;
   return index[static_cast<std::size_t>(zeile)];
 }
 

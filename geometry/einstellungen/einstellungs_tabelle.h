@@ -7,6 +7,7 @@
 //
 // Rows that have a line appear in ascending line order, and every built-in or line default
 // that is computed from other values comes after the rows it reads.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -41,6 +42,48 @@ enum class sonderzeile : std::uint8_t {
   punkt_text,       // kept as text when it reads as a real from -1500 to 1500, else "1.0"
 };
 
+// --- The length of the settings file --------------------------------------------------
+// The file holds its lines up to the table's highest line, and that line follows from the
+// table: the highest line written by hand (the user interface's colours close today's
+// file) or the last line of a kind's record (objektarten_tabelle.h), whichever is later.
+// A kind added with a record of its own takes the lines after the end, so a file of an
+// older build still reads line for line.
+inline constexpr int letzte_feste_zeile = 261;
+
+// The colours of a regular line record: start value, built-in and line default.
+struct linien_farben {
+  farbwert start;
+  farbwert eingebaut;
+  farbwert zeile;
+};
+
+// Why a kind's record has no stored lines from its row: they are written by hand in
+// einstellungs_tabelle.cpp, below `letzte_feste_zeile`.
+enum eigene_zeilen {
+  rahmen_und_lage,   // text element and displays: frame and placement around the box lines
+  verbindungslinie,  // the mirror point: its connecting line follows the point's lines
+};
+
+// The last line of the record `Satz` a row's record column gives; 0 for a record written
+// by hand. Each form counts the lines its namesake in einstellungs_tabelle.cpp writes.
+template <class Satz>
+struct satz_ende {
+  static constexpr int punkt_satz(int zeile, std::int32_t, std::int32_t, farbwert, bool) {
+    return zeile + 5;
+  }
+  static constexpr int linien_satz(int zeile, linien_farben, bool = false, bool = false) {
+    return zeile + (requires(Satz s) { s.winkel_sichtbar; } ? 5 : 4);
+  }
+  static constexpr int von_hand(eigene_zeilen) { return 0; }
+};
+
+#define ZIRKO_SATZ_ENDE(klasse, liste, buchstabe, zeichen, code, wert, letzte, rang, rechner, \
+                        entfernen, suchen, typ, feld, zeilen, ...)                            \
+  , satz_ende<typ>::zeilen
+inline constexpr int einstellungs_zeilenzahl =
+    std::max({letzte_feste_zeile ZIRKO_OBJEKTARTEN(ZIRKO_SATZ_ENDE)});
+#undef ZIRKO_SATZ_ENDE
+
 template <class T>
 using einstellungs_zugriff = T& (*)(einstellungen_zustand&);
 template <class T>
@@ -73,7 +116,7 @@ struct einstellung {
   vorgabe<T> start;
   vorgabe<T> eingebaut;
 
-  int zeile = 0;  // 2 to 261; 0: not saved
+  int zeile = 0;  // 2 to einstellungs_zeilenzahl; 0: not saved
   zeilenform form = zeilenform::keine;
   int breite = 0;  // characters the reader takes; 0: the whole line
   double min = 0;  // accepted range of integers and reals, both ends included
@@ -96,7 +139,8 @@ using einstellungs_zeile =
 
 const std::vector<einstellungs_zeile>& einstellungs_tabelle();
 
-// The row of a settings line from 2 to 261; nullptr for any other number.
+// The row of a settings line from 2 to `einstellungs_zeilenzahl`; nullptr for any other
+// number.
 const einstellungs_zeile* einstellungs_zeile_zu(int zeile);
 
 inline int zeilennummer(const einstellungs_zeile& r) {

@@ -32,7 +32,7 @@ std::optional<std::size_t>& lesefehler_nach() {
 
 // --- Lines ---------------------------------------------------------------------------
 
-// At most 261 lines; nothing after them is looked at. False on any error (missing,
+// At most `ini_zeilenzahl` lines; nothing after them is looked at. False on any error (missing,
 // unreadable, a failing close), with the lines read before it in `zeilen`.
 bool zeilen_lesen(zeilen_leser& leser, std::vector<std::string>& zeilen) {
   std::string zeile;
@@ -179,8 +179,8 @@ void zeile_lesen(const einstellung<T>& e, std::string_view roh, einstellungen_zu
   }
 }
 
-// Applies lines 2 to 261 of a file whose first line was accepted; a line beyond the end
-// reads as empty.
+// Applies lines 2 to `ini_zeilenzahl` of a file whose first line was accepted; a line beyond the
+// end reads as empty.
 void zeilen_anwenden(const std::vector<std::string>& zeilen, einstellungen_zustand& z,
                      const bildschirm_mass& schirm) {
   for (const auto& zeile : einstellungs_tabelle()) {

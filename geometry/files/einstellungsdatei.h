@@ -1,11 +1,12 @@
 #pragma once
 // The settings file "zirko.ini": line 1 "ZIRKO_V1.2", then one value per line at a fixed
-// position (lines 2 to 261, described by geometry/einstellungen/einstellungs_tabelle.h), no keys.
+// position (lines 2 to `ini_zeilenzahl`, described by
+// geometry/einstellungen/einstellungs_tabelle.h, which also gives the length), no keys.
 // Written with CR LF; read with CR LF or LF. A missing or bad value line takes the line's
 // default silently.
 //
-// Reading is staged: the file is read into memory first (at most 261 lines, each cut at
-// 64 KiB), so a read error never leaves half a file applied. Writing goes through the
+// Reading is staged: the file is read into memory first (at most `ini_zeilenzahl` lines,
+// each cut at 64 KiB), so a read error never leaves half a file applied. Writing goes through the
 // atomic writer, so a failed write leaves the previous file as it was.
 #include <cstddef>
 #include <functional>
@@ -14,11 +15,13 @@
 #include <string_view>
 
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/einstellungen/einstellungs_tabelle.h"
 
 namespace zirko {
 
 inline constexpr const char* ini_kennung = "ZIRKO_V1.2";
-inline constexpr int ini_zeilenzahl = 261;
+// The table's highest line (261 for today's kinds).
+inline constexpr int ini_zeilenzahl = einstellungs_zeilenzahl;
 // Longest line the reader keeps; the rest of a longer line is skipped.
 inline constexpr std::size_t ini_zeile_hoechstens = 64 * 1024;
 
@@ -35,12 +38,12 @@ bool ini_laden(const std::string& dateiname, bildschirm_mass schirm);
 // when its first line is exactly "ZIRKO_V1.2" (then also `titelzusatz`). No beep.
 bool ini_aus_text(std::string_view text, einstellungen_zustand& z, bildschirm_mass schirm);
 
-// Writes the 261 lines. True only when the new file replaced the old one completely;
+// Writes the `ini_zeilenzahl` lines. True only when the new file replaced the old one completely;
 // on failure the old file stays as it was. No message.
 bool ini_speichern(const std::string& dateiname, const einstellungen_zustand& z);
 bool ini_speichern(const std::string& dateiname);
 
-// The 261 lines as written, each ended by CR LF.
+// The `ini_zeilenzahl` lines as written, each ended by CR LF.
 std::string ini_als_text(const einstellungen_zustand& z);
 
 // Lines 4 and 5 hold the main window's client-area size at the time of writing. The main

@@ -181,6 +181,14 @@ struct objektart_angaben;
 ZIRKO_OBJEKTARTEN(ZIRKO_ANGABEN)
 #undef ZIRKO_ANGABEN
 
+// Where kind T stands in the window, from its row's `stellen` column, and the class name
+// of its list editor ("TForm28").
+template <class T>
+inline constexpr objektart_stellen stellen_von =
+    objektart_reihe[objektart_angaben<T>::nummer].stellen;
+template <class T>
+inline constexpr const char* fenstername = fensterklasse_text<stellen_von<T>.fenster>::text;
+
 // --- Registration ------------------------------------------------------------------------
 
 namespace detail {

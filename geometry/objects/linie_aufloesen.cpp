@@ -4,6 +4,7 @@
 #include <span>
 
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
 
@@ -25,6 +26,15 @@ linie_fund linie_aufloesen(std::string_view name) {
     }
   }
   return f;
+}
+
+punkt_und_linie punkt_und_linie_aufloesen(std::string_view punkt, std::string_view linie,
+                                          bool ohne_punkt) {
+  punkt_und_linie e;
+  if (!ohne_punkt && !punkt_aufloesen(punkt, e.px, e.py)) return e;
+  e.l = linie_aufloesen(linie);
+  e.gefunden = e.l.gefunden;
+  return e;
 }
 
 void gebundene_punkte_nachfuehren(std::string_view traeger) {

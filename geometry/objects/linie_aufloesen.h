@@ -32,6 +32,18 @@ struct linie_fund {
 // none. Allocates nothing.
 linie_fund linie_aufloesen(std::string_view name);
 
+// The parents of a kind built from a point and a line object, looked up by name: the
+// point's position (not looked up `ohne_punkt`) and the line. `gefunden` is false when
+// either is missing or unusable; after a missing point the line is not looked up.
+struct punkt_und_linie {
+  bool gefunden = false;
+  double px = 0;
+  double py = 0;
+  linie_fund l;
+};
+punkt_und_linie punkt_und_linie_aufloesen(std::string_view punkt, std::string_view linie,
+                                          bool ohne_punkt = false);
+
 // Re-places every bound TPunkt of `punkt_liste` whose carrier is named `traeger`, at its
 // own position (TPunkt::nachfuehren), in list order. The carriers call it after a
 // successful recompute.

@@ -52,17 +52,11 @@ const T* erster_namensgleicher(const std::vector<std::unique_ptr<T>>& liste,
 // --- TLotStrecke, TLotgerade ---------------------------------------------------------------
 
 void TLotStrecke::berechnen() {
-  double px = 0, py = 0;
-  if (!punkt_aufloesen(punkt_, px, py)) {
-    definiert_ = false;
-    return;
-  }
-  const linie_fund l = linie_aufloesen(linie_);
-  if (!l.gefunden) {
-    definiert_ = false;
-    return;
-  }
-  definiert_ = true;
+  const punkt_und_linie eltern = punkt_und_linie_aufloesen(punkt_, linie_);
+  definiert_ = eltern.gefunden;
+  if (!definiert_) return;
+  const double px = eltern.px, py = eltern.py;
+  const linie_fund& l = eltern.l;
   double ax = l.ax, ay = l.ay, bx = l.bx, by = l.by;
   if (l.gefunden_von == objektart_mittelsenkrechte) {
     // A bisector is taken as the line through its midpoint with its stored slope. For a

@@ -6,8 +6,6 @@
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/objektart_teile.h"
-#include "geometry/objects/objektarten.h"
-#include "geometry/objects/zeichnen_grundformen.h"
 
 namespace zirko {
 namespace {
@@ -21,17 +19,12 @@ double reduziert(double w) { return w >= zwei_pi ? w - zwei_pi : w; }
 }  // namespace
 
 void TParallele::berechnen() {
-  double px = 0, py = 0;
-  if (!fester_abstand_ && !punkt_aufloesen(punkt_, px, py)) {
-    definiert_ = false;
-    return;
-  }
-  const linie_fund l = linie_aufloesen(linie_);
-  if (!l.gefunden) {
-    definiert_ = false;
-    return;
-  }
-  definiert_ = true;
+  // The fixed distance needs no point.
+  const punkt_und_linie eltern = punkt_und_linie_aufloesen(punkt_, linie_, fester_abstand_);
+  definiert_ = eltern.gefunden;
+  if (!definiert_) return;
+  const double px = eltern.px, py = eltern.py;
+  const linie_fund& l = eltern.l;
   richtung_ = richtungswinkel(l.ax, l.ay, l.bx, l.by);
   if (fester_abstand_) {
     const double mx = static_cast<double>((static_cast<ld>(l.ax) + l.bx) / 2);
@@ -66,17 +59,6 @@ void TParallele::berechnen() {
   gebundene_punkte_nachfuehren(name_);
 }
 
-void TParallele::zeichnen() {
-  berechnen();
-  if (!definiert_ || !sichtbar_) return;
-  gerade_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
-}
-
-void TParallele::setze_linie(std::string_view name) {
-  linie_ = text_kuerzen(name, name_laenge);
-  berechnen();
-}
-
 void TParallele::setze_abstand(double wert) {
   abstand_ = wert;
   berechnen();
@@ -84,11 +66,6 @@ void TParallele::setze_abstand(double wert) {
 
 bool parallele_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
   return suche::gespeicherte_linie<TParallele>(name, x1, y1, x2, y2);
-}
-
-std::unique_ptr<TParallele> TParallele::neu_nach_vorgaben() {
-  return mit_linienattributen(std::make_unique<TParallele>("P00", "s00"),
-                              einstellungen().parallelen_vorgaben);
 }
 
 ZIRKO_OBJEKTART_TEILE(TParallele);

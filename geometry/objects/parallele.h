@@ -5,26 +5,20 @@
 // to it. Created hidden; the tool switches it visible.
 //
 // Kind code 24, letter "p", `parallelen_liste`.
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
 #include "geometry/objects/objektnamen.h"
+#include "geometry/objects/punkt_linie_gerade.h"
 
 namespace zirko {
 
-class TParallele : public punkt_linie_basis {
+class TParallele
+    : public punkt_linie_gerade<TParallele, &einstellungen_zustand::parallelen_vorgaben> {
  public:
-  static bool eintragen(std::unique_ptr<TParallele>& objekt) {
-    return objekt_eintragen(objekt, objektart_angaben<TParallele>::erste_art);
-  }
-  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
-  static std::unique_ptr<TParallele> neu_nach_vorgaben();
-  TParallele(std::string_view punkt, std::string_view linie)
-      : punkt_linie_basis(vorgaben, punkt, linie) {}
+  using punkt_linie_gerade::punkt_linie_gerade;
 
   // Green; hidden until the tool switches it visible. The start name is "n00" although
   // the letter is "p": the tool gives the real name.
@@ -35,12 +29,9 @@ class TParallele : public punkt_linie_basis {
   // `abstand`, signed by the side of the point. Then re-places the points bound to it. A
   // missing or unusable parent leaves everything as it was, undefined.
   void berechnen();
-  // Recomputes, then draws the unbounded line when defined and visible.
-  void zeichnen();
 
   // --- Setters with an effect ---
-  void setze_linie(std::string_view name);  // then recomputes
-  void setze_abstand(double wert);          // then recomputes
+  void setze_abstand(double wert);  // then recomputes
 
   // --- Plain setters ---
   void setze_fester_abstand(bool an) { fester_abstand_ = an; }  // no recompute

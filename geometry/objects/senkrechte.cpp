@@ -6,8 +6,6 @@
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/objektart_teile.h"
-#include "geometry/objects/objektarten.h"
-#include "geometry/objects/zeichnen_grundformen.h"
 
 namespace zirko {
 namespace {
@@ -16,17 +14,11 @@ constexpr double zwei_pi = 2 * std::numbers::pi;
 }  // namespace
 
 void TSenkrechte::berechnen() {
-  double px = 0, py = 0;
-  if (!punkt_aufloesen(punkt_, px, py)) {
-    definiert_ = false;
-    return;
-  }
-  const linie_fund l = linie_aufloesen(linie_);
-  if (!l.gefunden) {
-    definiert_ = false;
-    return;
-  }
-  definiert_ = true;
+  const punkt_und_linie eltern = punkt_und_linie_aufloesen(punkt_, linie_);
+  definiert_ = eltern.gefunden;
+  if (!definiert_) return;
+  const double px = eltern.px, py = eltern.py;
+  const linie_fund& l = eltern.l;
   const ld dx = static_cast<ld>(l.bx) - l.ax;
   ld dy = static_cast<ld>(l.by) - l.ay;
   // dy is kept away from 0, so the slope of a perpendicular to a horizontal line is large
@@ -50,24 +42,8 @@ void TSenkrechte::berechnen() {
   gebundene_punkte_nachfuehren(name_);
 }
 
-void TSenkrechte::zeichnen() {
-  berechnen();
-  if (!definiert_ || !sichtbar_) return;
-  gerade_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
-}
-
-void TSenkrechte::setze_linie(std::string_view name) {
-  linie_ = text_kuerzen(name, name_laenge);
-  berechnen();
-}
-
 bool senkrechte_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
   return suche::gespeicherte_linie<TSenkrechte>(name, x1, y1, x2, y2);
-}
-
-std::unique_ptr<TSenkrechte> TSenkrechte::neu_nach_vorgaben() {
-  return mit_linienattributen(std::make_unique<TSenkrechte>("P00", "s00"),
-                              einstellungen().senkrechten_vorgaben);
 }
 
 ZIRKO_OBJEKTART_TEILE(TSenkrechte);

@@ -74,34 +74,33 @@ std::string winkelanzeige_beschreibung(std::int32_t i) {
 // clang-format off
 constexpr zeigerart zeigerzeilen[] = {
     als_punkt<TSchnittpunkt>(
-        zeigerzeile<TSchnittpunkt>(3, "TForm18",
-            gestalt_punkt, 0, treffer::punkt_unter_maus<TSchnittpunkt, treffer::punkt_zeiger>,
+        zeigerzeile<TSchnittpunkt>(gestalt_punkt, 0, treffer::punkt_unter_maus<TSchnittpunkt,
+            treffer::punkt_zeiger>,
             schnittpunkt_beschreibung,
-            {.rang = 3, .caption = "Sch&nittpunkt-Liste", .name = "schnittpunkt_liste_zeigen",
+            {.caption = "Sch&nittpunkt-Liste", .name = "schnittpunkt_liste_zeigen",
              .breite = 273, .hoehe = 242, .dx = -297, .dy = 120})),
     // The first bisector is drawn as a ray, but hit along its whole line.
-    zeigerzeile<TWinkelhalbierende1>(11, "TForm26", gestalt_linie, 2,
+    zeigerzeile<TWinkelhalbierende1>(gestalt_linie, 2,
         treffer::linie_unter_maus<TWinkelhalbierende1, linienregel::ganz, treffer::linien_zeiger>,
         winkelhalbierende_beschreibung<TWinkelhalbierende1>,
-        {.rang = 12, .caption = "&Winkelhalbierenden-Liste (Strahl)",
+        {.caption = "&Winkelhalbierenden-Liste (Strahl)",
          .name = "WinkelhalbierendenListeStrahl1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 390}),
-    zeigerzeile<TWinkelhalbierende2>(12, "TForm27", gestalt_linie, 3,
+    zeigerzeile<TWinkelhalbierende2>(gestalt_linie, 3,
         treffer::linie_unter_maus<TWinkelhalbierende2, linienregel::ganz, treffer::linien_zeiger>,
         winkelhalbierende_beschreibung<TWinkelhalbierende2>,
-        {.rang = 13, .caption = "Winkelhalbieren&den-Liste (Gerade)",
+        {.caption = "Winkelhalbieren&den-Liste (Gerade)",
          .name = "WinkelhalbierendenListeGerade1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 420}),
     als_kasten<TTextelement>(
-        zeigerzeile<TTextelement>(17, "TForm31",
-            gestalt_kasten, 0, textelement_unter_maus, textelement_beschreibung,
-            {.rang = 20, .caption = "Te&xtelemente-Liste", .name = "textelemente_edit",
+        zeigerzeile<TTextelement>(gestalt_kasten, 0, textelement_unter_maus,
+            textelement_beschreibung,
+            {.caption = "Te&xtelemente-Liste", .name = "textelemente_edit",
              .breite = 273, .hoehe = 241, .dx = -297, .dy = 420})),
     als_kasten<TWinkelelement>(
-        zeigerzeile<TWinkelelement>(18, "TForm35",
-            gestalt_kasten, 0, treffer::anzeige_unter_maus<TWinkelelement>,
+        zeigerzeile<TWinkelelement>(gestalt_kasten, 0, treffer::anzeige_unter_maus<TWinkelelement>,
             winkelanzeige_beschreibung,
-            {.rang = 21, .caption = "Winkelan&zeigen-Liste", .name = "winkelelemente_edit",
+            {.caption = "Winkelan&zeigen-Liste", .name = "winkelelemente_edit",
              .breite = 273, .hoehe = 242, .dx = -297, .dy = 340})),
 };
 // clang-format on
@@ -215,7 +214,7 @@ void schnittpunkt_abschliessen(maus_umgebung& u) {
     }
   }
   m.zweiter_schnittpunkt = false;
-  u.listenfenster_aktualisieren("TForm18");
+  u.listenfenster_aktualisieren(fenstername<TSchnittpunkt>);
   schritt_beenden(u, false, " 1. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen");
 }
 
@@ -265,12 +264,12 @@ void winkelhalbierende_schritt(maus_umgebung& u, bool gerade) {
   if (!gerade)
     return winkelhalbierende<TWinkelhalbierende1>(
         u, e.winkelhalbierende1_vorgaben, neuer_winkelhalbierende1name,
-        objektart_winkelhalbierende1, "TForm26",
+        objektart_winkelhalbierende1, fenstername<TWinkelhalbierende1>,
         " 2. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen",
         " 1. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen");
   winkelhalbierende<TWinkelhalbierende2>(
-      u, e.winkelhalbierende2_vorgaben, neuer_winkelhalbierende2name,
-      objektart_winkelhalbierende2, "TForm27",
+      u, e.winkelhalbierende2_vorgaben, neuer_winkelhalbierende2name, objektart_winkelhalbierende2,
+      fenstername<TWinkelhalbierende2>,
       " 2. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen",
       " 1. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen");
 }
@@ -294,7 +293,7 @@ void winkelanzeige_schritt(maus_umgebung& u) {
   if (TWinkelelement* w = letztes<TWinkelelement>()) {
     w->setze_linie2(l->name);
     w->setze_sichtbar(true);
-    u.listenfenster_aktualisieren("TForm35");
+    u.listenfenster_aktualisieren(fenstername<TWinkelelement>);
   }
   schritt_beenden(u, false, " 1. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen");
 }
@@ -325,7 +324,7 @@ void text_platzieren(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   if (TTextelement* t = letztes<TTextelement>()) {
     t->verschieben(welt_x(x), welt_y(y));
     t->setze_sichtbar(true);
-    u.listenfenster_aktualisieren("TForm31");
+    u.listenfenster_aktualisieren(fenstername<TTextelement>);
   }
   blinken_beenden(u);
   // Modal: the construction may change meanwhile, so the box is looked up again after.
@@ -359,43 +358,50 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                  .halb = zuruecknehmen, .zweites_halbes = zweiter_schnittpunkt_offen},
      .flag = flag_von<&v::schnittpunkt_vorgaben>,
      .nimmt = nimmt_linie | nimmt_kreis | nimmt_kurve,
-     .schritt = schnittpunkt_schritt, .schrittrang = 5,
-     .knopf = {9, g::andere, "schnittpunkt_knopfClick", "Schnittpunkt",
+     .schritt = schnittpunkt_schritt, .schrittrang = stellen_von<TSchnittpunkt>.schritt,
+     .knopf = {stellen_von<TSchnittpunkt>.knopf, g::andere, "schnittpunkt_knopfClick",
+               "Schnittpunkt",
                "Modus Schnittpunkt darstellen aktiv",
                " 1. Linienobjekt f\xFCr Schnittpunkt festlegen", true},
-     .zeichnen = {3, "Schnittpunkt2", "Sch&nittpunkt"}},
+     .zeichnen = {stellen_von<TSchnittpunkt>.zeichnen, "Schnittpunkt2", "Sch&nittpunkt"}},
     {.angaben = {werkzeug{listennummer_winkelhalbierende1_liste}, "winkelhalb1_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelhalbierende1_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
      .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, false); },
-     .schrittrang = 6,
-     .knopf = {10, g::andere, "winkelhalb1_knopfClick", "Winkelhalbierende/Strahl",
+     .schrittrang = stellen_von<TWinkelhalbierende1>.schritt,
+     .knopf = {stellen_von<TWinkelhalbierende1>.knopf, g::andere, "winkelhalb1_knopfClick",
+               "Winkelhalbierende/Strahl",
                "Modus Winkelhalbierende/Strahl darstellen aktiv",
                " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
-     .zeichnen = {10, "WinkelhalbierendeStrahl1", "&Winkelhalbierende (Strahl)"}},
+     .zeichnen = {stellen_von<TWinkelhalbierende1>.zeichnen, "WinkelhalbierendeStrahl1",
+                  "&Winkelhalbierende (Strahl)"}},
     {.angaben = {werkzeug{listennummer_winkelhalbierende2_liste}, "winkelhalb2_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelhalbierende2_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
      .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, true); },
-     .schrittrang = 7,
-     .knopf = {11, g::andere, "winkelhalb2_knopfClick", "Winkelhalbierende/Gerade",
+     .schrittrang = stellen_von<TWinkelhalbierende2>.schritt,
+     .knopf = {stellen_von<TWinkelhalbierende2>.knopf, g::andere, "winkelhalb2_knopfClick",
+               "Winkelhalbierende/Gerade",
                "Modus Winkelhalbierende/Gerade darstellen aktiv",
                " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
-     .zeichnen = {11, "WinkelhalbierendeGerade2", "Winkel&halbierende (Gerade)"}},
+     .zeichnen = {stellen_von<TWinkelhalbierende2>.zeichnen, "WinkelhalbierendeGerade2",
+                  "Winkel&halbierende (Gerade)"}},
     {.angaben = {.art = werkzeug{listennummer_textelement_liste},
                  .knopf = "text_knopf",
                  .halb = zuruecknehmen, .schliesst_beim_ende = "Tform6"},
      .flag = flag_von<&v::textelement_vorgaben>, .nimmt = nimmt_punkt | nimmt_linie,
-     .schritt = text_anker_schritt, .schrittrang = 11, .erster_punkt_blinkt = true,
+     .schritt = text_anker_schritt, .schrittrang = stellen_von<TTextelement>.schritt,
+     .erster_punkt_blinkt = true,
      .ort_schritt = text_platzieren, .ort_erst_begonnen = true,
-     .knopf = {15, g::andere, "beschriften", "Textelement", "Modus Grafik beschriften aktiv",
+     .knopf = {stellen_von<TTextelement>.knopf, g::andere, "beschriften", "Textelement",
+               "Modus Grafik beschriften aktiv",
                " Objekt f\xFCr Beschriftung festlegen", true},
-     .zeichnen = {16, "Textelement1", "Te&xtelement", true}},
+     .zeichnen = {stellen_von<TTextelement>.zeichnen, "Textelement1", "Te&xtelement", true}},
     {.angaben = {werkzeug{listennummer_winkelanzeige_liste}, "winkel_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelanzeige_vorgaben>, .nimmt = nimmt_linie,
-     .schritt = winkelanzeige_schritt, .schrittrang = 12,
-     .knopf = {16, g::andere, "winkel_anzeige", "Winkelanzeige",
+     .schritt = winkelanzeige_schritt, .schrittrang = stellen_von<TWinkelelement>.schritt,
+     .knopf = {stellen_von<TWinkelelement>.knopf, g::andere, "winkel_anzeige", "Winkelanzeige",
                "Modus Winkelanzeige plazieren aktiv",
                " 1. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen", true},
-     .zeichnen = {17, "Winkelelement1", "W&inkelelement", true}},
+     .zeichnen = {stellen_von<TWinkelelement>.zeichnen, "Winkelelement1", "W&inkelelement", true}},
 };
 // clang-format on
 
@@ -503,18 +509,19 @@ constexpr namens_punkt wi_namen[] = {{"rm_wiKomplement", "&Komplementwinkel zu 3
 // bisectors are parents of the line source and have their line record; the text elements
 // and angle displays have the frame of theirs and are no parents.
 constexpr listen_art zeilen[] = {
-    punktart_zeile<TSchnittpunkt, &E::schnittpunkt_vorgaben>({"TForm18", schnittpunkte},
-                                                             quelle_punkte, p_namen),
+    punktart_zeile<TSchnittpunkt, &E::schnittpunkt_vorgaben>(
+        {fenstername<TSchnittpunkt>, schnittpunkte}, quelle_punkte, p_namen),
     linienart_zeile<TWinkelhalbierende1, &E::winkelhalbierende1_vorgaben>(
-        {"TForm26", winkelhalbierende_strahlen}, quelle_linien, "Winkelhalbierenden/Strahl",
-        w_namen),
+        {fenstername<TWinkelhalbierende1>, winkelhalbierende_strahlen}, quelle_linien,
+        "Winkelhalbierenden/Strahl", w_namen),
     linienart_zeile<TWinkelhalbierende2, &E::winkelhalbierende2_vorgaben>(
-        {"TForm27", winkelhalbierende_geraden}, quelle_linien, "Winkelhalbierenden/Gerade",
-        w_namen),
+        {fenstername<TWinkelhalbierende2>, winkelhalbierende_geraden}, quelle_linien,
+        "Winkelhalbierenden/Gerade", w_namen),
     rahmenart_zeile<TTextelement, &E::textelement_vorgaben>(
-        {"TForm31", textelemente}, quelle_keine, "Textelementrahmen", te_namen),
+        {fenstername<TTextelement>, textelemente}, quelle_keine, "Textelementrahmen", te_namen),
     rahmenart_zeile<TWinkelelement, &E::winkelanzeige_vorgaben>(
-        {"TForm35", winkelanzeigen}, quelle_keine, "Winkelelementrahmen", wi_namen),
+        {fenstername<TWinkelelement>, winkelanzeigen}, quelle_keine, "Winkelelementrahmen",
+        wi_namen),
 };
 }  // namespace
 
@@ -694,8 +701,10 @@ void befehle(befehlstabelle& t) {
                [](auto& l, bool an) { aktiv_koppeln(l, an, "rm_wsichtbar"); });
   };
   t["rmwhliste_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TWinkelhalbierende1>()) liste_zeigen("TForm26");
-    else if (gewaehlt<TWinkelhalbierende2>()) liste_zeigen("TForm27");
+    if (gewaehlt<TWinkelhalbierende1>())
+      liste_zeigen(fenstername<TWinkelhalbierende1>);
+    else if (gewaehlt<TWinkelhalbierende2>())
+      liste_zeigen(fenstername<TWinkelhalbierende2>);
   };
 
   // --- Text elements ---
@@ -781,7 +790,7 @@ void befehle(befehlstabelle& t) {
   t["rm_tesichtbar_setzen"] = [](QAction& a) {
     schalten<TTextelement>(a, [](TTextelement& o, bool an) { o.setze_sichtbar(an); });
   };
-  t["rmteListe_anzeigen"] = [](QAction&) { liste_zeigen("TForm31"); };
+  t["rmteListe_anzeigen"] = [](QAction&) { liste_zeigen(fenstername<TTextelement>); };
 
   // --- Angle displays ---
   const auto wi = [](auto f) { return anwenden<TWinkelelement>(f); };
@@ -812,7 +821,7 @@ void befehle(befehlstabelle& t) {
                                   "rm_vlwi_anzeigenClick", "rm_wina_anzeigenClick",
                                   "rm_wisichtbar_setzen");
   t["rmwiListe_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TWinkelelement>()) liste_zeigen("TForm35");
+    if (gewaehlt<TWinkelelement>()) liste_zeigen(fenstername<TWinkelelement>);
   };
 }
 
@@ -829,7 +838,9 @@ using E = einstellungen_zustand;
 // rank, title, record, kind code, item names (form, colour, coordinates, help lines,
 // label), further items
 constexpr punktart_zeile punktarten[] = {
-    {3, "Sch&nittpunkt-Parameter", [](E& z) { return punktfelder_von(z.schnittpunkt_vorgaben); },
+    {stellen_von<TSchnittpunkt>.optionen,
+     "Sch&nittpunkt-Parameter",
+     [](E& z) { return punktfelder_von(z.schnittpunkt_vorgaben); },
      objektart_schnittpunkt,
      {"sp_form_edit", "sp_farbe_setzen", "spko_ausgeben", "sphi_ausgeben", "spna_ausgeben"},
      nullptr},
@@ -838,16 +849,24 @@ constexpr punktart_zeile punktarten[] = {
 // rank, title, record, kind code, item names (form, colour, width, label), label toggle,
 // among all lines, separator before, further items
 constexpr linienart_zeile linienarten[] = {
-    {11, "&Winkelhalbierenden-Parameter (Strahl)",
+    {stellen_von<TWinkelhalbierende1>.optionen,
+     "&Winkelhalbierenden-Parameter (Strahl)",
      [](E& z) { return linienfelder_von(z.winkelhalbierende1_vorgaben); },
      objektart_winkelhalbierende1,
      {"wh1_form_setzen", "wh1_farbe_setzen", "wh1_dicke_setzen", "wh1_namen_anzeigen"},
-     marke_folgt, true, false, nullptr},
-    {12, "Winkel&halbierenden-Parameter (Gerade)",
+     marke_folgt,
+     true,
+     false,
+     nullptr},
+    {stellen_von<TWinkelhalbierende2>.optionen,
+     "Winkel&halbierenden-Parameter (Gerade)",
      [](E& z) { return linienfelder_von(z.winkelhalbierende2_vorgaben); },
      objektart_winkelhalbierende2,
      {"wh2_form_setzen", "wh2_farbe_setzen", "wh2_dicke_setzen", "wh2_namen_anzeigen"},
-     marke_folgt, true, false, nullptr},
+     marke_folgt,
+     true,
+     false,
+     nullptr},
 };
 
 // --- Texts and displays ---
@@ -904,8 +923,8 @@ eintrag winkelanzeige(umgebung_zeiger u) {
 
 // rank, submenu
 constexpr untermenue_zeile weitere[] = {
-    {19, textelement},
-    {20, winkelanzeige},
+    {stellen_von<TTextelement>.optionen, textelement},
+    {stellen_von<TWinkelelement>.optionen, winkelanzeige},
 };
 
 }  // namespace

@@ -137,61 +137,61 @@ std::string winkellinie_beschreibung(std::int32_t i) {
 
 // The mirror point is an anchor of the text tool only after the lines and circles.
 constexpr zeigerart spiegelpunktzeile() {
-  zeigerart r = als_punkt<TSpiegelpunkt>(
-      zeigerzeile<TSpiegelpunkt>(4, "TForm19",
-                                 gestalt_punkt, 0,
-                                 treffer::punkt_unter_maus<TSpiegelpunkt, treffer::punkt_zeiger>,
-                                 spiegelpunkt_beschreibung,
-          {.rang = 5, .caption = "Spiegelp&unkt-Liste", .name = "SpiegelpunktListe1Click",
-           .breite = 293, .hoehe = 272, .dx = -317, .dy = 180}));
+  zeigerart r = als_punkt<TSpiegelpunkt>(zeigerzeile<TSpiegelpunkt>(
+      gestalt_punkt, 0, treffer::punkt_unter_maus<TSpiegelpunkt, treffer::punkt_zeiger>,
+      spiegelpunkt_beschreibung,
+      {.caption = "Spiegelp&unkt-Liste",
+       .name = "SpiegelpunktListe1Click",
+       .breite = 293,
+       .hoehe = 272,
+       .dx = -317,
+       .dy = 180}));
   r.spaeter_anker = true;
   return r;
 }
 
 // clang-format off
 constexpr zeigerart zeigerzeilen[] = {
-    zeigerzeile<TLotStrecke>(9, "TForm24", gestalt_linie, 1,
+    zeigerzeile<TLotStrecke>(gestalt_linie, 1,
         treffer::linie_unter_maus<TLotStrecke, linienregel::strecke, treffer::linien_zeiger>,
         lotstrecke_beschreibung,
-        {.rang = 10, .caption = "Lotstr&ecken-Liste", .name = "LotstreckenListe1Click",
+        {.caption = "Lotstr&ecken-Liste", .name = "LotstreckenListe1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 330}),
     als_punkt<TLotfusspunkt>(
-        zeigerzeile<TLotfusspunkt>(2, "TForm17",
-            gestalt_punkt, 0, treffer::punkt_unter_maus<TLotfusspunkt, lotfusspunkt_zeiger>,
+        zeigerzeile<TLotfusspunkt>(gestalt_punkt, 0, treffer::punkt_unter_maus<TLotfusspunkt,
+            lotfusspunkt_zeiger>,
             lotfusspunkt_beschreibung,
-            {.rang = 4, .caption = "&Lotfusspunkt-Liste", .name = "Lotfusspunkt_liste_zeigen",
+            {.caption = "&Lotfusspunkt-Liste", .name = "Lotfusspunkt_liste_zeigen",
              .breite = 273, .hoehe = 242, .dx = -297, .dy = 150})),
-    zeigerzeile<TLotgerade>(10, "TForm25", gestalt_linie, 3,
+    zeigerzeile<TLotgerade>(gestalt_linie, 3,
         treffer::linie_unter_maus<TLotgerade, linienregel::ganz, treffer::linien_zeiger>,
         lotgerade_beschreibung,
-        {.rang = 11, .caption = "L&otgeraden-Liste", .name = "LotgeradenListe1Click",
+        {.caption = "L&otgeraden-Liste", .name = "LotgeradenListe1Click",
          .breite = 273, .hoehe = 218, .dx = -297, .dy = 360}),
-    zeigerzeile<TSenkrechte>(13, "TForm28", gestalt_linie, 3,
+    zeigerzeile<TSenkrechte>(gestalt_linie, 3,
         treffer::linie_unter_maus<TSenkrechte, linienregel::ganz,
                                   treffer::linien_oder_senkrechte_zeiger>,
         senkrechte_beschreibung,
-        {.rang = 14, .caption = "Senkre&chten-Liste", .name = "SenkrechtenListe1Click",
+        {.caption = "Senkre&chten-Liste", .name = "SenkrechtenListe1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 450}),
-    zeigerzeile<TParallele>(14, "TForm29", gestalt_linie, 3,
+    zeigerzeile<TParallele>(gestalt_linie, 3,
         treffer::linie_unter_maus<TParallele, linienregel::ganz,
                                   treffer::linien_oder_senkrechte_zeiger>,
         parallele_beschreibung,
-        {.rang = 15, .caption = "P&arallelen-Liste", .name = "ParallelenListe1Click",
+        {.caption = "P&arallelen-Liste", .name = "ParallelenListe1Click",
          .breite = 273, .hoehe = 241, .dx = -297, .dy = 460}),
     spiegelpunktzeile(),
-    zeigerzeile<TWinkelstrahl>(20, "TForm37",
-        gestalt_linie, 2,
+    zeigerzeile<TWinkelstrahl>(gestalt_linie, 2,
         treffer::linie_unter_maus<TWinkelstrahl, linienregel::strahl,
                                   treffer::linien_oder_senkrechte_zeiger>,
         winkellinie_beschreibung<TWinkelstrahl>,
-        {.rang = 17, .caption = "Winkelstrahl-Liste", .name = "WinkelstrahlListe1Click",
+        {.caption = "Winkelstrahl-Liste", .name = "WinkelstrahlListe1Click",
          .breite = 273, .hoehe = 235, .dx = -297, .dy = 440, .frischt_selbst_auf = true}),
-    zeigerzeile<TWinkelgerade>(21, "TForm38",
-        gestalt_linie, 3,
+    zeigerzeile<TWinkelgerade>(gestalt_linie, 3,
         treffer::linie_unter_maus<TWinkelgerade, linienregel::ganz,
                                   treffer::linien_oder_senkrechte_zeiger>,
         winkellinie_beschreibung<TWinkelgerade>,
-        {.rang = 18, .caption = "Winkelgeraden-Liste", .name = "WinkelgeradenListe1Click",
+        {.caption = "Winkelgeraden-Liste", .name = "WinkelgeradenListe1Click",
          .breite = 273, .hoehe = 235, .dx = -297, .dy = 440, .frischt_selbst_auf = true}),
 };
 // clang-format on
@@ -217,7 +217,7 @@ void lot_abschliessen(maus_umgebung& u, const char* liste, const char* wiederhol
     std::string name, beschriftung;
     auto f = TLotfusspunkt::neu_zu(*lot, name, beschriftung);
     if (registrieren(f)) {
-      u.listenfenster_aktualisieren("TForm17");
+      u.listenfenster_aktualisieren(fenstername<TLotfusspunkt>);
       lot->setze_fusspunkt(name);
     } else {
       buchstabe_zurueckgeben(name, beschriftung);
@@ -234,12 +234,13 @@ void lot_schritt(maus_umgebung& u, bool gerade) {
     if (!e.konstruktion_begonnen)
       return oeffnen<TLotStrecke>(e.lotstrecken_vorgaben, neuer_lotstreckenname,
                                   " Strecke f\xFCr das Lot w\xE4hlen");
-    return lot_abschliessen<TLotStrecke>(u, "TForm24", " Punkt der Lotstrecke festlegen");
+    return lot_abschliessen<TLotStrecke>(u, fenstername<TLotStrecke>,
+                                         " Punkt der Lotstrecke festlegen");
   }
   if (!e.konstruktion_begonnen)
     return oeffnen<TLotgerade>(e.lotgeraden_vorgaben, neuer_lotgeradenname,
                                " Linienobjekt f\xFCr Lot w\xE4hlen");
-  lot_abschliessen<TLotgerade>(u, "TForm25", " Punkt der Lotgeraden festlegen");
+  lot_abschliessen<TLotgerade>(u, fenstername<TLotgerade>, " Punkt der Lotgeraden festlegen");
 }
 
 // --- Perpendicular through a point, parallel ----------------------------------------------
@@ -249,7 +250,7 @@ void senkrechte_schritt(maus_umgebung& u) {
   if (!e.konstruktion_begonnen)
     return oeffnen<TSenkrechte>(e.senkrechten_vorgaben, neuer_senkrechtenname,
                                 " Linienobjekt f\xFCr Senkrechte w\xE4hlen");
-  linie_setzen<TSenkrechte>(u, "TForm28", " Punkt der Senkrechten festlegen");
+  linie_setzen<TSenkrechte>(u, fenstername<TSenkrechte>, " Punkt der Senkrechten festlegen");
 }
 
 void parallele_schritt(maus_umgebung& u) {
@@ -257,7 +258,7 @@ void parallele_schritt(maus_umgebung& u) {
   if (!e.konstruktion_begonnen)
     return oeffnen<TParallele>(e.parallelen_vorgaben, neuer_parallelenname,
                                " Linienobjekt f\xFCr Parallele w\xE4hlen");
-  linie_setzen<TParallele>(u, "TForm29", " Punkt der Parallelen festlegen");
+  linie_setzen<TParallele>(u, fenstername<TParallele>, " Punkt der Parallelen festlegen");
 }
 
 // --- Ray and line at an angle -------------------------------------------------------------
@@ -269,12 +270,13 @@ void winkelstrahl_schritt(maus_umgebung& u, bool gerade) {
     if (!e.konstruktion_begonnen)
       return oeffnen<TWinkelstrahl>(v, neuer_winkelstrahlname,
                                     " Linienobjekt f\xFCr Winkelstrahl w\xE4hlen");
-    return linie_setzen<TWinkelstrahl>(u, "TForm37", " Punkt des Winkelstrahls festlegen");
+    return linie_setzen<TWinkelstrahl>(u, fenstername<TWinkelstrahl>,
+                                       " Punkt des Winkelstrahls festlegen");
   }
   if (!e.konstruktion_begonnen)
     return oeffnen<TWinkelgerade>(v, neuer_winkelgeradenname,
                                   " Linienobjekt f\xFCr Winkelgerade w\xE4hlen");
-  linie_setzen<TWinkelgerade>(u, "TForm38", " Punkt der Winkelgerade festlegen");
+  linie_setzen<TWinkelgerade>(u, fenstername<TWinkelgerade>, " Punkt der Winkelgerade festlegen");
 }
 
 // --- Mirror point ----------------------------------------------------------------------------
@@ -302,7 +304,7 @@ void spiegelpunkt_schritt(maus_umgebung& u) {
   if (!zentrum) return falscher_griff();
   if (TSpiegelpunkt* q = letztes<TSpiegelpunkt>()) {
     q->setze_sichtbar(true);
-    u.listenfenster_aktualisieren("TForm19");
+    u.listenfenster_aktualisieren(fenstername<TSpiegelpunkt>);
     q->setze_spiegelzentrum(zentrum->name);
   }
   blinken_beenden(u);
@@ -322,51 +324,62 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                  .knopf = "lotstrecken_knopf",
                  .halb = zuruecknehmen, .beim_ersten_zeigen_aus = true},
      .flag = flag_von<&v::lotstrecken_vorgaben>, .nimmt = punkt_und_linie,
-     .schritt = [](maus_umgebung& u) { lot_schritt(u, false); }, .schrittrang = 3,
+     .schritt = [](maus_umgebung& u) { lot_schritt(u, false); },
+     .schrittrang = stellen_von<TLotStrecke>.schritt,
      .erster_punkt_blinkt = true,
-     .knopf = {7, g::andere, "lotstrecken_knopfClick", "Lotstrecke",
+     .knopf = {stellen_von<TLotStrecke>.knopf, g::andere, "lotstrecken_knopfClick", "Lotstrecke",
                "Modus Lotstrecke zeichnen aktiv", " Punkt der Lotstrecke festlegen", true},
-     .zeichnen = {8, "Lotstrecke2", "&Lotstrecke"}},
+     .zeichnen = {stellen_von<TLotStrecke>.zeichnen, "Lotstrecke2", "&Lotstrecke"}},
     {.angaben = {.art = werkzeug{listennummer_lotgeraden_liste},
                  .knopf = "lotgeraden_knopf",
                  .halb = zuruecknehmen, .beim_ersten_zeigen_aus = true},
      .flag = flag_von<&v::lotgeraden_vorgaben>, .nimmt = punkt_und_linie,
-     .schritt = [](maus_umgebung& u) { lot_schritt(u, true); }, .schrittrang = 4,
+     .schritt = [](maus_umgebung& u) { lot_schritt(u, true); },
+     .schrittrang = stellen_von<TLotgerade>.schritt,
      .erster_punkt_blinkt = true,
-     .knopf = {8, g::andere, "lotgeraden_knopfClick", "Lotgerade", "Modus Lotgerade zeichnen aktiv",
+     .knopf = {stellen_von<TLotgerade>.knopf, g::andere, "lotgeraden_knopfClick", "Lotgerade",
+               "Modus Lotgerade zeichnen aktiv",
                " Punkt der Lotgeraden festlegen", true},
-     .zeichnen = {9, "Lotgerade2", "Lotgera&de"}},
+     .zeichnen = {stellen_von<TLotgerade>.zeichnen, "Lotgerade2", "Lotgera&de"}},
     // The perpendicular tool takes no point as the cursor tells it.
     {.angaben = {werkzeug{listennummer_senkrechten_liste}, "senkrechten_knopf", zuruecknehmen},
      .flag = flag_von<&v::senkrechten_vorgaben>, .nimmt = nimmt_linie_durch_punkt,
-     .schritt = senkrechte_schritt, .schrittrang = 8, .erster_punkt_blinkt = true,
-     .knopf = {12, g::andere, "senkrechte_darstellen", "Senkrechte",
+     .schritt = senkrechte_schritt, .schrittrang = stellen_von<TSenkrechte>.schritt,
+     .erster_punkt_blinkt = true,
+     .knopf = {stellen_von<TSenkrechte>.knopf, g::andere, "senkrechte_darstellen", "Senkrechte",
                "Modus Senkrechte zeichnen aktiv", " Punkt der Senkrechten festlegen", true},
-     .zeichnen = {12, "Senkrechte1", "Senk&rechte"}},
+     .zeichnen = {stellen_von<TSenkrechte>.zeichnen, "Senkrechte1", "Senk&rechte"}},
     {.angaben = {werkzeug{listennummer_parallelen_liste}, "parallelen_knopf", zuruecknehmen},
      .flag = flag_von<&v::parallelen_vorgaben>, .nimmt = punkt_und_linie,
-     .schritt = parallele_schritt, .schrittrang = 9, .erster_punkt_blinkt = true,
-     .knopf = {13, g::andere, "Parallele_darstellen", "parallele Gerade",
+     .schritt = parallele_schritt, .schrittrang = stellen_von<TParallele>.schritt,
+     .erster_punkt_blinkt = true,
+     .knopf = {stellen_von<TParallele>.knopf, g::andere, "Parallele_darstellen", "parallele Gerade",
                "Modus Parallele zeichnen aktiv", " Punkt der Parallelen festlegen", true},
-     .zeichnen = {14, "Parallele1", "P&arallele"}},
+     .zeichnen = {stellen_von<TParallele>.zeichnen, "Parallele1", "P&arallele"}},
     {.angaben = {werkzeug{listennummer_spiegelpunkt_liste}, "spiegel_knopf", zuruecknehmen},
      .flag = flag_von<&v::spiegelpunkt_vorgaben>, .nimmt = punkt_und_linie | nimmt_kurve,
-     .schritt = spiegelpunkt_schritt, .schrittrang = 14, .erster_punkt_blinkt = true,
-     .knopf = {18, g::andere, "Spiegelpunkt_setzen", "Punkt-, Achsen- oder Kurvenspiegelung ",
+     .schritt = spiegelpunkt_schritt, .schrittrang = stellen_von<TSpiegelpunkt>.schritt,
+     .erster_punkt_blinkt = true,
+     .knopf = {stellen_von<TSpiegelpunkt>.knopf, g::andere, "Spiegelpunkt_setzen",
+               "Punkt-, Achsen- oder Kurvenspiegelung ",
                "Modus Punkt- oder Achsenspiegelung aktiv", " Punktobjekt zur Spiegelung festlegen",
                true},
-     .zeichnen = {15, "Spiegelpunkt1", "Spiegelpunkt", true}},
+     .zeichnen = {stellen_von<TSpiegelpunkt>.zeichnen, "Spiegelpunkt1", "Spiegelpunkt", true}},
     {.angaben = {werkzeug{listennummer_winkelstrahl_liste}, "winkelstrahl_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelstrahl_vorgaben>, .nimmt = punkt_und_linie,
-     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, false); }, .schrittrang = 15,
+     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, false); },
+     .schrittrang = stellen_von<TWinkelstrahl>.schritt,
      .erster_punkt_blinkt = true,
-     .knopf = {19, g::andere, "winkelstrahl_darstellen", "Strahl mit festem Winkel",
+     .knopf = {stellen_von<TWinkelstrahl>.knopf, g::andere, "winkelstrahl_darstellen",
+               "Strahl mit festem Winkel",
                "Modus Winkelstrahl zeichnen aktiv", " Punkt des Winkelstrahls festlegen", false}},
     {.angaben = {werkzeug{listennummer_winkelgeraden_liste}, "winkelgeraden_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelgeraden_vorgaben>, .nimmt = punkt_und_linie,
-     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, true); }, .schrittrang = 16,
+     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, true); },
+     .schrittrang = stellen_von<TWinkelgerade>.schritt,
      .erster_punkt_blinkt = true,
-     .knopf = {20, g::andere, "winkelgerade_darstellen", "Gerade mit festem Winkel",
+     .knopf = {stellen_von<TWinkelgerade>.knopf, g::andere, "winkelgerade_darstellen",
+               "Gerade mit festem Winkel",
                "Modus Winkelgerade zeichnen aktiv", " Punkt der Winkelgerade festlegen", false}},
 };
 // clang-format on
@@ -555,23 +568,23 @@ constexpr namens_punkt pa_namen[] = {{"rm_paform", "&Form ("}};
 // Each point kind is a parent of the point source and has its point record; each straight
 // line kind is a parent of the line source and has its line record.
 constexpr listen_art zeilen[] = {
-    punktart_zeile<TLotfusspunkt, &E::lotfusspunkt_vorgaben>({"TForm17", lotfusspunkte},
-                                                             quelle_punkte, p_namen),
-    punktart_zeile<TSpiegelpunkt, &E::spiegelpunkt_vorgaben>({"TForm19", spiegelpunkte},
-                                                             quelle_punkte, spl_namen),
-    linienart_zeile<TLotStrecke, &E::lotstrecken_vorgaben>({"TForm24", lotstrecken},
+    punktart_zeile<TLotfusspunkt, &E::lotfusspunkt_vorgaben>(
+        {fenstername<TLotfusspunkt>, lotfusspunkte}, quelle_punkte, p_namen),
+    punktart_zeile<TSpiegelpunkt, &E::spiegelpunkt_vorgaben>(
+        {fenstername<TSpiegelpunkt>, spiegelpunkte}, quelle_punkte, spl_namen),
+    linienart_zeile<TLotStrecke, &E::lotstrecken_vorgaben>({fenstername<TLotStrecke>, lotstrecken},
                                                            quelle_linien, "Lotstrecken", s_namen),
-    linienart_zeile<TLotgerade, &E::lotgeraden_vorgaben>({"TForm25", lotgeraden}, quelle_linien,
-                                                         "Lotgeraden", s_namen),
-    linienart_zeile<TSenkrechte, &E::senkrechten_vorgaben>({"TForm28", senkrechten},
+    linienart_zeile<TLotgerade, &E::lotgeraden_vorgaben>({fenstername<TLotgerade>, lotgeraden},
+                                                         quelle_linien, "Lotgeraden", s_namen),
+    linienart_zeile<TSenkrechte, &E::senkrechten_vorgaben>({fenstername<TSenkrechte>, senkrechten},
                                                            quelle_linien, "Senkrechten", s_namen),
-    linienart_zeile<TParallele, &E::parallelen_vorgaben>({"TForm29", parallelen}, quelle_linien,
-                                                         "Parallelen", pa_namen),
+    linienart_zeile<TParallele, &E::parallelen_vorgaben>({fenstername<TParallele>, parallelen},
+                                                         quelle_linien, "Parallelen", pa_namen),
     // Their menu names its object in the angle's item (`winkel_angeben_caption`).
-    linienart_zeile<TWinkelstrahl, &E::winkelstrahl_vorgaben>({"TForm37", winkelstrahlen},
-                                                              quelle_linien, "Winkelstrahlen"),
-    linienart_zeile<TWinkelgerade, &E::winkelgeraden_vorgaben>({"TForm38", winkelgeraden},
-                                                               quelle_linien, "Winkelgeraden"),
+    linienart_zeile<TWinkelstrahl, &E::winkelstrahl_vorgaben>(
+        {fenstername<TWinkelstrahl>, winkelstrahlen}, quelle_linien, "Winkelstrahlen"),
+    linienart_zeile<TWinkelgerade, &E::winkelgeraden_vorgaben>(
+        {fenstername<TWinkelgerade>, winkelgeraden}, quelle_linien, "Winkelgeraden"),
 };
 }  // namespace
 
@@ -765,7 +778,7 @@ void befehle(befehlstabelle& t) {
     spur_schalten(a, [](auto f) { return anwenden<TSpiegelpunkt>(f); }, true);
   };
   t["rmsplliste_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TSpiegelpunkt>()) liste_zeigen("TForm19");
+    if (gewaehlt<TSpiegelpunkt>()) liste_zeigen(fenstername<TSpiegelpunkt>);
   };
 
   // --- Parallels ---
@@ -801,7 +814,7 @@ void befehle(befehlstabelle& t) {
   t["rmpa_festabstand_setzen"] = [](QAction& a) {
     schalten<TParallele>(a, [](TParallele& p, bool an) { p.setze_fester_abstand(an); });
   };
-  t["rmpaListe_anzeigen"] = [](QAction&) { liste_zeigen("TForm29"); };
+  t["rmpaListe_anzeigen"] = [](QAction&) { liste_zeigen(fenstername<TParallele>); };
 
   // --- Angle rays and angle lines (the ray first) ---
   t["rmwisWinkel_setzen"] = [](QAction&) {
@@ -850,8 +863,10 @@ void befehle(befehlstabelle& t) {
   };
   // The only list item that opens while a construction tool is on.
   t["rmwisliste_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TWinkelstrahl>()) liste_zeigen("TForm37", true);
-    else if (gewaehlt<TWinkelgerade>()) liste_zeigen("TForm38", true);
+    if (gewaehlt<TWinkelstrahl>())
+      liste_zeigen(fenstername<TWinkelstrahl>, true);
+    else if (gewaehlt<TWinkelgerade>())
+      liste_zeigen(fenstername<TWinkelgerade>, true);
   };
 }
 
@@ -884,11 +899,15 @@ void verbindungslinie(eintrag& spl, umgebung_zeiger u) {
 // rank, title, record, kind code, item names (form, colour, coordinates, help lines,
 // label), further items
 constexpr punktart_zeile punktarten[] = {
-    {2, "Lot&fusspunkt-Parameter", [](E& z) { return punktfelder_von(z.lotfusspunkt_vorgaben); },
+    {stellen_von<TLotfusspunkt>.optionen,
+     "Lot&fusspunkt-Parameter",
+     [](E& z) { return punktfelder_von(z.lotfusspunkt_vorgaben); },
      objektart_lotfusspunkt,
      {"lfp_form_edit", "lfp_farbe_setzen", "lfpko_ausgeben", "lfphi_ausgeben", "lfpna_ausgeben"},
      nullptr},
-    {4, "Spiegelp&unkt-Parameter", [](E& z) { return punktfelder_von(z.spiegelpunkt_vorgaben); },
+    {stellen_von<TSpiegelpunkt>.optionen,
+     "Spiegelp&unkt-Parameter",
+     [](E& z) { return punktfelder_von(z.spiegelpunkt_vorgaben); },
      objektart_spiegelpunkt,
      {"spl_form_edit", "spl_farbe_setzen", "splko_ausgeben", "splhi_ausgeben", "splNa_ausgeben"},
      verbindungslinie},
@@ -933,32 +952,59 @@ void winkel_zusatz(eintrag& e, umgebung_zeiger u) {
 // rank, title, record, kind code, item names (form, colour, width, label), label toggle,
 // among all lines, separator before, further items
 constexpr linienart_zeile linienarten[] = {
-    {9, "&Lotstrecken-Parameter", [](E& z) { return linienfelder_von(z.lotstrecken_vorgaben); },
+    {stellen_von<TLotStrecke>.optionen,
+     "&Lotstrecken-Parameter",
+     [](E& z) { return linienfelder_von(z.lotstrecken_vorgaben); },
      objektart_lotstrecke,
      {"ls_form_setzen", "ls_farbe_setzen", "ls_dicke_setzen", "lstr_namen_ausgeben"},
-     marke_folgt, true, false, nullptr},
-    {10, "L&otgeraden-Parameter", [](E& z) { return linienfelder_von(z.lotgeraden_vorgaben); },
+     marke_folgt,
+     true,
+     false,
+     nullptr},
+    {stellen_von<TLotgerade>.optionen,
+     "L&otgeraden-Parameter",
+     [](E& z) { return linienfelder_von(z.lotgeraden_vorgaben); },
      objektart_lotgerade,
      {"lg_form_setzen", "lg_farbe_setzen", "lg_dicke_setzen", "lg_namen_ausgeben"},
-     marke_folgt, true, false, nullptr},
-    {13, "Senkre&chten-Parameter", [](E& z) { return linienfelder_von(z.senkrechten_vorgaben); },
+     marke_folgt,
+     true,
+     false,
+     nullptr},
+    {stellen_von<TSenkrechte>.optionen,
+     "Senkre&chten-Parameter",
+     [](E& z) { return linienfelder_von(z.senkrechten_vorgaben); },
      objektart_senkrechte,
      {"sr_form_setzen", "sr_farbe_setzen", "sr_dicke_setzen", "srnamen_ausgeben"},
-     folgt_marke, true, false, nullptr},
-    {14, "P&arallelen-Parameter", [](E& z) { return linienfelder_von(z.parallelen_vorgaben); },
+     folgt_marke,
+     true,
+     false,
+     nullptr},
+    {stellen_von<TParallele>.optionen,
+     "P&arallelen-Parameter",
+     [](E& z) { return linienfelder_von(z.parallelen_vorgaben); },
      objektart_parallele,
      {"Pa_form_setzen", "Pa_farbe_setzen", "Pa_dicke_setzen", "panamen_ausgeben"},
-     folgt_marke, true, false, nullptr},
-    {15, "Winkelstrahl-Parameter", [](E& z) { return linienfelder_von(z.winkelstrahl_vorgaben); },
+     folgt_marke,
+     true,
+     false,
+     nullptr},
+    {stellen_von<TWinkelstrahl>.optionen,
+     "Winkelstrahl-Parameter",
+     [](E& z) { return linienfelder_von(z.winkelstrahl_vorgaben); },
      objektart_winkelstrahl,
      {"wis_form_setzen", "wis_farbe_setzen", "wis_dicke_setzen", "wisnamen_ausgeben"},
-     folgt_marke, false, false,
+     folgt_marke,
+     false,
+     false,
      winkel_zusatz<&E::winkelstrahl_winkel, &E::winkelstrahl_vorgaben, true>},
-    {16, "Winkelgeraden-Parameter",
+    {stellen_von<TWinkelgerade>.optionen,
+     "Winkelgeraden-Parameter",
      [](E& z) { return linienfelder_von(z.winkelgeraden_vorgaben); },
      objektart_winkelgerade,
      {"wig_form_setzen", "wig_farbe_setzen", "wig_dicke_setzen", "wignamen_ausgeben"},
-     folgt_marke, false, false,
+     folgt_marke,
+     false,
+     false,
      winkel_zusatz<&E::winkelgeraden_winkel, &E::winkelgeraden_vorgaben, false>},
 };
 

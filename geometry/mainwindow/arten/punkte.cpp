@@ -121,10 +121,13 @@ void punktzug_schritt(bewegen_fenster& f, bool& zieht, std::int32_t index, std::
 
 constexpr zeigerart punktzeile() {
   zeigerart r =
-      als_punkt<TPunkt>(zeigerzeile<TPunkt>(0, "TForm15", gestalt_punkt,
-                                            0, punkt_unter_maus, punkt_beschreibung,
-          {.rang = 1, .caption = "&Punkt-Liste", .name = "punkt_liste_zeigen",
-           .breite = 297, .hoehe = 201, .dx = -321, .dy = 60}));
+      als_punkt<TPunkt>(zeigerzeile<TPunkt>(gestalt_punkt, 0, punkt_unter_maus, punkt_beschreibung,
+                                            {.caption = "&Punkt-Liste",
+                                             .name = "punkt_liste_zeigen",
+                                             .breite = 297,
+                                             .hoehe = 201,
+                                             .dx = -321,
+                                             .dy = 60}));
   r.zug_beginnen = punktzug_beginnen;
   r.zug_enden = punktzug_enden;
   r.zug_schritt = punktzug_schritt;
@@ -220,10 +223,14 @@ std::string kurve_beschreibung(std::int32_t i) {
 
 // Every curve, traced or implicit, shows as an implicit one in the hover's identity.
 constexpr zeigerart kurvenzeile() {
-  zeigerart r = zeigerzeile<TKurve>(16, "TForm34", gestalt_kurve, 0,
-                                    kurve_unter_maus, kurve_beschreibung,
-          {.rang = 19, .caption = "Kur&ven-Liste", .name = "KurvenListe1Click",
-           .trenner_davor = true, .breite = 273, .hoehe = 163, .dx = -297, .dy = 360});
+  zeigerart r = zeigerzeile<TKurve>(gestalt_kurve, 0, kurve_unter_maus, kurve_beschreibung,
+                                    {.caption = "Kur&ven-Liste",
+                                     .name = "KurvenListe1Click",
+                                     .trenner_davor = true,
+                                     .breite = 273,
+                                     .hoehe = 163,
+                                     .dx = -297,
+                                     .dy = 360});
   r.kennziffer = objektart_implizite_kurve;
   return r;
 }
@@ -239,42 +246,41 @@ std::string laengenanzeige_beschreibung(std::int32_t i) {
 constexpr zeigerart zeigerzeilen[] = {
     punktzeile(),
     als_punkt<TMittelpunkt>(
-        zeigerzeile<TMittelpunkt>(1, "TForm16",
-                                  gestalt_punkt, 0,
+        zeigerzeile<TMittelpunkt>(gestalt_punkt, 0,
                                   treffer::punkt_unter_maus<TMittelpunkt, treffer::punkt_zeiger>,
                                   mittelpunkt_beschreibung,
-          {.rang = 2, .caption = "&Mittelpunkt-Liste", .name = "mittelpunkt_liste_zeigen",
+          {.caption = "&Mittelpunkt-Liste", .name = "mittelpunkt_liste_zeigen",
            .breite = 273, .hoehe = 244, .dx = -297, .dy = 90})),
-    zeigerzeile<TStrecke>(5, "TForm20", gestalt_linie, 1,
+    zeigerzeile<TStrecke>(gestalt_linie, 1,
         treffer::linie_unter_maus<TStrecke, linienregel::strecke, treffer::linien_zeiger>,
         zweipunktlinie_beschreibung<TStrecke>,
-        {.rang = 6, .caption = "&Strecken-Liste", .name = "StreckenListe1Click",
+        {.caption = "&Strecken-Liste", .name = "StreckenListe1Click",
          .trenner_davor = true, .breite = 273, .hoehe = 231, .dx = -297, .dy = 210}),
-    zeigerzeile<TStrahl>(6, "TForm21", gestalt_linie, 2,
+    zeigerzeile<TStrahl>(gestalt_linie, 2,
         treffer::linie_unter_maus<TStrahl, linienregel::strahl, treffer::linien_zeiger>,
         zweipunktlinie_beschreibung<TStrahl>,
-        {.rang = 7, .caption = "S&trahl-Liste", .name = "StrahlListe1Click",
+        {.caption = "S&trahl-Liste", .name = "StrahlListe1Click",
          .breite = 273, .hoehe = 220, .dx = -297, .dy = 240}),
-    zeigerzeile<TGerade>(7, "TForm22", gestalt_linie, 3,
+    zeigerzeile<TGerade>(gestalt_linie, 3,
         treffer::linie_unter_maus<TGerade, linienregel::ganz, treffer::linien_zeiger>,
         zweipunktlinie_beschreibung<TGerade>,
-        {.rang = 8, .caption = "&Geraden-Liste", .name = "GeradenListe1Click",
+        {.caption = "&Geraden-Liste", .name = "GeradenListe1Click",
          .breite = 273, .hoehe = 219, .dx = -297, .dy = 270}),
-    zeigerzeile<TMittelsenkrechte>(8, "TForm23", gestalt_linie, 3,
+    zeigerzeile<TMittelsenkrechte>(gestalt_linie, 3,
         treffer::linie_unter_maus<TMittelsenkrechte, linienregel::ganz, treffer::linien_zeiger>,
         mittelsenkrechte_beschreibung,
-        {.rang = 9, .caption = "M&ittelsenkrechten-Liste", .name = "MittelsenkrechtenListe1Click",
+        {.caption = "M&ittelsenkrechten-Liste", .name = "MittelsenkrechtenListe1Click",
          .breite = 273, .hoehe = 217, .dx = -297, .dy = 300}),
-    zeigerzeile<TKreis>(15, "TForm30", gestalt_kreis, 4,
+    zeigerzeile<TKreis>(gestalt_kreis, 4,
         kreis_unter_maus, kreis_beschreibung,
-        {.rang = 16, .caption = "&Kreis-Liste", .name = "KreisListe1Click",
+        {.caption = "&Kreis-Liste", .name = "KreisListe1Click",
          .breite = 273, .hoehe = 241, .dx = -297, .dy = 440}),
     kurvenzeile(),
     als_kasten<TLaengenelement>(
-        zeigerzeile<TLaengenelement>(19, "TForm36",
-            gestalt_kasten, 0, treffer::anzeige_unter_maus<TLaengenelement>,
+        zeigerzeile<TLaengenelement>(gestalt_kasten, 0,
+            treffer::anzeige_unter_maus<TLaengenelement>,
             laengenanzeige_beschreibung,
-            {.rang = 22, .caption = "L\xE4ngenanzeigen-Liste", .name = "laengen_elemente_edit",
+            {.caption = "L\xE4ngenanzeigen-Liste", .name = "laengen_elemente_edit",
              .breite = 273, .hoehe = 242, .dx = -297, .dy = 320})),
 };
 // clang-format on
@@ -299,7 +305,7 @@ void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
     buchstabe_zurueckgeben(name, beschriftung);
     return;
   }
-  u.listenfenster_aktualisieren("TForm15");
+  u.listenfenster_aktualisieren(fenstername<TPunkt>);
   if (!e.werkzeug_wiederholen) u.werkzeug_beenden();
 }
 
@@ -325,7 +331,7 @@ void mittelsenkrechte_schritt(maus_umgebung& u) {
   if (s && p->name == s->punkt1()) return falscher_griff();
   if (s) {
     s->setze_sichtbar(true);
-    u.listenfenster_aktualisieren("TForm23");
+    u.listenfenster_aktualisieren(fenstername<TMittelsenkrechte>);
     s->setze_punkt2(p->name);
     farbe_ziehen(e.mittelpunkt_vorgaben);
     auto m = neues_objekt<TMittelpunkt>();
@@ -336,7 +342,7 @@ void mittelsenkrechte_schritt(maus_umgebung& u) {
     m->setze_punkt2(s->punkt2());
     m->setze_sichtbar(true);
     if (registrieren(m)) {
-      u.listenfenster_aktualisieren("TForm16");
+      u.listenfenster_aktualisieren(fenstername<TMittelpunkt>);
       s->setze_mittelpunkt(name);
     } else {
       buchstabe_zurueckgeben(name, beschriftung);
@@ -366,7 +372,7 @@ void mittelpunkt_schritt(maus_umgebung& u) {
   }
   if (TMittelpunkt* m = letztes<TMittelpunkt>()) {
     m->setze_sichtbar(true);
-    u.listenfenster_aktualisieren("TForm16");
+    u.listenfenster_aktualisieren(fenstername<TMittelpunkt>);
     m->setze_punkt2(p->name);
   }
   blinken_beenden(u);
@@ -391,7 +397,7 @@ void kreis_schritt(maus_umgebung& u) {
   }
   if (TKreis* k = letztes<TKreis>()) {
     k->setze_sichtbar(true);
-    u.listenfenster_aktualisieren("TForm30");
+    u.listenfenster_aktualisieren(fenstername<TKreis>);
     k->setze_punkt2(p->name);
   }
   blinken_beenden(u);
@@ -418,7 +424,7 @@ void laengenanzeige_schritt(maus_umgebung& u) {
     d->setze_sichtbar(true);
   }
   blinken_beenden(u);
-  u.listenfenster_aktualisieren("TForm36");
+  u.listenfenster_aktualisieren(fenstername<TLaengenelement>);
   schritt_beenden(u, false, " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen");
 }
 
@@ -435,61 +441,71 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                  .halb = nichts, .beim_ersten_zeigen_aus = true},
      .flag = flag_von<&v::punkt_vorgaben>,
      .ort_schritt = punkt_setzen, .setzt_frei = true,
-     .knopf = {1, g::punkt, "punkt_darstellen", "Punkt setzen", "Modus Punkt zeichnen aktiv", "",
-               true},
-     .zeichnen = {1, "Punkt2", "&Punkt"}},
+     .knopf = {stellen_von<TPunkt>.knopf, g::punkt, "punkt_darstellen", "Punkt setzen",
+               "Modus Punkt zeichnen aktiv", "", true},
+     .zeichnen = {stellen_von<TPunkt>.zeichnen, "Punkt2", "&Punkt"}},
     {.angaben = {.art = werkzeug{listennummer_strecken_liste},
                  .knopf = "strecken_knopf",
                  .halb = vergessen, .beim_ersten_zeigen_aus = true},
      .flag = flag_von<&v::strecken_vorgaben>, .nimmt = nimmt_punkt,
-     .knopf = {2, g::linie, "strecke_darstellen", "Strecke", "Modus Strecke zeichnen aktiv",
-               " 1. Punkt der Strecke festlegen", true},
-     .zeichnen = {4, "Strecke1", "&Strecke"}},
+     .knopf = {stellen_von<TStrecke>.knopf, g::linie, "strecke_darstellen", "Strecke",
+               "Modus Strecke zeichnen aktiv", " 1. Punkt der Strecke festlegen", true},
+     .zeichnen = {stellen_von<TStrecke>.zeichnen, "Strecke1", "&Strecke"}},
     {.angaben = {.art = werkzeug{listennummer_strahl_liste},
                  .knopf = "strahl_knopf",
                  .halb = vergessen, .beim_ersten_zeigen_aus = true},
      .flag = flag_von<&v::strahl_vorgaben>, .nimmt = nimmt_punkt,
-     .knopf = {3, g::linie, "strahl_darstellen", "Strahl durch 2 Punkte",
+     .knopf = {stellen_von<TStrahl>.knopf, g::linie, "strahl_darstellen", "Strahl durch 2 Punkte",
                "Modus Strahl zeichnen aktiv", " 1. Punkt des Strahls festlegen", true},
-     .zeichnen = {5, "Strahl1", "S&trahl"}},
+     .zeichnen = {stellen_von<TStrahl>.zeichnen, "Strahl1", "S&trahl"}},
     {.angaben = {.art = werkzeug{listennummer_geraden_liste},
                  .knopf = "geraden_knopf",
                  .halb = vergessen, .beim_ersten_zeigen_aus = true},
      .flag = flag_von<&v::geraden_vorgaben>, .nimmt = nimmt_punkt,
-     .knopf = {4, g::linie, "gerade_darstellen", "Gerade durch 2 Punkte",
+     .knopf = {stellen_von<TGerade>.knopf, g::linie, "gerade_darstellen", "Gerade durch 2 Punkte",
                "Modus Gerade zeichnen aktiv", " 1. Punkt der Geraden festlegen", true},
-     .zeichnen = {6, "Gerade1", "&Gerade"}},
+     .zeichnen = {stellen_von<TGerade>.zeichnen, "Gerade1", "&Gerade"}},
     {.angaben = {.art = werkzeug{listennummer_mittelsenkrechten_liste},
                  .knopf = "mittelsenk_knopf",
                  .halb = zuruecknehmen, .beim_ersten_zeigen_aus = true},
      .flag = flag_von<&v::mittelsenkrechten_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = mittelsenkrechte_schritt, .schrittrang = 1, .erster_punkt_blinkt = true,
-     .knopf = {5, g::andere, "mittelsenkrechte_darstellen", "Mittelsenkrechte einer Strecke",
+     .schritt = mittelsenkrechte_schritt, .schrittrang = stellen_von<TMittelsenkrechte>.schritt,
+     .erster_punkt_blinkt = true,
+     .knopf = {stellen_von<TMittelsenkrechte>.knopf, g::andere, "mittelsenkrechte_darstellen",
+               "Mittelsenkrechte einer Strecke",
                "Modus Mittelsenkrechte zeichnen aktiv", " 1. Punkt der Mittelsenkrechten festlegen",
                true},
-     .zeichnen = {7, "Mittelsenkrechte2", "Mittelsenkre&chte"}},
+     .zeichnen = {stellen_von<TMittelsenkrechte>.zeichnen, "Mittelsenkrechte2",
+                  "Mittelsenkre&chte"}},
     {.angaben = {werkzeug{listennummer_mittelpunkt_liste}, "mittelpunkt_knopf", zuruecknehmen},
      .flag = flag_von<&v::mittelpunkt_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = mittelpunkt_schritt, .schrittrang = 2, .erster_punkt_blinkt = true,
-     .knopf = {6, g::andere, "mittelpunkt_darstellen", "Mittelpunkt einer Strecke",
+     .schritt = mittelpunkt_schritt, .schrittrang = stellen_von<TMittelpunkt>.schritt,
+     .erster_punkt_blinkt = true,
+     .knopf = {stellen_von<TMittelpunkt>.knopf, g::andere, "mittelpunkt_darstellen",
+               "Mittelpunkt einer Strecke",
                "Modus Strecken-Mittelpunkt zeichnen aktiv",
                " 1. Punkt der Strecke f\xFCr Mittelpunkt festlegen", true},
-     .zeichnen = {2, "MIttelpunkt1", "&Mittelpunkt"}},
+     .zeichnen = {stellen_von<TMittelpunkt>.zeichnen, "MIttelpunkt1", "&Mittelpunkt"}},
     {.angaben = {werkzeug{listennummer_kreis_liste}, "kreis_knopf", zuruecknehmen},
      .flag = flag_von<&v::kreis_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = kreis_schritt, .schrittrang = 10, .erster_punkt_blinkt = true,
-     .knopf = {14, g::andere, "kreis_darstellen", "Kreis durch Punkt", "Modus Kreis zeichnen aktiv",
+     .schritt = kreis_schritt, .schrittrang = stellen_von<TKreis>.schritt,
+     .erster_punkt_blinkt = true,
+     .knopf = {stellen_von<TKreis>.knopf, g::andere, "kreis_darstellen", "Kreis durch Punkt",
+               "Modus Kreis zeichnen aktiv",
                " Mittelpunkt des Kreises festlegen", true},
-     .zeichnen = {13, "Kreis1", "&Kreis"}},
+     .zeichnen = {stellen_von<TKreis>.zeichnen, "Kreis1", "&Kreis"}},
     {.angaben = {werkzeug{listennummer_kurven_liste}, "kurven_knopf", nichts},
      .flag = flag_von<&v::kurven_vorgaben>, .nur_dialog = true},
     {.angaben = {werkzeug{listennummer_laengenanzeige_liste}, "laengen_knopf", zuruecknehmen},
      .flag = flag_von<&v::laengenanzeige_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = laengenanzeige_schritt, .schrittrang = 13, .erster_punkt_blinkt = true,
-     .knopf = {17, g::andere, "laengen_anzeige", "Abstandsanzeige/L\xE4nge",
+     .schritt = laengenanzeige_schritt, .schrittrang = stellen_von<TLaengenelement>.schritt,
+     .erster_punkt_blinkt = true,
+     .knopf = {stellen_von<TLaengenelement>.knopf, g::andere, "laengen_anzeige",
+               "Abstandsanzeige/L\xE4nge",
                "Modus L\xE4ngenanzeige plazieren aktiv",
                " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen", true},
-     .zeichnen = {18, "Laengenelement1", "L\xE4ngen&element", true}},
+     .zeichnen = {stellen_von<TLaengenelement>.zeichnen, "Laengenelement1", "L\xE4ngen&element",
+                  true}},
 };
 // clang-format on
 
@@ -721,22 +737,25 @@ constexpr namens_punkt la_namen[] = {{"rm_laRahmenradius", "&Rahmenradius ("}};
 // their line record, the length displays the frame of theirs; the curves' style codes are
 // no list of their own (stil_ziele.cpp). Circles and displays are no parents.
 constexpr listen_art zeilen[] = {
-    punktart_zeile<TPunkt, &E::punkt_vorgaben>({"TForm15", punkte}, quelle_punkte, pp_namen),
-    punktart_zeile<TMittelpunkt, &E::mittelpunkt_vorgaben>({"TForm16", mittelpunkte},
-                                                           quelle_punkte, p_namen),
-    linienart_zeile<TStrecke, &E::strecken_vorgaben>({"TForm20", strecken}, quelle_linien,
-                                                     "Strecken", s_namen),
-    linienart_zeile<TStrahl, &E::strahl_vorgaben>({"TForm21", strahlen}, quelle_linien,
+    punktart_zeile<TPunkt, &E::punkt_vorgaben>({fenstername<TPunkt>, punkte}, quelle_punkte,
+                                               pp_namen),
+    punktart_zeile<TMittelpunkt, &E::mittelpunkt_vorgaben>(
+        {fenstername<TMittelpunkt>, mittelpunkte}, quelle_punkte, p_namen),
+    linienart_zeile<TStrecke, &E::strecken_vorgaben>({fenstername<TStrecke>, strecken},
+                                                     quelle_linien, "Strecken", s_namen),
+    linienart_zeile<TStrahl, &E::strahl_vorgaben>({fenstername<TStrahl>, strahlen}, quelle_linien,
                                                   "Strahlen", s_namen),
-    linienart_zeile<TGerade, &E::geraden_vorgaben>({"TForm22", geraden}, quelle_linien,
+    linienart_zeile<TGerade, &E::geraden_vorgaben>({fenstername<TGerade>, geraden}, quelle_linien,
                                                    "Geraden", s_namen),
     linienart_zeile<TMittelsenkrechte, &E::mittelsenkrechten_vorgaben>(
-        {"TForm23", mittelsenkrechten}, quelle_linien, "Mittelsenkrechten", s_namen),
-    linienart_zeile<TKreis, &E::kreis_vorgaben>({"TForm30", kreise}, quelle_keine, "Kreise",
-                                                k_namen),
-    art_zeile<TKurve>({"TForm34", kurven}, quelle_kurven, ku_namen),
+        {fenstername<TMittelsenkrechte>, mittelsenkrechten}, quelle_linien, "Mittelsenkrechten",
+        s_namen),
+    linienart_zeile<TKreis, &E::kreis_vorgaben>({fenstername<TKreis>, kreise}, quelle_keine,
+                                                "Kreise", k_namen),
+    art_zeile<TKurve>({fenstername<TKurve>, kurven}, quelle_kurven, ku_namen),
     rahmenart_zeile<TLaengenelement, &E::laengenanzeige_vorgaben>(
-        {"TForm36", laengenanzeigen}, quelle_keine, "L\xE4ngenelementrahmen", la_namen),
+        {fenstername<TLaengenelement>, laengenanzeigen}, quelle_keine, "L\xE4ngenelementrahmen",
+        la_namen),
 };
 }  // namespace
 
@@ -1017,7 +1036,7 @@ void befehle(befehlstabelle& t) {
     binden_vorbereiten(u, auswahl_von<TPunkt>());
   };
   t["rmppliste_anzeigen"] = [](QAction&) {
-    if (TForm1* f = fenster()) listenfenster_umschalten(*f, "TForm15");
+    if (TForm1* f = fenster()) listenfenster_umschalten(*f, fenstername<TPunkt>);
   };
 
   // --- Segments (the other items of their menu are shared with the lines) ---
@@ -1083,7 +1102,7 @@ void befehle(befehlstabelle& t) {
   t["rmk_festkreis_setzen"] = [](QAction& a) {
     schalten<TKreis>(a, [](TKreis& k, bool an) { k.setze_fester_radius(an); });
   };
-  t["rmkrListe_anzeigen"] = [](QAction&) { liste_zeigen("TForm30"); };
+  t["rmkrListe_anzeigen"] = [](QAction&) { liste_zeigen(fenstername<TKreis>); };
 
   // --- Curves ---
   t["kufarbe_setzen"] = [](QAction&) {
@@ -1115,7 +1134,7 @@ void befehle(befehlstabelle& t) {
   t["rmkuaktiv_setzen"] = [](QAction& a) {
     schalten<TKurve>(a, [](TKurve& k, bool an) { aktiv_koppeln(k, an, "rm_kusichtbar"); });
   };
-  t["rmkuliste_anzeigen"] = [](QAction&) { liste_zeigen("TForm34"); };
+  t["rmkuliste_anzeigen"] = [](QAction&) { liste_zeigen(fenstername<TKurve>); };
 
   // --- Length displays ---
   t["rm_laRahmenradiusClick"] = [](QAction&) {
@@ -1139,7 +1158,7 @@ void befehle(befehlstabelle& t) {
                                    "rm_vlla_anzeigenClick", "rm_lana_anzeigenClick",
                                    "rm_lasichtbarClick");
   t["rmLaListe_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TLaengenelement>()) liste_zeigen("TForm36");
+    if (gewaehlt<TLaengenelement>()) liste_zeigen(fenstername<TLaengenelement>);
   };
 }
 
@@ -1156,46 +1175,78 @@ using E = einstellungen_zustand;
 // rank, title, record, kind code, item names (form, colour, coordinates, help lines,
 // label), further items
 constexpr punktart_zeile punktarten[] = {
-    {0, "&Punkt-Parameter", [](E& z) { return punktfelder_von(z.punkt_vorgaben); },
+    {stellen_von<TPunkt>.optionen,
+     "&Punkt-Parameter",
+     [](E& z) { return punktfelder_von(z.punkt_vorgaben); },
      objektart_punkt,
      {"punktform_edit", "punkt_farbe_setzen", "pko_ausgeben", "phi_ausgeben", "puna_ausgeben"},
      nullptr},
-    {1, "&Mittelpunkt-Parameter", [](E& z) { return punktfelder_von(z.mittelpunkt_vorgaben); },
+    {stellen_von<TMittelpunkt>.optionen,
+     "&Mittelpunkt-Parameter",
+     [](E& z) { return punktfelder_von(z.mittelpunkt_vorgaben); },
      objektart_mittelpunkt,
-     {"mp_form_edit", "mp_farbe_setzen", "mpko_ausgeben", "mphi_ausgeben",
-      "mpu_namen_ausgeben"},
+     {"mp_form_edit", "mp_farbe_setzen", "mpko_ausgeben", "mphi_ausgeben", "mpu_namen_ausgeben"},
      nullptr},
 };
 
 // rank, title, record, kind code, item names (form, colour, width, label), label toggle,
 // among all lines, separator before, further items
 constexpr linienart_zeile linienarten[] = {
-    {5, "&Strecken-Parameter", [](E& z) { return linienfelder_von(z.strecken_vorgaben); },
+    {stellen_von<TStrecke>.optionen,
+     "&Strecken-Parameter",
+     [](E& z) { return linienfelder_von(z.strecken_vorgaben); },
      objektart_strecke,
      {"str_form_setzen", "str_farbe_setzen", "str_dicke_setzen", "str_namen_ausgeben"},
-     marke_folgt, true, false, nullptr},
-    {6, "S&trahl-Parameter", [](E& z) { return linienfelder_von(z.strahl_vorgaben); },
+     marke_folgt,
+     true,
+     false,
+     nullptr},
+    {stellen_von<TStrahl>.optionen,
+     "S&trahl-Parameter",
+     [](E& z) { return linienfelder_von(z.strahl_vorgaben); },
      objektart_strahl,
      {"stra_form_edit", "stra_farbe_setzen", "stra_dicke_setzen", "stra_namen_ausgeben"},
-     marke_folgt, true, false, nullptr},
-    {7, "&Geraden-Parameter", [](E& z) { return linienfelder_von(z.geraden_vorgaben); },
+     marke_folgt,
+     true,
+     false,
+     nullptr},
+    {stellen_von<TGerade>.optionen,
+     "&Geraden-Parameter",
+     [](E& z) { return linienfelder_von(z.geraden_vorgaben); },
      objektart_gerade,
      {"g_form_setzen", "g_farbe_setzen", "g_dicke_setzen", "ge_namen_ausgeben"},
-     marke_folgt, true, false, nullptr},
-    {8, "M&ittelsenkrechten-Parameter",
+     marke_folgt,
+     true,
+     false,
+     nullptr},
+    {stellen_von<TMittelsenkrechte>.optionen,
+     "M&ittelsenkrechten-Parameter",
      [](E& z) { return linienfelder_von(z.mittelsenkrechten_vorgaben); },
      objektart_mittelsenkrechte,
      {"ms_form_setzen", "ms_farbe_setzen", "ms_dicke_setzen", "msnamen_ausgeben"},
-     marke_folgt, true, false, nullptr},
-    {17, "&Kreis-Parameter", [](E& z) { return linienfelder_von(z.kreis_vorgaben); },
+     marke_folgt,
+     true,
+     false,
+     nullptr},
+    {stellen_von<TKreis>.optionen,
+     "&Kreis-Parameter",
+     [](E& z) { return linienfelder_von(z.kreis_vorgaben); },
      objektart_kreis,
      {"kr_form_setzen", "kr_farbe_setzen", "kr_dicke_setzen", "krnamen_ausgeben"},
-     folgt_marke, true, true, nullptr},
+     folgt_marke,
+     true,
+     true,
+     nullptr},
     // Curves keep no form of their own: no form item.
-    {18, "Kurven-Parameter", [](E& z) { return linienfelder_von(z.kurven_vorgaben); },
+    {stellen_von<TKurve>.optionen,
+     "Kurven-Parameter",
+     [](E& z) { return linienfelder_von(z.kurven_vorgaben); },
      objektart_implizite_kurve,
      {nullptr, "ku_farbe_setzen", "ku_dicke_setzen", "kuna_ausgeben"},
-     folgt_marke, false, false, nullptr},
+     folgt_marke,
+     false,
+     false,
+     nullptr},
 };
 
 eintrag laengenanzeige(umgebung_zeiger u) {
@@ -1208,7 +1259,7 @@ eintrag laengenanzeige(umgebung_zeiger u) {
 
 // rank, submenu
 constexpr untermenue_zeile weitere[] = {
-    {21, laengenanzeige},
+    {stellen_von<TLaengenelement>.optionen, laengenanzeige},
 };
 
 }  // namespace

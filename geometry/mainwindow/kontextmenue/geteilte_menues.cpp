@@ -196,9 +196,12 @@ void befehle(befehlstabelle& t) {
         false);
   };
   t["rmpliste_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TMittelpunkt>()) liste_zeigen("TForm16");
-    else if (gewaehlt<TLotfusspunkt>()) liste_zeigen("TForm17");
-    else if (gewaehlt<TSchnittpunkt>()) liste_zeigen("TForm18");
+    if (gewaehlt<TMittelpunkt>())
+      liste_zeigen(fenstername<TMittelpunkt>);
+    else if (gewaehlt<TLotfusspunkt>())
+      liste_zeigen(fenstername<TLotfusspunkt>);
+    else if (gewaehlt<TSchnittpunkt>())
+      liste_zeigen(fenstername<TSchnittpunkt>);
   };
 
   // --- Lines ---
@@ -222,13 +225,20 @@ void befehle(befehlstabelle& t) {
                [](auto& l, bool an) { aktiv_koppeln(l, an, "rm_ssichtbar"); });
   };
   t["rmsListe_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TStrecke>()) liste_zeigen("TForm20");
-    else if (gewaehlt<TStrahl>()) liste_zeigen("TForm21");
-    else if (gewaehlt<TGerade>()) liste_zeigen("TForm22");
-    else if (gewaehlt<TMittelsenkrechte>()) liste_zeigen("TForm23");
-    else if (gewaehlt<TLotStrecke>()) liste_zeigen("TForm24");
-    else if (gewaehlt<TLotgerade>()) liste_zeigen("TForm25");
-    else if (gewaehlt<TSenkrechte>()) liste_zeigen("TForm28");
+    if (gewaehlt<TStrecke>())
+      liste_zeigen(fenstername<TStrecke>);
+    else if (gewaehlt<TStrahl>())
+      liste_zeigen(fenstername<TStrahl>);
+    else if (gewaehlt<TGerade>())
+      liste_zeigen(fenstername<TGerade>);
+    else if (gewaehlt<TMittelsenkrechte>())
+      liste_zeigen(fenstername<TMittelsenkrechte>);
+    else if (gewaehlt<TLotStrecke>())
+      liste_zeigen(fenstername<TLotStrecke>);
+    else if (gewaehlt<TLotgerade>())
+      liste_zeigen(fenstername<TLotgerade>);
+    else if (gewaehlt<TSenkrechte>())
+      liste_zeigen(fenstername<TSenkrechte>);
   };
 }
 

@@ -190,16 +190,17 @@ punkt_basis* punkt_bei(std::int32_t index) {
 }
 
 // A row with the columns every kind has; the point kinds' and the dragged kinds' columns
-// are set on it where they apply.
+// are set on it where they apply. Its hover rank, its list editor's class name and the
+// place of its item in "&Bearbeiten" come from the kind's row (`stellen_von<T>`).
 template <class T>
-constexpr zeigerart zeigerzeile(std::size_t rang, std::string_view listenfenster, gestalt form,
-                                std::int32_t linienklasse,
+constexpr zeigerart zeigerzeile(gestalt form, std::int32_t linienklasse,
                                 std::int32_t (*unter_maus)(std::int32_t, std::int32_t),
                                 std::string (*beschreibung)(std::int32_t),
                                 listenfenster_spalte liste) {
-  return {.rang = rang,
+  liste.rang = stellen_von<T>.bearbeiten;
+  return {.rang = static_cast<std::size_t>(stellen_von<T>.zeiger),
           .listennummer = objektart_angaben<T>::nummer,
-          .listenfenster = listenfenster,
+          .listenfenster = fenstername<T>,
           .form = form,
           .linienklasse = linienklasse,
           .kennziffer = objektart_angaben<T>::erste_art,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,18 +28,18 @@ struct linienwerkzeug {
   TLinienVorgaben einstellungen_zustand::*vorgaben;
   std::string (*name)();
   std::int32_t erster_code;  // both ends new; +1 only the second, +2 only the first, +3 none
-  const char* liste;
+  std::string_view liste;
   const char* zweiter_hinweis;
   const char* erster_hinweis;
 };
 
 const linienwerkzeug linienwerkzeuge[] = {
-    {&einstellungen_zustand::strecken_vorgaben, neuer_streckenname, objektart_strecke, "TForm20",
-     " 2. Punkt der Strecke festlegen", " 1. Punkt der Strecke festlegen"},
-    {&einstellungen_zustand::strahl_vorgaben, neuer_strahlname, objektart_strahl, "TForm21",
-     " 2. Punkt des Strahls festlegen", " 1. Punkt des Strahls festlegen"},
-    {&einstellungen_zustand::geraden_vorgaben, neuer_geradenname, objektart_gerade, "TForm22",
-     " 2. Punkt der Geraden festlegen", " 1. Punkt der Geraden festlegen"},
+    {&einstellungen_zustand::strecken_vorgaben, neuer_streckenname, objektart_strecke,
+     fenstername<TStrecke>, " 2. Punkt der Strecke festlegen", " 1. Punkt der Strecke festlegen"},
+    {&einstellungen_zustand::strahl_vorgaben, neuer_strahlname, objektart_strahl,
+     fenstername<TStrahl>, " 2. Punkt des Strahls festlegen", " 1. Punkt des Strahls festlegen"},
+    {&einstellungen_zustand::geraden_vorgaben, neuer_geradenname, objektart_gerade,
+     fenstername<TGerade>, " 2. Punkt der Geraden festlegen", " 1. Punkt der Geraden festlegen"},
 };
 
 template <class T>
@@ -129,7 +130,7 @@ bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::str
   p->setze_y(welt_y(y));
   p->zeichnen();
   ohne_eintrag_anhaengen(std::move(p));  // room reserved above
-  u.listenfenster_aktualisieren("TForm15");
+  u.listenfenster_aktualisieren(fenstername<TPunkt>);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -51,6 +52,14 @@ TEST(EinstellungsTabelle, ZeilenDeckenZweiBis261GenauEinmalAufsteigend) {
 }
 
 // Each value type has exactly its form; flags and colours take their fixed widths.
+// The file's length is the table's highest line, and today's file keeps its 261 lines.
+TEST(EinstellungsTabelle, LaengeIstDieHoechsteZeile) {
+  int hoechste = 0;
+  for (const auto& r : einstellungs_tabelle()) hoechste = std::max(hoechste, zeilennummer(r));
+  EXPECT_EQ(einstellungs_zeilenzahl, hoechste);
+  EXPECT_EQ(einstellungs_zeilenzahl, 261);
+}
+
 TEST(EinstellungsTabelle, FormPasstZumTyp) {
   for (const auto& r : einstellungs_tabelle()) {
     std::visit(

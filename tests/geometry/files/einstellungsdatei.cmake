@@ -1,1 +1,3 @@
 zanvo_test(test_geometry_einstellungsdatei SOURCES einstellungsdatei_test.cpp LIBS zirko_files)
+target_compile_definitions(test_geometry_einstellungsdatei PRIVATE
+  ZIRKO_EINSTELLUNGEN_MUSTER="${CMAKE_CURRENT_SOURCE_DIR}/muster")

@@ -296,8 +296,8 @@ T anderer_wert(const einstellung<T>& e, const einstellungen_zustand& z, const bi
   }
 }
 
-TEST_F(Einstellungsdatei, JedeZeileUebersteht_SchreibenUndLesen) {
-  schirm = {1920, 1080};
+// Gives every line of `z` a value other than its default (the built-ins first).
+void jede_zeile_anders(einstellungen_zustand& z, const bildschirm_mass& schirm) {
   standardwerte(z, schirm);
   std::set<int> untere_grenzen;
   for (const auto& r : einstellungs_tabelle()) {
@@ -323,6 +323,11 @@ TEST_F(Einstellungsdatei, JedeZeileUebersteht_SchreibenUndLesen) {
         },
         r);
   }
+}
+
+TEST_F(Einstellungsdatei, JedeZeileUebersteht_SchreibenUndLesen) {
+  schirm = {1920, 1080};
+  jede_zeile_anders(z, schirm);
   const bool bogenmass_geschrieben = bogenmass;
   const std::string text = ini_als_text(z);
   pruefe_crlf_zeilen(text, 261);
@@ -738,6 +743,25 @@ TEST_F(Einstellungsdatei, SchreibfehlerLaesstAlteDatei) {
 }
 
 // --- Vector text -------------------------------------------------------------------------
+
+// The file as written today, kept byte for byte: the built-ins on a small screen, and a
+// value other than its default on every line. A change of the table that moves, drops or
+// reformats a line of an existing file shows here. On a difference the text written now
+// lands beside the test program (<name>.ist) to compare.
+TEST_F(Einstellungsdatei, GeschriebeneDateiBleibtByteGleich) {
+  const auto vergleiche = [this](const std::string& name) {
+    const std::string erwartet = lesen(std::string(ZIRKO_EINSTELLUNGEN_MUSTER) + "/" + name);
+    const std::string text = ini_als_text(z);
+    if (erwartet.empty() || text != erwartet) {
+      schreiben(name + ".ist", text);
+      ADD_FAILURE() << name << " differs; written now: " << name << ".ist";
+    }
+  };
+  standardwerte(z, schirm);
+  vergleiche("eingebaut.ini");
+  jede_zeile_anders(z, {1920, 1080});
+  vergleiche("jede_zeile_anders.ini");
+}
 
 TEST(Vektortext, Lesen) {
   struct fall {

@@ -1,0 +1,171 @@
+// Where every kind stands: the one list of kinds (objektarten_tabelle.h) and the window's
+// rows taken from it hold the codes, letters, ranks and list window names the program has
+// always had.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "geometry/einstellungen/objektarten_tabelle.h"
+#include "geometry/mainwindow/zeiger/konstruktion.h"
+#include "geometry/objects/konstruktion.h"
+
+namespace zirko {
+namespace {
+
+struct stelle {
+  const char* klasse;
+  std::int32_t code;
+  char buchstabe;
+  int zeichenrang, fenster, zeiger, bearbeiten, optionen, knopf, zeichnen, schritt;
+};
+
+// In list order. knopf, zeichnen, schritt 0: the kind's tool has no such place.
+constexpr stelle bisher[] = {
+    // klasse, code, letter, drawing, TForm, hover, "&Bearbeiten", "&Optionen", button,
+    // "&Zeichnen", step
+    {"TPunkt", 1, 'P', 0, 15, 0, 1, 0, 1, 1, 0},
+    {"TStrecke", 2, 's', 2, 20, 5, 6, 5, 2, 4, 0},
+    {"TStrahl", 6, 'h', 3, 21, 6, 7, 6, 3, 5, 0},
+    {"TGerade", 10, 'g', 4, 22, 7, 8, 7, 4, 6, 0},
+    {"TMittelsenkrechte", 14, 'm', 5, 23, 8, 9, 8, 5, 7, 1},
+    {"TMittelpunkt", 15, 'M', 1, 16, 1, 2, 1, 6, 2, 2},
+    {"TLotStrecke", 16, 'l', 6, 24, 9, 10, 9, 7, 8, 3},
+    {"TLotfusspunkt", 17, 'L', 7, 17, 2, 4, 2, 0, 0, 0},
+    {"TLotgerade", 18, 'o', 8, 25, 10, 11, 10, 8, 9, 4},
+    {"TSchnittpunkt", 19, 'S', 9, 18, 3, 3, 3, 9, 3, 5},
+    {"TWinkelhalbierende1", 20, 'v', 10, 26, 11, 12, 11, 10, 10, 6},
+    {"TWinkelhalbierende2", 21, 'w', 11, 27, 12, 13, 12, 11, 11, 7},
+    {"TSenkrechte", 23, 'n', 12, 28, 13, 14, 13, 12, 12, 8},
+    {"TParallele", 24, 'p', 13, 29, 14, 15, 14, 13, 14, 9},
+    {"TKreis", 25, 'k', 14, 30, 15, 16, 17, 14, 13, 10},
+    {"TTextelement", 26, 'T', 17, 31, 17, 20, 19, 15, 16, 11},
+    {"TSpiegelpunkt", 27, 'Q', 15, 19, 4, 5, 4, 18, 15, 14},
+    {"TKurve", 29, 'K', 16, 34, 16, 19, 18, 0, 0, 0},
+    {"TWinkelelement", 31, 'W', 18, 35, 18, 21, 20, 16, 17, 12},
+    {"TLaengenelement", 32, 'D', 19, 36, 19, 22, 21, 17, 18, 13},
+    {"TWinkelstrahl", 33, 'e', 20, 37, 20, 17, 15, 19, 0, 15},
+    {"TWinkelgerade", 34, 'f', 21, 38, 21, 18, 16, 20, 0, 16},
+};
+
+std::string fenster(int n) { return "TForm" + std::to_string(n); }
+
+TEST(ObjektartStellen, ListeHaeltDieBisherigenStellen) {
+  ASSERT_EQ(std::size(objektart_reihe), std::size(bisher));
+  for (std::size_t i = 0; i < std::size(bisher); ++i) {
+    const objektart_eintrag& e = objektart_reihe[i];
+    const stelle& b = bisher[i];
+    SCOPED_TRACE(b.klasse);
+    EXPECT_EQ(std::string(e.klasse), b.klasse);
+    EXPECT_EQ(e.code, b.code);
+    EXPECT_EQ(e.buchstabe, b.buchstabe);
+    EXPECT_EQ(e.zeichenrang, b.zeichenrang);
+    EXPECT_EQ(e.stellen.fenster, b.fenster);
+    EXPECT_EQ(e.stellen.zeiger, b.zeiger);
+    EXPECT_EQ(e.stellen.bearbeiten, b.bearbeiten);
+    EXPECT_EQ(e.stellen.optionen, b.optionen);
+    EXPECT_EQ(e.stellen.knopf, b.knopf);
+    EXPECT_EQ(e.stellen.zeichnen, b.zeichnen);
+    EXPECT_EQ(e.stellen.schritt, b.schritt);
+  }
+}
+
+// A scratch kind appended to the list: with numbers of its own it passes; a number another
+// kind has, or a rank that leaves a gap, is refused (the table's own check is a
+// static_assert, so such a table does not compile).
+constexpr objektart_eintrag neue_art(objektart_stellen st, std::int32_t code = 40,
+                                     char buchstabe = 'x', int zeichenrang = 22) {
+  return {"TNeu", code, buchstabe, zeichenrang, st};
+}
+constexpr objektart_stellen frei{.fenster = 42, .zeiger = 22, .bearbeiten = 23,
+                                 .optionen = 22, .knopf = 21, .zeichnen = 19, .schritt = 17};
+
+template <std::size_t... i>
+constexpr std::array<objektart_eintrag, sizeof...(i) + 1> mit(objektart_eintrag neu,
+                                                              std::index_sequence<i...>) {
+  return {objektart_reihe[i]..., neu};
+}
+constexpr const char* fehler_mit(objektart_eintrag neu) {
+  const auto reihe = mit(neu, std::make_index_sequence<std::size(objektart_reihe)>{});
+  return objektart_reihe_fehler(reihe);
+}
+
+constexpr objektart_stellen mit_fenster(int f) {
+  objektart_stellen st = frei;
+  st.fenster = f;
+  return st;
+}
+static_assert(fehler_mit(neue_art(frei)) == nullptr);
+static_assert(fehler_mit(neue_art(mit_fenster(28))) != nullptr);  // the perpendicular's
+
+TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
+  const auto mit_stelle = [](auto setzen) {
+    objektart_stellen st = frei;
+    setzen(st);
+    return neue_art(st);
+  };
+  struct fall {
+    objektart_eintrag neu;
+    const char* fehler;
+  };
+  const fall faelle[] = {
+      {neue_art(frei, 23), "a first code twice"},
+      {neue_art(frei, 40, 'n'), "a name letter twice"},
+      {neue_art(frei, 40, 'x', 12), "a drawing rank twice"},
+      {neue_art(mit_fenster(28)), "a list editor's class name twice"},
+      {mit_stelle([](objektart_stellen& s) { s.zeiger = 13; }),
+       "hover ranks not each once from 0"},
+      {mit_stelle([](objektart_stellen& s) { s.zeiger = 23; }),
+       "hover ranks not each once from 0"},
+      {mit_stelle([](objektart_stellen& s) { s.bearbeiten = 14; }),
+       "\"&Bearbeiten\" places not each once from 1"},
+      {mit_stelle([](objektart_stellen& s) { s.optionen = 13; }),
+       "an \"&Optionen\" place twice"},
+      {mit_stelle([](objektart_stellen& s) { s.knopf = 12; }), "buttons not each once from 1"},
+      {mit_stelle([](objektart_stellen& s) { s.zeichnen = 20; }),
+       "\"&Zeichnen\" places not each once from 1"},
+      {mit_stelle([](objektart_stellen& s) { s.schritt = 8; }), "a step rank twice"},
+  };
+  for (const fall& f : faelle) {
+    const char* fehler = fehler_mit(f.neu);
+    ASSERT_NE(fehler, nullptr) << f.fehler;
+    EXPECT_STREQ(fehler, f.fehler);
+  }
+  // A kind without a tool takes no button, item or step.
+  EXPECT_EQ(fehler_mit(mit_stelle([](objektart_stellen& s) {
+              s.knopf = s.zeichnen = s.schritt = 0;
+            })),
+            nullptr);
+}
+
+// The pointer's rows and the tools' rows the family files hand down.
+TEST(ObjektartStellen, ZeigerUndWerkzeugzeilenWieBisher) {
+  ASSERT_EQ(static_cast<std::size_t>(anzahl_listen), std::size(bisher));
+  for (const schritte::zeigerart& r : schritte::zeigerarten()) {
+    const stelle& b = bisher[r.listennummer];
+    SCOPED_TRACE(b.klasse);
+    EXPECT_EQ(r.rang, static_cast<std::size_t>(b.zeiger));
+    EXPECT_EQ(std::string(r.listenfenster), fenster(b.fenster));
+    EXPECT_EQ(r.liste.rang, b.bearbeiten);
+    EXPECT_EQ(r.kennziffer, b.code == 29 ? 30 : b.code);  // every curve hovers as 30
+  }
+  std::size_t werkzeuge = 0;
+  for (const schritte::werkzeugzeile& w : schritte::werkzeugzeilen()) {
+    const auto nummer = static_cast<std::size_t>(w.angaben.art);
+    if (nummer >= anzahl_listen) continue;  // the region export
+    ++werkzeuge;
+    const stelle& b = bisher[nummer];
+    SCOPED_TRACE(b.klasse);
+    EXPECT_EQ(w.knopf.rang, b.knopf);
+    EXPECT_EQ(w.zeichnen.rang, b.zeichnen);
+    EXPECT_EQ(w.schrittrang, b.schritt);
+  }
+  EXPECT_EQ(werkzeuge, std::size(bisher) - 1);  // the foot point has no tool
+}
+
+}  // namespace
+}  // namespace zirko
