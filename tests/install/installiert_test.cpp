@@ -88,13 +88,15 @@ class installiert {
   pid_t pid() const { return pid_; }
   std::string ausgabe() const { return datei_lesen(log_); }
 
+  // The window once the window manager has framed and placed it: a window listed a moment
+  // earlier may still lie at its first place, and a click at its buttons would miss them.
   fenster_info warte_auf_fenster(suche s) {
     s.pid = pid_;
     b_.warte_bis(name_ + ": Fenster mit " + s.beschreibung(), [&] {
       if (beendet()) b_.fehlschlag(name_ + " endete vorzeitig. Ausgabe:\n" + ausgabe());
       return b_.fenster_suchen(s).has_value();
     });
-    return *b_.fenster_suchen(s);
+    return b_.warte_auf_fenster(s);
   }
 
   std::vector<unsigned long> fenster_ids() {

@@ -54,7 +54,24 @@ TEST_F(zirko_ansicht, verlassen_des_maximierten_zustands_behaelt_die_mitte) {
     f = b.aktualisiert(f);
     return f.client.width() > normal.width() + 200 && f.client.height() > normal.height() + 100;
   });
+  // The window manager has resized the window before the program has read it: the new
+  // area may hold still, unpainted, while the program is busy. The program has laid out
+  // the drawing anew once the axes cross at its new centre (the view starts at the origin).
+  const QPoint achsen_mitte = zeichnungsmitte(f);
+  b.warte_bis("die maximierte Zeichnung hat das Koordinatenkreuz in ihrer Mitte", [&] {
+    const QImage jetzt = b.bild(f);
+    for (const QPoint d : {QPoint(0, -12), QPoint(0, 12), QPoint(-12, 0), QPoint(12, 0)}) {
+      bool linie = false;
+      for (int i = -2; i <= 2 && !linie; ++i) {
+        const QPoint q = achsen_mitte + d + (d.x() ? QPoint(0, i) : QPoint(i, 0));
+        linie = jetzt.rect().contains(q) && qGray(jetzt.pixel(q)) < 128;
+      }
+      if (!linie) return false;
+    }
+    return true;
+  });
   b.warte_bis_ruhig(f);
+  f = b.aktualisiert(f);
 
   const QRect status(4, f.client.height() - 18, 300, 14);
   QImage vorher = b.bild(f);
@@ -77,18 +94,25 @@ TEST_F(zirko_ansicht, verlassen_des_maximierten_zustands_behaelt_die_mitte) {
     f = b.aktualisiert(f);
     return f.client.size() == normal;
   });
-  const QImage danach = b.warte_bis_ruhig(f);
-  b.bild_speichern(danach, "wieder_normal");
   // The menu bar's height may differ by a pixel from the one assumed; the drawing's centre
   // differs by half that.
-  const QPoint mitte = zeichnungsmitte(f);
-  bool gefunden = false;
-  for (int dy = -1; dy <= 1 && !gefunden; ++dy)
-    for (int dx = -1; dx <= 1 && !gefunden; ++dx) {
-      const QPoint m = mitte + QPoint(dx, dy);
-      gefunden = danach.copy(QRect(m - rand, m + rand)) == um_die_mitte;
-    }
-  EXPECT_TRUE(gefunden) << "the point and its surroundings are no longer at the drawing's centre";
+  auto in_der_mitte = [&](const QImage& bild) {
+    const QPoint mitte = zeichnungsmitte(f);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint m = mitte + QPoint(dx, dy);
+        if (bild.copy(QRect(m - rand, m + rand)) == um_die_mitte) return true;
+      }
+    return false;
+  };
+  // The program may still be busy with the new size when the window manager is done: the
+  // picture is awaited; a view that jumped away never brings it.
+  QImage danach = b.warte_bis_ruhig(f);
+  b.warte_bis("der Punkt und seine Umgebung liegen wieder in der Mitte der Zeichnung", [&] {
+    danach = b.bild(f);
+    return in_der_mitte(danach);
+  });
+  b.bild_speichern(danach, "wieder_normal");
 }
 
 }  // namespace
