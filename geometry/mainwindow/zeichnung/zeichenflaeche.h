@@ -1,13 +1,13 @@
 #pragma once
 // The drawing surface of the main window and its redraw.
 //
-// Every change that can move an object or alter its look ends in one full redraw
+// Every change that can move an object or alter its look ends in one redraw
 // (`neuzeichnen`): three recompute sweeps over the object lists, the empty sheet with grid
 // and axes, every object in a fixed kind order on the drawing bitmap at four times the
 // screen resolution, then the 4:1 reduction onto the screen bitmap and the copy of its
-// visible part into the paint box. Dragging repeats all of it on every pointer move; the
-// sweeps are not replaced by a dependency order and nothing is skipped, the redraw is
-// made fast instead.
+// visible part into the paint box. The sweeps are not replaced by a dependency order. A
+// drag step may draw again only the rows that can have changed, with the same pixels
+// (README.md says how).
 //
 // The bitmaps are QImages in Format_RGB32 (the fourth byte is ignored by the reduction
 // and written as 0xFF), made once at start-up from the screen size and never resized. The
