@@ -474,8 +474,8 @@ void leinwand::ring(double mx, double my, double radius, double halbe_breite,
 }
 
 void leinwand::kasten(int x0, int y0, int x1, int y1, std::uint32_t wert) {
-  if (!verteiler_) {
-    kasten_fuellen(ziel_von(*bild_), x0, y0, x1, y1, wert);
+  if (!verteiler_ || zeilen_bis_ >= 0) {
+    kasten_fuellen(beschraenktes_ziel(), x0, y0, x1, y1, wert);
     return;
   }
   auftraege_.push_back({auftragsart::kasten, static_cast<double>(x0), static_cast<double>(y0),
