@@ -350,7 +350,7 @@ TEST_F(installiert_szenario, zirko_bei_200_prozent_menue_mit_der_maus) {
                                   haupt.client.bottomRight())))
       << "Hauptfenster nicht ganz auf dem Bildschirm: " << b.bild_speichern(b.bild(), "start");
 
-  // The part of the screen below the menu bar that differs from `vorher`: the open menu.
+  // The open menu is the region below the menu bar that differs from `vorher`.
   const int unter_der_leiste = haupt.client.top() + 2 * 18;
   auto anders = [&](const QImage& vorher, const QImage& jetzt) {
     QRect r;
