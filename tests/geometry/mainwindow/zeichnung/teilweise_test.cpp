@@ -4,57 +4,25 @@
 
 #include <QImage>
 
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
-#include "geometry/objects/kreis.h"
-#include "geometry/objects/mittelpunkt.h"
-#include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
-#include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/strecke.h"
 #include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
+#include "tests/support/lehrer_szene.h"
 
 namespace zirko {
 namespace {
 
-template <class T, class... Art>
-T& dazu(std::unique_ptr<T> objekt, Art... art) {
-  T& r = *objekt;
-  EXPECT_TRUE(T::eintragen(objekt, art...));
-  return r;
-}
-
-// A free point as the point tool makes it: automatic name, label shown.
-std::string punkt_dazu(double x, double y) {
-  auto p = neues_objekt<TPunkt>();
-  std::string name, beschriftung;
-  neuer_punktname(name, beschriftung);
-  p->setze_name(name, beschriftung);
-  p->setze_x(x);
-  p->setze_y(y);
-  dazu(std::move(p));
-  return name;
-}
-
-std::string strecke_dazu(const std::string& a, const std::string& b) {
-  auto s = neues_objekt<TStrecke>();
-  const std::string name = neuer_streckenname();
-  s->setze_name(name);
-  TStrecke& r = dazu(std::move(s), objektart_strecke_ohne_neue_punkte);
-  r.setze_punkt1(a);
-  r.setze_punkt2(b);
-  return name;
-}
+using test::punkt_dazu;
+using test::strecke_dazu;
 
 class Teilweise : public test::Zeichenflaeche {
  protected:
-  // Blocks around one hub point H, as a teacher builds them: free points P and Q, the
-  // segments HP and PQ, the midpoint M of HP, the circle around Q through P, the line MQ
-  // with its two intersections with the circle, the segment MQ. Some points show their
+  // Blocks around one hub point H, as a teacher builds them; some points show their
   // coordinates and guide lines, some lines are dashed or wide.
   void szene(std::mt19937& zufall) {
     std::uniform_real_distribution<double> ort(-4.5, 4.5);
@@ -63,47 +31,14 @@ class Teilweise : public test::Zeichenflaeche {
     const std::string hub = freie.front();
     for (int b = 0; b < 3; ++b) {
       const double x = ort(zufall), y = ort(zufall) * 0.6;
-      const std::string p = punkt_dazu(x, y);
-      const std::string q = punkt_dazu(x + 0.9, y + 0.6);
-      freie.push_back(p);
-      freie.push_back(q);
+      const test::lehrer_block block = test::lehrer_block_dazu(hub, x, y, x + 0.9, y + 0.6);
+      freie.push_back(block.p->name());
+      freie.push_back(block.q->name());
       if (wahl(zufall) == 0) {
-        TPunkt& pp = *konstruktion().punkt_liste.back();
-        pp.setze_koordinaten_sichtbar(true);
-        pp.setze_hilfslinien_sichtbar(true);
+        block.q->setze_koordinaten_sichtbar(true);
+        block.q->setze_hilfslinien_sichtbar(true);
       }
-      const std::string hp = strecke_dazu(hub, p);
-      strecke_dazu(p, q);
-      auto m = neues_objekt<TMittelpunkt>();
-      std::string mname, mbeschriftung;
-      neuer_mittelpunktname(mname, mbeschriftung);
-      m->setze_name(mname, mbeschriftung);
-      m->setze_punkt1(hub);
-      m->setze_sichtbar(true);
-      dazu(std::move(m)).setze_punkt2(p);
-      auto k = neues_objekt<TKreis>();
-      const std::string kname = neuer_kreisname();
-      k->setze_name(kname);
-      k->setze_punkte(q, p);
-      dazu(std::move(k)).berechnen();
-      auto g = neues_objekt<TGerade>();
-      const std::string gname = neuer_geradenname();
-      g->setze_name(gname);
-      TGerade& gr = dazu(std::move(g), objektart_gerade_ohne_neue_punkte);
-      gr.setze_punkt1(mname);
-      gr.setze_punkt2(q);
-      if (wahl(zufall) < 2) gr.setze_attribute(stiftstil_strich, 2, 0x008000, true);
-      for (int i = 0; i < 2; ++i) {
-        auto s = neues_objekt<TSchnittpunkt>();
-        std::string sname, sbeschriftung;
-        neuer_schnittpunktname(sname, sbeschriftung);
-        s->setze_name(sname, sbeschriftung);
-        s->setze_linie1(kname);
-        s->setze_linie2(gname);
-        s->setze_schnittart(43);
-        dazu(std::move(s));
-      }
-      strecke_dazu(mname, q);
+      if (wahl(zufall) < 2) block.gerade->setze_attribute(stiftstil_strich, 2, 0x008000, true);
     }
   }
 

@@ -3,4 +3,4 @@
 zanvo_test(test_zirko_zeichenflaeche
   SOURCES koordinatensystem_test.cpp zeichenflaeche_test.cpp paintbox_test.cpp
     teilweise_test.cpp
-  LIBS zirko_hauptfenster GUI)
+  LIBS zirko_hauptfenster zirko_lehrer_szene GUI)
