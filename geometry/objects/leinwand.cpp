@@ -203,6 +203,7 @@ leinwand::leinwand() {
 
 leinwand::~leinwand() {
   if (maler_.isActive()) maler_.end();
+  if (zellmaler_.isActive()) zellmaler_.end();
 }
 
 void leinwand::bitmap_setzen(QImage* bild) {
@@ -968,25 +969,49 @@ bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
   z.hoehe = zeilenhoehe + 2 * rand_y;
   // Runs keep their columns in 15 bits.
   if (z.breite > 0x7FFF) return false;
-  QImage zelle(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied);
-  if (zelle.isNull()) return false;
-  zelle.fill(Qt::transparent);
-  zelle.setDotsPerMeterX(punkte_pro_meter);
-  zelle.setDotsPerMeterY(punkte_pro_meter);
-  {
-    QPainter p(&zelle);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(*schrift_qt_);
-    if (pinsel_voll_) p.fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
-    p.setPen(QPen(farbe(schrift_.farbe)));
-    p.drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
+  // The label is drawn on the top-left corner of the kept image, clipped to its cell as a
+  // cell-sized image would clip it; only the cell is cleared and read.
+  QImage eigenes;
+  QPainter eigener;
+  QImage* bild = &zellbild_;
+  QPainter* p = &zellmaler_;
+  if (std::int64_t{z.breite} * z.hoehe > zellbild_hoechstens) {
+    eigenes = QImage(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied);
+    bild = &eigenes;
+    p = &eigener;
+  } else if (zellbild_.width() < z.breite || zellbild_.height() < z.hoehe) {
+    if (zellmaler_.isActive()) zellmaler_.end();
+    // Rounded up, so that growing labels do not make a new image each.
+    const int breite = std::max(zellbild_.width(), (z.breite + 255) / 256 * 256);
+    const int hoehe = std::max(zellbild_.height(), (z.hoehe + 63) / 64 * 64);
+    zellbild_ = std::int64_t{breite} * hoehe > zellbild_hoechstens
+                    ? QImage(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied)
+                    : QImage(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
   }
+  if (bild->isNull()) return false;
+  if (!p->isActive()) {
+    bild->setDotsPerMeterX(punkte_pro_meter);
+    bild->setDotsPerMeterY(punkte_pro_meter);
+    if (!p->begin(bild)) return false;
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::TextAntialiasing, false);
+  }
+  const QRect zellrechteck(0, 0, z.breite, z.hoehe);
+  p->setClipRect(zellrechteck);
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  p->fillRect(zellrechteck, Qt::transparent);
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p->setFont(*schrift_qt_);
+  if (pinsel_voll_) p->fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
+  p->setPen(QPen(farbe(schrift_.farbe)));
+  p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
+  if (p == &eigener) p->end();
   int werte = 0;
+  zelllaeufe_.clear();
   z.zeilen.reserve(static_cast<std::size_t>(z.hoehe) + 1);
   z.zeilen.push_back(0);
   for (int r = 0; r < z.hoehe; ++r) {
-    const QRgb* q = reinterpret_cast<const QRgb*>(zelle.constScanLine(r));
+    const QRgb* q = reinterpret_cast<const QRgb*>(bild->constScanLine(r));
     int c = 0;
     while (c < z.breite) {
       // Without antialiasing a pixel is drawn or not; anything else stays with the painter.
@@ -1005,12 +1030,13 @@ bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
       }
       const int von = c;
       while (c < z.breite && (q[c] | 0xFF000000u) == wert && qAlpha(q[c]) == 255) ++c;
-      z.laeufe.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(c) << 16 |
-                         static_cast<std::uint32_t>(w) << 31);
+      zelllaeufe_.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(c) << 16 |
+                            static_cast<std::uint32_t>(w) << 31);
     }
-    z.zeilen.push_back(static_cast<std::uint32_t>(z.laeufe.size()));
+    z.zeilen.push_back(static_cast<std::uint32_t>(zelllaeufe_.size()));
   }
-  z.laeufe.shrink_to_fit();
+  // The cell keeps exactly its runs: one allocation of their size.
+  z.laeufe.assign(zelllaeufe_.begin(), zelllaeufe_.end());
   return true;
 }
 

@@ -263,6 +263,14 @@ class leinwand {
   std::uint64_t ziehung_ = 1;
   std::size_t vorrat_grenze_ = std::size_t{32} << 20;
   std::uint64_t zellen_gemacht_ = 0;
+  // The image a label is drawn on before its runs are taken, its painter and the runs of
+  // the cell being made: kept from label to label, as a fresh image and painter for each
+  // cost more than most labels themselves. The image only grows, up to
+  // `zellbild_hoechstens` pixels; a larger label is drawn on an image of its own.
+  static constexpr std::int64_t zellbild_hoechstens = std::int64_t{1} << 20;
+  QImage zellbild_;
+  QPainter zellmaler_;
+  std::vector<std::uint32_t> zelllaeufe_;
 
  public:
   // What the text store holds now: cells and their bytes, and how many cells were made
