@@ -229,7 +229,8 @@ double spitze_mb() {
 
 // One row of the table in this process: the program is started, `datei` opened once and,
 // with `zuege`, the hub dragged. One line for the table: open wall and CPU in ms, peak
-// MB, and per move the median CPU and wall ms (0 without moves).
+// MB, per move the median CPU and wall ms (0 without moves), and the share of the moves
+// that were drawn in part.
 int zeile_messen(TForm1& f, const std::string& datei, int zuege) {
   const double c0 = cpu_ms();
   const auto t0 = uhr::now();
@@ -239,12 +240,15 @@ int zeile_messen(TForm1& f, const std::string& datei, int zuege) {
   const konstruktion_zustand& k = konstruktion();
   if (k.punkt_liste.empty()) return 1;
   zug_werte z;
+  const std::uint64_t teilweise = neuzeichnen_zaehlung().teilweise;
   if (zuege > 0) {
     z = hub_ziehen(f, zuege);
     if (!z.gezogen) return 1;
   }
-  std::printf("ERGEBNIS %.3f %.3f %.1f %.3f %.3f\n", wand, cpu, mb,
-              z.cpu.empty() ? 0.0 : median(z.cpu), z.wand.empty() ? 0.0 : median(z.wand));
+  std::printf("ERGEBNIS %.3f %.3f %.1f %.3f %.3f %.3f\n", wand, cpu, mb,
+              z.cpu.empty() ? 0.0 : median(z.cpu), z.wand.empty() ? 0.0 : median(z.wand),
+              zuege > 0 ? static_cast<double>(neuzeichnen_zaehlung().teilweise - teilweise) / zuege
+                        : 0.0);
   return 0;
 }
 
@@ -256,7 +260,7 @@ struct tabellenzeile {
   int zuege = 0;
   // Index of the row without labels of the same scene, or -1.
   int ohne = -1;
-  std::vector<double> wand, cpu, mb, zug_cpu, zug_wand;
+  std::vector<double> wand, cpu, mb, zug_cpu, zug_wand, teil;
 };
 
 // Runs `programm_bench --zeile` for every row, `wiederholungen` times interleaved.
@@ -305,22 +309,26 @@ int tabelle(const QTemporaryDir& tmp, int wiederholungen) {
       const QString aus = QString::fromUtf8(kind.readAllStandardOutput());
       const qsizetype i = aus.indexOf("ERGEBNIS ");
       const QStringList w5 = aus.mid(i + 9).section('\n', 0, 0).split(' ');
-      if (i < 0 || w5.size() < 5) return 1;
+      if (i < 0 || w5.size() < 6) return 1;
       z.wand.push_back(w5[0].toDouble());
       z.cpu.push_back(w5[1].toDouble());
       z.mb.push_back(w5[2].toDouble());
       z.zug_cpu.push_back(w5[3].toDouble());
       z.zug_wand.push_back(w5[4].toDouble());
+      z.teil.push_back(w5[5].toDouble());
     }
   }
   std::printf("one open per process, medians of %d interleaved runs; CPU of the whole process\n",
               wiederholungen);
-  std::printf("%-34s %9s %9s %7s %9s %9s %8s %8s %8s\n", "scene", "open ms", "open CPU",
-              "peak MB", "drag CPU", "drag ms", "redraw/s", "CPU/none", "drag/none");
+  // "in part": the share of the drag's moves drawn in part (the others drew the whole
+  // picture, as they changed too much of it).
+  std::printf("%-34s %9s %9s %7s %9s %9s %8s %7s %8s %8s\n", "scene", "open ms", "open CPU",
+              "peak MB", "drag CPU", "drag ms", "redraw/s", "in part", "CPU/none", "drag/none");
   for (const tabellenzeile& z : zeilen) {
     const double zc = median(z.zug_cpu), zw = median(z.zug_wand);
-    std::printf("%-34s %9.1f %9.1f %7.0f %9.2f %9.2f %8.1f", z.titel.c_str(), median(z.wand),
-                median(z.cpu), median(z.mb), zc, zw, zw > 0 ? 1000 / zw : 0.0);
+    std::printf("%-34s %9.1f %9.1f %7.0f %9.2f %9.2f %8.1f %7.2f", z.titel.c_str(),
+                median(z.wand), median(z.cpu), median(z.mb), zc, zw, zw > 0 ? 1000 / zw : 0.0,
+                median(z.teil));
     if (z.ohne >= 0) {
       const tabellenzeile& o = zeilen[static_cast<std::size_t>(z.ohne)];
       const double oz = median(o.zug_cpu);

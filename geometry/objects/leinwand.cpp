@@ -1014,6 +1014,9 @@ bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
     const QRgb* q = reinterpret_cast<const QRgb*>(bild->constScanLine(r));
     int c = 0;
     while (c < z.breite) {
+      // Most of a cell is empty: its clear pixels are skipped four at a time.
+      while (c + 4 <= z.breite && (q[c] | q[c + 1] | q[c + 2] | q[c + 3]) == 0) c += 4;
+      if (c == z.breite) break;
       // Without antialiasing a pixel is drawn or not; anything else stays with the painter.
       const int alpha = qAlpha(q[c]);
       if (alpha != 0 && alpha != 255) return false;
@@ -1029,7 +1032,8 @@ bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
         z.werte[static_cast<std::size_t>(werte++)] = wert;
       }
       const int von = c;
-      while (c < z.breite && (q[c] | 0xFF000000u) == wert && qAlpha(q[c]) == 255) ++c;
+      // An opaque pixel of the run's value is that value: one comparison a pixel.
+      while (c < z.breite && q[c] == wert) ++c;
       zelllaeufe_.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(c) << 16 |
                             static_cast<std::uint32_t>(w) << 31);
     }
