@@ -25,13 +25,21 @@ T& dazu(std::unique_ptr<T> objekt, bool beschriftet, Art... art) {
   return r;
 }
 
+// A new point-like object under its automatic name and label.
+template <class T>
+std::unique_ptr<T> benannt(void (*neuer_name)(std::string&, std::string&)) {
+  auto o = neues_objekt<T>();
+  std::string name, beschriftung;
+  neuer_name(name, beschriftung);
+  o->setze_name(name, beschriftung);
+  return o;
+}
+
 }  // namespace
 
 std::string punkt_dazu(double x, double y, bool beschriftet, int schriftgroesse) {
-  auto p = neues_objekt<TPunkt>();
-  std::string name, beschriftung;
-  neuer_punktname(name, beschriftung);
-  p->setze_name(name, beschriftung);
+  auto p = benannt<TPunkt>(neuer_punktname);
+  const std::string name = p->name();
   p->setze_x(x);
   p->setze_y(y);
   if (schriftgroesse > 0) p->setze_schriftgroesse(schriftgroesse);
@@ -58,10 +66,8 @@ lehrer_block lehrer_block_dazu(const std::string& hub, double px, double py, dou
   block.q = konstruktion().punkt_liste.back().get();
   strecke_dazu(hub, p, beschriftet);
   strecke_dazu(p, q, beschriftet);
-  auto m = neues_objekt<TMittelpunkt>();
-  std::string mname, mbeschriftung;
-  neuer_mittelpunktname(mname, mbeschriftung);
-  m->setze_name(mname, mbeschriftung);
+  auto m = benannt<TMittelpunkt>(neuer_mittelpunktname);
+  const std::string mname = m->name();
   m->setze_punkt1(hub);
   m->setze_sichtbar(true);
   dazu(std::move(m), beschriftet).setze_punkt2(p);
@@ -77,10 +83,7 @@ lehrer_block lehrer_block_dazu(const std::string& hub, double px, double py, dou
   block.gerade->setze_punkt1(mname);
   block.gerade->setze_punkt2(q);
   for (int i = 0; i < 2; ++i) {
-    auto s = neues_objekt<TSchnittpunkt>();
-    std::string sname, sbeschriftung;
-    neuer_schnittpunktname(sname, sbeschriftung);
-    s->setze_name(sname, sbeschriftung);
+    auto s = benannt<TSchnittpunkt>(neuer_schnittpunktname);
     s->setze_linie1(kname);
     s->setze_linie2(gname);
     s->setze_schnittart(43);
