@@ -55,16 +55,14 @@
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
-#include "geometry/objects/kreis.h"
-#include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
-#include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/strecke.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_antworten.h"
 #include "platform/kern/ordner.h"
 #include "platform/kern/warten.h"
+#include "tests/support/lehrer_szene.h"
 
 namespace {
 
@@ -113,27 +111,6 @@ bool szene_schreiben_nach(const std::string& datei, int punkte, int strecken) {
   return ok;
 }
 
-// Registers a new object of the program's defaults under its automatic name.
-template <class T, class... Art>
-T& dazu(std::unique_ptr<T> objekt, Art... art) {
-  T& r = *objekt;
-  T::eintragen(objekt, art...);
-  return r;
-}
-
-std::string punkt_dazu(double x, double y, bool beschriftet, int schriftgroesse) {
-  auto p = neues_objekt<TPunkt>();
-  std::string name, beschriftung;
-  neuer_punktname(name, beschriftung);
-  p->setze_name(name, beschriftung);
-  p->setze_x(x);
-  p->setze_y(y);
-  p->setze_beschriftung_sichtbar(beschriftet);
-  if (schriftgroesse > 0) p->setze_schriftgroesse(schriftgroesse);
-  dazu(std::move(p));
-  return name;
-}
-
 // The defaults of a freshly installed program: new points and lines are labelled.
 void vorgaben_setzen() {
   startwerte_setzen();
@@ -142,17 +119,11 @@ void vorgaben_setzen() {
 }
 
 // A construction as a teacher builds it, `objekte` objects in blocks of ten spread over
-// the window: free points P and Q, the segments HP and PQ, the midpoint M of HP, the
-// circle around Q through P, the line MQ with its two intersections with the circle, and
-// the segment MQ, where H is one hub point near the middle. Six of every ten objects
-// depend on the hub, so dragging it moves them all.
+// the window: one hub point H near the middle and, per block, the nine objects of
+// `lehrer_block_dazu` around it.
 bool lehrer_szene_schreiben(const std::string& datei, int objekte, bool beschriftet) {
   vorgaben_setzen();
-  const auto beschriften = [&](auto& o) {
-    if (!beschriftet) o.setze_beschriftung_sichtbar(false);
-    return &o;
-  };
-  const std::string hub = punkt_dazu(0.3, 0.2, beschriftet, 0);
+  const std::string hub = test::punkt_dazu(0.3, 0.2, beschriftet);
   const int bloecke = std::max(objekte / 10, 1);
   int spalten = 1;
   while (spalten * spalten * 9 < bloecke * 16) ++spalten;
@@ -160,50 +131,7 @@ bool lehrer_szene_schreiben(const std::string& datei, int objekte, bool beschrif
   const double breite = 17.0 / spalten, hoehe = 11.0 / zeilen;
   for (int b = 0; b < bloecke; ++b) {
     const double x = -8.5 + (b % spalten + 0.3) * breite, y = -5.5 + (b / spalten + 0.3) * hoehe;
-    const std::string p = punkt_dazu(x, y, beschriftet, 0);
-    const std::string q = punkt_dazu(x + 0.45 * breite, y + 0.35 * hoehe, beschriftet, 0);
-    const auto strecke = [&](const std::string& a, const std::string& e) {
-      auto s = neues_objekt<TStrecke>();
-      s->setze_name(neuer_streckenname());
-      TStrecke& r = dazu(std::move(s), objektart_strecke_ohne_neue_punkte);
-      r.setze_punkt1(a);
-      r.setze_punkt2(e);
-      beschriften(r);
-    };
-    strecke(hub, p);
-    strecke(p, q);
-    auto m = neues_objekt<TMittelpunkt>();
-    std::string mname, mbeschriftung;
-    neuer_mittelpunktname(mname, mbeschriftung);
-    m->setze_name(mname, mbeschriftung);
-    m->setze_punkt1(hub);
-    m->setze_sichtbar(true);
-    TMittelpunkt& mr = dazu(std::move(m));
-    mr.setze_punkt2(p);
-    beschriften(mr);
-    auto k = neues_objekt<TKreis>();
-    const std::string kname = neuer_kreisname();
-    k->setze_name(kname);
-    k->setze_punkte(q, p);
-    beschriften(dazu(std::move(k)))->berechnen();
-    auto g = neues_objekt<TGerade>();
-    const std::string gname = neuer_geradenname();
-    g->setze_name(gname);
-    TGerade& gr = dazu(std::move(g), objektart_gerade_ohne_neue_punkte);
-    gr.setze_punkt1(mname);
-    gr.setze_punkt2(q);
-    beschriften(gr);
-    for (int i = 0; i < 2; ++i) {
-      auto s = neues_objekt<TSchnittpunkt>();
-      std::string sname, sbeschriftung;
-      neuer_schnittpunktname(sname, sbeschriftung);
-      s->setze_name(sname, sbeschriftung);
-      s->setze_linie1(kname);
-      s->setze_linie2(gname);
-      s->setze_schnittart(43);
-      beschriften(dazu(std::move(s)));
-    }
-    strecke(mname, q);
+    test::lehrer_block_dazu(hub, x, y, x + 0.45 * breite, y + 0.35 * hoehe, beschriftet);
   }
   alle_neu_berechnen();
   const bool ok = szene_schreiben(datei);
@@ -217,8 +145,8 @@ bool punkte_szene_schreiben(const std::string& datei, int punkte, int schriftgro
                             bool beschriftet) {
   vorgaben_setzen();
   for (int i = 0; i < punkte; ++i)
-    punkt_dazu(-9 + (i * 37 % 1801) / 100.0, -6 + (i * 53 % 1201) / 100.0, beschriftet,
-               schriftgroesse);
+    test::punkt_dazu(-9 + (i * 37 % 1801) / 100.0, -6 + (i * 53 % 1201) / 100.0, beschriftet,
+                     schriftgroesse);
   const bool ok = szene_schreiben(datei);
   konstruktion().zuruecksetzen();
   return ok;
@@ -301,7 +229,8 @@ double spitze_mb() {
 
 // One row of the table in this process: the program is started, `datei` opened once and,
 // with `zuege`, the hub dragged. One line for the table: open wall and CPU in ms, peak
-// MB, and per move the median CPU and wall ms (0 without moves).
+// MB, per move the median CPU and wall ms (0 without moves), and the share of the moves
+// that were drawn in part.
 int zeile_messen(TForm1& f, const std::string& datei, int zuege) {
   const double c0 = cpu_ms();
   const auto t0 = uhr::now();
@@ -311,12 +240,15 @@ int zeile_messen(TForm1& f, const std::string& datei, int zuege) {
   const konstruktion_zustand& k = konstruktion();
   if (k.punkt_liste.empty()) return 1;
   zug_werte z;
+  const std::uint64_t teilweise = neuzeichnen_zaehlung().teilweise;
   if (zuege > 0) {
     z = hub_ziehen(f, zuege);
     if (!z.gezogen) return 1;
   }
-  std::printf("ERGEBNIS %.3f %.3f %.1f %.3f %.3f\n", wand, cpu, mb,
-              z.cpu.empty() ? 0.0 : median(z.cpu), z.wand.empty() ? 0.0 : median(z.wand));
+  std::printf("ERGEBNIS %.3f %.3f %.1f %.3f %.3f %.3f\n", wand, cpu, mb,
+              z.cpu.empty() ? 0.0 : median(z.cpu), z.wand.empty() ? 0.0 : median(z.wand),
+              zuege > 0 ? static_cast<double>(neuzeichnen_zaehlung().teilweise - teilweise) / zuege
+                        : 0.0);
   return 0;
 }
 
@@ -328,7 +260,7 @@ struct tabellenzeile {
   int zuege = 0;
   // Index of the row without labels of the same scene, or -1.
   int ohne = -1;
-  std::vector<double> wand, cpu, mb, zug_cpu, zug_wand;
+  std::vector<double> wand, cpu, mb, zug_cpu, zug_wand, teil;
 };
 
 // Runs `programm_bench --zeile` for every row, `wiederholungen` times interleaved.
@@ -377,22 +309,26 @@ int tabelle(const QTemporaryDir& tmp, int wiederholungen) {
       const QString aus = QString::fromUtf8(kind.readAllStandardOutput());
       const qsizetype i = aus.indexOf("ERGEBNIS ");
       const QStringList w5 = aus.mid(i + 9).section('\n', 0, 0).split(' ');
-      if (i < 0 || w5.size() < 5) return 1;
+      if (i < 0 || w5.size() < 6) return 1;
       z.wand.push_back(w5[0].toDouble());
       z.cpu.push_back(w5[1].toDouble());
       z.mb.push_back(w5[2].toDouble());
       z.zug_cpu.push_back(w5[3].toDouble());
       z.zug_wand.push_back(w5[4].toDouble());
+      z.teil.push_back(w5[5].toDouble());
     }
   }
   std::printf("one open per process, medians of %d interleaved runs; CPU of the whole process\n",
               wiederholungen);
-  std::printf("%-34s %9s %9s %7s %9s %9s %8s %8s %8s\n", "scene", "open ms", "open CPU",
-              "peak MB", "drag CPU", "drag ms", "redraw/s", "CPU/none", "drag/none");
+  // "in part": the share of the drag's moves drawn in part (the others drew the whole
+  // picture, as they changed too much of it).
+  std::printf("%-34s %9s %9s %7s %9s %9s %8s %7s %8s %8s\n", "scene", "open ms", "open CPU",
+              "peak MB", "drag CPU", "drag ms", "redraw/s", "in part", "CPU/none", "drag/none");
   for (const tabellenzeile& z : zeilen) {
     const double zc = median(z.zug_cpu), zw = median(z.zug_wand);
-    std::printf("%-34s %9.1f %9.1f %7.0f %9.2f %9.2f %8.1f", z.titel.c_str(), median(z.wand),
-                median(z.cpu), median(z.mb), zc, zw, zw > 0 ? 1000 / zw : 0.0);
+    std::printf("%-34s %9.1f %9.1f %7.0f %9.2f %9.2f %8.1f %7.2f", z.titel.c_str(),
+                median(z.wand), median(z.cpu), median(z.mb), zc, zw, zw > 0 ? 1000 / zw : 0.0,
+                median(z.teil));
     if (z.ohne >= 0) {
       const tabellenzeile& o = zeilen[static_cast<std::size_t>(z.ohne)];
       const double oz = median(o.zug_cpu);

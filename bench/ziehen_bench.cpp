@@ -1,11 +1,12 @@
 // Dragging on a 1920 x 1080 screen (drawing bitmap 7456 x 3832): 200 moves of a free point
-// through the real move handler, each with the full redraw, while 50 midpoints hang on
+// through the real move handler, each with the drag step's redraw, while 50 midpoints hang on
 // the point in a chain (M01 between P01 and P02, M02 between P01 and M01, ...); one step
 // of the rubber line (take the old line away, draw the new one, reduce); and the writing
 // of the whole drawing bitmap as BMP, JPEG and enhanced metafile.
 //
 // Counters: median and 95th percentile of the redraws per second over the 200 moves (the
-// goal is 60 per second), ms per rubber-line step, ms and MB per file.
+// goal is 60 per second) and the share of them that drew only the rows that changed, ms
+// per rubber-line step, ms and MB per file.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -61,7 +62,11 @@ struct bank_fenster : bewegen_fenster {
   void fuss_anzeige(std::string_view) override {}
   void paintbox_zeiger(std::int32_t) override {}
   void bildschirm_zeiger(std::int32_t) override {}
-  void neuzeichnen() override { zirko::neuzeichnen(); }
+  // As the main window's drag steps: the redraw may draw only what changed.
+  void neuzeichnen() override {
+    nur_geaendertes_zeichnen nur_geaendertes;
+    zirko::neuzeichnen();
+  }
   void bild_verkleinern() override { zirko::bild_verkleinern(); }
   void rahmen_zeigen(std::optional<QRect>) override {}
 };
@@ -119,6 +124,7 @@ bool einrichten() {
 // 200 moves of a drag of P01 through `maus_bewegen`, each timed alone.
 void BM_Ziehen(benchmark::State& state) {
   std::vector<double> raten;
+  const neuzeichnen_zaehler vorher = neuzeichnen_zaehlung();
   for (auto _ : state) {
     hauptfenster_zustand& z = hauptzustand();
     z.zieht[listennummer_punkt_liste] = true;
@@ -137,6 +143,11 @@ void BM_Ziehen(benchmark::State& state) {
   // The 95th percentile of the move times is the 5th of the rates.
   state.counters["redraws_per_s_p95"] = raten[raten.size() * 5 / 100];
   state.counters["goal_per_s"] = 60;
+  // How many of the moves drew only some rows.
+  const neuzeichnen_zaehler& nachher = neuzeichnen_zaehlung();
+  const double ganz = static_cast<double>(nachher.ganz - vorher.ganz);
+  const double teil = static_cast<double>(nachher.teilweise - vorher.teilweise);
+  state.counters["partial_share"] = teil + ganz > 0 ? teil / (teil + ganz) : 0;
 }
 BENCHMARK(BM_Ziehen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "geometry/einstellungen/einstellungen.h"
@@ -78,7 +81,120 @@ spanziel ziel_von(QImage& bild) {
   return z;
 }
 
+double punkte_oben(std::span<const QPointF> punkte) {
+  double o = std::numeric_limits<double>::infinity();
+  for (const QPointF& p : punkte) o = std::min(o, p.y());
+  return o;
+}
+
+double punkte_unten(std::span<const QPointF> punkte) {
+  double u = -std::numeric_limits<double>::infinity();
+  for (const QPointF& p : punkte) u = std::max(u, p.y());
+  return u;
+}
+
 }  // namespace
+
+// --- The journal -------------------------------------------------------------------------
+
+// A 64-bit fingerprint of a drawing call: the words are mixed one after the other, so the
+// order counts. Two calls with equal fingerprints draw the same pixels (a collision of
+// 64-bit mixes is left to chance: one in 2^64 per pair).
+class leinwand::fingerabdruck {
+ public:
+  void zahl(std::uint64_t v) {
+    h_ += v + 0x9E3779B97F4A7C15ull;
+    h_ = (h_ ^ (h_ >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h_ = (h_ ^ (h_ >> 27)) * 0x94D049BB133111EBull;
+    h_ ^= h_ >> 31;
+  }
+  void zahl(std::int64_t v) { zahl(static_cast<std::uint64_t>(v)); }
+  void zahl(int v) { zahl(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
+  void zahl(unsigned v) { zahl(std::uint64_t{v}); }
+  void wert(double d) { zahl(std::bit_cast<std::uint64_t>(d)); }
+  void text(std::string_view t) {
+    zahl(std::uint64_t{t.size()});
+    for (std::size_t i = 0; i < t.size(); i += 8) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, t.data() + i, std::min<std::size_t>(8, t.size() - i));
+      zahl(w);
+    }
+  }
+  std::uint64_t ergebnis() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 0;
+};
+
+template <class F>
+bool leinwand::eintragen(int art, double oben, double unten, F&& angaben) {
+  if (eingetragen_) return true;
+  if (!protokoll_ && zeilen_bis_ < 0) {
+    ++fremde_;
+    return true;
+  }
+  const double h = bild_ ? bild_->height() : 0;
+  if (!(oben <= unten)) oben = 0, unten = h;  // not a number: every row
+  const int o = static_cast<int>(std::clamp(std::floor(oben), 0.0, h));
+  const int u = static_cast<int>(std::clamp(std::ceil(unten), static_cast<double>(o), h));
+  if (protokoll_) {
+    fingerabdruck f;
+    f.zahl(art);
+    f.zahl(stift_farbe_), f.zahl(stift_breite_), f.zahl(stift_stil_);
+    f.zahl(static_cast<int>(stift_modus_));
+    f.zahl(pinsel_voll_ ? pinsel_farbe_ : 0xFFFFFFFFu);
+    f.zahl(eigenes_raster_ * 1u + text_vorrat_ * 2u);
+    angaben(f);
+    protokoll_->push_back({f.ergebnis(), o, u});
+    if (protokollart_ == protokollart::nur_eintragen) return false;
+  }
+  return zeilen_zulassen(o, u);
+}
+
+bool leinwand::zeilen_zulassen(int oben, int unten) const {
+  return zeilen_bis_ < 0 || (unten > zeilen_von_ && oben < zeilen_bis_);
+}
+
+void leinwand::protokoll_beginnen(std::vector<protokolleintrag>* ziel, protokollart art) {
+  gesammelte_zeichnen();
+  protokoll_ = art == protokollart::aus ? nullptr : ziel;
+  protokollart_ = protokoll_ ? art : protokollart::aus;
+}
+
+bool leinwand::flaeche_eintragen(std::uint64_t kennung, int oben, int unten) {
+  if (!bild_) return true;
+  return eintragen(0, oben, unten, [&](fingerabdruck& f) {
+    f.zahl(kennung), f.zahl(oben), f.zahl(unten);
+  });
+}
+
+void leinwand::zeilen_beschraenken(int von, int bis) {
+  gesammelte_zeichnen();
+  zeilen_von_ = std::max(von, 0);
+  zeilen_bis_ = std::max(bis, zeilen_von_);
+  if (bild_) maler_.setClipRect(QRect(0, zeilen_von_, bild_->width(), zeilen_bis_ - zeilen_von_));
+}
+
+void leinwand::zeilen_freigeben() {
+  gesammelte_zeichnen();
+  zeilen_von_ = 0;
+  zeilen_bis_ = -1;
+  if (bild_) maler_.setClipping(false);
+}
+
+int leinwand::zeilen_ende() const {
+  const int h = bild_ ? bild_->height() : 0;
+  return zeilen_bis_ < 0 ? h : std::min(zeilen_bis_, h);
+}
+
+spanziel leinwand::beschraenktes_ziel() const {
+  spanziel z = ziel_von(*bild_);
+  if (zeilen_bis_ >= 0) {
+    z.erste_zeile = zeilen_von_;
+    z.hoehe = std::min(zeilen_bis_, z.hoehe);
+  }
+  return z;
+}
 
 leinwand::leinwand() {
   schrift_.name = einstellungen().beschriftung_schriftname;
@@ -87,12 +203,16 @@ leinwand::leinwand() {
 
 leinwand::~leinwand() {
   if (maler_.isActive()) maler_.end();
+  if (zellmaler_.isActive()) zellmaler_.end();
 }
 
 void leinwand::bitmap_setzen(QImage* bild) {
   gesammelte_zeichnen();
   if (maler_.isActive()) maler_.end();
   bild_ = nullptr;
+  ++fremde_;
+  zeilen_von_ = 0;
+  zeilen_bis_ = -1;
   if (!bild || bild->isNull()) return;
   bild->setDotsPerMeterX(punkte_pro_meter);
   bild->setDotsPerMeterY(punkte_pro_meter);
@@ -335,8 +455,8 @@ bool leinwand::eigenes_raster() const {
 
 void leinwand::kapsel(double x1, double y1, double x2, double y2, double radius,
                       std::uint32_t wert) {
-  if (!verteiler_) {
-    kapsel_fuellen(ziel_von(*bild_), x1, y1, x2, y2, radius, wert);
+  if (!verteiler_ || zeilen_bis_ >= 0) {
+    kapsel_fuellen(beschraenktes_ziel(), x1, y1, x2, y2, radius, wert);
     return;
   }
   auftraege_.push_back({auftragsart::kapsel, x1, y1, x2, y2, radius, wert,
@@ -345,8 +465,8 @@ void leinwand::kapsel(double x1, double y1, double x2, double y2, double radius,
 
 void leinwand::ring(double mx, double my, double radius, double halbe_breite,
                     std::uint32_t wert) {
-  if (!verteiler_) {
-    ring_fuellen(ziel_von(*bild_), mx, my, radius, halbe_breite, wert);
+  if (!verteiler_ || zeilen_bis_ >= 0) {
+    ring_fuellen(beschraenktes_ziel(), mx, my, radius, halbe_breite, wert);
     return;
   }
   const double aussen = radius + halbe_breite;
@@ -355,8 +475,8 @@ void leinwand::ring(double mx, double my, double radius, double halbe_breite,
 }
 
 void leinwand::kasten(int x0, int y0, int x1, int y1, std::uint32_t wert) {
-  if (!verteiler_) {
-    kasten_fuellen(ziel_von(*bild_), x0, y0, x1, y1, wert);
+  if (!verteiler_ || zeilen_bis_ >= 0) {
+    kasten_fuellen(beschraenktes_ziel(), x0, y0, x1, y1, wert);
     return;
   }
   auftraege_.push_back({auftragsart::kasten, static_cast<double>(x0), static_cast<double>(y0),
@@ -532,6 +652,10 @@ void leinwand::ellipsenrand(double mx, double my, double a, double b) {
 
 void leinwand::linie(double x1, double y1, double x2, double y2) {
   if (!bild_) return;
+  if (!eintragen(1, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
+        f.wert(x1), f.wert(y1), f.wert(x2), f.wert(y2);
+      }))
+    return;
   double versatz = 0;
   if (!beschneiden(x1, y1, x2, y2, versatz)) return;
   if (eigenes_raster() && (x1 != x2 || y1 != y2)) {
@@ -565,6 +689,19 @@ void leinwand::linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
 
 void leinwand::linienzug(std::span<const QPointF> punkte) {
   if (!bild_ || punkte.size() < 2) return;
+  if (!eintragen(2, punkte_oben(punkte) - stift_breite_ + 2.0, punkte_unten(punkte) + stift_breite_ + 2.0,
+                 [&](fingerabdruck& f) {
+                   for (const QPointF& p : punkte) f.wert(p.x()), f.wert(p.y());
+                 }))
+    return;
+  // Its clipped pieces are drawn as lines, which belong to this entry.
+  const bool vorher = eingetragen_;
+  eingetragen_ = true;
+  linienzug_zeichnen(punkte);
+  eingetragen_ = vorher;
+}
+
+void leinwand::linienzug_zeichnen(std::span<const QPointF> punkte) {
   const double links = -rand, oben = -rand;
   const double rechts = bild_->width() + rand, unten = bild_->height() + rand;
   const auto innen = [&](const QPointF& p) {
@@ -586,6 +723,10 @@ void leinwand::linienzug(std::span<const QPointF> punkte) {
 
 void leinwand::rechteck(int x1, int y1, int x2, int y2) {
   if (!bild_) return;
+  if (!eintragen(3, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
+        f.zahl(x1), f.zahl(y1), f.zahl(x2), f.zahl(y2);
+      }))
+    return;
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
   if (eigenes_raster() && !gemustert(stift_stil_) && x1 != x2 && y1 != y2) {
     // The brush fills the pixels whose centres lie inside; where the painter's fill rule
@@ -610,6 +751,10 @@ void leinwand::rechteck(int x1, int y1, int x2, int y2) {
 
 void leinwand::rechteck_umriss(int x1, int y1, int x2, int y2) {
   if (!bild_) return;
+  if (!eintragen(4, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
+        f.zahl(x1), f.zahl(y1), f.zahl(x2), f.zahl(y2);
+      }))
+    return;
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
   stift_anwenden();
   maler_.setBrush(Qt::NoBrush);
@@ -621,6 +766,10 @@ std::uint32_t leinwand::pixelwert(farbwert f) { return farbe(f).rgb(); }
 
 void leinwand::rechteck_fuellen(int x1, int y1, int x2, int y2) {
   if (!bild_ || !pinsel_voll_) return;
+  if (!eintragen(5, std::min(y1, y2) - 2.0, std::max(y1, y2) + 2.0, [&](fingerabdruck& f) {
+        f.zahl(x1), f.zahl(y1), f.zahl(x2), f.zahl(y2);
+      }))
+    return;
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
   stift_anwenden();  // applies the pen mode
   maler_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), farbe(pinsel_farbe_));
@@ -628,6 +777,10 @@ void leinwand::rechteck_fuellen(int x1, int y1, int x2, int y2) {
 
 void leinwand::ellipse(double x1, double y1, double x2, double y2) {
   if (!bild_) return;
+  if (!eintragen(6, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
+        f.wert(x1), f.wert(y1), f.wert(x2), f.wert(y2);
+      }))
+    return;
   if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
   const double l = std::min(x1, x2), r = std::max(x1, x2);
   const double o = std::min(y1, y2), u = std::max(y1, y2);
@@ -739,6 +892,12 @@ void leinwand::grosse_ellipse(double l, double o, double r, double u) {
 
 void leinwand::vieleck(std::span<const QPoint> punkte) {
   if (!bild_ || punkte.size() < 2) return;
+  double oben = std::numeric_limits<double>::infinity(), unten = -oben;
+  for (const QPoint& p : punkte) oben = std::min<double>(oben, p.y()), unten = std::max<double>(unten, p.y());
+  if (!eintragen(7, oben - stift_breite_ + 2.0, unten + stift_breite_ + 2.0, [&](fingerabdruck& f) {
+        for (const QPoint& p : punkte) f.zahl(p.x()), f.zahl(p.y());
+      }))
+    return;
   std::array<QPoint, 16> kurz;
   std::vector<QPoint> lang;
   QPoint* p = kurz.data();
@@ -755,6 +914,11 @@ void leinwand::vieleck(std::span<const QPoint> punkte) {
 
 void leinwand::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!bild_) return;
+  if (!eintragen(8, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
+        f.zahl(x1), f.zahl(y1), f.zahl(x2), f.zahl(y2), f.zahl(x3), f.zahl(y3), f.zahl(x4),
+            f.zahl(y4);
+      }))
+    return;
   const QRectF kasten = QRectF(QPointF(begrenzt(x1), begrenzt(y1)),
                                QPointF(begrenzt(x2), begrenzt(y2))).normalized();
   if (kasten.width() <= 0 || kasten.height() <= 0) return;
@@ -776,6 +940,8 @@ void leinwand::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void leinwand::pixel_setzen(int x, int y, farbwert f) {
   if (!bild_ || x < 0 || y < 0 || x >= bild_->width() || y >= bild_->height()) return;
+  if (!eintragen(9, y, y + 1.0, [&](fingerabdruck& a) { a.zahl(x), a.zahl(y), a.zahl(f); }))
+    return;
   gesammelte_zeichnen();
   bild_->setPixel(x, y, farbe(f).rgb());
 }
@@ -803,27 +969,54 @@ bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
   z.hoehe = zeilenhoehe + 2 * rand_y;
   // Runs keep their columns in 15 bits.
   if (z.breite > 0x7FFF) return false;
-  QImage zelle(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied);
-  if (zelle.isNull()) return false;
-  zelle.fill(Qt::transparent);
-  zelle.setDotsPerMeterX(punkte_pro_meter);
-  zelle.setDotsPerMeterY(punkte_pro_meter);
-  {
-    QPainter p(&zelle);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(*schrift_qt_);
-    if (pinsel_voll_) p.fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
-    p.setPen(QPen(farbe(schrift_.farbe)));
-    p.drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
+  // The label is drawn on the top-left corner of the kept image, clipped to its cell as a
+  // cell-sized image would clip it; only the cell is cleared and read.
+  QImage eigenes;
+  QPainter eigener;
+  QImage* bild = &zellbild_;
+  QPainter* p = &zellmaler_;
+  if (std::int64_t{z.breite} * z.hoehe > zellbild_hoechstens) {
+    eigenes = QImage(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied);
+    bild = &eigenes;
+    p = &eigener;
+  } else if (zellbild_.width() < z.breite || zellbild_.height() < z.hoehe) {
+    if (zellmaler_.isActive()) zellmaler_.end();
+    // Rounded up, so that growing labels do not make a new image each.
+    const int breite = std::max(zellbild_.width(), (z.breite + 255) / 256 * 256);
+    const int hoehe = std::max(zellbild_.height(), (z.hoehe + 63) / 64 * 64);
+    zellbild_ = std::int64_t{breite} * hoehe > zellbild_hoechstens
+                    ? QImage(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied)
+                    : QImage(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
   }
+  if (bild->isNull()) return false;
+  if (!p->isActive()) {
+    bild->setDotsPerMeterX(punkte_pro_meter);
+    bild->setDotsPerMeterY(punkte_pro_meter);
+    if (!p->begin(bild)) return false;
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::TextAntialiasing, false);
+  }
+  const QRect zellrechteck(0, 0, z.breite, z.hoehe);
+  p->setClipRect(zellrechteck);
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  p->fillRect(zellrechteck, Qt::transparent);
+  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p->setFont(*schrift_qt_);
+  if (pinsel_voll_) p->fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
+  p->setPen(QPen(farbe(schrift_.farbe)));
+  p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
+  if (p == &eigener) p->end();
   int werte = 0;
+  zelllaeufe_.clear();
   z.zeilen.reserve(static_cast<std::size_t>(z.hoehe) + 1);
   z.zeilen.push_back(0);
   for (int r = 0; r < z.hoehe; ++r) {
-    const QRgb* q = reinterpret_cast<const QRgb*>(zelle.constScanLine(r));
+    const QRgb* q = reinterpret_cast<const QRgb*>(bild->constScanLine(r));
     int c = 0;
     while (c < z.breite) {
+      // Most of a cell is empty: its clear pixels are skipped four at a time.
+      while (c + 4 <= z.breite && (q[c] | q[c + 1] | q[c + 2] | q[c + 3]) == 0) c += 4;
+      if (c == z.breite) break;
       // Without antialiasing a pixel is drawn or not; anything else stays with the painter.
       const int alpha = qAlpha(q[c]);
       if (alpha != 0 && alpha != 255) return false;
@@ -839,13 +1032,15 @@ bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
         z.werte[static_cast<std::size_t>(werte++)] = wert;
       }
       const int von = c;
-      while (c < z.breite && (q[c] | 0xFF000000u) == wert && qAlpha(q[c]) == 255) ++c;
-      z.laeufe.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(c) << 16 |
-                         static_cast<std::uint32_t>(w) << 31);
+      // An opaque pixel of the run's value is that value: one comparison a pixel.
+      while (c < z.breite && q[c] == wert) ++c;
+      zelllaeufe_.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(c) << 16 |
+                            static_cast<std::uint32_t>(w) << 31);
     }
-    z.zeilen.push_back(static_cast<std::uint32_t>(z.laeufe.size()));
+    z.zeilen.push_back(static_cast<std::uint32_t>(zelllaeufe_.size()));
   }
-  z.laeufe.shrink_to_fit();
+  // The cell keeps exactly its runs: one allocation of their size.
+  z.laeufe.assign(zelllaeufe_.begin(), zelllaeufe_.end());
   return true;
 }
 
@@ -895,17 +1090,30 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
   y = begrenzt(y) + z->oben;
   if (x > bild_->width() || y > bild_->height() || x + z->breite < 0 || y + z->hoehe < 0)
     return true;
-  if (verteiler_) {
+  if (verteiler_ && zeilen_bis_ < 0) {
     auftraege_.push_back({auftragsart::text, static_cast<double>(x), static_cast<double>(y), 0,
                           0, 0, 0, static_cast<double>(y), static_cast<double>(y + z->hoehe), z});
   } else {
-    zelle_kopieren(ziel_von(*bild_), x, y, *z);
+    zelle_kopieren(beschraenktes_ziel(), x, y, *z);
   }
   return true;
 }
 
 void leinwand::text_ausgeben(int x, int y, std::string_view text) {
   if (!bild_ || text.empty()) return;
+  {
+    // The cell's height and a margin of the font's size on both sides: glyphs may reach
+    // beyond the cell (accents, slanted letters), never by a whole size.
+    const QFontMetrics* fm = metrik();
+    const double rand_zeilen = pixelgroesse(schrift_.groesse);
+    const double hoehe = fm ? fm->height() : 0;
+    if (!eintragen(10, y - rand_zeilen, y + hoehe + rand_zeilen, [&](fingerabdruck& f) {
+          f.zahl(x), f.zahl(y), f.text(text), f.text(schrift_.name),
+              f.zahl(static_cast<std::uint32_t>(schrift_.groesse)), f.zahl(schrift_.farbe),
+              f.zahl(schrift_.fett * 1u + schrift_.kursiv * 2u + schrift_.unterstrichen * 4u);
+        }))
+      return;
+  }
   if (text_aus_vorrat(x, y, text)) return;
   const QFontMetrics* fm = metrik();
   if (!fm) return;

@@ -201,6 +201,7 @@ class leinwand {
   const QFontMetrics* metrik();
   bool beschneiden(double& x1, double& y1, double& x2, double& y2, double& versatz) const;
   void grosse_ellipse(double l, double o, double r, double u);
+  void linienzug_zeichnen(std::span<const QPointF> punkte);
   void linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
                              std::span<const QPointF> punkte);
 
@@ -262,6 +263,14 @@ class leinwand {
   std::uint64_t ziehung_ = 1;
   std::size_t vorrat_grenze_ = std::size_t{32} << 20;
   std::uint64_t zellen_gemacht_ = 0;
+  // The image a label is drawn on before its runs are taken, its painter and the runs of
+  // the cell being made: kept from label to label, as a fresh image and painter for each
+  // cost more than most labels themselves. The image only grows, up to
+  // `zellbild_hoechstens` pixels; a larger label is drawn on an image of its own.
+  static constexpr std::int64_t zellbild_hoechstens = std::int64_t{1} << 20;
+  QImage zellbild_;
+  QPainter zellmaler_;
+  std::vector<std::uint32_t> zelllaeufe_;
 
  public:
   // What the text store holds now: cells and their bytes, and how many cells were made
@@ -291,6 +300,56 @@ class leinwand {
   // Scratch of the huge-ellipse path, reused between calls.
   std::vector<double> winkel_;
   std::vector<QPointF> punkte_;
+
+ public:
+  // --- The journal of a redraw and the redraw of some rows only ---
+  //
+  // A redraw may keep a journal: every drawing call enters a fingerprint of what it draws
+  // (the call, its coordinates, pen, brush, font and text, as the canvas draws them) and
+  // the rows of the bitmap it can touch at most. Two journals tell which rows can differ
+  // between their pictures (zeichenflaeche.h). Between `zeilen_beschraenken` and
+  // `zeilen_freigeben` the canvas draws into rows von .. bis-1 only, each call as it would
+  // whole (the painter clipped, the own rasteriser given those rows); a call that cannot
+  // touch them is skipped.
+  struct protokolleintrag {
+    std::uint64_t kennung = 0;
+    int oben = 0;   // first row it can touch
+    int unten = 0;  // the row after the last; equal to `oben` when it touches none
+  };
+  enum class protokollart {
+    aus,            // nothing is entered; each drawing call counts as one from outside
+    mitschreiben,   // entered and drawn
+    nur_eintragen,  // entered, nothing drawn
+  };
+  // Entries go to the end of `ziel`, which must outlive the journal (nullptr: `aus`).
+  void protokoll_beginnen(std::vector<protokolleintrag>* ziel, protokollart art);
+  void protokoll_beenden() { protokoll_beginnen(nullptr, protokollart::aus); }
+  // A drawing made outside the canvas (the sheet's background fill) enters itself here:
+  // true when it is to be drawn. With rows restricted it draws only those rows.
+  bool flaeche_eintragen(std::uint64_t kennung, int oben, int unten);
+  void zeilen_beschraenken(int von, int bis);
+  void zeilen_freigeben();
+  // The rows drawn into: the restricted ones, or the whole bitmap.
+  int erste_zeile() const { return zeilen_von_; }
+  int zeilen_ende() const;
+  // Drawing calls made while no journal was kept, and changes of the bitmap: a picture
+  // journalled before is the bitmap's picture only while this stays.
+  std::uint64_t fremde_zeichnungen() const { return fremde_; }
+
+ private:
+  class fingerabdruck;
+  // Enters the call (art, state, what `angaben` adds) with rows oben .. unten (doubles,
+  // clamped here): true when it is to be drawn.
+  template <class F>
+  bool eintragen(int art, double oben, double unten, F&& angaben);
+  bool zeilen_zulassen(int oben, int unten) const;
+  spanziel beschraenktes_ziel() const;
+  std::vector<protokolleintrag>* protokoll_ = nullptr;
+  protokollart protokollart_ = protokollart::aus;
+  bool eingetragen_ = false;  // a call's inner calls (a polyline's clipped pieces) are part of it
+  int zeilen_von_ = 0;
+  int zeilen_bis_ = -1;  // -1: not restricted
+  std::uint64_t fremde_ = 0;
 };
 
 // The canvas of `zeichen_bitmap` that all primitives draw on. Made on first use; the

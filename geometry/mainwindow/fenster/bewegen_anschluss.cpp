@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/mainwindow/zeiger/maus.h"
 #include "platform/gui/cursor_tabelle.h"
@@ -71,7 +72,11 @@ class fenster_bewegen : public QObject, public bewegen_fenster {
     if (form_.PaintBox) form_.PaintBox->setCursor(cursor_tabelle::cursor(n));
   }
   void bildschirm_zeiger(std::int32_t n) override { cursor_tabelle::bildschirm_setzen(n); }
-  void neuzeichnen() override { form_.neuzeichnen(); }
+  // A drag step moves a few objects as a rule: the redraw may draw only what changed.
+  void neuzeichnen() override {
+    nur_geaendertes_zeichnen nur_geaendertes;
+    form_.neuzeichnen();
+  }
   void bild_verkleinern() override { zirko::bild_verkleinern(); }
   void rahmen_zeigen(std::optional<QRect> rahmen) override {
     if (form_.PaintBox) form_.PaintBox->rahmen_setzen(rahmen);

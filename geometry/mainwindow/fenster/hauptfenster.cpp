@@ -377,6 +377,10 @@ void TForm1::darstellen(const QImage& schirm_bitmap, QPoint quelle) {
   PaintBox->zeigen(&schirm_bitmap, quelle);
 }
 
+void TForm1::darstellen_zeilen(const QImage& schirm_bitmap, QPoint quelle, int von, int bis) {
+  PaintBox->zeigen_zeilen(&schirm_bitmap, quelle, von, bis);
+}
+
 void TForm1::statusfeld_setzen(int feld, std::string_view text) { fuss->text_setzen(feld, text); }
 
 void TForm1::hintergrund_weiss() {

@@ -193,6 +193,7 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   int vert_maximum() const override;
   QSize malflaeche_groesse() const override;
   void darstellen(const QImage& schirm_bitmap, QPoint quelle) override;
+  void darstellen_zeilen(const QImage& schirm_bitmap, QPoint quelle, int von, int bis) override;
   void statusfeld_setzen(int feld, std::string_view text) override;
   void hintergrund_weiss() override;
 

@@ -18,6 +18,12 @@ void PaintBox::zeigen(const QImage* bild, QPoint quelle) {
   repaint();
 }
 
+void PaintBox::zeigen_zeilen(const QImage* bild, QPoint quelle, int von, int bis) {
+  if (bild != bild_ || quelle != quelle_) return zeigen(bild, quelle);
+  const QRect teil = QRect(0, von - quelle.y(), width(), bis - von).intersected(rect());
+  if (!teil.isEmpty()) repaint(teil);
+}
+
 void PaintBox::paintEvent(QPaintEvent* ereignis) {
   QPainter maler(this);
   const QRect flaeche = rect();

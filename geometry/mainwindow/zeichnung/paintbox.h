@@ -20,6 +20,9 @@ class PaintBox : public QWidget {
   // is not copied: it must stay alive while it is shown (the screen bitmap lives as long
   // as the program). nullptr shows background only.
   void zeigen(const QImage* bild, QPoint quelle);
+  // The same when only rows von .. bis-1 of the image changed since it was last shown
+  // from the same point: only they are painted again.
+  void zeigen_zeilen(const QImage* bild, QPoint quelle, int von, int bis);
 
   const QImage* bild() const { return bild_; }
 

@@ -195,6 +195,24 @@ vorbereitung& bitmap_vorbereitung() {
   return *v;
 }
 
+// What the redraw of a drag step needs to know of the picture on the bitmap: the journal
+// of the redraw that made it, and whether anything drew on the bitmap since.
+struct teilzustand {
+  std::vector<leinwand::protokolleintrag> bild, neu, pruef;
+  bool gueltig = false;
+  std::uint64_t fremde = 0;
+  int erlaubt = 0;
+  // Redraws that go whole without a try after one that found most of the picture changed:
+  // a drag that moves much keeps doing so, and each try costs a walk over every object.
+  int pause = 0;
+  neuzeichnen_zaehler zaehler;
+};
+
+teilzustand& teil() {
+  static teilzustand* t = new teilzustand;  // never destroyed, as the drawing surface
+  return *t;
+}
+
 }  // namespace
 
 void zeichen_bitmap_bereit() { bitmap_vorbereitung().abwarten(); }
@@ -240,6 +258,7 @@ bool zeichenflaeche_anlegen() {
 
 void zeichenflaeche_freigeben() {
   zeichen_bitmap_bereit();
+  teil().gueltig = false;
   zeichenflaeche_zustand& z = zeichenflaeche();
   if (zeichen_leinwand().bitmap() == &z.zeichen_bitmap) zeichen_leinwand().bitmap_setzen(nullptr);
   z.zeichen_bitmap = QImage();
@@ -268,11 +287,152 @@ void alle_zeichnen() {
   zeichen_leinwand().sammeln_beenden();
 }
 
-void neuzeichnen() {
-  alle_neu_berechnen();
+namespace {
+
+
+// The bound `teil_hoechstens` is a quarter of the rows: a partial redraw draws on the calling
+// thread alone, while the whole one hands the shapes, the erase and the reduction to up to
+// four threads, and it walks every object twice (once to learn what changed). Beyond a
+// quarter of the rows it would cost about as much as the whole redraw.
+constexpr int teil_pause = 4;
+
+void ganz_zeichnen() {
+  teilzustand& t = teil();
+  zeichenflaeche_zustand& z = zeichenflaeche();
+  leinwand& l = zeichen_leinwand();
+  t.neu.clear();
+  l.protokoll_beginnen(&t.neu, leinwand::protokollart::mitschreiben);
   bitmap_loeschen(0);
   alle_zeichnen();
+  l.protokoll_beenden();
+  std::swap(t.bild, t.neu);
+  t.gueltig = !z.zeichen_bitmap.isNull() && l.bitmap() == &z.zeichen_bitmap;
+  t.fremde = l.fremde_zeichnungen();
+  ++t.zaehler.ganz;
   bild_verkleinern();
+}
+
+void objekte_zeichnen() {
+  for (const objektart_beschreibung* b : folge()) b->zeichnen();
+}
+
+// The redraw of a drag step: the calls of the redraw are first only entered, their journal
+// compared with the picture's, and only the rows that can differ are erased and drawn
+// again, every call that touches them in its place in the order.
+void geaendertes_zeichnen() {
+  teilzustand& t = teil();
+  zeichenflaeche_zustand& z = zeichenflaeche();
+  leinwand& l = zeichen_leinwand();
+  if (!t.gueltig || l.fremde_zeichnungen() != t.fremde || l.bitmap() != &z.zeichen_bitmap ||
+      t.pause > 0) {
+    if (t.pause > 0) --t.pause;
+    return ganz_zeichnen();
+  }
+  t.neu.clear();
+  l.protokoll_beginnen(&t.neu, leinwand::protokollart::nur_eintragen);
+  bitmap_loeschen(0);
+  objekte_zeichnen();
+  l.protokoll_beenden();
+  int von = 0, bis = 0;
+  const int hoehe = z.zeichen_bitmap.height();
+  if (!geaenderte_zeilen(t.bild, t.neu, von, bis)) return ganz_zeichnen();
+  if (bis - von > z.teil_hoechstens * hoehe) {
+    t.pause = teil_pause;
+    return ganz_zeichnen();
+  }
+  if (von < bis) {
+    // Drawing recomputes the objects once more. Where the three sweeps left a construction
+    // unsettled (dependencies against the kind order deeper than they reach) this walk
+    // moves objects again; then the rows no longer match the journal and the whole
+    // picture is drawn, so that the bitmap always shows one walk's objects.
+    t.pruef.clear();
+    l.protokoll_beginnen(&t.pruef, leinwand::protokollart::mitschreiben);
+    l.zeilen_beschraenken(von, bis);
+    bitmap_loeschen(0);
+    objekte_zeichnen();
+    l.zeilen_freigeben();
+    l.protokoll_beenden();
+    const auto gleich = [](const leinwand::protokolleintrag& a, const leinwand::protokolleintrag& b) {
+      return a.kennung == b.kennung;
+    };
+    if (!std::equal(t.pruef.begin(), t.pruef.end(), t.neu.begin(), t.neu.end(), gleich))
+      return ganz_zeichnen();
+  }
+  std::swap(t.bild, t.neu);
+  t.fremde = l.fremde_zeichnungen();
+  if (von == bis) {
+    ++t.zaehler.unveraendert;
+    bild_ausgeben();
+    return;
+  }
+  ++t.zaehler.teilweise;
+  t.zaehler.letzte_von = von;
+  t.zaehler.letzte_bis = bis;
+  // The screen rows whose 4 x 4 blocks reach into the redrawn rows.
+  const int s_von = von / ueberabtastung, s_bis = (bis + ueberabtastung - 1) / ueberabtastung;
+  verkleinern_zeilen(z.zeichen_bitmap, z.schirm_bitmap, s_von, s_bis,
+                     verkleinern_faeden(s_bis - s_von));
+  bild_ausgeben_zeilen(s_von, s_bis);
+}
+
+}  // namespace
+
+nur_geaendertes_zeichnen::nur_geaendertes_zeichnen() { ++teil().erlaubt; }
+nur_geaendertes_zeichnen::~nur_geaendertes_zeichnen() { --teil().erlaubt; }
+
+const neuzeichnen_zaehler& neuzeichnen_zaehlung() { return teil().zaehler; }
+
+bool geaenderte_zeilen(std::span<const leinwand::protokolleintrag> alt,
+                       std::span<const leinwand::protokolleintrag> neu, int& von, int& bis) {
+  // Both journals sorted by fingerprint, each fingerprint's calls in their order; the k-th
+  // call of a fingerprint in one is paired with the k-th in the other.
+  using stelle = std::pair<std::uint64_t, std::uint32_t>;
+  const auto sortiert = [](std::span<const leinwand::protokolleintrag> p) {
+    std::vector<stelle> s(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) s[i] = {p[i].kennung, static_cast<std::uint32_t>(i)};
+    std::sort(s.begin(), s.end());
+    return s;
+  };
+  const std::vector<stelle> a = sortiert(alt), n = sortiert(neu);
+  constexpr std::uint32_t keiner = 0xFFFFFFFFu;
+  std::vector<std::uint32_t> partner(neu.size(), keiner);
+  von = std::numeric_limits<int>::max();
+  bis = std::numeric_limits<int>::min();
+  const auto dazu = [&](const leinwand::protokolleintrag& e) {
+    if (e.oben >= e.unten) return;
+    von = std::min(von, e.oben);
+    bis = std::max(bis, e.unten);
+  };
+  std::size_t i = 0, j = 0;
+  while (i < a.size() || j < n.size()) {
+    if (j == n.size() || (i < a.size() && a[i].first < n[j].first)) {
+      dazu(alt[a[i++].second]);
+    } else if (i == a.size() || n[j].first < a[i].first) {
+      dazu(neu[n[j++].second]);
+    } else {
+      partner[n[j++].second] = a[i++].second;
+    }
+  }
+  if (von >= bis) von = bis = 0;
+  // Pixels outside the rows see the paired calls alone; they come out alike only when
+  // those calls keep their order.
+  std::uint32_t zuletzt = 0;
+  bool erster = true;
+  for (const std::uint32_t p : partner) {
+    if (p == keiner) continue;
+    if (!erster && p < zuletzt) return false;
+    zuletzt = p;
+    erster = false;
+  }
+  return true;
+}
+
+void neuzeichnen() {
+  alle_neu_berechnen();
+  if (teil().erlaubt > 0)
+    geaendertes_zeichnen();
+  else
+    ganz_zeichnen();
 }
 
 void bitmap_loeschen(int) {
@@ -295,9 +455,14 @@ unsigned verkleinern_faeden(int zeilen) {
 }
 
 void verkleinern(const QImage& quelle, QImage& ziel, unsigned faeden) {
+  verkleinern_zeilen(quelle, ziel, 0, ziel.height(), faeden);
+}
+
+void verkleinern_zeilen(const QImage& quelle, QImage& ziel, int erste, int ende, unsigned faeden) {
   if (quelle.isNull() || ziel.isNull() || quelle.depth() != 32 || ziel.depth() != 32) return;
   const int breite = std::min(ziel.width(), quelle.width() / 4);
-  const int hoehe = std::min(ziel.height(), quelle.height() / 4);
+  const int hoehe = std::min({ziel.height(), quelle.height() / 4, ende}) - std::max(erste, 0);
+  erste = std::max(erste, 0);
   if (breite <= 0 || hoehe <= 0) return;
 
   // Detach and take the row pointers here, on the calling thread; the bands only write.
@@ -309,24 +474,26 @@ void verkleinern(const QImage& quelle, QImage& ziel, unsigned faeden) {
   // sleep by a busy machine holds up one band at most, not a fixed share of the picture.
   constexpr int band = 16;
   zeichen_pool().verteilen((hoehe + band - 1) / band, faeden, [&](int b) {
-    const int von = b * band;
-    zeilen_verkleinern(q, ql, z, zl, breite, von, std::min(von + band, hoehe));
+    const int von = erste + b * band;
+    zeilen_verkleinern(q, ql, z, zl, breite, von, std::min(von + band, erste + hoehe));
   });
 }
 
-void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden) {
+void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden,
+                    int erste_zeile) {
   if (bild.isNull() || bild.depth() != 32) return;
+  erste_zeile = std::max(erste_zeile, 0);
   breite = std::min(breite, bild.width());
   hoehe = std::min(hoehe, bild.height());
-  if (breite <= 0 || hoehe <= 0) return;
+  if (breite <= 0 || hoehe <= erste_zeile) return;
   uchar* anfang = bild.bits();  // detaches here, on the calling thread
   const qsizetype zeile = bild.bytesPerLine();
   // Whole rows form one block (a 32-bit image has no gaps between rows beyond its own
   // width); otherwise row by row.
   const bool ganze_zeilen = static_cast<qsizetype>(breite) * 4 == zeile;
   constexpr int band = 32;
-  zeichen_pool().verteilen((hoehe + band - 1) / band, faeden, [&](int b) {
-    const int von = b * band, bis = std::min(von + band, hoehe);
+  zeichen_pool().verteilen((hoehe - erste_zeile + band - 1) / band, faeden, [&](int b) {
+    const int von = erste_zeile + b * band, bis = std::min(von + band, hoehe);
     if (ganze_zeilen) {
       pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + von * zeile),
                     static_cast<std::size_t>(bis - von) * static_cast<std::size_t>(breite), pixel);
@@ -370,7 +537,9 @@ scroll_werte scroll_berechnen(std::int32_t schirm_breite, std::int32_t schirm_ho
   return w;
 }
 
-void bild_ausgeben() {
+void bild_ausgeben() { bild_ausgeben_zeilen(0, -1); }
+
+void bild_ausgeben_zeilen(int von, int bis) {
   const zeichenflaeche_zustand& z = zeichenflaeche();
   ansicht_zustand& a = ansicht();
   zeichenflaeche_fenster* f = z.fenster;
@@ -383,7 +552,12 @@ void bild_ausgeben() {
   a.scroll_x = w.scroll_x;
   a.scroll_y = w.scroll_y;
   // The copy starts at the scroll bars' positions, whatever the offsets came out as.
-  if (f) f->darstellen(z.schirm_bitmap, QPoint(f->hor_position(), f->vert_position()));
+  if (!f) return;
+  const QPoint quelle(f->hor_position(), f->vert_position());
+  if (bis < 0)
+    f->darstellen(z.schirm_bitmap, quelle);
+  else
+    f->darstellen_zeilen(z.schirm_bitmap, quelle, von, bis);
 }
 
 }  // namespace zirko

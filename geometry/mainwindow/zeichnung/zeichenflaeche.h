@@ -1,13 +1,13 @@
 #pragma once
 // The drawing surface of the main window and its redraw.
 //
-// Every change that can move an object or alter its look ends in one full redraw
+// Every change that can move an object or alter its look ends in one redraw
 // (`neuzeichnen`): three recompute sweeps over the object lists, the empty sheet with grid
 // and axes, every object in a fixed kind order on the drawing bitmap at four times the
 // screen resolution, then the 4:1 reduction onto the screen bitmap and the copy of its
-// visible part into the paint box. Dragging repeats all of it on every pointer move; the
-// sweeps are not replaced by a dependency order and nothing is skipped, the redraw is
-// made fast instead.
+// visible part into the paint box. The sweeps are not replaced by a dependency order. A
+// drag step may draw again only the rows that can have changed, with the same pixels
+// (README.md says how).
 //
 // The bitmaps are QImages in Format_RGB32 (the fourth byte is ignored by the reduction
 // and written as 0xFF), made once at start-up from the screen size and never resized. The
@@ -22,6 +22,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "geometry/objects/leinwand.h"
 
 namespace zirko {
 
@@ -40,6 +42,12 @@ class zeichenflaeche_fenster {
   // Shows `schirm_bitmap` from the source point `quelle` at (0, 0) of the paint box and
   // returns after it was painted (PaintBox::zeigen does exactly this).
   virtual void darstellen(const QImage& schirm_bitmap, QPoint quelle) = 0;
+  // The same after a redraw of rows von .. bis-1 of the screen bitmap alone: only they
+  // need to be copied again (the paint box may still show all of it).
+  virtual void darstellen_zeilen(const QImage& schirm_bitmap, QPoint quelle, int von, int bis) {
+    (void)von, (void)bis;
+    darstellen(schirm_bitmap, quelle);
+  }
   // Puts a text into a panel of the status bar, repainted at once.
   virtual void statusfeld_setzen(int feld, std::string_view text) = 0;
   // The main window's background becomes white (done whenever the y axis is drawn).
@@ -58,6 +66,10 @@ struct zeichenflaeche_zustand {
   zeichenflaeche_fenster* fenster = nullptr;
   // Threads of the erase and the reduction; 0 picks by the machine (at most 4).
   unsigned faeden = 0;
+  // The largest share of the drawing bitmap's rows a drag step draws in part; beyond it the
+  // whole picture is drawn (zeichenflaeche.cpp says why a quarter). Tests set 1 to compare
+  // partial redraws of any size.
+  double teil_hoechstens = 0.25;
 };
 
 // The program's one drawing surface. Global because the pointer handlers, the dialogs' host
@@ -80,8 +92,38 @@ void zeichen_bitmap_bereit();
 // --- The redraw ---------------------------------------------------------------------------
 
 // The full redraw: `alle_neu_berechnen`, `bitmap_loeschen(0)`, `alle_zeichnen`,
-// `bild_verkleinern`. The main window's `neuzeichnen` handler calls this.
+// `bild_verkleinern`. The main window's `neuzeichnen` handler calls this. While a
+// `nur_geaendertes_zeichnen` lives (a drag step), the redraw after the recompute may
+// instead draw again only the rows that can differ from the picture on the bitmap; the
+// pixels are those of the full redraw all the same.
 void neuzeichnen();
+
+// Lets the redraws made while it lives draw only what changed where that is cheaper.
+class nur_geaendertes_zeichnen {
+ public:
+  nur_geaendertes_zeichnen();
+  ~nur_geaendertes_zeichnen();
+  nur_geaendertes_zeichnen(const nur_geaendertes_zeichnen&) = delete;
+  nur_geaendertes_zeichnen& operator=(const nur_geaendertes_zeichnen&) = delete;
+};
+
+// How the redraws went (for tests and benches): whole, only some rows (the last ones
+// `letzte_von` .. `letzte_bis`-1 of the drawing bitmap), or with nothing changed at all.
+struct neuzeichnen_zaehler {
+  std::uint64_t ganz = 0;
+  std::uint64_t teilweise = 0;
+  std::uint64_t unveraendert = 0;
+  int letzte_von = 0;
+  int letzte_bis = 0;
+};
+const neuzeichnen_zaehler& neuzeichnen_zaehlung();
+
+// The rows that can differ between the pictures of two journals of redraws (leinwand.h):
+// every call of one that the other has not, paired in order by their fingerprints, with
+// the rows it can touch; the hull is von .. bis-1 (empty when von == bis). False when the
+// calls both have come in another order: then any pixel may differ.
+bool geaenderte_zeilen(std::span<const leinwand::protokolleintrag> alt,
+                       std::span<const leinwand::protokolleintrag> neu, int& von, int& bis);
 // Three recompute sweeps over the lists of the kinds that are recomputed, in the fixed
 // kind order. Free points, text elements and curves keep what they have.
 void alle_neu_berechnen();
@@ -97,6 +139,8 @@ void bild_verkleinern();
 // Computes `scroll_x`/`scroll_y` into `ansicht()` and shows the visible part of the
 // screen bitmap at the scroll bars' positions.
 void bild_ausgeben();
+// The same after only rows von .. bis-1 of the screen bitmap changed (bis < 0: all).
+void bild_ausgeben_zeilen(int von, int bis);
 
 // --- Parts that need no window ------------------------------------------------------------
 
@@ -106,10 +150,13 @@ void bild_ausgeben();
 // `ziel` and a quarter of `quelle`. Rows are split over `faeden` threads of the redraw's
 // pool (0 or 1: the calling thread alone); the result does not depend on the count.
 void verkleinern(const QImage& quelle, QImage& ziel, unsigned faeden);
-// Fills the region of `bild` (32 bits per pixel) left of column `breite` and above row
-// `hoehe` with the pixel value `pixel`, in bands of rows on `faeden` threads of the
+// The same for rows von .. bis-1 of `ziel` alone.
+void verkleinern_zeilen(const QImage& quelle, QImage& ziel, int von, int bis, unsigned faeden);
+// Fills the region of `bild` (32 bits per pixel) left of column `breite` and in rows
+// `erste_zeile` .. `hoehe`-1 with the pixel value `pixel`, in bands of rows on `faeden` threads of the
 // redraw's pool (0 or 1: the calling thread alone); the result does not depend on the count.
-void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden);
+void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden,
+                    int erste_zeile = 0);
 // The thread count `verkleinern` gets from the redraw for `zeilen` rows of the screen
 // bitmap: `zeichenflaeche().faeden`, or by the machine when that is 0.
 unsigned verkleinern_faeden(int zeilen);

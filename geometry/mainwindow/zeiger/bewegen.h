@@ -1,7 +1,7 @@
 #pragma once
 // The pointer move's later steps: the description of the object under the pointer
-// (tooltip and status panel 1), dragging a free point, text box or display with a full
-// redraw per move, the rubber line of the segment, ray and line tools, panning the sheet,
+// (tooltip and status panel 1), dragging a free point, text box or display with a redraw
+// per move (the main window's adapter lets it draw only what changed), the rubber line of the segment, ray and line tools, panning the sheet,
 // and the rectangle of the region export with its size read-out. The move handler of
 // maus.h calls them through `mauserweiterungen()`.
 //

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPalette>
+#include <QTest>
+
+#include <vector>
 
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
@@ -104,6 +108,34 @@ TEST_F(PaintBoxNeuzeichnen, ZeigtDasVerkleinerteBild) {
   EXPECT_EQ(f.darstellungen, 1);
   const QImage b = bild_von(box);
   EXPECT_TRUE(b == klein().copy(56, 10, 200, 150));
+}
+
+// After a redraw of some rows only those rows are painted again; from another source point,
+// or for another image, the whole box.
+TEST_F(PaintBoxTest, NurGeaenderteZeilenNeuGemalt) {
+  struct malzaehler : QObject {
+    std::vector<QRect> rechtecke;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) rechtecke.push_back(static_cast<QPaintEvent*>(e)->rect());
+      return false;
+    }
+  } zaehler;
+  box.resize(40, 30);
+  box.installEventFilter(&zaehler);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  box.zeigen(&quelle, QPoint(10, 20));
+  zaehler.rechtecke.clear();
+  box.zeigen_zeilen(&quelle, QPoint(10, 20), 25, 31);
+  ASSERT_EQ(zaehler.rechtecke.size(), 1u);
+  EXPECT_EQ(zaehler.rechtecke[0], QRect(0, 5, 40, 6));
+  // Rows the box does not show: nothing to paint.
+  box.zeigen_zeilen(&quelle, QPoint(10, 20), 60, 70);
+  EXPECT_EQ(zaehler.rechtecke.size(), 1u);
+  box.zeigen_zeilen(&quelle, QPoint(10, 21), 25, 31);
+  ASSERT_EQ(zaehler.rechtecke.size(), 2u);
+  EXPECT_EQ(zaehler.rechtecke[1], box.rect());
+  EXPECT_EQ(box.quelle(), QPoint(10, 21));
 }
 
 }  // namespace

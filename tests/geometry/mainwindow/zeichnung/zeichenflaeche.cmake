@@ -2,4 +2,5 @@
 # offsets, the kind order, and the paint box showing the result.
 zanvo_test(test_zirko_zeichenflaeche
   SOURCES koordinatensystem_test.cpp zeichenflaeche_test.cpp paintbox_test.cpp
-  LIBS zirko_hauptfenster GUI)
+    teilweise_test.cpp
+  LIBS zirko_hauptfenster zirko_lehrer_szene GUI)

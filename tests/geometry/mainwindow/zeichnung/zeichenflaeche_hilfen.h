@@ -67,6 +67,7 @@ class Zeichenflaeche : public Konstruktion {
   void TearDown() override {
     zeichenflaeche().fenster = nullptr;
     zeichenflaeche().faeden = 0;
+    zeichenflaeche().teil_hoechstens = zeichenflaeche_zustand{}.teil_hoechstens;
     zeichenflaeche_freigeben();
     bildschirm_groesse_setzen(std::nullopt);
     ansicht() = ansicht_zustand{};
