@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <span>
 
+#include "geometry/einstellungen/fensterklassen.h"
+
 namespace zirko {
 
 // --- Kind codes (`objektart`) and name letters (`kennbuchstabe`) -------------------------
@@ -68,7 +70,8 @@ inline constexpr std::int32_t objektart_alle = 999;
 //   follow the point's). The angle of rays and lines at an angle is a value of its own,
 //   written by hand in the line before its kind's record.
 // - where the kind stands in the window, `stellen(...)` (`objektart_stellen` below): the
-//   number of its list editor's class name "TForm<fenster>"; its hover rank (the pointer's
+//   number of its list editor's class name "TForm<fenster>", which no other window of the
+//   program has (`eigene_fensterklassen`, fensterklassen.h); its hover rank (the pointer's
 //   hit tests and picks look at the kinds by rising rank, from 0); the place of its list
 //   editor's item in "&Bearbeiten", of its submenu in "&Optionen", of its tool's button in
 //   the tool column and of its tool's item in "&Zeichnen" (each from 1, or from 0 for the
@@ -259,15 +262,21 @@ constexpr bool lueckenlos(std::span<const objektart_eintrag> reihe, Wert wert, i
 }  // namespace detail
 
 // Whether every code, letter, drawing rank, window name and place of `reihe` is its
-// entry's own, and the ranks that count from the start have no gap. The table must pass;
-// a test hands it a row too many.
-constexpr const char* objektart_reihe_fehler(std::span<const objektart_eintrag> reihe) {
+// entry's own, no list editor takes the number of a window in `andere_fenster`, and the
+// ranks that count from the start have no gap. The table must pass; a test hands it a row
+// too many.
+constexpr const char* objektart_reihe_fehler(
+    std::span<const objektart_eintrag> reihe,
+    std::span<const fensterklasse> andere_fenster = eigene_fensterklassen) {
   using e = const objektart_eintrag&;
   if (!detail::einmalig(reihe, [](e a) { return a.code; })) return "a first code twice";
   if (!detail::einmalig(reihe, [](e a) { return a.buchstabe; })) return "a name letter twice";
   if (!detail::einmalig(reihe, [](e a) { return a.zeichenrang; })) return "a drawing rank twice";
   if (!detail::einmalig(reihe, [](e a) { return a.stellen.fenster; }))
     return "a list editor's class name twice";
+  for (e a : reihe)
+    for (const fensterklasse& f : andere_fenster)
+      if (a.stellen.fenster == f.nummer) return "a list editor's class name is another window's";
   const auto zeiger = [](e a) { return a.stellen.zeiger; };
   if (!detail::einmalig(reihe, zeiger) || !detail::lueckenlos(reihe, zeiger, 0))
     return "hover ranks not each once from 0";
@@ -287,23 +296,8 @@ constexpr const char* objektart_reihe_fehler(std::span<const objektart_eintrag> 
   return nullptr;
 }
 static_assert(objektart_reihe_fehler(objektart_reihe) == nullptr,
-              "a number of the kinds' table is taken twice: objektart_reihe_fehler says which");
-
-// "TForm<n>" as a constant text, ended by a zero.
-template <int n>
-struct fensterklasse_text {
-  static_assert(n > 0 && n < 1000);
-  static constexpr std::size_t laenge = 5 + (n >= 100 ? 3 : n >= 10 ? 2 : 1);
-  static constexpr std::array<char, laenge + 1> zeichen = [] {
-    std::array<char, laenge + 1> t{'T', 'F', 'o', 'r', 'm'};
-    int rest = n;
-    for (std::size_t i = laenge; i > 5; --i, rest /= 10) {
-      t[i - 1] = static_cast<char>('0' + rest % 10);
-    }
-    return t;
-  }();
-  static constexpr const char* text = zeichen.data();
-};
+              "a number of the kinds' table is taken twice, or is another window's: "
+              "objektart_reihe_fehler says which");
 
 // The first code and the name letter of each row.
 #define ZIRKO_CODE_UND_BUCHSTABE(klasse, liste, buchstabe, zeichen, code, wert, ...) \
