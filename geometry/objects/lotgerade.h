@@ -5,17 +5,14 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/objekt_basis.h"
 #include "geometry/objects/objektnamen.h"
+#include "geometry/objects/punkt_linie_gerade.h"
 
 namespace zirko {
 
-class TLotgerade : public TLotStrecke {
+class TLotgerade : public punkt_linie_art<TLotgerade, &einstellungen_zustand::lotgeraden_vorgaben,
+                                          TLotStrecke> {
  public:
-  using TLotStrecke::TLotStrecke;
-  static bool eintragen(std::unique_ptr<TLotgerade>& objekt) {
-    return objekt_eintragen(objekt, objektart_angaben<TLotgerade>::erste_art);
-  }
-  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
-  static std::unique_ptr<TLotgerade> neu_nach_vorgaben();
+  using punkt_linie_art::punkt_linie_art;
 
   // Recomputes (the perpendicular's own recompute), then draws the unbounded line through
   // the point and its foot when defined and visible.
