@@ -58,7 +58,9 @@ inline constexpr std::int32_t objektart_alle = 999;
 // - its finder by name, declared in the kind's header, in the form that gives its
 //   signature: `punkt_finder` a point kind's position, `linien_finder` a line kind's two
 //   points, `steigungs_finder` those with the stored slope, `traeger_finder` a circle's or
-//   curve's carrier; or `ohne_suche`;
+//   curve's carrier; or, for a kind that needs no finder of its own, the shared form it
+//   takes, `geteilter_finder(punkt | linie_durch_punkte | lot_durch_punkte |
+//   gespeicherte_linie)` (geometry/objects/objekt_suche.h); or `ohne_suche`;
 // - its settings record (einstellungen.h): type and field of `einstellungen_zustand`;
 // - the stored lines of that record (einstellungs_tabelle.cpp): `punkt_satz(first line,
 //   style start, style built-in, colour built-in, automatic colour reset by the built-ins)`
@@ -96,8 +98,9 @@ inline constexpr std::int32_t objektart_alle = 999;
     stellen(.fenster = 20, .zeiger = 5, .bearbeiten = 6, .optionen = 5, .knopf = 2, .zeichnen = 4, \
             .schritt = 0))                                                                         \
   X(TStrahl, strahl_liste, kennbuchstabe_strahl, 'h', objektart_strahl, 6,                         \
-    objektart_strahl_ohne_neue_punkte, 3, TStrecke, linie_entfernen, linien_finder(strahl_suchen), \
-    TLinienVorgaben, strahl_vorgaben, linien_satz(33, {0xFF0000u, 0x808000u, 0xFF0000u}),          \
+    objektart_strahl_ohne_neue_punkte, 3, TStrecke, linie_entfernen,                               \
+    geteilter_finder(linie_durch_punkte), TLinienVorgaben, strahl_vorgaben,                        \
+    linien_satz(33, {0xFF0000u, 0x808000u, 0xFF0000u}),                                            \
     stellen(.fenster = 21, .zeiger = 6, .bearbeiten = 7, .optionen = 6, .knopf = 3, .zeichnen = 5, \
             .schritt = 0))                                                                         \
   X(TGerade, geraden_liste, kennbuchstabe_gerade, 'g', objektart_gerade, 10,                       \
@@ -122,12 +125,12 @@ inline constexpr std::int32_t objektart_alle = 999;
     stellen(.fenster = 24, .zeiger = 9, .bearbeiten = 10, .optionen = 9, .knopf = 7,               \
             .zeichnen = 8, .schritt = 3))                                                          \
   X(TLotfusspunkt, lotfusspunkt_liste, kennbuchstabe_lotfusspunkt, 'L', objektart_lotfusspunkt,    \
-    17, objektart_lotfusspunkt, 7, TLotfusspunkt, nur_eintrag, punkt_finder(lotfusspunkt_suchen),  \
+    17, objektart_lotfusspunkt, 7, TLotfusspunkt, nur_eintrag, geteilter_finder(punkt),            \
     TLotfusspunktVorgaben, lotfusspunkt_vorgaben, punkt_satz(64, 0, 116, 0x808080u, false),        \
     stellen(.fenster = 17, .zeiger = 2, .bearbeiten = 4, .optionen = 2, .knopf = 0, .zeichnen = 0, \
             .schritt = 0))                                                                         \
   X(TLotgerade, lotgeraden_liste, kennbuchstabe_lotgerade, 'o', objektart_lotgerade, 18,           \
-    objektart_lotgerade, 8, TLotStrecke, lot_entfernen, linien_finder(lotgerade_suchen),           \
+    objektart_lotgerade, 8, TLotStrecke, lot_entfernen, geteilter_finder(lot_durch_punkte),        \
     TLinienVorgaben, lotgeraden_vorgaben, linien_satz(59, {0x800000u, 0x000080u, 0x800000u}),      \
     stellen(.fenster = 25, .zeiger = 10, .bearbeiten = 11, .optionen = 10, .knopf = 8,             \
             .zeichnen = 9, .schritt = 4))                                                          \
@@ -145,7 +148,7 @@ inline constexpr std::int32_t objektart_alle = 999;
             .zeichnen = 10, .schritt = 6))                                                         \
   X(TWinkelhalbierende2, winkelhalbierende2_liste, kennbuchstabe_winkelhalbierende2, 'w',          \
     objektart_winkelhalbierende2, 21, objektart_winkelhalbierende2, 11, TWinkelhalbierende1,       \
-    letztes_entfernen, linien_finder(winkelhalbierende2_suchen), TLinienVorgaben,                  \
+    letztes_entfernen, geteilter_finder(gespeicherte_linie), TLinienVorgaben,                      \
     winkelhalbierende2_vorgaben, linien_satz(81, {0x000000u, 0x808000u, 0x800000u}),               \
     stellen(.fenster = 27, .zeiger = 12, .bearbeiten = 13, .optionen = 12, .knopf = 11,            \
             .zeichnen = 11, .schritt = 7))                                                         \
@@ -155,7 +158,7 @@ inline constexpr std::int32_t objektart_alle = 999;
     stellen(.fenster = 28, .zeiger = 13, .bearbeiten = 14, .optionen = 13, .knopf = 12,            \
             .zeichnen = 12, .schritt = 8))                                                         \
   X(TParallele, parallelen_liste, kennbuchstabe_parallele, 'p', objektart_parallele, 24,           \
-    objektart_parallele, 13, TParallele, letztes_entfernen, linien_finder(parallele_suchen),       \
+    objektart_parallele, 13, TParallele, letztes_entfernen, geteilter_finder(gespeicherte_linie),  \
     TLinienVorgaben, parallelen_vorgaben, linien_satz(91, {0x000000u, 0x008000u, 0xFF0000u}),      \
     stellen(.fenster = 29, .zeiger = 14, .bearbeiten = 15, .optionen = 14, .knopf = 13,            \
             .zeichnen = 14, .schritt = 9))                                                         \

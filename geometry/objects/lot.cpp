@@ -112,16 +112,8 @@ void TLotfusspunkt::zeichnen() {
   TPunkt::zeichnen();
 }
 
-bool lotfusspunkt_suchen(std::string_view name, double& x, double& y) {
-  return suche::punkt<TLotfusspunkt>(name, x, y);
-}
-
 bool lotstrecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
   return suche::lot_durch_punkte<TLotStrecke>(name, x1, y1, x2, y2);
-}
-
-bool lotgerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
-  return suche::lot_durch_punkte<TLotgerade>(name, x1, y1, x2, y2);
 }
 
 std::unique_ptr<TLotfusspunkt> TLotfusspunkt::neu_nach_vorgaben() {

@@ -19,8 +19,8 @@ class TLotgerade : public punkt_linie_art<TLotgerade, &einstellungen_zustand::lo
   void zeichnen();
 };
 
-// The first usable perpendicular line of that name, as `lotstrecke_suchen`.
-bool lotgerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+// Found by name as the perpendicular segment is, with the shared `suche::lot_durch_punkte`
+// (objekt_suche.h), as its table row says.
 
 // The automatic name of a new one (objektnamen.h).
 inline std::string neuer_lotgeradenname() {
