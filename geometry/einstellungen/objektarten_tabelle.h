@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <span>
 
+#include "geometry/einstellungen/fensterklassen.h"
+
 namespace zirko {
 
 // --- Kind codes (`objektart`) and name letters (`kennbuchstabe`) -------------------------
@@ -56,7 +58,9 @@ inline constexpr std::int32_t objektart_alle = 999;
 // - its finder by name, declared in the kind's header, in the form that gives its
 //   signature: `punkt_finder` a point kind's position, `linien_finder` a line kind's two
 //   points, `steigungs_finder` those with the stored slope, `traeger_finder` a circle's or
-//   curve's carrier; or `ohne_suche`;
+//   curve's carrier; or, for a kind that needs no finder of its own, the shared form it
+//   takes, `geteilter_finder(punkt | linie_durch_punkte | lot_durch_punkte |
+//   gespeicherte_linie)` (geometry/objects/objekt_suche.h); or `ohne_suche`;
 // - its settings record (einstellungen.h): type and field of `einstellungen_zustand`;
 // - the stored lines of that record (einstellungs_tabelle.cpp): `punkt_satz(first line,
 //   style start, style built-in, colour built-in, automatic colour reset by the built-ins)`
@@ -68,7 +72,8 @@ inline constexpr std::int32_t objektart_alle = 999;
 //   follow the point's). The angle of rays and lines at an angle is a value of its own,
 //   written by hand in the line before its kind's record.
 // - where the kind stands in the window, `stellen(...)` (`objektart_stellen` below): the
-//   number of its list editor's class name "TForm<fenster>"; its hover rank (the pointer's
+//   number of its list editor's class name "TForm<fenster>", which no other window of the
+//   program has (`eigene_fensterklassen`, fensterklassen.h); its hover rank (the pointer's
 //   hit tests and picks look at the kinds by rising rank, from 0); the place of its list
 //   editor's item in "&Bearbeiten", of its submenu in "&Optionen", of its tool's button in
 //   the tool column and of its tool's item in "&Zeichnen" (each from 1, or from 0 for the
@@ -93,8 +98,9 @@ inline constexpr std::int32_t objektart_alle = 999;
     stellen(.fenster = 20, .zeiger = 5, .bearbeiten = 6, .optionen = 5, .knopf = 2, .zeichnen = 4, \
             .schritt = 0))                                                                         \
   X(TStrahl, strahl_liste, kennbuchstabe_strahl, 'h', objektart_strahl, 6,                         \
-    objektart_strahl_ohne_neue_punkte, 3, TStrecke, linie_entfernen, linien_finder(strahl_suchen), \
-    TLinienVorgaben, strahl_vorgaben, linien_satz(33, {0xFF0000u, 0x808000u, 0xFF0000u}),          \
+    objektart_strahl_ohne_neue_punkte, 3, TStrecke, linie_entfernen,                               \
+    geteilter_finder(linie_durch_punkte), TLinienVorgaben, strahl_vorgaben,                        \
+    linien_satz(33, {0xFF0000u, 0x808000u, 0xFF0000u}),                                            \
     stellen(.fenster = 21, .zeiger = 6, .bearbeiten = 7, .optionen = 6, .knopf = 3, .zeichnen = 5, \
             .schritt = 0))                                                                         \
   X(TGerade, geraden_liste, kennbuchstabe_gerade, 'g', objektart_gerade, 10,                       \
@@ -119,12 +125,12 @@ inline constexpr std::int32_t objektart_alle = 999;
     stellen(.fenster = 24, .zeiger = 9, .bearbeiten = 10, .optionen = 9, .knopf = 7,               \
             .zeichnen = 8, .schritt = 3))                                                          \
   X(TLotfusspunkt, lotfusspunkt_liste, kennbuchstabe_lotfusspunkt, 'L', objektart_lotfusspunkt,    \
-    17, objektart_lotfusspunkt, 7, TLotfusspunkt, nur_eintrag, punkt_finder(lotfusspunkt_suchen),  \
+    17, objektart_lotfusspunkt, 7, TLotfusspunkt, nur_eintrag, geteilter_finder(punkt),            \
     TLotfusspunktVorgaben, lotfusspunkt_vorgaben, punkt_satz(64, 0, 116, 0x808080u, false),        \
     stellen(.fenster = 17, .zeiger = 2, .bearbeiten = 4, .optionen = 2, .knopf = 0, .zeichnen = 0, \
             .schritt = 0))                                                                         \
   X(TLotgerade, lotgeraden_liste, kennbuchstabe_lotgerade, 'o', objektart_lotgerade, 18,           \
-    objektart_lotgerade, 8, TLotStrecke, lot_entfernen, linien_finder(lotgerade_suchen),           \
+    objektart_lotgerade, 8, TLotStrecke, lot_entfernen, geteilter_finder(lot_durch_punkte),        \
     TLinienVorgaben, lotgeraden_vorgaben, linien_satz(59, {0x800000u, 0x000080u, 0x800000u}),      \
     stellen(.fenster = 25, .zeiger = 10, .bearbeiten = 11, .optionen = 10, .knopf = 8,             \
             .zeichnen = 9, .schritt = 4))                                                          \
@@ -142,7 +148,7 @@ inline constexpr std::int32_t objektart_alle = 999;
             .zeichnen = 10, .schritt = 6))                                                         \
   X(TWinkelhalbierende2, winkelhalbierende2_liste, kennbuchstabe_winkelhalbierende2, 'w',          \
     objektart_winkelhalbierende2, 21, objektart_winkelhalbierende2, 11, TWinkelhalbierende1,       \
-    letztes_entfernen, linien_finder(winkelhalbierende2_suchen), TLinienVorgaben,                  \
+    letztes_entfernen, geteilter_finder(gespeicherte_linie), TLinienVorgaben,                      \
     winkelhalbierende2_vorgaben, linien_satz(81, {0x000000u, 0x808000u, 0x800000u}),               \
     stellen(.fenster = 27, .zeiger = 12, .bearbeiten = 13, .optionen = 12, .knopf = 11,            \
             .zeichnen = 11, .schritt = 7))                                                         \
@@ -152,7 +158,7 @@ inline constexpr std::int32_t objektart_alle = 999;
     stellen(.fenster = 28, .zeiger = 13, .bearbeiten = 14, .optionen = 13, .knopf = 12,            \
             .zeichnen = 12, .schritt = 8))                                                         \
   X(TParallele, parallelen_liste, kennbuchstabe_parallele, 'p', objektart_parallele, 24,           \
-    objektart_parallele, 13, TParallele, letztes_entfernen, linien_finder(parallele_suchen),       \
+    objektart_parallele, 13, TParallele, letztes_entfernen, geteilter_finder(gespeicherte_linie),  \
     TLinienVorgaben, parallelen_vorgaben, linien_satz(91, {0x000000u, 0x008000u, 0xFF0000u}),      \
     stellen(.fenster = 29, .zeiger = 14, .bearbeiten = 15, .optionen = 14, .knopf = 13,            \
             .zeichnen = 14, .schritt = 9))                                                         \
@@ -259,15 +265,21 @@ constexpr bool lueckenlos(std::span<const objektart_eintrag> reihe, Wert wert, i
 }  // namespace detail
 
 // Whether every code, letter, drawing rank, window name and place of `reihe` is its
-// entry's own, and the ranks that count from the start have no gap. The table must pass;
-// a test hands it a row too many.
-constexpr const char* objektart_reihe_fehler(std::span<const objektart_eintrag> reihe) {
+// entry's own, no list editor takes the number of a window in `andere_fenster`, and the
+// ranks that count from the start have no gap. The table must pass; a test hands it a row
+// too many.
+constexpr const char* objektart_reihe_fehler(
+    std::span<const objektart_eintrag> reihe,
+    std::span<const fensterklasse> andere_fenster = eigene_fensterklassen) {
   using e = const objektart_eintrag&;
   if (!detail::einmalig(reihe, [](e a) { return a.code; })) return "a first code twice";
   if (!detail::einmalig(reihe, [](e a) { return a.buchstabe; })) return "a name letter twice";
   if (!detail::einmalig(reihe, [](e a) { return a.zeichenrang; })) return "a drawing rank twice";
   if (!detail::einmalig(reihe, [](e a) { return a.stellen.fenster; }))
     return "a list editor's class name twice";
+  for (e a : reihe)
+    for (const fensterklasse& f : andere_fenster)
+      if (a.stellen.fenster == f.nummer) return "a list editor's class name is another window's";
   const auto zeiger = [](e a) { return a.stellen.zeiger; };
   if (!detail::einmalig(reihe, zeiger) || !detail::lueckenlos(reihe, zeiger, 0))
     return "hover ranks not each once from 0";
@@ -287,23 +299,8 @@ constexpr const char* objektart_reihe_fehler(std::span<const objektart_eintrag> 
   return nullptr;
 }
 static_assert(objektart_reihe_fehler(objektart_reihe) == nullptr,
-              "a number of the kinds' table is taken twice: objektart_reihe_fehler says which");
-
-// "TForm<n>" as a constant text, ended by a zero.
-template <int n>
-struct fensterklasse_text {
-  static_assert(n > 0 && n < 1000);
-  static constexpr std::size_t laenge = 5 + (n >= 100 ? 3 : n >= 10 ? 2 : 1);
-  static constexpr std::array<char, laenge + 1> zeichen = [] {
-    std::array<char, laenge + 1> t{'T', 'F', 'o', 'r', 'm'};
-    int rest = n;
-    for (std::size_t i = laenge; i > 5; --i, rest /= 10) {
-      t[i - 1] = static_cast<char>('0' + rest % 10);
-    }
-    return t;
-  }();
-  static constexpr const char* text = zeichen.data();
-};
+              "a number of the kinds' table is taken twice, or is another window's: "
+              "objektart_reihe_fehler says which");
 
 // The first code and the name letter of each row.
 #define ZIRKO_CODE_UND_BUCHSTABE(klasse, liste, buchstabe, zeichen, code, wert, ...) \

@@ -85,11 +85,6 @@ void TLotStrecke::zeichnen() {
   lotstrecke_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_);
 }
 
-void TLotStrecke::setze_linie(std::string_view name) {
-  linie_ = text_kuerzen(name, name_laenge);
-  berechnen();
-}
-
 void TLotgerade::zeichnen() {
   berechnen();
   if (!definiert_ || !sichtbar_) return;
@@ -117,21 +112,8 @@ void TLotfusspunkt::zeichnen() {
   TPunkt::zeichnen();
 }
 
-bool lotfusspunkt_suchen(std::string_view name, double& x, double& y) {
-  return suche::punkt<TLotfusspunkt>(name, x, y);
-}
-
 bool lotstrecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
   return suche::lot_durch_punkte<TLotStrecke>(name, x1, y1, x2, y2);
-}
-
-bool lotgerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
-  return suche::lot_durch_punkte<TLotgerade>(name, x1, y1, x2, y2);
-}
-
-std::unique_ptr<TLotStrecke> TLotStrecke::neu_nach_vorgaben() {
-  return mit_linienattributen(std::make_unique<TLotStrecke>("P00", "l00"),
-                              einstellungen().lotstrecken_vorgaben);
 }
 
 std::unique_ptr<TLotfusspunkt> TLotfusspunkt::neu_nach_vorgaben() {
@@ -147,11 +129,6 @@ std::unique_ptr<TLotfusspunkt> TLotfusspunkt::neu_zu(const TLotStrecke& lot, std
   f->setze_lot(lot.name());
   f->verschieben(lot.x2(), lot.y2());
   return f;
-}
-
-std::unique_ptr<TLotgerade> TLotgerade::neu_nach_vorgaben() {
-  return mit_linienattributen(std::make_unique<TLotgerade>("P00", "l00"),
-                              einstellungen().lotgeraden_vorgaben);
 }
 
 ZIRKO_OBJEKTART_TEILE(TLotStrecke);

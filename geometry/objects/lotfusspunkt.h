@@ -48,8 +48,7 @@ class TLotfusspunkt : public TPunkt {
   std::string lot_ = "l00";  // its perpendicular
 };
 
-// The first usable foot point of that name (objekt_suche.h); it writes every namesake it meets.
-bool lotfusspunkt_suchen(std::string_view name, double& x, double& y);
+// Found by name with the shared `suche::punkt` (objekt_suche.h), as its table row says.
 
 // The automatic name and first label of a new one (objektnamen.h).
 inline void neuer_lotfusspunktname(std::string& name, std::string& beschriftung) {

@@ -7,28 +7,24 @@
 //
 // Kind code 16, letter "l", `lotstrecken_liste`.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
 #include "geometry/objects/objektnamen.h"
+#include "geometry/objects/punkt_linie_gerade.h"
 
 namespace zirko {
 
-class TLotStrecke : public punkt_linie_basis {
+class TLotStrecke
+    : public punkt_linie_art<TLotStrecke, &einstellungen_zustand::lotstrecken_vorgaben> {
  public:
-  static bool eintragen(std::unique_ptr<TLotStrecke>& objekt) {
-    return objekt_eintragen(objekt, objektart_angaben<TLotStrecke>::erste_art);
-  }
-  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
-  static std::unique_ptr<TLotStrecke> neu_nach_vorgaben();
-  TLotStrecke(std::string_view punkt, std::string_view linie)
-      : punkt_linie_basis(vorgaben, punkt, linie) {}
+  using punkt_linie_art::punkt_linie_art;
 
   // Navy; hidden until the tool switches it visible.
   static constexpr art_vorgaben vorgaben{.name = "l00", .farbe = 0x800000, .sichtbar = false};
+  static constexpr const char* linie_platzhalter = "l00";
 
   // Looks the point and the line up and drops the perpendicular: foot, slope, length,
   // direction, intercept and equation. A missing or unusable parent leaves everything as
@@ -40,9 +36,6 @@ class TLotStrecke : public punkt_linie_basis {
   // Recomputes, then draws the segment from the point to its foot when defined and
   // visible.
   void zeichnen();
-
-  // --- Setters with an effect ---
-  void setze_linie(std::string_view name);  // then recomputes
 
   // --- Plain setters ---
   void setze_fusspunkt(std::string_view name) { fusspunkt_ = text_kuerzen(name, name_laenge); }

@@ -207,6 +207,10 @@ class punkt_linie_basis : public geraden_basis {
         punkt_(text_kuerzen(punkt, name_laenge)),
         linie_(text_kuerzen(linie, name_laenge)) {}
 
+  // The line's name in an object a tool starts, until the tool names the real one (a kind
+  // may have its own).
+  static constexpr const char* linie_platzhalter = "s00";
+
   void setze_punkt(std::string_view name) {  // no recompute
     punkt_ = text_kuerzen(name, name_laenge);
   }

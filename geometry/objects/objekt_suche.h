@@ -21,9 +21,10 @@
 
 namespace zirko {
 
-// Each kind's own finder (`..._suchen`) is declared in the kind's header and defined in its
-// .cpp with one of the forms at the end of this header; the rows of objektarten.h hand them
-// to the code that has only a name.
+// Each kind's finder is one of the forms at the end of this header, named by its column in
+// the kinds' table (`geteilter_finder(<form>)`), or, where code calls it by name or it
+// differs, a finder of its own (`..._suchen`), declared in the kind's header and defined in
+// its .cpp; the rows of objektarten.h hand them to the code that has only a name.
 
 // The position in `punkt_liste` of the first point named `name` (cut to 5 bytes) at or
 // after `ab`, usable or not; -1 when there is none. For walking all namesakes while the
@@ -153,6 +154,27 @@ bool gespeicherte_linie(std::string_view name, double& x1, double& y1, double& x
   y2 = linie->y2();
   return true;
 }
+
+// The forms above as a finder column of the kinds' table names them,
+// `geteilter_finder(<form>)`, for a kind that needs no finder of its own. `fuer<T>` is the
+// form made for kind T; the table's expansion names only the form, and T's row takes it in
+// T's own source, where the class is complete.
+struct punkt_form {
+  template <class T>
+  static constexpr auto fuer = &punkt<T>;
+};
+struct linie_durch_punkte_form {
+  template <class T>
+  static constexpr auto fuer = &linie_durch_punkte<T>;
+};
+struct lot_durch_punkte_form {
+  template <class T>
+  static constexpr auto fuer = &lot_durch_punkte<T>;
+};
+struct gespeicherte_linie_form {
+  template <class T>
+  static constexpr auto fuer = &gespeicherte_linie<T>;
+};
 
 }  // namespace suche
 }  // namespace zirko

@@ -26,6 +26,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/einstellungen/objektarten_tabelle.h"
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/objektarten.h"
 
 namespace zirko {
@@ -152,12 +153,14 @@ struct ohne_suche_t {};
 
 // The finders, declared with the signature of their form: a point's position; a line's two
 // points; the perpendicular bisector's two points with its stored slope; a carrier's, which
-// reports its own code (circles, curves).
+// reports its own code (circles, curves). A kind whose column names a shared form
+// (`geteilter_finder(<form>)`, objekt_suche.h) has no finder of its own to declare.
 #define punkt_finder(f) bool f(std::string_view, double&, double&);
 #define linien_finder(f) bool f(std::string_view, double&, double&, double&, double&);
 #define steigungs_finder(f) bool f(std::string_view, double&, double&, double&, double&, double&);
 #define traeger_finder(f) \
   std::int32_t f(std::string_view, double&, double&, double&, double&, double&);
+#define geteilter_finder(form)
 #define ohne_suche
 #define ZIRKO_FINDER(klasse, liste, buchstabe, zeichen, erste, wert, letzte, rang, rechner, \
                      entfernen, suchen, ...)                                                \
@@ -168,6 +171,7 @@ ZIRKO_OBJEKTARTEN(ZIRKO_FINDER)
 #undef linien_finder
 #undef steigungs_finder
 #undef traeger_finder
+#undef geteilter_finder
 #undef ohne_suche
 
 // objektart_spalten<K>: K's drawing rank, the class whose `berechnen` the recompute sweep
@@ -179,6 +183,7 @@ struct objektart_spalten;
 #define linien_finder(f) &f
 #define steigungs_finder(f) &f
 #define traeger_finder(f) &f
+#define geteilter_finder(form) suche::form##_form{}
 #define ohne_suche ohne_suche_t{}
 #define ZIRKO_SPALTEN(klasse, liste, buchstabe, zeichen, erste, wert, letzte, rang, rechner_, \
                       entfernen_, suchen_, ...)                                               \
@@ -195,6 +200,7 @@ ZIRKO_OBJEKTARTEN(ZIRKO_SPALTEN)
 #undef linien_finder
 #undef steigungs_finder
 #undef traeger_finder
+#undef geteilter_finder
 #undef ohne_suche
 
 namespace artzeile {
@@ -248,6 +254,16 @@ std::int32_t gerader_traeger(std::string_view name, double& x1, double& y1, doub
                              double&) {
   double steigung = 0;  // not passed on
   return linie_mit_steigung<suchen>(name, x1, y1, x2, y2, steigung) ? code : -1;
+}
+
+// The finder column for K: a shared form made for K, or the column as it stands.
+template <class K, auto suchen>
+constexpr auto finder_von() {
+  using spalte = std::remove_cvref_t<decltype(suchen)>;
+  if constexpr (requires { spalte::template fuer<K>; })
+    return spalte::template fuer<K>;
+  else
+    return suchen;
 }
 
 // --- The row -----------------------------------------------------------------------------
@@ -309,8 +325,8 @@ template <class K>
 const objektart_beschreibung& objektart_zeile() {
   using s = objektart_spalten<K>;
   static constexpr objektart_beschreibung eigene =
-      artzeile::zeile<K, typename s::rechner, s::suchen>(s::zeichenrang,
-                                                         &s::entfernen::template fuer<K>);
+      artzeile::zeile<K, typename s::rechner, artzeile::finder_von<K, s::suchen>()>(
+          s::zeichenrang, &s::entfernen::template fuer<K>);
   return eigene;
 }
 

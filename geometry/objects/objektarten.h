@@ -80,7 +80,10 @@ std::unique_ptr<T> neues_objekt() {
 // display (a box that takes its font style with it; a text box takes it when placed).
 template <class T, class V>
 std::unique_ptr<T> mit_linienattributen(std::unique_ptr<T> o, const V& v) {
-  o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
+  if constexpr (requires { v.winkel_sichtbar; })  // a ray or line at an angle: its arc too
+    o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar, v.winkel_sichtbar);
+  else
+    o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar);
   return o;
 }
 

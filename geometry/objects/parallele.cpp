@@ -64,10 +64,6 @@ void TParallele::setze_abstand(double wert) {
   berechnen();
 }
 
-bool parallele_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
-  return suche::gespeicherte_linie<TParallele>(name, x1, y1, x2, y2);
-}
-
 ZIRKO_OBJEKTART_TEILE(TParallele);
 
 }  // namespace zirko

@@ -53,9 +53,8 @@ class TParallele
   bool fester_abstand_ = false;
 };
 
-// The stored two points of the first usable parallel of that name; four zeros and false
-// when there is none.
-bool parallele_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
+// Found by name with the shared `suche::gespeicherte_linie` (objekt_suche.h), as its table
+// row says.
 
 // The automatic name of a new one (objektnamen.h).
 inline std::string neuer_parallelenname() {

@@ -1,13 +1,17 @@
 #pragma once
-// The unbounded straight kinds built from a point and a line object (the perpendicular,
-// the parallel): what every one of them has alike. A kind derives from
-// `punkt_linie_gerade<K, &einstellungen_zustand::<its record>>` and writes only what is
-// its own: its `vorgaben`, its computation (`berechnen`), its fields with their setters,
-// and its finder. Registration under its first code, the constructor from the names of
-// its point and line, the line's setter, the drawing and the start from its settings
-// record come from here, written once.
+// The kinds built from a point and a line object (the perpendicular segment and line, the
+// perpendicular, the parallel, the ray and the line at an angle): what every one of them
+// has alike, written once. A kind derives from
+// `punkt_linie_art<K, &einstellungen_zustand::<its record>>`, or, when it is another such
+// kind drawn otherwise, from `punkt_linie_art<K, <its record>, <that kind>>`; it writes only
+// what is its own: its `vorgaben`, its computation (`berechnen`), its drawing, its fields
+// with their setters, and its finder. Registration under its first code, the constructor
+// from the names of its point and line, the line's setter and the start from its settings
+// record come from here. The unbounded lines among them that draw nothing but the line
+// derive from `punkt_linie_gerade`, which adds that drawing.
 //
 // Plain CRTP: nothing virtual; K's `berechnen` is called directly.
+#include <concepts>
 #include <memory>
 #include <string_view>
 
@@ -19,8 +23,8 @@
 
 namespace zirko {
 
-template <class K, TLinienVorgaben einstellungen_zustand::*satz>
-class punkt_linie_gerade : public punkt_linie_basis {
+template <class K, auto satz, class Basis = punkt_linie_basis>
+class punkt_linie_art : public Basis {
  public:
   static bool eintragen(std::unique_ptr<K>& objekt) {
     return objekt_eintragen(objekt, objektart_angaben<K>::erste_art);
@@ -28,24 +32,39 @@ class punkt_linie_gerade : public punkt_linie_basis {
   // A new object as tools and dialogs start it (through `neues_objekt`): placeholder
   // parents and the look of the kind's settings record.
   static std::unique_ptr<K> neu_nach_vorgaben() {
-    return mit_linienattributen(std::make_unique<K>("P00", "s00"), einstellungen().*satz);
+    return mit_linienattributen(std::make_unique<K>("P00", K::linie_platzhalter),
+                                einstellungen().*satz);
   }
 
+  punkt_linie_art(std::string_view punkt, std::string_view linie)
+    requires std::same_as<Basis, punkt_linie_basis>
+      : Basis(K::vorgaben, punkt, linie) {}
+  // Drawn otherwise, the other kind's object is the same.
+  punkt_linie_art(std::string_view punkt, std::string_view linie)
+    requires(!std::same_as<Basis, punkt_linie_basis>)
+      : Basis(punkt, linie) {}
+
+  // --- Setters with an effect ---
+  void setze_linie(std::string_view name) {  // then recomputes
+    this->linie_ = text_kuerzen(name, name_laenge);
+    static_cast<K&>(*this).berechnen();
+  }
+};
+
+// An unbounded line through the two stored points, drawn as nothing but that line.
+template <class K, TLinienVorgaben einstellungen_zustand::*satz>
+class punkt_linie_gerade : public punkt_linie_art<K, satz> {
+ public:
   punkt_linie_gerade(std::string_view punkt, std::string_view linie)
-      : punkt_linie_basis(K::vorgaben, punkt, linie) {}
+      : punkt_linie_art<K, satz>(punkt, linie) {}
 
   // Recomputes, then draws the unbounded line through the two stored points when defined
   // and visible.
   void zeichnen() {
     static_cast<K&>(*this).berechnen();
-    if (!definiert_ || !sichtbar_) return;
-    gerade_zeichnen(aussehen_, x1_, y1_, x2_, y2_, steigung_, achsenabschnitt_);
-  }
-
-  // --- Setters with an effect ---
-  void setze_linie(std::string_view name) {  // then recomputes
-    linie_ = text_kuerzen(name, name_laenge);
-    static_cast<K&>(*this).berechnen();
+    if (!this->definiert_ || !this->sichtbar_) return;
+    gerade_zeichnen(this->aussehen_, this->x1_, this->y1_, this->x2_, this->y2_,
+                    this->steigung_, this->achsenabschnitt_);
   }
 };
 

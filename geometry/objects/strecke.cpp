@@ -103,9 +103,6 @@ void TStrecke::setze_laenge(double laenge) {
 bool strecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
   return suche::linie_durch_punkte<TStrecke>(name, x1, y1, x2, y2);
 }
-bool strahl_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
-  return suche::linie_durch_punkte<TStrahl>(name, x1, y1, x2, y2);
-}
 bool gerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
   return suche::linie_durch_punkte<TGerade>(name, x1, y1, x2, y2);
 }

@@ -99,11 +99,11 @@ class TGerade : public TStrecke {
   void zeichnen();
 };
 
-// The first usable segment, ray or line of that name with its `punkt1` and `punkt2`
-// resolved (`punkt_aufloesen`); four zeros and false when there is none or a point does
-// not resolve.
+// The first usable segment or line of that name with its `punkt1` and `punkt2` resolved
+// (`punkt_aufloesen`); four zeros and false when there is none or a point does not
+// resolve. The ray is found the same way, with the shared `suche::linie_durch_punkte`
+// (objekt_suche.h), as its table row says.
 bool strecke_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
-bool strahl_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
 bool gerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2);
 
 // The automatic names of new ones (objektnamen.h).

@@ -8,23 +8,21 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/objekt_basis.h"
 #include "geometry/objects/objektnamen.h"
+#include "geometry/objects/punkt_linie_gerade.h"
 #include "geometry/objects/winkelstrahl.h"
 
 namespace zirko {
 
-class TWinkelgerade : public TWinkelstrahl {
+class TWinkelgerade
+    : public punkt_linie_art<TWinkelgerade, &einstellungen_zustand::winkelgeraden_vorgaben,
+                             TWinkelstrahl> {
  public:
-  TWinkelgerade(std::string_view punkt, std::string_view linie) : TWinkelstrahl(punkt, linie) {
+  TWinkelgerade(std::string_view punkt, std::string_view linie) : punkt_linie_art(punkt, linie) {
     name_ = "f00";
     aussehen_.beschriftung = "f00";
     winkel_ = einstellungen().winkelgeraden_winkel;
   }
 
-  static bool eintragen(std::unique_ptr<TWinkelgerade>& objekt) {
-    return objekt_eintragen(objekt, objektart_angaben<TWinkelgerade>::erste_art);
-  }
-  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
-  static std::unique_ptr<TWinkelgerade> neu_nach_vorgaben();
   // Recomputes (TWinkelstrahl::berechnen), then draws the unbounded line with its angle
   // arc when defined and visible.
   void zeichnen();

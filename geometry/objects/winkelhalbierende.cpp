@@ -78,11 +78,6 @@ bool winkelhalbierende1_suchen(std::string_view name, double& x1, double& y1, do
   return suche::gespeicherte_linie<TWinkelhalbierende1>(name, x1, y1, x2, y2);
 }
 
-bool winkelhalbierende2_suchen(std::string_view name, double& x1, double& y1, double& x2,
-                               double& y2) {
-  return suche::gespeicherte_linie<TWinkelhalbierende2>(name, x1, y1, x2, y2);
-}
-
 std::unique_ptr<TWinkelhalbierende1> TWinkelhalbierende1::neu_nach_vorgaben() {
   return mit_linienattributen(std::make_unique<TWinkelhalbierende1>("s00", "s00"),
                               einstellungen().winkelhalbierende1_vorgaben);

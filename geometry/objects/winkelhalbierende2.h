@@ -23,10 +23,8 @@ class TWinkelhalbierende2 : public TWinkelhalbierende1 {
   void zeichnen();
 };
 
-// The stored two points of the first usable bisector line of that name; four zeros and
-// false when there is none.
-bool winkelhalbierende2_suchen(std::string_view name, double& x1, double& y1, double& x2,
-                               double& y2);
+// Found by name with the shared `suche::gespeicherte_linie` (objekt_suche.h), as its table
+// row says.
 
 // The automatic name of a new one (objektnamen.h).
 inline std::string neuer_winkelhalbierende2name() {

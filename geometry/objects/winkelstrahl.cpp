@@ -57,11 +57,6 @@ void TWinkelgerade::zeichnen() {
                         achsenabschnitt_, winkel_, winkel_sichtbar_);
 }
 
-void TWinkelstrahl::setze_linie(std::string_view name) {
-  linie_ = text_kuerzen(name, name_laenge);
-  berechnen();
-}
-
 void TWinkelstrahl::setze_winkel(double wert) {
   winkel_ = wert;
   berechnen();
@@ -73,20 +68,6 @@ bool winkelstrahl_suchen(std::string_view name, double& x1, double& y1, double& 
 
 bool winkelgerade_suchen(std::string_view name, double& x1, double& y1, double& x2, double& y2) {
   return suche::gespeicherte_linie<TWinkelgerade>(name, x1, y1, x2, y2);
-}
-
-std::unique_ptr<TWinkelstrahl> TWinkelstrahl::neu_nach_vorgaben() {
-  const TWinkellinienVorgaben& v = einstellungen().winkelstrahl_vorgaben;
-  auto o = std::make_unique<TWinkelstrahl>("P00", "s00");
-  o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar, v.winkel_sichtbar);
-  return o;
-}
-
-std::unique_ptr<TWinkelgerade> TWinkelgerade::neu_nach_vorgaben() {
-  const TWinkellinienVorgaben& v = einstellungen().winkelgeraden_vorgaben;
-  auto o = std::make_unique<TWinkelgerade>("P00", "s00");
-  o->setze_attribute(v.stil, v.breite, v.farbe, v.beschriftung_sichtbar, v.winkel_sichtbar);
-  return o;
 }
 
 ZIRKO_OBJEKTART_TEILE(TWinkelstrahl);

@@ -7,26 +7,21 @@
 //
 // Kind code 33, letter "e", `winkelstrahl_liste`.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
 #include "geometry/objects/objektnamen.h"
+#include "geometry/objects/punkt_linie_gerade.h"
 
 namespace zirko {
 
-class TWinkelstrahl : public punkt_linie_basis {
+class TWinkelstrahl
+    : public punkt_linie_art<TWinkelstrahl, &einstellungen_zustand::winkelstrahl_vorgaben> {
  public:
-  static bool eintragen(std::unique_ptr<TWinkelstrahl>& objekt) {
-    return objekt_eintragen(objekt, objektart_angaben<TWinkelstrahl>::erste_art);
-  }
-  // A new object as tools and dialogs start it; they call it through `neues_objekt`.
-  static std::unique_ptr<TWinkelstrahl> neu_nach_vorgaben();
   TWinkelstrahl(std::string_view punkt, std::string_view linie)
-      : punkt_linie_basis(vorgaben, punkt, linie),
-        winkel_(einstellungen().winkelstrahl_winkel) {
+      : punkt_linie_art(punkt, linie), winkel_(einstellungen().winkelstrahl_winkel) {
     x2_ = 1;
     y2_ = 1;
   }
@@ -43,8 +38,7 @@ class TWinkelstrahl : public punkt_linie_basis {
   void zeichnen();
 
   // --- Setters with an effect ---
-  void setze_linie(std::string_view name);  // then recomputes
-  void setze_winkel(double wert);           // radians; then recomputes
+  void setze_winkel(double wert);  // radians; then recomputes
 
   void setze_richtungsumkehr(bool an) { richtungsumkehr_ = an; }
   void setze_merker(bool an) { merker_ = an; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/einstellungen/fensterklassen.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "platform/gui/bildschirm.h"
@@ -29,38 +30,46 @@ using enum dialog_grenzen;
 
 // klasse, client width, height, left: right edge?, centred?, +dx; top: centred?, +dy.
 constexpr dialog_platz_zeile eigene_plaetze[] = {
-    {"TForm2", 289, 89, true, false, -324, false, 70, starr},
-    {"TForm3", 207, 146, false, false, 80, false, 80, starr},
-    {"TForm4", 450, 115, false, false, 400, false, 80, rechner},
-    {"Tform6", 313, 109, false, false, 140, false, 170, starr},
-    {"TForm7", 216, 83, false, true, 0, true, 215, starr},
-    {"TForm8", 206, 124, false, true, 200, true, 115, starr},
-    {"TForm9", 260, 166, false, true, 0, true, 0, starr},
-    {"TForm10", 217, 84, false, true, 250, true, 30, fest},
-    {"TForm11", 458, 162, false, true, 0, true, 0, starr},
-    {"TForm12", 193, 83, false, true, 0, true, 0, fest},
-    {"TForm13", 188, 84, false, true, 0, true, 0, fest},
-    {"TForm32", 266, 174, false, true, 0, true, 0, starr},
-    {"TForm33", 366, 136, true, false, -390, false, 380, starr},
-    {"TForm39", 431, 302, true, false, -455, false, 440, starr},
-    {"Tform40", 610, 329, true, false, -634, false, 440, keine},
-    {"TForm41", 588, 270, true, false, -618, false, 450, starr},
-    {"TForm84", 435, 298, false, true, 0, true, 0, keine},
-    {"TForm87", 115, 142, false, true, 0, true, 0, fest},
-    {"TForm90", 800, 600, false, true, 0, true, 0, keine},
-    {"TForm91", 307, 90, false, true, 0, true, 0, keine},
-    {"TForm95", 281, 104, false, true, 0, true, 0, starr},
-    {"TForm97", 268, 144, false, true, 0, true, 0, werkzeugfenster},
+    {fensterklassen::xy_punkt.name, 289, 89, true, false, -324, false, 70, starr},
+    {fensterklassen::punktstil.name, 207, 146, false, false, 80, false, 80, starr},
+    {fensterklassen::kalkulo.name, 450, 115, false, false, 400, false, 80, rechner},
+    {fensterklassen::text.name, 313, 109, false, false, 140, false, 170, starr},
+    {fensterklassen::beschriftung.name, 216, 83, false, true, 0, true, 215, starr},
+    {fensterklassen::linienstil.name, 206, 124, false, true, 200, true, 115, starr},
+    {fensterklassen::info.name, 260, 166, false, true, 0, true, 0, starr},
+    {fensterklassen::koordinaten.name, 217, 84, false, true, 250, true, 30, fest},
+    {fensterklassen::raster.name, 458, 162, false, true, 0, true, 0, starr},
+    {fensterklassen::wert.name, 193, 83, false, true, 0, true, 0, fest},
+    {fensterklassen::textrahmen.name, 188, 84, false, true, 0, true, 0, fest},
+    {fensterklassen::druckgroesse.name, 266, 174, false, true, 0, true, 0, starr},
+    {fensterklassen::kurven.name, 366, 136, true, false, -390, false, 380, starr},
+    {fensterklassen::animation.name, 431, 302, true, false, -455, false, 440, starr},
+    {fensterklassen::dynamische_berechnungen.name, 610, 329, true, false, -634, false, 440, keine},
+    {fensterklassen::dreieck.name, 588, 270, true, false, -618, false, 450, starr},
+    {fensterklassen::widmungsbild.name, 435, 298, false, true, 0, true, 0, keine},
+    {fensterklassen::autorbild.name, 115, 142, false, true, 0, true, 0, fest},
+    {fensterklassen::hilfe.name, 800, 600, false, true, 0, true, 0, keine},
+    {fensterklassen::hinweis.name, 307, 90, false, true, 0, true, 0, keine},
+    {fensterklassen::bildausschnitt.name, 281, 104, false, true, 0, true, 0, starr},
+    {fensterklassen::personalisierung.name, 268, 144, false, true, 0, true, 0, werkzeugfenster},
 };
 
 // Besides every kind's editor.
 constexpr std::string_view eigene_folgende[] = {
-    "TForm2",  "TForm3",  "TForm4",  "Tform6",  "TForm7",  "TForm8",  "TForm9",  "TForm10",
-    "TForm11", "TForm12", "TForm13", "TForm32", "TForm33", "TForm39", "Tform40", "TForm41",
-    "TForm90"};
+    fensterklassen::xy_punkt.name, fensterklassen::punktstil.name, fensterklassen::kalkulo.name,
+    fensterklassen::text.name, fensterklassen::beschriftung.name, fensterklassen::linienstil.name,
+    fensterklassen::info.name, fensterklassen::koordinaten.name, fensterklassen::raster.name,
+    fensterklassen::wert.name, fensterklassen::textrahmen.name, fensterklassen::druckgroesse.name,
+    fensterklassen::kurven.name, fensterklassen::animation.name,
+    fensterklassen::dynamische_berechnungen.name, fensterklassen::dreieck.name,
+    fensterklassen::hilfe.name};
 constexpr std::string_view eigene_zu_schliessen[] = {
-    "TForm2",  "TForm3",  "TForm4",  "Tform6",  "TForm7",  "TForm8",  "TForm9",  "TForm10",
-    "TForm11", "TForm32", "TForm33", "TForm39", "Tform40", "TForm41", "TForm90"};
+    fensterklassen::xy_punkt.name, fensterklassen::punktstil.name, fensterklassen::kalkulo.name,
+    fensterklassen::text.name, fensterklassen::beschriftung.name, fensterklassen::linienstil.name,
+    fensterklassen::info.name, fensterklassen::koordinaten.name, fensterklassen::raster.name,
+    fensterklassen::druckgroesse.name, fensterklassen::kurven.name, fensterklassen::animation.name,
+    fensterklassen::dynamische_berechnungen.name, fensterklassen::dreieck.name,
+    fensterklassen::hilfe.name};
 
 // The number a window's class ends in.
 int fensternummer(std::string_view klasse) {

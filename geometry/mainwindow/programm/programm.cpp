@@ -12,6 +12,7 @@
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/einstellungen/einstellungen.h"
+#include "geometry/einstellungen/fensterklassen.h"
 #include "geometry/mainwindow/arten/arten.h"
 #include "geometry/mainwindow/anschluss/animation.h"
 #include "geometry/mainwindow/anschluss/dialog_anschluss.h"
@@ -32,34 +33,34 @@ namespace {
 // Every window but the list editors, by the number in its class name: a function that
 // makes it (the main window as its parent) and registers it under its class name.
 const form_erzeugung fenster[] = {
-    {"TForm2", xy_punkt_fenster_erzeugen},
-    {"TForm3", punktstil_dialog_erzeugen},
-    {"TForm4", kalkulo_erzeugen},
-    {"Tform6", text_dialog_erzeugen},
-    {"TForm7", beschriftung_dialog_erzeugen},
-    {"TForm8", linienstil_dialog_erzeugen},
-    {"TForm9", info_fenster_anlegen},
-    {"TForm10", koordinaten_dialog_erzeugen},
-    {"TForm11", raster_fenster_erzeugen},
-    {"TForm12", wert_dialog_erzeugen},
-    {"TForm13", textrahmen_dialog_erzeugen},
-    {"TForm32", druckgroesse_dialog_erzeugen},
-    {"TForm33", kurven_fenster_erzeugen},
-    {"TForm39", animation_fenster_erzeugen},
-    {"Tform40", dynamische_berechnungen_erzeugen},
-    {"TForm41", dreieck_fenster_erzeugen},
-    {"TForm84", widmungsbild_anlegen},
-    {"TForm87", autorbild_anlegen},
-    {"TForm90", hilfe_fenster_anlegen},
-    {"TForm91",
+    {fensterklassen::xy_punkt.name, xy_punkt_fenster_erzeugen},
+    {fensterklassen::punktstil.name, punktstil_dialog_erzeugen},
+    {fensterklassen::kalkulo.name, kalkulo_erzeugen},
+    {fensterklassen::text.name, text_dialog_erzeugen},
+    {fensterklassen::beschriftung.name, beschriftung_dialog_erzeugen},
+    {fensterklassen::linienstil.name, linienstil_dialog_erzeugen},
+    {fensterklassen::info.name, info_fenster_anlegen},
+    {fensterklassen::koordinaten.name, koordinaten_dialog_erzeugen},
+    {fensterklassen::raster.name, raster_fenster_erzeugen},
+    {fensterklassen::wert.name, wert_dialog_erzeugen},
+    {fensterklassen::textrahmen.name, textrahmen_dialog_erzeugen},
+    {fensterklassen::druckgroesse.name, druckgroesse_dialog_erzeugen},
+    {fensterklassen::kurven.name, kurven_fenster_erzeugen},
+    {fensterklassen::animation.name, animation_fenster_erzeugen},
+    {fensterklassen::dynamische_berechnungen.name, dynamische_berechnungen_erzeugen},
+    {fensterklassen::dreieck.name, dreieck_fenster_erzeugen},
+    {fensterklassen::widmungsbild.name, widmungsbild_anlegen},
+    {fensterklassen::autorbild.name, autorbild_anlegen},
+    {fensterklassen::hilfe.name, hilfe_fenster_anlegen},
+    {fensterklassen::hinweis.name,
      [](TForm1& f) {
        auto* d = new TForm91(&f);
        d->setObjectName("Form91");
-       f.fenster_eintragen("TForm91", d);
+       f.fenster_eintragen(fensterklassen::hinweis.name, d);
        // From now on the program's messages use this dialog.
        common::hinweis_dialog_einsetzen(*d);
      }},
-    {"TForm95", bildausschnitt_dialog_erzeugen},
+    {fensterklassen::bildausschnitt.name, bildausschnitt_dialog_erzeugen},
 };
 
 // The highest number of each group but the last: a group holds the windows above the
@@ -88,7 +89,8 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl>& gruppen() {
 }
 
 // TForm97 (personalisation) comes here.
-const std::vector<form_erzeugung> danach{{"TForm97", personalisierung_anlegen}};
+const std::vector<form_erzeugung> danach{
+    {fensterklassen::personalisierung.name, personalisierung_anlegen}};
 
 QPointer<TForm99> splash;
 
@@ -128,7 +130,7 @@ bool programm::starten(const std::vector<std::string>& argumente) {
 
   delete splash.data();
   splash = new TForm99();
-  form1_->fenster_eintragen("TForm99", splash);
+  form1_->fenster_eintragen(fensterklassen::start.name, splash);
   fortschritt_setzen(*splash->ProgressBar, fortschritt_);
   splash->show();
   splash->repaint();

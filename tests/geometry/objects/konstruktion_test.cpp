@@ -280,6 +280,42 @@ TEST_F(Konstruktion, NeuesObjektNimmtDieVorgabenSeinerArt) {
   EXPECT_TRUE(konstruktion().aktionsliste.empty());
 }
 
+// The kinds of a point and a line start with placeholder parents (the perpendiculars' line
+// is "l00") and the width and label of their record; those at an angle with its arc too.
+TEST_F(Konstruktion, NeuesObjektAusPunktUndLinie) {
+  einstellungen_zustand& e = einstellungen();
+  const auto vorgeben = [](auto& v) {
+    v.breite = 3;
+    v.beschriftung_sichtbar = true;
+  };
+  for (TLinienVorgaben* v : {&e.lotstrecken_vorgaben, &e.lotgeraden_vorgaben,
+                             &e.senkrechten_vorgaben, &e.parallelen_vorgaben})
+    vorgeben(*v);
+  for (TWinkellinienVorgaben* v : {&e.winkelstrahl_vorgaben, &e.winkelgeraden_vorgaben}) {
+    vorgeben(*v);
+    v->winkel_sichtbar = true;
+  }
+  const auto pruefen = [](const auto& o, const char* name, const char* linie) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(o->name(), name);
+    EXPECT_EQ(o->punkt(), "P00");
+    EXPECT_EQ(o->linie(), linie);
+    EXPECT_EQ(o->breite(), 3);
+    EXPECT_TRUE(o->beschriftung_sichtbar());
+  };
+  pruefen(neues_objekt<TLotStrecke>(), "l00", "l00");
+  pruefen(neues_objekt<TLotgerade>(), "l00", "l00");
+  pruefen(neues_objekt<TSenkrechte>(), "n00", "s00");
+  pruefen(neues_objekt<TParallele>(), "n00", "s00");
+  const auto strahl = neues_objekt<TWinkelstrahl>();
+  const auto gerade = neues_objekt<TWinkelgerade>();
+  pruefen(strahl, "e00", "s00");
+  pruefen(gerade, "f00", "s00");
+  EXPECT_TRUE(strahl->winkel_sichtbar());
+  EXPECT_TRUE(gerade->winkel_sichtbar());
+  EXPECT_TRUE(konstruktion().aktionsliste.empty());
+}
+
 // --- Start values of the classes -----------------------------------------------------------
 
 // The label font of new objects comes from the settings; a few classes fix their own.

@@ -3,6 +3,7 @@
 // always had.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "geometry/einstellungen/fensterklassen.h"
 #include "geometry/einstellungen/objektarten_tabelle.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "geometry/objects/konstruktion.h"
@@ -75,14 +77,52 @@ TEST(ObjektartStellen, ListeHaeltDieBisherigenStellen) {
 }
 
 // A scratch kind appended to the list: with numbers of its own it passes; a number another
-// kind has, or a rank that leaves a gap, is refused (the table's own check is a
-// static_assert, so such a table does not compile).
-constexpr objektart_eintrag neue_art(objektart_stellen st, std::int32_t code = 40,
-                                     char buchstabe = 'x', int zeichenrang = 22) {
+// kind or another window has, or a rank that leaves a gap, is refused (the table's own
+// check is a static_assert, so such a table does not compile). Its free numbers are the
+// next above the highest the table uses, so they stay free when a kind is appended.
+template <class Wert>
+constexpr int naechste(Wert wert) {
+  int hoechste = -1;
+  for (const objektart_eintrag& e : objektart_reihe) hoechste = std::max(hoechste, wert(e));
+  return hoechste + 1;
+}
+constexpr bool fenster_vergeben(int n) {
+  for (const objektart_eintrag& e : objektart_reihe)
+    if (e.stellen.fenster == n) return true;
+  for (const fensterklasse& f : eigene_fensterklassen)
+    if (f.nummer == n) return true;
+  return false;
+}
+constexpr int freies_fenster() {
+  int n = naechste([](const objektart_eintrag& e) { return e.stellen.fenster; });
+  while (fenster_vergeben(n)) ++n;
+  return n;
+}
+constexpr char freier_buchstabe() {
+  for (const char* b = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"; *b; ++b) {
+    bool vergeben = false;
+    for (const objektart_eintrag& e : objektart_reihe) vergeben = vergeben || e.buchstabe == *b;
+    if (!vergeben) return *b;
+  }
+  return '\0';
+}
+using eintrag = const objektart_eintrag&;
+constexpr objektart_stellen frei{
+    .fenster = freies_fenster(),
+    .zeiger = naechste([](eintrag e) { return e.stellen.zeiger; }),
+    .bearbeiten = naechste([](eintrag e) { return e.stellen.bearbeiten; }),
+    .optionen = naechste([](eintrag e) { return e.stellen.optionen; }),
+    .knopf = naechste([](eintrag e) { return e.stellen.knopf; }),
+    .zeichnen = naechste([](eintrag e) { return e.stellen.zeichnen; }),
+    .schritt = naechste([](eintrag e) { return e.stellen.schritt; })};
+constexpr objektart_eintrag neue_art(objektart_stellen st,
+                                     std::int32_t code = naechste([](eintrag e) { return e.code; }),
+                                     char buchstabe = freier_buchstabe(),
+                                     int zeichenrang = naechste([](eintrag e) {
+                                       return e.zeichenrang;
+                                     })) {
   return {"TNeu", code, buchstabe, zeichenrang, st};
 }
-constexpr objektart_stellen frei{.fenster = 42, .zeiger = 22, .bearbeiten = 23,
-                                 .optionen = 22, .knopf = 21, .zeichnen = 19, .schritt = 17};
 
 template <std::size_t... i>
 constexpr std::array<objektart_eintrag, sizeof...(i) + 1> mit(objektart_eintrag neu,
@@ -99,8 +139,11 @@ constexpr objektart_stellen mit_fenster(int f) {
   st.fenster = f;
   return st;
 }
+// The kind whose numbers the clashes take: the perpendicular.
+constexpr const objektart_eintrag& andere = objektart_reihe[objektart_angaben<TSenkrechte>::nummer];
 static_assert(fehler_mit(neue_art(frei)) == nullptr);
-static_assert(fehler_mit(neue_art(mit_fenster(28))) != nullptr);  // the perpendicular's
+static_assert(fehler_mit(neue_art(mit_fenster(andere.stellen.fenster))) != nullptr);
+static_assert(fehler_mit(neue_art(mit_fenster(fensterklassen::animation.nummer))) != nullptr);
 
 TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
   const auto mit_stelle = [](auto setzen) {
@@ -108,32 +151,41 @@ TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
     setzen(st);
     return neue_art(st);
   };
+  const objektart_stellen& a = andere.stellen;
   struct fall {
     objektart_eintrag neu;
     const char* fehler;
   };
   const fall faelle[] = {
-      {neue_art(frei, 23), "a first code twice"},
-      {neue_art(frei, 40, 'n'), "a name letter twice"},
-      {neue_art(frei, 40, 'x', 12), "a drawing rank twice"},
-      {neue_art(mit_fenster(28)), "a list editor's class name twice"},
-      {mit_stelle([](objektart_stellen& s) { s.zeiger = 13; }),
+      {neue_art(frei, andere.code), "a first code twice"},
+      {neue_art(frei, neue_art(frei).code, andere.buchstabe), "a name letter twice"},
+      {neue_art(frei, neue_art(frei).code, neue_art(frei).buchstabe, andere.zeichenrang),
+       "a drawing rank twice"},
+      {neue_art(mit_fenster(a.fenster)), "a list editor's class name twice"},
+      {mit_stelle([&](objektart_stellen& s) { s.zeiger = a.zeiger; }),
        "hover ranks not each once from 0"},
-      {mit_stelle([](objektart_stellen& s) { s.zeiger = 23; }),
+      {mit_stelle([](objektart_stellen& s) { s.zeiger = frei.zeiger + 1; }),
        "hover ranks not each once from 0"},
-      {mit_stelle([](objektart_stellen& s) { s.bearbeiten = 14; }),
+      {mit_stelle([&](objektart_stellen& s) { s.bearbeiten = a.bearbeiten; }),
        "\"&Bearbeiten\" places not each once from 1"},
-      {mit_stelle([](objektart_stellen& s) { s.optionen = 13; }),
+      {mit_stelle([&](objektart_stellen& s) { s.optionen = a.optionen; }),
        "an \"&Optionen\" place twice"},
-      {mit_stelle([](objektart_stellen& s) { s.knopf = 12; }), "buttons not each once from 1"},
-      {mit_stelle([](objektart_stellen& s) { s.zeichnen = 20; }),
+      {mit_stelle([&](objektart_stellen& s) { s.knopf = a.knopf; }),
+       "buttons not each once from 1"},
+      {mit_stelle([](objektart_stellen& s) { s.zeichnen = frei.zeichnen + 1; }),
        "\"&Zeichnen\" places not each once from 1"},
-      {mit_stelle([](objektart_stellen& s) { s.schritt = 8; }), "a step rank twice"},
+      {mit_stelle([&](objektart_stellen& s) { s.schritt = a.schritt; }), "a step rank twice"},
   };
   for (const fall& f : faelle) {
     const char* fehler = fehler_mit(f.neu);
     ASSERT_NE(fehler, nullptr) << f.fehler;
     EXPECT_STREQ(fehler, f.fehler);
+  }
+  // The windows that are no kind's list editor: each of their numbers is refused.
+  for (const fensterklasse& f : eigene_fensterklassen) {
+    const char* fehler = fehler_mit(neue_art(mit_fenster(f.nummer)));
+    ASSERT_NE(fehler, nullptr) << f.name;
+    EXPECT_STREQ(fehler, "a list editor's class name is another window's") << f.name;
   }
   // A kind without a tool takes no button, item or step.
   EXPECT_EQ(fehler_mit(mit_stelle([](objektart_stellen& s) {
