@@ -57,14 +57,19 @@ TEST_F(zirko_ansicht, verlassen_des_maximierten_zustands_behaelt_die_mitte) {
   // The window manager has resized the window before the program has read it: the new
   // area may hold still, unpainted, while the program is busy. The program has laid out
   // the drawing anew once the axes cross at its new centre (the view starts at the origin).
-  const QPoint achsen_mitte = zeichnungsmitte(f);
+  // The window's place is read again each time: the frame may still change by a few
+  // pixels once the window is maximised (its borders go), and the menu bar's height may
+  // differ by a pixel or two from the one assumed. The axes are grey where a line of the
+  // four-times bitmap falls between two screen rows.
   b.warte_bis("die maximierte Zeichnung hat das Koordinatenkreuz in ihrer Mitte", [&] {
+    f = b.aktualisiert(f);
     const QImage jetzt = b.bild(f);
+    const QPoint achsen_mitte = zeichnungsmitte(f);
     for (const QPoint d : {QPoint(0, -12), QPoint(0, 12), QPoint(-12, 0), QPoint(12, 0)}) {
       bool linie = false;
-      for (int i = -2; i <= 2 && !linie; ++i) {
+      for (int i = -4; i <= 4 && !linie; ++i) {
         const QPoint q = achsen_mitte + d + (d.x() ? QPoint(0, i) : QPoint(i, 0));
-        linie = jetzt.rect().contains(q) && qGray(jetzt.pixel(q)) < 128;
+        linie = jetzt.rect().contains(q) && qGray(jetzt.pixel(q)) < 200;
       }
       if (!linie) return false;
     }
