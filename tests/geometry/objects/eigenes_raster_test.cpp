@@ -251,8 +251,8 @@ TEST(EigenesRaster, TextGleichDemMaler) {
   EXPECT_EQ(bilder[0], bilder[1]);
 }
 
-// A new label is set from the images of its glyphs, made once per face and fraction of a
-// pixel: the texts of the second round, in other colours and on a brush, make no glyph
+// A new large label is set from the images of its glyphs, made once per face and fraction
+// of a pixel: the texts of the second round, in other colours and on a brush, make no glyph
 // image, and every pixel is the painter's, at sizes on both sides of the one where the
 // painter stops using its glyph cache, in several faces and styles, with kerning pairs,
 // marks, slanted letters and glyphs cut at the bitmap's edges.
@@ -280,9 +280,10 @@ TEST(EigenesRaster, BeschriftungAusGlyphenGleichDemMaler) {
     if (eigenes) gesetzt = l.zellen_gesetzt();
     eigenes = false;
   });
-  // Every label of the first two faces (a face whose glyphs the painter fills otherwise
-  // together than alone keeps the painter: Courier New at the largest size does).
-  EXPECT_GE(gesetzt, 2u * 2 * 4 * 4);
+  // Every label of the first two faces at the sizes beyond the painter's glyph cache (a
+  // face whose glyphs the painter fills otherwise together than alone keeps the painter:
+  // Courier New at the largest size does).
+  EXPECT_GE(gesetzt, 2u * 2 * 2 * 4);
   EXPECT_GT(nach_erster, 0u);
   EXPECT_EQ(nach_zweiter, nach_erster);
   int abweichend = 0;
