@@ -1,10 +1,13 @@
 #include "geometry/objects/leinwand.h"
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QList>
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -952,7 +955,47 @@ void leinwand::pixel_setzen(int x, int y, farbwert f) {
 // and rasterising glyphs at the bitmap's size took most of a label's time. The copy is
 // the painter's picture pixel for pixel, as the text is drawn without antialiasing at an
 // integer position; a not-xor pen needs the pixels below and stays with the painter.
+namespace {
+
+bool zellmaler_beginnen(QPainter& p, QImage& bild) {
+  bild.setDotsPerMeterX(punkte_pro_meter);
+  bild.setDotsPerMeterY(punkte_pro_meter);
+  if (!p.begin(&bild)) return false;
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  return true;
+}
+
+}  // namespace
+
+// The kept image at least `breite` x `hoehe` pixels, never smaller than it was, with its
+// painter ready; false where that would exceed `zellbild_hoechstens` pixels.
+bool leinwand::zellbild_bereit(int breite, int hoehe) {
+  breite = std::max(breite, zellbild_.width());
+  hoehe = std::max(hoehe, zellbild_.height());
+  if (std::int64_t{breite} * hoehe > zellbild_hoechstens) return false;
+  if (zellbild_.width() < breite || zellbild_.height() < hoehe) {
+    if (zellmaler_.isActive()) zellmaler_.end();
+    // Rounded up where that fits, so that growing labels do not make a new image each.
+    const int b = (breite + 255) / 256 * 256, h = (hoehe + 63) / 64 * 64;
+    zellbild_ = std::int64_t{b} * h > zellbild_hoechstens
+                    ? QImage(breite, hoehe, QImage::Format_ARGB32_Premultiplied)
+                    : QImage(b, h, QImage::Format_ARGB32_Premultiplied);
+  }
+  if (zellbild_.isNull()) return false;
+  return zellmaler_.isActive() || zellmaler_beginnen(zellmaler_, zellbild_);
+}
+
 bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
+  // Glyphs up to 64 pixels the painter takes from its glyph cache, cheaper than a layout
+  // and the glyph images; larger ones it fills as outlines, label by label.
+  bool setzen = !schrift_.unterstrichen && pixelgroesse(schrift_.groesse) > 64 && schrift_setzbar();
+  if (!zelle_zeichnen(text, z, setzen)) return false;
+  zellen_gesetzt_ += setzen;
+  return true;
+}
+
+bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen) {
   const QFontMetrics* fm = metrik();
   if (!fm) return false;
   const QString t = aus_1252(text);
@@ -975,36 +1018,27 @@ bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
   QPainter eigener;
   QImage* bild = &zellbild_;
   QPainter* p = &zellmaler_;
-  if (std::int64_t{z.breite} * z.hoehe > zellbild_hoechstens) {
+  if (!zellbild_bereit(z.breite, z.hoehe)) {
     eigenes = QImage(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied);
     bild = &eigenes;
     p = &eigener;
-  } else if (zellbild_.width() < z.breite || zellbild_.height() < z.hoehe) {
-    if (zellmaler_.isActive()) zellmaler_.end();
-    // Rounded up, so that growing labels do not make a new image each.
-    const int breite = std::max(zellbild_.width(), (z.breite + 255) / 256 * 256);
-    const int hoehe = std::max(zellbild_.height(), (z.hoehe + 63) / 64 * 64);
-    zellbild_ = std::int64_t{breite} * hoehe > zellbild_hoechstens
-                    ? QImage(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied)
-                    : QImage(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+    if (eigenes.isNull() || !zellmaler_beginnen(eigener, eigenes)) return false;
   }
-  if (bild->isNull()) return false;
-  if (!p->isActive()) {
-    bild->setDotsPerMeterX(punkte_pro_meter);
-    bild->setDotsPerMeterY(punkte_pro_meter);
-    if (!p->begin(bild)) return false;
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setRenderHint(QPainter::TextAntialiasing, false);
-  }
+  // The glyph images are drawn on the same image, before the cell is cleared.
+  setzen = setzen && bild == &zellbild_ && glyphen_legen(t, rand_x, rand_y + fm->ascent());
   const QRect zellrechteck(0, 0, z.breite, z.hoehe);
   p->setClipRect(zellrechteck);
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->fillRect(zellrechteck, Qt::transparent);
   p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p->setFont(*schrift_qt_);
   if (pinsel_voll_) p->fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
-  p->setPen(QPen(farbe(schrift_.farbe)));
-  p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
+  if (setzen) {
+    glyphen_setzen(*bild, z.breite, z.hoehe);
+  } else {
+    p->setFont(*schrift_qt_);
+    p->setPen(QPen(farbe(schrift_.farbe)));
+    p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
+  }
   if (p == &eigener) p->end();
   int werte = 0;
   zelllaeufe_.clear();
@@ -1042,6 +1076,152 @@ bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
   // The cell keeps exactly its runs: one allocation of their size.
   z.laeufe.assign(zelllaeufe_.begin(), zelllaeufe_.end());
   return true;
+}
+
+std::string leinwand::schriftteil() const {
+  std::string s = std::to_string(schrift_.groesse) + (schrift_.fett ? "f" : "-") +
+                  (schrift_.kursiv ? "k" : "-");
+  s += schrift_.name;
+  s += '\0';
+  return s;
+}
+
+// Whether the glyph images give the painter's own text in the current font, checked once
+// per font on a text of letters that kern, overlap, slant and carry marks: a font whose
+// glyphs the painter places or fills otherwise keeps drawing every label.
+bool leinwand::schrift_setzbar() {
+  const std::string schluessel = schriftteil();
+  if (const auto e = schrift_geprueft_.find(schluessel); e != schrift_geprueft_.end())
+    return e->second;
+  // Short pieces, so that each fits the kept image at large sizes.
+  bool gleich = true;
+  for (const std::string_view probe : {"AVTo", "fi,j\xE4g", "LT yY", "Wa ff", "P1 7/9"}) {
+    textzelle maler, gesetzt;
+    bool nicht = false, setzen = true;
+    gleich = gleich && zelle_zeichnen(probe, maler, nicht) &&
+             zelle_zeichnen(probe, gesetzt, setzen) && setzen && maler.breite == gesetzt.breite &&
+             maler.hoehe == gesetzt.hoehe && maler.werte == gesetzt.werte &&
+             maler.zeilen == gesetzt.zeilen && maler.laeufe == gesetzt.laeufe;
+  }
+  schrift_geprueft_.emplace(schluessel, gleich);
+  return gleich;
+}
+
+// The glyphs of `text` as the painter's layout places them with the pen at (x, grundlinie),
+// each with its image (made where missing). False where the text cannot be set from
+// glyph images: more than one line, glyphs off the baseline, positions finer than the
+// painter's 1/64 or a glyph whose image is unusable.
+bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie) {
+  glyphlagen_.clear();
+  // The images are remade on demand: a store that outgrows its bound starts anew.
+  if (glyphvorrat_bytes_ > (std::size_t{8} << 20)) {
+    glyphvorrat_.clear();
+    glyphvorrat_bytes_ = 0;
+  }
+  QTextLayout satz(text, *schrift_qt_, bild_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  satz.setTextOption(option);
+  satz.beginLayout();
+  QTextLine zeile = satz.createLine();
+  if (!zeile.isValid()) {
+    satz.endLayout();
+    return false;
+  }
+  zeile.setLineWidth(std::numeric_limits<int>::max() / 4);
+  satz.endLayout();
+  if (satz.lineCount() != 1 || zeile.textLength() != text.size()) return false;
+  const std::string teil = schriftteil();
+  for (const QGlyphRun& lauf : zeile.glyphRuns()) {
+    const QRawFont schrift = lauf.rawFont();
+    const QList<quint32> glyphen = lauf.glyphIndexes();
+    const QList<QPointF> lagen = lauf.positions();
+    if (glyphen.size() != lagen.size()) return false;
+    const std::string familie = schrift.familyName().toStdString();
+    for (qsizetype i = 0; i < glyphen.size(); ++i) {
+      const double gx = lagen[i].x() * 64;
+      if (lagen[i].y() != zeile.ascent() || gx != std::floor(gx) || std::abs(gx) > 1e7)
+        return false;
+      const auto ganz = static_cast<std::int64_t>(gx);
+      const int achtel = static_cast<int>(((ganz % 64) + 64) % 64);
+      glyphschluessel_ = teil;
+      glyphschluessel_ += familie;
+      glyphschluessel_ += '\0';
+      glyphschluessel_ += std::to_string(glyphen[i]) + ":" + std::to_string(achtel);
+      auto e = glyphvorrat_.find(glyphschluessel_);
+      if (e == glyphvorrat_.end()) {
+        glyphbild g;
+        if (!glyphbild_machen(schrift, glyphen[i], achtel, g)) return false;
+        glyphvorrat_bytes_ += g.laeufe.size() * sizeof(g.laeufe[0]) + glyphschluessel_.size() + 64;
+        e = glyphvorrat_.emplace(glyphschluessel_, std::move(g)).first;
+      }
+      if (!e->second.brauchbar) return false;
+      glyphlagen_.push_back({&e->second, x + static_cast<int>((ganz - achtel) / 64), grundlinie});
+    }
+  }
+  return true;
+}
+
+// One glyph filled alone on the top-left corner of the kept image, with room around its
+// outline; a pixel on that room's edge or one half covered makes the image unusable.
+bool leinwand::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, int achtel,
+                                glyphbild& g) {
+  const QRectF umriss = schrift.boundingRect(glyph);
+  const int rand = 2 + static_cast<int>(schrift.pixelSize() / 16);
+  if (!umriss.isValid() && !umriss.isNull()) return false;
+  const double l = std::floor(umriss.left()) - rand, o = std::floor(umriss.top()) - rand;
+  const double b = std::ceil(umriss.right()) + rand + 1 - l, h = std::ceil(umriss.bottom()) + rand - o;
+  if (!(b > 0 && h > 0 && b <= 0x7FFF && h <= 0x7FFF) ||
+      !zellbild_bereit(static_cast<int>(b), static_cast<int>(h)))
+    return false;
+  const int links = static_cast<int>(l), oben = static_cast<int>(o);
+  const int breite = static_cast<int>(b), hoehe = static_cast<int>(h);
+  QPainter& p = zellmaler_;
+  const QRect feld(0, 0, breite, hoehe);
+  p.setClipRect(feld);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(feld, Qt::transparent);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setPen(QPen(Qt::black));
+  QGlyphRun lauf;
+  lauf.setRawFont(schrift);
+  lauf.setGlyphIndexes({glyph});
+  lauf.setPositions({QPointF(achtel / 64.0, 0)});
+  p.drawGlyphRun(QPointF(-links, -oben), lauf);
+  ++glyphbilder_gemacht_;
+  g.brauchbar = false;
+  for (int r = 0; r < hoehe; ++r) {
+    const QRgb* q = reinterpret_cast<const QRgb*>(zellbild_.constScanLine(r));
+    for (int c = 0; c < breite;) {
+      if (q[c] == 0) {
+        ++c;
+        continue;
+      }
+      if (qAlpha(q[c]) != 255 || r == 0 || r == hoehe - 1) return true;
+      const int von = c;
+      while (c < breite && qAlpha(q[c]) == 255) ++c;
+      if (von == 0 || c == breite || (c < breite && q[c] != 0)) return true;
+      g.laeufe.push_back({r + oben, von + links, c + links});
+    }
+  }
+  g.brauchbar = true;
+  return true;
+}
+
+// The glyphs laid by `glyphen_legen` in the font colour on the cell at the image's corner,
+// clipped to it as the painter clips its text.
+void leinwand::glyphen_setzen(QImage& bild, int breite, int hoehe) {
+  const QRgb wert = qPremultiply(farbe(schrift_.farbe).rgba());
+  for (const glyphlage& lage : glyphlagen_) {
+    for (const auto& [zeile, von, bis] : lage.bild->laeufe) {
+      const int y = lage.y + zeile;
+      if (y < 0 || y >= hoehe) continue;
+      const int a = std::max(0, lage.x + von), e = std::min(breite, lage.x + bis);
+      if (a >= e) continue;
+      QRgb* q = reinterpret_cast<QRgb*>(bild.scanLine(y));
+      std::fill(q + a, q + e, wert);
+    }
+  }
 }
 
 bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {

@@ -39,6 +39,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QPointF>
+#include <QRawFont>
 
 #include <array>
 #include <cstdint>
@@ -249,6 +250,34 @@ class leinwand {
   };
   static void zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
   bool zelle_machen(std::string_view text, textzelle& z);
+  bool zellbild_bereit(int breite, int hoehe);
+  // `setzen`: from the glyph images if they can be had; afterwards whether they were.
+  bool zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen);
+  // A glyph of one face at one fraction of a pixel (1/64) as the painter fills it alone:
+  // the runs of its pixels, each row (from its pen position's baseline), first column and
+  // the column after. A label's cell is the union of its glyphs at the layout's pen
+  // positions, the painter's own text pixel for pixel (checked once per font), so large
+  // glyphs, which the painter fills as outlines, are filled once per face and not per label.
+  struct glyphbild {
+    bool brauchbar = false;
+    std::vector<std::array<std::int32_t, 3>> laeufe;
+  };
+  struct glyphlage {
+    const glyphbild* bild = nullptr;
+    int x = 0, y = 0;
+  };
+  bool glyphen_legen(const QString& text, int x, int grundlinie);
+  void glyphen_setzen(QImage& bild, int breite, int hoehe);
+  bool glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, int achtel, glyphbild& g);
+  bool schrift_setzbar();
+  std::string schriftteil() const;
+  std::unordered_map<std::string, glyphbild> glyphvorrat_;
+  std::size_t glyphvorrat_bytes_ = 0;
+  std::unordered_map<std::string, bool> schrift_geprueft_;
+  std::vector<glyphlage> glyphlagen_;
+  std::string glyphschluessel_;
+  std::uint64_t glyphbilder_gemacht_ = 0;
+  std::uint64_t zellen_gesetzt_ = 0;
   // Cells by font, brush and text, the most recently used first; labels repeat from redraw
   // to redraw and from object to object. Bounded by `vorrat_grenze` bytes, least recently
   // used first out, but never a cell the running redraw has used.
@@ -278,6 +307,10 @@ class leinwand {
   std::size_t textvorrat_zellen() const { return textvorrat_.size(); }
   std::size_t textvorrat_bytes() const { return textvorrat_bytes_; }
   std::uint64_t textzellen_gemacht() const { return zellen_gemacht_; }
+  // Glyph images made so far (a label of glyphs seen before makes none), and the cells
+  // set from them instead of drawn by the painter.
+  std::uint64_t glyphbilder_gemacht() const { return glyphbilder_gemacht_; }
+  std::uint64_t zellen_gesetzt() const { return zellen_gesetzt_; }
 
  private:
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.

@@ -251,6 +251,48 @@ TEST(EigenesRaster, TextGleichDemMaler) {
   EXPECT_EQ(bilder[0], bilder[1]);
 }
 
+// A new large label is set from the images of its glyphs, made once per face and fraction
+// of a pixel: the texts of the second round, in other colours and on a brush, make no glyph
+// image, and every pixel is the painter's, at sizes on both sides of the one where the
+// painter stops using its glyph cache, in several faces and styles, with kerning pairs,
+// marks, slanted letters and glyphs cut at the bitmap's edges.
+TEST(EigenesRaster, BeschriftungAusGlyphenGleichDemMaler) {
+  std::uint64_t nach_erster = 0, nach_zweiter = 0, gesetzt = 0;
+  bool eigenes = true;  // the first picture is the own rasteriser's
+  const auto bilder = beide(1400, 900, [&](leinwand& l) {
+    const std::array<const char*, 7> texte = {"P1", "P12", "AV", "B12", "fi", "W\xE4g", "T,o"};
+    for (int runde = 0; runde < 2; ++runde) {
+      int k = 0;
+      for (const char* name : {"Arial", "Times New Roman", "Courier New"})
+        for (const int groesse : {32, 48, 80, 160})
+          for (int stil = 0; stil < 4; ++stil, ++k) {
+            l.schrift_setzen({name, groesse, runde == 0 ? 0x000000u : 0xC00040u, stil % 2 == 1,
+                              stil >= 2, false});
+            if (runde == 1 && k % 2)
+              l.pinsel_setzen(0xE0FFFF);
+            else
+              l.pinsel_leeren();
+            const int x = -40 + (k * 97) % 1400, y = -30 + (k * 53) % 900 + runde * 11;
+            l.text_ausgeben(x, y, texte[static_cast<std::size_t>(k) % texte.size()]);
+          }
+      if (eigenes) (runde == 0 ? nach_erster : nach_zweiter) = l.glyphbilder_gemacht();
+    }
+    if (eigenes) gesetzt = l.zellen_gesetzt();
+    eigenes = false;
+  });
+  // Every label of the first two faces at the sizes beyond the painter's glyph cache (a
+  // face whose glyphs the painter fills otherwise together than alone keeps the painter:
+  // Courier New at the largest size does).
+  EXPECT_GE(gesetzt, 2u * 2 * 2 * 4);
+  EXPECT_GT(nach_erster, 0u);
+  EXPECT_EQ(nach_zweiter, nach_erster);
+  int abweichend = 0;
+  for (int y = 0; y < bilder[0].height(); ++y)
+    for (int x = 0; x < bilder[0].width(); ++x)
+      abweichend += bilder[0].pixel(x, y) != bilder[1].pixel(x, y);
+  EXPECT_EQ(abweichend, 0);
+}
+
 // Shapes collected and drawn in bands (handed out here in reverse order, as threads may
 // take them) give the picture of drawing them one by one, bit for bit, also where painter
 // drawings in between (not-xor over them, text, single pixels) depend on what lies below.
