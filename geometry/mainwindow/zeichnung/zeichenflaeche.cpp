@@ -158,15 +158,25 @@ QImage zeichen_bitmap_anlegen(int breite, int hoehe) {
 
 // The first touch of the drawing bitmap's pages, which makes the kernel zero each of them
 // (half a second for 114 MB of small pages on a busy machine): done by threads of its
-// own while the start screen shows and the windows are made, and waited for before the
-// first picture is drawn. The pixels are set to white.
+// own, and waited for before the first picture is drawn. The pixels are set to white.
+// The bitmap is only noted when it is made; the threads start once the start screen is
+// shown (`zeichen_bitmap_vorbereiten`), since page faults on other threads still slow the
+// thread that builds and shows the windows. Whoever needs the bitmap before that gets
+// it filled there and then.
 class vorbereitung {
  public:
-  void starten(QImage& bild) {
+  void vormerken(QImage& bild) {
     abwarten();
-    uchar* anfang = bild.bits();  // detaches here, on the calling thread
-    const std::size_t bytes = static_cast<std::size_t>(bild.bytesPerLine()) *
-                              static_cast<std::size_t>(bild.height());
+    bild_ = &bild;
+    beruehrt_ = false;
+  }
+  void starten() {
+    if (!bild_) return;
+    uchar* anfang = bild_->bits();  // detaches here, on the calling thread
+    const std::size_t bytes = static_cast<std::size_t>(bild_->bytesPerLine()) *
+                              static_cast<std::size_t>(bild_->height());
+    bild_ = nullptr;
+    beruehrt_ = true;
     const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     const std::size_t stueck = (bytes / 4 / n + 1023) / 1024 * 1024;  // pixels per thread
     for (unsigned i = 0; i < n; ++i) {
@@ -182,11 +192,20 @@ class vorbereitung {
     }
   }
   void abwarten() {
+    starten();
     for (std::thread& t : faeden_) t.join();
     faeden_.clear();
   }
+  // A bitmap that is freed before anything touched it needs no filling.
+  void vergessen() {
+    bild_ = nullptr;
+    abwarten();
+  }
+  bool beruehrt() const { return beruehrt_; }
 
  private:
+  QImage* bild_ = nullptr;
+  bool beruehrt_ = false;
   std::vector<std::thread> faeden_;
 };
 
@@ -215,7 +234,11 @@ teilzustand& teil() {
 
 }  // namespace
 
+void zeichen_bitmap_vorbereiten() { bitmap_vorbereitung().starten(); }
+
 void zeichen_bitmap_bereit() { bitmap_vorbereitung().abwarten(); }
+
+bool zeichen_bitmap_beruehrt() { return bitmap_vorbereitung().beruehrt(); }
 
 zeichenflaeche_zustand& zeichenflaeche() {
   // Never destroyed: its images must not outlive the canvas they are attached to, which
@@ -242,13 +265,13 @@ bool zeichenflaeche_anlegen() {
   if (gross.isNull()) return false;
   QImage klein(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_RGB32);
   if (klein.isNull()) return false;
-  // The start screen does not wait for the pages of the drawing bitmap.
-  bitmap_vorbereitung().starten(gross);
   klein.fill(Qt::white);
 
   z.schirm_breite = static_cast<std::int32_t>(breite);
   z.schirm_hoehe = static_cast<std::int32_t>(hoehe);
   z.zeichen_bitmap = std::move(gross);
+  // The start screen does not wait for the pages of the drawing bitmap.
+  bitmap_vorbereitung().vormerken(z.zeichen_bitmap);
   z.schirm_bitmap = std::move(klein);
   ansicht().zeichen_bitmap_breite = z.zeichen_bitmap.width();
   ansicht().zeichen_bitmap_hoehe = z.zeichen_bitmap.height();
@@ -257,7 +280,7 @@ bool zeichenflaeche_anlegen() {
 }
 
 void zeichenflaeche_freigeben() {
-  zeichen_bitmap_bereit();
+  bitmap_vorbereitung().vergessen();
   teil().gueltig = false;
   zeichenflaeche_zustand& z = zeichenflaeche();
   if (zeichen_leinwand().bitmap() == &z.zeichen_bitmap) zeichen_leinwand().bitmap_setzen(nullptr);

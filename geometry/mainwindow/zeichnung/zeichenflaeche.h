@@ -84,10 +84,14 @@ bool zeichenflaeche_anlegen();
 // Detaches the canvas and frees both bitmaps.
 void zeichenflaeche_freigeben();
 // The drawing bitmap's pages are first touched (and the pixels set to white) on threads
-// of their own, so that the start screen appears without waiting for them; this returns
-// when they are done. Whatever draws on or reads the bitmap first calls it (the erase
-// does, so every picture has).
+// of their own, started by `zeichen_bitmap_vorbereiten` once the start screen is shown, so
+// that it appears without waiting for them. `zeichen_bitmap_bereit` returns when they are
+// done (starting them first where nobody has); whatever draws on or reads the bitmap first
+// calls it (the erase does, so every picture has). `zeichen_bitmap_beruehrt`: whether the
+// first touch of the current bitmap has begun.
+void zeichen_bitmap_vorbereiten();
 void zeichen_bitmap_bereit();
+bool zeichen_bitmap_beruehrt();
 
 // --- The redraw ---------------------------------------------------------------------------
 

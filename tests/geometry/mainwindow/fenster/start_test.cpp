@@ -608,13 +608,20 @@ TEST_F(Hauptfenster, StartShowsTheSplashWithItsSixteenSteps) {
   programm p;
   std::vector<int> schritte;
   std::vector<int> balken;
+  // The drawing bitmap's pages (114 MB at full HD) are first touched only once the start
+  // screen is shown: before that, their page faults would hold up the screen itself.
+  std::vector<bool> beruehrt;
   p.nach_schritt = [&](int w) {
     schritte.push_back(w);
     balken.push_back(p.startfenster()->ProgressBar->value());
+    beruehrt.push_back(zeichen_bitmap_beruehrt());
   };
   ASSERT_TRUE(p.starten({"/INI=" + ini}));
   EXPECT_EQ(schritte, (std::vector<int>{8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 100,
                                         100, 100, 100}));
+  ASSERT_GE(beruehrt.size(), 2u);
+  EXPECT_FALSE(beruehrt[0]) << "touched before the start screen was shown";
+  EXPECT_TRUE(beruehrt[1]) << "not touched while the windows are made";
   EXPECT_EQ(balken.back(), 82);
   EXPECT_EQ(balken[10], 82);  // the 11th step (88) already shows a full bar
   TForm99* s = p.startfenster();
@@ -624,6 +631,10 @@ TEST_F(Hauptfenster, StartShowsTheSplashWithItsSixteenSteps) {
   EXPECT_EQ(s->Label1->text(), "Mathematik");
   EXPECT_EQ(s->Label2->text(), "Schule");
   EXPECT_NE(p.hauptfenster().fenster("TForm91"), nullptr);
+  zeichen_bitmap_bereit();
+  EXPECT_EQ(zeichenflaeche().zeichen_bitmap.pixel(0, 0), 0xFFFFFFFFu);
+  const QImage& gross = zeichenflaeche().zeichen_bitmap;
+  EXPECT_EQ(gross.pixel(gross.width() - 1, gross.height() - 1), 0xFFFFFFFFu);
   p.hauptfenster().show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return p.hauptfenster().formshow_gelaufen(); }));
   QApplication::processEvents();
