@@ -1024,17 +1024,16 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
     p = &eigener;
     if (eigenes.isNull() || !zellmaler_beginnen(eigener, eigenes)) return false;
   }
-  // The glyph images are drawn on the same image, before the cell is cleared.
+  // The glyph images are drawn on the kept image where missing; a cell set from them is
+  // neither drawn nor read back, its runs are composed from theirs.
   setzen = setzen && bild == &zellbild_ && glyphen_legen(t, rand_x, rand_y + fm->ascent());
-  const QRect zellrechteck(0, 0, z.breite, z.hoehe);
-  p->setClipRect(zellrechteck);
-  p->setCompositionMode(QPainter::CompositionMode_Source);
-  p->fillRect(zellrechteck, Qt::transparent);
-  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  if (pinsel_voll_) p->fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
-  if (setzen) {
-    glyphen_setzen(*bild, z.breite, z.hoehe);
-  } else {
+  if (!setzen) {
+    const QRect zellrechteck(0, 0, z.breite, z.hoehe);
+    p->setClipRect(zellrechteck);
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->fillRect(zellrechteck, Qt::transparent);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (pinsel_voll_) p->fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
     p->setFont(*schrift_qt_);
     p->setPen(QPen(farbe(schrift_.farbe)));
     p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
@@ -1044,7 +1043,9 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   zelllaeufe_.clear();
   z.zeilen.reserve(static_cast<std::size_t>(z.hoehe) + 1);
   z.zeilen.push_back(0);
-  for (int r = 0; r < z.hoehe; ++r) {
+  if (setzen && !glyphen_setzen(z, QRect(rand_x, rand_y, vorschub, zeilenhoehe))) return false;
+  // The painter's cell is read back row by row (a set one has all its rows already).
+  for (int r = setzen ? z.hoehe : 0; r < z.hoehe; ++r) {
     const QRgb* q = reinterpret_cast<const QRgb*>(bild->constScanLine(r));
     int c = 0;
     while (c < z.breite) {
@@ -1156,7 +1157,7 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie) {
         e = glyphvorrat_.emplace(glyphschluessel_, std::move(g)).first;
       }
       if (!e->second.brauchbar) return false;
-      glyphlagen_.push_back({&e->second, x + static_cast<int>((ganz - achtel) / 64), grundlinie});
+      glyphlagen_.push_back({&e->second, x + static_cast<int>((ganz - achtel) / 64), grundlinie, 0});
     }
   }
   return true;
@@ -1208,20 +1209,70 @@ bool leinwand::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, in
   return true;
 }
 
-// The glyphs laid by `glyphen_legen` in the font colour on the cell at the image's corner,
-// clipped to it as the painter clips its text.
-void leinwand::glyphen_setzen(QImage& bild, int breite, int hoehe) {
-  const QRgb wert = qPremultiply(farbe(schrift_.farbe).rgba());
-  for (const glyphlage& lage : glyphlagen_) {
-    for (const auto& [zeile, von, bis] : lage.bild->laeufe) {
-      const int y = lage.y + zeile;
-      if (y < 0 || y >= hoehe) continue;
-      const int a = std::max(0, lage.x + von), e = std::min(breite, lage.x + bis);
-      if (a >= e) continue;
-      QRgb* q = reinterpret_cast<QRgb*>(bild.scanLine(y));
-      std::fill(q + a, q + e, wert);
+// The runs of the cell set from the glyphs laid by `glyphen_legen`, after the row
+// offsets' leading 0, as the painter's cell read back would give them: in each row the
+// union of the glyphs' runs in the font colour, clipped to the cell, and where the brush
+// is solid its box `kasten` in the brush colour filling the gaps. The values are numbered
+// as they first occur row by row; false where a value is neither clear nor opaque.
+bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
+  const std::uint32_t schriftwert = qPremultiply(farbe(schrift_.farbe).rgba());
+  const std::uint32_t pinselwert = pinsel_voll_ ? qPremultiply(farbe(pinsel_farbe_).rgba()) : 0;
+  int werte = 0;
+  std::size_t zeilenanfang = 0;
+  // Columns [von, bis) of `wert` after the row's runs so far; one run goes on where the
+  // last ends in the same value.
+  const auto legen = [&](int von, int bis, std::uint32_t wert) {
+    if (von >= bis || wert == 0) return true;
+    if (qAlpha(wert) != 255) return false;
+    int w = 0;
+    while (w < werte && z.werte[static_cast<std::size_t>(w)] != wert) ++w;
+    if (w == werte) z.werte[static_cast<std::size_t>(werte++)] = wert;
+    const auto lauf = static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(bis) << 16 |
+                      static_cast<std::uint32_t>(w) << 31;
+    if (zelllaeufe_.size() > zeilenanfang) {
+      std::uint32_t& letzter = zelllaeufe_.back();
+      if (((letzter >> 16) & 0x7FFFu) == static_cast<std::uint32_t>(von) &&
+          (letzter >> 31) == static_cast<std::uint32_t>(w)) {
+        letzter = (letzter & 0x8000FFFFu) | static_cast<std::uint32_t>(bis) << 16;
+        return true;
+      }
     }
+    zelllaeufe_.push_back(lauf);
+    return true;
+  };
+  for (glyphlage& lage : glyphlagen_) lage.naechster = 0;
+  for (int r = 0; r < z.hoehe; ++r) {
+    zeilenanfang = zelllaeufe_.size();
+    // The glyphs' runs are in row order: each glyph's next one is where its row starts.
+    glyphspannen_.clear();
+    for (glyphlage& lage : glyphlagen_) {
+      const auto& laeufe = lage.bild->laeufe;
+      std::size_t& i = lage.naechster;
+      while (i < laeufe.size() && lage.y + laeufe[i][0] < r) ++i;
+      for (; i < laeufe.size() && lage.y + laeufe[i][0] == r; ++i) {
+        const int a = std::max(0, lage.x + laeufe[i][1]), e = std::min(z.breite, lage.x + laeufe[i][2]);
+        if (a < e) glyphspannen_.push_back({a, e});
+      }
+    }
+    std::sort(glyphspannen_.begin(), glyphspannen_.end());
+    const bool pinsel = pinselwert != 0 && r >= kasten.top() && r <= kasten.bottom();
+    const int pinsel_bis = kasten.left() + kasten.width();
+    int frei = 0;  // the first column after the glyphs so far
+    for (std::size_t k = 0; k < glyphspannen_.size();) {
+      const int von = glyphspannen_[k].first;
+      int bis = glyphspannen_[k].second;
+      // Glyphs that overlap or touch make one span.
+      for (++k; k < glyphspannen_.size() && glyphspannen_[k].first <= bis; ++k)
+        bis = std::max(bis, glyphspannen_[k].second);
+      if (pinsel && !legen(std::max(frei, kasten.left()), std::min(von, pinsel_bis), pinselwert))
+        return false;
+      if (!legen(von, bis, schriftwert)) return false;
+      frei = bis;
+    }
+    if (pinsel && !legen(std::max(frei, kasten.left()), pinsel_bis, pinselwert)) return false;
+    z.zeilen.push_back(static_cast<std::uint32_t>(zelllaeufe_.size()));
   }
+  return true;
 }
 
 bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {

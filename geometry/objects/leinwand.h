@@ -40,6 +40,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRawFont>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/kern/farbwert.h"
@@ -265,9 +267,10 @@ class leinwand {
   struct glyphlage {
     const glyphbild* bild = nullptr;
     int x = 0, y = 0;
+    std::size_t naechster = 0;  // its first run not yet taken while a cell is composed
   };
   bool glyphen_legen(const QString& text, int x, int grundlinie);
-  void glyphen_setzen(QImage& bild, int breite, int hoehe);
+  bool glyphen_setzen(textzelle& z, const QRect& kasten);
   bool glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, int achtel, glyphbild& g);
   bool schrift_setzbar();
   std::string schriftteil() const;
@@ -275,6 +278,7 @@ class leinwand {
   std::size_t glyphvorrat_bytes_ = 0;
   std::unordered_map<std::string, bool> schrift_geprueft_;
   std::vector<glyphlage> glyphlagen_;
+  std::vector<std::pair<int, int>> glyphspannen_;  // one row's glyph runs, kept for its memory
   std::string glyphschluessel_;
   std::uint64_t glyphbilder_gemacht_ = 0;
   std::uint64_t zellen_gesetzt_ = 0;
