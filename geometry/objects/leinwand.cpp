@@ -989,7 +989,8 @@ bool leinwand::zellbild_bereit(int breite, int hoehe) {
 bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
   // Glyphs up to 64 pixels the painter takes from its glyph cache, cheaper than a layout
   // and the glyph images; larger ones it fills as outlines, label by label.
-  bool setzen = !schrift_.unterstrichen && pixelgroesse(schrift_.groesse) > 64 && schrift_setzbar();
+  bool setzen = glyphsatz_ && !schrift_.unterstrichen && pixelgroesse(schrift_.groesse) > 64 &&
+                schrift_setzbar();
   if (!zelle_zeichnen(text, z, setzen)) return false;
   zellen_gesetzt_ += setzen;
   return true;

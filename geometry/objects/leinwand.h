@@ -282,6 +282,7 @@ class leinwand {
   std::string glyphschluessel_;
   std::uint64_t glyphbilder_gemacht_ = 0;
   std::uint64_t zellen_gesetzt_ = 0;
+  bool glyphsatz_ = true;
   // Cells by font, brush and text, the most recently used first; labels repeat from redraw
   // to redraw and from object to object. Bounded by `vorrat_grenze` bytes, least recently
   // used first out, but never a cell the running redraw has used.
@@ -315,6 +316,9 @@ class leinwand {
   // set from them instead of drawn by the painter.
   std::uint64_t glyphbilder_gemacht() const { return glyphbilder_gemacht_; }
   std::uint64_t zellen_gesetzt() const { return zellen_gesetzt_; }
+  // Off, the painter draws every new cell, also where glyph images would set it (for tests
+  // that compare the two).
+  void glyphsatz_setzen(bool an) { glyphsatz_ = an; }
 
  private:
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.

@@ -293,6 +293,45 @@ TEST(EigenesRaster, BeschriftungAusGlyphenGleichDemMaler) {
   EXPECT_EQ(abweichend, 0);
 }
 
+// A cell set from glyph images holds the runs of the painter's cell read back: the same
+// pixels and as many runs (glyphs that touch or overlap make one run, a brush of the font's
+// colour joins them), with glyphs that touch, overlap, lie within one another ("f\xEF" at
+// the larger size) and reach beyond the brush's box, on a clear brush, a light one and one
+// of the font's colour.
+TEST(EigenesRaster, GesetzteZelleHaeltDieLaeufeDerGemalten) {
+  std::array<QImage, 2> bilder;
+  std::array<std::size_t, 2> bytes{};
+  std::array<std::uint64_t, 2> gesetzt{};
+  int beschriftungen = 0;
+  for (std::size_t i = 0; i < 2; ++i) {
+    bilder[i] = QImage(1400, 900, QImage::Format_RGB32);
+    bilder[i].fill(Qt::white);
+    leinwand l;
+    l.glyphsatz_setzen(i == 0);
+    l.bitmap_setzen(&bilder[i]);
+    beschriftungen = 0;
+    for (const char* name : {"Arial", "Times New Roman"})
+      for (const int groesse : {80, 120})
+        for (int stil = 0; stil < 4; ++stil)
+          for (const char* text : {"ff", "f\xEFr", "/\\", "AVTo", "Wj"}) {
+            const int k = beschriftungen++;
+            l.schrift_setzen({name, groesse, 0x000080, stil % 2 == 1, stil >= 2, false});
+            if (k % 3 == 0)
+              l.pinsel_leeren();
+            else
+              l.pinsel_setzen(k % 3 == 1 ? 0xE0FFFF : 0x000080);
+            l.text_ausgeben(-20 + (k * 131) % 1400, -20 + (k * 67) % 900, text);
+          }
+    gesetzt[i] = l.zellen_gesetzt();
+    bytes[i] = l.textvorrat_bytes();
+    l.bitmap_setzen(nullptr);
+  }
+  EXPECT_EQ(gesetzt[0], static_cast<std::uint64_t>(beschriftungen));
+  EXPECT_EQ(gesetzt[1], 0u);
+  EXPECT_EQ(bytes[0], bytes[1]);
+  EXPECT_EQ(bilder[0], bilder[1]);
+}
+
 // Shapes collected and drawn in bands (handed out here in reverse order, as threads may
 // take them) give the picture of drawing them one by one, bit for bit, also where painter
 // drawings in between (not-xor over them, text, single pixels) depend on what lies below.
