@@ -1218,30 +1218,32 @@ bool leinwand::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, in
 bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
   const std::uint32_t schriftwert = qPremultiply(farbe(schrift_.farbe).rgba());
   const std::uint32_t pinselwert = pinsel_voll_ ? qPremultiply(farbe(pinsel_farbe_).rgba()) : 0;
+  // Only runs of one value may meet: those of the glyphs are merged already and the brush's
+  // lie between them, so runs join only where the brush has the font's colour.
+  const bool gleich = schriftwert == pinselwert;
   int werte = 0;
+  std::uint32_t schriftnummer = 2, pinselnummer = 2;  // 2: not met yet
   std::size_t zeilenanfang = 0;
-  // Columns [von, bis) of `wert` after the row's runs so far; one run goes on where the
-  // last ends in the same value.
-  const auto legen = [&](int von, int bis, std::uint32_t wert) {
+  // Columns [von, bis) of `wert` after the row's runs so far.
+  const auto legen = [&](int von, int bis, std::uint32_t wert, std::uint32_t& nummer) {
     if (von >= bis || wert == 0) return true;
-    if (qAlpha(wert) != 255) return false;
-    int w = 0;
-    while (w < werte && z.werte[static_cast<std::size_t>(w)] != wert) ++w;
-    if (w == werte) z.werte[static_cast<std::size_t>(werte++)] = wert;
-    const auto lauf = static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(bis) << 16 |
-                      static_cast<std::uint32_t>(w) << 31;
-    if (zelllaeufe_.size() > zeilenanfang) {
-      std::uint32_t& letzter = zelllaeufe_.back();
-      if (((letzter >> 16) & 0x7FFFu) == static_cast<std::uint32_t>(von) &&
-          (letzter >> 31) == static_cast<std::uint32_t>(w)) {
-        letzter = (letzter & 0x8000FFFFu) | static_cast<std::uint32_t>(bis) << 16;
-        return true;
-      }
+    if (nummer == 2) {
+      if (qAlpha(wert) != 255) return false;
+      z.werte[static_cast<std::size_t>(werte)] = wert;
+      nummer = static_cast<std::uint32_t>(werte++);
+      if (gleich) schriftnummer = pinselnummer = nummer;
     }
-    zelllaeufe_.push_back(lauf);
+    if (gleich && zelllaeufe_.size() > zeilenanfang &&
+        ((zelllaeufe_.back() >> 16) & 0x7FFFu) == static_cast<std::uint32_t>(von)) {
+      zelllaeufe_.back() = (zelllaeufe_.back() & 0x8000FFFFu) | static_cast<std::uint32_t>(bis) << 16;
+      return true;
+    }
+    zelllaeufe_.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(bis) << 16 |
+                          nummer << 31);
     return true;
   };
   for (glyphlage& lage : glyphlagen_) lage.naechster = 0;
+  const int pinsel_von = kasten.left(), pinsel_bis = kasten.left() + kasten.width();
   for (int r = 0; r < z.hoehe; ++r) {
     zeilenanfang = zelllaeufe_.size();
     // The glyphs' runs are in row order: each glyph's next one is where its row starts.
@@ -1255,9 +1257,11 @@ bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
         if (a < e) glyphspannen_.push_back({a, e});
       }
     }
-    std::sort(glyphspannen_.begin(), glyphspannen_.end());
+    // Glyphs follow from left to right, mostly without overlapping: nearly sorted already.
+    for (std::size_t k = 1; k < glyphspannen_.size(); ++k)
+      for (std::size_t m = k; m > 0 && glyphspannen_[m] < glyphspannen_[m - 1]; --m)
+        std::swap(glyphspannen_[m], glyphspannen_[m - 1]);
     const bool pinsel = pinselwert != 0 && r >= kasten.top() && r <= kasten.bottom();
-    const int pinsel_bis = kasten.left() + kasten.width();
     int frei = 0;  // the first column after the glyphs so far
     for (std::size_t k = 0; k < glyphspannen_.size();) {
       const int von = glyphspannen_[k].first;
@@ -1265,12 +1269,14 @@ bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
       // Glyphs that overlap or touch make one span.
       for (++k; k < glyphspannen_.size() && glyphspannen_[k].first <= bis; ++k)
         bis = std::max(bis, glyphspannen_[k].second);
-      if (pinsel && !legen(std::max(frei, kasten.left()), std::min(von, pinsel_bis), pinselwert))
+      if (pinsel && !legen(std::max(frei, pinsel_von), std::min(von, pinsel_bis), pinselwert,
+                           pinselnummer))
         return false;
-      if (!legen(von, bis, schriftwert)) return false;
+      if (!legen(von, bis, schriftwert, schriftnummer)) return false;
       frei = bis;
     }
-    if (pinsel && !legen(std::max(frei, kasten.left()), pinsel_bis, pinselwert)) return false;
+    if (pinsel && !legen(std::max(frei, pinsel_von), pinsel_bis, pinselwert, pinselnummer))
+      return false;
     z.zeilen.push_back(static_cast<std::uint32_t>(zelllaeufe_.size()));
   }
   return true;
