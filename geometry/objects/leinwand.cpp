@@ -462,8 +462,8 @@ void leinwand::kapsel(double x1, double y1, double x2, double y2, double radius,
     kapsel_fuellen(beschraenktes_ziel(), x1, y1, x2, y2, radius, wert);
     return;
   }
-  auftraege_.push_back({auftragsart::kapsel, x1, y1, x2, y2, radius, wert,
-                        std::min(y1, y2) - radius, std::max(y1, y2) + radius});
+  sammeln({auftragsart::kapsel, x1, y1, x2, y2, radius, wert, std::min(y1, y2) - radius,
+           std::max(y1, y2) + radius});
 }
 
 void leinwand::ring(double mx, double my, double radius, double halbe_breite,
@@ -473,8 +473,7 @@ void leinwand::ring(double mx, double my, double radius, double halbe_breite,
     return;
   }
   const double aussen = radius + halbe_breite;
-  auftraege_.push_back(
-      {auftragsart::ring, mx, my, radius, halbe_breite, 0, wert, my - aussen, my + aussen});
+  sammeln({auftragsart::ring, mx, my, radius, halbe_breite, 0, wert, my - aussen, my + aussen});
 }
 
 void leinwand::kasten(int x0, int y0, int x1, int y1, std::uint32_t wert) {
@@ -482,9 +481,9 @@ void leinwand::kasten(int x0, int y0, int x1, int y1, std::uint32_t wert) {
     kasten_fuellen(beschraenktes_ziel(), x0, y0, x1, y1, wert);
     return;
   }
-  auftraege_.push_back({auftragsart::kasten, static_cast<double>(x0), static_cast<double>(y0),
-                        static_cast<double>(x1), static_cast<double>(y1), 0, wert,
-                        static_cast<double>(y0), static_cast<double>(y1)});
+  sammeln({auftragsart::kasten, static_cast<double>(x0), static_cast<double>(y0),
+           static_cast<double>(x1), static_cast<double>(y1), 0, wert, static_cast<double>(y0),
+           static_cast<double>(y1)});
 }
 
 // The cell's runs in rows erste_zeile .. hoehe-1 of the target, its top-left corner at
@@ -517,6 +516,12 @@ void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
   }
 }
 
+void leinwand::sammeln(const spanauftrag& s) {
+  if (auftraege_.empty()) auftraege_.reserve(auftraege_hoechstens);
+  auftraege_.push_back(s);
+  if (auftraege_.size() >= auftraege_hoechstens) gesammelte_zeichnen();
+}
+
 void leinwand::sammeln_beginnen(bandverteiler verteiler) {
   gesammelte_zeichnen();
   verteiler_ = verteiler;
@@ -532,6 +537,7 @@ void leinwand::sammeln_beenden() {
 // to the end.
 void leinwand::gesammelte_zeichnen() {
   if (auftraege_.empty()) return;
+  ++ziehung_;  // no cell used so far waits any more
   if (!bild_ || !verteiler_) {
     auftraege_.clear();
     return;
@@ -1304,22 +1310,27 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
     textvorrat_.splice(textvorrat_.begin(), textvorrat_, treffer->second);
     z = &treffer->second->zelle;
   } else {
-    textzelle neu;
-    if (!zelle_machen(text, neu)) return false;
+    // The new cell is made in the entry of one that went, in the memory it had.
+    if (ersatz_.empty()) ersatz_.emplace_back();
+    vorratseintrag& neu = ersatz_.front();
+    neu.zelle.zeilen.clear();
+    neu.zelle.laeufe.clear();
+    neu.zelle.werte = {};
+    if (!zelle_machen(text, neu.zelle)) return false;
     ++zellen_gemacht_;
-    const std::size_t bytes = neu.bytes() + textschluessel_.size();
-    // The least recently used cells go first; those of the running redraw may still be
-    // waiting to be copied, and the picture needs them, so the store may exceed its bound
-    // by what one redraw's labels take.
-    while (textvorrat_bytes_ + bytes > vorrat_grenze_ && !textvorrat_.empty() &&
-           textvorrat_.back().zelle.ziehung != ziehung_) {
-      const vorratseintrag& alt = textvorrat_.back();
-      textvorrat_bytes_ -= alt.zelle.bytes() + alt.schluessel.size();
-      textindex_.erase(std::string_view(alt.schluessel));
-      textvorrat_.pop_back();
+    neu.schluessel = textschluessel_;
+    const std::size_t bytes = eintragsbytes(neu);
+    vorrat_raeumen(bytes);
+    textvorrat_.splice(textvorrat_.begin(), ersatz_, ersatz_.begin());
+    const std::string_view schluessel(textvorrat_.front().schluessel);
+    if (indexknoten_.empty()) {
+      textindex_.emplace(schluessel, textvorrat_.begin());
+    } else {
+      indexknoten_.key() = schluessel;
+      indexknoten_.mapped() = textvorrat_.begin();
+      textindex_.insert(std::move(indexknoten_));
+      indexknoten_ = {};
     }
-    textvorrat_.push_front({textschluessel_, std::move(neu)});
-    textindex_.emplace(std::string_view(textvorrat_.front().schluessel), textvorrat_.begin());
     textvorrat_bytes_ += bytes;
     z = &textvorrat_.front().zelle;
   }
@@ -1329,12 +1340,31 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
   if (x > bild_->width() || y > bild_->height() || x + z->breite < 0 || y + z->hoehe < 0)
     return true;
   if (verteiler_ && zeilen_bis_ < 0) {
-    auftraege_.push_back({auftragsart::text, static_cast<double>(x), static_cast<double>(y), 0,
-                          0, 0, 0, static_cast<double>(y), static_cast<double>(y + z->hoehe), z});
+    sammeln({auftragsart::text, static_cast<double>(x), static_cast<double>(y), 0, 0, 0, 0,
+             static_cast<double>(y), static_cast<double>(y + z->hoehe), z});
   } else {
     zelle_kopieren(beschraenktes_ziel(), x, y, *z);
   }
   return true;
+}
+
+// Room for `platz` more bytes within the bound: the least recently used cells go first.
+// One that the running collection has used may still wait to be copied, so what is
+// collected is drawn first, as before any painter drawing: the pixels stay, and the cells
+// of a redraw of many labels no longer pile up beyond the bound.
+void leinwand::vorrat_raeumen(std::size_t platz) {
+  while (textvorrat_bytes_ + platz > vorrat_grenze_ && !textvorrat_.empty()) {
+    auto alt = std::prev(textvorrat_.end());
+    if (alt->zelle.ziehung == ziehung_ && !auftraege_.empty()) gesammelte_zeichnen();
+    textvorrat_bytes_ -= eintragsbytes(*alt);
+    auto knoten = textindex_.extract(std::string_view(alt->schluessel));
+    if (indexknoten_.empty()) indexknoten_ = std::move(knoten);
+    // One entry is kept for the next new cell (the one being added may be the other).
+    if (ersatz_.size() < 2)
+      ersatz_.splice(ersatz_.end(), textvorrat_, alt);
+    else
+      textvorrat_.erase(alt);
+  }
 }
 
 void leinwand::text_ausgeben(int x, int y, std::string_view text) {

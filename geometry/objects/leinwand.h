@@ -246,9 +246,13 @@ class leinwand {
     // column (bits 0-15), the column after it (bits 16-30) and which value (bit 31).
     std::vector<std::uint32_t> zeilen;
     std::vector<std::uint32_t> laeufe;
-    // The redraw that used it last: the cells of the current one stay while it runs.
+    // The collection that used it last (`ziehung_` then): while that one has not been
+    // drawn, its copies may still refer to the cell.
     std::uint64_t ziehung = 0;
-    std::size_t bytes() const { return (zeilen.size() + laeufe.size()) * 4 + sizeof(textzelle); }
+    // What it holds: a recycled cell may keep more than its runs need.
+    std::size_t bytes() const {
+      return (zeilen.capacity() + laeufe.capacity()) * 4 + sizeof(textzelle);
+    }
   };
   static void zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
   bool zelle_machen(std::string_view text, textzelle& z);
@@ -285,15 +289,26 @@ class leinwand {
   bool glyphsatz_ = true;
   // Cells by font, brush and text, the most recently used first; labels repeat from redraw
   // to redraw and from object to object. Bounded by `vorrat_grenze` bytes, least recently
-  // used first out, but never a cell the running redraw has used.
+  // used first out, also during a redraw: where a cell that goes may still wait to be
+  // copied, what is collected is drawn first.
   struct vorratseintrag {
     std::string schluessel;
     textzelle zelle;
   };
+  using textindex = std::unordered_map<std::string_view, std::list<vorratseintrag>::iterator>;
+  static std::size_t eintragsbytes(const vorratseintrag& e) {
+    return e.zelle.bytes() + e.schluessel.capacity();
+  }
+  void vorrat_raeumen(std::size_t platz);
   std::list<vorratseintrag> textvorrat_;
-  std::unordered_map<std::string_view, std::list<vorratseintrag>::iterator> textindex_;
+  textindex textindex_;
   std::size_t textvorrat_bytes_ = 0;
+  // An entry that went and its index node, whose memory the next new cell takes: a redraw
+  // of many new labels replaces one cell by another without allocating.
+  std::list<vorratseintrag> ersatz_;
+  textindex::node_type indexknoten_;
   std::string textschluessel_;
+  // Counts the collections: each drawing of what was collected ends one.
   std::uint64_t ziehung_ = 1;
   std::size_t vorrat_grenze_ = std::size_t{32} << 20;
   std::uint64_t zellen_gemacht_ = 0;
@@ -332,7 +347,11 @@ class leinwand {
     const textzelle* zelle = nullptr;
   };
   static void auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s);
+  void sammeln(const spanauftrag& s);
   bandverteiler verteiler_ = nullptr;
+  // At most this many shapes wait: a scene of many is drawn in parts of this size, each in
+  // bands and in order (the same pixels), and the collection's memory is reused.
+  static constexpr std::size_t auftraege_hoechstens = std::size_t{1} << 14;
   std::vector<spanauftrag> auftraege_;
   // Per band, the collected shapes that reach into it, in drawing order: band b's are
   // band_auftraege_[band_anfang_[b] .. band_anfang_[b+1]-1].

@@ -383,12 +383,107 @@ TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
   EXPECT_TRUE(gesammelt == einzeln);
 }
 
+// A redraw of a hundred thousand shapes with no painter drawing between them is drawn in
+// parts while it is collected (the collection does not hold them all at once), with the
+// picture of drawing them one by one.
+TEST(EigenesRaster, VieleFormenInTeilenGezeichnet) {
+  const auto malen = [](leinwand& l) {
+    l.stift_setzen(0x804000, 4);
+    l.pinsel_setzen(0x00C000);
+    for (int k = 0; k < 50000; ++k) {
+      const int x = (k * 37) % 590, y = (k * 101) % 990;
+      l.rechteck(x, y, x + 8, y + 8);
+      l.linie(x, y, x + 3 + k % 11, y + 5 + k % 7);
+    }
+  };
+  QImage einzeln(600, 1000, QImage::Format_RGB32);
+  einzeln.fill(Qt::white);
+  QImage gesammelt = einzeln.copy();
+  {
+    leinwand l;
+    l.bitmap_setzen(&einzeln);
+    malen(l);
+    l.bitmap_setzen(nullptr);
+  }
+  static int gezeichnet = 0;
+  leinwand l;
+  l.bitmap_setzen(&gesammelt);
+  l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
+    ++gezeichnet;
+    for (int b = baender; b-- > 0;) arbeit(daten, b);
+  });
+  malen(l);
+  const int vor_dem_ende = gezeichnet;
+  l.sammeln_beenden();
+  l.bitmap_setzen(nullptr);
+  EXPECT_GE(vor_dem_ende, 2);
+  EXPECT_TRUE(gesammelt == einzeln);
+}
+
+// A redraw of many distinct labels, each beside shapes still waiting in the collection:
+// the text store keeps its bound during the redraw (it may exceed it by the one cell
+// being added), and the picture is still the painter's one-by-one picture, pixel for
+// pixel, as cells leave the store while the redraw runs.
+TEST(EigenesRaster, TextvorratHaeltSeineGrenzeWaehrendDesSammelns) {
+  constexpr int beschriftungen = 400;
+  const auto malen = [](leinwand& l, const std::function<void()>& nach_text) {
+    for (int k = 0; k < beschriftungen; ++k) {
+      const int x = 7 + 37 * (k % 16), y = 5 + 2 * k;
+      l.stift_setzen(0x804000 + static_cast<farbwert>(k), 4);
+      l.pinsel_setzen(0x00C000);
+      l.rechteck(x - 6, y - 6, x + 6, y + 6);
+      l.linie(x, y, 600 - x, 1000 - y);
+      l.schrift_setzen({"Arial", 12 + 4 * (k % 3), 0x0000C0, k % 2 == 1, k % 5 == 2, false});
+      if (k % 4 == 0) l.pinsel_leeren();
+      l.text_ausgeben(x + 8, y, "P" + std::to_string(k));
+      nach_text();
+    }
+  };
+  QImage einzeln(600, 1000, QImage::Format_RGB32);
+  einzeln.fill(Qt::white);
+  QImage gesammelt = einzeln.copy();
+  // Every cell's bytes, as an unbounded store grows by them.
+  std::size_t groesste_zelle = 0;
+  {
+    leinwand l;
+    l.text_vorrat_setzen(false);
+    l.bitmap_setzen(&einzeln);
+    malen(l, [] {});
+    l.bitmap_setzen(nullptr);
+    QImage ungenutzt = einzeln.copy();
+    leinwand u;
+    u.bitmap_setzen(&ungenutzt);
+    std::size_t vorher = 0;
+    malen(u, [&] {
+      groesste_zelle = std::max(groesste_zelle, u.textvorrat_bytes() - vorher);
+      vorher = u.textvorrat_bytes();
+    });
+    u.bitmap_setzen(nullptr);
+    ASSERT_EQ(u.textvorrat_zellen(), std::size_t{beschriftungen});
+  }
+  const std::size_t grenze = 12 * groesste_zelle;
+  leinwand l;
+  l.vorrat_grenze_setzen(grenze);
+  l.bitmap_setzen(&gesammelt);
+  l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
+    for (int b = baender; b-- > 0;) arbeit(daten, b);
+  });
+  std::size_t hoechstens = 0;
+  malen(l, [&] { hoechstens = std::max(hoechstens, l.textvorrat_bytes()); });
+  l.sammeln_beenden();
+  l.bitmap_setzen(nullptr);
+  EXPECT_LE(hoechstens, grenze + groesste_zelle);
+  EXPECT_EQ(l.textzellen_gemacht(), std::uint64_t{beschriftungen});
+  EXPECT_TRUE(gesammelt == einzeln);
+}
+
 // Every kind of label at the user sizes 8, 12, 20 and 40 (on the bitmap 32 to 160
 // points, on both sides of the size where the painter stops using its glyph cache), in
 // every style, at the bitmap's edges, drawn as a redraw draws them: collected and copied
-// in bands, through a store too small to keep them, in two redraws of which the second
-// finds every cell made and a third with other texts, whose cells push the earlier ones
-// out. The picture is the painter's, pixel for pixel.
+// in bands, through a store too small to keep any but the newest cell (cells go while
+// their copies wait), and through one that keeps a redraw's cells, in two redraws of which
+// the second finds every cell made and a third with other texts, whose cells push the
+// earlier ones out. The picture is the painter's, pixel for pixel.
 TEST(EigenesRaster, BeschriftungenJederArtUndGroesseGleichDemMaler) {
   test::kleine_zeichenflaeche f;
   f.anlegen(1200, 800, 12, 8);
@@ -425,13 +520,14 @@ TEST(EigenesRaster, BeschriftungenJederArtUndGroesseGleichDemMaler) {
     punkt_zeichnen(rand, 11.7, -7.6, false, false);
   };
   static int baender_gesehen = 0;
-  const auto bild_malen = [&](bool vorrat, std::size_t grenze, std::vector<std::uint64_t>& gemacht,
+  const auto bild_malen = [&](bool vorrat, const std::function<std::size_t()>& grenze,
+                              std::vector<std::uint64_t>& gemacht,
                               std::vector<std::size_t>& zellen) {
     leinwand& l = zeichen_leinwand();
     l.text_vorrat_setzen(vorrat);
-    l.vorrat_grenze_setzen(grenze);
     std::vector<QImage> bilder;
     for (int runde = 0; runde < 3; ++runde) {
+      l.vorrat_grenze_setzen(grenze());
       f.leeren();
       l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
         baender_gesehen = std::max(baender_gesehen, baender);
@@ -445,20 +541,30 @@ TEST(EigenesRaster, BeschriftungenJederArtUndGroesseGleichDemMaler) {
     }
     return bilder;
   };
-  std::vector<std::uint64_t> gemacht, unbenutzt;
-  std::vector<std::size_t> zellen, leer;
-  const std::vector<QImage> maler = bild_malen(false, 0, unbenutzt, leer);
-  const std::vector<QImage> kopiert = bild_malen(true, 1, gemacht, zellen);
+  constexpr std::size_t weit = std::size_t{32} << 20;
+  std::vector<std::uint64_t> gemacht, unbenutzt, eng_gemacht;
+  std::vector<std::size_t> zellen, leer, eng_zellen;
+  const std::vector<QImage> maler = bild_malen(false, [] { return weit; }, unbenutzt, leer);
+  const std::vector<QImage> eng = bild_malen(true, [] { return 1; }, eng_gemacht, eng_zellen);
+  // Unbounded for the first redraw, then bounded to what its cells take.
+  bool erste = true;
+  const std::vector<QImage> kopiert = bild_malen(
+      true,
+      [&] { return std::exchange(erste, false) ? weit : zeichen_leinwand().textvorrat_bytes(); },
+      gemacht, zellen);
   zeichen_leinwand().text_vorrat_setzen(true);
-  zeichen_leinwand().vorrat_grenze_setzen(std::size_t{32} << 20);
+  zeichen_leinwand().vorrat_grenze_setzen(weit);
   f.abbauen();
   EXPECT_GT(baender_gesehen, 1);
   for (std::size_t i = 0; i < maler.size(); ++i) {
-    int abweichend = 0;
-    for (int y = 0; y < maler[i].height(); ++y)
-      for (int x = 0; x < maler[i].width(); ++x)
-        abweichend += maler[i].pixel(x, y) != kopiert[i].pixel(x, y);
-    EXPECT_EQ(abweichend, 0) << "redraw " << i;
+    for (const auto* bilder : {&eng, &kopiert}) {
+      int abweichend = 0;
+      for (int y = 0; y < maler[i].height(); ++y)
+        for (int x = 0; x < maler[i].width(); ++x)
+          abweichend += maler[i].pixel(x, y) != (*bilder)[i].pixel(x, y);
+      EXPECT_EQ(abweichend, 0) << "redraw " << i << (bilder == &eng ? ", narrow store" : "");
+    }
+    EXPECT_EQ(eng_zellen[i], 1u);
   }
   // The second redraw made no cell; the third made its own and pushed the others out.
   EXPECT_EQ(gemacht[1], gemacht[0]);
