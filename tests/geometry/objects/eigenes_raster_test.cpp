@@ -74,6 +74,26 @@ std::array<QImage, 2> beide(int breite, int hoehe, const std::function<void(lein
   return bilder;
 }
 
+// Band drawings so far and the most bands one had, of the canvases below that collect.
+int band_zeichnungen = 0;
+int baender_gesehen = 0;
+
+// Hands the bands out in reverse order, as threads may take them.
+void rueckwaerts_verteilen(int baender, leinwand::bandarbeit arbeit, void* daten) {
+  ++band_zeichnungen;
+  baender_gesehen = std::max(baender_gesehen, baender);
+  for (int b = baender; b-- > 0;) arbeit(daten, b);
+}
+
+// Draws through `l` on `bild`, collected and drawn in bands or one drawing after the other.
+void malen_auf(leinwand& l, QImage& bild, bool sammeln, const std::function<void(leinwand&)>& malen) {
+  l.bitmap_setzen(&bild);
+  if (sammeln) l.sammeln_beginnen(rueckwaerts_verteilen);
+  malen(l);
+  if (sammeln) l.sammeln_beenden();
+  l.bitmap_setzen(nullptr);
+}
+
 struct form {
   const char* name;
   std::function<void(leinwand&)> malen;
@@ -363,22 +383,10 @@ TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
   QImage einzeln(600, 1000, QImage::Format_RGB32);
   einzeln.fill(Qt::white);
   QImage gesammelt = einzeln.copy();
-  {
-    leinwand l;
-    l.bitmap_setzen(&einzeln);
-    malen(l);
-    l.bitmap_setzen(nullptr);
-  }
-  static int baender_gesehen = 0;
-  leinwand l;
-  l.bitmap_setzen(&gesammelt);
-  l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
-    baender_gesehen = std::max(baender_gesehen, baender);
-    for (int b = baender; b-- > 0;) arbeit(daten, b);
-  });
-  malen(l);
-  l.sammeln_beenden();
-  l.bitmap_setzen(nullptr);
+  leinwand l1, l2;
+  malen_auf(l1, einzeln, false, malen);
+  baender_gesehen = 0;
+  malen_auf(l2, gesammelt, true, malen);
   EXPECT_GT(baender_gesehen, 1);
   EXPECT_TRUE(gesammelt == einzeln);
 }
@@ -387,7 +395,9 @@ TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
 // parts while it is collected (the collection does not hold them all at once), with the
 // picture of drawing them one by one.
 TEST(EigenesRaster, VieleFormenInTeilenGezeichnet) {
-  const auto malen = [](leinwand& l) {
+  int vor_dem_ende = 0;
+  const auto malen = [&](leinwand& l) {
+    const int vorher = band_zeichnungen;
     l.stift_setzen(0x804000, 4);
     l.pinsel_setzen(0x00C000);
     for (int k = 0; k < 50000; ++k) {
@@ -395,27 +405,14 @@ TEST(EigenesRaster, VieleFormenInTeilenGezeichnet) {
       l.rechteck(x, y, x + 8, y + 8);
       l.linie(x, y, x + 3 + k % 11, y + 5 + k % 7);
     }
+    vor_dem_ende = band_zeichnungen - vorher;
   };
   QImage einzeln(600, 1000, QImage::Format_RGB32);
   einzeln.fill(Qt::white);
   QImage gesammelt = einzeln.copy();
-  {
-    leinwand l;
-    l.bitmap_setzen(&einzeln);
-    malen(l);
-    l.bitmap_setzen(nullptr);
-  }
-  static int gezeichnet = 0;
-  leinwand l;
-  l.bitmap_setzen(&gesammelt);
-  l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
-    ++gezeichnet;
-    for (int b = baender; b-- > 0;) arbeit(daten, b);
-  });
-  malen(l);
-  const int vor_dem_ende = gezeichnet;
-  l.sammeln_beenden();
-  l.bitmap_setzen(nullptr);
+  leinwand l1, l2;
+  malen_auf(l1, einzeln, false, malen);
+  malen_auf(l2, gesammelt, true, malen);
   EXPECT_GE(vor_dem_ende, 2);
   EXPECT_TRUE(gesammelt == einzeln);
 }
@@ -447,31 +444,25 @@ TEST(EigenesRaster, TextvorratHaeltSeineGrenzeWaehrendDesSammelns) {
   {
     leinwand l;
     l.text_vorrat_setzen(false);
-    l.bitmap_setzen(&einzeln);
-    malen(l, [] {});
-    l.bitmap_setzen(nullptr);
+    malen_auf(l, einzeln, false, [&](leinwand& m) { malen(m, [] {}); });
     QImage ungenutzt = einzeln.copy();
     leinwand u;
-    u.bitmap_setzen(&ungenutzt);
     std::size_t vorher = 0;
-    malen(u, [&] {
-      groesste_zelle = std::max(groesste_zelle, u.textvorrat_bytes() - vorher);
-      vorher = u.textvorrat_bytes();
+    malen_auf(u, ungenutzt, false, [&](leinwand& m) {
+      malen(m, [&] {
+        groesste_zelle = std::max(groesste_zelle, m.textvorrat_bytes() - vorher);
+        vorher = m.textvorrat_bytes();
+      });
     });
-    u.bitmap_setzen(nullptr);
     ASSERT_EQ(u.textvorrat_zellen(), std::size_t{beschriftungen});
   }
   const std::size_t grenze = 12 * groesste_zelle;
   leinwand l;
   l.vorrat_grenze_setzen(grenze);
-  l.bitmap_setzen(&gesammelt);
-  l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
-    for (int b = baender; b-- > 0;) arbeit(daten, b);
-  });
   std::size_t hoechstens = 0;
-  malen(l, [&] { hoechstens = std::max(hoechstens, l.textvorrat_bytes()); });
-  l.sammeln_beenden();
-  l.bitmap_setzen(nullptr);
+  malen_auf(l, gesammelt, true, [&](leinwand& m) {
+    malen(m, [&] { hoechstens = std::max(hoechstens, m.textvorrat_bytes()); });
+  });
   EXPECT_LE(hoechstens, grenze + groesste_zelle);
   EXPECT_EQ(l.textzellen_gemacht(), std::uint64_t{beschriftungen});
   EXPECT_TRUE(gesammelt == einzeln);
@@ -519,7 +510,7 @@ TEST(EigenesRaster, BeschriftungenJederArtUndGroesseGleichDemMaler) {
                         .beschriftung = "Rand" + nr};
     punkt_zeichnen(rand, 11.7, -7.6, false, false);
   };
-  static int baender_gesehen = 0;
+  baender_gesehen = 0;
   const auto bild_malen = [&](bool vorrat, const std::function<std::size_t()>& grenze,
                               std::vector<std::uint64_t>& gemacht,
                               std::vector<std::size_t>& zellen) {
@@ -529,10 +520,7 @@ TEST(EigenesRaster, BeschriftungenJederArtUndGroesseGleichDemMaler) {
     for (int runde = 0; runde < 3; ++runde) {
       l.vorrat_grenze_setzen(grenze());
       f.leeren();
-      l.sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
-        baender_gesehen = std::max(baender_gesehen, baender);
-        for (int b = baender; b-- > 0;) arbeit(daten, b);
-      });
+      l.sammeln_beginnen(rueckwaerts_verteilen);
       szene(runde);
       l.sammeln_beenden();
       gemacht.push_back(l.textzellen_gemacht());
