@@ -1311,7 +1311,11 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
     z = &treffer->second->zelle;
   } else {
     // The new cell is made in the entry of one that went, in the memory it had.
-    if (ersatz_.empty()) ersatz_.emplace_back();
+    if (ersatz_.empty()) {
+      ersatz_.emplace_back();
+      ersatz_.back().zelle.zeilen = laufvektor(laufallokator<std::uint32_t>(&laufspeicher_));
+      ersatz_.back().zelle.laeufe = laufvektor(laufallokator<std::uint32_t>(&laufspeicher_));
+    }
     vorratseintrag& neu = ersatz_.front();
     neu.zelle.zeilen.clear();
     neu.zelle.laeufe.clear();

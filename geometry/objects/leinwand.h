@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "common/kern/farbwert.h"
+#include "geometry/objects/laufspeicher.h"
 #include "geometry/objects/spanraster.h"
 
 namespace zirko {
@@ -244,8 +245,8 @@ class leinwand {
     std::array<std::uint32_t, 2> werte{};
     // Row r's runs are laeufe[zeilen[r]] .. laeufe[zeilen[r + 1]] - 1; a run is its first
     // column (bits 0-15), the column after it (bits 16-30) and which value (bit 31).
-    std::vector<std::uint32_t> zeilen;
-    std::vector<std::uint32_t> laeufe;
+    laufvektor zeilen;
+    laufvektor laeufe;
     // The collection that used it last (`ziehung_` then): while that one has not been
     // drawn, its copies may still refer to the cell.
     std::uint64_t ziehung = 0;
@@ -300,6 +301,7 @@ class leinwand {
     return e.zelle.bytes() + e.schluessel.capacity();
   }
   void vorrat_raeumen(std::size_t platz);
+  laufspeicher laufspeicher_;  // before the cells, which give their runs back to it
   std::list<vorratseintrag> textvorrat_;
   textindex textindex_;
   std::size_t textvorrat_bytes_ = 0;
