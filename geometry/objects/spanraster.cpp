@@ -6,7 +6,22 @@
 #include <limits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zirko {
+
+void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
+#if defined(__SSE2__)
+  if (ende - anfang >= 8) {
+    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
+    for (; ende - anfang >= 4; anfang += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
+  }
+#endif
+  for (; anfang < ende; ++anfang) *anfang = wert;
+}
 
 namespace {
 
@@ -36,7 +51,7 @@ class spanpuffer {
   }
 
   void leeren() {
-    for (std::size_t i = 0; i < anzahl_; ++i) std::fill(laeufe_[i].first, laeufe_[i].second, wert_);
+    for (std::size_t i = 0; i < anzahl_; ++i) lauf_fuellen(laeufe_[i].first, laeufe_[i].second, wert_);
     anzahl_ = 0;
   }
 
@@ -49,7 +64,8 @@ class spanpuffer {
 
 // Narrows [von, bis] to the x where a + b x lies in [0, grenze]: b != 0 gives an interval,
 // b == 0 keeps all or nothing.
-void schranke(double a, double b, double grenze, double& von, double& bis) {
+[[gnu::always_inline]] inline void schranke(double a, double b, double grenze, double& von,
+                                            double& bis) {
   if (b == 0) {
     if (a < 0 || a > grenze) bis = -std::numeric_limits<double>::infinity();
     return;
@@ -81,6 +97,19 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
   const double laenge = std::hypot(dx, dy);
   const double r2 = radius * radius;
   constexpr double unendlich = std::numeric_limits<double>::infinity();
+  // Rows whose centre lies well between the lines through the two ends square to the
+  // segment: there the bound along the segment cuts nothing off the row's run across it,
+  // and is not computed. The run across the segment at height py spans
+  // r |dx| / laenge rows of t on each side of the centre line, so the bound along it is
+  // idle from that far (plus a margin far above the rounding of either bound) inside the
+  // ends' rows on.
+  double frei_von = unendlich, frei_bis = -unendlich;
+  if (laenge > 0) {
+    const double rand = radius * std::abs(dx) / laenge + 1 +
+                        1e-6 * (std::abs(x1) + std::abs(y1) + std::abs(x2) + std::abs(y2) + radius);
+    frei_von = std::min(y1, y2) + rand;
+    frei_bis = std::max(y1, y2) - rand;
+  }
   spanpuffer puffer(ziel, wert);
   for (int y = y_von; y <= y_bis; ++y) {
     const double py = y + 0.5;
@@ -99,7 +128,8 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
       // across it: n = ((x - x1) dy - (py - y1) dx) / laenge + radius in [0, 2 radius].
       double k_von = -unendlich, k_bis = unendlich;
       const double ay = py - y1;
-      schranke((-x1 * dx + ay * dy) / laenge, dx / laenge, laenge, k_von, k_bis);
+      if (!(py >= frei_von && py <= frei_bis))
+        schranke((-x1 * dx + ay * dy) / laenge, dx / laenge, laenge, k_von, k_bis);
       schranke((-x1 * dy - ay * dx) / laenge + radius, dy / laenge, 2 * radius, k_von, k_bis);
       if (k_von <= k_bis) {
         von = std::min(von, k_von);

@@ -24,6 +24,9 @@ struct spanziel {
   int erste_zeile = 0;
 };
 
+// Pixels anfang .. ende-1 set to `wert`; long runs go four pixels to a store.
+void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert);
+
 // The set of pixels whose centre lies within `radius` of the segment (x1, y1)-(x2, y2).
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
                     double radius, std::uint32_t wert);

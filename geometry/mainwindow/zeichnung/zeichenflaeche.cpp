@@ -225,6 +225,10 @@ struct teilzustand {
   // a drag that moves much keeps doing so, and each try costs a walk over every object.
   int pause = 0;
   neuzeichnen_zaehler zaehler;
+  // The comparison's sorted journals, kept from one drag step to the next: fresh memory
+  // of their size comes from the kernel, which clears every page of it first.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> sortiert_alt, sortiert_neu;
+  std::vector<std::uint32_t> partner;
 };
 
 teilzustand& teil() {
@@ -409,16 +413,19 @@ bool geaenderte_zeilen(std::span<const leinwand::protokolleintrag> alt,
                        std::span<const leinwand::protokolleintrag> neu, int& von, int& bis) {
   // Both journals sorted by fingerprint, each fingerprint's calls in their order; the k-th
   // call of a fingerprint in one is paired with the k-th in the other.
-  using stelle = std::pair<std::uint64_t, std::uint32_t>;
-  const auto sortiert = [](std::span<const leinwand::protokolleintrag> p) {
-    std::vector<stelle> s(p.size());
+  teilzustand& t = teil();
+  const auto sortieren = [](std::span<const leinwand::protokolleintrag> p, auto& s) {
+    s.resize(p.size());
     for (std::size_t i = 0; i < p.size(); ++i) s[i] = {p[i].kennung, static_cast<std::uint32_t>(i)};
     std::sort(s.begin(), s.end());
-    return s;
   };
-  const std::vector<stelle> a = sortiert(alt), n = sortiert(neu);
+  sortieren(alt, t.sortiert_alt);
+  sortieren(neu, t.sortiert_neu);
+  const auto& a = t.sortiert_alt;
+  const auto& n = t.sortiert_neu;
   constexpr std::uint32_t keiner = 0xFFFFFFFFu;
-  std::vector<std::uint32_t> partner(neu.size(), keiner);
+  std::vector<std::uint32_t>& partner = t.partner;
+  partner.assign(neu.size(), keiner);
   von = std::numeric_limits<int>::max();
   bis = std::numeric_limits<int>::min();
   const auto dazu = [&](const leinwand::protokolleintrag& e) {

@@ -16,11 +16,13 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "geometry/objects/leinwand.h"
+#include "geometry/objects/spanraster.h"
 #include "geometry/objects/zeichnen_anzeigen.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 #include "kleine_zeichenflaeche.h"
@@ -350,6 +352,53 @@ TEST(EigenesRaster, GesetzteZelleHaeltDieLaeufeDerGemalten) {
   EXPECT_EQ(gesetzt[1], 0u);
   EXPECT_EQ(bytes[0], bytes[1]);
   EXPECT_EQ(bilder[0], bilder[1]);
+}
+
+// Capsules against their definition, pixel by pixel: a pixel of the rows from the band's
+// first on is set exactly when its centre lies within the radius of the segment. Only
+// centres within a hair of the outline are left to either side. Steep, flat, short and
+// far-reaching segments, ends on pixel centres and edges, and bands starting anywhere.
+TEST(EigenesRaster, KapselGenauNachMass) {
+  constexpr int breite = 300, hoehe = 200;
+  std::vector<std::uint32_t> bild(static_cast<std::size_t>(breite) * hoehe);
+  std::mt19937 zufall(7);
+  std::uniform_real_distribution<double> ort(-60, 360), radius(0.4, 25), anteil(0, 1);
+  int gesetzt = 0;
+  for (int fall = 0; fall < 3000; ++fall) {
+    double x1 = ort(zufall), y1 = ort(zufall) * 0.7, x2 = ort(zufall), y2 = ort(zufall) * 0.7;
+    double r = radius(zufall);
+    switch (fall % 6) {
+      case 1: x2 = x1 + (anteil(zufall) - 0.5) * 1e-3; break;  // nearly upright
+      case 2: y2 = y1 + (anteil(zufall) - 0.5) * 1e-3; break;  // nearly flat
+      case 3: x1 = x1 * 1e4, y1 = y1 * 1e4; break;             // one end far outside
+      case 4:  // on pixel centres and edges
+        x1 = std::round(x1) + 0.5, y1 = std::round(y1), x2 = std::round(x2);
+        y2 = std::round(y2) + 0.5, r = std::round(r);
+        break;
+      case 5: x2 = x1 + (anteil(zufall) - 0.5) * 4, y2 = y1 + (anteil(zufall) - 0.5) * 4; break;
+      default: break;
+    }
+    std::fill(bild.begin(), bild.end(), 0u);
+    spanziel ziel{bild.data(), breite, breite, hoehe, static_cast<int>(anteil(zufall) * hoehe)};
+    kapsel_fuellen(ziel, x1, y1, x2, y2, r, 1u);
+    const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
+    for (int y = 0; y < hoehe; ++y)
+      for (int x = 0; x < breite; ++x) {
+        const double px = x + 0.5, py = y + 0.5;
+        const double t = l2 > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / l2, 0.0, 1.0) : 0;
+        const double abstand = std::hypot(px - x1 - t * dx, py - y1 - t * dy);
+        const bool pixel = bild[static_cast<std::size_t>(y) * breite + x] != 0;
+        gesetzt += pixel;
+        if (y < ziel.erste_zeile) {
+          ASSERT_FALSE(pixel) << "case " << fall << ": row " << y << " lies before the band";
+        } else if (std::abs(abstand - r) > 1e-6) {
+          ASSERT_EQ(pixel, abstand < r) << "case " << fall << ": pixel " << x << ", " << y
+                                        << " of " << x1 << " " << y1 << " " << x2 << " " << y2
+                                        << " r " << r;
+        }
+      }
+  }
+  EXPECT_GT(gesetzt, 100000);
 }
 
 // Shapes collected and drawn in bands (handed out here in reverse order, as threads may

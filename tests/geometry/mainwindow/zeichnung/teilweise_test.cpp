@@ -12,6 +12,7 @@
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
 #include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
+#include "tests/support/anforderungen_zaehlen.h"
 #include "tests/support/lehrer_szene.h"
 
 namespace zirko {
@@ -149,6 +150,28 @@ TEST(GeaenderteZeilen, PaarungUndOrdnung) {
   EXPECT_EQ(bis, 20);
   EXPECT_FALSE(geaenderte_zeilen(alt, std::vector<e>{{1, 0, 100}, {3, 50, 60}, {2, 10, 20}, {2, 10, 20}},
                                  von, bis));
+}
+
+// The comparison of every drag step keeps its memory: journals of a large scene (here
+// beyond the size that the allocator takes fresh from the kernel) are compared again and
+// again without one allocation after the first.
+TEST(GeaenderteZeilen, VergleichBehaeltSeinenSpeicher) {
+  using e = leinwand::protokolleintrag;
+  std::vector<e> alt, neu;
+  for (std::uint64_t i = 0; i < 40000; ++i) {
+    const int oben = static_cast<int>(i % 900);
+    alt.push_back({i * 7919 % 40009, oben, oben + 5});
+    neu.push_back({i % 3 == 0 ? (std::uint64_t{1} << 40) + i : i * 7919 % 40009, oben, oben + 5});
+  }
+  int von = 0, bis = 0;
+  ASSERT_TRUE(geaenderte_zeilen(alt, neu, von, bis));
+  const long vorher = anforderungen_bisher();
+  for (int schritt = 0; schritt < 3; ++schritt) {
+    ASSERT_TRUE(geaenderte_zeilen(neu, alt, von, bis));
+    ASSERT_TRUE(geaenderte_zeilen(alt, std::span(neu).first(30000), von, bis));
+  }
+  EXPECT_EQ(anforderungen_bisher(), vorher);
+  EXPECT_EQ(von, 0);
 }
 
 }  // namespace
