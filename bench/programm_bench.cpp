@@ -29,6 +29,7 @@
 // pixels two such pictures differ in: the check that two builds draw the same.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -252,6 +253,19 @@ int zeile_messen(TForm1& f, const std::string& datei, int zuege) {
   return 0;
 }
 
+// The scene named on the command line as the file dialog names a choice: by its absolute
+// path (the program takes a bare name to lie in the root folder). Empty, with a message,
+// where there is no file to read: the program would answer with an error box, which
+// offscreen waits for ever.
+std::string szene_pfad(const char* angabe) {
+  const QFileInfo datei(QString::fromLocal8Bit(angabe));
+  if (!datei.isFile() || !datei.isReadable()) {
+    std::fprintf(stderr, "programm_bench: no scene to read at %s\n", angabe);
+    return {};
+  }
+  return datei.absoluteFilePath().toStdString();
+}
+
 struct tabellenzeile {
   tabellenzeile(std::string t, std::string d, int z, int o = -1)
       : titel(std::move(t)), datei(std::move(d)), zuege(z), ohne(o) {}
@@ -386,6 +400,12 @@ int main(int argc, char** argv) {
   if (art.empty() || art == "--wiederholungen")
     return tabelle(tmp, art.empty() || argc < 3 ? 3 : std::max(1, std::atoi(argv[2])));
 
+  // The scene to open, checked before the program starts.
+  std::string szene;
+  if ((art == "--zeile" || art == "--bild") && argc == 4) szene = szene_pfad(argv[2]);
+  if (art == "--datei" && argc > 2) szene = szene_pfad(argv[2]);
+  if ((art == "--zeile" || art == "--bild" || art == "--datei") && szene.empty()) return 2;
+
   const std::string gross = tmp.filePath("gross.psd").toStdString();
   const std::string klein = tmp.filePath("klein.psd").toStdString();
   if (art != "--zeile" &&
@@ -402,11 +422,11 @@ int main(int argc, char** argv) {
   f.show();
   if (!QTest::qWaitFor([&] { return f.formshow_gelaufen(); })) return 1;
   warten_zeitfaktor_setzen(1);
-  if (art == "--zeile" && argc == 4) return zeile_messen(f, argv[2], std::atoi(argv[3]));
+  if (art == "--zeile" && argc == 4) return zeile_messen(f, szene, std::atoi(argv[3]));
   if (art == "--bild" && argc == 4) {
     // "--bild DATEI PNG": the drawing bitmap after opening the scene, to compare the
     // pictures of two builds with "--vergleich".
-    oeffnen(f, argv[2]);
+    oeffnen(f, szene);
     return zeichenflaeche().zeichen_bitmap.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
   }
 
@@ -421,7 +441,7 @@ int main(int argc, char** argv) {
     if (argc > 3 && std::string(argv[3]) == "liste") f.menuepunkt("punkt_liste_zeigen")->trigger();
     const double c0 = cpu_ms();
     const auto t0 = uhr::now();
-    oeffnen(f, argv[2]);
+    oeffnen(f, szene);
     const double wand = wand_ms(t0);
     const konstruktion_zustand& k = konstruktion();
     std::printf("open %s: %zu points, %zu segments, %.1f ms wall, %.1f ms CPU, peak %.0f MB\n",
