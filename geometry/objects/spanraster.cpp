@@ -25,6 +25,16 @@ void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert
 
 namespace {
 
+// std::ceil and std::floor of a number whose magnitude lies far below 2^31.
+int aufrunden(double v) {
+  const int i = static_cast<int>(v);  // towards zero
+  return i + (static_cast<double>(i) < v);
+}
+int abrunden(double v) {
+  const int i = static_cast<int>(v);
+  return i - (static_cast<double>(i) > v);
+}
+
 // Runs are gathered a few dozen at a time and their first and last cache lines fetched
 // before any is filled: the rows of a steep shape lie a whole bitmap row apart, each in
 // its own page, and writing them one after the other waits on memory once per row.
@@ -38,12 +48,15 @@ class spanpuffer {
   // The pixels of row y whose centres lie in [von, bis].
   void lauf(int y, double von, double bis) {
     if (!(von <= bis)) return;
-    const double links = std::max(std::ceil(von - 0.5), 0.0);
-    const double rechts = std::min(std::floor(bis - 0.5), static_cast<double>(ziel_.breite - 1));
+    // Bounded to just outside the row first, so that the rounding is a plain conversion
+    // (exact for numbers this small) and the row keeps the pixels it would otherwise.
+    const double breite = ziel_.breite;
+    const int links = std::max(aufrunden(std::clamp(von - 0.5, -1.0, breite)), 0);
+    const int rechts = std::min(abrunden(std::clamp(bis - 0.5, -1.0, breite)), ziel_.breite - 1);
     if (links > rechts) return;
     std::uint32_t* zeile = ziel_.pixel + static_cast<std::ptrdiff_t>(y) * ziel_.zeilenlaenge;
-    std::uint32_t* anfang = zeile + static_cast<int>(links);
-    std::uint32_t* ende = zeile + static_cast<int>(rechts) + 1;
+    std::uint32_t* anfang = zeile + links;
+    std::uint32_t* ende = zeile + rechts + 1;
     __builtin_prefetch(anfang, 1);
     __builtin_prefetch(ende - 1, 1);
     laeufe_[anzahl_++] = {anfang, ende};

@@ -71,6 +71,24 @@ void sweep() {
 // the result is the plain per-channel sum.
 void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const std::uint32_t* z2,
                        const std::uint32_t* z3, std::uint32_t* ziel, int breite) {
+#if defined(__SSE2__)
+  // The same sums with each channel in a 16-bit lane of its own: a block's four rows of
+  // four pixels add up to two pixels of sums, and their halves to the block's.
+  const __m128i null = _mm_setzero_si128();
+  const auto zeile_dazu = [&](__m128i summe, const std::uint32_t* z) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z));
+    return _mm_add_epi16(summe, _mm_add_epi16(_mm_unpacklo_epi8(v, null), _mm_unpackhi_epi8(v, null)));
+  };
+  for (int c = 0; c < breite; ++c) {
+    __m128i summe = zeile_dazu(zeile_dazu(zeile_dazu(zeile_dazu(null, z0), z1), z2), z3);
+    summe = _mm_srli_epi16(_mm_add_epi16(summe, _mm_srli_si128(summe, 8)), 4);
+    ziel[c] = 0xFF000000u | static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(summe, null)));
+    z0 += 4;
+    z1 += 4;
+    z2 += 4;
+    z3 += 4;
+  }
+#else
   constexpr std::uint32_t maske = 0x00FF00FF;
   for (int c = 0; c < breite; ++c) {
     std::uint32_t rb = 0, g = 0;
@@ -85,6 +103,7 @@ void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const s
     z2 += 4;
     z3 += 4;
   }
+#endif
 }
 
 // `anzahl` pixels from `ziel` on set to `pixel`. The bulk goes with streaming stores: the
