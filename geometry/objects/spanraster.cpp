@@ -6,22 +6,7 @@
 #include <limits>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace zirko {
-
-void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
-#if defined(__SSE2__)
-  if (ende - anfang >= 8) {
-    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
-    for (; ende - anfang >= 4; anfang += 4)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
-  }
-#endif
-  for (; anfang < ende; ++anfang) *anfang = wert;
-}
 
 namespace {
 

@@ -12,6 +12,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zirko {
 
 struct spanziel {
@@ -24,8 +28,18 @@ struct spanziel {
   int erste_zeile = 0;
 };
 
-// Pixels anfang .. ende-1 set to `wert`; long runs go four pixels to a store.
-void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert);
+// Pixels anfang .. ende-1 set to `wert`; long runs go four pixels to a store. Inline: most
+// runs are a few pixels, and a call would cost as much as their stores.
+inline void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
+#if defined(__SSE2__)
+  if (ende - anfang >= 8) {
+    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
+    for (; ende - anfang >= 4; anfang += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
+  }
+#endif
+  for (; anfang < ende; ++anfang) *anfang = wert;
+}
 
 // The set of pixels whose centre lies within `radius` of the segment (x1, y1)-(x2, y2).
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
