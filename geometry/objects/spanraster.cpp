@@ -109,7 +109,8 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     frei_bis = std::max(y1, y2) - rand;
   }
   spanpuffer puffer(ziel, wert);
-  for (int y = y_von; y <= y_bis; ++y) {
+  // Row y; `quer` holds the bound across the segment where it is already known.
+  const auto zeile = [&](int y, const double* quer) {
     const double py = y + 0.5;
     // The shape is convex, so its row is one run: the hull of the rows of both end disks
     // and of the body between them.
@@ -125,17 +126,56 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
       // Along the segment: t = ((x - x1) dx + (py - y1) dy) / laenge in [0, laenge];
       // across it: n = ((x - x1) dy - (py - y1) dx) / laenge + radius in [0, 2 radius].
       double k_von = -unendlich, k_bis = unendlich;
-      const double ay = py - y1;
-      if (!(py >= frei_von && py <= frei_bis))
-        schranke((-x1 * dx + ay * dy) / laenge, dx / laenge, laenge, k_von, k_bis);
-      schranke((-x1 * dy - ay * dx) / laenge + radius, dy / laenge, 2 * radius, k_von, k_bis);
+      if (quer) {
+        k_von = quer[0];
+        k_bis = quer[1];
+      } else {
+        const double ay = py - y1;
+        if (!(py >= frei_von && py <= frei_bis))
+          schranke((-x1 * dx + ay * dy) / laenge, dx / laenge, laenge, k_von, k_bis);
+        schranke((-x1 * dy - ay * dx) / laenge + radius, dy / laenge, 2 * radius, k_von, k_bis);
+      }
       if (k_von <= k_bis) {
         von = std::min(von, k_von);
         bis = std::max(bis, k_bis);
       }
     }
     puffer.lauf(y, von, bis);
+  };
+  int y = y_von;
+#if defined(__SSE2__)
+  // Two rows at a time where only the bound across the segment counts: its divisions
+  // are most of a row's work, and a pair of them costs what one does. The operations are
+  // schranke's, lane by lane, so the bounds are the same numbers.
+  if (frei_von <= frei_bis && dy / laenge != 0) {
+    const __m128i vorzeichen = _mm_set1_epi64x(static_cast<long long>(0x8000000000000000ull));
+    const __m128d c = _mm_set1_pd(-x1 * dy), mdx = _mm_set1_pd(dx), ml = _mm_set1_pd(laenge);
+    const __m128d mr = _mm_set1_pd(radius), mb = _mm_set1_pd(dy / laenge);
+    const __m128d breite2 = _mm_set1_pd(2 * radius);
+    while (y <= y_bis) {
+      const double py = y + 0.5;
+      if (!(y < y_bis && py >= frei_von && py + 1 <= frei_bis)) {
+        zeile(y++, nullptr);
+        continue;
+      }
+      const __m128d ay = _mm_set_pd(py + 1 - y1, py - y1);
+      const __m128d a = _mm_add_pd(_mm_div_pd(_mm_sub_pd(c, _mm_mul_pd(ay, mdx)), ml), mr);
+      const __m128d u0 = _mm_div_pd(_mm_xor_pd(a, _mm_castsi128_pd(vorzeichen)), mb);
+      const __m128d u1 = _mm_div_pd(_mm_sub_pd(breite2, a), mb);
+      const __m128d tausch = _mm_cmpgt_pd(u0, u1);
+      const __m128d lo = _mm_or_pd(_mm_and_pd(tausch, u1), _mm_andnot_pd(tausch, u0));
+      const __m128d hi = _mm_or_pd(_mm_and_pd(tausch, u0), _mm_andnot_pd(tausch, u1));
+      alignas(16) double l[2], h[2];
+      _mm_store_pd(l, lo);
+      _mm_store_pd(h, hi);
+      const double erste[2] = {l[0], h[0]}, zweite[2] = {l[1], h[1]};
+      zeile(y, erste);
+      zeile(y + 1, zweite);
+      y += 2;
+    }
   }
+#endif
+  for (; y <= y_bis; ++y) zeile(y, nullptr);
 }
 
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {
