@@ -497,7 +497,7 @@ void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzell
       const std::uint32_t lauf = z.laeufe[k];
       const int von = std::max(x + static_cast<int>(lauf & 0xFFFFu), 0);
       const int bis = std::min(x + static_cast<int>((lauf >> 16) & 0x7FFFu), ziel.breite);
-      if (von < bis) std::fill(zeile + von, zeile + bis, z.werte[lauf >> 31]);
+      if (von < bis) lauf_fuellen(zeile + von, zeile + bis, z.werte[lauf >> 31]);
     }
   }
 }
