@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 namespace zirko {
 
@@ -26,6 +27,19 @@ struct fensterklasse_text {
   }();
   static constexpr const char* text = zeichen.data();
 };
+
+// The number a window's class name ends in ("TForm41": 41, "Tform6": 6; none: 0). The start
+// makes the windows, and the layout places the dialogs, in this number's order.
+constexpr int fensterklasse_nummer(std::string_view klasse) {
+  int n = 0, stelle = 1;
+  for (auto i = klasse.rbegin(); i != klasse.rend() && *i >= '0' && *i <= '9'; ++i) {
+    n += (*i - '0') * stelle;
+    stelle *= 10;
+  }
+  return n;
+}
+static_assert(fensterklasse_nummer("TForm41") == 41 && fensterklasse_nummer("Tform6") == 6 &&
+              fensterklasse_nummer("TForm") == 0);
 
 struct fensterklasse {
   int nummer;

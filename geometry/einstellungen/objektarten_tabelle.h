@@ -5,8 +5,6 @@
 // the lowest library that needs it (each kind's settings record and its stored lines), and
 // the objects above include it through the settings. It names the classes only as words:
 // nothing here includes or needs a kind's header.
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 

@@ -6,7 +6,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "geometry/dialogs/bildausschnitt_dialog.h"
@@ -16,6 +15,7 @@
 #include "geometry/dialogs/koordinaten_dialog.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/dialogs/personalisierung_dialog.h"
+#include "geometry/einstellungen/fensterklassen.h"
 #include "geometry/mainwindow/fenster/export.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/fenster/layout.h"
@@ -162,18 +162,11 @@ void listen_editor_erzeugen(TForm1& form, const listen_art& art) {
       });
 }
 
-int form_nummer(std::string_view klasse) {
-  const std::size_t ziffern = klasse.find_last_not_of("0123456789") + 1;
-  int n = 0;
-  std::from_chars(klasse.data() + ziffern, klasse.data() + klasse.size(), n);
-  return n;
-}
-
 void listen_editoren_erzeugen(TForm1& form) {
   std::vector<const listen_art*> folge;
   for (const listen_art& a : listen_arten()) folge.push_back(&a);
   std::stable_sort(folge.begin(), folge.end(), [](const listen_art* a, const listen_art* b) {
-    return form_nummer(a->klasse) < form_nummer(b->klasse);
+    return fensterklasse_nummer(a->klasse) < fensterklasse_nummer(b->klasse);
   });
   for (const listen_art* a : folge) listen_editor_erzeugen(form, *a);
 }

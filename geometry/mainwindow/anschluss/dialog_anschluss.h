@@ -29,10 +29,6 @@ void bildausschnitt_dialog_erzeugen(TForm1& form);
 // main window.
 void listen_editor_erzeugen(TForm1& form, const listen_art& art);
 
-// The number in a window's class name ("TForm41": 41, "Tform6": 6); the start makes its
-// windows by this number.
-int form_nummer(std::string_view klasse);
-
 // Every kind's list editor, in creation order (tests, and a start-up that makes them in
 // one place).
 void listen_editoren_erzeugen(TForm1& form);

@@ -71,16 +71,6 @@ constexpr std::string_view eigene_zu_schliessen[] = {
     fensterklassen::dynamische_berechnungen.name, fensterklassen::dreieck.name,
     fensterklassen::hilfe.name};
 
-// The number a window's class ends in.
-int fensternummer(std::string_view klasse) {
-  int n = 0, stelle = 1;
-  for (auto i = klasse.rbegin(); i != klasse.rend() && *i >= '0' && *i <= '9'; ++i) {
-    n += (*i - '0') * stelle;
-    stelle *= 10;
-  }
-  return n;
-}
-
 const std::vector<dialog_platz_zeile>& tabelle() {
   static const std::vector<dialog_platz_zeile> t = [] {
     std::vector<dialog_platz_zeile> t(std::begin(eigene_plaetze), std::end(eigene_plaetze));
@@ -90,7 +80,7 @@ const std::vector<dialog_platz_zeile>& tabelle() {
                    listeneditor});
     }
     std::ranges::stable_sort(
-        t, {}, [](const dialog_platz_zeile& z) { return fensternummer(z.klasse); });
+        t, {}, [](const dialog_platz_zeile& z) { return fensterklasse_nummer(z.klasse); });
     return t;
   }();
   return t;
@@ -102,7 +92,7 @@ std::vector<std::string_view> mit_listen(std::span<const std::string_view> eigen
   std::vector<std::string_view> k(eigene.begin(), eigene.end());
   for (const schritte::zeigerart& a : schritte::zeigerarten())
     if (mit(a)) k.push_back(a.listenfenster);
-  std::ranges::stable_sort(k, {}, fensternummer);
+  std::ranges::stable_sort(k, {}, fensterklasse_nummer);
   return k;
 }
 

@@ -76,12 +76,12 @@ const std::array<std::vector<form_erzeugung>, formgruppen_anzahl>& gruppen() {
     for (const listen_art& a : listen_arten()) alle.push_back({a.klasse, nullptr, &a});
     std::stable_sort(alle.begin(), alle.end(),
                      [](const form_erzeugung& a, const form_erzeugung& b) {
-                       return form_nummer(a.klasse) < form_nummer(b.klasse);
+                       return fensterklasse_nummer(a.klasse) < fensterklasse_nummer(b.klasse);
                      });
     std::array<std::vector<form_erzeugung>, formgruppen_anzahl> z;
     std::size_t gruppe = 0;
     for (const form_erzeugung& f : alle) {
-      while (gruppe < gruppen_ende.size() && form_nummer(f.klasse) > gruppen_ende[gruppe]) ++gruppe;
+      while (gruppe < gruppen_ende.size() && fensterklasse_nummer(f.klasse) > gruppen_ende[gruppe]) ++gruppe;
       z[gruppe].push_back(f);
     }
     return z;
