@@ -1,4 +1,5 @@
 #pragma once
-// Counts every call of the global operator new in the program that links
-// anforderungen_zaehlen.cpp: for proving that a hot path allocates nothing.
+// Counts every call of the global operator new (plain, array and nothrow forms) in the
+// program that links anforderungen_zaehlen.cpp: for proving that a hot path allocates
+// nothing.
 long anforderungen_bisher();
