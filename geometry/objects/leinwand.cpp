@@ -20,6 +20,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/spanraster.h"
+#include "geometry/objects/zeilenleser.h"
 #include "platform/gui/farben.h"
 #include "platform/gui/schriften.h"
 #include "platform/kern/text_1252.h"
@@ -378,6 +379,7 @@ void leinwand::schrift_anwenden() {
   f.setUnderline(schrift_.unterstrichen);
   f.setStyleStrategy(QFont::NoAntialias);
   schrift_qt_ = f;
+  ++schrift_nummer_;
   metrik_.reset();
   schrift_geaendert_ = false;
   if (bild_) maler_.setFont(f);
@@ -982,6 +984,7 @@ bool leinwand::zellbild_bereit(int breite, int hoehe) {
   if (std::int64_t{breite} * hoehe > zellbild_hoechstens) return false;
   if (zellbild_.width() < breite || zellbild_.height() < hoehe) {
     if (zellmaler_.isActive()) zellmaler_.end();
+    zellmaler_stand_ = {};
     // Rounded up where that fits, so that growing labels do not make a new image each.
     const int b = (breite + 255) / 256 * 256, h = (hoehe + 63) / 64 * 64;
     zellbild_ = std::int64_t{b} * h > zellbild_hoechstens
@@ -989,7 +992,19 @@ bool leinwand::zellbild_bereit(int breite, int hoehe) {
                     : QImage(b, h, QImage::Format_ARGB32_Premultiplied);
   }
   if (zellbild_.isNull()) return false;
-  return zellmaler_.isActive() || zellmaler_beginnen(zellmaler_, zellbild_);
+  if (zellmaler_.isActive()) return true;
+  zellbild_dreckig_ = zellbild_.rect();  // a new image holds anything
+  return zellmaler_beginnen(zellmaler_, zellbild_);
+}
+
+void leinwand::zellbild_leeren() {
+  const QRect r = zellbild_dreckig_ & zellbild_.rect();
+  if (r.isEmpty()) return;
+  uchar* bits = zellbild_.bits();
+  const qsizetype zeilenlaenge = zellbild_.bytesPerLine();
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    std::memset(bits + y * zeilenlaenge + r.left() * 4, 0, static_cast<std::size_t>(r.width()) * 4);
+  zellbild_dreckig_ = QRect();
 }
 
 bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
@@ -1029,23 +1044,41 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
     eigenes = QImage(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied);
     bild = &eigenes;
     p = &eigener;
-    if (eigenes.isNull() || !zellmaler_beginnen(eigener, eigenes)) return false;
+    if (eigenes.isNull()) return false;
+    eigenes.fill(0);
+    if (!zellmaler_beginnen(eigener, eigenes)) return false;
   }
   // The glyph images are drawn on the kept image where missing; a cell set from them is
   // neither drawn nor read back, its runs are composed from theirs.
   setzen = setzen && bild == &zellbild_ && glyphen_legen(t, rand_x, rand_y + fm->ascent());
+  const QRect zellrechteck(0, 0, z.breite, z.hoehe);
   if (!setzen) {
-    const QRect zellrechteck(0, 0, z.breite, z.hoehe);
-    p->setClipRect(zellrechteck);
-    p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->fillRect(zellrechteck, Qt::transparent);
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (p == &zellmaler_) {
+      // Only what the labels before left is cleared, and the painter is given only what
+      // changed: for a small label that was more than drawing it.
+      zellbild_leeren();
+      if (zellmaler_stand_.klammer != zellrechteck) {
+        p->setClipRect(zellrechteck);
+        zellmaler_stand_.klammer = zellrechteck;
+      }
+      zellbild_dreckig_ = zellrechteck;
+    } else {
+      p->setClipRect(zellrechteck);
+    }
     if (pinsel_voll_) p->fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
-    p->setFont(*schrift_qt_);
-    p->setPen(QPen(farbe(schrift_.farbe)));
+    if (p != &zellmaler_ || zellmaler_stand_.schrift != schrift_nummer_) {
+      p->setFont(*schrift_qt_);
+      if (p == &zellmaler_) zellmaler_stand_.schrift = schrift_nummer_;
+    }
+    if (p != &zellmaler_ || zellmaler_stand_.stift != std::int64_t{schrift_.farbe}) {
+      p->setPen(QPen(farbe(schrift_.farbe)));
+      if (p == &zellmaler_) zellmaler_stand_.stift = schrift_.farbe;
+    }
     p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
   }
   if (p == &eigener) p->end();
+  // What the read-back finds set is what the next label clears.
+  int dreckig_von = z.breite, dreckig_bis = 0, dreckig_oben = z.hoehe, dreckig_unten = 0;
   int werte = 0;
   zelllaeufe_.clear();
   z.zeilen.reserve(static_cast<std::size_t>(z.hoehe) + 1);
@@ -1053,34 +1086,21 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   if (setzen && !glyphen_setzen(z, QRect(rand_x, rand_y, vorschub, zeilenhoehe))) return false;
   // The painter's cell is read back row by row (a set one has all its rows already).
   for (int r = setzen ? z.hoehe : 0; r < z.hoehe; ++r) {
-    const QRgb* q = reinterpret_cast<const QRgb*>(bild->constScanLine(r));
-    int c = 0;
-    while (c < z.breite) {
-      // Most of a cell is empty: its clear pixels are skipped four at a time.
-      while (c + 4 <= z.breite && (q[c] | q[c + 1] | q[c + 2] | q[c + 3]) == 0) c += 4;
-      if (c == z.breite) break;
-      // Without antialiasing a pixel is drawn or not; anything else stays with the painter.
-      const int alpha = qAlpha(q[c]);
-      if (alpha != 0 && alpha != 255) return false;
-      if (alpha == 0) {
-        ++c;
-        continue;
-      }
-      const std::uint32_t wert = q[c] | 0xFF000000u;
-      int w = 0;
-      while (w < werte && z.werte[static_cast<std::size_t>(w)] != wert) ++w;
-      if (w == werte) {
-        if (werte == 2) return false;
-        z.werte[static_cast<std::size_t>(werte++)] = wert;
-      }
-      const int von = c;
-      // An opaque pixel of the run's value is that value: one comparison a pixel.
-      while (c < z.breite && q[c] == wert) ++c;
-      zelllaeufe_.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(c) << 16 |
-                            static_cast<std::uint32_t>(w) << 31);
+    const std::size_t vorher = zelllaeufe_.size();
+    if (!zeile_lesen(reinterpret_cast<const std::uint32_t*>(bild->constScanLine(r)), z.breite,
+                     z.werte, werte, zelllaeufe_))
+      return false;
+    if (zelllaeufe_.size() > vorher) {
+      dreckig_von = std::min(dreckig_von, static_cast<int>(zelllaeufe_[vorher] & 0xFFFFu));
+      dreckig_bis = std::max(dreckig_bis, static_cast<int>((zelllaeufe_.back() >> 16) & 0x7FFFu));
+      dreckig_oben = std::min(dreckig_oben, r);
+      dreckig_unten = r + 1;
     }
     z.zeilen.push_back(static_cast<std::uint32_t>(zelllaeufe_.size()));
   }
+  if (bild == &zellbild_ && !setzen)
+    zellbild_dreckig_ =
+        QRect(dreckig_von, dreckig_oben, dreckig_bis - dreckig_von, dreckig_unten - dreckig_oben);
   // The cell keeps exactly its runs: one allocation of their size.
   z.laeufe.assign(zelllaeufe_.begin(), zelllaeufe_.end());
   return true;
@@ -1196,6 +1216,9 @@ bool leinwand::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, in
   lauf.setGlyphIndexes({glyph});
   lauf.setPositions({QPointF(achtel / 64.0, 0)});
   p.drawGlyphRun(QPointF(-links, -oben), lauf);
+  zellbild_dreckig_ |= feld;
+  zellmaler_stand_.klammer = feld;
+  zellmaler_stand_.stift = -1;
   ++glyphbilder_gemacht_;
   g.brauchbar = false;
   for (int r = 0; r < hoehe; ++r) {

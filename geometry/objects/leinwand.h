@@ -230,6 +230,7 @@ class leinwand {
   bool modus_geaendert_ = true;
   bool schrift_geaendert_ = true;
   std::optional<QFont> schrift_qt_;
+  std::uint64_t schrift_nummer_ = 0;  // counts the fonts `schrift_qt_` held
   std::optional<QFontMetrics> metrik_;
 
   // A text cell as the painter draws it in the current font and brush, kept as the runs
@@ -321,6 +322,16 @@ class leinwand {
   static constexpr std::int64_t zellbild_hoechstens = std::int64_t{1} << 20;
   QImage zellbild_;
   QPainter zellmaler_;
+  // What the kept painter holds (a label sets only what changed) and the part of the kept
+  // image that may hold pixels: the rest is clear, and a label clears only that part.
+  struct malerstand {
+    QRect klammer;
+    std::uint64_t schrift = 0;  // `schrift_nummer_` of its font, 0: none
+    std::int64_t stift = -1;    // its pen's colour, -1: another
+  };
+  malerstand zellmaler_stand_;
+  QRect zellbild_dreckig_;
+  void zellbild_leeren();
   std::vector<std::uint32_t> zelllaeufe_;
 
  public:
