@@ -17,6 +17,10 @@
 #include <limits>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/spanraster.h"
@@ -492,6 +496,33 @@ void leinwand::kasten(int x0, int y0, int x1, int y1, std::uint32_t wert) {
 // (x, y).
 void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z) {
   const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
+  // A cell within the bitmap's columns, the common case, needs no clipping of its runs.
+  // They are mostly a few pixels long (glyph strokes and the brush between them): each is
+  // filled with four-pixel stores, the last one ending at the run's end (overlapping the
+  // one before), so that no run of four pixels or more takes a loop per pixel.
+  if (x >= 0 && x + z.breite <= ziel.breite) {
+#if defined(__SSE2__)
+    for (int r = y0; r < y1; ++r) {
+      std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge + x;
+      const std::size_t zr = static_cast<std::size_t>(r - y);
+      const std::uint32_t* lauf = z.laeufe.data() + z.zeilen[zr];
+      const std::uint32_t* const ende = z.laeufe.data() + z.zeilen[zr + 1];
+      for (; lauf != ende; ++lauf) {
+        std::uint32_t* a = zeile + (*lauf & 0xFFFFu);
+        std::uint32_t* const e = zeile + ((*lauf >> 16) & 0x7FFFu);
+        const std::uint32_t wert = z.werte[*lauf >> 31];
+        if (e - a < 4) {
+          for (; a < e; ++a) *a = wert;
+          continue;
+        }
+        const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(e - 4), vier);
+        for (; e - a > 4; a += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(a), vier);
+      }
+    }
+    return;
+#endif
+  }
   for (int r = y0; r < y1; ++r) {
     std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
     const std::size_t zr = static_cast<std::size_t>(r - y);
