@@ -1002,6 +1002,9 @@ bool zellmaler_beginnen(QPainter& p, QImage& bild) {
   if (!p.begin(&bild)) return false;
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
+  // The images hold coverage only (Format_Alpha8): what the text covers, drawn in any
+  // opaque colour; the cell's colours are laid on its runs.
+  p.setPen(QPen(Qt::black));
   return true;
 }
 
@@ -1019,8 +1022,8 @@ bool leinwand::zellbild_bereit(int breite, int hoehe) {
     // Rounded up where that fits, so that growing labels do not make a new image each.
     const int b = (breite + 255) / 256 * 256, h = (hoehe + 63) / 64 * 64;
     zellbild_ = std::int64_t{b} * h > zellbild_hoechstens
-                    ? QImage(breite, hoehe, QImage::Format_ARGB32_Premultiplied)
-                    : QImage(b, h, QImage::Format_ARGB32_Premultiplied);
+                    ? QImage(breite, hoehe, QImage::Format_Alpha8)
+                    : QImage(b, h, QImage::Format_Alpha8);
   }
   if (zellbild_.isNull()) return false;
   if (zellmaler_.isActive()) return true;
@@ -1034,8 +1037,90 @@ void leinwand::zellbild_leeren() {
   uchar* bits = zellbild_.bits();
   const qsizetype zeilenlaenge = zellbild_.bytesPerLine();
   for (int y = r.top(); y <= r.bottom(); ++y)
-    std::memset(bits + y * zeilenlaenge + r.left() * 4, 0, static_cast<std::size_t>(r.width()) * 4);
+    std::memset(bits + y * zeilenlaenge + r.left(), 0, static_cast<std::size_t>(r.width()));
   zellbild_dreckig_ = QRect();
+}
+
+// The runs of a cell from the spans its text covers, after the row offsets' leading 0, as
+// the painter's cell in the font and brush colours would hold them: `spannen(r)` gives row
+// r's spans (sorted by their first column) in `glyphspannen_`; spans that overlap or touch
+// make one run in the font colour, and where the brush is solid its box `kasten` in the
+// brush colour fills the gaps. The values are numbered as they first occur row by row;
+// false where `spannen` fails or a value is neither clear nor opaque.
+template <class F>
+bool leinwand::zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& spannen) {
+  const std::uint32_t schriftwert = qPremultiply(farbe(schrift_.farbe).rgba());
+  const std::uint32_t pinselwert = pinsel_voll_ ? qPremultiply(farbe(pinsel_farbe_).rgba()) : 0;
+  // Only runs of one value may meet: the text's spans are merged already and the brush's
+  // lie between them, so runs join only where the brush has the font's colour.
+  const bool gleich = schriftwert == pinselwert;
+  int werte = 0;
+  std::uint32_t schriftnummer = 2, pinselnummer = 2;  // 2: not met yet
+  std::size_t zeilenanfang = 0;
+  // Columns [von, bis) of `wert` after the row's runs so far.
+  const auto legen = [&](int von, int bis, std::uint32_t wert, std::uint32_t& nummer) {
+    if (von >= bis || wert == 0) return true;
+    if (nummer == 2) {
+      if (qAlpha(wert) != 255) return false;
+      z.werte[static_cast<std::size_t>(werte)] = wert;
+      nummer = static_cast<std::uint32_t>(werte++);
+      if (gleich) schriftnummer = pinselnummer = nummer;
+    }
+    if (gleich && zelllaeufe_.size() > zeilenanfang &&
+        ((zelllaeufe_.back() >> 16) & 0x7FFFu) == static_cast<std::uint32_t>(von)) {
+      zelllaeufe_.back() = (zelllaeufe_.back() & 0x8000FFFFu) | static_cast<std::uint32_t>(bis) << 16;
+      return true;
+    }
+    zelllaeufe_.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(bis) << 16 |
+                          nummer << 31);
+    return true;
+  };
+  const int pinsel_von = kasten.left(), pinsel_bis = kasten.left() + kasten.width();
+  for (int r = 0; r < z.hoehe; ++r) {
+    zeilenanfang = zelllaeufe_.size();
+    glyphspannen_.clear();
+    if (!spannen(r)) return false;
+    const bool pinsel = pinselwert != 0 && r >= kasten.top() && r <= kasten.bottom();
+    int frei = 0;  // the first column after the text's spans so far
+    for (std::size_t k = 0; k < glyphspannen_.size();) {
+      const int von = glyphspannen_[k].first;
+      int bis = glyphspannen_[k].second;
+      for (++k; k < glyphspannen_.size() && glyphspannen_[k].first <= bis; ++k)
+        bis = std::max(bis, glyphspannen_[k].second);
+      if (pinsel && !legen(std::max(frei, pinsel_von), std::min(von, pinsel_bis), pinselwert,
+                           pinselnummer))
+        return false;
+      if (!legen(von, bis, schriftwert, schriftnummer)) return false;
+      frei = bis;
+    }
+    if (pinsel && !legen(std::max(frei, pinsel_von), pinsel_bis, pinselwert, pinselnummer))
+      return false;
+    z.zeilen.push_back(static_cast<std::uint32_t>(zelllaeufe_.size()));
+  }
+  return true;
+}
+
+// The runs of the cell set from the glyphs laid by `glyphen_legen`: in each row the union
+// of the glyphs' runs, clipped to the cell.
+bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
+  for (glyphlage& lage : glyphlagen_) lage.naechster = 0;
+  return zeilen_zusammensetzen(z, kasten, [&](int r) {
+    // The glyphs' runs are in row order: each glyph's next one is where its row starts.
+    for (glyphlage& lage : glyphlagen_) {
+      const auto& laeufe = lage.bild->laeufe;
+      std::size_t& i = lage.naechster;
+      while (i < laeufe.size() && lage.y + laeufe[i][0] < r) ++i;
+      for (; i < laeufe.size() && lage.y + laeufe[i][0] == r; ++i) {
+        const int a = std::max(0, lage.x + laeufe[i][1]), e = std::min(z.breite, lage.x + laeufe[i][2]);
+        if (a < e) glyphspannen_.push_back({a, e});
+      }
+    }
+    // Glyphs follow from left to right, mostly without overlapping: nearly sorted already.
+    for (std::size_t k = 1; k < glyphspannen_.size(); ++k)
+      for (std::size_t m = k; m > 0 && glyphspannen_[m] < glyphspannen_[m - 1]; --m)
+        std::swap(glyphspannen_[m], glyphspannen_[m - 1]);
+    return true;
+  });
 }
 
 bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
@@ -1072,7 +1157,7 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   QImage* bild = &zellbild_;
   QPainter* p = &zellmaler_;
   if (!zellbild_bereit(z.breite, z.hoehe)) {
-    eigenes = QImage(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied);
+    eigenes = QImage(z.breite, z.hoehe, QImage::Format_Alpha8);
     bild = &eigenes;
     p = &eigener;
     if (eigenes.isNull()) return false;
@@ -1096,39 +1181,32 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
     } else {
       p->setClipRect(zellrechteck);
     }
-    if (pinsel_voll_) p->fillRect(QRect(rand_x, rand_y, vorschub, zeilenhoehe), farbe(pinsel_farbe_));
     if (p != &zellmaler_ || zellmaler_stand_.schrift != schrift_nummer_) {
       p->setFont(*schrift_qt_);
       if (p == &zellmaler_) zellmaler_stand_.schrift = schrift_nummer_;
     }
-    if (p != &zellmaler_ || zellmaler_stand_.stift != std::int64_t{schrift_.farbe}) {
-      p->setPen(QPen(farbe(schrift_.farbe)));
-      if (p == &zellmaler_) zellmaler_stand_.stift = schrift_.farbe;
-    }
     p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
   }
   if (p == &eigener) p->end();
-  // What the read-back finds set is what the next label clears.
+  // What the read-back finds covered is what the next label clears.
   int dreckig_von = z.breite, dreckig_bis = 0, dreckig_oben = z.hoehe, dreckig_unten = 0;
-  int werte = 0;
+  const QRect kasten(rand_x, rand_y, vorschub, zeilenhoehe);
   zelllaeufe_.clear();
   z.zeilen.reserve(static_cast<std::size_t>(z.hoehe) + 1);
   z.zeilen.push_back(0);
-  if (setzen && !glyphen_setzen(z, QRect(rand_x, rand_y, vorschub, zeilenhoehe))) return false;
-  // The painter's cell is read back row by row (a set one has all its rows already).
-  for (int r = setzen ? z.hoehe : 0; r < z.hoehe; ++r) {
-    const std::size_t vorher = zelllaeufe_.size();
-    if (!zeile_lesen(reinterpret_cast<const std::uint32_t*>(bild->constScanLine(r)), z.breite,
-                     z.werte, werte, zelllaeufe_))
-      return false;
-    if (zelllaeufe_.size() > vorher) {
-      dreckig_von = std::min(dreckig_von, static_cast<int>(zelllaeufe_[vorher] & 0xFFFFu));
-      dreckig_bis = std::max(dreckig_bis, static_cast<int>((zelllaeufe_.back() >> 16) & 0x7FFFu));
-      dreckig_oben = std::min(dreckig_oben, r);
-      dreckig_unten = r + 1;
-    }
-    z.zeilen.push_back(static_cast<std::uint32_t>(zelllaeufe_.size()));
-  }
+  const bool gelegt =
+      setzen ? glyphen_setzen(z, kasten)
+             : zeilen_zusammensetzen(z, kasten, [&](int r) {
+                 if (!spannen_lesen(bild->constScanLine(r), z.breite, glyphspannen_)) return false;
+                 if (!glyphspannen_.empty()) {
+                   dreckig_von = std::min(dreckig_von, glyphspannen_.front().first);
+                   dreckig_bis = std::max(dreckig_bis, glyphspannen_.back().second);
+                   dreckig_oben = std::min(dreckig_oben, r);
+                   dreckig_unten = r + 1;
+                 }
+                 return true;
+               });
+  if (!gelegt) return false;
   if (bild == &zellbild_ && !setzen)
     zellbild_dreckig_ =
         QRect(dreckig_von, dreckig_oben, dreckig_bis - dreckig_von, dreckig_unten - dreckig_oben);
@@ -1249,96 +1327,23 @@ bool leinwand::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, in
   p.drawGlyphRun(QPointF(-links, -oben), lauf);
   zellbild_dreckig_ |= feld;
   zellmaler_stand_.klammer = feld;
-  zellmaler_stand_.stift = -1;
   ++glyphbilder_gemacht_;
   g.brauchbar = false;
   for (int r = 0; r < hoehe; ++r) {
-    const QRgb* q = reinterpret_cast<const QRgb*>(zellbild_.constScanLine(r));
+    const std::uint8_t* q = zellbild_.constScanLine(r);
     for (int c = 0; c < breite;) {
       if (q[c] == 0) {
         ++c;
         continue;
       }
-      if (qAlpha(q[c]) != 255 || r == 0 || r == hoehe - 1) return true;
+      if (q[c] != 255 || r == 0 || r == hoehe - 1) return true;
       const int von = c;
-      while (c < breite && qAlpha(q[c]) == 255) ++c;
+      while (c < breite && q[c] == 255) ++c;
       if (von == 0 || c == breite || (c < breite && q[c] != 0)) return true;
       g.laeufe.push_back({r + oben, von + links, c + links});
     }
   }
   g.brauchbar = true;
-  return true;
-}
-
-// The runs of the cell set from the glyphs laid by `glyphen_legen`, after the row
-// offsets' leading 0, as the painter's cell read back would give them: in each row the
-// union of the glyphs' runs in the font colour, clipped to the cell, and where the brush
-// is solid its box `kasten` in the brush colour filling the gaps. The values are numbered
-// as they first occur row by row; false where a value is neither clear nor opaque.
-bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
-  const std::uint32_t schriftwert = qPremultiply(farbe(schrift_.farbe).rgba());
-  const std::uint32_t pinselwert = pinsel_voll_ ? qPremultiply(farbe(pinsel_farbe_).rgba()) : 0;
-  // Only runs of one value may meet: those of the glyphs are merged already and the brush's
-  // lie between them, so runs join only where the brush has the font's colour.
-  const bool gleich = schriftwert == pinselwert;
-  int werte = 0;
-  std::uint32_t schriftnummer = 2, pinselnummer = 2;  // 2: not met yet
-  std::size_t zeilenanfang = 0;
-  // Columns [von, bis) of `wert` after the row's runs so far.
-  const auto legen = [&](int von, int bis, std::uint32_t wert, std::uint32_t& nummer) {
-    if (von >= bis || wert == 0) return true;
-    if (nummer == 2) {
-      if (qAlpha(wert) != 255) return false;
-      z.werte[static_cast<std::size_t>(werte)] = wert;
-      nummer = static_cast<std::uint32_t>(werte++);
-      if (gleich) schriftnummer = pinselnummer = nummer;
-    }
-    if (gleich && zelllaeufe_.size() > zeilenanfang &&
-        ((zelllaeufe_.back() >> 16) & 0x7FFFu) == static_cast<std::uint32_t>(von)) {
-      zelllaeufe_.back() = (zelllaeufe_.back() & 0x8000FFFFu) | static_cast<std::uint32_t>(bis) << 16;
-      return true;
-    }
-    zelllaeufe_.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(bis) << 16 |
-                          nummer << 31);
-    return true;
-  };
-  for (glyphlage& lage : glyphlagen_) lage.naechster = 0;
-  const int pinsel_von = kasten.left(), pinsel_bis = kasten.left() + kasten.width();
-  for (int r = 0; r < z.hoehe; ++r) {
-    zeilenanfang = zelllaeufe_.size();
-    // The glyphs' runs are in row order: each glyph's next one is where its row starts.
-    glyphspannen_.clear();
-    for (glyphlage& lage : glyphlagen_) {
-      const auto& laeufe = lage.bild->laeufe;
-      std::size_t& i = lage.naechster;
-      while (i < laeufe.size() && lage.y + laeufe[i][0] < r) ++i;
-      for (; i < laeufe.size() && lage.y + laeufe[i][0] == r; ++i) {
-        const int a = std::max(0, lage.x + laeufe[i][1]), e = std::min(z.breite, lage.x + laeufe[i][2]);
-        if (a < e) glyphspannen_.push_back({a, e});
-      }
-    }
-    // Glyphs follow from left to right, mostly without overlapping: nearly sorted already.
-    for (std::size_t k = 1; k < glyphspannen_.size(); ++k)
-      for (std::size_t m = k; m > 0 && glyphspannen_[m] < glyphspannen_[m - 1]; --m)
-        std::swap(glyphspannen_[m], glyphspannen_[m - 1]);
-    const bool pinsel = pinselwert != 0 && r >= kasten.top() && r <= kasten.bottom();
-    int frei = 0;  // the first column after the glyphs so far
-    for (std::size_t k = 0; k < glyphspannen_.size();) {
-      const int von = glyphspannen_[k].first;
-      int bis = glyphspannen_[k].second;
-      // Glyphs that overlap or touch make one span.
-      for (++k; k < glyphspannen_.size() && glyphspannen_[k].first <= bis; ++k)
-        bis = std::max(bis, glyphspannen_[k].second);
-      if (pinsel && !legen(std::max(frei, pinsel_von), std::min(von, pinsel_bis), pinselwert,
-                           pinselnummer))
-        return false;
-      if (!legen(von, bis, schriftwert, schriftnummer)) return false;
-      frei = bis;
-    }
-    if (pinsel && !legen(std::max(frei, pinsel_von), pinsel_bis, pinselwert, pinselnummer))
-      return false;
-    z.zeilen.push_back(static_cast<std::uint32_t>(zelllaeufe_.size()));
-  }
   return true;
 }
 

@@ -277,6 +277,8 @@ class leinwand {
   };
   bool glyphen_legen(const QString& text, int x, int grundlinie);
   bool glyphen_setzen(textzelle& z, const QRect& kasten);
+  template <class F>
+  bool zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& spannen);
   bool glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, int achtel, glyphbild& g);
   bool schrift_setzbar();
   std::string schriftteil() const;
@@ -284,7 +286,7 @@ class leinwand {
   std::size_t glyphvorrat_bytes_ = 0;
   std::unordered_map<std::string, bool> schrift_geprueft_;
   std::vector<glyphlage> glyphlagen_;
-  std::vector<std::pair<int, int>> glyphspannen_;  // one row's glyph runs, kept for its memory
+  std::vector<std::pair<int, int>> glyphspannen_;  // one row's covered spans, kept for its memory
   std::string glyphschluessel_;
   std::uint64_t glyphbilder_gemacht_ = 0;
   std::uint64_t zellen_gesetzt_ = 0;
@@ -315,9 +317,10 @@ class leinwand {
   std::uint64_t ziehung_ = 1;
   std::size_t vorrat_grenze_ = std::size_t{32} << 20;
   std::uint64_t zellen_gemacht_ = 0;
-  // The image a label is drawn on before its runs are taken, its painter and the runs of
-  // the cell being made: kept from label to label, as a fresh image and painter for each
-  // cost more than most labels themselves. The image only grows, up to
+  // The image a label's text is drawn on before its runs are taken (coverage only, a byte a
+  // pixel: the font's and the brush's colours are laid on the covered spans and the box),
+  // its painter and the runs of the cell being made: kept from label to label, as a fresh
+  // image and painter for each cost more than most labels themselves. The image only grows, up to
   // `zellbild_hoechstens` pixels; a larger label is drawn on an image of its own.
   static constexpr std::int64_t zellbild_hoechstens = std::int64_t{1} << 20;
   QImage zellbild_;
@@ -327,7 +330,6 @@ class leinwand {
   struct malerstand {
     QRect klammer;
     std::uint64_t schrift = 0;  // `schrift_nummer_` of its font, 0: none
-    std::int64_t stift = -1;    // its pen's colour, -1: another
   };
   malerstand zellmaler_stand_;
   QRect zellbild_dreckig_;
