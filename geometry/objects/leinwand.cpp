@@ -561,28 +561,43 @@ void leinwand::sammeln_beginnen(bandverteiler verteiler) {
   ++ziehung_;
 }
 
-void leinwand::sammeln_beenden() {
-  gesammelte_zeichnen();
+bool leinwand::sammeln_beenden(bandende nachher, void* daten) {
+  const bool reichen = nachher && bild_ && verteiler_;
+  gesammelte_zeichnen(reichen ? nachher : nullptr, daten);
   verteiler_ = nullptr;
+  return reichen;
 }
 
-// Bands of 128 rows: some thirty on a full-screen bitmap, enough to keep the threads busy
-// to the end.
-void leinwand::gesammelte_zeichnen() {
-  if (auftraege_.empty()) return;
+bool leinwand::flaeche_sammeln(int x0, int y0, int x1, int y1, std::uint32_t wert) {
+  if (!bild_ || !verteiler_ || zeilen_bis_ >= 0 || bild_->format() != QImage::Format_RGB32)
+    return false;
+  kasten(x0, y0, x1, y1, wert);
+  return true;
+}
+
+void leinwand::bandhoehe_setzen(int zeilen) {
+  gesammelte_zeichnen();
+  bandhoehe_ = (std::clamp(zeilen, 1, 1 << 20) + 3) / 4 * 4;
+}
+
+// Bands of `bandhoehe_` rows: a hundred and more on a full-screen bitmap, enough to keep
+// the threads busy to the end, each small enough that its rows stay in the cache from the
+// erase through the shapes to the reduction.
+void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
+  if (auftraege_.empty() && !nachher) return;
   ++ziehung_;  // no cell used so far waits any more
   if (!bild_ || !verteiler_) {
     auftraege_.clear();
     return;
   }
-  constexpr int band = 128;
+  const int band = bandhoehe_;
   const spanziel ganz = ziel_von(*bild_);
   // A few small shapes (a point's symbol before its label) cost less than waking the
   // threads: they are drawn here, whole, with the same result.
   double zeilen = 0;
   for (const spanauftrag& s : auftraege_) zeilen += std::min(s.unten, static_cast<double>(ganz.hoehe)) -
                                                     std::max(s.oben, 0.0);
-  if (zeilen < 4 * band) {
+  if (!nachher && zeilen < 512) {
     for (const spanauftrag& s : auftraege_) auftrag_ausfuehren(ganz, s);
     auftraege_.clear();
     return;
@@ -614,18 +629,22 @@ void leinwand::gesammelte_zeichnen() {
   struct auftrag {
     const spanziel* bitmap;
     const leinwand* l;
-  } arbeit{&ganz, this};
+    int band;
+    bandende nachher;
+    void* daten;
+  } arbeit{&ganz, this, band, nachher, daten};
   verteiler_(
       baender,
       [](void* daten, int b) {
         const auftrag& a = *static_cast<auftrag*>(daten);
         spanziel ziel = *a.bitmap;
-        ziel.erste_zeile = b * band;
-        ziel.hoehe = std::min(ziel.erste_zeile + band, a.bitmap->hoehe);
+        ziel.erste_zeile = b * a.band;
+        ziel.hoehe = std::min(ziel.erste_zeile + a.band, a.bitmap->hoehe);
         const std::size_t von = a.l->band_anfang_[static_cast<std::size_t>(b)];
         const std::size_t bis = a.l->band_anfang_[static_cast<std::size_t>(b) + 1];
         for (std::size_t k = von; k < bis; ++k)
           auftrag_ausfuehren(ziel, a.l->auftraege_[a.l->band_auftraege_[k]]);
+        if (a.nachher) a.nachher(a.daten, ziel.erste_zeile, ziel.hoehe);
       },
       &arbeit);
   auftraege_.clear();
@@ -770,25 +789,28 @@ void leinwand::rechteck(int x1, int y1, int x2, int y2) {
       }))
     return;
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
-  if (eigenes_raster() && !gemustert(stift_stil_) && x1 != x2 && y1 != y2) {
-    // The brush fills the pixels whose centres lie inside; where the painter's fill rule
-    // differs, at the edges, the pen covers both. The outline with round joins is the
-    // union of the sides' capsules.
-    const double l = std::min(x1, x2), r = std::max(x1, x2);
-    const double o = std::min(y1, y2), u = std::max(y1, y2);
-    // The fill: in each row o .. u-1, the pixels whose centres lie within half a pixel
-    // of the row's centre line from l to r, columns l-1 .. r.
-    if (pinsel_voll_)
-      kasten(static_cast<int>(l) - 1, static_cast<int>(o), static_cast<int>(r) + 1,
-             static_cast<int>(u), pixelwert(pinsel_farbe_));
-    const std::array<QPointF, 5> ecken = {QPointF(l, o), QPointF(r, o), QPointF(r, u),
-                                          QPointF(l, u), QPointF(l, o)};
-    kapseln_entlang(ecken, 0);
-    return;
-  }
+  if (rechteck_eigen(x1, y1, x2, y2, pinsel_voll_)) return;
   stift_anwenden();
   pinsel_anwenden();
   maler_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+bool leinwand::rechteck_eigen(int x1, int y1, int x2, int y2, bool fuellen) {
+  if (!eigenes_raster() || gemustert(stift_stil_) || x1 == x2 || y1 == y2) return false;
+  // The brush fills the pixels whose centres lie inside; where the painter's fill rule
+  // differs, at the edges, the pen covers both. The outline with round joins is the
+  // union of the sides' capsules.
+  const double l = std::min(x1, x2), r = std::max(x1, x2);
+  const double o = std::min(y1, y2), u = std::max(y1, y2);
+  // The fill: in each row o .. u-1, the pixels whose centres lie within half a pixel
+  // of the row's centre line from l to r, columns l-1 .. r.
+  if (fuellen)
+    kasten(static_cast<int>(l) - 1, static_cast<int>(o), static_cast<int>(r) + 1,
+           static_cast<int>(u), pixelwert(pinsel_farbe_));
+  const std::array<QPointF, 5> ecken = {QPointF(l, o), QPointF(r, o), QPointF(r, u),
+                                        QPointF(l, u), QPointF(l, o)};
+  kapseln_entlang(ecken, 0);
+  return true;
 }
 
 void leinwand::rechteck_umriss(int x1, int y1, int x2, int y2) {
@@ -798,6 +820,9 @@ void leinwand::rechteck_umriss(int x1, int y1, int x2, int y2) {
       }))
     return;
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
+  // The own rasteriser's outline keeps a collection going: the sheet's erase and what
+  // follows it are drawn in one pass over each band.
+  if (rechteck_eigen(x1, y1, x2, y2, false)) return;
   stift_anwenden();
   maler_.setBrush(Qt::NoBrush);
   pinsel_geaendert_ = true;  // the brush is set again before its next use
@@ -984,6 +1009,12 @@ void leinwand::pixel_setzen(int x, int y, farbwert f) {
   if (!bild_ || x < 0 || y < 0 || x >= bild_->width() || y >= bild_->height()) return;
   if (!eintragen(9, y, y + 1.0, [&](fingerabdruck& a) { a.zahl(x), a.zahl(y), a.zahl(f); }))
     return;
+  if (verteiler_ && bild_->format() == QImage::Format_RGB32) {
+    // Collected like a shape: the pixel keeps its place in the order without drawing
+    // what waits before it.
+    kasten(x, y, x + 1, y + 1, farbe(f).rgb());
+    return;
+  }
   gesammelte_zeichnen();
   bild_->setPixel(x, y, farbe(f).rgb());
 }

@@ -188,14 +188,34 @@ class leinwand {
   // bitmap) first draws what is collected, so the order of all drawings stays. Whoever
   // reads the bitmap's pixels between the calls sees the collected shapes missing.
   void sammeln_beginnen(bandverteiler verteiler);
-  void sammeln_beenden();
+  // With `nachher`, the last drawing of what is collected hands every band's rows
+  // von .. bis-1 to `nachher(daten, von, bis)` on the band's thread, right after the band's
+  // shapes, and every row of the bitmap once, also in bands that got no shape (the redraw
+  // reduces them to the screen while they are still in the cache). Band edges lie on
+  // multiples of 4 rows. True when it did so; false without a bitmap or a collection (the
+  // caller then reads the rows itself).
+  using bandende = void (*)(void* daten, int von, int bis);
+  bool sammeln_beenden(bandende nachher = nullptr, void* daten = nullptr);
+  // While shapes are collected on the whole bitmap: fills columns x0 .. x1-1 of rows
+  // y0 .. y1-1 with `wert`, in the order of the collected shapes, as a job of each band
+  // (the sheet's background is laid just before the band's shapes, into rows the cache
+  // then holds for them). False, drawing nothing, when nothing is collected: the caller
+  // fills itself.
+  bool flaeche_sammeln(int x0, int y0, int x1, int y1, std::uint32_t wert);
+  // Rows per band of the collected drawing, rounded up to a multiple of 4 (tests and
+  // benches compare heights; the picture does not depend on it).
+  void bandhoehe_setzen(int zeilen);
+  int bandhoehe() const { return bandhoehe_; }
 
  private:
   bool eigenes_raster() const;
   void kapsel(double x1, double y1, double x2, double y2, double radius, std::uint32_t wert);
   void ring(double mx, double my, double radius, double halbe_breite, std::uint32_t wert);
   void kasten(int x0, int y0, int x1, int y1, std::uint32_t wert);
-  void gesammelte_zeichnen();
+  // The rectangle by the own rasteriser (its outline, and with `fuellen` the brush's
+  // area); false, drawing nothing, where it is the painter's.
+  bool rechteck_eigen(int x1, int y1, int x2, int y2, bool fuellen);
+  void gesammelte_zeichnen(bandende nachher = nullptr, void* daten = nullptr);
   bool text_aus_vorrat(int x, int y, std::string_view text);
   void kapseln_entlang(std::span<const QPointF> punkte, double versatz);
   void ellipsenrand(double mx, double my, double a, double b);
@@ -364,6 +384,9 @@ class leinwand {
   static void auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s);
   void sammeln(const spanauftrag& s);
   bandverteiler verteiler_ = nullptr;
+  // 32 rows of a full-screen bitmap are about a megabyte: a band's erase, shapes and
+  // reduction stay within a core's share of the cache.
+  int bandhoehe_ = 32;
   // At most this many shapes wait: a scene of many is drawn in parts of this size, each in
   // bands and in order (the same pixels), and the collection's memory is reused.
   static constexpr std::size_t auftraege_hoechstens = std::size_t{1} << 14;

@@ -289,7 +289,10 @@ void koordinaten_zeichnen(int, bool praesentieren) {
     const std::uint64_t kennung = std::uint64_t{hintergrund} |
                                   std::uint64_t{static_cast<std::uint32_t>(a.zeichen_bitmap_breite)}
                                       << 32;
-    if (l.flaeche_eintragen(kennung, 0, a.zeichen_bitmap_hoehe))
+    // In a whole redraw it is the first job of each band of the collected shapes (the
+    // rows are then in the cache for the shapes that follow); otherwise a pass of its own.
+    if (l.flaeche_eintragen(kennung, 0, a.zeichen_bitmap_hoehe) &&
+        !l.flaeche_sammeln(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe, hintergrund))
       bitmap_fuellen(*bild, a.zeichen_bitmap_breite, std::min(a.zeichen_bitmap_hoehe, l.zeilen_ende()),
                      hintergrund, verkleinern_faeden(a.zeichen_bitmap_hoehe / 4), l.erste_zeile());
     l.rechteck_umriss(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe);

@@ -322,14 +322,57 @@ void alle_neu_berechnen() {
   for (int durchgang = 0; durchgang < 3; ++durchgang) sweep();
 }
 
-void alle_zeichnen() {
-  // The shapes of the canvas's own rasteriser are drawn in bands on the pool's threads;
-  // what the painter draws stays on this thread, in its place in the order.
+namespace {
+
+// The shapes of the canvas's own rasteriser are drawn in bands on the pool's threads;
+// what the painter draws stays on this thread, in its place in the order.
+void sammeln_beginnen() {
   zeichen_leinwand().sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
     zeichen_pool().verteilen(baender, verkleinern_faeden(zeichenflaeche().zeichen_bitmap.height()),
                              [&](int band) { arbeit(daten, band); });
   });
+}
+
+void objekte_zeichnen() {
   for (const objektart_beschreibung* b : folge()) b->zeichnen();
+}
+
+// The rows of the reduction, taken on the calling thread, for the bands of the drawing to
+// reduce their own rows while those are still in the cache.
+struct verkleinerung {
+  const uchar* quelle = nullptr;
+  qsizetype quelle_zeile = 0;
+  uchar* ziel = nullptr;
+  qsizetype ziel_zeile = 0;
+  int breite = 0;
+  int hoehe = 0;  // rows of the screen bitmap
+};
+
+bool verkleinerung_vorbereiten(const QImage& quelle, QImage& ziel, verkleinerung& v) {
+  if (quelle.isNull() || ziel.isNull() || quelle.depth() != 32 || ziel.depth() != 32) return false;
+  v.breite = std::min(ziel.width(), quelle.width() / 4);
+  v.hoehe = std::min(ziel.height(), quelle.height() / 4);
+  if (v.breite <= 0 || v.hoehe <= 0) return false;
+  v.ziel = ziel.bits();  // detaches here; the bands only write
+  v.quelle = quelle.constBits();
+  v.ziel_zeile = ziel.bytesPerLine();
+  v.quelle_zeile = quelle.bytesPerLine();
+  return true;
+}
+
+// Screen rows von/4 .. bis/4-1 from drawing rows von .. bis-1 (a band's edges lie on
+// multiples of 4).
+void band_verkleinern(void* daten, int von, int bis) {
+  const verkleinerung& v = *static_cast<const verkleinerung*>(daten);
+  zeilen_verkleinern(v.quelle, v.quelle_zeile, v.ziel, v.ziel_zeile, v.breite,
+                     von / ueberabtastung, std::min(bis / ueberabtastung, v.hoehe));
+}
+
+}  // namespace
+
+void alle_zeichnen() {
+  sammeln_beginnen();
+  objekte_zeichnen();
   zeichen_leinwand().sammeln_beenden();
 }
 
@@ -348,18 +391,27 @@ void ganz_zeichnen() {
   leinwand& l = zeichen_leinwand();
   t.neu.clear();
   l.protokoll_beginnen(&t.neu, leinwand::protokollart::mitschreiben);
+  // The erase is collected too, at the head of the shapes: each band lays its background,
+  // draws its shapes and, where the painter draws nothing after the last of them, is
+  // reduced to the screen, while its rows are in the cache. Otherwise the reduction
+  // follows as a pass of its own.
+  sammeln_beginnen();
   bitmap_loeschen(0);
-  alle_zeichnen();
+  objekte_zeichnen();
+  verkleinerung v;
+  const bool verkleinert =
+      l.bitmap() == &z.zeichen_bitmap && verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v) &&
+      l.sammeln_beenden(band_verkleinern, &v);
+  if (!verkleinert) l.sammeln_beenden();
   l.protokoll_beenden();
   std::swap(t.bild, t.neu);
   t.gueltig = !z.zeichen_bitmap.isNull() && l.bitmap() == &z.zeichen_bitmap;
   t.fremde = l.fremde_zeichnungen();
   ++t.zaehler.ganz;
-  bild_verkleinern();
-}
-
-void objekte_zeichnen() {
-  for (const objektart_beschreibung* b : folge()) b->zeichnen();
+  if (verkleinert)
+    bild_ausgeben();
+  else
+    bild_verkleinern();
 }
 
 // The redraw of a drag step: the calls of the redraw are first only entered, their journal
@@ -508,23 +560,18 @@ void verkleinern(const QImage& quelle, QImage& ziel, unsigned faeden) {
 }
 
 void verkleinern_zeilen(const QImage& quelle, QImage& ziel, int erste, int ende, unsigned faeden) {
-  if (quelle.isNull() || ziel.isNull() || quelle.depth() != 32 || ziel.depth() != 32) return;
-  const int breite = std::min(ziel.width(), quelle.width() / 4);
-  const int hoehe = std::min({ziel.height(), quelle.height() / 4, ende}) - std::max(erste, 0);
+  verkleinerung v;
+  if (!verkleinerung_vorbereiten(quelle, ziel, v)) return;
   erste = std::max(erste, 0);
-  if (breite <= 0 || hoehe <= 0) return;
-
-  // Detach and take the row pointers here, on the calling thread; the bands only write.
-  uchar* z = ziel.bits();
-  const uchar* q = quelle.constBits();
-  const qsizetype zl = ziel.bytesPerLine(), ql = quelle.bytesPerLine();
-
+  ende = std::min(ende, v.hoehe);
+  if (ende <= erste) return;
   // Bands of 16 rows, handed out one at a time: a helper that starts late or is put to
   // sleep by a busy machine holds up one band at most, not a fixed share of the picture.
   constexpr int band = 16;
-  zeichen_pool().verteilen((hoehe + band - 1) / band, faeden, [&](int b) {
+  zeichen_pool().verteilen((ende - erste + band - 1) / band, faeden, [&](int b) {
     const int von = erste + b * band;
-    zeilen_verkleinern(q, ql, z, zl, breite, von, std::min(von + band, erste + hoehe));
+    zeilen_verkleinern(v.quelle, v.quelle_zeile, v.ziel, v.ziel_zeile, v.breite, von,
+                       std::min(von + band, ende));
   });
 }
 
