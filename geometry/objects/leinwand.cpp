@@ -546,6 +546,10 @@ void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
       kasten_fuellen(ziel, static_cast<int>(s.a), static_cast<int>(s.b), static_cast<int>(s.c),
                      static_cast<int>(s.d), s.wert);
       break;
+    case auftragsart::flaeche:
+      flaeche_fuellen(ziel, static_cast<int>(s.a), static_cast<int>(s.b), static_cast<int>(s.c),
+                      static_cast<int>(s.d), s.wert);
+      break;
   }
 }
 
@@ -571,7 +575,9 @@ bool leinwand::sammeln_beenden(bandende nachher, void* daten) {
 bool leinwand::flaeche_sammeln(int x0, int y0, int x1, int y1, std::uint32_t wert) {
   if (!bild_ || !verteiler_ || zeilen_bis_ >= 0 || bild_->format() != QImage::Format_RGB32)
     return false;
-  kasten(x0, y0, x1, y1, wert);
+  sammeln({auftragsart::flaeche, static_cast<double>(x0), static_cast<double>(y0),
+           static_cast<double>(x1), static_cast<double>(y1), 0, wert, static_cast<double>(y0),
+           static_cast<double>(y1)});
   return true;
 }
 
@@ -580,9 +586,6 @@ void leinwand::bandhoehe_setzen(int zeilen) {
   bandhoehe_ = (std::clamp(zeilen, 1, 1 << 20) + 3) / 4 * 4;
 }
 
-// Bands of `bandhoehe_` rows: a hundred and more on a full-screen bitmap, enough to keep
-// the threads busy to the end, each small enough that its rows stay in the cache from the
-// erase through the shapes to the reduction.
 void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
   if (auftraege_.empty() && !nachher) return;
   ++ziehung_;  // no cell used so far waits any more

@@ -197,10 +197,10 @@ class leinwand {
   using bandende = void (*)(void* daten, int von, int bis);
   bool sammeln_beenden(bandende nachher = nullptr, void* daten = nullptr);
   // While shapes are collected on the whole bitmap: fills columns x0 .. x1-1 of rows
-  // y0 .. y1-1 with `wert`, in the order of the collected shapes, as a job of each band
-  // (the sheet's background is laid just before the band's shapes, into rows the cache
-  // then holds for them). False, drawing nothing, when nothing is collected: the caller
-  // fills itself.
+  // y0 .. y1-1 with `wert` (streaming stores, spanraster.h), in the order of the collected
+  // shapes, as a job of each band: the sheet's background is laid by the band that draws
+  // on it, with no pass of its own. False, drawing nothing, when nothing is collected: the
+  // caller fills itself.
   bool flaeche_sammeln(int x0, int y0, int x1, int y1, std::uint32_t wert);
   // Rows per band of the collected drawing, rounded up to a multiple of 4 (tests and
   // benches compare heights; the picture does not depend on it).
@@ -372,11 +372,11 @@ class leinwand {
 
  private:
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.
-  enum class auftragsart : std::uint8_t { kapsel, ring, text, kasten };
+  enum class auftragsart : std::uint8_t { kapsel, ring, text, kasten, flaeche };
   struct spanauftrag {
     auftragsart art = auftragsart::kapsel;
     double a = 0, b = 0, c = 0, d = 0, e = 0;  // kapsel: x1 y1 x2 y2 radius; ring: mx my r h;
-                                               // text: x y; kasten: x0 y0 x1 y1
+                                               // text: x y; kasten, flaeche: x0 y0 x1 y1
     std::uint32_t wert = 0;
     double oben = 0, unten = 0;
     const textzelle* zelle = nullptr;
@@ -384,9 +384,10 @@ class leinwand {
   static void auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s);
   void sammeln(const spanauftrag& s);
   bandverteiler verteiler_ = nullptr;
-  // 32 rows of a full-screen bitmap are about a megabyte: a band's erase, shapes and
-  // reduction stay within a core's share of the cache.
-  int bandhoehe_ = 32;
+  // Bands of 128 rows, some thirty on a full-screen bitmap: enough to keep the threads busy
+  // to the end, and few enough that a line across the drawing, which every band it crosses
+  // visits, costs little more than drawn in one go (smaller bands were slower, measured).
+  int bandhoehe_ = 128;
   // At most this many shapes wait: a scene of many is drawn in parts of this size, each in
   // bands and in order (the same pixels), and the collection's memory is reused.
   static constexpr std::size_t auftraege_hoechstens = std::size_t{1} << 14;

@@ -23,6 +23,7 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/objektarten.h"
+#include "geometry/objects/spanraster.h"
 #include "platform/gui/bildschirm.h"
 
 namespace zirko {
@@ -103,22 +104,6 @@ void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const s
     z2 += 4;
     z3 += 4;
   }
-#endif
-}
-
-// `anzahl` pixels from `ziel` on set to `pixel`. The bulk goes with streaming stores: the
-// bitmap is far larger than any cache, and plain stores would first read every line they
-// write.
-void pixel_fuellen(std::uint32_t* ziel, std::size_t anzahl, std::uint32_t pixel) {
-#if defined(__SSE2__)
-  std::size_t i = 0;
-  while (i < anzahl && (reinterpret_cast<std::uintptr_t>(ziel + i) & 15u) != 0) ziel[i++] = pixel;
-  const __m128i vier = _mm_set1_epi32(static_cast<int>(pixel));
-  for (; i + 4 <= anzahl; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(ziel + i), vier);
-  for (; i < anzahl; ++i) ziel[i] = pixel;
-  _mm_sfence();  // the streamed pixels are visible before the band counts as done
-#else
-  std::fill(ziel, ziel + anzahl, pixel);
 #endif
 }
 
@@ -328,8 +313,7 @@ namespace {
 // what the painter draws stays on this thread, in its place in the order.
 void sammeln_beginnen() {
   zeichen_leinwand().sammeln_beginnen([](int baender, leinwand::bandarbeit arbeit, void* daten) {
-    zeichen_pool().verteilen(baender, verkleinern_faeden(zeichenflaeche().zeichen_bitmap.height()),
-                             [&](int band) { arbeit(daten, band); });
+    zeichen_pool().verteilen(baender, zeichen_faeden(), [&](int band) { arbeit(daten, band); });
   });
 }
 
@@ -543,6 +527,13 @@ void bitmap_loeschen(int) {
   if (!z.zeichen_bitmap.isNull() && zeichen_leinwand().bitmap() != &z.zeichen_bitmap)
     zeichen_leinwand().bitmap_setzen(&z.zeichen_bitmap);
   koordinaten_zeichnen(0, false);
+}
+
+unsigned zeichen_faeden() {
+  const unsigned n = zeichenflaeche().faeden;
+  // Drawing the shapes keeps the processors busy, not only the memory: on eight processors
+  // eight threads drew a drag step of a labelled construction a quarter faster than four.
+  return n > 0 ? n : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 }
 
 unsigned verkleinern_faeden(int zeilen) {

@@ -64,7 +64,8 @@ struct zeichenflaeche_zustand {
   // The main window; without one the redraw still draws and reduces, and presents
   // nothing (scroll offsets as without scroll bars).
   zeichenflaeche_fenster* fenster = nullptr;
-  // Threads of the erase and the reduction; 0 picks by the machine (at most 4).
+  // Threads of the erase and the reduction, and of the shapes' bands; 0 picks by the
+  // machine (at most 4 for the erase and the reduction alone, at most 8 for the bands).
   unsigned faeden = 0;
   // The largest share of the drawing bitmap's rows a drag step draws in part; beyond it the
   // whole picture is drawn (zeichenflaeche.cpp says why a quarter). Tests set 1 to compare
@@ -164,6 +165,9 @@ void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, un
 // The thread count `verkleinern` gets from the redraw for `zeilen` rows of the screen
 // bitmap: `zeichenflaeche().faeden`, or by the machine when that is 0.
 unsigned verkleinern_faeden(int zeilen);
+// The thread count of the shapes' bands (in a whole redraw with the erase and the
+// reduction among them): `zeichenflaeche().faeden`, or by the machine when that is 0.
+unsigned zeichen_faeden();
 
 // The scroll offsets of a presentation. The vertical one mixes units on purpose (bitmap
 // height minus screen pixels): the paint-box-to-world conversion relies on it.

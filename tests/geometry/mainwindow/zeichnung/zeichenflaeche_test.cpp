@@ -22,6 +22,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/objektarten.h"
 #include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
+#include "tests/support/lehrer_szene.h"
 
 namespace zirko {
 namespace {
@@ -237,9 +238,9 @@ QImage rauschen(int breite, int hoehe, unsigned saat) {
   return b;
 }
 
-// The sheet filled in bands and then outlined by the painter gives the very pixels of the
-// painter's filled rectangle with the same pen, on any thread count: on a bitmap of the
-// rectangle's size, on a larger one (the canvas lent to a print) and on a smaller one.
+// The sheet filled in bands and then outlined gives the very pixels of the painter's filled
+// rectangle with the same pen, on any thread count: on a bitmap of the rectangle's size, on
+// a larger one (the canvas lent to a print) and on a smaller one.
 TEST(BitmapFuellen, GleichDemGefuelltenRechteckDesMalers) {
   struct fall {
     int bild_b, bild_h, rechteck_b, rechteck_h;
@@ -260,7 +261,9 @@ TEST(BitmapFuellen, GleichDemGefuelltenRechteckDesMalers) {
                          faeden);
           l.rechteck_umriss(0, 0, f.rechteck_b, f.rechteck_h);
         } else {
+          l.eigenes_raster_setzen(false);
           l.rechteck(0, 0, f.rechteck_b, f.rechteck_h);
+          l.eigenes_raster_setzen(true);
         }
         l.bitmap_setzen(nullptr);
       };
@@ -534,6 +537,39 @@ TEST_F(Neuzeichnen, FadenzahlAendertDasBildNicht) {
   zeichenflaeche().faeden = 3;
   neuzeichnen();
   EXPECT_TRUE(klein() == einzeln);
+}
+
+// A whole redraw erases, draws and reduces band by band, the bands' rows reduced right
+// after their shapes: the pixels of both bitmaps do not depend on the band height or the
+// thread count, and the screen bitmap is the reduction of the drawing bitmap. The scene has
+// labels, a grid and point symbols the painter draws between the collected shapes.
+TEST_F(Neuzeichnen, BandhoeheUndFadenzahlAendernDasBildNicht) {
+  einstellungen().raster_sichtbar = true;
+  const std::string hub = test::punkt_dazu(0.2, 0.1);
+  for (int b = 0; b < 4; ++b)
+    test::lehrer_block_dazu(hub, -4.0 + 2.1 * b, 1.5 - b, -3.1 + 2.1 * b, 2.1 - b);
+  leinwand& l = zeichen_leinwand();
+  const int vorher = l.bandhoehe();
+  // One band of the whole bitmap on one thread: every shape in order, then the reduction.
+  l.bandhoehe_setzen(1 << 20);
+  zeichenflaeche().faeden = 1;
+  neuzeichnen();
+  const QImage gross_eins = gross().copy(), klein_eins = klein().copy();
+  QImage verkleinert(klein().size(), QImage::Format_RGB32);
+  verkleinern(gross_eins, verkleinert, 1);
+  EXPECT_TRUE(klein_eins == verkleinert);
+  for (const int hoehe : {4, 12, 30, 128, 700}) {
+    for (const unsigned faeden : {1u, 3u, 4u}) {
+      l.bandhoehe_setzen(hoehe);
+      zeichenflaeche().faeden = faeden;
+      zeichenflaeche().zeichen_bitmap.fill(0x123456);
+      zeichenflaeche().schirm_bitmap.fill(0x654321);
+      neuzeichnen();
+      EXPECT_TRUE(gross() == gross_eins) << "bands of " << hoehe << " rows, " << faeden << " threads";
+      EXPECT_TRUE(klein() == klein_eins) << "bands of " << hoehe << " rows, " << faeden << " threads";
+    }
+  }
+  l.bandhoehe_setzen(vorher);
 }
 
 }  // namespace
