@@ -191,7 +191,7 @@ class leinwand {
   // With `nachher`, the last drawing of what is collected hands every band's rows
   // von .. bis-1 to `nachher(daten, von, bis)` on the band's thread, right after the band's
   // shapes, and every row of the bitmap once, also in bands that got no shape (the redraw
-  // reduces them to the screen while they are still in the cache). Band edges lie on
+  // reduces them to the screen, the rows just drawn still in the cache). Band edges lie on
   // multiples of 4 rows. True when it did so; false without a bitmap or a collection (the
   // caller then reads the rows itself).
   using bandende = void (*)(void* daten, int von, int bis);

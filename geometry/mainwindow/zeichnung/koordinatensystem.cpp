@@ -289,8 +289,8 @@ void koordinaten_zeichnen(int, bool praesentieren) {
     const std::uint64_t kennung = std::uint64_t{hintergrund} |
                                   std::uint64_t{static_cast<std::uint32_t>(a.zeichen_bitmap_breite)}
                                       << 32;
-    // In a whole redraw it is the first job of each band of the collected shapes (the
-    // rows are then in the cache for the shapes that follow); otherwise a pass of its own.
+    // In a whole redraw it is the first job of each band of the collected shapes, with no
+    // pass of its own for the other threads to wait for; otherwise a pass of its own.
     if (l.flaeche_eintragen(kennung, 0, a.zeichen_bitmap_hoehe) &&
         !l.flaeche_sammeln(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe, hintergrund))
       bitmap_fuellen(*bild, a.zeichen_bitmap_breite, std::min(a.zeichen_bitmap_hoehe, l.zeilen_ende()),

@@ -322,7 +322,7 @@ void objekte_zeichnen() {
 }
 
 // The rows of the reduction, taken on the calling thread, for the bands of the drawing to
-// reduce their own rows while those are still in the cache.
+// reduce their own rows right after their last shapes.
 struct verkleinerung {
   const uchar* quelle = nullptr;
   qsizetype quelle_zeile = 0;
@@ -377,7 +377,8 @@ void ganz_zeichnen() {
   l.protokoll_beginnen(&t.neu, leinwand::protokollart::mitschreiben);
   // The erase is collected too, at the head of the shapes: each band lays its background,
   // draws its shapes and, where the painter draws nothing after the last of them, is
-  // reduced to the screen, while its rows are in the cache. Otherwise the reduction
+  // reduced to the screen by the same thread, the rows its shapes wrote still in the
+  // cache; no pass over the whole bitmap waits for another. Otherwise the reduction
   // follows as a pass of its own.
   sammeln_beginnen();
   bitmap_loeschen(0);
