@@ -171,9 +171,12 @@ void leinwand::protokoll_beginnen(std::vector<protokolleintrag>* ziel, protokoll
 
 bool leinwand::flaeche_eintragen(std::uint64_t kennung, int oben, int unten) {
   if (!bild_) return true;
-  return eintragen(0, oben, unten, [&](fingerabdruck& f) {
+  const bool zeichnen = eintragen(0, oben, unten, [&](fingerabdruck& f) {
     f.zahl(kennung), f.zahl(oben), f.zahl(unten);
   });
+  // What the caller draws itself comes after what waits.
+  if (zeichnen) gesammelte_zeichnen();
+  return zeichnen;
 }
 
 void leinwand::zeilen_beschraenken(int von, int bis) {
@@ -546,10 +549,6 @@ void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
       kasten_fuellen(ziel, static_cast<int>(s.a), static_cast<int>(s.b), static_cast<int>(s.c),
                      static_cast<int>(s.d), s.wert);
       break;
-    case auftragsart::flaeche:
-      flaeche_fuellen(ziel, static_cast<int>(s.a), static_cast<int>(s.b), static_cast<int>(s.c),
-                      static_cast<int>(s.d), s.wert);
-      break;
   }
 }
 
@@ -570,15 +569,6 @@ bool leinwand::sammeln_beenden(bandende nachher, void* daten) {
   gesammelte_zeichnen(reichen ? nachher : nullptr, daten);
   verteiler_ = nullptr;
   return reichen;
-}
-
-bool leinwand::flaeche_sammeln(int x0, int y0, int x1, int y1, std::uint32_t wert) {
-  if (!bild_ || !verteiler_ || zeilen_bis_ >= 0 || bild_->format() != QImage::Format_RGB32)
-    return false;
-  sammeln({auftragsart::flaeche, static_cast<double>(x0), static_cast<double>(y0),
-           static_cast<double>(x1), static_cast<double>(y1), 0, wert, static_cast<double>(y0),
-           static_cast<double>(y1)});
-  return true;
 }
 
 void leinwand::bandhoehe_setzen(int zeilen) {

@@ -196,12 +196,6 @@ class leinwand {
   // caller then reads the rows itself).
   using bandende = void (*)(void* daten, int von, int bis);
   bool sammeln_beenden(bandende nachher = nullptr, void* daten = nullptr);
-  // While shapes are collected on the whole bitmap: fills columns x0 .. x1-1 of rows
-  // y0 .. y1-1 with `wert` (streaming stores, spanraster.h), in the order of the collected
-  // shapes, as a job of each band: the sheet's background is laid by the band that draws
-  // on it, with no pass of its own. False, drawing nothing, when nothing is collected: the
-  // caller fills itself.
-  bool flaeche_sammeln(int x0, int y0, int x1, int y1, std::uint32_t wert);
   // Rows per band of the collected drawing, rounded up to a multiple of 4 (tests and
   // benches compare heights; the picture does not depend on it).
   void bandhoehe_setzen(int zeilen);
@@ -372,11 +366,11 @@ class leinwand {
 
  private:
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.
-  enum class auftragsart : std::uint8_t { kapsel, ring, text, kasten, flaeche };
+  enum class auftragsart : std::uint8_t { kapsel, ring, text, kasten };
   struct spanauftrag {
     auftragsart art = auftragsart::kapsel;
     double a = 0, b = 0, c = 0, d = 0, e = 0;  // kapsel: x1 y1 x2 y2 radius; ring: mx my r h;
-                                               // text: x y; kasten, flaeche: x0 y0 x1 y1
+                                               // text: x y; kasten: x0 y0 x1 y1
     std::uint32_t wert = 0;
     double oben = 0, unten = 0;
     const textzelle* zelle = nullptr;
@@ -424,7 +418,8 @@ class leinwand {
   void protokoll_beginnen(std::vector<protokolleintrag>* ziel, protokollart art);
   void protokoll_beenden() { protokoll_beginnen(nullptr, protokollart::aus); }
   // A drawing made outside the canvas (the sheet's background fill) enters itself here:
-  // true when it is to be drawn. With rows restricted it draws only those rows.
+  // true when it is to be drawn (what was collected is drawn by then). With rows
+  // restricted it draws only those rows.
   bool flaeche_eintragen(std::uint64_t kennung, int oben, int unten);
   void zeilen_beschraenken(int von, int bis);
   void zeilen_freigeben();

@@ -187,27 +187,6 @@ void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::u
   }
 }
 
-void pixel_fuellen(std::uint32_t* ziel, std::size_t anzahl, std::uint32_t pixel) {
-#if defined(__SSE2__)
-  std::size_t i = 0;
-  while (i < anzahl && (reinterpret_cast<std::uintptr_t>(ziel + i) & 15u) != 0) ziel[i++] = pixel;
-  const __m128i vier = _mm_set1_epi32(static_cast<int>(pixel));
-  for (; i + 4 <= anzahl; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(ziel + i), vier);
-  for (; i < anzahl; ++i) ziel[i] = pixel;
-  _mm_sfence();  // the streamed pixels are visible before the band counts as done
-#else
-  std::fill(ziel, ziel + anzahl, pixel);
-#endif
-}
-
-void flaeche_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {
-  const int von = std::max(x0, 0), bis = std::min(x1, ziel.breite);
-  if (von >= bis) return;
-  for (int y = std::max(y0, ziel.erste_zeile), ende = std::min(y1, ziel.hoehe); y < ende; ++y)
-    pixel_fuellen(ziel.pixel + static_cast<std::ptrdiff_t>(y) * ziel.zeilenlaenge + von,
-                  static_cast<std::size_t>(bis - von), wert);
-}
-
 void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,
                   std::uint32_t wert) {
   const double aussen = radius + halbe_breite, innen = radius - halbe_breite;

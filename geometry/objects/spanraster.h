@@ -48,15 +48,6 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
 // Columns x0 .. x1-1 of rows y0 .. y1-1.
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert);
 
-// `anzahl` pixels from `ziel` on set to `pixel`. The bulk goes with streaming stores: they
-// write whole cache lines without reading them first, which for an area far larger than
-// the runs drawn over it later costs less than plain stores. Done (and visible to other
-// threads once the band that called it is) when it returns.
-void pixel_fuellen(std::uint32_t* ziel, std::size_t anzahl, std::uint32_t pixel);
-
-// `kasten_fuellen` with streaming stores: the sheet's background under everything.
-void flaeche_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert);
-
 // The set of pixels whose centre lies at a distance between `radius - halbe_breite` and
 // `radius + halbe_breite` from (mx, my); a full disk when the inner bound is not positive.
 void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,

@@ -275,8 +275,8 @@ void koordinaten_zeichnen(int, bool praesentieren) {
   constexpr farbwert schwarz = 0;
 
   // Background; the brush stays, so every label below is drawn opaque on it. The sheet is
-  // filled in bands on several threads, then the painter adds the rectangle's outline: the
-  // same pixels as the painter's filled rectangle, in a fraction of its time.
+  // filled in bands on several threads, then the rectangle's outline is added: the same
+  // pixels as the painter's filled rectangle, in a fraction of its time.
   l.stift_setzen(e.rasterfarbe, 4, stiftstil_durchgezogen, stiftmodus::kopieren);
   l.pinsel_setzen(e.bild_hintergrundfarbe);
   // A bitmap whose pixels are shared with a copy is left to the painter: writing to it
@@ -289,10 +289,7 @@ void koordinaten_zeichnen(int, bool praesentieren) {
     const std::uint64_t kennung = std::uint64_t{hintergrund} |
                                   std::uint64_t{static_cast<std::uint32_t>(a.zeichen_bitmap_breite)}
                                       << 32;
-    // In a whole redraw it is the first job of each band of the collected shapes, with no
-    // pass of its own for the other threads to wait for; otherwise a pass of its own.
-    if (l.flaeche_eintragen(kennung, 0, a.zeichen_bitmap_hoehe) &&
-        !l.flaeche_sammeln(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe, hintergrund))
+    if (l.flaeche_eintragen(kennung, 0, a.zeichen_bitmap_hoehe))
       bitmap_fuellen(*bild, a.zeichen_bitmap_breite, std::min(a.zeichen_bitmap_hoehe, l.zeilen_ende()),
                      hintergrund, verkleinern_faeden(a.zeichen_bitmap_hoehe / 4), l.erste_zeile());
     l.rechteck_umriss(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe);

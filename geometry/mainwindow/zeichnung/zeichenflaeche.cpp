@@ -23,7 +23,6 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/objektarten.h"
-#include "geometry/objects/spanraster.h"
 #include "platform/gui/bildschirm.h"
 
 namespace zirko {
@@ -104,6 +103,22 @@ void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const s
     z2 += 4;
     z3 += 4;
   }
+#endif
+}
+
+// `anzahl` pixels from `ziel` on set to `pixel`. The bulk goes with streaming stores: the
+// bitmap is far larger than any cache, and plain stores would first read every line they
+// write.
+void pixel_fuellen(std::uint32_t* ziel, std::size_t anzahl, std::uint32_t pixel) {
+#if defined(__SSE2__)
+  std::size_t i = 0;
+  while (i < anzahl && (reinterpret_cast<std::uintptr_t>(ziel + i) & 15u) != 0) ziel[i++] = pixel;
+  const __m128i vier = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; i + 4 <= anzahl; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(ziel + i), vier);
+  for (; i < anzahl; ++i) ziel[i] = pixel;
+  _mm_sfence();  // the streamed pixels are visible before the band counts as done
+#else
+  std::fill(ziel, ziel + anzahl, pixel);
 #endif
 }
 
@@ -375,11 +390,11 @@ void ganz_zeichnen() {
   leinwand& l = zeichen_leinwand();
   t.neu.clear();
   l.protokoll_beginnen(&t.neu, leinwand::protokollart::mitschreiben);
-  // The erase is collected too, at the head of the shapes: each band lays its background,
-  // draws its shapes and, where the painter draws nothing after the last of them, is
-  // reduced to the screen by the same thread, the rows its shapes wrote still in the
-  // cache; no pass over the whole bitmap waits for another. Otherwise the reduction
-  // follows as a pass of its own.
+  // Grid, frame and axes are collected with the shapes, after the background's own pass
+  // (streamed, which measured faster than laying it in each band before its shapes), and
+  // where the painter draws nothing after the last collected shape, each band is reduced
+  // to the screen by the thread that drew it, right after its shapes, the rows they wrote
+  // still in the cache. Otherwise the reduction follows as a pass of its own.
   sammeln_beginnen();
   bitmap_loeschen(0);
   objekte_zeichnen();
