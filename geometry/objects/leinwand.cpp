@@ -587,10 +587,11 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
   const spanziel ganz = ziel_von(*bild_);
   // A few small shapes (a point's symbol before its label) cost less than waking the
   // threads: they are drawn here, whole, with the same result.
+  constexpr double wenige_zeilen = 512;
   double zeilen = 0;
   for (const spanauftrag& s : auftraege_) zeilen += std::min(s.unten, static_cast<double>(ganz.hoehe)) -
                                                     std::max(s.oben, 0.0);
-  if (!nachher && zeilen < 512) {
+  if (!nachher && zeilen < wenige_zeilen) {
     for (const spanauftrag& s : auftraege_) auftrag_ausfuehren(ganz, s);
     auftraege_.clear();
     return;
@@ -813,8 +814,8 @@ void leinwand::rechteck_umriss(int x1, int y1, int x2, int y2) {
       }))
     return;
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
-  // The own rasteriser's outline keeps a collection going: the sheet's erase and what
-  // follows it are drawn in one pass over each band.
+  // The own rasteriser's outline keeps a collection going: the sheet's grid and axes that
+  // follow are collected with the shapes instead of drawing what waits.
   if (rechteck_eigen(x1, y1, x2, y2, false)) return;
   stift_anwenden();
   maler_.setBrush(Qt::NoBrush);

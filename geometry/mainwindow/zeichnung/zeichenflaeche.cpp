@@ -548,7 +548,8 @@ void bitmap_loeschen(int) {
 unsigned zeichen_faeden() {
   const unsigned n = zeichenflaeche().faeden;
   // Drawing the shapes keeps the processors busy, not only the memory: on eight processors
-  // eight threads drew a drag step of a labelled construction a quarter faster than four.
+  // eight threads drew a drag step of a labelled construction about a fifth faster than
+  // four (programm_bench).
   return n > 0 ? n : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 }
 
