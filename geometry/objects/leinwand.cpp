@@ -24,7 +24,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/spanraster.h"
-#include "geometry/objects/zeilenleser.h"
+#include "geometry/objects/spannen_lesen.h"
 #include "platform/gui/farben.h"
 #include "platform/gui/schriften.h"
 #include "platform/kern/text_1252.h"

@@ -1,4 +1,4 @@
-#include "geometry/objects/zeilenleser.h"
+#include "geometry/objects/spannen_lesen.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/objects/zeilenleser.h"
+#include "geometry/objects/spannen_lesen.h"
 
 namespace zirko {
 namespace {
@@ -42,7 +42,7 @@ void pruefen(const std::vector<std::uint8_t>& zeile, const std::string& fall) {
   }
 }
 
-TEST(Zeilenleser, SpannenWieEineSchleifeUeberDiePixel) {
+TEST(SpannenLesen, SpannenWieEineSchleifeUeberDiePixel) {
   // Pieces of (covered, length) laid from the left; the row is cut at every width.
   const std::vector<std::vector<std::pair<bool, int>>> muster = {
       {{true, 70}},
@@ -72,7 +72,7 @@ TEST(Zeilenleser, SpannenWieEineSchleifeUeberDiePixel) {
 
 // A pixel neither clear nor covered (the painter blended it) is refused wherever it lies:
 // alone, beside covered pixels, at the edges and at the groups' boundaries.
-TEST(Zeilenleser, WeistHalbGedeckteAb) {
+TEST(SpannenLesen, WeistHalbGedeckteAb) {
   for (const std::size_t stelle : {0, 1, 15, 16, 17, 31, 40, 41, 42, 49}) {
     for (const std::uint8_t halb : {1, 128, 254}) {
       std::vector<std::uint8_t> zeile(50, 0);
