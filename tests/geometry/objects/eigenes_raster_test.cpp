@@ -354,6 +354,45 @@ TEST(EigenesRaster, GesetzteZelleHaeltDieLaeufeDerGemalten) {
   EXPECT_EQ(bilder[0], bilder[1]);
 }
 
+// A label's cell holds the painter's own text and its width, whatever measures and draws
+// it: kerning pairs, ligatures, umlauts and marks, spaces at either end (the brush's box
+// shows the width), digits and punctuation, in every style and at sizes on both sides of
+// the painter's glyph cache, on a brush of its own colour and on none.
+TEST(EigenesRaster, ZelleGleichDemMalerUndSeinerBreite) {
+  const std::vector<std::string> texte = {
+      "AVTo",     "LT yY Wa",  "fi fl ff ffi", "\xC4rger \xD6l \xDC" "bung \xDF",
+      " P ",      "x  ",       "T.,;:!?",      "(12,5|-3)",
+      "\xC5\xE9\xF1\xE7\xEA", "WAVE\x84g\x93", "r = 1,25 cm", "M"};
+  std::array<QImage, 2> bilder;
+  for (std::size_t i = 0; i < 2; ++i) {
+    bilder[i] = QImage(1600, 1200, QImage::Format_RGB32);
+    bilder[i].fill(Qt::white);
+    leinwand l;
+    l.text_vorrat_setzen(i == 0);  // cells, or the painter alone
+    l.glyphsatz_setzen(false);
+    l.bitmap_setzen(&bilder[i]);
+    int k = 0;
+    for (const char* name : {"Arial", "Times New Roman"})
+      for (const int groesse : {8, 12, 20})
+        for (int stil = 0; stil < 4; ++stil)
+          for (const std::string& text : texte) {
+            l.schrift_setzen({name, groesse, 0x800000, stil % 2 == 1, stil >= 2, false});
+            if (k % 2 == 0)
+              l.pinsel_leeren();
+            else
+              l.pinsel_setzen(0xC0C0FF);
+            l.text_ausgeben(5 + (k * 173) % 1450, 5 + (k * 37) % 1150, text);
+            ++k;
+          }
+    l.bitmap_setzen(nullptr);
+  }
+  int abweichend = 0;
+  for (int y = 0; y < bilder[0].height(); ++y)
+    for (int x = 0; x < bilder[0].width(); ++x)
+      abweichend += bilder[0].pixel(x, y) != bilder[1].pixel(x, y);
+  EXPECT_EQ(abweichend, 0);
+}
+
 // Capsules against their definition, pixel by pixel: a pixel of the rows from the band's
 // first on is set exactly when its centre lies within the radius of the segment. Only
 // centres within a hair of the outline are left to either side. Steep, flat, short and
