@@ -349,6 +349,12 @@ void leinwand::stift_anwenden(double strichversatz) {
     modus_geaendert_ = false;
   }
   if (maler_stift_ == maler_stift::linie && strichversatz == maler_versatz_) return;
+  maler_.setPen(linienstift(strichversatz));
+  maler_stift_ = maler_stift::linie;
+  maler_versatz_ = strichversatz;
+}
+
+QPen leinwand::linienstift(double strichversatz) const {
   QPen stift(farbe(stift_farbe_));
   stift.setWidth(stift_breite_);
   stift.setCapStyle(Qt::RoundCap);
@@ -361,9 +367,7 @@ void leinwand::stift_anwenden(double strichversatz) {
   } else {
     stift.setStyle(Qt::SolidLine);
   }
-  maler_.setPen(stift);
-  maler_stift_ = maler_stift::linie;
-  maler_versatz_ = strichversatz;
+  return stift;
 }
 
 void leinwand::pinsel_anwenden() {
@@ -865,9 +869,93 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
       ellipsenrand(mx, my, a, b);
     return;
   }
+  if (symbol_aus_vorrat(l, o, r, u)) return;
   stift_anwenden();
   pinsel_anwenden();
   maler_.drawEllipse(QRectF(QPointF(l, o), QPointF(r, u)));
+}
+
+// A small filled ellipse on integer corners (a point's symbol) is drawn by the painter once
+// per look and size into a cell and copied from there like a label, so a redraw of
+// thousands of points neither draws them one by one through the painter on its own thread
+// nor first draws what is collected for each. The painter's aliased picture moves with the
+// box by whole pixels, so the copy is its picture pixel for pixel.
+bool leinwand::symbol_aus_vorrat(double l, double o, double r, double u) {
+  if (!eigenes_raster_ || stift_modus_ != stiftmodus::kopieren || !pinsel_voll_ ||
+      gemustert(stift_stil_) || bild_->format() != QImage::Format_RGB32 || l != std::floor(l) ||
+      o != std::floor(o) || r != std::floor(r) || u != std::floor(u) || !(r > l) || !(u > o) ||
+      r - l > symbol_hoechstens || u - o > symbol_hoechstens)
+    return false;
+  const int breite = static_cast<int>(r - l), hoehe = static_cast<int>(u - o);
+  textschluessel_.clear();
+  const auto zahl = [&](std::uint64_t v) {
+    textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  zahl(std::uint64_t{pixelwert(stift_farbe_)} | std::uint64_t{pixelwert(pinsel_farbe_)} << 32);
+  zahl(static_cast<std::uint64_t>(breite) | static_cast<std::uint64_t>(hoehe) << 16 |
+       static_cast<std::uint64_t>(stift_breite_) << 32);
+  // Where a label's key has the length of its font's name, no name is this long.
+  zahl(~std::uint64_t{0});
+  return aus_vorrat_kopieren(static_cast<int>(l), static_cast<int>(o), [&](textzelle& z) {
+    if (!symbolzelle_machen(breite, hoehe, z)) return false;
+    ++symbolzellen_gemacht_;
+    return true;
+  });
+}
+
+// The ellipse in a box of `breite` x `hoehe` with the current pen and solid brush, drawn by
+// the painter on a clear image with room for the pen around it, read back as the runs of the
+// pen's and the brush's pixels. False where the picture is anything else (a pixel half
+// covered, a third value, a pixel on the image's edge): the painter then draws it itself.
+bool leinwand::symbolzelle_machen(int breite, int hoehe, textzelle& z) {
+  const int rand = stift_breite_ / 2 + 2;
+  z.links = -rand;
+  z.oben = -rand;
+  z.breite = breite + 2 * rand + 1;
+  z.hoehe = hoehe + 2 * rand + 1;
+  QImage bild(z.breite, z.hoehe, QImage::Format_ARGB32_Premultiplied);
+  if (bild.isNull()) return false;
+  bild.fill(Qt::transparent);
+  bild.setDotsPerMeterX(punkte_pro_meter);
+  bild.setDotsPerMeterY(punkte_pro_meter);
+  {
+    QPainter p;
+    if (!p.begin(&bild)) return false;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(linienstift());
+    p.setBrush(QBrush(farbe(pinsel_farbe_)));
+    p.drawEllipse(QRectF(QPointF(rand, rand), QPointF(rand + breite, rand + hoehe)));
+  }
+  int werte = 0;
+  zelllaeufe_.clear();
+  z.zeilen.reserve(static_cast<std::size_t>(z.hoehe) + 1);
+  z.zeilen.push_back(0);
+  for (int y = 0; y < z.hoehe; ++y) {
+    const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
+    for (int x = 0; x < z.breite;) {
+      const std::uint32_t wert = zeile[x];
+      if (wert == 0) {
+        ++x;
+        continue;
+      }
+      if (qAlpha(wert) != 255 || x == 0 || y == 0 || y == z.hoehe - 1) return false;
+      std::uint32_t nummer = 0;
+      while (nummer < static_cast<std::uint32_t>(werte) && z.werte[nummer] != wert) ++nummer;
+      if (nummer == static_cast<std::uint32_t>(werte)) {
+        if (werte == 2) return false;
+        z.werte[nummer] = wert;
+        ++werte;
+      }
+      const int von = x;
+      while (x < z.breite && zeile[x] == wert) ++x;
+      if (x == z.breite) return false;
+      zelllaeufe_.push_back(static_cast<std::uint32_t>(von) | static_cast<std::uint32_t>(x) << 16 |
+                            nummer << 31);
+    }
+    z.zeilen.push_back(static_cast<std::uint32_t>(zelllaeufe_.size()));
+  }
+  z.laeufe.assign(zelllaeufe_.begin(), zelllaeufe_.end());
+  return true;
 }
 
 // An ellipse too large for the painter: its visible arcs as polylines (chord error below
@@ -1388,6 +1476,18 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
   zahl(schrift_.name.size());
   textschluessel_ += schrift_.name;
   textschluessel_ += text;
+  return aus_vorrat_kopieren(x, y, [&](textzelle& z) {
+    if (!zelle_machen(text, z)) return false;
+    ++zellen_gemacht_;
+    return true;
+  });
+}
+
+// The cell of key `textschluessel_` copied with its anchor at (x, y): taken from the store,
+// or made by `machen` and stored; collected during a redraw. False where `machen` fails
+// (nothing drawn).
+template <class F>
+bool leinwand::aus_vorrat_kopieren(int x, int y, F&& machen) {
   auto treffer = textindex_.find(std::string_view(textschluessel_));
   textzelle* z = nullptr;
   if (treffer != textindex_.end()) {
@@ -1404,8 +1504,7 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
     neu.zelle.zeilen.clear();
     neu.zelle.laeufe.clear();
     neu.zelle.werte = {};
-    if (!zelle_machen(text, neu.zelle)) return false;
-    ++zellen_gemacht_;
+    if (!machen(neu.zelle)) return false;
     neu.schluessel = textschluessel_;
     const std::size_t bytes = eintragsbytes(neu);
     vorrat_raeumen(bytes);

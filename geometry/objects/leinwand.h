@@ -214,6 +214,10 @@ class leinwand {
   void kapseln_entlang(std::span<const QPointF> punkte, double versatz);
   void ellipsenrand(double mx, double my, double a, double b);
   void stift_anwenden(double strichversatz = 0);
+  QPen linienstift(double strichversatz = 0) const;
+  bool symbol_aus_vorrat(double l, double o, double r, double u);
+  // Symbols up to this box size are kept as cells; larger ones are rare and costly to keep.
+  static constexpr double symbol_hoechstens = 256;
   void pinsel_anwenden();
   void schrift_anwenden();
   const QFontMetrics* metrik();
@@ -272,6 +276,7 @@ class leinwand {
   };
   static void zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
   bool zelle_machen(std::string_view text, textzelle& z);
+  bool symbolzelle_machen(int breite, int hoehe, textzelle& z);
   bool zellbild_bereit(int breite, int hoehe);
   // `setzen`: from the glyph images if they can be had; afterwards whether they were.
   bool zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen);
@@ -318,6 +323,8 @@ class leinwand {
     return e.zelle.bytes() + e.schluessel.capacity();
   }
   void vorrat_raeumen(std::size_t platz);
+  template <class F>
+  bool aus_vorrat_kopieren(int x, int y, F&& machen);
   laufspeicher laufspeicher_;  // before the cells, which give their runs back to it
   std::list<vorratseintrag> textvorrat_;
   textindex textindex_;
@@ -331,6 +338,7 @@ class leinwand {
   std::uint64_t ziehung_ = 1;
   std::size_t vorrat_grenze_ = std::size_t{32} << 20;
   std::uint64_t zellen_gemacht_ = 0;
+  std::uint64_t symbolzellen_gemacht_ = 0;
   // The image a label's text is drawn on before its runs are taken (coverage only, a byte a
   // pixel: the font's and the brush's colours are laid on the covered spans and the box),
   // its painter and the runs of the cell being made: kept from label to label, as a fresh
@@ -356,6 +364,8 @@ class leinwand {
   std::size_t textvorrat_zellen() const { return textvorrat_.size(); }
   std::size_t textvorrat_bytes() const { return textvorrat_bytes_; }
   std::uint64_t textzellen_gemacht() const { return zellen_gemacht_; }
+  // Cells of filled ellipses (point symbols) made so far; they share the text store.
+  std::uint64_t symbolzellen_gemacht() const { return symbolzellen_gemacht_; }
   // Glyph images made so far (a label of glyphs seen before makes none), and the cells
   // set from them instead of drawn by the painter.
   std::uint64_t glyphbilder_gemacht() const { return glyphbilder_gemacht_; }

@@ -648,5 +648,59 @@ TEST(EigenesRaster, BeschriftungenJederArtUndGroesseGleichDemMaler) {
   EXPECT_LT(zellen[2], zellen[1] + (gemacht[2] - gemacht[1]));
 }
 
+// Filled circles and ellipses on whole pixels (the points' symbols) are copied from cells the
+// painter drew once per look: in pen widths 1 to 12, sizes from a pixel to a large circle,
+// filled in the pen's colour and on a white brush, wholly on the bitmap and cut by each of
+// its edges and corners, one after the other and collected in bands, every pixel is the
+// painter's, and a second round of the same looks elsewhere makes no cell.
+TEST(EigenesRaster, SymboleGleichDemMaler) {
+  constexpr int breite = 300, hoehe = 200;
+  const std::array<std::pair<int, int>, 12> groessen = {
+      {{1, 1}, {2, 2}, {4, 4}, {7, 7}, {12, 12}, {16, 16}, {24, 24}, {40, 40}, {9, 14}, {30, 11},
+       {64, 64}, {120, 120}}};
+  const std::array<farbwert, 3> farben = {0x0000C0, 0x008000, 0xFF00FF};
+  const auto malen = [&](leinwand& l) {
+    int k = 0;
+    for (int runde = 0; runde < 2; ++runde)
+      for (int stift = 1; stift <= 12; ++stift)
+        for (const auto& [b, h] : groessen)
+          for (const bool gefuellt : {false, true}) {
+            const farbwert f = farben[static_cast<std::size_t>(stift + b) % 3];
+            l.stift_setzen(f, stift);
+            l.pinsel_setzen(gefuellt ? f : 0xFFFFFF);
+            ++k;
+            int x = (k * 37 + runde * 11) % breite - b / 2, y = (k * 53 + runde * 7) % hoehe - h / 2;
+            switch (k % 9) {
+              case 4: x = -b / 2 - 1; break;           // cut by the left edge
+              case 5: x = breite - b / 2; break;       // the right edge
+              case 6: y = -h / 2 - 2; break;           // the top edge
+              case 7: y = hoehe - h / 2 + 1; break;    // the bottom edge
+              case 8:                                  // a corner
+                x = k % 2 ? -b / 2 : breite - b / 2 - 1;
+                y = k % 4 < 2 ? -h / 2 + 1 : hoehe - h / 2;
+                break;
+              default: break;
+            }
+            l.ellipse(x, y, x + b, y + h);
+          }
+  };
+  const auto bilder = beide(breite, hoehe, malen);
+  QImage gesammelt(breite, hoehe, QImage::Format_RGB32);
+  gesammelt.fill(Qt::white);
+  leinwand l;
+  l.bandhoehe_setzen(32);
+  baender_gesehen = 0;
+  malen_auf(l, gesammelt, true, malen);
+  EXPECT_GT(baender_gesehen, 1);
+  for (const QImage* bild : std::array<const QImage*, 2>{&bilder[0], &gesammelt}) {
+    int abweichend = 0;
+    for (int y = 0; y < hoehe; ++y)
+      for (int x = 0; x < breite; ++x) abweichend += bilder[1].pixel(x, y) != bild->pixel(x, y);
+    EXPECT_EQ(abweichend, 0) << (bild == &gesammelt ? "collected" : "one after the other");
+  }
+  // Each look and size made its cell once, in the first round.
+  EXPECT_EQ(l.symbolzellen_gemacht(), 12u * groessen.size() * 2);
+}
+
 }  // namespace
 }  // namespace zirko
