@@ -26,8 +26,9 @@
 // solid pen are rasterised by the canvas itself (geometry/objects/spanraster.h) when the
 // pen copies and its width is even: the painter's stroker spent most of a redraw on them.
 // Text drawn with a copying pen is drawn by the painter once per font, brush and text
-// into a cell of its own, kept as runs of pixels, and copied from there. Everything else (not-xor, odd widths,
-// other filled shapes) goes to QPainter.
+// into a cell of its own, kept as runs of pixels, and copied from there; so are small filled
+// ellipses on whole pixels (the points' symbols), one cell per size and look. Everything else
+// (not-xor, odd widths, other filled shapes) goes to QPainter.
 //
 // The canvas keeps pen, brush and font between calls, as a painter's state. Without a
 // bitmap every drawing call does nothing and the state setters still record, so code
