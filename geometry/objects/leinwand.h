@@ -348,8 +348,8 @@ class leinwand {
   static constexpr std::int64_t zellbild_hoechstens = std::int64_t{1} << 20;
   QImage zellbild_;
   QPainter zellmaler_;
-  // What the kept painter holds (a label sets only what changed) and the part of the kept
-  // image that may hold pixels: the rest is clear, and a label clears only that part.
+  // What the kept painter holds (a label sets only what changed) and the rectangle of the
+  // kept image that may hold pixels: the rest is clear, and a label clears only that one.
   struct malerstand {
     QRect klammer;
     std::uint64_t schrift = 0;  // `schrift_nummer_` of its font, 0: none
