@@ -308,11 +308,7 @@ TEST(EigenesRaster, BeschriftungAusGlyphenGleichDemMaler) {
   EXPECT_GE(gesetzt, 2u * 2 * 2 * 4);
   EXPECT_GT(nach_erster, 0u);
   EXPECT_EQ(nach_zweiter, nach_erster);
-  int abweichend = 0;
-  for (int y = 0; y < bilder[0].height(); ++y)
-    for (int x = 0; x < bilder[0].width(); ++x)
-      abweichend += bilder[0].pixel(x, y) != bilder[1].pixel(x, y);
-  EXPECT_EQ(abweichend, 0);
+  EXPECT_EQ(vergleichen(bilder[0], bilder[1]).abweichend, 0);
 }
 
 // A cell set from glyph images holds the runs of the painter's cell read back: the same
@@ -386,11 +382,7 @@ TEST(EigenesRaster, ZelleGleichDemMalerUndSeinerBreite) {
           }
     l.bitmap_setzen(nullptr);
   }
-  int abweichend = 0;
-  for (int y = 0; y < bilder[0].height(); ++y)
-    for (int x = 0; x < bilder[0].width(); ++x)
-      abweichend += bilder[0].pixel(x, y) != bilder[1].pixel(x, y);
-  EXPECT_EQ(abweichend, 0);
+  EXPECT_EQ(vergleichen(bilder[0], bilder[1]).abweichend, 0);
 }
 
 // Capsules against their definition, pixel by pixel: a pixel of the rows from the band's
@@ -634,11 +626,7 @@ TEST(EigenesRaster, BeschriftungenJederArtUndGroesseGleichDemMaler) {
   EXPECT_GT(baender_gesehen, 1);
   for (std::size_t i = 0; i < maler.size(); ++i) {
     for (const auto* bilder : {&eng, &kopiert}) {
-      int abweichend = 0;
-      for (int y = 0; y < maler[i].height(); ++y)
-        for (int x = 0; x < maler[i].width(); ++x)
-          abweichend += maler[i].pixel(x, y) != (*bilder)[i].pixel(x, y);
-      EXPECT_EQ(abweichend, 0) << "redraw " << i << (bilder == &eng ? ", narrow store" : "");
+      EXPECT_EQ(vergleichen((*bilder)[i], maler[i]).abweichend, 0) << "redraw " << i << (bilder == &eng ? ", narrow store" : "");
     }
     EXPECT_EQ(eng_zellen[i], 1u);
   }
@@ -693,10 +681,7 @@ TEST(EigenesRaster, SymboleGleichDemMaler) {
   malen_auf(l, gesammelt, true, malen);
   EXPECT_GT(baender_gesehen, 1);
   for (const QImage* bild : std::array<const QImage*, 2>{&bilder[0], &gesammelt}) {
-    int abweichend = 0;
-    for (int y = 0; y < hoehe; ++y)
-      for (int x = 0; x < breite; ++x) abweichend += bilder[1].pixel(x, y) != bild->pixel(x, y);
-    EXPECT_EQ(abweichend, 0) << (bild == &gesammelt ? "collected" : "one after the other");
+    EXPECT_EQ(vergleichen(*bild, bilder[1]).abweichend, 0) << (bild == &gesammelt ? "collected" : "one after the other");
   }
   // Each look and size made its cell once, in the first round.
   EXPECT_EQ(l.symbolzellen_gemacht(), 12u * groessen.size() * 2);
