@@ -1237,10 +1237,10 @@ bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
 }
 
 bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
-  // Glyphs up to 64 pixels the painter takes from its glyph cache, cheaper than a layout
-  // and the glyph images; larger ones it fills as outlines, label by label.
-  bool setzen = glyphsatz_ && !schrift_.unterstrichen && pixelgroesse(schrift_.groesse) > 64 &&
-                schrift_setzbar();
+  // A label set from glyph images costs a layout; drawn by the painter it costs two
+  // shapings, and blitting the glyphs onto the one-byte image and reading them back took
+  // more than both. Large glyphs the painter even fills as outlines, label by label.
+  bool setzen = glyphsatz_ && !schrift_.unterstrichen && schrift_setzbar();
   if (!zelle_zeichnen(text, z, setzen)) return false;
   zellen_gesetzt_ += setzen;
   return true;
@@ -1250,13 +1250,17 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   const QFontMetrics* fm = metrik();
   if (!fm) return false;
   const QString t = aus_1252(text);
-  const int vorschub = fm->horizontalAdvance(t), zeilenhoehe = fm->height();
-  if (vorschub <= 0 || zeilenhoehe <= 0 ||
-      std::int64_t{vorschub} * zeilenhoehe > std::int64_t{bild_->width()} * bild_->height())
-    return false;
+  const int zeilenhoehe = fm->height();
   // The painter's glyphs may reach beyond the text's cell (italic and bold ones to the
   // right, some to the left, marks above): the cell takes a margin for them.
   const int rand_x = zeilenhoehe / 4 + 2, rand_y = zeilenhoehe / 8 + 2;
+  // A text set from glyph images takes its width from their layout, not from a second one.
+  int vorschub = 0;
+  setzen = setzen && glyphen_legen(t, rand_x, rand_y + fm->ascent(), vorschub);
+  if (!setzen) vorschub = fm->horizontalAdvance(t);
+  if (vorschub <= 0 || zeilenhoehe <= 0 ||
+      std::int64_t{vorschub} * zeilenhoehe > std::int64_t{bild_->width()} * bild_->height())
+    return false;
   z.links = -rand_x;
   z.oben = -rand_y;
   z.breite = vorschub + 2 * rand_x;
@@ -1264,12 +1268,13 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   // Runs keep their columns in 15 bits.
   if (z.breite > 0x7FFF) return false;
   // The label is drawn on the top-left corner of the kept image, clipped to its cell as a
-  // cell-sized image would clip it; only the cell is cleared and read.
+  // cell-sized image would clip it; only the cell is cleared and read. A cell set from
+  // glyph images is neither drawn nor read back: its runs are composed from theirs.
   QImage eigenes;
   QPainter eigener;
   QImage* bild = &zellbild_;
   QPainter* p = &zellmaler_;
-  if (!zellbild_bereit(z.breite, z.hoehe)) {
+  if (!setzen && !zellbild_bereit(z.breite, z.hoehe)) {
     eigenes = QImage(z.breite, z.hoehe, QImage::Format_Alpha8);
     bild = &eigenes;
     p = &eigener;
@@ -1277,9 +1282,6 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
     eigenes.fill(0);
     if (!zellmaler_beginnen(eigener, eigenes)) return false;
   }
-  // The glyph images are drawn on the kept image where missing; a cell set from them is
-  // neither drawn nor read back, its runs are composed from theirs.
-  setzen = setzen && bild == &zellbild_ && glyphen_legen(t, rand_x, rand_y + fm->ascent());
   const QRect zellrechteck(0, 0, z.breite, z.hoehe);
   if (!setzen) {
     if (p == &zellmaler_) {
@@ -1358,10 +1360,11 @@ bool leinwand::schrift_setzbar() {
 }
 
 // The glyphs of `text` as the painter's layout places them with the pen at (x, grundlinie),
-// each with its image (made where missing). False where the text cannot be set from
-// glyph images: more than one line, glyphs off the baseline, positions finer than the
-// painter's 1/64 or a glyph whose image is unusable.
-bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie) {
+// each with its image (made where missing), and the text's advance as the font's metrics
+// give it. False where the text cannot be set from glyph images: more than one line,
+// glyphs off the baseline, positions finer than the painter's 1/64 or a glyph whose image
+// is unusable.
+bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vorschub) {
   glyphlagen_.clear();
   // The images are remade on demand: a store that outgrows its bound starts anew.
   if (glyphvorrat_bytes_ > (std::size_t{8} << 20)) {
@@ -1381,6 +1384,7 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie) {
   zeile.setLineWidth(std::numeric_limits<int>::max() / 4);
   satz.endLayout();
   if (satz.lineCount() != 1 || zeile.textLength() != text.size()) return false;
+  vorschub = qRound(zeile.horizontalAdvance());
   const std::string teil = schriftteil();
   for (const QGlyphRun& lauf : zeile.glyphRuns()) {
     const QRawFont schrift = lauf.rawFont();

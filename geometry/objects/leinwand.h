@@ -295,7 +295,7 @@ class leinwand {
     int x = 0, y = 0;
     std::size_t naechster = 0;  // its first run not yet taken while a cell is composed
   };
-  bool glyphen_legen(const QString& text, int x, int grundlinie);
+  bool glyphen_legen(const QString& text, int x, int grundlinie, int& vorschub);
   bool glyphen_setzen(textzelle& z, const QRect& kasten);
   template <class F>
   bool zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& spannen);

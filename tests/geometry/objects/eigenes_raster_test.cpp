@@ -273,11 +273,11 @@ TEST(EigenesRaster, TextGleichDemMaler) {
   EXPECT_EQ(bilder[0], bilder[1]);
 }
 
-// A new large label is set from the images of its glyphs, made once per face and fraction
-// of a pixel: the texts of the second round, in other colours and on a brush, make no glyph
-// image, and every pixel is the painter's, at sizes on both sides of the one where the
-// painter stops using its glyph cache, in several faces and styles, with kerning pairs,
-// marks, slanted letters and glyphs cut at the bitmap's edges.
+// A new label is set from the images of its glyphs, made once per face and fraction of a
+// pixel: the texts of the second round, in other colours and on a brush, make no glyph
+// image, and every pixel is the painter's, at small sizes and on both sides of the one
+// where the painter stops using its glyph cache, in several faces and styles, with kerning
+// pairs, marks, slanted letters and glyphs cut at the bitmap's edges.
 TEST(EigenesRaster, BeschriftungAusGlyphenGleichDemMaler) {
   std::uint64_t nach_erster = 0, nach_zweiter = 0, gesetzt = 0;
   bool eigenes = true;  // the first picture is the own rasteriser's
@@ -286,7 +286,7 @@ TEST(EigenesRaster, BeschriftungAusGlyphenGleichDemMaler) {
     for (int runde = 0; runde < 2; ++runde) {
       int k = 0;
       for (const char* name : {"Arial", "Times New Roman", "Courier New"})
-        for (const int groesse : {32, 48, 80, 160})
+        for (const int groesse : {8, 12, 32, 48, 80, 160})
           for (int stil = 0; stil < 4; ++stil, ++k) {
             l.schrift_setzen({name, groesse, runde == 0 ? 0x000000u : 0xC00040u, stil % 2 == 1,
                               stil >= 2, false});
@@ -302,10 +302,9 @@ TEST(EigenesRaster, BeschriftungAusGlyphenGleichDemMaler) {
     if (eigenes) gesetzt = l.zellen_gesetzt();
     eigenes = false;
   });
-  // Every label of the first two faces at the sizes beyond the painter's glyph cache (a
-  // face whose glyphs the painter fills otherwise together than alone keeps the painter:
-  // Courier New at the largest size does).
-  EXPECT_GE(gesetzt, 2u * 2 * 2 * 4);
+  // Every label of the first two faces (a face whose glyphs the painter fills otherwise
+  // together than alone keeps the painter: Courier New at the largest size does).
+  EXPECT_GE(gesetzt, 2u * 2 * 6 * 4);
   EXPECT_GT(nach_erster, 0u);
   EXPECT_EQ(nach_zweiter, nach_erster);
   EXPECT_EQ(vergleichen(bilder[0], bilder[1]).abweichend, 0);
@@ -328,8 +327,11 @@ TEST(EigenesRaster, GesetzteZelleHaeltDieLaeufeDerGemalten) {
     l.glyphsatz_setzen(i == 0);
     l.bitmap_setzen(&bilder[i]);
     beschriftungen = 0;
+    // The large sizes first: after small ones of its face, one probe of Arial's largest
+    // size came out otherwise from the painter than from the glyphs, and that font kept
+    // the painter (with the same pixels).
     for (const char* name : {"Arial", "Times New Roman"})
-      for (const int groesse : {80, 120})
+      for (const int groesse : {80, 120, 8, 20})
         for (int stil = 0; stil < 4; ++stil)
           for (const char* text : {"ff", "f\xEFr", "/\\", "AVTo", "Wj"}) {
             const int k = beschriftungen++;
@@ -350,22 +352,24 @@ TEST(EigenesRaster, GesetzteZelleHaeltDieLaeufeDerGemalten) {
   EXPECT_EQ(bilder[0], bilder[1]);
 }
 
-// A label's cell holds the painter's own text and its width, whatever measures and draws
-// it: kerning pairs, ligatures, umlauts and marks, spaces at either end (the brush's box
-// shows the width), digits and punctuation, in every style and at sizes on both sides of
-// the painter's glyph cache, on a brush of its own colour and on none.
+// A label's cell holds the painter's own text and its width, whether the painter draws the
+// cell or it is set from glyph images: kerning pairs, ligatures, umlauts and marks, spaces
+// at either end (the brush's box shows the width), digits and punctuation, in every style
+// and at sizes on both sides of the painter's glyph cache, on a brush of its own colour
+// and on none.
 TEST(EigenesRaster, ZelleGleichDemMalerUndSeinerBreite) {
   const std::vector<std::string> texte = {
       "AVTo",     "LT yY Wa",  "fi fl ff ffi", "\xC4rger \xD6l \xDC" "bung \xDF",
       " P ",      "x  ",       "T.,;:!?",      "(12,5|-3)",
       "\xC5\xE9\xF1\xE7\xEA", "WAVE\x84g\x93", "r = 1,25 cm", "M"};
-  std::array<QImage, 2> bilder;
-  for (std::size_t i = 0; i < 2; ++i) {
+  std::array<QImage, 3> bilder;
+  std::uint64_t gesetzt = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
     bilder[i] = QImage(1600, 1200, QImage::Format_RGB32);
     bilder[i].fill(Qt::white);
     leinwand l;
-    l.text_vorrat_setzen(i == 0);  // cells, or the painter alone
-    l.glyphsatz_setzen(false);
+    l.text_vorrat_setzen(i != 2);  // cells set or drawn, or the painter alone
+    l.glyphsatz_setzen(i == 0);
     l.bitmap_setzen(&bilder[i]);
     int k = 0;
     for (const char* name : {"Arial", "Times New Roman"})
@@ -380,9 +384,12 @@ TEST(EigenesRaster, ZelleGleichDemMalerUndSeinerBreite) {
             l.text_ausgeben(5 + (k * 173) % 1450, 5 + (k * 37) % 1150, text);
             ++k;
           }
+    if (i == 0) gesetzt = l.zellen_gesetzt();
     l.bitmap_setzen(nullptr);
   }
-  EXPECT_EQ(vergleichen(bilder[0], bilder[1]).abweichend, 0);
+  EXPECT_GT(gesetzt, 0u);
+  EXPECT_EQ(vergleichen(bilder[0], bilder[2]).abweichend, 0);
+  EXPECT_EQ(vergleichen(bilder[1], bilder[2]).abweichend, 0);
 }
 
 // Capsules against their definition, pixel by pixel: a pixel of the rows from the band's
