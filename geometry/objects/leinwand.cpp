@@ -1170,8 +1170,10 @@ bool leinwand::zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& span
   int werte = 0;
   std::uint32_t schriftnummer = 2, pinselnummer = 2;  // 2: not met yet
   std::size_t zeilenanfang = 0;
-  // Columns [von, bis) of `wert` after the row's runs so far.
-  const auto legen = [&](int von, int bis, std::uint32_t wert, std::uint32_t& nummer) {
+  // Columns [von, bis) of `wert` after the row's runs so far. Called for every span of
+  // every new label: as a call of its own it cost a fifth of composing the runs.
+  const auto legen = [&](int von, int bis, std::uint32_t wert,
+                         std::uint32_t& nummer) __attribute__((always_inline)) {
     if (von >= bis || wert == 0) return true;
     if (nummer == 2) {
       if (qAlpha(wert) != 255) return false;
@@ -1372,6 +1374,9 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vo
     glyphvorrat_bytes_ = 0;
   }
   QTextLayout satz(text, *schrift_qt_, bild_);
+  // Kept after the layout, the shaped glyphs serve `glyphRuns`; otherwise it shapes the
+  // text a second time.
+  satz.setCacheEnabled(true);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   satz.setTextOption(option);
