@@ -108,7 +108,9 @@ TSchnittpunkt* TSchnittpunkt::zweiten_schnittpunkt_setzen(double sx, double sy,
   TSchnittpunkt* geschwister = nullptr;
   for (std::size_t i = 0; i < liste.size() && geschwister == nullptr; ++i) {
     const TSchnittpunkt& e = *liste[i];
-    if (e.linie1_ != linie1_ || e.linie2_ != linie2_ || e.x_ != x_ || e.y_ != y_) continue;
+    // The position first: it tells nearly every other entry apart without comparing names,
+    // and the search runs for every point of a pair on every recompute.
+    if (e.x_ != x_ || e.y_ != y_ || e.linie1_ != linie1_ || e.linie2_ != linie2_) continue;
     if (i + 1 >= liste.size()) continue;  // the last entry has no partner
     if (partner(*liste[i + 1]))
       geschwister = liste[i + 1].get();
