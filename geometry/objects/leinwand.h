@@ -284,8 +284,9 @@ class leinwand {
   // A glyph of one face at one fraction of a pixel (1/64) as the painter fills it alone:
   // the runs of its pixels, each row (from its pen position's baseline), first column and
   // the column after. A label's cell is the union of its glyphs at the layout's pen
-  // positions, the painter's own text pixel for pixel (checked once per font), so large
-  // glyphs, which the painter fills as outlines, are filled once per face and not per label.
+  // positions, the painter's own text pixel for pixel (checked once per font), so a glyph
+  // is rasterised once per face and not per label, and a new label is neither drawn nor
+  // read back.
   struct glyphbild {
     bool brauchbar = false;
     std::vector<std::array<std::int32_t, 3>> laeufe;
