@@ -1,5 +1,7 @@
 #include "geometry/objects/laufspeicher.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace zirko {
@@ -11,43 +13,65 @@ void zum_heap(std::uint32_t* p, std::size_t n) { std::allocator<std::uint32_t>()
 
 }  // namespace
 
-laufspeicher::~laufspeicher() {
-  for (std::size_t k = 0; k < klassen; ++k)
-    for (std::uint32_t* p : frei_[k]) zum_heap(p, (k + 1) * klassenbreite);
+laufspeicher::laufspeicher(std::size_t grenze) : grenze_bloecke_(grenze / blockgroesse) {}
+
+// The blocks go with `bloecke_`; the free lists only point into them.
+laufspeicher::~laufspeicher() = default;
+
+std::uint32_t* laufspeicher::schneiden(std::size_t bytes) {
+  if (static_cast<std::size_t>(block_ende_ - schnitt_) < bytes) {
+    // What is left of the block (less than 4 KB of 2 MB) stays unused.
+    if (bloecke_.size() >= grenze_bloecke_) return nullptr;
+    grosse_seiten block(blockgroesse);
+    if (!block) {
+      grenze_bloecke_ = bloecke_.size();  // no more such memory: the heap from now on
+      return nullptr;
+    }
+    anfaenge_.reserve(bloecke_.size() + 1);
+    bloecke_.reserve(bloecke_.size() + 1);
+    const auto anfang = reinterpret_cast<std::uintptr_t>(block.daten());
+    anfaenge_.insert(std::upper_bound(anfaenge_.begin(), anfaenge_.end(), anfang), anfang);
+    schnitt_ = block.daten();
+    block_ende_ = schnitt_ + block.groesse();
+    bloecke_.push_back(std::move(block));
+  }
+  std::byte* p = schnitt_;
+  schnitt_ += bytes;
+  return reinterpret_cast<std::uint32_t*>(p);
+}
+
+bool laufspeicher::im_block(const std::uint32_t* p) const noexcept {
+  const std::uintptr_t anfang = reinterpret_cast<std::uintptr_t>(p) & ~(blockgroesse - 1);
+  return std::binary_search(anfaenge_.begin(), anfaenge_.end(), anfang);
 }
 
 std::uint32_t* laufspeicher::nehmen(std::size_t n) {
   const std::size_t k = n == 0 ? 0 : (n - 1) / klassenbreite;
   if (k >= klassen) return vom_heap(n);
-  std::vector<std::uint32_t*>& frei = frei_[k];
-  if (frei.empty()) {
-    frei.reserve(2 * stapel + 1);
-    for (std::size_t i = 0; i < stapel; ++i) frei.push_back(vom_heap((k + 1) * klassenbreite));
+  if (std::byte* p = frei_[k]) {
+    std::memcpy(&frei_[k], p, sizeof(std::byte*));
+    --frei_anzahl_[k];
+    return reinterpret_cast<std::uint32_t*>(p);
   }
-  std::uint32_t* p = frei.back();
-  frei.pop_back();
-  return p;
+  if (std::uint32_t* p = schneiden((k + 1) * klassenbreite * sizeof(std::uint32_t))) return p;
+  return vom_heap(n);
 }
 
 void laufspeicher::zurueckgeben(std::uint32_t* p, std::size_t n) noexcept {
   const std::size_t k = n == 0 ? 0 : (n - 1) / klassenbreite;
-  if (k >= klassen) {
+  if (k >= klassen || !im_block(p)) {
     zum_heap(p, n);
     return;
   }
-  std::vector<std::uint32_t*>& frei = frei_[k];
-  // Room for it was reserved when the class was first filled; beyond two batches a piece
-  // goes back to the heap.
-  if (frei.size() >= 2 * stapel) {
-    zum_heap(p, (k + 1) * klassenbreite);
-    return;
-  }
-  frei.push_back(p);
+  auto* stueck = reinterpret_cast<std::byte*>(p);
+  std::memcpy(stueck, &frei_[k], sizeof(std::byte*));
+  frei_[k] = stueck;
+  ++frei_anzahl_[k];
 }
 
 std::size_t laufspeicher::freie_stuecke() const {
   std::size_t n = 0;
-  for (const auto& f : frei_) n += f.size();
+  for (const std::size_t a : frei_anzahl_) n += a;
   return n;
 }
 

@@ -3,9 +3,13 @@
 // A new label's runs take a kilobyte or two. Taken from the heap one label at a time, each
 // such block costs the heap a pass over all the small blocks the painter freed while
 // drawing the label (glibc sorts them before it serves a larger request): most of the
-// time a new label's cell took. So the pieces come in size classes of 64 bytes, taken
-// from the heap a batch at a time, and a piece a cell leaves serves the next cell of its
-// class. Each class keeps at most two batches of free pieces; the rest go back.
+// time a new label's cell took. So the pieces come in size classes of 64 bytes, and a
+// piece a cell leaves serves the next cell of its class. New pieces are cut one after the
+// other from blocks of 2 MB offered for huge pages (`grosse_seiten`): with 4 KB pages,
+// the page faults of fresh heap memory cost more than the heap's own work. One cut point
+// serves all classes, so a class that is little used wastes nothing. The blocks stop at
+// a bound; beyond it pieces come from the heap and go back to it, told apart from the
+// blocks' by their address. The blocks are freed with the store.
 #pragma once
 
 #include <array>
@@ -14,11 +18,19 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/kern/grosse_seiten.h"
+
 namespace zirko {
 
 class laufspeicher {
  public:
-  laufspeicher() = default;
+  // The canvas's cells keep 32 MB of runs at most (its store's bound); twice that leaves
+  // room for pieces freed in one class while another grows, without letting a long
+  // session hold more than that.
+  static constexpr std::size_t grenze_vorgabe = std::size_t{64} << 20;
+
+  // Blocks up to `grenze` bytes (whole blocks of 2 MB; 0: every piece from the heap).
+  explicit laufspeicher(std::size_t grenze = grenze_vorgabe);
   laufspeicher(const laufspeicher&) = delete;
   laufspeicher& operator=(const laufspeicher&) = delete;
   ~laufspeicher();
@@ -27,14 +39,25 @@ class laufspeicher {
   std::uint32_t* nehmen(std::size_t n);
   void zurueckgeben(std::uint32_t* p, std::size_t n) noexcept;
 
-  // Free pieces kept for reuse (for tests).
+  // Free pieces kept for reuse, and blocks taken (for tests).
   std::size_t freie_stuecke() const;
+  std::size_t bloecke() const { return bloecke_.size(); }
 
  private:
   static constexpr std::size_t klassenbreite = 16;  // values a class step (64 bytes)
   static constexpr std::size_t klassen = 64;        // up to 4 KB; larger ones alone
-  static constexpr std::size_t stapel = 16;         // pieces taken from the heap at once
-  std::array<std::vector<std::uint32_t*>, klassen> frei_;
+  static constexpr std::size_t blockgroesse = grosse_seiten::ausrichtung;
+  std::uint32_t* schneiden(std::size_t bytes);
+  bool im_block(const std::uint32_t* p) const noexcept;
+
+  std::size_t grenze_bloecke_;
+  std::vector<grosse_seiten> bloecke_;
+  std::vector<std::uintptr_t> anfaenge_;  // the blocks' starts, sorted
+  std::byte* schnitt_ = nullptr;          // where the next new piece starts
+  std::byte* block_ende_ = nullptr;
+  // Free pieces of each class, each holding the address of the next in its first bytes.
+  std::array<std::byte*, klassen> frei_{};
+  std::array<std::size_t, klassen> frei_anzahl_{};
 };
 
 // An allocator that takes from a `laufspeicher`, or from the heap without one.

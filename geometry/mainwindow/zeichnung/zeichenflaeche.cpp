@@ -13,9 +13,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include "geometry/mainwindow/zeichnung/fadenpool.h"
 #include "geometry/mainwindow/zeichnung/koordinatensystem.h"
@@ -24,6 +21,7 @@
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/objektarten.h"
 #include "platform/gui/bildschirm.h"
+#include "platform/kern/grosse_seiten.h"
 
 namespace zirko {
 
@@ -134,44 +132,25 @@ void zeilen_verkleinern(const uchar* quelle, qsizetype quelle_zeile, uchar* ziel
   }
 }
 
-#if defined(__linux__)
-struct abbildung {
-  void* anfang;
-  std::size_t laenge;
-};
-
-void abbildung_freigeben(void* info) {
-  auto* a = static_cast<abbildung*>(info);
-  munmap(a->anfang, a->laenge);
-  delete a;
-}
-#endif
+void seiten_freigeben(void* info) { delete static_cast<grosse_seiten*>(info); }
 
 // The drawing bitmap in memory of its own, aligned to 2 MB and offered for huge pages.
 // Its rows lie about 30 KB apart: a steep line or a circle touches a new 4 KB page in
 // every row it crosses, and with small pages nearly every row of such a shape waits on a
 // page walk. Where the memory cannot be had that way, an ordinary image.
 QImage zeichen_bitmap_anlegen(int breite, int hoehe) {
-#if defined(__linux__)
-  constexpr std::size_t seite = std::size_t{2} << 20;
   const std::size_t zeile = static_cast<std::size_t>(breite) * 4;
-  const std::size_t groesse = zeile * static_cast<std::size_t>(hoehe);
-  const std::size_t laenge = groesse + seite;
-  void* p = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p != MAP_FAILED) {
-    const std::uintptr_t roh = reinterpret_cast<std::uintptr_t>(p);
-    auto* daten = reinterpret_cast<uchar*>((roh + seite - 1) / seite * seite);
-    madvise(daten, groesse, MADV_HUGEPAGE);  // only a wish: small pages work as well
-    auto* info = new (std::nothrow) abbildung{p, laenge};
+  grosse_seiten seiten(zeile * static_cast<std::size_t>(hoehe));
+  if (seiten) {
+    uchar* daten = reinterpret_cast<uchar*>(seiten.daten());
+    auto* info = new (std::nothrow) grosse_seiten(std::move(seiten));
     if (info) {
       QImage bild(daten, breite, hoehe, static_cast<qsizetype>(zeile), QImage::Format_RGB32,
-                  abbildung_freigeben, info);
+                  seiten_freigeben, info);
       if (!bild.isNull()) return bild;
       delete info;
     }
-    munmap(p, laenge);
   }
-#endif
   return QImage(breite, hoehe, QImage::Format_RGB32);
 }
 

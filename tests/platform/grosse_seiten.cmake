@@ -1,0 +1,1 @@
+zanvo_test(test_platform_grosse_seiten SOURCES grosse_seiten_test.cpp LIBS zanvo_platform)
