@@ -15,8 +15,26 @@ void zum_heap(std::uint32_t* p, std::size_t n) { std::allocator<std::uint32_t>()
 
 laufspeicher::laufspeicher(std::size_t grenze) : grenze_bloecke_(grenze / blockgroesse) {}
 
-// The blocks go with `bloecke_`; the free lists only point into them.
-laufspeicher::~laufspeicher() = default;
+void laufspeicher::freiliste::hinein(std::uint32_t* p) noexcept {
+  auto* stueck = reinterpret_cast<std::byte*>(p);
+  std::memcpy(stueck, &kopf, sizeof kopf);
+  kopf = stueck;
+  ++anzahl;
+}
+
+std::uint32_t* laufspeicher::freiliste::heraus() noexcept {
+  std::byte* stueck = kopf;
+  if (!stueck) return nullptr;
+  std::memcpy(&kopf, stueck, sizeof kopf);
+  --anzahl;
+  return reinterpret_cast<std::uint32_t*>(stueck);
+}
+
+// The blocks go with `bloecke_`; the heap's free pieces go back to it.
+laufspeicher::~laufspeicher() {
+  for (std::size_t k = 0; k < klassen; ++k)
+    while (std::uint32_t* p = heap_frei_[k].heraus()) zum_heap(p, (k + 1) * klassenbreite);
+}
 
 std::uint32_t* laufspeicher::schneiden(std::size_t bytes) {
   if (static_cast<std::size_t>(block_ende_ - schnitt_) < bytes) {
@@ -48,30 +66,30 @@ bool laufspeicher::im_block(const std::uint32_t* p) const noexcept {
 std::uint32_t* laufspeicher::nehmen(std::size_t n) {
   const std::size_t k = n == 0 ? 0 : (n - 1) / klassenbreite;
   if (k >= klassen) return vom_heap(n);
-  if (std::byte* p = frei_[k]) {
-    std::memcpy(&frei_[k], p, sizeof(std::byte*));
-    --frei_anzahl_[k];
-    return reinterpret_cast<std::uint32_t*>(p);
-  }
-  if (std::uint32_t* p = schneiden((k + 1) * klassenbreite * sizeof(std::uint32_t))) return p;
-  return vom_heap(n);
+  const std::size_t groesse = (k + 1) * klassenbreite;
+  if (std::uint32_t* p = frei_[k].heraus()) return p;
+  if (std::uint32_t* p = heap_frei_[k].heraus()) return p;
+  if (std::uint32_t* p = schneiden(groesse * sizeof(std::uint32_t))) return p;
+  for (std::size_t i = 1; i < stapel; ++i) heap_frei_[k].hinein(vom_heap(groesse));
+  return vom_heap(groesse);
 }
 
 void laufspeicher::zurueckgeben(std::uint32_t* p, std::size_t n) noexcept {
   const std::size_t k = n == 0 ? 0 : (n - 1) / klassenbreite;
-  if (k >= klassen || !im_block(p)) {
+  if (k >= klassen) {
     zum_heap(p, n);
-    return;
+  } else if (im_block(p)) {
+    frei_[k].hinein(p);
+  } else if (heap_frei_[k].anzahl < 2 * stapel) {
+    heap_frei_[k].hinein(p);
+  } else {
+    zum_heap(p, (k + 1) * klassenbreite);
   }
-  auto* stueck = reinterpret_cast<std::byte*>(p);
-  std::memcpy(stueck, &frei_[k], sizeof(std::byte*));
-  frei_[k] = stueck;
-  ++frei_anzahl_[k];
 }
 
 std::size_t laufspeicher::freie_stuecke() const {
   std::size_t n = 0;
-  for (const std::size_t a : frei_anzahl_) n += a;
+  for (std::size_t k = 0; k < klassen; ++k) n += frei_[k].anzahl + heap_frei_[k].anzahl;
   return n;
 }
 

@@ -7,9 +7,12 @@
 // piece a cell leaves serves the next cell of its class. New pieces are cut one after the
 // other from blocks of 2 MB offered for huge pages (`grosse_seiten`): with 4 KB pages,
 // the page faults of fresh heap memory cost more than the heap's own work. One cut point
-// serves all classes, so a class that is little used wastes nothing. The blocks stop at
-// a bound; beyond it pieces come from the heap and go back to it, told apart from the
-// blocks' by their address. The blocks are freed with the store.
+// serves all classes, so a class that is little used wastes nothing. Pieces of the blocks
+// do not merge: when the labels' sizes drift, those of the old sizes stay with their
+// class. So the blocks stop at a bound; beyond it a class takes its pieces from the heap
+// a batch at a time, keeps at most two batches of them free and gives the rest back,
+// where the heap merges them. The two kinds are told apart by their address. The blocks
+// are freed with the store.
 #pragma once
 
 #include <array>
@@ -24,10 +27,10 @@ namespace zirko {
 
 class laufspeicher {
  public:
-  // The canvas's cells keep 32 MB of runs at most (its store's bound); twice that leaves
-  // room for pieces freed in one class while another grows, without letting a long
-  // session hold more than that.
-  static constexpr std::size_t grenze_vorgabe = std::size_t{64} << 20;
+  // A labelled construction of 10,000 objects keeps about 18 MB of runs. Where the labels'
+  // sizes drift (100,000 distinct labels through the cells' store), up to the whole bound
+  // can stay with classes no longer asked for, so it is kept well below the store's 32 MB.
+  static constexpr std::size_t grenze_vorgabe = std::size_t{16} << 20;
 
   // Blocks up to `grenze` bytes (whole blocks of 2 MB; 0: every piece from the heap).
   explicit laufspeicher(std::size_t grenze = grenze_vorgabe);
@@ -46,7 +49,15 @@ class laufspeicher {
  private:
   static constexpr std::size_t klassenbreite = 16;  // values a class step (64 bytes)
   static constexpr std::size_t klassen = 64;        // up to 4 KB; larger ones alone
+  static constexpr std::size_t stapel = 16;         // pieces taken from the heap at once
   static constexpr std::size_t blockgroesse = grosse_seiten::ausrichtung;
+  // Free pieces of one class, each holding the address of the next in its first bytes.
+  struct freiliste {
+    std::byte* kopf = nullptr;
+    std::size_t anzahl = 0;
+    void hinein(std::uint32_t* p) noexcept;
+    std::uint32_t* heraus() noexcept;
+  };
   std::uint32_t* schneiden(std::size_t bytes);
   bool im_block(const std::uint32_t* p) const noexcept;
 
@@ -55,9 +66,9 @@ class laufspeicher {
   std::vector<std::uintptr_t> anfaenge_;  // the blocks' starts, sorted
   std::byte* schnitt_ = nullptr;          // where the next new piece starts
   std::byte* block_ende_ = nullptr;
-  // Free pieces of each class, each holding the address of the next in its first bytes.
-  std::array<std::byte*, klassen> frei_{};
-  std::array<std::size_t, klassen> frei_anzahl_{};
+  // The blocks' free pieces, all kept; the heap's, at most two batches a class.
+  std::array<freiliste, klassen> frei_;
+  std::array<freiliste, klassen> heap_frei_;
 };
 
 // An allocator that takes from a `laufspeicher`, or from the heap without one.

@@ -27,11 +27,11 @@ grosse_seiten::grosse_seiten(std::size_t bytes) noexcept {
   const std::uintptr_t ende = anfang + laenge;
   if (roh + mit_rand > ende) munmap(reinterpret_cast<void*>(ende), roh + mit_rand - ende);
   daten_ = reinterpret_cast<std::byte*>(anfang);
-  groesse_ = bytes;  // unmapping rounds up to whole pages
+  groesse_ = bytes;                          // unmapping rounds up to whole pages
   madvise(daten_, groesse_, MADV_HUGEPAGE);  // only a wish: small pages work as well
 #else
-  daten_ = static_cast<std::byte*>(
-      ::operator new(bytes, std::align_val_t{ausrichtung}, std::nothrow));
+  daten_ =
+      static_cast<std::byte*>(::operator new (bytes, std::align_val_t{ausrichtung}, std::nothrow));
   if (daten_) groesse_ = bytes;
 #endif
 }
@@ -55,7 +55,7 @@ void grosse_seiten::freigeben() noexcept {
 #if defined(__linux__)
   munmap(daten_, groesse_);
 #else
-  ::operator delete(daten_, std::align_val_t{ausrichtung});
+  ::operator delete (daten_, std::align_val_t{ausrichtung});
 #endif
   daten_ = nullptr;
   groesse_ = 0;

@@ -1,6 +1,7 @@
 // The memory of the text cells' runs: pieces of every size hold what is written to them
 // and never overlap, a piece given back serves the next request of its class, and beyond
-// the blocks' bound pieces come from the heap and go back to it.
+// the blocks' bound pieces come from the heap a batch at a time and, beyond two batches,
+// go back to it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,8 +38,9 @@ TEST(Laufspeicher, StueckeJederKlasseWerdenWiederverwendet) {
         std::fill(stuecke.back(), stuecke.back() + n, i);
       }
       for (std::uint32_t i = 0; i < stuecke.size(); ++i)
-        EXPECT_TRUE(std::all_of(stuecke[i], stuecke[i] + n, [&](std::uint32_t v) { return v == i; }))
-            << n;
+        EXPECT_TRUE(std::all_of(stuecke[i], stuecke[i] + n, [&](std::uint32_t v) {
+          return v == i;
+        })) << n;
       return stuecke;
     };
     const std::vector<std::uint32_t*> erste = nehmen();
@@ -74,17 +76,18 @@ TEST(Laufspeicher, JenseitsDerGrenzeKommenStueckeVomHeapUndGehenDorthinZurueck) 
     EXPECT_EQ(anfaenge.size(), bloecke);
     for (std::size_t i = im_block; i < stuecke.size(); ++i)
       EXPECT_EQ(anfaenge.count(reinterpret_cast<std::uintptr_t>(stuecke[i]) & ~(block - 1)), 0u);
-    // The heap's pieces go back to the heap (the sanitizer's leak check sees any that do
-    // not); only the blocks' are kept.
+    // The blocks' pieces are all kept; of the heap's, two batches of 16, and the rest go
+    // back to the heap (the sanitizer's leak check sees any that do not).
     for (std::uint32_t* p : stuecke) s.zurueckgeben(p, n);
-    EXPECT_EQ(s.freie_stuecke(), im_block);
-    // Taken again: the blocks' pieces first, then the heap's once more.
+    EXPECT_EQ(s.freie_stuecke(), im_block + 32);
+    // Taken again: the blocks' pieces first, then the heap's.
     std::vector<std::uint32_t*> wieder;
     for (std::size_t i = 0; i < im_block + 100; ++i) wieder.push_back(s.nehmen(n));
-    EXPECT_EQ(s.freie_stuecke(), 0u);
+    EXPECT_EQ(s.freie_stuecke(), 12u);  // 68 new ones: four batches of 16 and 4 of a fifth
     EXPECT_EQ(s.bloecke(), bloecke);
-    EXPECT_EQ(std::set<std::uint32_t*>(wieder.begin(), wieder.begin() + static_cast<long>(im_block)),
-              std::set<std::uint32_t*>(stuecke.begin(), stuecke.begin() + static_cast<long>(im_block)));
+    EXPECT_EQ(
+        std::set<std::uint32_t*>(wieder.begin(), wieder.begin() + static_cast<long>(im_block)),
+        std::set<std::uint32_t*>(stuecke.begin(), stuecke.begin() + static_cast<long>(im_block)));
     for (std::uint32_t* p : wieder) s.zurueckgeben(p, n);
   }
 }
@@ -97,12 +100,14 @@ TEST(Laufspeicher, LebendeStueckeUeberlappenSichNie) {
   std::mt19937 zufall(7);
   std::map<std::uint32_t*, std::pair<std::size_t, std::uint32_t>> lebend;
   std::uint32_t nummer = 0;
-  const auto geben = [&](std::map<std::uint32_t*, std::pair<std::size_t, std::uint32_t>>::iterator it) {
-    const auto [n, wert] = it->second;
-    ASSERT_TRUE(std::all_of(it->first, it->first + n, [&](std::uint32_t v) { return v == wert; }));
-    s.zurueckgeben(it->first, n);
-    lebend.erase(it);
-  };
+  const auto geben =
+      [&](std::map<std::uint32_t*, std::pair<std::size_t, std::uint32_t>>::iterator it) {
+        const auto [n, wert] = it->second;
+        ASSERT_TRUE(
+            std::all_of(it->first, it->first + n, [&](std::uint32_t v) { return v == wert; }));
+        s.zurueckgeben(it->first, n);
+        lebend.erase(it);
+      };
   for (int schritt = 0; schritt < 20000; ++schritt) {
     if (!lebend.empty() && zufall() % 5 < 2) {
       auto it = lebend.begin();
