@@ -4,12 +4,30 @@
 #include <cstring>
 #include <memory>
 
+#if defined(ZIRKO_ADRESSPRUEFUNG)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace zirko {
 
 namespace {
 
 std::uint32_t* vom_heap(std::size_t n) { return std::allocator<std::uint32_t>().allocate(n); }
 void zum_heap(std::uint32_t* p, std::size_t n) { std::allocator<std::uint32_t>().deallocate(p, n); }
+
+// The blocks' pieces are the store's own, so the address checker would not see a cell
+// that reads or writes a piece it gave back: a free piece (all but the link at its start)
+// and the uncut rest of a block are marked unusable for it, as freed heap memory is.
+void sperren([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bytes) {
+#if defined(ZIRKO_ADRESSPRUEFUNG)
+  ASAN_POISON_MEMORY_REGION(p, bytes);
+#endif
+}
+void entsperren([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bytes) {
+#if defined(ZIRKO_ADRESSPRUEFUNG)
+  ASAN_UNPOISON_MEMORY_REGION(p, bytes);
+#endif
+}
 
 }  // namespace
 
@@ -34,6 +52,8 @@ std::uint32_t* laufspeicher::freiliste::heraus() noexcept {
 laufspeicher::~laufspeicher() {
   for (std::size_t k = 0; k < klassen; ++k)
     while (std::uint32_t* p = heap_frei_[k].heraus()) zum_heap(p, (k + 1) * klassenbreite);
+  // The address range goes back to the system: whatever is mapped there next is usable.
+  for (grosse_seiten& block : bloecke_) entsperren(block.daten(), block.groesse());
 }
 
 std::uint32_t* laufspeicher::schneiden(std::size_t bytes) {
@@ -51,10 +71,12 @@ std::uint32_t* laufspeicher::schneiden(std::size_t bytes) {
     anfaenge_.insert(std::upper_bound(anfaenge_.begin(), anfaenge_.end(), anfang), anfang);
     schnitt_ = block.daten();
     block_ende_ = schnitt_ + block.groesse();
+    sperren(block.daten(), block.groesse());
     bloecke_.push_back(std::move(block));
   }
   std::byte* p = schnitt_;
   schnitt_ += bytes;
+  entsperren(p, bytes);
   return reinterpret_cast<std::uint32_t*>(p);
 }
 
@@ -67,7 +89,10 @@ std::uint32_t* laufspeicher::nehmen(std::size_t n) {
   const std::size_t k = n == 0 ? 0 : (n - 1) / klassenbreite;
   if (k >= klassen) return vom_heap(n);
   const std::size_t groesse = (k + 1) * klassenbreite;
-  if (std::uint32_t* p = frei_[k].heraus()) return p;
+  if (std::uint32_t* p = frei_[k].heraus()) {
+    entsperren(p, groesse * sizeof(std::uint32_t));
+    return p;
+  }
   if (std::uint32_t* p = heap_frei_[k].heraus()) return p;
   if (std::uint32_t* p = schneiden(groesse * sizeof(std::uint32_t))) return p;
   for (std::size_t i = 1; i < stapel; ++i) heap_frei_[k].hinein(vom_heap(groesse));
@@ -80,6 +105,8 @@ void laufspeicher::zurueckgeben(std::uint32_t* p, std::size_t n) noexcept {
     zum_heap(p, n);
   } else if (im_block(p)) {
     frei_[k].hinein(p);
+    sperren(reinterpret_cast<std::byte*>(p) + sizeof(std::byte*),
+            (k + 1) * klassenbreite * sizeof(std::uint32_t) - sizeof(std::byte*));
   } else if (heap_frei_[k].anzahl < 2 * stapel) {
     heap_frei_[k].hinein(p);
   } else {

@@ -23,6 +23,15 @@
 
 #include "platform/kern/grosse_seiten.h"
 
+// Built with the address checker (GCC and Clang name it apart).
+#if defined(__SANITIZE_ADDRESS__)
+#define ZIRKO_ADRESSPRUEFUNG 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZIRKO_ADRESSPRUEFUNG 1
+#endif
+#endif
+
 namespace zirko {
 
 class laufspeicher {

@@ -15,6 +15,10 @@
 
 #include "geometry/objects/laufspeicher.h"
 
+#if defined(ZIRKO_ADRESSPRUEFUNG)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace zirko {
 namespace {
 
@@ -127,6 +131,28 @@ TEST(Laufspeicher, LebendeStueckeUeberlappenSichNie) {
     ende = reinterpret_cast<std::uintptr_t>(p + stueck.first);
   }
   while (!lebend.empty()) geben(lebend.begin());
+}
+
+// With the address checker, a piece given back to a block (all but the link at its start)
+// and a block's uncut rest are out of bounds until they are taken again, as freed heap
+// memory would be.
+TEST(Laufspeicher, FreieStueckeSindFuerDieAdresspruefungGesperrt) {
+#if !defined(ZIRKO_ADRESSPRUEFUNG)
+  GTEST_SKIP() << "only with the address checker";
+#else
+  laufspeicher s;
+  std::uint32_t* p = s.nehmen(40);  // a piece of 48 values
+  EXPECT_EQ(__asan_region_is_poisoned(p, 48 * sizeof *p), nullptr);
+  EXPECT_TRUE(__asan_address_is_poisoned(p + 48));
+  s.zurueckgeben(p, 40);
+  EXPECT_FALSE(__asan_address_is_poisoned(p));
+  EXPECT_TRUE(__asan_address_is_poisoned(p + 2));
+  EXPECT_TRUE(__asan_address_is_poisoned(p + 47));
+  std::uint32_t* q = s.nehmen(33);
+  ASSERT_EQ(q, p);
+  EXPECT_EQ(__asan_region_is_poisoned(q, 48 * sizeof *q), nullptr);
+  s.zurueckgeben(q, 33);
+#endif
 }
 
 TEST(Laufspeicher, VektorenMitUndOhneSpeicher) {
