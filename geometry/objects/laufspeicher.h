@@ -1,12 +1,12 @@
 // Memory for the runs of the canvas's text cells.
 //
 // A new label's runs take a kilobyte or two. Taken from the heap one label at a time, each
-// such block costs the heap a pass over all the small blocks the painter freed while
-// drawing the label (glibc sorts them before it serves a larger request): most of the
-// time a new label's cell took. So the pieces come in size classes of 64 bytes, and a
-// piece a cell leaves serves the next cell of its class. New pieces are cut one after the
-// other from blocks of 2 MB offered for huge pages (`grosse_seiten`): with 4 KB pages,
-// the page faults of fresh heap memory cost more than the heap's own work. One cut point
+// such block cost the heap a pass over all the small blocks freed while the label was made
+// (glibc sorts them before it serves a larger request). So the pieces come in size
+// classes of 64 bytes, and a piece a cell leaves serves the next cell of its class. New
+// pieces are cut one after the other from blocks of 2 MB offered for huge pages
+// (`grosse_seiten`): with 4 KB pages, the page faults of fresh heap memory cost more than
+// the heap's own work. One cut point
 // serves all classes, so a class that is little used wastes nothing. Pieces of the blocks
 // do not merge: when the labels' sizes drift, those of the old sizes stay with their
 // class. So the blocks stop at a bound; beyond it a class takes its pieces from the heap
