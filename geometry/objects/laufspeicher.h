@@ -80,10 +80,11 @@ class laufspeicher {
   std::array<freiliste, klassen> heap_frei_;
 };
 
-// An allocator that takes from a `laufspeicher`, or from the heap without one.
+// An allocator that takes from a `laufspeicher`, or from the heap without one. Its values
+// are whole 4-byte words aligned to at most 8 bytes, as the store's pieces are.
 template <class T>
 struct laufallokator {
-  static_assert(std::is_same_v<T, std::uint32_t>);
+  static_assert(sizeof(T) % sizeof(std::uint32_t) == 0 && alignof(T) <= 8);
   using value_type = T;
   using propagate_on_container_copy_assignment = std::true_type;
   using propagate_on_container_move_assignment = std::true_type;
@@ -94,12 +95,14 @@ struct laufallokator {
   template <class U>
   laufallokator(const laufallokator<U>& a) : speicher(a.speicher) {}  // NOLINT: rebinding
 
+  static constexpr std::size_t worte = sizeof(T) / sizeof(std::uint32_t);
   T* allocate(std::size_t n) {
-    return speicher ? speicher->nehmen(n) : std::allocator<T>().allocate(n);
+    return speicher ? reinterpret_cast<T*>(speicher->nehmen(n * worte))
+                    : std::allocator<T>().allocate(n);
   }
   void deallocate(T* p, std::size_t n) noexcept {
     if (speicher)
-      speicher->zurueckgeben(p, n);
+      speicher->zurueckgeben(reinterpret_cast<std::uint32_t*>(p), n * worte);
     else
       std::allocator<T>().deallocate(p, n);
   }

@@ -499,36 +499,45 @@ void leinwand::kasten(int x0, int y0, int x1, int y1, std::uint32_t wert) {
            static_cast<double>(y1)});
 }
 
+namespace {
+
+// A cell's runs are mostly a few pixels long (glyph strokes and the brush between them):
+// each is filled with four-pixel stores, the last one ending at the run's end (overlapping
+// the one before), so that no run of four pixels or more takes a loop per pixel.
+inline void zellenlauf_fuellen(std::uint32_t* a, std::uint32_t* const e, std::uint32_t wert) {
+#if defined(__SSE2__)
+  if (e - a >= 4) {
+    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(e - 4), vier);
+    for (; e - a > 4; a += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(a), vier);
+    return;
+  }
+#endif
+  for (; a < e; ++a) *a = wert;
+}
+
+}  // namespace
+
 // The cell's runs in rows erste_zeile .. hoehe-1 of the target, its top-left corner at
 // (x, y).
 void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z) {
+  if (z.gesetzt) {
+    gesetzte_zelle_kopieren(ziel, x, y, z);
+    return;
+  }
   const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
   // A cell within the bitmap's columns, the common case, needs no clipping of its runs.
-  // They are mostly a few pixels long (glyph strokes and the brush between them): each is
-  // filled with four-pixel stores, the last one ending at the run's end (overlapping the
-  // one before), so that no run of four pixels or more takes a loop per pixel.
   if (x >= 0 && x + z.breite <= ziel.breite) {
-#if defined(__SSE2__)
     for (int r = y0; r < y1; ++r) {
       std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge + x;
       const std::size_t zr = static_cast<std::size_t>(r - y);
       const std::uint32_t* lauf = z.laeufe.data() + z.zeilen[zr];
       const std::uint32_t* const ende = z.laeufe.data() + z.zeilen[zr + 1];
-      for (; lauf != ende; ++lauf) {
-        std::uint32_t* a = zeile + (*lauf & 0xFFFFu);
-        std::uint32_t* const e = zeile + ((*lauf >> 16) & 0x7FFFu);
-        const std::uint32_t wert = z.werte[*lauf >> 31];
-        if (e - a < 4) {
-          for (; a < e; ++a) *a = wert;
-          continue;
-        }
-        const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(e - 4), vier);
-        for (; e - a > 4; a += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(a), vier);
-      }
+      for (; lauf != ende; ++lauf)
+        zellenlauf_fuellen(zeile + (*lauf & 0xFFFFu), zeile + ((*lauf >> 16) & 0x7FFFu),
+                           z.werte[*lauf >> 31]);
     }
     return;
-#endif
   }
   for (int r = y0; r < y1; ++r) {
     std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
@@ -538,6 +547,48 @@ void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzell
       const int von = std::max(x + static_cast<int>(lauf & 0xFFFFu), 0);
       const int bis = std::min(x + static_cast<int>((lauf >> 16) & 0x7FFFu), ziel.breite);
       if (von < bis) lauf_fuellen(zeile + von, zeile + bis, z.werte[lauf >> 31]);
+    }
+  }
+}
+
+// A cell set from glyph images: the brush's box, then every glyph's runs over it, all
+// clipped to the cell and to rows erste_zeile .. hoehe-1 of the target.
+void leinwand::gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z) {
+  const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
+  const int x0 = std::max(x, 0), x1 = std::min(x + z.breite, ziel.breite);
+  if (y0 >= y1 || x0 >= x1) return;
+  const auto zeile = [&](int r) {
+    return ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
+  };
+  if (!z.pinselkasten.isEmpty()) {
+    const int von = std::max(x0, x + z.pinselkasten.left());
+    const int bis = std::min(x1, x + z.pinselkasten.left() + z.pinselkasten.width());
+    const int r1 = std::min(y1, y + z.pinselkasten.top() + z.pinselkasten.height());
+    if (von < bis)
+      for (int r = std::max(y0, y + z.pinselkasten.top()); r < r1; ++r)
+        lauf_fuellen(zeile(r) + von, zeile(r) + bis, z.werte[1]);
+  }
+  const std::uint32_t wert = z.werte[0];
+  for (const zellglyph& g : z.glyphen) {
+    const glyphbild& b = *g.bild;
+    const int gx = x + g.x, gy = y + g.y;
+    auto lauf = b.laeufe.begin();
+    const auto ende = b.laeufe.end();
+    // The glyph's runs are in row order; a band may start within the glyph.
+    if (gy + b.oben < y0)
+      lauf = std::partition_point(lauf, ende, [&](const auto& l) { return gy + l[0] < y0; });
+    if (gx + b.links >= x0 && gx + b.rechts <= x1 && gy + b.unten <= y1) {
+      // Within the cell and the target, the common case: no clipping.
+      for (; lauf != ende; ++lauf) {
+        std::uint32_t* const p = zeile(gy + (*lauf)[0]) + gx;
+        zellenlauf_fuellen(p + (*lauf)[1], p + (*lauf)[2], wert);
+      }
+      continue;
+    }
+    for (; lauf != ende && gy + (*lauf)[0] < y1; ++lauf) {
+      const int von = std::max(gx + (*lauf)[1], x0), bis = std::min(gx + (*lauf)[2], x1);
+      std::uint32_t* const p = zeile(gy + (*lauf)[0]);
+      if (von < bis) lauf_fuellen(p + von, p + bis, wert);
     }
   }
 }
@@ -1170,8 +1221,8 @@ bool leinwand::zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& span
   int werte = 0;
   std::uint32_t schriftnummer = 2, pinselnummer = 2;  // 2: not met yet
   std::size_t zeilenanfang = 0;
-  // Columns [von, bis) of `wert` after the row's runs so far. Called for every span of
-  // every new label: as a call of its own it cost a fifth of composing the runs.
+  // Columns [von, bis) of `wert` after the row's runs so far. Called for every span of a
+  // label read back: as a call of its own it cost a fifth of composing the runs.
   const auto legen = [&](int von, int bis, std::uint32_t wert,
                          std::uint32_t& nummer) __attribute__((always_inline)) {
     if (von >= bis || wert == 0) return true;
@@ -1215,27 +1266,20 @@ bool leinwand::zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& span
   return true;
 }
 
-// The runs of the cell set from the glyphs laid by `glyphen_legen`: in each row the union
-// of the glyphs' runs, clipped to the cell.
+// The cell set from the glyphs laid by `glyphen_legen`, on the brush's box `kasten`; false
+// where the font's or a solid brush's colour is not opaque (the copies overwrite).
 bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
-  for (glyphlage& lage : glyphlagen_) lage.naechster = 0;
-  return zeilen_zusammensetzen(z, kasten, [&](int r) {
-    // The glyphs' runs are in row order: each glyph's next one is where its row starts.
-    for (glyphlage& lage : glyphlagen_) {
-      const auto& laeufe = lage.bild->laeufe;
-      std::size_t& i = lage.naechster;
-      while (i < laeufe.size() && lage.y + laeufe[i][0] < r) ++i;
-      for (; i < laeufe.size() && lage.y + laeufe[i][0] == r; ++i) {
-        const int a = std::max(0, lage.x + laeufe[i][1]), e = std::min(z.breite, lage.x + laeufe[i][2]);
-        if (a < e) glyphspannen_.push_back({a, e});
-      }
-    }
-    // Glyphs follow from left to right, mostly without overlapping: nearly sorted already.
-    for (std::size_t k = 1; k < glyphspannen_.size(); ++k)
-      for (std::size_t m = k; m > 0 && glyphspannen_[m] < glyphspannen_[m - 1]; --m)
-        std::swap(glyphspannen_[m], glyphspannen_[m - 1]);
-    return true;
-  });
+  const std::uint32_t schriftwert = qPremultiply(farbe(schrift_.farbe).rgba());
+  const std::uint32_t pinselwert = pinsel_voll_ ? qPremultiply(farbe(pinsel_farbe_).rgba()) : 0;
+  if (qAlpha(schriftwert) != 255 || (pinsel_voll_ && qAlpha(pinselwert) != 255)) return false;
+  z.gesetzt = true;
+  z.werte = {schriftwert, pinselwert};
+  z.pinselkasten = pinsel_voll_ ? kasten : QRect();
+  z.glyphen.clear();
+  z.glyphen.reserve(glyphlagen_.size());
+  for (const zellglyph& g : glyphlagen_)
+    if (!g.bild->laeufe.empty()) z.glyphen.push_back(g);
+  return true;
 }
 
 bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
@@ -1269,14 +1313,15 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   z.hoehe = zeilenhoehe + 2 * rand_y;
   // Runs keep their columns in 15 bits.
   if (z.breite > 0x7FFF) return false;
+  const QRect kasten(rand_x, rand_y, vorschub, zeilenhoehe);
+  if (setzen) return glyphen_setzen(z, kasten);
   // The label is drawn on the top-left corner of the kept image, clipped to its cell as a
-  // cell-sized image would clip it; only the cell is cleared and read. A cell set from
-  // glyph images is neither drawn nor read back: its runs are composed from theirs.
+  // cell-sized image would clip it; only the cell is cleared and read.
   QImage eigenes;
   QPainter eigener;
   QImage* bild = &zellbild_;
   QPainter* p = &zellmaler_;
-  if (!setzen && !zellbild_bereit(z.breite, z.hoehe)) {
+  if (!zellbild_bereit(z.breite, z.hoehe)) {
     eigenes = QImage(z.breite, z.hoehe, QImage::Format_Alpha8);
     bild = &eigenes;
     p = &eigener;
@@ -1285,46 +1330,41 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
     if (!zellmaler_beginnen(eigener, eigenes)) return false;
   }
   const QRect zellrechteck(0, 0, z.breite, z.hoehe);
-  if (!setzen) {
-    if (p == &zellmaler_) {
-      // Only what the labels before left is cleared, and the painter is given only what
-      // changed: for a small label that was more than drawing it.
-      zellbild_leeren();
-      if (zellmaler_stand_.klammer != zellrechteck) {
-        p->setClipRect(zellrechteck);
-        zellmaler_stand_.klammer = zellrechteck;
-      }
-      zellbild_dreckig_ = zellrechteck;
-    } else {
+  if (p == &zellmaler_) {
+    // Only what the labels before left is cleared, and the painter is given only what
+    // changed: for a small label that was more than drawing it.
+    zellbild_leeren();
+    if (zellmaler_stand_.klammer != zellrechteck) {
       p->setClipRect(zellrechteck);
+      zellmaler_stand_.klammer = zellrechteck;
     }
-    if (p != &zellmaler_ || zellmaler_stand_.schrift != schrift_nummer_) {
-      p->setFont(*schrift_qt_);
-      if (p == &zellmaler_) zellmaler_stand_.schrift = schrift_nummer_;
-    }
-    p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
+    zellbild_dreckig_ = zellrechteck;
+  } else {
+    p->setClipRect(zellrechteck);
   }
+  if (p != &zellmaler_ || zellmaler_stand_.schrift != schrift_nummer_) {
+    p->setFont(*schrift_qt_);
+    if (p == &zellmaler_) zellmaler_stand_.schrift = schrift_nummer_;
+  }
+  p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
   if (p == &eigener) p->end();
   // What the read-back finds covered is what the next label clears.
   int dreckig_von = z.breite, dreckig_bis = 0, dreckig_oben = z.hoehe, dreckig_unten = 0;
-  const QRect kasten(rand_x, rand_y, vorschub, zeilenhoehe);
   zelllaeufe_.clear();
   z.zeilen.reserve(static_cast<std::size_t>(z.hoehe) + 1);
   z.zeilen.push_back(0);
-  const bool gelegt =
-      setzen ? glyphen_setzen(z, kasten)
-             : zeilen_zusammensetzen(z, kasten, [&](int r) {
-                 if (!spannen_lesen(bild->constScanLine(r), z.breite, glyphspannen_)) return false;
-                 if (!glyphspannen_.empty()) {
-                   dreckig_von = std::min(dreckig_von, glyphspannen_.front().first);
-                   dreckig_bis = std::max(dreckig_bis, glyphspannen_.back().second);
-                   dreckig_oben = std::min(dreckig_oben, r);
-                   dreckig_unten = r + 1;
-                 }
-                 return true;
-               });
+  const bool gelegt = zeilen_zusammensetzen(z, kasten, [&](int r) {
+    if (!spannen_lesen(bild->constScanLine(r), z.breite, glyphspannen_)) return false;
+    if (!glyphspannen_.empty()) {
+      dreckig_von = std::min(dreckig_von, glyphspannen_.front().first);
+      dreckig_bis = std::max(dreckig_bis, glyphspannen_.back().second);
+      dreckig_oben = std::min(dreckig_oben, r);
+      dreckig_unten = r + 1;
+    }
+    return true;
+  });
   if (!gelegt) return false;
-  if (bild == &zellbild_ && !setzen)
+  if (bild == &zellbild_)
     zellbild_dreckig_ =
         QRect(dreckig_von, dreckig_oben, dreckig_bis - dreckig_von, dreckig_unten - dreckig_oben);
   // The cell keeps exactly its runs: one allocation of their size.
@@ -1347,6 +1387,12 @@ bool leinwand::schrift_setzbar() {
   const std::string schluessel = schriftteil();
   if (const auto e = schrift_geprueft_.find(schluessel); e != schrift_geprueft_.end())
     return e->second;
+  // The cell's pixels on a clear ground.
+  const auto pixel = [](const textzelle& z) {
+    std::vector<std::uint32_t> p(static_cast<std::size_t>(z.breite) * static_cast<std::size_t>(z.hoehe));
+    zelle_kopieren({p.data(), z.breite, z.breite, z.hoehe, 0}, 0, 0, z);
+    return p;
+  };
   // Short pieces, so that each fits the kept image at large sizes.
   bool gleich = true;
   for (const std::string_view probe : {"AVTo", "fi,j\xE4g", "LT yY", "Wa ff", "P1 7/9"}) {
@@ -1354,8 +1400,7 @@ bool leinwand::schrift_setzbar() {
     bool nicht = false, setzen = true;
     gleich = gleich && zelle_zeichnen(probe, maler, nicht) &&
              zelle_zeichnen(probe, gesetzt, setzen) && setzen && maler.breite == gesetzt.breite &&
-             maler.hoehe == gesetzt.hoehe && maler.werte == gesetzt.werte &&
-             maler.zeilen == gesetzt.zeilen && maler.laeufe == gesetzt.laeufe;
+             maler.hoehe == gesetzt.hoehe && pixel(maler) == pixel(gesetzt);
   }
   schrift_geprueft_.emplace(schluessel, gleich);
   return gleich;
@@ -1368,8 +1413,10 @@ bool leinwand::schrift_setzbar() {
 // is unusable.
 bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vorschub) {
   glyphlagen_.clear();
-  // The images are remade on demand: a store that outgrows its bound starts anew.
-  if (glyphvorrat_bytes_ > (std::size_t{8} << 20)) {
+  // The images are remade on demand: a store that outgrows its bound starts anew. The cells
+  // set from them go with them, once what waits to be copied is drawn.
+  if (glyphvorrat_bytes_ > glyphvorrat_grenze_) {
+    vorrat_raeumen(std::numeric_limits<std::size_t>::max() / 2);
     glyphvorrat_.clear();
     glyphvorrat_bytes_ = 0;
   }
@@ -1415,7 +1462,7 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vo
         e = glyphvorrat_.emplace(glyphschluessel_, std::move(g)).first;
       }
       if (!e->second.brauchbar) return false;
-      glyphlagen_.push_back({&e->second, x + static_cast<int>((ganz - achtel) / 64), grundlinie, 0});
+      glyphlagen_.push_back({&e->second, x + static_cast<int>((ganz - achtel) / 64), grundlinie});
     }
   }
   return true;
@@ -1466,6 +1513,14 @@ bool leinwand::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, in
     }
   }
   g.brauchbar = true;
+  if (g.laeufe.empty()) return true;
+  g.oben = g.laeufe.front()[0];
+  g.unten = g.laeufe.back()[0] + 1;
+  g.links = g.rechts = g.laeufe.front()[1];
+  for (const auto& l : g.laeufe) {
+    g.links = std::min(g.links, l[1]);
+    g.rechts = std::max(g.rechts, l[2]);
+  }
   return true;
 }
 
@@ -1508,10 +1563,15 @@ bool leinwand::aus_vorrat_kopieren(int x, int y, F&& machen) {
       ersatz_.emplace_back();
       ersatz_.back().zelle.zeilen = laufvektor(laufallokator<std::uint32_t>(&laufspeicher_));
       ersatz_.back().zelle.laeufe = laufvektor(laufallokator<std::uint32_t>(&laufspeicher_));
+      ersatz_.back().zelle.glyphen =
+          decltype(textzelle::glyphen)(laufallokator<zellglyph>(&laufspeicher_));
     }
     vorratseintrag& neu = ersatz_.front();
     neu.zelle.zeilen.clear();
     neu.zelle.laeufe.clear();
+    neu.zelle.glyphen.clear();
+    neu.zelle.gesetzt = false;
+    neu.zelle.pinselkasten = QRect();
     neu.zelle.werte = {};
     if (!machen(neu.zelle)) return false;
     neu.schluessel = textschluessel_;

@@ -176,6 +176,8 @@ class leinwand {
   void text_vorrat_setzen(bool an) { text_vorrat_ = an; }
   // The text store's bound in bytes (tests make it small to see cells go mid-redraw).
   void vorrat_grenze_setzen(std::size_t bytes) { vorrat_grenze_ = bytes; }
+  // The glyph images' bound in bytes, beyond which they are made anew (tests make it small).
+  void glyphvorrat_grenze_setzen(std::size_t bytes) { glyphvorrat_grenze_ = bytes; }
 
   // Hands `baender` pieces of work to threads: runs `arbeit(daten, band)` for every band
   // 0 .. baender-1 and returns when all are done.
@@ -252,50 +254,62 @@ class leinwand {
   std::uint64_t schrift_nummer_ = 0;  // counts the fonts `schrift_qt_` held
   std::optional<QFontMetrics> metrik_;
 
-  // A text cell as the painter draws it in the current font and brush, kept as the runs
-  // of equal pixel values of each row: what the label covers and nothing more (a clear
-  // brush leaves gaps between the runs, a solid one fills them with its colour).
+  // A glyph of one face at one fraction of a pixel (1/64) as the painter fills it alone:
+  // the runs of its pixels, each row (from its pen position's baseline), first column and
+  // the column after, and the box they lie in. A label is the union of its glyphs at the
+  // layout's pen positions, the painter's own text pixel for pixel (checked once per font),
+  // so a glyph is rasterised once per face and not per label, and a new label is neither
+  // drawn nor read back.
+  struct glyphbild {
+    bool brauchbar = false;
+    std::vector<std::array<std::int32_t, 3>> laeufe;
+    int oben = 0, unten = 0, links = 0, rechts = 0;  // rows oben .. unten-1, columns likewise
+  };
+  // A glyph's image and where its pen position's baseline lies in a cell.
+  struct zellglyph {
+    const glyphbild* bild = nullptr;
+    std::int32_t x = 0, y = 0;
+  };
+
+  // A text cell in the current font and brush: what the label covers and nothing more.
+  // Drawn by the painter, it keeps the runs of equal pixel values of each row read back (a
+  // clear brush leaves gaps between the runs, a solid one fills them with its colour). Set
+  // from glyph images, it keeps the glyphs at their places and the brush's box under them:
+  // copied in that order, they give the same pixels, and making the cell composes nothing.
   struct textzelle {
     // The cell's top-left corner from the text's, and its size.
     int links = 0;
     int oben = 0;
     int breite = 0;
     int hoehe = 0;
-    // The values the runs set (a cell has at most two: the font's and the brush's).
+    // The values the runs set (a cell has at most two: the font's and the brush's). A cell
+    // set from glyphs has the font's first, and the brush's where it is solid.
     std::array<std::uint32_t, 2> werte{};
     // Row r's runs are laeufe[zeilen[r]] .. laeufe[zeilen[r + 1]] - 1; a run is its first
     // column (bits 0-15), the column after it (bits 16-30) and which value (bit 31).
     laufvektor zeilen;
     laufvektor laeufe;
+    // Set from glyph images: the glyphs that cover pixels, and the brush's box in the cell
+    // (empty where the brush is clear).
+    bool gesetzt = false;
+    QRect pinselkasten;
+    std::vector<zellglyph, laufallokator<zellglyph>> glyphen;
     // The collection that used it last (`ziehung_` then): while that one has not been
     // drawn, its copies may still refer to the cell.
     std::uint64_t ziehung = 0;
     // What it holds: a recycled cell may keep more than its runs need.
     std::size_t bytes() const {
-      return (zeilen.capacity() + laeufe.capacity()) * 4 + sizeof(textzelle);
+      return (zeilen.capacity() + laeufe.capacity()) * 4 + glyphen.capacity() * sizeof(zellglyph) +
+             sizeof(textzelle);
     }
   };
   static void zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
+  static void gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
   bool zelle_machen(std::string_view text, textzelle& z);
   bool symbolzelle_machen(int breite, int hoehe, textzelle& z);
   bool zellbild_bereit(int breite, int hoehe);
   // `setzen`: from the glyph images if they can be had; afterwards whether they were.
   bool zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen);
-  // A glyph of one face at one fraction of a pixel (1/64) as the painter fills it alone:
-  // the runs of its pixels, each row (from its pen position's baseline), first column and
-  // the column after. A label's cell is the union of its glyphs at the layout's pen
-  // positions, the painter's own text pixel for pixel (checked once per font), so a glyph
-  // is rasterised once per face and not per label, and a new label is neither drawn nor
-  // read back.
-  struct glyphbild {
-    bool brauchbar = false;
-    std::vector<std::array<std::int32_t, 3>> laeufe;
-  };
-  struct glyphlage {
-    const glyphbild* bild = nullptr;
-    int x = 0, y = 0;
-    std::size_t naechster = 0;  // its first run not yet taken while a cell is composed
-  };
   bool glyphen_legen(const QString& text, int x, int grundlinie, int& vorschub);
   bool glyphen_setzen(textzelle& z, const QRect& kasten);
   template <class F>
@@ -305,8 +319,9 @@ class leinwand {
   std::string schriftteil() const;
   std::unordered_map<std::string, glyphbild> glyphvorrat_;
   std::size_t glyphvorrat_bytes_ = 0;
+  std::size_t glyphvorrat_grenze_ = std::size_t{8} << 20;
   std::unordered_map<std::string, bool> schrift_geprueft_;
-  std::vector<glyphlage> glyphlagen_;
+  std::vector<zellglyph> glyphlagen_;
   std::vector<std::pair<int, int>> glyphspannen_;  // one row's covered spans, kept for its memory
   std::string glyphschluessel_;
   std::uint64_t glyphbilder_gemacht_ = 0;

@@ -310,12 +310,11 @@ TEST(EigenesRaster, BeschriftungAusGlyphenGleichDemMaler) {
   EXPECT_EQ(vergleichen(bilder[0], bilder[1]).abweichend, 0);
 }
 
-// A cell set from glyph images holds the runs of the painter's cell read back: the same
-// pixels and as many runs (glyphs that touch or overlap make one run, a brush of the font's
-// colour joins them), with glyphs that touch, overlap, lie within one another ("f\xEF" at
-// the larger size) and reach beyond the brush's box, on a clear brush, a light one and one
-// of the font's colour.
-TEST(EigenesRaster, GesetzteZelleHaeltDieLaeufeDerGemalten) {
+// A cell set from glyph images gives the pixels of the painter's cell read back, with
+// glyphs that touch, overlap, lie within one another ("f\xEF" at the larger size) and reach
+// beyond the brush's box, on a clear brush, a light one and one of the font's colour; it
+// keeps its glyphs, not their runs, and so less than the painter's cell.
+TEST(EigenesRaster, GesetzteZelleGibtDiePixelDerGemalten) {
   std::array<QImage, 2> bilder;
   std::array<std::size_t, 2> bytes{};
   std::array<std::uint64_t, 2> gesetzt{};
@@ -348,7 +347,7 @@ TEST(EigenesRaster, GesetzteZelleHaeltDieLaeufeDerGemalten) {
   }
   EXPECT_EQ(gesetzt[0], static_cast<std::uint64_t>(beschriftungen));
   EXPECT_EQ(gesetzt[1], 0u);
-  EXPECT_EQ(bytes[0], bytes[1]);
+  EXPECT_LT(bytes[0], bytes[1]);
   EXPECT_EQ(bilder[0], bilder[1]);
 }
 
@@ -553,6 +552,40 @@ TEST(EigenesRaster, TextvorratHaeltSeineGrenzeWaehrendDesSammelns) {
   EXPECT_LE(hoechstens, grenze + groesste_zelle);
   EXPECT_EQ(l.textzellen_gemacht(), std::uint64_t{beschriftungen});
   EXPECT_TRUE(gesammelt == einzeln);
+}
+
+// Cells set from glyph images refer to them: where the images outgrow their bound and are
+// made anew, the cells go with them, and those still waiting in the collection are copied
+// first. Labels that repeat, at sizes and styles that change, collected beside shapes, give
+// the painter's one-by-one picture.
+TEST(EigenesRaster, GlyphbilderGehenMitIhrenZellen) {
+  const auto malen = [](leinwand& l) {
+    for (int k = 0; k < 300; ++k) {
+      const int x = 7 + 37 * (k % 14), y = 5 + 3 * k;
+      l.stift_setzen(0x804000, 4);
+      l.linie(x, y, 600 - x, 1000 - y);
+      l.schrift_setzen({"Arial", 12 + 8 * (k % 4), 0x0000C0, k % 3 == 1, k % 5 == 2, false});
+      if (k % 4 == 0)
+        l.pinsel_leeren();
+      else
+        l.pinsel_setzen(0xE0E0FF);
+      l.text_ausgeben(x + 8, y, "Q" + std::to_string(k % 23) + "g");
+    }
+  };
+  QImage einzeln(600, 1000, QImage::Format_RGB32);
+  einzeln.fill(Qt::white);
+  QImage gesammelt = einzeln.copy(), unbegrenzt = einzeln.copy();
+  leinwand maler, knapp, weit;
+  maler.text_vorrat_setzen(false);
+  malen_auf(maler, einzeln, false, malen);
+  knapp.glyphvorrat_grenze_setzen(16 << 10);
+  malen_auf(knapp, gesammelt, true, malen);
+  malen_auf(weit, unbegrenzt, true, malen);
+  EXPECT_GT(knapp.glyphbilder_gemacht(), weit.glyphbilder_gemacht());
+  EXPECT_GT(knapp.textzellen_gemacht(), weit.textzellen_gemacht());
+  EXPECT_GT(knapp.zellen_gesetzt(), 0u);
+  EXPECT_EQ(vergleichen(gesammelt, einzeln).abweichend, 0);
+  EXPECT_EQ(vergleichen(unbegrenzt, einzeln).abweichend, 0);
 }
 
 // Every kind of label at the user sizes 8, 12, 20 and 40 (on the bitmap 32 to 160
