@@ -1437,29 +1437,32 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vo
   satz.endLayout();
   if (satz.lineCount() != 1 || zeile.textLength() != text.size()) return false;
   vorschub = qRound(zeile.horizontalAdvance());
-  const std::string teil = schriftteil();
+  const double grundlinie_satz = zeile.ascent();
   for (const QGlyphRun& lauf : zeile.glyphRuns()) {
     const QRawFont schrift = lauf.rawFont();
     const QList<quint32> glyphen = lauf.glyphIndexes();
     const QList<QPointF> lagen = lauf.positions();
     if (glyphen.size() != lagen.size()) return false;
-    const std::string familie = schrift.familyName().toStdString();
+    glyphschluessel_ = schriftteil();
+    glyphschluessel_ += schrift.familyName().toStdString();
+    const std::uint64_t gesicht =
+        gesichter_.try_emplace(glyphschluessel_, static_cast<std::uint32_t>(gesichter_.size()))
+            .first->second;
     for (qsizetype i = 0; i < glyphen.size(); ++i) {
       const double gx = lagen[i].x() * 64;
-      if (lagen[i].y() != zeile.ascent() || gx != std::floor(gx) || std::abs(gx) > 1e7)
+      if (lagen[i].y() != grundlinie_satz || gx != std::floor(gx) || std::abs(gx) > 1e7 ||
+          glyphen[i] >= (1u << 26))
         return false;
       const auto ganz = static_cast<std::int64_t>(gx);
       const int achtel = static_cast<int>(((ganz % 64) + 64) % 64);
-      glyphschluessel_ = teil;
-      glyphschluessel_ += familie;
-      glyphschluessel_ += '\0';
-      glyphschluessel_ += std::to_string(glyphen[i]) + ":" + std::to_string(achtel);
-      auto e = glyphvorrat_.find(glyphschluessel_);
+      const std::uint64_t schluessel =
+          gesicht << 32 | std::uint64_t{glyphen[i]} << 6 | static_cast<std::uint64_t>(achtel);
+      auto e = glyphvorrat_.find(schluessel);
       if (e == glyphvorrat_.end()) {
         glyphbild g;
         if (!glyphbild_machen(schrift, glyphen[i], achtel, g)) return false;
-        glyphvorrat_bytes_ += g.laeufe.size() * sizeof(g.laeufe[0]) + glyphschluessel_.size() + 64;
-        e = glyphvorrat_.emplace(glyphschluessel_, std::move(g)).first;
+        glyphvorrat_bytes_ += g.laeufe.size() * sizeof(g.laeufe[0]) + 64;
+        e = glyphvorrat_.emplace(schluessel, std::move(g)).first;
       }
       if (!e->second.brauchbar) return false;
       glyphlagen_.push_back({&e->second, x + static_cast<int>((ganz - achtel) / 64), grundlinie});

@@ -317,7 +317,10 @@ class leinwand {
   bool glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, int achtel, glyphbild& g);
   bool schrift_setzbar();
   std::string schriftteil() const;
-  std::unordered_map<std::string, glyphbild> glyphvorrat_;
+  // Glyph images by face (a number for each font and family of the glyphs' raw font),
+  // glyph and fraction of a pixel: a label looks its glyphs up by number, not by name.
+  std::unordered_map<std::string, std::uint32_t> gesichter_;
+  std::unordered_map<std::uint64_t, glyphbild> glyphvorrat_;
   std::size_t glyphvorrat_bytes_ = 0;
   std::size_t glyphvorrat_grenze_ = std::size_t{8} << 20;
   std::unordered_map<std::string, bool> schrift_geprueft_;
