@@ -6,9 +6,39 @@
 #include <limits>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace zirko {
 
 namespace {
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZIRKO_AVX2_WAHL 1
+// Two 32-byte stores a step, a cache line; the processor is asked once whether it has them.
+__attribute__((target("avx2"))) void avx2_fuellen(std::uint32_t* a, std::uint32_t* e,
+                                                  std::uint32_t wert) {
+  const __m256i acht = _mm256_set1_epi32(static_cast<int>(wert));
+  for (; e - a >= 16; a += 16) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), acht);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), acht);
+  }
+  if (e - a >= 8) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), acht);
+    a += 8;
+  }
+  for (; a < e; ++a) *a = wert;
+}
+
+bool mit_avx2() {
+  static const bool ja = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return ja;
+}
+#endif
 
 // std::ceil and std::floor of a number whose magnitude lies far below 2^31.
 int aufrunden(double v) {
@@ -176,6 +206,20 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
   }
 #endif
   for (; y <= y_bis; ++y) zeile(y, nullptr);
+}
+
+void langen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
+#if defined(ZIRKO_AVX2_WAHL)
+  if (mit_avx2()) {
+    avx2_fuellen(anfang, ende, wert);
+    return;
+  }
+#endif
+#if defined(__SSE2__)
+  const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
+  for (; ende - anfang >= 4; anfang += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
+#endif
+  for (; anfang < ende; ++anfang) *anfang = wert;
 }
 
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {

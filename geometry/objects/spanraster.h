@@ -28,9 +28,17 @@ struct spanziel {
   int erste_zeile = 0;
 };
 
-// Pixels anfang .. ende-1 set to `wert`; long runs go four pixels to a store. Inline: most
-// runs are a few pixels, and a call would cost as much as their stores.
+// Pixels anfang .. ende-1 set to `wert` with the widest stores the processor has (runs of
+// a brush's box or a filled area: the stores, not the memory, bound them).
+void langen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert);
+
+// Pixels anfang .. ende-1 set to `wert`; longer runs go four pixels to a store, long ones
+// further. Inline: most runs are a few pixels, and a call would cost as much as their stores.
 inline void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
+  if (ende - anfang >= 64) {
+    langen_lauf_fuellen(anfang, ende, wert);
+    return;
+  }
 #if defined(__SSE2__)
   if (ende - anfang >= 8) {
     const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
