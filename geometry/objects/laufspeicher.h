@@ -36,9 +36,10 @@ namespace zirko {
 
 class laufspeicher {
  public:
-  // A labelled construction of 10,000 objects keeps about 18 MB of runs. Where the labels'
-  // sizes drift (100,000 distinct labels through the cells' store), up to the whole bound
-  // can stay with classes no longer asked for, so it is kept well below the store's 32 MB.
+  // A labelled construction of 10,000 objects keeps about 2.6 MB of cells (their glyph
+  // lists; a cell the painter draws keeps runs, several times more). Where the labels' sizes
+  // drift (100,000 distinct labels through the cells' store), up to the whole bound can
+  // stay with classes no longer asked for, so it is kept well below the store's 32 MB.
   static constexpr std::size_t grenze_vorgabe = std::size_t{16} << 20;
 
   // Blocks up to `grenze` bytes (whole blocks of 2 MB; 0: every piece from the heap).
