@@ -1414,7 +1414,8 @@ bool leinwand::schrift_setzbar() {
 bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vorschub) {
   glyphlagen_.clear();
   // The images are remade on demand: a store that outgrows its bound starts anew. The cells
-  // set from them go with them, once what waits to be copied is drawn.
+  // set from them refer to them, so the text store starts anew as well (rarely: it takes
+  // many faces and sizes), once what waits to be copied is drawn.
   if (glyphvorrat_bytes_ > glyphvorrat_grenze_) {
     vorrat_raeumen(std::numeric_limits<std::size_t>::max() / 2);
     glyphvorrat_.clear();
