@@ -499,25 +499,6 @@ void leinwand::kasten(int x0, int y0, int x1, int y1, std::uint32_t wert) {
            static_cast<double>(y1)});
 }
 
-namespace {
-
-// A cell's runs are mostly a few pixels long (glyph strokes and the brush between them):
-// each is filled with four-pixel stores, the last one ending at the run's end (overlapping
-// the one before), so that no run of four pixels or more takes a loop per pixel.
-inline void zellenlauf_fuellen(std::uint32_t* a, std::uint32_t* const e, std::uint32_t wert) {
-#if defined(__SSE2__)
-  if (e - a >= 4) {
-    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(e - 4), vier);
-    for (; e - a > 4; a += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(a), vier);
-    return;
-  }
-#endif
-  for (; a < e; ++a) *a = wert;
-}
-
-}  // namespace
-
 // The cell's runs in rows erste_zeile .. hoehe-1 of the target, its top-left corner at
 // (x, y).
 void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z) {
@@ -534,8 +515,8 @@ void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzell
       const std::uint32_t* lauf = z.laeufe.data() + z.zeilen[zr];
       const std::uint32_t* const ende = z.laeufe.data() + z.zeilen[zr + 1];
       for (; lauf != ende; ++lauf)
-        zellenlauf_fuellen(zeile + (*lauf & 0xFFFFu), zeile + ((*lauf >> 16) & 0x7FFFu),
-                           z.werte[*lauf >> 31]);
+        kurzen_lauf_fuellen(zeile + (*lauf & 0xFFFFu), zeile + ((*lauf >> 16) & 0x7FFFu),
+                            z.werte[*lauf >> 31]);
     }
     return;
   }
@@ -581,7 +562,7 @@ void leinwand::gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const
       // Within the cell and the target, the common case: no clipping.
       for (; lauf != ende; ++lauf) {
         std::uint32_t* const p = zeile(gy + (*lauf)[0]) + gx;
-        zellenlauf_fuellen(p + (*lauf)[1], p + (*lauf)[2], wert);
+        kurzen_lauf_fuellen(p + (*lauf)[1], p + (*lauf)[2], wert);
       }
       continue;
     }

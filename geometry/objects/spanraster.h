@@ -49,6 +49,24 @@ inline void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32
   for (; anfang < ende; ++anfang) *anfang = wert;
 }
 
+// Pixels anfang .. ende-1 set to `wert`, for runs mostly a few pixels long (glyph strokes,
+// the brush between them): each is filled with four-pixel stores, the last one ending at
+// the run's end (overlapping the one before), so that no run of four pixels or more takes
+// a loop per pixel.
+inline void kurzen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* const ende,
+                                std::uint32_t wert) {
+#if defined(__SSE2__)
+  if (ende - anfang >= 4) {
+    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ende - 4), vier);
+    for (; ende - anfang > 4; anfang += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
+    return;
+  }
+#endif
+  for (; anfang < ende; ++anfang) *anfang = wert;
+}
+
 // The set of pixels whose centre lies within `radius` of the segment (x1, y1)-(x2, y2).
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
                     double radius, std::uint32_t wert);

@@ -392,19 +392,21 @@ TEST(EigenesRaster, ZelleGleichDemMalerUndSeinerBreite) {
 }
 
 // A run sets exactly its pixels, whatever its length (short ones pixel by pixel, longer
-// ones four to a store, long ones with the widest stores at hand) and wherever it starts.
+// ones four to a store, long ones with the widest stores at hand) and wherever it starts,
+// by either filler.
 TEST(EigenesRaster, LaufSetztGenauSeinePixel) {
   std::vector<std::uint32_t> zeile(400);
-  for (int anfang = 0; anfang < 9; ++anfang)
-    for (int laenge = 0; laenge <= 300; ++laenge) {
-      std::fill(zeile.begin(), zeile.end(), 0u);
-      lauf_fuellen(zeile.data() + anfang, zeile.data() + anfang + laenge, 0xFF123456u);
-      int falsch = 0;
-      for (int i = 0; i < static_cast<int>(zeile.size()); ++i)
-        falsch += zeile[static_cast<std::size_t>(i)] !=
-                  (i >= anfang && i < anfang + laenge ? 0xFF123456u : 0u);
-      ASSERT_EQ(falsch, 0) << "anfang " << anfang << ", laenge " << laenge;
-    }
+  for (const auto fuellen : {&lauf_fuellen, &kurzen_lauf_fuellen})
+    for (int anfang = 0; anfang < 9; ++anfang)
+      for (int laenge = 0; laenge <= 300; ++laenge) {
+        std::fill(zeile.begin(), zeile.end(), 0u);
+        fuellen(zeile.data() + anfang, zeile.data() + anfang + laenge, 0xFF123456u);
+        int falsch = 0;
+        for (int i = 0; i < static_cast<int>(zeile.size()); ++i)
+          falsch += zeile[static_cast<std::size_t>(i)] !=
+                    (i >= anfang && i < anfang + laenge ? 0xFF123456u : 0u);
+        ASSERT_EQ(falsch, 0) << "anfang " << anfang << ", laenge " << laenge;
+      }
 }
 
 // Capsules against their definition, pixel by pixel: a pixel of the rows from the band's
