@@ -37,6 +37,8 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/objects/kurzlisten_karte.h"
+
 namespace zirko {
 
 struct konstruktion_zustand;
@@ -56,52 +58,6 @@ inline bool verzeichnis_ohne_speicher = false;
 // The comparison with a full scan after every change (off unless switched on).
 void verzeichnis_pruefung_setzen(bool an);
 bool verzeichnis_pruefung_an();
-
-namespace detail {
-// A hash table from a 64-bit key to a short sorted list of values, flat in one array (open
-// addressing, linear probing). A key's only value sits in its slot, so that a
-// lookup of a name that one object has, or none, reads one slot and nothing else: with
-// node-based buckets every lookup chased three pointers, which at ten thousand objects
-// missed the cache each time and made a sweep grow faster than the scene.
-template <class W>
-class kurzlisten_karte {
- public:
-  // The values of `schluessel` in ascending order; empty when it has none. Valid until the
-  // next change.
-  std::span<const W> finden(std::uint64_t schluessel) const;
-  // Adds `wert` after the values not greater than it.
-  void einsortieren(std::uint64_t schluessel, const W& wert);
-  // Removes every value equal to `wert`; a key left without values goes.
-  void austragen(std::uint64_t schluessel, const W& wert);
-  void leeren() noexcept;
-  // The same keys with the same values.
-  bool operator==(const kurzlisten_karte& andere) const;
-
- private:
-  // One value sits in the slot: most names belong to one object, and a small slot keeps
-  // the table of ten thousand names within the caches the sweep runs in.
-  static constexpr std::uint32_t im_fach = 1;
-  struct fach {
-    std::uint64_t schluessel = 0;
-    std::uint32_t anzahl = 0;  // 0: the slot is free
-    std::uint32_t fern = 0;    // row of `fern_` holding all values once there are more
-    W nah[im_fach]{};          // the values while there are at most `im_fach`
-  };
-  std::span<const W> werte(const fach& f) const {
-    return f.anzahl <= im_fach ? std::span<const W>(f.nah, f.anzahl)
-                               : std::span<const W>(fern_[f.fern]);
-  }
-  std::size_t platz(std::uint64_t schluessel) const;
-  std::size_t suchen(std::uint64_t schluessel) const;  // faecher_.size() when absent
-  void wachsen();
-  void entfernen(std::size_t i) noexcept;
-
-  std::vector<fach> faecher_;  // a power of two in size, or empty
-  std::size_t belegt_ = 0;
-  std::vector<std::vector<W>> fern_;  // the longer lists; rows in `frei_` are unused
-  std::vector<std::uint32_t> frei_;
-};
-}  // namespace detail
 
 class namensverzeichnis {
  public:
