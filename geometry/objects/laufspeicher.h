@@ -1,4 +1,4 @@
-// Memory for the runs of the canvas's text cells.
+// Memory for the canvas's text cells: their runs or glyph lists, and the store's entries.
 //
 // A new label's runs take a kilobyte or two. Taken from the heap one label at a time, each
 // such block cost the heap a pass over all the small blocks freed while the label was made
@@ -37,9 +37,10 @@ namespace zirko {
 class laufspeicher {
  public:
   // A labelled construction of 10,000 objects keeps about 2.6 MB of cells (their glyph
-  // lists; a cell the painter draws keeps runs, several times more). Where the labels' sizes
-  // drift (100,000 distinct labels through the cells' store), up to the whole bound can
-  // stay with classes no longer asked for, so it is kept well below the store's 32 MB.
+  // lists; a cell the painter draws keeps runs, several times more) and about as much in
+  // the store's entries. Where the labels' sizes drift (100,000 distinct labels through
+  // the cells' store), up to the whole bound can stay with classes no longer asked for,
+  // so it is kept well below the store's 32 MB.
   static constexpr std::size_t grenze_vorgabe = std::size_t{16} << 20;
 
   // Blocks up to `grenze` bytes (whole blocks of 2 MB; 0: every piece from the heap).

@@ -1400,6 +1400,7 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vo
   if (glyphvorrat_bytes_ > glyphvorrat_grenze_) {
     vorrat_raeumen(std::numeric_limits<std::size_t>::max() / 2);
     glyphvorrat_.clear();
+    glyphindex_.leeren();
     glyphvorrat_bytes_ = 0;
   }
   QTextLayout satz(text, *schrift_qt_, bild_);
@@ -1439,15 +1440,25 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vo
       const int achtel = static_cast<int>(((ganz % 64) + 64) % 64);
       const std::uint64_t schluessel =
           gesicht << 32 | std::uint64_t{glyphen[i]} << 6 | static_cast<std::uint64_t>(achtel);
-      auto e = glyphvorrat_.find(schluessel);
-      if (e == glyphvorrat_.end()) {
+      const glyphbild* bild;
+      if (const std::span<const std::uint32_t> f = glyphindex_.finden(schluessel); !f.empty()) {
+        bild = &glyphvorrat_[f.front()];
+      } else {
         glyphbild g;
         if (!glyphbild_machen(schrift, glyphen[i], achtel, g)) return false;
-        glyphvorrat_bytes_ += g.laeufe.size() * sizeof(g.laeufe[0]) + 64;
-        e = glyphvorrat_.emplace(schluessel, std::move(g)).first;
+        const auto nummer = static_cast<std::uint32_t>(glyphvorrat_.size());
+        glyphvorrat_.push_back(std::move(g));
+        try {
+          glyphindex_.einsortieren(schluessel, nummer);
+        } catch (...) {
+          glyphvorrat_.pop_back();
+          throw;
+        }
+        bild = &glyphvorrat_.back();
+        glyphvorrat_bytes_ += bild->laeufe.size() * sizeof(bild->laeufe[0]) + 64;
       }
-      if (!e->second.brauchbar) return false;
-      glyphlagen_.push_back({&e->second, x + static_cast<int>((ganz - achtel) / 64), grundlinie});
+      if (!bild->brauchbar) return false;
+      glyphlagen_.push_back({bild, x + static_cast<int>((ganz - achtel) / 64), grundlinie});
     }
   }
   return true;
@@ -1537,12 +1548,15 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
 // (nothing drawn).
 template <class F>
 bool leinwand::aus_vorrat_kopieren(int x, int y, F&& machen) {
-  auto treffer = textindex_.find(std::string_view(textschluessel_));
+  const std::uint64_t streuwert = std::hash<std::string_view>{}(textschluessel_);
   textzelle* z = nullptr;
-  if (treffer != textindex_.end()) {
-    textvorrat_.splice(textvorrat_.begin(), textvorrat_, treffer->second);
-    z = &treffer->second->zelle;
-  } else {
+  for (const eintragsverweis v : textindex_.finden(streuwert)) {
+    if (v.eintrag->schluessel != textschluessel_) continue;
+    textvorrat_.splice(textvorrat_.begin(), textvorrat_, v.eintrag);
+    z = &v.eintrag->zelle;
+    break;
+  }
+  if (!z) {
     // The new cell is made in the entry of one that went, in the memory it had.
     if (ersatz_.empty()) {
       ersatz_.emplace_back();
@@ -1560,18 +1574,12 @@ bool leinwand::aus_vorrat_kopieren(int x, int y, F&& machen) {
     neu.zelle.werte = {};
     if (!machen(neu.zelle)) return false;
     neu.schluessel = textschluessel_;
+    neu.streuwert = streuwert;
     const std::size_t bytes = eintragsbytes(neu);
     vorrat_raeumen(bytes);
+    // Filed before it moves: where the index cannot grow, the store stays as it was.
+    textindex_.einsortieren(streuwert, {ersatz_.begin()});
     textvorrat_.splice(textvorrat_.begin(), ersatz_, ersatz_.begin());
-    const std::string_view schluessel(textvorrat_.front().schluessel);
-    if (indexknoten_.empty()) {
-      textindex_.emplace(schluessel, textvorrat_.begin());
-    } else {
-      indexknoten_.key() = schluessel;
-      indexknoten_.mapped() = textvorrat_.begin();
-      textindex_.insert(std::move(indexknoten_));
-      indexknoten_ = {};
-    }
     textvorrat_bytes_ += bytes;
     z = &textvorrat_.front().zelle;
   }
@@ -1598,8 +1606,7 @@ void leinwand::vorrat_raeumen(std::size_t platz) {
     auto alt = std::prev(textvorrat_.end());
     if (alt->zelle.ziehung == ziehung_ && !auftraege_.empty()) gesammelte_zeichnen();
     textvorrat_bytes_ -= eintragsbytes(*alt);
-    auto knoten = textindex_.extract(std::string_view(alt->schluessel));
-    if (indexknoten_.empty()) indexknoten_ = std::move(knoten);
+    textindex_.austragen(alt->streuwert, {alt});
     // One entry is kept for the next new cell (the one being added may be the other).
     if (ersatz_.size() < 2)
       ersatz_.splice(ersatz_.end(), textvorrat_, alt);

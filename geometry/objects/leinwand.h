@@ -45,6 +45,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <list>
 #include <optional>
 #include <span>
@@ -55,6 +57,7 @@
 #include <vector>
 
 #include "common/kern/farbwert.h"
+#include "geometry/objects/kurzlisten_karte.h"
 #include "geometry/objects/laufspeicher.h"
 #include "geometry/objects/spanraster.h"
 
@@ -320,7 +323,10 @@ class leinwand {
   // Glyph images by face (a number for each font and family of the glyphs' raw font),
   // glyph and fraction of a pixel: a label looks its glyphs up by number, not by name.
   std::unordered_map<std::string, std::uint32_t> gesichter_;
-  std::unordered_map<std::uint64_t, glyphbild> glyphvorrat_;
+  // Kept in a deque, where they stay put for the cells that point at them; found through
+  // a flat index, since every glyph of every new label looks one up.
+  std::deque<glyphbild> glyphvorrat_;
+  detail::kurzlisten_karte<std::uint32_t> glyphindex_;
   std::size_t glyphvorrat_bytes_ = 0;
   std::size_t glyphvorrat_grenze_ = std::size_t{8} << 20;
   std::unordered_map<std::string, bool> schrift_geprueft_;
@@ -336,9 +342,19 @@ class leinwand {
   // copied, what is collected is drawn first.
   struct vorratseintrag {
     std::string schluessel;
+    std::uint64_t streuwert = 0;  // the key's hash, under which the index files it
     textzelle zelle;
   };
-  using textindex = std::unordered_map<std::string_view, std::list<vorratseintrag>::iterator>;
+  // The index holds the entries by their key's hash (a hash that two keys share lists
+  // both). Flat, so that looking up a new label reads one slot and no chain of nodes.
+  struct eintragsverweis {
+    std::list<vorratseintrag, laufallokator<vorratseintrag>>::iterator eintrag;
+    bool operator==(const eintragsverweis&) const = default;
+    bool operator<(const eintragsverweis& b) const {
+      return std::less<const vorratseintrag*>{}(&*eintrag, &*b.eintrag);
+    }
+  };
+  using textindex = detail::kurzlisten_karte<eintragsverweis>;
   static std::size_t eintragsbytes(const vorratseintrag& e) {
     return e.zelle.bytes() + e.schluessel.capacity();
   }
@@ -346,13 +362,15 @@ class leinwand {
   template <class F>
   bool aus_vorrat_kopieren(int x, int y, F&& machen);
   laufspeicher laufspeicher_;  // before the cells, which give their runs back to it
-  std::list<vorratseintrag> textvorrat_;
+  // The entries live in the runs' blocks too: ten thousand new labels would otherwise take
+  // their fresh heap memory a 4 KB page fault at a time.
+  using vorratsliste = std::list<vorratseintrag, laufallokator<vorratseintrag>>;
+  vorratsliste textvorrat_{laufallokator<vorratseintrag>(&laufspeicher_)};
   textindex textindex_;
   std::size_t textvorrat_bytes_ = 0;
-  // An entry that went and its index node, whose memory the next new cell takes: a redraw
-  // of many new labels replaces one cell by another without allocating.
-  std::list<vorratseintrag> ersatz_;
-  textindex::node_type indexknoten_;
+  // An entry that went, whose memory the next new cell takes: a redraw of many new labels
+  // replaces one cell by another without allocating.
+  vorratsliste ersatz_{laufallokator<vorratseintrag>(&laufspeicher_)};
   std::string textschluessel_;
   // Counts the collections: each drawing of what was collected ends one.
   std::uint64_t ziehung_ = 1;
