@@ -345,10 +345,13 @@ class leinwand {
     std::uint64_t streuwert = 0;  // the key's hash, under which the index files it
     textzelle zelle;
   };
+  // The entries live in the runs' blocks too: ten thousand new labels would otherwise take
+  // their fresh heap memory a 4 KB page fault at a time.
+  using vorratsliste = std::list<vorratseintrag, laufallokator<vorratseintrag>>;
   // The index holds the entries by their key's hash (a hash that two keys share lists
   // both). Flat, so that looking up a new label reads one slot and no chain of nodes.
   struct eintragsverweis {
-    std::list<vorratseintrag, laufallokator<vorratseintrag>>::iterator eintrag;
+    vorratsliste::iterator eintrag;
     bool operator==(const eintragsverweis&) const = default;
     bool operator<(const eintragsverweis& b) const {
       return std::less<const vorratseintrag*>{}(&*eintrag, &*b.eintrag);
@@ -362,9 +365,6 @@ class leinwand {
   template <class F>
   bool aus_vorrat_kopieren(int x, int y, F&& machen);
   laufspeicher laufspeicher_;  // before the cells, which give their runs back to it
-  // The entries live in the runs' blocks too: ten thousand new labels would otherwise take
-  // their fresh heap memory a 4 KB page fault at a time.
-  using vorratsliste = std::list<vorratseintrag, laufallokator<vorratseintrag>>;
   vorratsliste textvorrat_{laufallokator<vorratseintrag>(&laufspeicher_)};
   textindex textindex_;
   std::size_t textvorrat_bytes_ = 0;
