@@ -6,6 +6,7 @@
 
 #if defined(ZIRKO_ADRESSPRUEFUNG)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace zirko {
@@ -26,6 +27,17 @@ void sperren([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bytes) {
 void entsperren([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bytes) {
 #if defined(ZIRKO_ADRESSPRUEFUNG)
   ASAN_UNPOISON_MEMORY_REGION(p, bytes);
+#endif
+}
+
+// The blocks are mapped apart from the heap, where the leak checker does not look; the
+// pieces hold pointers to heap memory (the store's entries their keys), so it is told to.
+void durchsuchen_lassen([[maybe_unused]] const grosse_seiten& block, [[maybe_unused]] bool an) {
+#if defined(ZIRKO_ADRESSPRUEFUNG)
+  if (an)
+    __lsan_register_root_region(block.daten(), block.groesse());
+  else
+    __lsan_unregister_root_region(block.daten(), block.groesse());
 #endif
 }
 
@@ -53,7 +65,10 @@ laufspeicher::~laufspeicher() {
   for (std::size_t k = 0; k < klassen; ++k)
     while (std::uint32_t* p = heap_frei_[k].heraus()) zum_heap(p, (k + 1) * klassenbreite);
   // The address range goes back to the system: whatever is mapped there next is usable.
-  for (grosse_seiten& block : bloecke_) entsperren(block.daten(), block.groesse());
+  for (grosse_seiten& block : bloecke_) {
+    durchsuchen_lassen(block, false);
+    entsperren(block.daten(), block.groesse());
+  }
 }
 
 std::uint32_t* laufspeicher::schneiden(std::size_t bytes) {
@@ -72,6 +87,7 @@ std::uint32_t* laufspeicher::schneiden(std::size_t bytes) {
     schnitt_ = block.daten();
     block_ende_ = schnitt_ + block.groesse();
     sperren(block.daten(), block.groesse());
+    durchsuchen_lassen(block, true);
     bloecke_.push_back(std::move(block));
   }
   std::byte* p = schnitt_;

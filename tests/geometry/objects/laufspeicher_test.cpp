@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <random>
@@ -17,6 +18,7 @@
 
 #if defined(ZIRKO_ADRESSPRUEFUNG)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace zirko {
@@ -152,6 +154,25 @@ TEST(Laufspeicher, FreieStueckeSindFuerDieAdresspruefungGesperrt) {
   ASSERT_EQ(q, p);
   EXPECT_EQ(__asan_region_is_poisoned(q, 48 * sizeof *q), nullptr);
   s.zurueckgeben(q, 33);
+#endif
+}
+
+// Pieces hold pointers to heap memory (the cells' store keeps its entries there, and each
+// entry its key): the leak checker must find what only a block points to.
+TEST(Laufspeicher, WasNurEinBlockHaeltIstKeinLeck) {
+#if !defined(ZIRKO_ADRESSPRUEFUNG)
+  GTEST_SKIP() << "only with the address checker";
+#else
+  laufspeicher s;
+  std::uint32_t* p = s.nehmen(16);
+  ASSERT_EQ(s.bloecke(), 1u);
+  auto* heap = new std::uint64_t[8]{};
+  std::memcpy(p, &heap, sizeof heap);
+  heap = nullptr;
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+  std::memcpy(&heap, p, sizeof heap);
+  delete[] heap;
+  s.zurueckgeben(p, 16);
 #endif
 }
 
