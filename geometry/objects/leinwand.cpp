@@ -625,8 +625,10 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
   // threads: they are drawn here, whole, with the same result.
   constexpr double wenige_zeilen = 512;
   double zeilen = 0;
-  for (const spanauftrag& s : auftraege_) zeilen += std::min(s.unten, static_cast<double>(ganz.hoehe)) -
-                                                    std::max(s.oben, 0.0);
+  // A shape above or below the bitmap has no rows here (not fewer than none: a scene whose
+  // objects lie mostly off the drawing was drawn on one thread).
+  for (const spanauftrag& s : auftraege_)
+    zeilen += std::max(std::min(s.unten, static_cast<double>(ganz.hoehe)) - std::max(s.oben, 0.0), 0.0);
   if (!nachher && zeilen < wenige_zeilen) {
     for (const spanauftrag& s : auftraege_) auftrag_ausfuehren(ganz, s);
     auftraege_.clear();

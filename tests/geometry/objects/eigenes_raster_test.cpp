@@ -312,43 +312,50 @@ TEST(EigenesRaster, BeschriftungAusGlyphenGleichDemMaler) {
 
 // A cell set from glyph images gives the pixels of the painter's cell read back, with
 // glyphs that touch, overlap, lie within one another ("f\xEF" at the larger size) and reach
-// beyond the brush's box, on a clear brush, a light one and one of the font's colour; it
-// keeps its glyphs, not their runs, and so less than the painter's cell.
+// beyond the brush's box, on a clear brush, a light one and one of the font's colour, drawn
+// at once and collected in bands that cut the cells; it keeps its glyphs, not their runs,
+// and so less than the painter's cell.
 TEST(EigenesRaster, GesetzteZelleGibtDiePixelDerGemalten) {
-  std::array<QImage, 2> bilder;
-  std::array<std::size_t, 2> bytes{};
-  std::array<std::uint64_t, 2> gesetzt{};
+  // Set from glyphs, painted, set from glyphs and collected in bands.
+  std::array<QImage, 3> bilder;
+  std::array<std::size_t, 3> bytes{};
+  std::array<std::uint64_t, 3> gesetzt{};
   int beschriftungen = 0;
-  for (std::size_t i = 0; i < 2; ++i) {
+  baender_gesehen = 0;
+  for (std::size_t i = 0; i < bilder.size(); ++i) {
     bilder[i] = QImage(1400, 900, QImage::Format_RGB32);
     bilder[i].fill(Qt::white);
     leinwand l;
-    l.glyphsatz_setzen(i == 0);
-    l.bitmap_setzen(&bilder[i]);
-    beschriftungen = 0;
-    // The large sizes first: after small ones of its face, one probe of Arial's largest
-    // size came out otherwise from the painter than from the glyphs, and that font kept
-    // the painter (with the same pixels).
-    for (const char* name : {"Arial", "Times New Roman"})
-      for (const int groesse : {80, 120, 8, 20})
-        for (int stil = 0; stil < 4; ++stil)
-          for (const char* text : {"ff", "f\xEFr", "/\\", "AVTo", "Wj"}) {
-            const int k = beschriftungen++;
-            l.schrift_setzen({name, groesse, 0x000080, stil % 2 == 1, stil >= 2, false});
-            if (k % 3 == 0)
-              l.pinsel_leeren();
-            else
-              l.pinsel_setzen(k % 3 == 1 ? 0xE0FFFF : 0x000080);
-            l.text_ausgeben(-20 + (k * 131) % 1400, -20 + (k * 67) % 900, text);
-          }
-    gesetzt[i] = l.zellen_gesetzt();
-    bytes[i] = l.textvorrat_bytes();
-    l.bitmap_setzen(nullptr);
+    l.glyphsatz_setzen(i != 1);
+    l.bandhoehe_setzen(12);
+    malen_auf(l, bilder[i], i == 2, [&](leinwand& l) {
+      beschriftungen = 0;
+      // The large sizes first: after small ones of its face, one probe of Arial's largest
+      // size came out otherwise from the painter than from the glyphs, and that font kept
+      // the painter (with the same pixels).
+      for (const char* name : {"Arial", "Times New Roman"})
+        for (const int groesse : {80, 120, 8, 20})
+          for (int stil = 0; stil < 4; ++stil)
+            for (const char* text : {"ff", "f\xEFr", "/\\", "AVTo", "Wj"}) {
+              const int k = beschriftungen++;
+              l.schrift_setzen({name, groesse, 0x000080, stil % 2 == 1, stil >= 2, false});
+              if (k % 3 == 0)
+                l.pinsel_leeren();
+              else
+                l.pinsel_setzen(k % 3 == 1 ? 0xE0FFFF : 0x000080);
+              l.text_ausgeben(-20 + (k * 131) % 1400, -20 + (k * 67) % 900, text);
+            }
+      gesetzt[i] = l.zellen_gesetzt();
+      bytes[i] = l.textvorrat_bytes();
+    });
   }
   EXPECT_EQ(gesetzt[0], static_cast<std::uint64_t>(beschriftungen));
   EXPECT_EQ(gesetzt[1], 0u);
+  EXPECT_EQ(gesetzt[2], static_cast<std::uint64_t>(beschriftungen));
   EXPECT_LT(bytes[0], bytes[1]);
-  EXPECT_EQ(bilder[0], bilder[1]);
+  EXPECT_GT(baender_gesehen, 1);
+  EXPECT_EQ(vergleichen(bilder[0], bilder[1]).abweichend, 0);
+  EXPECT_EQ(vergleichen(bilder[2], bilder[1]).abweichend, 0) << "collected in bands";
 }
 
 // A label's cell holds the painter's own text and its width, whether the painter draws the
@@ -496,8 +503,9 @@ TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
 }
 
 // A redraw of a hundred thousand shapes with no painter drawing between them is drawn in
-// parts while it is collected (the collection does not hold them all at once), with the
-// picture of drawing them one by one.
+// parts while it is collected (the collection does not hold them all at once), in bands
+// also where most of the scene lies below the drawing, with the picture of drawing them one
+// by one.
 TEST(EigenesRaster, VieleFormenInTeilenGezeichnet) {
   int vor_dem_ende = 0;
   const auto malen = [&](leinwand& l) {
@@ -508,6 +516,7 @@ TEST(EigenesRaster, VieleFormenInTeilenGezeichnet) {
       const int x = (k * 37) % 590, y = (k * 101) % 990;
       l.rechteck(x, y, x + 8, y + 8);
       l.linie(x, y, x + 3 + k % 11, y + 5 + k % 7);
+      for (int unten = 1; unten <= 3; ++unten) l.rechteck(x, y + 2000 * unten, x + 8, y + 2000 * unten + 8);
     }
     vor_dem_ende = band_zeichnungen - vorher;
   };
