@@ -625,8 +625,8 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
   // threads: they are drawn here, whole, with the same result.
   constexpr double wenige_zeilen = 512;
   double zeilen = 0;
-  // A shape above or below the bitmap has no rows here (not fewer than none: a scene whose
-  // objects lie mostly off the drawing was drawn on one thread).
+  // A shape above or below the bitmap counts no rows, not fewer than none: otherwise a
+  // scene whose objects lie mostly off the drawing would always be drawn on one thread.
   for (const spanauftrag& s : auftraege_)
     zeilen += std::max(std::min(s.unten, static_cast<double>(ganz.hoehe)) - std::max(s.oben, 0.0), 0.0);
   if (!nachher && zeilen < wenige_zeilen) {

@@ -502,10 +502,9 @@ TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
   EXPECT_TRUE(gesammelt == einzeln);
 }
 
-// A redraw of a hundred thousand shapes with no painter drawing between them is drawn in
-// parts while it is collected (the collection does not hold them all at once), in bands
-// also where most of the scene lies below the drawing, with the picture of drawing them one
-// by one.
+// A redraw of a quarter of a million shapes with no painter drawing between them is drawn
+// in parts while it is collected (the collection does not hold them all at once), in bands
+// although most of them lie below the drawing, with the picture of drawing them one by one.
 TEST(EigenesRaster, VieleFormenInTeilenGezeichnet) {
   int vor_dem_ende = 0;
   const auto malen = [&](leinwand& l) {
