@@ -44,6 +44,11 @@ constexpr double pi = std::numbers::pi;
 
 int begrenzt(int v) { return std::clamp(v, -koordinaten_grenze, koordinaten_grenze); }
 
+// The margin, left and above, that a text's cell keeps around its line: the painter's
+// glyphs may reach beyond it (italic and bold ones to the right, some to the left, marks
+// above).
+std::pair<int, int> zellrand(int zeilenhoehe) { return {zeilenhoehe / 4 + 2, zeilenhoehe / 8 + 2}; }
+
 QColor farbe(farbwert f) { return farbe_als_qcolor(f); }
 
 // The screen look of the patterned pens in screen pixels (dash, gap, ...), as the
@@ -399,7 +404,12 @@ void leinwand::schrift_anwenden() {
 const QFontMetrics* leinwand::metrik() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
   schrift_anwenden();
-  if (!metrik_) metrik_.emplace(*schrift_qt_, bild_);
+  if (!metrik_) {
+    // Asked of every label: the metrics look them up in the font's engine each time.
+    metrik_.emplace(*schrift_qt_, bild_);
+    zeilenhoehe_ = metrik_->height();
+    oberlaenge_ = metrik_->ascent();
+  }
   return &*metrik_;
 }
 
@@ -1279,13 +1289,11 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   const QFontMetrics* fm = metrik();
   if (!fm) return false;
   const QString t = aus_1252(text);
-  const int zeilenhoehe = fm->height();
-  // The painter's glyphs may reach beyond the text's cell (italic and bold ones to the
-  // right, some to the left, marks above): the cell takes a margin for them.
-  const int rand_x = zeilenhoehe / 4 + 2, rand_y = zeilenhoehe / 8 + 2;
+  const int zeilenhoehe = zeilenhoehe_;
+  const auto [rand_x, rand_y] = zellrand(zeilenhoehe);
   // A text set from glyph images takes its width from their layout, not from a second one.
   int vorschub = 0;
-  setzen = setzen && glyphen_legen(t, rand_x, rand_y + fm->ascent(), vorschub);
+  setzen = setzen && glyphen_legen(t, rand_x, rand_y + oberlaenge_, vorschub);
   if (!setzen) vorschub = fm->horizontalAdvance(t);
   if (vorschub <= 0 || zeilenhoehe <= 0 ||
       std::int64_t{vorschub} * zeilenhoehe > std::int64_t{bild_->width()} * bild_->height())
@@ -1329,7 +1337,7 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
     p->setFont(*schrift_qt_);
     if (p == &zellmaler_) zellmaler_stand_.schrift = schrift_nummer_;
   }
-  p->drawText(QPoint(rand_x, rand_y + fm->ascent()), t);
+  p->drawText(QPoint(rand_x, rand_y + oberlaenge_), t);
   if (p == &eigener) p->end();
   // What the read-back finds covered is what the next label clears.
   int dreckig_von = z.breite, dreckig_bis = 0, dreckig_oben = z.hoehe, dreckig_unten = 0;
@@ -1367,9 +1375,14 @@ std::string leinwand::schriftteil() const {
 // per font on a text of letters that kern, overlap, slant and carry marks: a font whose
 // glyphs the painter places or fills otherwise keeps drawing every label.
 bool leinwand::schrift_setzbar() {
+  // Every new label asks; the answer for the font applied last is kept by its number.
+  const bool angewandt = schrift_qt_ && !schrift_geaendert_;
+  if (angewandt && setzbar_fuer_ == schrift_nummer_) return setzbar_;
   const std::string schluessel = schriftteil();
-  if (const auto e = schrift_geprueft_.find(schluessel); e != schrift_geprueft_.end())
+  if (const auto e = schrift_geprueft_.find(schluessel); e != schrift_geprueft_.end()) {
+    if (angewandt) setzbar_fuer_ = schrift_nummer_, setzbar_ = e->second;
     return e->second;
+  }
   // The cell's pixels on a clear ground.
   const auto pixel = [](const textzelle& z) {
     std::vector<std::uint32_t> p(static_cast<std::size_t>(z.breite) * static_cast<std::size_t>(z.hoehe));
@@ -1526,6 +1539,15 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
   if (!eigenes_raster_ || !text_vorrat_ || stift_modus_ != stiftmodus::kopieren ||
       bild_->format() != QImage::Format_RGB32)
     return false;
+  // A new cell costs the text's layout, and a label whose cell lies wholly above, below or
+  // right of the bitmap draws nothing: it is left out first. How far a cell reaches to the
+  // right only its layout tells, so one left of the bitmap is made as before.
+  if (metrik()) {
+    const auto [rand_x, rand_y] = zellrand(zeilenhoehe_);
+    const int links = begrenzt(x) - rand_x, oben = begrenzt(y) - rand_y;
+    if (links > bild_->width() || oben > bild_->height() || oben + zeilenhoehe_ + 2 * rand_y < 0)
+      return true;
+  }
   textschluessel_.clear();
   const auto zahl = [&](std::uint64_t v) {
     textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
@@ -1624,7 +1646,7 @@ void leinwand::text_ausgeben(int x, int y, std::string_view text) {
     // beyond the cell (accents, slanted letters), never by a whole size.
     const QFontMetrics* fm = metrik();
     const double rand_zeilen = pixelgroesse(schrift_.groesse);
-    const double hoehe = fm ? fm->height() : 0;
+    const double hoehe = fm ? zeilenhoehe_ : 0;
     if (!eintragen(10, y - rand_zeilen, y + hoehe + rand_zeilen, [&](fingerabdruck& f) {
           f.zahl(x), f.zahl(y), f.text(text), f.text(schrift_.name),
               f.zahl(static_cast<std::uint32_t>(schrift_.groesse)), f.zahl(schrift_.farbe),
@@ -1635,19 +1657,20 @@ void leinwand::text_ausgeben(int x, int y, std::string_view text) {
   if (text_aus_vorrat(x, y, text)) return;
   const QFontMetrics* fm = metrik();
   if (!fm) return;
-  const QString t = aus_1252(text);
-  const int breite = fm->horizontalAdvance(t);
-  const int hoehe = fm->height();
   x = begrenzt(x);
   y = begrenzt(y);
-  if (x > bild_->width() || y > bild_->height() || x + breite < 0 || y + hoehe < 0) return;
+  // The width takes a layout of the text: it is asked only of a text that may show.
+  if (x > bild_->width() || y > bild_->height() || y + zeilenhoehe_ < 0) return;
+  const QString t = aus_1252(text);
+  const int breite = fm->horizontalAdvance(t);
+  if (x + breite < 0) return;
   stift_anwenden();  // pen mode
-  if (pinsel_voll_) maler_.fillRect(QRect(x, y, breite, hoehe), farbe(pinsel_farbe_));
+  if (pinsel_voll_) maler_.fillRect(QRect(x, y, breite, zeilenhoehe_), farbe(pinsel_farbe_));
   if (maler_stift_ != maler_stift::text) {
     maler_.setPen(QPen(farbe(schrift_.farbe)));
     maler_stift_ = maler_stift::text;
   }
-  maler_.drawText(QPoint(x, y + fm->ascent()), t);
+  maler_.drawText(QPoint(x, y + oberlaenge_), t);
 }
 
 int leinwand::text_breite(std::string_view text) {
@@ -1658,7 +1681,7 @@ int leinwand::text_breite(std::string_view text) {
 int leinwand::text_hoehe(std::string_view text) {
   (void)text;
   const QFontMetrics* fm = metrik();
-  return fm ? fm->height() : 0;
+  return fm ? zeilenhoehe_ : 0;
 }
 
 leinwand& zeichen_leinwand() {

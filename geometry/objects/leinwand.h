@@ -256,6 +256,7 @@ class leinwand {
   std::optional<QFont> schrift_qt_;
   std::uint64_t schrift_nummer_ = 0;  // counts the fonts `schrift_qt_` held
   std::optional<QFontMetrics> metrik_;
+  int zeilenhoehe_ = 0, oberlaenge_ = 0;  // of `metrik_`
 
   // A glyph of one face at one fraction of a pixel (1/64) as the painter fills it alone:
   // the runs of its pixels, each row (from its pen position's baseline), first column and
@@ -330,6 +331,8 @@ class leinwand {
   std::size_t glyphvorrat_bytes_ = 0;
   std::size_t glyphvorrat_grenze_ = std::size_t{8} << 20;
   std::unordered_map<std::string, bool> schrift_geprueft_;
+  std::uint64_t setzbar_fuer_ = 0;  // `schrift_nummer_` whose answer `setzbar_` holds, 0: none
+  bool setzbar_ = false;
   std::vector<zellglyph> glyphlagen_;
   std::vector<std::pair<int, int>> glyphspannen_;  // one row's covered spans, kept for its memory
   std::string glyphschluessel_;

@@ -273,6 +273,43 @@ TEST(EigenesRaster, TextGleichDemMaler) {
   EXPECT_EQ(bilder[0], bilder[1]);
 }
 
+// Labels stepped pixel by pixel out over each edge of the bitmap keep the painter's pixels
+// to the last one that shows, and labels far beyond the top, bottom and right edges make
+// no cell.
+TEST(EigenesRaster, BeschriftungUeberDenRandGleichDemMaler) {
+  constexpr int breite = 400, hoehe = 300;
+  std::array<QImage, 2> bilder;
+  std::array<std::uint64_t, 2> zellen_fern{};
+  for (int i = 0; i < 2; ++i) {
+    bilder[i] = QImage(breite, hoehe, QImage::Format_RGB32);
+    bilder[i].fill(Qt::white);
+    leinwand l;
+    l.eigenes_raster_setzen(i == 0);
+    l.bitmap_setzen(&bilder[i]);
+    for (const bool kursiv : {false, true}) {
+      l.schrift_setzen({"Arial", kursiv ? 40 : 14, 0x0000C0, false, kursiv, false});
+      if (kursiv)
+        l.pinsel_leeren();
+      else
+        l.pinsel_setzen(0xE0FFFF);
+      for (int d = 0; d < 90; ++d) {
+        l.text_ausgeben(4 * d, -d, "gjWy");           // out over the top
+        l.text_ausgeben(4 * d, hoehe - 60 + d, "Tf");  // over the bottom
+        l.text_ausgeben(breite - 60 + d, 3 * d, "W(");  // over the right
+        l.text_ausgeben(-d, 3 * d + 8, "Ag)");          // over the left
+      }
+    }
+    const std::uint64_t vorher = l.textzellen_gemacht();
+    for (const auto& [x, y, text] : {std::tuple{50, -5000, "oben"}, {50, hoehe + 5000, "unten"},
+                                     {breite + 5000, 50, "rechts"}})
+      l.text_ausgeben(x, y, text);
+    zellen_fern[i] = l.textzellen_gemacht() - vorher;
+    l.bitmap_setzen(nullptr);
+  }
+  EXPECT_EQ(vergleichen(bilder[0], bilder[1]).abweichend, 0);
+  EXPECT_EQ(zellen_fern[0], 0u);
+}
+
 // A new label is set from the images of its glyphs, made once per face and fraction of a
 // pixel: the texts of the second round, in other colours and on a brush, make no glyph
 // image, and every pixel is the painter's, at small sizes and on both sides of the one
