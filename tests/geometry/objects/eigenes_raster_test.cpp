@@ -278,14 +278,8 @@ TEST(EigenesRaster, TextGleichDemMaler) {
 // no cell.
 TEST(EigenesRaster, BeschriftungUeberDenRandGleichDemMaler) {
   constexpr int breite = 400, hoehe = 300;
-  std::array<QImage, 2> bilder;
-  std::array<std::uint64_t, 2> zellen_fern{};
-  for (int i = 0; i < 2; ++i) {
-    bilder[i] = QImage(breite, hoehe, QImage::Format_RGB32);
-    bilder[i].fill(Qt::white);
-    leinwand l;
-    l.eigenes_raster_setzen(i == 0);
-    l.bitmap_setzen(&bilder[i]);
+  std::vector<std::uint64_t> zellen_fern;  // the own rasteriser's first
+  const auto bilder = beide(breite, hoehe, [&](leinwand& l) {
     for (const bool kursiv : {false, true}) {
       l.schrift_setzen({"Arial", kursiv ? 40 : 14, 0x0000C0, false, kursiv, false});
       if (kursiv)
@@ -293,8 +287,8 @@ TEST(EigenesRaster, BeschriftungUeberDenRandGleichDemMaler) {
       else
         l.pinsel_setzen(0xE0FFFF);
       for (int d = 0; d < 90; ++d) {
-        l.text_ausgeben(4 * d, -d, "gjWy");           // out over the top
-        l.text_ausgeben(4 * d, hoehe - 60 + d, "Tf");  // over the bottom
+        l.text_ausgeben(4 * d, -d, "gjWy");            // out over the top
+        l.text_ausgeben(4 * d, hoehe - 60 + d, "Tf");   // over the bottom
         l.text_ausgeben(breite - 60 + d, 3 * d, "W(");  // over the right
         l.text_ausgeben(-d, 3 * d + 8, "Ag)");          // over the left
       }
@@ -303,11 +297,10 @@ TEST(EigenesRaster, BeschriftungUeberDenRandGleichDemMaler) {
     for (const auto& [x, y, text] : {std::tuple{50, -5000, "oben"}, {50, hoehe + 5000, "unten"},
                                      {breite + 5000, 50, "rechts"}})
       l.text_ausgeben(x, y, text);
-    zellen_fern[i] = l.textzellen_gemacht() - vorher;
-    l.bitmap_setzen(nullptr);
-  }
+    zellen_fern.push_back(l.textzellen_gemacht() - vorher);
+  });
   EXPECT_EQ(vergleichen(bilder[0], bilder[1]).abweichend, 0);
-  EXPECT_EQ(zellen_fern[0], 0u);
+  EXPECT_EQ(zellen_fern.front(), 0u);
 }
 
 // A new label is set from the images of its glyphs, made once per face and fraction of a
