@@ -44,10 +44,16 @@ constexpr double pi = std::numbers::pi;
 
 int begrenzt(int v) { return std::clamp(v, -koordinaten_grenze, koordinaten_grenze); }
 
-// The margin, left and above, that a text's cell keeps around its line: the painter's
-// glyphs may reach beyond it (italic and bold ones to the right, some to the left, marks
-// above).
-std::pair<int, int> zellrand(int zeilenhoehe) { return {zeilenhoehe / 4 + 2, zeilenhoehe / 8 + 2}; }
+// The cell a text's line takes: a margin left and right (`rand_x`) and above and below
+// (`rand_y`), since the painter's glyphs may reach beyond the line (italic and bold ones to
+// the right, some to the left, marks above), and the height with both margins.
+struct zellrahmen {
+  int rand_x, rand_y, hoehe;
+};
+zellrahmen zellrahmen_fuer(int zeilenhoehe) {
+  const int rand_y = zeilenhoehe / 8 + 2;
+  return {zeilenhoehe / 4 + 2, rand_y, zeilenhoehe + 2 * rand_y};
+}
 
 QColor farbe(farbwert f) { return farbe_als_qcolor(f); }
 
@@ -638,7 +644,8 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
   // A shape above or below the bitmap counts no rows, not fewer than none: otherwise a
   // scene whose objects lie mostly off the drawing would always be drawn on one thread.
   for (const spanauftrag& s : auftraege_)
-    zeilen += std::max(std::min(s.unten, static_cast<double>(ganz.hoehe)) - std::max(s.oben, 0.0), 0.0);
+    zeilen += std::max(std::min(s.unten, static_cast<double>(ganz.hoehe)) - std::max(s.oben, 0.0),
+                       0.0);
   if (!nachher && zeilen < wenige_zeilen) {
     for (const spanauftrag& s : auftraege_) auftrag_ausfuehren(ganz, s);
     auftraege_.clear();
@@ -1290,7 +1297,7 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   if (!fm) return false;
   const QString t = aus_1252(text);
   const int zeilenhoehe = zeilenhoehe_;
-  const auto [rand_x, rand_y] = zellrand(zeilenhoehe);
+  const auto [rand_x, rand_y, zellhoehe] = zellrahmen_fuer(zeilenhoehe);
   // A text set from glyph images takes its width from their layout, not from a second one.
   int vorschub = 0;
   setzen = setzen && glyphen_legen(t, rand_x, rand_y + oberlaenge_, vorschub);
@@ -1301,7 +1308,7 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   z.links = -rand_x;
   z.oben = -rand_y;
   z.breite = vorschub + 2 * rand_x;
-  z.hoehe = zeilenhoehe + 2 * rand_y;
+  z.hoehe = zellhoehe;
   // Runs keep their columns in 15 bits.
   if (z.breite > 0x7FFF) return false;
   const QRect kasten(rand_x, rand_y, vorschub, zeilenhoehe);
@@ -1543,10 +1550,9 @@ bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
   // right of the bitmap draws nothing: it is left out first. How far a cell reaches to the
   // right only its layout tells, so one left of the bitmap is made as before.
   if (metrik()) {
-    const auto [rand_x, rand_y] = zellrand(zeilenhoehe_);
-    const int links = begrenzt(x) - rand_x, oben = begrenzt(y) - rand_y;
-    if (links > bild_->width() || oben > bild_->height() || oben + zeilenhoehe_ + 2 * rand_y < 0)
-      return true;
+    const zellrahmen r = zellrahmen_fuer(zeilenhoehe_);
+    const int links = begrenzt(x) - r.rand_x, oben = begrenzt(y) - r.rand_y;
+    if (links > bild_->width() || oben > bild_->height() || oben + r.hoehe < 0) return true;
   }
   textschluessel_.clear();
   const auto zahl = [&](std::uint64_t v) {
