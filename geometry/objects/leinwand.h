@@ -44,6 +44,7 @@
 #include <QRect>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -268,6 +269,8 @@ class leinwand {
     bool brauchbar = false;
     std::vector<std::array<std::int32_t, 3>> laeufe;
     int oben = 0, unten = 0, links = 0, rechts = 0;  // rows oben .. unten-1, columns likewise
+    // Row oben + i's runs are laeufe[zeilen[i]] .. laeufe[zeilen[i + 1]] - 1.
+    std::vector<std::uint32_t> zeilen;
   };
   // A glyph's image and where its pen position's baseline lies in a cell.
   struct zellglyph {
@@ -308,7 +311,14 @@ class leinwand {
     }
   };
   static void zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
-  static void gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
+  // Columns von .. bis-1 of one row; none where von >= bis.
+  struct spalten {
+    int von = 0, bis = 0;
+  };
+  // With `frei`, the copy writes row r only within frei[(r - frei_basis) / 8] (rows in
+  // groups of 8 from frei_basis).
+  static void gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z,
+                                      const spalten* frei = nullptr, int frei_basis = 0);
   bool zelle_machen(std::string_view text, textzelle& z);
   bool symbolzelle_machen(int breite, int hoehe, textzelle& z);
   bool zellbild_bereit(int breite, int hoehe);
@@ -411,6 +421,10 @@ class leinwand {
   // set from them instead of drawn by the painter.
   std::uint64_t glyphbilder_gemacht() const { return glyphbilder_gemacht_; }
   std::uint64_t zellen_gesetzt() const { return zellen_gesetzt_; }
+  // Labels the band drawings left out of a band because later labels' boxes cover them.
+  std::uint64_t verdeckte_zellen() const {
+    return verdeckte_zellen_.load(std::memory_order_relaxed);
+  }
   // Off, the painter draws every new cell, also where glyph images would set it (for tests
   // that compare the two).
   void glyphsatz_setzen(bool an) { glyphsatz_ = an; }
@@ -427,6 +441,9 @@ class leinwand {
     const textzelle* zelle = nullptr;
   };
   static void auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s);
+  // Band `ziel`'s collected shapes band_auftraege_[von .. bis-1], in order.
+  void band_zeichnen(const spanziel& ziel, std::size_t von, std::size_t bis) const;
+  mutable std::atomic<std::uint64_t> verdeckte_zellen_{0};
   void sammeln(const spanauftrag& s);
   bandverteiler verteiler_ = nullptr;
   // Bands of 128 rows, some thirty on a full-screen bitmap: enough to keep the threads busy
@@ -434,9 +451,14 @@ class leinwand {
   // visits, costs little more than drawn in one go (smaller bands were slower, measured).
   int bandhoehe_ = 128;
   // At most this many shapes wait: a scene of many is drawn in parts of this size, each in
-  // bands and in order (the same pixels), and the collection's memory is reused.
+  // bands and in order (the same pixels), and the collection's memory is reused. A part
+  // whose label boxes already add up to the bitmap's area grows to the larger bound: the
+  // later a box comes, the more of the earlier ones it hides, and a hidden part is left
+  // out (a part larger than needed costs in the cache, so this stays the exception).
   static constexpr std::size_t auftraege_hoechstens = std::size_t{1} << 14;
+  static constexpr std::size_t auftraege_dicht_hoechstens = std::size_t{1} << 16;
   std::vector<spanauftrag> auftraege_;
+  std::int64_t kastenpixel_ = 0;  // of the waiting labels' opaque boxes
   // Per band, the collected shapes that reach into it, in drawing order: band b's are
   // band_auftraege_[band_anfang_[b] .. band_anfang_[b+1]-1].
   std::vector<std::uint32_t> band_anfang_, band_auftraege_;
