@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -614,37 +615,43 @@ TEST(EigenesRaster, TextvorratHaeltSeineGrenzeWaehrendDesSammelns) {
 // lines, filled boxes, labels without a box and underlined ones (which the painter draws)
 // between them: drawn in bands, the labels under later boxes are left out where they are
 // hidden, and the picture is still the one drawn shape by shape, also with bands that cut
-// the cells at rows other than multiples of 8.
+// the cells at rows other than multiples of 8, and on a bitmap wide enough that a row's
+// cover takes more than one word.
 TEST(EigenesRaster, VerdeckteBeschriftungenGleichDenEinzelnGezeichneten) {
-  const auto malen = [](leinwand& l) {
-    for (int k = 0; k < 1200; ++k) {
-      const int x = (k * 37) % 640 - 60, y = (k * 53) % 1060 - 40;  // some beyond the edges
-      l.stift_setzen(0x804000 + static_cast<farbwert>(k), 2 + 2 * (k % 3));
-      if (k % 9 == 0) l.linie(x, y, 600 - x, 1000 - y);
-      l.pinsel_setzen(0x00C000);
-      if (k % 5 == 1) l.rechteck(x - 4, y - 4, x + 4, y + 4);
-      l.schrift_setzen({"Arial", 12 + 8 * (k % 4), 0x0000C0 + static_cast<farbwert>(k % 7),
-                        k % 3 == 1, k % 11 == 2, k % 13 == 5});
-      if (k % 6 == 0)
-        l.pinsel_leeren();
-      else
-        l.pinsel_setzen(k % 2 ? 0xFFFFFF : 0xE0E0FF);
-      l.text_ausgeben(x + 8, y, "P" + std::to_string(k));
+  for (const auto& [breite, hoehe, anzahl] :
+       {std::tuple{600, 1000, 1200}, std::tuple{4600, 240, 4000}}) {
+    const auto malen = [&](leinwand& l) {
+      for (int k = 0; k < anzahl; ++k) {
+        // Some beyond the edges.
+        const int x = (k * 373) % (breite + 80) - 60, y = (k * 53) % (hoehe + 60) - 40;
+        l.stift_setzen(0x804000 + static_cast<farbwert>(k), 2 + 2 * (k % 3));
+        if (k % 9 == 0) l.linie(x, y, breite - x, hoehe - y);
+        l.pinsel_setzen(0x00C000);
+        if (k % 5 == 1) l.rechteck(x - 4, y - 4, x + 4, y + 4);
+        l.schrift_setzen({"Arial", 12 + 8 * (k % 4), 0x0000C0 + static_cast<farbwert>(k % 7),
+                          k % 3 == 1, k % 11 == 2, k % 13 == 5});
+        if (k % 6 == 0)
+          l.pinsel_leeren();
+        else
+          l.pinsel_setzen(k % 2 ? 0xFFFFFF : 0xE0E0FF);
+        l.text_ausgeben(x + 8, y, "P" + std::to_string(k));
+      }
+    };
+    QImage einzeln(breite, hoehe, QImage::Format_RGB32);
+    einzeln.fill(Qt::white);
+    leinwand maler;
+    malen_auf(maler, einzeln, false, malen);
+    for (const int band : {128, 12}) {
+      QImage gesammelt(breite, hoehe, QImage::Format_RGB32);
+      gesammelt.fill(Qt::white);
+      leinwand l;
+      l.bandhoehe_setzen(band);
+      malen_auf(l, gesammelt, true, malen);
+      EXPECT_GT(l.verdeckte_zellen(), 0u) << breite << " wide, bands of " << band;
+      EXPECT_GT(l.zellen_gesetzt(), 0u);
+      EXPECT_EQ(vergleichen(gesammelt, einzeln).abweichend, 0)
+          << breite << " wide, bands of " << band;
     }
-  };
-  QImage einzeln(600, 1000, QImage::Format_RGB32);
-  einzeln.fill(Qt::white);
-  leinwand maler;
-  malen_auf(maler, einzeln, false, malen);
-  for (const int band : {128, 12}) {
-    QImage gesammelt(600, 1000, QImage::Format_RGB32);
-    gesammelt.fill(Qt::white);
-    leinwand l;
-    l.bandhoehe_setzen(band);
-    malen_auf(l, gesammelt, true, malen);
-    EXPECT_GT(l.verdeckte_zellen(), 0u) << "bands of " << band;
-    EXPECT_GT(l.zellen_gesetzt(), 0u);
-    EXPECT_EQ(vergleichen(gesammelt, einzeln).abweichend, 0) << "bands of " << band;
   }
 }
 
