@@ -315,10 +315,11 @@ class leinwand {
   struct spalten {
     int von = 0, bis = 0;
   };
-  // With `frei`, the copy writes row r only within frei[(r - frei_basis) / 8] (rows in
-  // groups of 8 from frei_basis).
+  // With `frei`, the copy writes a row only within the columns its group of 8 rows leaves
+  // free: frei[0] for the group of the cell's first row in the target, the groups counted
+  // from ziel.erste_zeile.
   static void gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z,
-                                      const spalten* frei = nullptr, int frei_basis = 0);
+                                      const spalten* frei = nullptr);
   bool zelle_machen(std::string_view text, textzelle& z);
   bool symbolzelle_machen(int breite, int hoehe, textzelle& z);
   bool zellbild_bereit(int breite, int hoehe);
