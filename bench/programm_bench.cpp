@@ -5,16 +5,21 @@
 //
 // The table (no arguments): every row runs in a process of its own, which starts the
 // program, opens the scene once (the first open of the process, as a user meets it) and,
-// for the drag rows, drags the hub point with 40 pointer moves. The rows are repeated
+// for the drag rows, drags one point with 40 pointer moves: the hub (everything depends on
+// it), a block's free point (a leaf: a few objects depend on it, one of them a line across
+// the drawing) or a lone point nothing depends on. The rows are repeated
 // (`--wiederholungen N`, default 3) and interleaved, so that a busy machine slows every
 // row alike; the table gives medians of wall and CPU time (the whole process: all
-// threads), the peak memory of the process, and the labelled rows against the unlabelled
-// ones of the same scene.
+// threads, per open and per move), the peak memory of the process, how many of a drag's
+// moves were drawn in part, and the labelled rows against the unlabelled ones of the same
+// scene. A drag row fails (the bench exits non-zero) when the point did not follow the
+// pointer or a move drew nothing.
 //
 // The scenes are made with the program's own defaults (labels shown as new objects get
 // them): "teacher-like" constructions of 1,000, 3,500 and 10,000 objects in blocks of ten
 // around one hub point that six of every ten depend on (two free points, three
-// segments, a midpoint, a circle, a line and its two intersections with the circle);
+// segments, a midpoint, a circle, a line and its two intersections with the circle), and
+// one lone labelled point beside them;
 // 20,000 free points with labels at sizes 8, 12 and 20; 100,000 free points with labels
 // and without.
 //
@@ -37,6 +42,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -134,6 +140,8 @@ bool lehrer_szene_schreiben(const std::string& datei, int objekte, bool beschrif
     const double x = -8.5 + (b % spalten + 0.3) * breite, y = -5.5 + (b / spalten + 0.3) * hoehe;
     test::lehrer_block_dazu(hub, x, y, x + 0.45 * breite, y + 0.35 * hoehe, beschriftet);
   }
+  // A point nothing depends on, between the blocks near the middle (the last point).
+  test::punkt_dazu(-0.35 * breite, 0.55 * hoehe, beschriftet);
   alle_neu_berechnen();
   const bool ok = szene_schreiben(datei);
   konstruktion().zuruecksetzen();
@@ -187,20 +195,47 @@ void oeffnen_messen(TForm1& f, const std::string& datei, int objekte) {
 
 struct zug_werte {
   std::vector<double> wand, cpu;
-  bool gezogen = false;
+  // Moves that drew the whole picture, a part of it, or nothing that changed.
+  std::uint64_t ganz = 0, teilweise = 0, unveraendert = 0;
+  // Empty when the drag went as asked; else what went wrong.
+  std::string fehler;
 };
 
-// Drags the first point of the open scene with `zuege` pointer moves of a pixel or a few.
-zug_werte hub_ziehen(TForm1& f, int zuege) {
+// Which point of a teacher-like scene a drag row takes: the hub (the first point), the
+// free point P of the block nearest the middle of the list, or the lone point (the last).
+enum class zugpunkt { hub, blatt, allein };
+
+std::size_t zugpunkt_index(zugpunkt welcher) {
+  const std::size_t n = konstruktion().punkt_liste.size();
+  switch (welcher) {
+    case zugpunkt::hub: return 0;
+    case zugpunkt::allein: return n - 1;
+    case zugpunkt::blatt: break;
+  }
+  // The hub, then two points a block: the middle block's first point.
+  const std::size_t bloecke = (n - 2) / 2;
+  return 1 + 2 * (bloecke / 2);
+}
+
+// Drags point `index` of the open scene with `zuege` pointer moves of a pixel or a few.
+// Each move must draw (whole or in part) and the point must end where the last move put
+// it, away from where it started; otherwise `fehler` says what happened.
+zug_werte punkt_ziehen(TForm1& f, std::size_t index, int zuege) {
   zug_werte w;
-  const TPunkt& p = *konstruktion().punkt_liste.front();
-  // Paint-box positions are those of the screen bitmap, as the hit tests take them.
-  const QPoint a(bild_x(p.x()), bild_y(p.y()));
+  const TPunkt& p = *konstruktion().punkt_liste.at(index);
+  const double x0 = p.x(), y0 = p.y();
+  // The point's place in the paint box: its screen-bitmap pixel less the scroll offsets,
+  // as the hit tests take a paint-box position back to the drawing bitmap.
+  const ansicht_zustand& v = ansicht();
+  const QPoint a(bild_x(p.x()) / ueberabtastung - v.scroll_x,
+                 bild_y(p.y()) / ueberabtastung - v.bild_hoehe + v.scroll_y);
   QTest::mouseMove(f.PaintBox, a + QPoint(1, 0));
   QTest::mouseMove(f.PaintBox, a);
   QTest::mousePress(f.PaintBox, Qt::LeftButton, {}, a);
+  const neuzeichnen_zaehler vorher = neuzeichnen_zaehlung();
+  QPoint b = a;
   for (int i = 1; i <= zuege; ++i) {
-    const QPoint b = a + QPoint(i, (i * 7) % 40);
+    b = a + QPoint(i, (i * 7) % 40);
     const double c0 = cpu_ms();
     const auto t0 = uhr::now();
     QTest::mouseMove(f.PaintBox, b);
@@ -208,18 +243,42 @@ zug_werte hub_ziehen(TForm1& f, int zuege) {
     w.wand.push_back(wand_ms(t0));
     w.cpu.push_back(cpu_ms() - c0);
   }
-  QTest::mouseRelease(f.PaintBox, Qt::LeftButton, {}, a + QPoint(zuege, 0));
-  w.gezogen = p.x() != welt_x(a.x());
+  const neuzeichnen_zaehler& nachher = neuzeichnen_zaehlung();
+  w.ganz = nachher.ganz - vorher.ganz;
+  w.teilweise = nachher.teilweise - vorher.teilweise;
+  w.unveraendert = nachher.unveraendert - vorher.unveraendert;
+  // Where the last move put the point, read before the release (which redraws again).
+  const bool am_ziel = p.x() == welt_x(b.x()) && p.y() == welt_y(b.y());
+  const bool bewegt = p.x() != x0 || p.y() != y0;
+  QTest::mouseRelease(f.PaintBox, Qt::LeftButton, {}, b);
+  char text[200];
+  if (!bewegt || !am_ziel) {
+    std::snprintf(text, sizeof text,
+                  "point %s did not follow the pointer: from (%g, %g) to (%g, %g), the last move "
+                  "to (%g, %g)",
+                  p.name().c_str(), x0, y0, p.x(), p.y(), welt_x(b.x()), welt_y(b.y()));
+    w.fehler = text;
+  } else if (w.ganz + w.teilweise != static_cast<std::uint64_t>(zuege)) {
+    std::snprintf(text, sizeof text,
+                  "%d moves drew %llu times whole and %llu times in part (%llu unchanged)", zuege,
+                  static_cast<unsigned long long>(w.ganz),
+                  static_cast<unsigned long long>(w.teilweise),
+                  static_cast<unsigned long long>(w.unveraendert));
+    w.fehler = text;
+  }
   return w;
 }
 
 void ziehen_messen(TForm1& f, const std::string& datei) {
   oeffnen(f, datei);
-  const zug_werte w = hub_ziehen(f, 100);
-  std::printf("drag at 1000 objects, 100 moves%s: %.1f ms wall median, %.1f ms p95; "
+  const zug_werte w = punkt_ziehen(f, 0, 100);
+  if (!w.fehler.empty()) {
+    std::fprintf(stderr, "programm_bench: the drag failed: %s\n", w.fehler.c_str());
+    std::exit(1);
+  }
+  std::printf("drag at 1000 objects, 100 moves: %.1f ms wall median, %.1f ms p95; "
               "%.1f ms CPU median, %.1f ms p95 per move (goal 16 ms CPU)\n",
-              w.gezogen ? "" : " (THE POINT DID NOT MOVE)", median(w.wand), p95(w.wand),
-              median(w.cpu), p95(w.cpu));
+              median(w.wand), p95(w.wand), median(w.cpu), p95(w.cpu));
 }
 
 double spitze_mb() {
@@ -229,27 +288,32 @@ double spitze_mb() {
 }
 
 // One row of the table in this process: the program is started, `datei` opened once and,
-// with `zuege`, the hub dragged. One line for the table: open wall and CPU in ms, peak
-// MB, per move the median CPU and wall ms (0 without moves), and the share of the moves
-// that were drawn in part.
-int zeile_messen(TForm1& f, const std::string& datei, int zuege) {
+// with `zuege`, the point `welcher` dragged. One line for the table: open wall and CPU in
+// ms, peak MB, per move the median CPU and wall ms (0 without moves), and how many moves
+// were drawn in part. A drag that did not go as asked ends the row with an error.
+int zeile_messen(TForm1& f, const std::string& datei, int zuege, zugpunkt welcher) {
   const double c0 = cpu_ms();
   const auto t0 = uhr::now();
   oeffnen(f, datei);
   const double wand = wand_ms(t0), cpu = cpu_ms() - c0;
   const double mb = spitze_mb();
   const konstruktion_zustand& k = konstruktion();
-  if (k.punkt_liste.empty()) return 1;
-  zug_werte z;
-  const std::uint64_t teilweise = neuzeichnen_zaehlung().teilweise;
-  if (zuege > 0) {
-    z = hub_ziehen(f, zuege);
-    if (!z.gezogen) return 1;
+  if (k.punkt_liste.size() < 2) {
+    std::fprintf(stderr, "programm_bench: %s holds no points to drag\n", datei.c_str());
+    return 1;
   }
-  std::printf("ERGEBNIS %.3f %.3f %.1f %.3f %.3f %.3f\n", wand, cpu, mb,
+  zug_werte z;
+  if (zuege > 0) {
+    z = punkt_ziehen(f, zugpunkt_index(welcher), zuege);
+    if (!z.fehler.empty()) {
+      std::fprintf(stderr, "programm_bench: the drag in %s failed: %s\n", datei.c_str(),
+                   z.fehler.c_str());
+      return 1;
+    }
+  }
+  std::printf("ERGEBNIS %.3f %.3f %.1f %.3f %.3f %llu\n", wand, cpu, mb,
               z.cpu.empty() ? 0.0 : median(z.cpu), z.wand.empty() ? 0.0 : median(z.wand),
-              zuege > 0 ? static_cast<double>(neuzeichnen_zaehlung().teilweise - teilweise) / zuege
-                        : 0.0);
+              static_cast<unsigned long long>(z.teilweise));
   return 0;
 }
 
@@ -267,13 +331,14 @@ std::string szene_pfad(const char* angabe) {
 }
 
 struct tabellenzeile {
-  tabellenzeile(std::string t, std::string d, int z, int o = -1)
-      : titel(std::move(t)), datei(std::move(d)), zuege(z), ohne(o) {}
+  tabellenzeile(std::string t, std::string d, int z, int o = -1, std::string p = "hub")
+      : titel(std::move(t)), datei(std::move(d)), zuege(z), ohne(o), punkt(std::move(p)) {}
   std::string titel;
   std::string datei;
   int zuege = 0;
   // Index of the row without labels of the same scene, or -1.
   int ohne = -1;
+  std::string punkt;  // the dragged point: hub, blatt or allein
   std::vector<double> wand, cpu, mb, zug_cpu, zug_wand, teil;
 };
 
@@ -281,14 +346,20 @@ struct tabellenzeile {
 int tabelle(const QTemporaryDir& tmp, int wiederholungen) {
   const auto pfad = [&](const char* n) { return tmp.filePath(n).toStdString(); };
   std::vector<tabellenzeile> zeilen;
-  const auto lehrer = [&](int n, int zuege) {
+  // The hub drag in both scenes; with `blatt` also a block's point and the lone point,
+  // labelled.
+  const auto lehrer = [&](int n, int zuege, bool blatt) {
     const std::string name = "lehrer" + std::to_string(n);
     const std::string mit = pfad((name + ".psd").c_str()), ohne = pfad((name + "o.psd").c_str());
     if (!lehrer_szene_schreiben(mit, n, true) || !lehrer_szene_schreiben(ohne, n, false))
       return false;
-    zeilen.emplace_back("teacher-like " + std::to_string(n) + ", no labels", ohne, zuege);
-    zeilen.emplace_back("teacher-like " + std::to_string(n) + ", labels", mit, zuege,
-                        static_cast<int>(zeilen.size()) - 1);
+    const std::string titel = "teacher-like " + std::to_string(n);
+    zeilen.emplace_back(titel + ", no labels", ohne, zuege);
+    zeilen.emplace_back(titel + ", labels", mit, zuege, static_cast<int>(zeilen.size()) - 1);
+    if (blatt) {
+      zeilen.emplace_back(titel + ", labels, leaf", mit, 40, -1, "blatt");
+      zeilen.emplace_back(titel + ", labels, lone", mit, 40, -1, "allein");
+    }
     return true;
   };
   const auto punkte = [&](int n, int groesse, bool beschriftet, int ohne) {
@@ -301,7 +372,12 @@ int tabelle(const QTemporaryDir& tmp, int wiederholungen) {
                         datei, 0, ohne);
     return true;
   };
-  bool ok = lehrer(1000, 40) && lehrer(3500, 40) && lehrer(10000, 0);
+  bool ok = lehrer(1000, 40, true) && lehrer(3500, 40, true) && lehrer(10000, 0, false);
+  if (ok) {
+    // The leaf at 10,000 objects: the open is timed in the rows above.
+    const std::string mit = pfad("lehrer10000.psd");
+    zeilen.emplace_back("teacher-like 10000, labels, leaf", mit, 40, -1, "blatt");
+  }
   const int p20 = static_cast<int>(zeilen.size());
   ok = ok && punkte(20000, 8, false, -1) && punkte(20000, 8, true, p20) &&
        punkte(20000, 12, true, p20) && punkte(20000, 20, true, p20);
@@ -315,9 +391,11 @@ int tabelle(const QTemporaryDir& tmp, int wiederholungen) {
   for (int w = 0; w < wiederholungen; ++w) {
     for (tabellenzeile& z : zeilen) {
       QProcess kind;
-      kind.start(ich, {"--zeile", QString::fromStdString(z.datei), QString::number(z.zuege)});
+      kind.start(ich, {"--zeile", QString::fromStdString(z.datei), QString::number(z.zuege),
+                       QString::fromStdString(z.punkt)});
       if (!kind.waitForFinished(600000) || kind.exitCode() != 0) {
-        std::fprintf(stderr, "programm_bench: the row \"%s\" failed\n", z.titel.c_str());
+        std::fprintf(stderr, "programm_bench: the row \"%s\" failed\n%s", z.titel.c_str(),
+                     kind.readAllStandardError().constData());
         return 1;
       }
       const QString aus = QString::fromUtf8(kind.readAllStandardOutput());
@@ -334,15 +412,17 @@ int tabelle(const QTemporaryDir& tmp, int wiederholungen) {
   }
   std::printf("one open per process, medians of %d interleaved runs; CPU of the whole process\n",
               wiederholungen);
-  // "in part": the share of the drag's moves drawn in part (the others drew the whole
-  // picture, as they changed too much of it).
-  std::printf("%-34s %9s %9s %7s %9s %9s %8s %7s %8s %8s\n", "scene", "open ms", "open CPU",
+  // "drag CPU": whole-process CPU per move; "in part": of a drag's moves, how many were
+  // drawn in part (the others drew the whole picture, as they changed too much of it).
+  std::printf("%-40s %9s %9s %7s %9s %9s %8s %7s %8s %8s\n", "scene", "open ms", "open CPU",
               "peak MB", "drag CPU", "drag ms", "redraw/s", "in part", "CPU/none", "drag/none");
   for (const tabellenzeile& z : zeilen) {
     const double zc = median(z.zug_cpu), zw = median(z.zug_wand);
-    std::printf("%-34s %9.1f %9.1f %7.0f %9.2f %9.2f %8.1f %7.2f", z.titel.c_str(),
+    char teil[24] = "-";
+    if (z.zuege > 0) std::snprintf(teil, sizeof teil, "%.0f/%d", median(z.teil), z.zuege);
+    std::printf("%-40s %9.1f %9.1f %7.0f %9.2f %9.2f %8.1f %7s", z.titel.c_str(),
                 median(z.wand), median(z.cpu), median(z.mb), zc, zw, zw > 0 ? 1000 / zw : 0.0,
-                median(z.teil));
+                teil);
     if (z.ohne >= 0) {
       const tabellenzeile& o = zeilen[static_cast<std::size_t>(z.ohne)];
       const double oz = median(o.zug_cpu);
@@ -402,7 +482,8 @@ int main(int argc, char** argv) {
 
   // The scene to open, checked before the program starts.
   std::string szene;
-  if ((art == "--zeile" || art == "--bild") && argc == 4) szene = szene_pfad(argv[2]);
+  if ((art == "--zeile" && (argc == 4 || argc == 5)) || (art == "--bild" && argc == 4))
+    szene = szene_pfad(argv[2]);
   if (art == "--datei" && argc > 2) szene = szene_pfad(argv[2]);
   if ((art == "--zeile" || art == "--bild" || art == "--datei") && szene.empty()) return 2;
 
@@ -422,7 +503,14 @@ int main(int argc, char** argv) {
   f.show();
   if (!QTest::qWaitFor([&] { return f.formshow_gelaufen(); })) return 1;
   warten_zeitfaktor_setzen(1);
-  if (art == "--zeile" && argc == 4) return zeile_messen(f, szene, std::atoi(argv[3]));
+  if (art == "--zeile" && (argc == 4 || argc == 5)) {
+    const std::string punkt = argc == 5 ? argv[4] : "hub";
+    const zugpunkt welcher = punkt == "blatt"    ? zugpunkt::blatt
+                             : punkt == "allein" ? zugpunkt::allein
+                                                 : zugpunkt::hub;
+    if (punkt != "hub" && punkt != "blatt" && punkt != "allein") return 2;
+    return zeile_messen(f, szene, std::atoi(argv[3]), welcher);
+  }
   if (art == "--bild" && argc == 4) {
     // "--bild DATEI PNG": the drawing bitmap after opening the scene, to compare the
     // pictures of two builds with "--vergleich".
