@@ -658,6 +658,28 @@ TEST_F(Lauf, TrainingStandsStillUntimedCountsTheScoreAndEndsOnlyByAbbruch) {
   ist_zurueckgesetzt();
 }
 
+// A wrong answer in training, then Abbruch while the "falsch" window is open (it would stay
+// 30 s): the training ends at once, with the window closed and no further task.
+TEST_F(Lauf, TrainingEndsByAbbruchWhileTheFeedbackIsOpen) {
+  einheit.vorgaben.training = true;
+  arten({sportart::plus});
+  std::int64_t abbruch_zeit = -1;
+  sim.nach_warten = [&] {
+    if (abbruch_zeit >= 0 || d.aufgaben_gesamt == 0) return;
+    tippen(d.zustand, "\r");  // nothing typed: wrong
+    // A second later the feedback is open.
+    abbruch_zeit = sim.jetzt() + 1000;
+    sim.abbruch_bei(abbruch_zeit);
+  };
+  EXPECT_EQ(laufen(), lauf_ende::abgebrochen);
+  ASSERT_EQ(sim.rueckmeldungen.size(), 1u);
+  EXPECT_EQ(sim.rueckmeldungen[0].art, rueckmeldung_art::falsch);
+  EXPECT_EQ(d.aufgaben_gesamt, 1) << "a further task was set after the Abbruch";
+  EXPECT_FALSE(sim.rueckmeldung_sichtbar());
+  EXPECT_LT(sim.jetzt(), abbruch_zeit + 1000) << "the run waited for the feedback's timer";
+  ist_zurueckgesetzt();
+}
+
 // --- shared steps -----------------------------------------------------------------------------
 
 TEST(Laufschritte, TextsOfATurn) {

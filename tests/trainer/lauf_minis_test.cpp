@@ -251,14 +251,15 @@ TEST_F(MinisLauf, CompetitionLocksTheRoundsField) {
 }
 
 // Training: the task stands at (20, 60) with the TRAINING mark; two right out of three
-// read "2/3  (67%)"; an Abbruch pressed while feedback is open is forgotten.
-TEST_F(MinisLauf, TrainingHitRateAndForgottenAbort) {
+// read "2/3  (67%)"; an Abbruch pressed while the feedback is open ends the training at
+// once and closes the feedback.
+TEST_F(MinisLauf, TrainingHitRateAndAbortDuringTheFeedback) {
   einheit.vorgaben.training = true;
   sim.bahnen_aufzeichnen = true;
   int aufgabe = 0;
   sim.nach_warten = nullptr;
   // Each pass of events: the player answers the standing task (right, wrong, right),
-  // then presses Abbruch while the last feedback is open, then once more on task 4.
+  // then presses Abbruch while the last feedback is open; a task 4 would take it again.
   std::function<void()> spieler;
   int gesehen = 0;
   sim.bei(0, [] {});
@@ -291,7 +292,8 @@ TEST_F(MinisLauf, TrainingHitRateAndForgottenAbort) {
   EXPECT_TRUE(status_gab(1, "2/3  (67%)"));
   EXPECT_EQ(gesehen, 1) << "the Abbruch during the feedback was never pressed";
   EXPECT_EQ(d.aufgaben_gesamt, 3);
-  EXPECT_EQ(aufgabe, 4);
+  EXPECT_EQ(aufgabe, 3) << "the Abbruch during the feedback was dropped";
+  EXPECT_FALSE(sim.rueckmeldung_sichtbar());
   const auto texte = sim.bahn_ops(bahn_art::text);
   ASSERT_FALSE(texte.empty());
   bool marke = false;

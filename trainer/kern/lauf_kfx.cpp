@@ -113,11 +113,9 @@ zug_ende zug(lauf_umgebung& u, const lauf_regeln& regeln, lauf_daten& d, int run
     u.namensfarben(r);
   }
 
-  // In training the previous feedback window stays until it closes itself or is clicked.
-  while (u.rueckmeldung_sichtbar()) {
-    u.pumpen();
-    if (u.beenden_angefordert()) return zug_ende::abbruch;
-  }
+  // In training the previous feedback window stays until it closes itself, is clicked or
+  // a key closes it; Abbruch meanwhile ends the run as it does while a task stands.
+  if (!rueckmeldung_abwarten(u, z)) return zug_ende::abbruch;
 
   if (!training && notiz == antwort_abbruch) {
     const int aufgeben = u.frage("Willst du tats\xE4" "chlich schon aufgeben?", "",
@@ -317,6 +315,9 @@ lauf_ende kfx_lauf(lauf_umgebung& u, kfx::kfx_einheit& einheit, lauf_daten& d) {
   const bool training = regeln.training;
   z.lauf_aktiv = true;
   z.bedienung_frei = false;
+  // A press before the start (an end asked for and refused) is none of this run's.
+  z.abbruch_verlangt = false;
+  z.pause_verlangt = false;
   for (bedienelement e : {bedienelement::s_schwierig, bedienelement::zahlen_raum,
                           bedienelement::rechen_modus, bedienelement::auf_zahl,
                           bedienelement::sportler_namen, bedienelement::trainings_knopf})

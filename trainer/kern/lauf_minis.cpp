@@ -138,10 +138,7 @@ zug_ende zug(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, lauf_daten& 
   u.rueckmeldung_schliessen(rueckmeldung_art::richtig);
   u.rueckmeldung_schliessen(rueckmeldung_art::falsch);
   u.namensfarben(r);
-  while (u.rueckmeldung_sichtbar()) {
-    u.pumpen();
-    if (u.beenden_angefordert()) return zug_ende::abbruch;
-  }
+  if (!rueckmeldung_abwarten(u, z)) return zug_ende::abbruch;
 
   if (notiz == antwort_abbruch) {
     const int aufgeben = u.frage("WILLST DU SCHON AUFGEBEN?", "", "WETTKAMPF ABBRECHEN", 2, 2);
@@ -241,14 +238,13 @@ lauf_ende minis_training(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, 
   u.status(1, trefferquote(0, 0));
   u.status(2, training_wort);
 
+  z.abbruch_verlangt = false;
+  z.pause_verlangt = false;
   for (;;) {
-    while (u.rueckmeldung_sichtbar()) {
-      u.pumpen();
-      if (u.beenden_angefordert()) break;
-    }
-    if (u.beenden_angefordert()) break;
+    // Abbruch while the feedback is open ends the training as it does while a task stands.
+    if (!rueckmeldung_abwarten(u, z)) break;
     aufgabe_stellen(einheit, d);
-    // A press between two tasks (a feedback window still open) is forgotten here.
+    // A Stop or an answer pressed between two tasks is forgotten here.
     z.antwort_abgegeben = false;
     z.abbruch_verlangt = false;
     z.pause_verlangt = false;
@@ -321,6 +317,9 @@ lauf_ende minis_wettkampf(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit,
   const int runden = v.runden;
 
   z.lauf_aktiv = true;
+  // A press before the start (an end asked for and refused) is none of this run's.
+  z.abbruch_verlangt = false;
+  z.pause_verlangt = false;
   for (bedienelement e : {bedienelement::zahlen_raum, bedienelement::rechen_modus,
                           bedienelement::sportler_namen, bedienelement::auf_zahl,
                           bedienelement::trainings_knopf, bedienelement::rechner_knopf,

@@ -50,6 +50,19 @@ int boden_erhoehen(lauf_umgebung& u, int r, int boden, const boden_regel& regel)
   return boden;
 }
 
+bool rueckmeldung_abwarten(lauf_umgebung& u, const lauf_zustand& z) {
+  while (u.rueckmeldung_sichtbar()) {
+    u.pumpen();
+    if (u.beenden_angefordert()) return false;
+    if (z.abbruch_verlangt) {
+      u.rueckmeldung_schliessen(rueckmeldung_art::richtig);
+      u.rueckmeldung_schliessen(rueckmeldung_art::falsch);
+      return false;
+    }
+  }
+  return true;
+}
+
 void lauf_abschliessen(lauf_umgebung& u, lauf_daten& d, bool training) {
   d.boeden_zuruecksetzen();
   u.bahn_loeschen(0, d.bahnhoehe);

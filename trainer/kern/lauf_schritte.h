@@ -41,6 +41,11 @@ boden_regel boden_regel_kfx();
 // is ANDed on. Returns the new floor; the lane is not shown.
 int boden_erhoehen(lauf_umgebung& u, int r, int boden, const boden_regel& regel);
 
+// Between two turns: waits while a feedback window is open (it closes itself, by a click
+// or by a key). False when the run is to end: the program ends, or Abbruch was pressed
+// meanwhile, which closes the feedback windows, as Abbruch ends a run while a task stands.
+bool rueckmeldung_abwarten(lauf_umgebung& u, const lauf_zustand& z);
+
 // What every end of a run does, normal or aborted: all floors back at the lane height,
 // every lane cleared, lane 1 shown, the controls given back, `bereit` set.
 void lauf_abschliessen(lauf_umgebung& u, lauf_daten& d, bool training);
