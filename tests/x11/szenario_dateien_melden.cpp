@@ -69,7 +69,7 @@ TEST_F(dateien_melden, kfx_zeigt_eine_unlesbare_bestenliste_beim_start) {
   s.titel = "Datei-Lesefehler";
   const fenster_info notiz = kfx.warte_auf_fenster(s);
   b.warte_bis("die Meldung sagt \"nicht lesbar\"",
-              [&] { return text_treffer(b.bild(notiz), "lesbar") > 0.8; });
+              [&] { return text_treffer(b.bild(notiz), "lesbar") > 0.9; });
   neues_fenster_bestaetigen(b, kfx, {}, "Datei-Lesefehler");
 
   bool beiseite = false;
