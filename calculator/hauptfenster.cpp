@@ -7,6 +7,7 @@
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/fenster_gezeigt.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/modern_knopf.h"
 #include "platform/gui/programm_symbol.h"
@@ -309,8 +310,10 @@ void Tform1::showEvent(QShowEvent* e) {
 void Tform1::FormShow() {
   const QSize schirm = bildschirm_groesse();
   start_laden({schirm.width(), schirm.height()});
-  // Whatever a read told before the notice dialog existed.
+  // Whatever a read told before the notice dialog existed; at the program's start once
+  // the window is on the screen.
   speicher_meldungen_nachholen();
+  meldungen_nach_dem_fenster(*this);
   gelesen_ = true;
   for (int r = 1; r <= 4; ++r) liste_anzeigen(r);
 

@@ -6,6 +6,7 @@
 #include "platform/gui/klang_system.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/qt_deutsch.h"
+#include "platform/kern/speicher_meldung.h"
 
 #include <QApplication>
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   beenden_signale_einrichten([&programm] {
     if (programm) programm->form1->schliessen();
   });
+  // What the start tells about the files comes once the main window is on the screen.
+  speicher_meldungen_zurueckhalten();
   qt_dialoge_deutsch();
   kalkulixo::anwendung_einrichten();
   klang::systemklang_einrichten();

@@ -7,6 +7,7 @@
 #include "platform/kern/text_1252.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -171,12 +172,31 @@ void TFrage::FormShow() {
   // Size by the longest line, and never narrower than the title needs: the window
   // manager would cut it.
   const std::size_t n = std::max({zeile_1.size(), zeile_2.size(), zeile_3.size()});
-  const int w = std::max(client_breite(n), titelbreite(*this));
-  setFixedSize(w, hoehe);
+  int w = std::max(client_breite(n), titelbreite(*this));
+  tiefer_ = 0;
+  if (ganze_pfade) {
+    // As wide as the lines need, up to the screen; what is wider still is broken.
+    const QFontMetrics fm(zeilen[0]->font());
+    int text = 0;
+    for (const std::string* z : {&zeile_1, &zeile_2, &zeile_3})
+      text = std::max(text, fm.horizontalAdvance(aus_1252(*z)));
+    const QMargins r = rahmen_von(*this).isNull() && hauptfenster_
+                           ? rahmen_von(*hauptfenster_)
+                           : rahmen_von(*this);
+    const int schirm = bildschirm_frei().width() - r.left() - r.right();
+    w = std::max({grundbreite, titelbreite(*this),
+                  std::min(text + zeile_links + zeile_rand_rechts, schirm)});
+  }
   anordnen(w);
-  zeilen[0]->setText(aus_1252(zeile_1));
-  zeilen[1]->setText(aus_1252(zeile_2));
-  zeilen[2]->setText(aus_1252(zeile_3));
+  if (ganze_pfade) {
+    tiefer_ = pfade_anordnen(w);
+  } else {
+    zeilen[0]->setText(aus_1252(zeile_1));
+    zeilen[1]->setText(aus_1252(zeile_2));
+    zeilen[2]->setText(aus_1252(zeile_3));
+  }
+  setFixedSize(w, hoehe + tiefer_);
+  strich->move(strich_links, strich_oben + tiefer_);
 
   // The dialog's frame is known once the window manager has framed it; before its first
   // showing the main window's stands in for it (the same window manager frames both),
@@ -195,27 +215,29 @@ void TFrage::FormShow() {
   fehlerzeichen->setVisible(symbol == 4);
 
   const int mitte = w / 2;
+  const int knopf_y = knopf_oben + tiefer_;
+  for (QPushButton* k : {ja_knopf, nein_knopf, abbruch_knopf}) k->move(k->x(), knopf_y);
   switch (knopf_art) {
     case 1:
-      ja_knopf->move(mitte - ja_knopf->width() / 2, knopf_oben);
+      ja_knopf->move(mitte - ja_knopf->width() / 2, knopf_y);
       ja_knopf->setText("&OK");
       ja_knopf->show();
       nein_knopf->hide();
       abbruch_knopf->hide();
       break;
     case 2:
-      ja_knopf->move(mitte - ja_knopf->width() - 1, knopf_oben);
+      ja_knopf->move(mitte - ja_knopf->width() - 1, knopf_y);
       ja_knopf->setText("&Ja");
-      nein_knopf->move(ja_knopf->x() + ja_knopf->width() + knopf_abstand, knopf_oben);
+      nein_knopf->move(ja_knopf->x() + ja_knopf->width() + knopf_abstand, knopf_y);
       ja_knopf->show();
       nein_knopf->show();
       abbruch_knopf->hide();
       break;
     case 3:
-      nein_knopf->move(mitte - nein_knopf->width() / 2, knopf_oben);
-      ja_knopf->move(nein_knopf->x() - knopf_abstand - ja_knopf->width(), knopf_oben);
+      nein_knopf->move(mitte - nein_knopf->width() / 2, knopf_y);
+      ja_knopf->move(nein_knopf->x() - knopf_abstand - ja_knopf->width(), knopf_y);
       ja_knopf->setText("&Ja");
-      abbruch_knopf->move(nein_knopf->x() + nein_knopf->width() + knopf_abstand, knopf_oben);
+      abbruch_knopf->move(nein_knopf->x() + nein_knopf->width() + knopf_abstand, knopf_y);
       ja_knopf->show();
       nein_knopf->show();
       abbruch_knopf->show();
@@ -230,6 +252,27 @@ void TFrage::FormShow() {
     nein_vorwahl();
   else
     abbruch_vorwahl();
+}
+
+int TFrage::pfade_anordnen(int breite) {
+  const QFontMetrics fm(zeilen[0]->font());
+  const int text_breite = breite - zeile_links - zeile_rand_rechts;
+  const std::string* texte[3] = {&zeile_1, &zeile_2, &zeile_3};
+  // The three lines keep their design places as long as each is one line; a line broken
+  // in k pushes the ones below it down by k - 1 line places.
+  const int abstand = std::max(zeile_oben[1] - zeile_oben[0], fm.lineSpacing());
+  int oben = zeile_oben[0];
+  for (int i = 0; i < 3; ++i) {
+    QStringList teile;
+    for (const QString& z : aus_1252(*texte[i]).split('\n'))
+      teile += pfadzeile_umbrechen(z, fm, text_breite);
+    zeilen[i]->setText(teile.join('\n'));
+    const int k = static_cast<int>(teile.size());
+    zeilen[i]->setGeometry(zeile_links, oben, text_breite,
+                           std::max(zeile_hoehe, (k - 1) * fm.lineSpacing() + fm.height()));
+    oben += k * abstand;
+  }
+  return std::max(0, oben - zeile_oben[0] - 3 * abstand);
 }
 
 void TFrage::zentrieren(const QMargins& rahmen) {
@@ -247,8 +290,12 @@ void TFrage::zentrieren(const QMargins& rahmen) {
     haupt = hauptfenster_->geometry().marginsAdded(haupt_rahmen.isNull() ? rahmen : haupt_rahmen);
   }
   const QSize aussen = size().grownBy(rahmen);
-  const QPoint ecke(haupt.x() + (haupt.width() - aussen.width()) / 2,
-                    haupt.y() + (haupt.height() - aussen.height()) / 2);
+  QPoint ecke(haupt.x() + (haupt.width() - aussen.width()) / 2,
+              haupt.y() + (haupt.height() - aussen.height()) / 2);
+  // Whole on the screen, title bar included, also over a main window partly off it.
+  const QRect frei = bildschirm_frei();
+  ecke.setX(std::max(frei.left(), std::min(ecke.x(), frei.right() + 1 - aussen.width())));
+  ecke.setY(std::max(frei.top(), std::min(ecke.y(), frei.bottom() + 1 - aussen.height())));
   setGeometry(QRect(ecke + QPoint(rahmen.left(), rahmen.top()), size()));
 }
 
@@ -373,9 +420,12 @@ int hinweis_mit_dialog(TFrage& dialog, const hinweis_anfrage& anfrage,
   dialog.setWindowTitle(caption);
   dialog.setToolTip(caption);
   dialog.symbol_art = anfrage.symbol_art;
-  dialog.zeile_1 = gekuerzt(anfrage.zeile_1, regeln.hoechstlaenge);
-  dialog.zeile_2 = gekuerzt(anfrage.zeile_2, regeln.hoechstlaenge);
-  dialog.zeile_3 = gekuerzt(anfrage.zeile_3, regeln.hoechstlaenge);
+  // A path is never cut: a cut one names another file.
+  const std::size_t laenge = anfrage.ganze_pfade ? 0 : regeln.hoechstlaenge;
+  dialog.ganze_pfade = anfrage.ganze_pfade;
+  dialog.zeile_1 = gekuerzt(anfrage.zeile_1, laenge);
+  dialog.zeile_2 = gekuerzt(anfrage.zeile_2, laenge);
+  dialog.zeile_3 = gekuerzt(anfrage.zeile_3, laenge);
   dialog.knopf_art = anfrage.knopf_art;
   dialog.vorwahl = anfrage.vorwahl;
   const QPointer<TFrage> noch_da(&dialog);

@@ -46,6 +46,10 @@ class TFrage : public QDialog {
   int knopf_art = 1;   // 1 "&OK"; 2 "&Ja", "&Nein"; 3 "&Ja", "&Nein", "&Abbruch"; else as before
   int vorwahl = 1;     // the default button: 1 Ja (OK), 2 Nein, anything else Abbruch
   std::string zeile_1, zeile_2, zeile_3;  // Windows-1252
+  // The lines may hold paths (the suite's notices about its files): each is shown whole,
+  // broken at folder separators where it is wider than the dialog, which grows with its
+  // text up to the screen's width and as high as its lines need.
+  bool ganze_pfade = false;
   // Read afterwards: 1 Ja or OK, 2 Nein, 3 Abbruch, 0 closed without a button.
   int ergebnis = 0;
 
@@ -58,7 +62,8 @@ class TFrage : public QDialog {
   void abbruch_vorwahl();
 
   // Runs on every show: answer 0, size by the longest line, centred over the main
-  // window, the icon, the buttons by `knopf_art` and the default highlighted.
+  // window and on the screen, the icon, the buttons by `knopf_art` and the default
+  // highlighted.
   void FormShow();
   // The form's key handler, which sees every key before the controls; true when the key
   // was taken.
@@ -87,6 +92,9 @@ class TFrage : public QDialog {
 
  private:
   void anordnen(int breite);
+  // The lines of a notice with paths, broken to the width `breite` and placed one under
+  // the other; returns how much higher than designed the dialog must be.
+  int pfade_anordnen(int breite);
   QPushButton* vorwahl_knopf() const;
   // Centres the dialog over the main window, its frame reaching `rahmen` beyond the
   // client area.
@@ -97,6 +105,7 @@ class TFrage : public QDialog {
 
   frage_variante variante_;
   QPointer<QWidget> hauptfenster_;
+  int tiefer_ = 0;                  // the buttons lie this much lower (lines with paths)
   QMargins rahmen_;                 // the frame the last centring assumed
   bool rahmen_geschaetzt_ = false;  // ... in place of the dialog's own, not known then
 };

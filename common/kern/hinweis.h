@@ -19,6 +19,10 @@ struct hinweis_anfrage {
   int knopf_art = 1;  // 1 OK, 2 Ja/Nein, 3 Ja/Nein/Abbruch
   int vorwahl = 1;    // default button: 1 Ja (OK), 2 Nein, 3 Abbruch
   bool klang = false;  // play "chord.wav" first
+  // The lines may hold paths (the suite's notices about its files): shown whole, a long
+  // path broken at its folder separators, the dialog as wide as the screen allows; none
+  // cut to the routine's line length. Otherwise each line is one line of the dialog.
+  bool ganze_pfade = false;
   bool operator==(const hinweis_anfrage&) const = default;
 };
 
@@ -32,6 +36,9 @@ inline constexpr int hinweis_keine = 0;    // closed without a button, or dialog
 int hinweis_zeigen(int symbol_art, const std::string& zeile_1, const std::string& zeile_2,
                    const std::string& zeile_3, const std::string& caption, int knopf_art,
                    int vorwahl, bool klang);
+
+// The same for a message already put together.
+int hinweis_zeigen(const hinweis_anfrage& anfrage);
 
 using hinweis_ziel = std::function<int(const hinweis_anfrage&)>;
 // Installs the target of every later call; an empty function removes it.

@@ -9,6 +9,10 @@
 
 namespace zirko {
 
+std::string gelesen_bis_text(std::size_t zeile) {
+  return "Gelesen bis Zeile " + std::to_string(zeile) + ".";
+}
+
 std::string psd_name(std::string_view name) {
   std::string n(name);
   std::string ende = n.size() >= 4 ? n.substr(n.size() - 4) : n;
@@ -75,10 +79,9 @@ szenen_ergebnis szene_laden(const szenen_dialog& frage) {
     // The objects before a damaged record or a read error are shown; the user is told
     // that the rest of the file is missing from the drawing.
     if (!r.lesung.vollstaendig) {
-      r.meldung = hinweis_anfrage{1, "",
-                                  "Die Szene konnte nur bis Zeile " +
-                                      std::to_string(r.lesung.bis_zeile) + " gelesen werden.",
-                                  "", "Datei-Lesefehler", 1, 1, false};
+      r.meldung = hinweis_anfrage{1,  "", "Die Szene kann nicht eingelesen werden!",
+                                  gelesen_bis_text(r.lesung.bis_zeile), "Datei-Lesefehler",
+                                  1,  1,  false};
     }
   } else {
     r.art = szenen_ergebnis::ausgang::gescheitert;

@@ -4,6 +4,7 @@
 // The scene code has no widgets: the main window passes the file dialog as a plain
 // argument and does the follow-up of the result itself (running tool, hourglass, redraw,
 // status bar, message).
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ inline constexpr std::string_view szenenname_hinweis = "aktueller Szenename: ";
 // A scene file's name: ".psd" is appended unless the name already ends in it, in any
 // case ("skizze" -> "skizze.psd", "plan.txt" -> "plan.txt.psd", "Plan.PSD" stays).
 std::string psd_name(std::string_view name);
+
+// The line a scene's read-error notice adds when the file broke off after line `zeile`
+// (the objects of the lines before are shown): "Gelesen bis Zeile 41.".
+std::string gelesen_bis_text(std::size_t zeile);
 
 // "Szene speichern": asks `frage` for the file (folder `szenenordner`, name `szenenname`),
 // takes folder and name from the answer and writes the scene. Failing, the message is

@@ -51,3 +51,35 @@ void breite_um_mitte_setzen(QWidget& fenster, int breite) {
   // A window not placed yet has no centre to keep.
   if (fenster.testAttribute(Qt::WA_Moved)) fenster.move(ort.x() - (breite - vorher) / 2, ort.y());
 }
+
+QStringList pfadzeile_umbrechen(const QString& zeile, const QFontMetrics& fm, int breite) {
+  // The pieces that go whole onto a line: each ends after a "/" or a blank where a break
+  // may come.
+  QStringList teile;
+  const qsizetype erster_pfad = zeile.indexOf('/');
+  qsizetype anfang = 0;
+  for (qsizetype i = 0; i < zeile.size(); ++i) {
+    const QChar c = zeile[i];
+    const bool trenner =
+        c == '/' || (c == ' ' && (erster_pfad < 0 || i < erster_pfad ||
+                                  (i + 1 < zeile.size() && zeile[i + 1] == '/')));
+    if (!trenner) continue;
+    teile.push_back(zeile.mid(anfang, i + 1 - anfang));
+    anfang = i + 1;
+  }
+  if (anfang < zeile.size()) teile.push_back(zeile.mid(anfang));
+
+  QStringList zeilen;
+  QString aktuell;
+  for (const QString& teil : teile) {
+    const QString probe = aktuell + teil;
+    if (aktuell.isEmpty() || fm.horizontalAdvance(probe.trimmed()) <= breite) {
+      aktuell = probe;
+      continue;
+    }
+    zeilen.push_back(aktuell.trimmed());
+    aktuell = teil;
+  }
+  zeilen.push_back(aktuell.trimmed());
+  return zeilen;
+}

@@ -9,6 +9,7 @@
 
 #include "common/kern/hinweis.h"
 #include "platform/kern/text_1252.h"
+#include "platform/kern/warten.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void auf_stderr_schreiben(const speicher_meldung_text& text) {
 struct meldestand {
   speicher_meldung_ziel ziel;
   bool auf_stderr = false;
+  bool zurueckhalten = false;
   bool ausweichordner_gemeldet = false;
   std::set<std::string> nicht_gespeichert;
   std::set<std::string> beiseite;
@@ -64,12 +66,21 @@ bool ziel_vorhanden() {
 }
 
 void zeigen(const speicher_meldung_text& text) {
+  // Once the program is ending no dialog opens any more.
+  if (programmende_angefordert()) {
+    auf_stderr_schreiben(text);
+    return;
+  }
   meldestand& s = stand();
   if (s.ziel) {
     s.ziel(text);
-    return;
+  } else {
+    hinweis_anfrage a{1, text.zeile_1, text.zeile_2, text.zeile_3, text.titel, 1, 1, text.klang};
+    a.ganze_pfade = text.pfade;
+    hinweis_zeigen(a);
   }
-  hinweis_zeigen(1, text.zeile_1, text.zeile_2, text.zeile_3, text.titel, 1, 1, false);
+  // The end closed the dialog before it was answered: perhaps nobody read it.
+  if (programmende_angefordert()) auf_stderr_schreiben(text);
 }
 
 void melden(const speicher_meldung_text& text) {
@@ -78,7 +89,7 @@ void melden(const speicher_meldung_text& text) {
     auf_stderr_schreiben(text);
     return;
   }
-  if (!ziel_vorhanden()) {
+  if (s.zurueckhalten || !ziel_vorhanden()) {
     s.wartend.push_back(text);
     return;
   }
@@ -159,12 +170,23 @@ void zwei_fassungen_melden(const std::string& andere, const std::string& eigene)
 
 void speicher_meldungen_nachholen() {
   meldestand& s = stand();
-  while (!s.wartend.empty() && !s.auf_stderr && ziel_vorhanden()) {
+  while (!s.wartend.empty() && !s.auf_stderr && !s.zurueckhalten && ziel_vorhanden()) {
     const speicher_meldung_text text = s.wartend.front();
     s.wartend.erase(s.wartend.begin());
     zeigen(text);
   }
 }
+
+void speicher_meldungen_zurueckhalten() { stand().zurueckhalten = true; }
+
+void speicher_meldungen_freigeben() {
+  stand().zurueckhalten = false;
+  speicher_meldungen_nachholen();
+}
+
+bool speicher_meldungen_zurueckgehalten() { return stand().zurueckhalten; }
+
+void meldung_einreihen(const speicher_meldung_text& text) { melden(text); }
 
 speicher_meldungen_sammeln::speicher_meldungen_sammeln() { ++stand().sammeln; }
 
@@ -191,6 +213,7 @@ void speicher_meldungen_zuruecksetzen() {
   s.beiseite.clear();
   s.gesammelt.clear();
   s.wartend.clear();
+  s.zurueckhalten = false;
 }
 
 // --- Files kept unread, files read in part, folders behind another user's link -------------
@@ -229,6 +252,14 @@ speicher_meldung_text teilweise_gelesen_text(const std::string& datei, std::size
           als_1252(neu), "Datei-Lesefehler"};
 }
 
+speicher_meldung_text teilweise_gelesen_start_text(const std::string& datei, std::size_t zeile) {
+  const std::string rest = " konnte nur zum Teil gelesen werden:";
+  speicher_meldung_text t{erste_zeile(als_1252(name_von(datei)) + rest, "Eine Datei" + rest),
+                          als_1252(datei), "Datei-Lesefehler"};
+  t.zeile_3 = "Gelesen bis Zeile " + std::to_string(zeile) + ".";
+  return t;
+}
+
 speicher_meldung_text ordner_verweis_text(const std::string& ordner) {
   return {"Nicht benutzt (Verkn\xFCpfung eines anderen Benutzers):", als_1252(ordner), "Ordner"};
 }
@@ -244,6 +275,10 @@ void teilweise_gelesen_beiseite_melden(const std::string& datei, const std::stri
 
 void teilweise_gelesen_behalten_melden(const std::string& datei, std::size_t zeile) {
   if (erstmals("teilweise behalten", datei)) melden(teilweise_gelesen_text(datei, zeile, ""));
+}
+
+void teilweise_gelesen_start_melden(const std::string& datei, std::size_t zeile) {
+  if (erstmals("teilweise beim Start", datei)) melden(teilweise_gelesen_start_text(datei, zeile));
 }
 
 void ordner_verweis_melden(const std::string& ordner) {

@@ -8,10 +8,12 @@
 // message routine (common/kern/hinweis.h) when a program has installed its dialog there.
 // A message that comes before either exists (a file read while the windows are being
 // made) is kept and shown when the program calls `speicher_meldungen_nachholen` once its
-// main window shows, in the order they came. What is still kept when the process ends (a
+// main window shows, in the order they came. A program holds every message of its start
+// (`speicher_meldungen_zurueckhalten`) until its main window is on the screen, so that a
+// notice comes over its window, not before it. What is still kept when the process ends (a
 // program that ended before any window) goes to standard error then. While the program
 // ends on a termination signal they always go to standard error, so that no dialog holds
-// up the shutdown.
+// up the shutdown; a notice that the end closed before it was answered goes there too.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -28,8 +30,15 @@ void unlesbar_beiseite_melden(const std::string& datei, const std::string& neu);
 // to `eigene` beside it instead. Told every time.
 void zwei_fassungen_melden(const std::string& andere, const std::string& eigene);
 
-// Shows the kept messages now, when a target exists.
+// Shows the kept messages now, when a target exists and no hold is on.
 void speicher_meldungen_nachholen();
+
+// From this call on every message is kept, also where a target exists, until
+// `speicher_meldungen_freigeben` (the program's start: its window is not on the screen yet).
+void speicher_meldungen_zurueckhalten();
+// Ends the hold and shows what was kept, in the order it came, each once.
+void speicher_meldungen_freigeben();
+bool speicher_meldungen_zurueckgehalten();
 
 // Gathers the files that could not be saved while it lives (the saves of one program end)
 // and names them all in one message when the outermost one ends.
@@ -49,6 +58,11 @@ struct speicher_meldung_text {
   std::string zeile_1, zeile_2;
   std::string titel = "Speichern";
   std::string zeile_3 = {};  // a third line, where two places are named
+  // The lines may hold paths, which are shown whole: a long one is broken at its folder
+  // separators, never cut. A fixed text of the program's own keeps its line rules.
+  bool pfade = true;
+  bool klang = false;  // the notice sound first
+  bool operator==(const speicher_meldung_text&) const = default;
 };
 speicher_meldung_text ausweichordner_text(const std::string& ordner);
 // The files (each with its folder) that could not be saved: their names, then the folder.
@@ -62,6 +76,10 @@ void speicher_meldung_ziel_setzen(speicher_meldung_ziel ziel);
 
 // While true, the messages go to standard error whatever the target.
 void speicher_meldungen_auf_stderr(bool an);
+
+// A notice of the program's own that is kept and shown like the ones above: told at once,
+// or after the start's hold, in its place among them.
+void meldung_einreihen(const speicher_meldung_text& text);
 
 // Test seam: a new session (every message may appear again; none is kept).
 void speicher_meldungen_zuruecksetzen();
@@ -82,6 +100,9 @@ void teilweise_gelesen_behalten_melden(const std::string& datei, std::size_t zei
 // The text of both: `neu` empty when the file was kept where it is.
 speicher_meldung_text teilweise_gelesen_text(const std::string& datei, std::size_t zeile,
                                              const std::string& neu);
+// At the start: `datei` could be read only up to line `zeile`; what was read is shown.
+void teilweise_gelesen_start_melden(const std::string& datei, std::size_t zeile);
+speicher_meldung_text teilweise_gelesen_start_text(const std::string& datei, std::size_t zeile);
 // The "/INI" folder `ordner` lies behind another user's link: it is neither read nor
 // written in this run (the fallback folders take its files).
 void ordner_verweis_melden(const std::string& ordner);

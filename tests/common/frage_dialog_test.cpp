@@ -1,5 +1,6 @@
 #include "common/gui/frage_dialog.h"
 #include "platform/kern/klang.h"
+#include "platform/gui/bildschirm.h"
 #include "platform/gui/text_platz.h"
 #include "platform/kern/warten.h"
 #include "tests/support/fenster_mit_feld.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -416,6 +418,69 @@ TEST_F(Hinweis, CalculatorRulesCutTextsTo80) {
   // 80 characters: 316 * 80 / 42 = 601.9, or wider where the cut caption needs it.
   EXPECT_EQ(breite, std::max(602, titelbreite(d)));
   EXPECT_EQ(caption.size(), 80);
+}
+
+// The suite's notices about its files name paths of 120 characters and more (school
+// homes are deep): each is shown whole, also under the calculator's 80-character rule,
+// broken only after a folder separator with the file name in one piece, and the dialog
+// grows up to the screen's width and as high as its lines need. Two places (the two
+// constructions) both whole.
+TEST_F(Hinweis, PathsInFileNoticesAreShownWhole) {
+  const std::string ordner =
+      "/home/grundschule-am-see/klasse-4b/schuelerin-mit-sehr-langem-namen/Dokumente/Zanvo";
+  const std::string name = "kalkulixo.pti.unlesbar-2026-12-15-012325";
+  const std::string pfad = ordner + "/" + name;
+  const std::string andere = ordner + "/INI/zirko.psi";
+  ASSERT_GE(pfad.size(), 120u);
+  struct fall {
+    const char* was;
+    QSize schirm;
+    frage_variante variante;
+    common::hinweis_regeln regeln;
+  };
+  const fall faelle[] = {
+      {"calculator, wide screen", {1920, 1080}, frage_variante::rechner, {80, false}},
+      {"calculator, small screen", {640, 480}, frage_variante::rechner, {80, false}},
+      {"geometry, small screen", {500, 400}, frage_variante::geometrie, {}},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    bildschirm_groesse_setzen(f.schirm);
+    TFrage d(nullptr, f.variante);
+    common::hinweis_dialog_einsetzen(d, f.regeln);
+    QStringList zeilen[3];
+    QRect rahmen, knopf;
+    QTimer::singleShot(0, &d, [&] {
+      for (int i = 0; i < 3; ++i) zeilen[i] = d.zeilen[i]->text().split('\n');
+      rahmen = d.geometry();
+      knopf = d.ja_knopf->geometry();
+      // Every line within its label.
+      const QFontMetrics fm(d.zeilen[1]->font());
+      for (int i = 0; i < 3; ++i)
+        for (const QString& z : zeilen[i])
+          EXPECT_LE(fm.horizontalAdvance(z), d.zeilen[i]->width()) << z.toStdString();
+      EXPECT_GE(d.ja_knopf->y(), d.zeilen[2]->geometry().bottom()) << "the OK button covers a line";
+      QTest::keyClick(&d, Qt::Key_Return);
+    });
+    hinweis_anfrage a{1, "Diese Konstruktion liegt jetzt hier:", pfad, "Die Konstruktion eines "
+                      "anderen Fensters liegt in: " + andere, "Zwei Konstruktionen", 1, 1, false};
+    a.ganze_pfade = true;
+    EXPECT_EQ(hinweis_zeigen(a), hinweis_ja);
+    const auto ganz = [](const QStringList& z) { return z.join("").remove(' '); };
+    EXPECT_EQ(ganz(zeilen[1]), QString::fromStdString(pfad).remove(' '));
+    EXPECT_EQ(ganz(zeilen[2]),
+              QString::fromStdString("Die Konstruktion eines anderen Fensters liegt in: " + andere)
+                  .remove(' '));
+    EXPECT_TRUE(zeilen[1].back().endsWith(QString::fromStdString(name)));
+    EXPECT_LE(rahmen.width(), f.schirm.width());
+    EXPECT_TRUE(QRect(QPoint(0, 0), f.schirm).contains(rahmen)) << "on the screen";
+    if (f.schirm.width() < 1000) {
+      EXPECT_GT(zeilen[1].size(), 1) << "a path wider than the screen is broken";
+    } else {
+      EXPECT_EQ(zeilen[1].size(), 1) << "the dialog grows first";
+    }
+  }
+  bildschirm_groesse_setzen(std::nullopt);
 }
 
 // A sound layer that fails when it starts a sound.

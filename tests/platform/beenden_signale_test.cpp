@@ -69,10 +69,10 @@ TEST(BeendenSignale, SaveRunsOnceThenQuitsAndMessagesGoToStandardError) {
   EXPECT_EQ(beendet, 1);
   EXPECT_EQ(gezeigt, 0);  // on standard error instead of a dialog
 
-  // After the signal, messages reach the dialog again.
+  // The program is ending: later messages open no dialog either.
   speicher_meldungen_zuruecksetzen();
   ausweichordner_melden("/irgendwo");
-  EXPECT_EQ(gezeigt, 1);
+  EXPECT_EQ(gezeigt, 0);
   speicher_meldung_ziel_setzen({});
   speicher_meldungen_zuruecksetzen();
 }
@@ -173,6 +173,40 @@ TEST(BeendenSignaleDeathTest, AnEndAskedForDuringTheStartIsFinishedByTheMainLoop
         std::_Exit(hauptschleife_ausfuehren());
       },
       ::testing::ExitedWithCode(0), "gesichert nach dem Lesen");
+}
+
+// Notices of the start that a signal overtakes are told on standard error: those still held
+// back for the window, and the one whose dialog the end closed before it was answered with
+// the ones waiting behind it; no dialog opens after the signal.
+TEST(BeendenSignaleDeathTest, NoticesTheEndOvertakesAreToldOnStandardError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const bool vor_dem_fenster : {true, false}) {
+    SCOPED_TRACE(vor_dem_fenster);
+    EXPECT_EXIT(
+        {
+          notbremse(std::chrono::seconds(45));
+          int dialoge = 0;
+          speicher_meldung_ziel_setzen([&](const speicher_meldung_text&) {
+            ++dialoge;
+            nur_knopf_dialog offen;
+            QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+            offen.exec();
+          });
+          beenden_signale_einrichten(
+              [&] { std::fprintf(stderr, "Dialoge: %d\n", dialoge); });
+          speicher_meldungen_zurueckhalten();
+          unlesbar_beiseite_melden("/d/erste.dat", "/d/erste.dat.unlesbar-1");
+          unlesbar_beiseite_melden("/d/zweite.dat", "/d/zweite.dat.unlesbar-1");
+          if (vor_dem_fenster)
+            std::raise(SIGTERM);
+          else
+            QTimer::singleShot(0, [] { speicher_meldungen_freigeben(); });
+          std::_Exit(hauptschleife_ausfuehren());
+        },
+        ::testing::ExitedWithCode(0),
+        vor_dem_fenster ? "erste.dat.unlesbar-1.*zweite.dat.unlesbar-1.*Dialoge: 0"
+                        : "erste.dat.unlesbar-1.*zweite.dat.unlesbar-1.*Dialoge: 1");
+  }
 }
 
 TEST(BeendenSignaleDeathTest, ThirdSignalEndsAtOnce) {

@@ -94,4 +94,29 @@ TEST(SpeicherMeldung, TextsForTheUsualCases) {
   }
 }
 
+// The start holds every notice until the program's window is on the screen; then they
+// come in the order raised, each once, and later ones at once.
+TEST(SpeicherMeldung, HeldNoticesComeInOrderEachOnceWhenReleased) {
+  speicher_meldungen_zuruecksetzen();
+  std::vector<std::string> gezeigt;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { gezeigt.push_back(t.zeile_2); });
+  speicher_meldungen_zurueckhalten();
+  unlesbar_beiseite_melden("/d/besten.dat", "/d/besten.dat.unlesbar-1");
+  ausweichordner_melden("/cache/temp-d");
+  meldung_einreihen({"", "eigene", "Datei-Lesefehler", "", false, true});
+  unlesbar_beiseite_melden("/d/besten.dat", "/d/besten.dat.unlesbar-1");  // told already
+  speicher_meldungen_nachholen();  // the window's show alone does not end the hold
+  EXPECT_TRUE(gezeigt.empty());
+
+  speicher_meldungen_freigeben();
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"/d/besten.dat.unlesbar-1", "/cache/temp-d", "eigene"}));
+  speicher_meldungen_freigeben();
+  speicher_meldungen_nachholen();
+  EXPECT_EQ(gezeigt.size(), 3u);
+  unlesbar_beiseite_melden("/d/kfx.ini", "/d/kfx.ini.unlesbar-1");
+  EXPECT_EQ(gezeigt.back(), "/d/kfx.ini.unlesbar-1");
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "trainer/gui/hinweis_dialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStringList>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/gui/bildschirm.h"
 #include "platform/gui/modern_knopf.h"
 #include "platform/kern/speicher_meldung.h"
 #include "platform/kern/warten.h"
@@ -372,6 +375,48 @@ TEST_F(HinweisDialog, SaveNoticesKeepTheirCaption) {
     }
   }
   speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
+}
+
+// A notice about a file in a deep school home: its path (over 120 characters) stands whole
+// in the notice, broken only after folder separators, with the file name in one piece; the
+// notice grows up to the screen's width and as high as its lines need, and lies on the
+// screen.
+TEST_F(HinweisDialog, PathsInFileNoticesAreShownWhole) {
+  const std::string ordner =
+      "/home/grundschule-am-see/klasse-4b/schuelerin-mit-sehr-langem-namen/Dokumente/Zanvo";
+  const std::string name = "besten.dat.unlesbar-2026-12-15-012325";
+  ASSERT_GE((ordner + "/" + name).size(), 120u);
+  for (const QSize schirm : {QSize(1920, 1080), QSize(640, 480)}) {
+    SCOPED_TRACE(schirm.width());
+    bildschirm_groesse_setzen(schirm);
+    speicher_meldungen_zuruecksetzen();
+    QStringList zeile_2;
+    QRect ort;
+    int knopf_y = 0, zeilen_unten = 0;
+    mit_aktion(
+        *meldung,
+        [&] {
+          zeile_2 = meldung->zeile_2->text().split('\n');
+          ort = meldung->geometry();
+          knopf_y = meldung->ja_knopf->y();
+          zeilen_unten = meldung->zeile_2->geometry().bottom();
+          const QFontMetrics fm(meldung->zeile_2->font());
+          for (const QString& z : zeile_2)
+            EXPECT_LE(fm.horizontalAdvance(z), meldung->zeile_2->width()) << z.toStdString();
+          meldung->ja_click();
+        },
+        [&] {
+          unlesbar_beiseite_melden(ordner + "/besten.dat", ordner + "/" + name);
+          return 0;
+        });
+    EXPECT_EQ(zeile_2.join("").toStdString(), ordner + "/" + name);
+    EXPECT_TRUE(zeile_2.back().endsWith(QString::fromStdString(name)));
+    EXPECT_EQ(zeile_2.size() > 1, schirm.width() < 1000);
+    EXPECT_GT(knopf_y, zeilen_unten) << "the button covers the path";
+    EXPECT_TRUE(QRect(QPoint(0, 0), schirm).contains(ort)) << "off the screen";
+  }
+  bildschirm_groesse_setzen(std::nullopt);
   speicher_meldungen_zuruecksetzen();
 }
 

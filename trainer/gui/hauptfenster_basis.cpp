@@ -14,6 +14,7 @@
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/farben.h"
 #include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/fenster_gezeigt.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/modern_knopf.h"
 #include "platform/kern/ordner.h"
@@ -221,8 +222,10 @@ void hauptfenster_basis::showEvent(QShowEvent* ereignis) {
   gezeigt_ = true;
   eigen_.FormShow();
   // The best list was read before the notice dialog existed: what its reading told comes
-  // now, in its order before what the settings told.
+  // now, in its order before what the settings told; at the program's start once this
+  // window is on the screen.
   speicher_meldungen_nachholen();
+  meldungen_nach_dem_fenster(*this);
 }
 
 void hauptfenster_basis::training_zeigen(bool fett) {

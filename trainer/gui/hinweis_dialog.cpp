@@ -1,6 +1,7 @@
 #include "trainer/gui/hinweis_dialog.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -13,7 +14,9 @@
 #include <string_view>
 
 #include "common/kern/texthelfer.h"
+#include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_tasten.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/modern_knopf.h"
 #include "platform/gui/text_platz.h"
 #include "platform/kern/speicher_meldung.h"
@@ -38,6 +41,8 @@ constexpr int knopf_oben_frage = 58;
 constexpr int knopf_abstand = 2;
 constexpr int knopf_x_anfang[3] = {60, 142, 224};
 constexpr int druckzeit_ms = 200;
+// The window manager's border beside a dialog (a guess before it is framed).
+constexpr int rahmen_seite = 4;
 
 const QColor schwarz(0, 0, 0);
 const QColor grau(0x80, 0x80, 0x80);
@@ -182,7 +187,8 @@ void hinweis_dialog::knoepfe_anordnen(int knopf_art) {
 }
 
 void hinweis_dialog::fuellen(const std::string& z1, const std::string& z2,
-                             const std::string& caption, int knopf_art, int vorwahl_neu) {
+                             const std::string& caption, int knopf_art, int vorwahl_neu,
+                             bool ganze_pfade) {
   zeile_1->setText(aus_1252(std::string_view(z1).substr(0, zeile_1_max)));
   zeile_2->setText(aus_1252(z2));
   const QString titel = aus_1252(caption);
@@ -190,13 +196,38 @@ void hinweis_dialog::fuellen(const std::string& z1, const std::string& z2,
   setToolTip(titel);
 
   // The lines stretch with the dialog; longer lines and titles than its design width
-  // holds widen it about its centre, so nothing is cut.
-  const int noetig = std::max({ausgabe_.client.width(), titelbreite(*this),
-                               zeile_links + textbreite(*zeile_1) + zeile_rand_rechts,
-                               zeile_links + textbreite(*zeile_2) + zeile_rand_rechts});
+  // holds widen it about its centre, so nothing is cut; with paths up to the screen's
+  // width, and what is wider still is broken at its folder separators.
+  int noetig = std::max({ausgabe_.client.width(), titelbreite(*this),
+                         zeile_links + textbreite(*zeile_1) + zeile_rand_rechts,
+                         zeile_links + textbreite(*zeile_2) + zeile_rand_rechts});
+  int tiefer = 0;
+  const QFontMetrics fm(zeile_2->font());
+  const int abstand = std::max(zeile_oben[1] - zeile_oben[0], fm.lineSpacing());
+  if (ganze_pfade) {
+    noetig = std::min(noetig, bildschirm_frei().width() - 2 * rahmen_seite);
+    const int text_breite = noetig - zeile_links - zeile_rand_rechts;
+    int zeilen = 0;
+    for (QLabel* z : {zeile_1, zeile_2}) {
+      QStringList teile;
+      for (const QString& t : z->text().split('\n')) teile += pfadzeile_umbrechen(t, fm, text_breite);
+      z->setText(teile.join('\n'));
+      zeilen += static_cast<int>(teile.size());
+    }
+    tiefer = std::max(0, (zeilen - 2) * abstand);
+  }
   breite_um_mitte_setzen(*this, noetig);
-  for (QLabel* z : {zeile_1, zeile_2})
-    z->resize(width() - zeile_links - zeile_rand_rechts, z->height());
+  setFixedHeight(ausgabe_.client.height() + tiefer);
+  // Line 2 below however many lines line 1 took.
+  const int zeilen_1 = static_cast<int>(zeile_1->text().count('\n')) + 1;
+  const int zeilen_2 = static_cast<int>(zeile_2->text().count('\n')) + 1;
+  zeile_1->setGeometry(zeile_links, zeile_oben[0], width() - zeile_links - zeile_rand_rechts,
+                       std::max(zeile_hoehe, (zeilen_1 - 1) * fm.lineSpacing() + fm.height()));
+  zeile_2->setGeometry(zeile_links, zeile_oben[1] + (zeilen_1 - 1) * abstand,
+                       width() - zeile_links - zeile_rand_rechts,
+                       std::max(zeile_hoehe, (zeilen_2 - 1) * fm.lineSpacing() + fm.height()));
+  const int knopf_y = (art_ == dialog_art::meldung ? knopf_oben_meldung : knopf_oben_frage) + tiefer;
+  for (modern_knopf* k : {ja_knopf, nein_knopf, abbruch_knopf}) k->move(k->x(), knopf_y);
 
   knoepfe_anordnen(knopf_art);
 
@@ -210,14 +241,28 @@ void hinweis_dialog::fuellen(const std::string& z1, const std::string& z2,
 }
 
 int hinweis_dialog::zeigen(const std::string& z1, const std::string& z2,
-                           const std::string& caption, int knopf_art, int vorwahl_neu) {
+                           const std::string& caption, int knopf_art, int vorwahl_neu,
+                           bool ganze_pfade) {
   // A call from inside the open dialog's own wait cannot show it a second time.
   if (isVisible()) return antwort_abbruch;
-  fuellen(z1, z2, caption, knopf_art, vorwahl_neu);
+  fuellen(z1, z2, caption, knopf_art, vorwahl_neu, ganze_pfade);
+  platz_nehmen();
   ergebnis = 0;
   const QPointer<hinweis_dialog> noch_da(this);
   exec();
   return noch_da ? dialog_antwort(ergebnis) : antwort_abbruch;
+}
+
+void hinweis_dialog::platz_nehmen() {
+  // Centred over the main window's client area, as the placement at the start put it; the
+  // main window may since have been moved, or made smaller to fit a small screen.
+  const QWidget* haupt = parentWidget();
+  if (haupt && haupt->isVisible()) {
+    const QRect h = haupt->geometry();
+    setGeometry(QRect(QPoint(h.x() + (h.width() - width()) / 2, h.y() + (h.height() - height()) / 2),
+                      size()));
+  }
+  auf_bildschirm_einpassen(*this);
 }
 
 bool hinweis_dialog::FormKeyPress(QKeyEvent& taste) {
@@ -263,7 +308,7 @@ void dialoge_einsetzen(hinweis_dialog& meldung, hinweis_dialog& frage) {
   meldung_ziel_setzen([m = QPointer<hinweis_dialog>(&meldung),
                        f = QPointer<hinweis_dialog>(&frage)](const meldung_anfrage& a) {
     hinweis_dialog* d = a.art == dialog_art::meldung ? m.data() : f.data();
-    return d ? d->zeigen(a.zeile_1, a.zeile_2, a.caption, a.knopf_art, a.vorwahl)
+    return d ? d->zeigen(a.zeile_1, a.zeile_2, a.caption, a.knopf_art, a.vorwahl, a.ganze_pfade)
              : antwort_abbruch;
   });
   // Where the session's files went, or that they were lost, in the notice dialog too;
@@ -271,12 +316,16 @@ void dialoge_einsetzen(hinweis_dialog& meldung, hinweis_dialog& frage) {
   // them all in capitals.
   const bool gross = meldung.ausgabe().titel_gross;
   speicher_meldung_ziel_setzen([gross](const speicher_meldung_text& t) {
-    if (!gross) {
-      meldung_zeigen(t.zeile_1, t.zeile_2, t.titel, 1, 1);
-      return;
+    // The dialog has two lines: a third one (a second place) goes below the second.
+    const std::string zeile_2 = t.zeile_3.empty() ? t.zeile_2 : t.zeile_2 + "\n" + t.zeile_3;
+    meldung_anfrage a{dialog_art::meldung, t.zeile_1, zeile_2, t.titel, 1, 1};
+    a.ganze_pfade = t.pfade;
+    if (gross) {
+      a.zeile_1 = gross_ausser_pfaden(a.zeile_1);
+      a.zeile_2 = gross_ausser_pfaden(a.zeile_2);
+      a.caption = grossschreiben(a.caption);
     }
-    meldung_zeigen(gross_ausser_pfaden(t.zeile_1), gross_ausser_pfaden(t.zeile_2),
-                   grossschreiben(t.titel), 1, 1);
+    meldung_zeigen(a);
   });
 }
 

@@ -67,11 +67,14 @@ class hinweis_dialog : public QDialog {
   // answers by `vorwahl`; shown modally. Returns 6, 7 or 2; 2 as well, without showing
   // anything, while the dialog is open already.
   int zeigen(const std::string& z1, const std::string& z2, const std::string& caption,
-             int knopf_art, int vorwahl);
+             int knopf_art, int vorwahl, bool ganze_pfade = false);
 
   // The steps of `zeigen` before the modal run, for callers that show it themselves.
+  // With `ganze_pfade` the lines may hold paths (the suite's notices about its files): each
+  // is shown whole, broken at folder separators (and at line breaks) where it is wider than
+  // the screen allows the dialog to grow, and the dialog grows as high as its lines need.
   void fuellen(const std::string& z1, const std::string& z2, const std::string& caption,
-               int knopf_art, int vorwahl);
+               int knopf_art, int vorwahl, bool ganze_pfade = false);
 
   // Runs at every show: the trainer button look (unless given once at creation).
   void FormShow();
@@ -104,6 +107,8 @@ class hinweis_dialog : public QDialog {
 
  private:
   void knoepfe_anordnen(int knopf_art);
+  // Centred over the main window (its parent) and whole on the screen.
+  void platz_nehmen();
   void aussehen_geben();
 
   dialog_art art_;

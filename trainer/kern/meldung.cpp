@@ -23,6 +23,8 @@ int meldung_zeigen(const std::string& zeile_1, const std::string& zeile_2,
   return weiterreichen({dialog_art::meldung, zeile_1, zeile_2, caption, knopf_art, vorwahl});
 }
 
+int meldung_zeigen(const meldung_anfrage& anfrage) { return weiterreichen(anfrage); }
+
 int frage_stellen(const std::string& zeile_1, const std::string& zeile_2,
                   const std::string& caption, int knopf_art, int vorwahl) {
   return weiterreichen({dialog_art::frage, zeile_1, zeile_2, caption, knopf_art, vorwahl});

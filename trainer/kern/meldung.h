@@ -27,6 +27,9 @@ struct meldung_anfrage {
   std::string zeile_1, zeile_2, caption;
   int knopf_art = 1;  // 1 O&K only, 2 Ja and Nein, 3 Ja, Nein and Abbruch
   int vorwahl = 1;    // what Enter answers: 1 Ja, anything else Nein
+  // The lines may hold paths (the suite's notices about its files): shown whole, a long
+  // path broken at its folder separators (a line break in a line starts a new one).
+  bool ganze_pfade = false;
   bool operator==(const meldung_anfrage&) const = default;
 };
 
@@ -34,6 +37,9 @@ int meldung_zeigen(const std::string& zeile_1, const std::string& zeile_2,
                    const std::string& caption, int knopf_art, int vorwahl);
 int frage_stellen(const std::string& zeile_1, const std::string& zeile_2,
                   const std::string& caption, int knopf_art, int vorwahl);
+
+// The call as put together already.
+int meldung_zeigen(const meldung_anfrage& anfrage);
 
 using meldung_ziel = std::function<int(const meldung_anfrage&)>;
 // Installs the target of every later call; an empty function removes it.

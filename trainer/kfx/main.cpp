@@ -10,6 +10,7 @@
 #include "platform/gui/schriften.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/qt_deutsch.h"
+#include "platform/kern/speicher_meldung.h"
 #include "trainer/kfx/programm.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   beenden_signale_einrichten([&programm] {
     if (programm) programm->form1.sitzung_endet();
   });
+  // What the start tells about the files comes once the main window is on the screen.
+  speicher_meldungen_zurueckhalten();
   qt_dialoge_deutsch();
   // The application title (the window class the desktop groups the windows by).
   QApplication::setApplicationName("Quizzano");

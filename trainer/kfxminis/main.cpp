@@ -11,6 +11,7 @@
 #include "platform/gui/schriften.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/qt_deutsch.h"
+#include "platform/kern/speicher_meldung.h"
 #include "trainer/kfxminis/programm.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   beenden_signale_einrichten([&programm] {
     if (programm) programm->form1.sitzung_endet();
   });
+  // What the start tells about the files comes once the main window is on the screen.
+  speicher_meldungen_zurueckhalten();
   qt_dialoge_deutsch();
   QApplication::setApplicationName("Quizzano for Kids");
   schriften_einrichten();

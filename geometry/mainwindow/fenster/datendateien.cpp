@@ -88,10 +88,13 @@ void TForm1::szene_beim_start_lesen() {
                     [this](const std::string& pfad) {
                       const szenen_lesung lesung = szene_lesen(pfad, true);
                       nach_szene_lesen(lesung);
-                      // The objects before the damage stay on screen; the file is kept
-                      // from the save at the end (moved aside first).
-                      if (lesung.gelesen && !lesung.vollstaendig)
+                      // The objects before the damage stay on screen, and the user is told
+                      // at once; the file is kept from the save at the end (moved aside
+                      // first).
+                      if (lesung.gelesen && !lesung.vollstaendig) {
                         teilweise_gelesen(pfad, lesung.bis_zeile);
+                        teilweise_gelesen_start_melden(pfad, lesung.bis_zeile);
+                      }
                       return lesung.gelesen;
                     },
                     [](const std::string& pfad) { return datendatei_pruefen("zirko.psi", pfad); });

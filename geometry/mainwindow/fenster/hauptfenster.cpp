@@ -37,6 +37,7 @@
 #include "platform/gui/dialog_tasten.h"
 #include "platform/kern/ordner.h"
 #include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/fenster_gezeigt.h"
 #include "platform/gui/programm_symbol.h"
 #include "platform/gui/qt_hilfen.h"
 #include "platform/gui/sanduhr.h"
@@ -577,6 +578,8 @@ void TForm1::FormShow() {
 
   startszene_oeffnen();
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::standard);
+  // What the start told comes over the window, once it is on the screen.
+  meldungen_nach_dem_fenster(*this);
 }
 
 }  // namespace zirko

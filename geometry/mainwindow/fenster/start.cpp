@@ -10,6 +10,7 @@
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "platform/kern/parameter.h"
+#include "platform/kern/speicher_meldung.h"
 
 namespace zirko {
 
@@ -72,10 +73,14 @@ void TForm1::startszene_oeffnen() {
   if (!e.startszene_vorhanden) return;
   const szenen_lesung lesung = szene_lesen(e.startszene, true);
   nach_szene_lesen(lesung);
-  if (!lesung) {
-    hinweis_zeigen(1, "", "Fehler beim Lesen der Konstruktions-Szene!", "", "Datei-Lesefehler",
-                   1, 1, true);
-  }
+  if (lesung && lesung.vollstaendig) return;
+  // Also a scene that broke off: its first objects are shown, and the user learns that the
+  // rest is missing. Told with the start's other notices, over the window.
+  speicher_meldung_text t{"", "Fehler beim Lesen der Konstruktions-Szene!", "Datei-Lesefehler"};
+  if (lesung) t.zeile_3 = gelesen_bis_text(lesung.bis_zeile);
+  t.pfade = false;
+  t.klang = true;
+  meldung_einreihen(t);
 }
 
 }  // namespace zirko

@@ -9,6 +9,7 @@
 #include "platform/kern/parameter.h"
 #include "platform/kern/qt_deutsch.h"
 #include "platform/gui/schriften.h"
+#include "platform/kern/speicher_meldung.h"
 
 int main(int argc, char** argv) {
   // X11 unless told otherwise, so that the windows' places are kept; Wayland without it.
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   beenden_signale_einrichten([] {
     if (zirko::TForm1* f = zirko::TForm1::instanz()) f->sitzung_endet();
   });
+  // What the start tells about the files comes once the main window is on the screen.
+  speicher_meldungen_zurueckhalten();
   qt_dialoge_deutsch();
   schriften_einrichten();
   klang::systemklang_einrichten();

@@ -136,6 +136,20 @@ TEST_F(Befehle, Laden) {
   EXPECT_EQ(konstruktion().kreis_liste.size(), 1u);
   EXPECT_EQ(r.hinweis, "aktueller Szenename: " + (ordner / "Plan.PSD").string());
   EXPECT_TRUE(hinweise.protokoll.empty()) << "the window shows the messages";
+
+  // A file that breaks off after line 3 (a zero byte in line 4): its circle is loaded and
+  // the message says the scene could not be read, and up to which line.
+  std::string halb = "ZIRKO_V1.2\r\n[Kreis]\r\nk01|k01|P01|P02|\r\n[Kreis]\r\nk02|k02|P01|P02|\r\n";
+  halb[halb.find("[Kreis]", 15) + 3] = '\0';
+  std::ofstream(ordner / "halb.psd", std::ios::binary) << halb;
+  antwort = (ordner / "halb.psd").string();
+  r = szene_laden(frage());
+  EXPECT_EQ(r.art, ausgang::geladen);
+  EXPECT_TRUE(r.lesung);
+  EXPECT_EQ(konstruktion().kreis_liste.size(), 1u);
+  ASSERT_TRUE(r.meldung);
+  EXPECT_EQ(*r.meldung, (hinweis_anfrage{1, "", "Die Szene kann nicht eingelesen werden!",
+                                         "Gelesen bis Zeile 3.", "Datei-Lesefehler", 1, 1, false}));
 }
 
 }  // namespace

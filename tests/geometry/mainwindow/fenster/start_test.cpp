@@ -100,6 +100,24 @@ class Start : public Hauptfenster {
     ASSERT_TRUE(szene_schreiben(ordner + "/zirko.psi"));
     konstruktion().zuruecksetzen();
   }
+  // The scene text of three free points (the construction is empty again afterwards):
+  // line 1 the magic, then a tag line and a record per point.
+  std::string drei_punkte_szene() {
+    konstruktion().zuruecksetzen();
+    punkt("P01", 1, 2);
+    punkt("P02", 3, 4);
+    punkt("P03", 5, 6);
+    std::string text;
+    EXPECT_TRUE(szene_als_text(text));
+    konstruktion().zuruecksetzen();
+    return text;
+  }
+  // Where line `zeile` (from 1) of a CR LF text starts.
+  static std::size_t zeilenanfang(const std::string& text, int zeile) {
+    std::size_t anfang = 0;
+    for (int z = 1; z < zeile; ++z) anfang = text.find("\r\n", anfang) + 2;
+    return anfang;
+  }
   void zeigen() {
     form->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->formshow_gelaufen(); }));
@@ -172,6 +190,25 @@ TEST_F(Start, CommandLineFileThatIsNoSceneKeepsTheConstruction) {
                                                       "", "Datei-Lesefehler", 1, 1, true}));
   EXPECT_EQ(konstruktion().punkt_liste.size(), 1u);
   EXPECT_EQ(form->fuss->toolTip().toStdString(), "aktueller Szenename: " + ini + "/zirko.psi");
+}
+
+// A command-line scene that breaks off after line 3 (a damaged tag line): its first point
+// is drawn, and one notice says so and where the read stopped.
+TEST_F(Start, CommandLineSceneBrokenOffIsShownInPartWithOneNotice) {
+  drei_dateien(ini);
+  std::string text = drei_punkte_szene();
+  text[zeilenanfang(text, 4) + 1] = '\0';
+  const std::string szene = ini + "/abgebrochen.psd";
+  schreiben(szene, text);
+  fenster_mit_ini({szene});
+  hinweis_aufnahme meldungen;
+  zeigen();
+  ASSERT_EQ(meldungen.protokoll.size(), 1u);
+  EXPECT_EQ(meldungen.protokoll[0],
+            (hinweis_anfrage{1, "", "Fehler beim Lesen der Konstruktions-Szene!",
+                             "Gelesen bis Zeile 3.", "Datei-Lesefehler", 1, 1, true}));
+  ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
+  EXPECT_EQ(konstruktion().punkt_liste[0]->name(), "P01");
 }
 
 // The first start (no settings file anywhere): a unit is as long down as across, the
@@ -461,16 +498,9 @@ std::string inhalt_von(const std::string& pfad) {
 TEST_F(Start, AConstructionReadInPartIsKeptAsideBeforeTheSave) {
   unlesbare_kopien_vergessen();
   speicher_meldungen_zuruecksetzen();
-  konstruktion().zuruecksetzen();
-  punkt("P01", 1, 2);
-  punkt("P02", 3, 4);
-  punkt("P03", 5, 6);
-  std::string text;
-  ASSERT_TRUE(szene_als_text(text));
-  konstruktion().zuruecksetzen();
+  const std::string text = drei_punkte_szene();
   // Line 1 the magic, then tag and record per point: the second record is line 5.
-  std::size_t anfang = 0;
-  for (int zeile = 1; zeile < 5; ++zeile) anfang = text.find("\r\n", anfang) + 2;
+  const std::size_t anfang = zeilenanfang(text, 5);
   std::string kaputt = text;
   kaputt.replace(anfang + 2, 6, std::string(6, '\0'));
   schreiben(ini + "/zirko.psi", kaputt);
@@ -480,10 +510,15 @@ TEST_F(Start, AConstructionReadInPartIsKeptAsideBeforeTheSave) {
   zeigen();
   ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
   EXPECT_EQ(konstruktion().punkt_liste[0]->name(), "P01");
-  EXPECT_TRUE(meldungen.protokoll.empty());
-  f1.sitzung_endet();
+  // Told at the start, not only when the program ends.
   ASSERT_EQ(meldungen.protokoll.size(), 1u);
-  const hinweis_anfrage& m = meldungen.protokoll[0];
+  hinweis_anfrage start{1, "zirko.psi konnte nur zum Teil gelesen werden:", ini + "/zirko.psi",
+                        "Gelesen bis Zeile 4.", "Datei-Lesefehler", 1, 1, false};
+  start.ganze_pfade = true;
+  EXPECT_EQ(meldungen.protokoll[0], start);
+  f1.sitzung_endet();
+  ASSERT_EQ(meldungen.protokoll.size(), 2u);
+  const hinweis_anfrage& m = meldungen.protokoll[1];
   EXPECT_EQ(m.caption, "Datei-Lesefehler");
   EXPECT_EQ(m.zeile_1, "zirko.psi war nur bis Zeile 4 lesbar und liegt jetzt hier:");
   EXPECT_EQ(m.zeile_2.rfind(ini + "/zirko.psi.unlesbar-", 0), 0u) << m.zeile_2;

@@ -1,0 +1,1 @@
+zanvo_test(test_platform_text_platz SOURCES text_platz_test.cpp LIBS zanvo_platform_gui GUI)
