@@ -90,18 +90,18 @@ TEST_F(start_meldungen, unlesbare_dateien_kommen_nach_dem_hauptfenster_in_ihrer_
       ASSERT_TRUE(haupt) << "the notice came before the main window";
       EXPECT_LT(stelle(b, haupt->id), stelle(b, notiz.id))
           << "the notice was mapped before the main window";
-      // It names the file read, the first before the second: its name is seen there
-      // clearly better than the other one's (the two may share a stem).
-      b.warte_bis(std::string("die Meldung nennt ") + datei + ", nicht " + andere, [&] {
-        const QImage bild = b.bild(notiz);
-        return text_treffer(bild, datei) > text_treffer(bild, andere) + 0.05;
-      });
       // Whole on the screen, over the main window, once the program has seen it framed and
       // active (a dialog centres itself anew when its frame is known).
       b.klicken(notiz, {notiz.client.width() / 2, 20});
       b.warte_bis_aktiv(notiz);
       b.warte_bis_verarbeitet(notiz);
       const fenster_info n = b.aktualisiert(notiz);
+      // It names the file read, the first before the second: its name is seen there
+      // clearly better than the other one's (the two may share a stem).
+      b.warte_bis(std::string("die Meldung nennt ") + datei + ", nicht " + andere, [&] {
+        const QImage bild = b.bild(b.aktualisiert(notiz));
+        return text_treffer(bild, datei) > text_treffer(bild, andere) + 0.05;
+      });
       const fenster_info m = b.aktualisiert(*haupt);
       SCOPED_TRACE("notice " + rechteck(n.rahmen) + ", main window " + rechteck(m.rahmen));
       EXPECT_TRUE(schirm_flaeche.contains(n.rahmen));
