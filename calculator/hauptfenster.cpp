@@ -389,18 +389,21 @@ void Tform1::zustand_sichern() {
 void Tform1::schliessen() {
   // Before the files were read, writing would replace them with the defaults.
   if (!gelesen_) return;
-  zustand_sichern();
-  // The place and size of the client area, as in the normal state (a minimised window
-  // reports where it will come back). The start puts the client area back there.
-  programmzustand& z = zustand();
-  const QRect normal = (isMinimized() || isMaximized()) && normalGeometry().isValid()
-                           ? normalGeometry()
-                           : geometry();
-  z.fenster_links = normal.x();
-  z.fenster_oben = normal.y();
-  z.fenster_breite = normal.width();
-  z.fenster_hoehe = normal.height();
-  dateien_schreiben();
+  // Once: the close, a termination signal and the session's end share this step.
+  ende_.sichern([this] {
+    zustand_sichern();
+    // The place and size of the client area, as in the normal state (a minimised window
+    // reports where it will come back). The start puts the client area back there.
+    programmzustand& z = zustand();
+    const QRect normal = (isMinimized() || isMaximized()) && normalGeometry().isValid()
+                             ? normalGeometry()
+                             : geometry();
+    z.fenster_links = normal.x();
+    z.fenster_oben = normal.y();
+    z.fenster_breite = normal.width();
+    z.fenster_hoehe = normal.height();
+    dateien_schreiben();
+  });
 }
 
 void Tform1::closeEvent(QCloseEvent* e) {

@@ -10,6 +10,7 @@
 #include "common/gui/frage_dialog.h"
 #include "platform/gui/form_klick.h"
 #include "platform/gui/rollzeile.h"
+#include "platform/kern/sitzungsende.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -102,8 +103,9 @@ class Tform1 : public QWidget {
   // Rows into the program state: the terms (a field holds at most 80 characters) and the
   // angle switch. The memories stay as M+, M- and CLR left them.
   void zustand_sichern();
-  // Close: the rows and the window's place into the state, then both files; nothing
-  // before the first show has read them (a termination signal during the start).
+  // Close: the rows and the window's place into the state, then both files, once per
+  // run (the close, a termination signal and the session's end share it); nothing before
+  // the first show has read them (a termination signal during the start).
   void schliessen();
   void zurueck();
   void FormResize();
@@ -197,6 +199,7 @@ class Tform1 : public QWidget {
   form_klick klick_{*this};  // a click on the background (Info)
   QPalette feld_palette_;
   bool gelesen_ = false;  // the show has read the files
+  sitzungsende ende_;     // the files written at the end, once
 };
 
 // Installs the calculator's message routine behind `hinweis_zeigen`: the question dialog

@@ -8,6 +8,7 @@
 #include "platform/kern/ordner.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/speicher_meldung.h"
+#include "platform/kern/speicher_sperre.h"
 #include "platform/kern/zeilen_datei.h"
 
 #include <algorithm>
@@ -324,10 +325,21 @@ void dateien_schreiben() {
   // settings are the last ending run's; the histories keep another run's entries.
   const std::vector<datenordner_kandidat> ordner = schreibordner(z.ini_ordner_modus ? z.ini_ordner : "");
   speicher_meldungen_sammeln zusammen;
+  // Another run's newer history is read, and this run's takes its place, while no other
+  // run of the suite writes in this folder.
+  const speicher_sperre sperre(ordner);
   entlang_schreiben(
       ordner, ini_dateiname,
       [](const std::string& o) { return einstellungen_speichern(pfad_in(o, ini_dateiname)); },
       !z.ini_ordner_modus, einstellungen_pruefen);
+  if (!sperre.gehalten()) {
+    // Never over the history without the lock: this run's lists beside it, when it added
+    // any.
+    if (z.listen == z.listen_gelesen) return;
+    const std::string neu = daneben_schreiben(ordner, pti_dateiname, history_schreiben);
+    if (!neu.empty()) daneben_gespeichert_melden(pfad_in(ordner.front().pfad, pti_dateiname), neu);
+    return;
+  }
   history_zusammenfuehren();
   std::string geschrieben;
   const ordner_ergebnis r = entlang_schreiben(

@@ -18,6 +18,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/kern/sitzungsende.h"
 #include "platform/kern/speicher_meldung.h"
 
 namespace {
@@ -136,13 +137,16 @@ void takt_schlagen() {
   if (a.stand == phase::fertig) return;
   blockierendes_schliessen();
   if (a.stand != phase::wartet) return;
+  // The program's own end step is saving (its notice was just closed): it finishes with
+  // the same data where it stands, and the end follows once control is back.
+  if (sitzungsende_laeuft()) return;
   if (zurueck_in_der_hauptschleife()) {
     // Behind what is posted already, such as the reading of the files after the first
     // show: a save before it would write the defaults.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [] {
-          if (zurueck_in_der_hauptschleife()) abschliessen();
+          if (zurueck_in_der_hauptschleife() && !sitzungsende_laeuft()) abschliessen();
         },
         Qt::QueuedConnection);
   } else if (a.seit_signal.elapsed() >= spaetestens_sichern_ms) {

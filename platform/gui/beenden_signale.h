@@ -13,12 +13,15 @@
 //      rejected (its own notice and question dialogs answer Abbruch then), open menus
 //      close; it keeps doing so for what opens meanwhile;
 //   3. once control is back in the main loop of `hauptschleife_ausfuehren` (everything
-//      has unwound), runs `sichern` once (the program writes what it writes when the
-//      session ends; the messages of platform/kern/speicher_meldung.h go to standard error
-//      instead of a dialog), then `beenden` (by default the application quits with exit
-//      code 0). When the program has not come back within 700 ms, it saves and ends
-//      wherever it stands; with the default `beenden` the process is gone within a second
-//      of the signal, whatever still runs after the save.
+//      has unwound, and a save of the program's own end step that was under way has
+//      finished with the same data, platform/kern/sitzungsende.h), runs `sichern` once
+//      (the program writes what it writes when the session ends; the messages of
+//      platform/kern/speicher_meldung.h go to standard error instead of a dialog), then
+//      `beenden` (by default the application quits with exit code 0). When the program
+//      has not come back within 700 ms, and is not in its end step's save, it saves and
+//      ends wherever it stands; with the default `beenden` the process is gone within a
+//      second of the signal (a tenth of a second after a save that took longer), whatever
+//      still runs after the save.
 // A second signal never cuts the save short; a third ends the process at once.
 //
 // Call it before the first window is made: `sichern` must then cope with windows that

@@ -161,6 +161,47 @@ bool datei_sicher_schreiben(const std::string& pfad,
   return gut;
 }
 
+int umbenennen_ohne_ersetzen(const std::string& von, const std::string& nach) {
+  if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (::link(von.c_str(), nach.c_str()) == 0) {
+    ::unlink(von.c_str());
+    return 0;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  const int fd = ::open(nach.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return errno;
+  ::close(fd);
+  // The name is ours now: the rename replaces only the empty file just made.
+  if (::rename(von.c_str(), nach.c_str()) == 0) return 0;
+  const int fehler = errno;
+  ::unlink(nach.c_str());
+  return fehler;
+}
+
+int zum_lesen_oeffnen(const std::string& pfad, int zusatz) {
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | zusatz;
+  std::string aktuell = pfad;
+  for (int schritt = 0; schritt < 40; ++schritt) {
+    const int fd = ::open(aktuell.c_str(), flags | O_NOFOLLOW);
+    if (fd >= 0 || errno != ELOOP) return fd;
+    // ELOOP: the last component is a link (or the path runs in circles).
+    struct stat st;
+    if (::lstat(aktuell.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return -1;
+    if (st.st_uid != ::geteuid() && st.st_uid != 0) {
+      errno = ELOOP;
+      return -1;
+    }
+    std::error_code ec;
+    std::filesystem::path ziel = std::filesystem::read_symlink(aktuell, ec);
+    if (ec) return -1;
+    if (ziel.is_relative()) ziel = std::filesystem::path(aktuell).parent_path() / ziel;
+    aktuell = ziel.string();
+  }
+  errno = ELOOP;
+  return -1;
+}
+
 bool datei_sicher_schreiben(const std::string& pfad, std::string_view bytes) {
   return datei_sicher_schreiben(pfad, [bytes](const stueck_ausgabe& ausgabe) {
     return ausgabe(bytes);

@@ -14,6 +14,21 @@
 
 bool datei_sicher_schreiben(const std::string& pfad, std::string_view bytes);
 
+// Gives the file `von` the name `nach` in the same file system, but never over a file that
+// has that name: the rename itself takes the name, so that two runs that want one name at
+// the same moment get one each (no look first, then rename). On a file system without the
+// no-replace rename a hard link takes the name; without hard links either (FAT), an empty
+// file made exclusively under the name reserves it before the rename. Answers 0, or the
+// error: EEXIST when the name was taken.
+int umbenennen_ohne_ersetzen(const std::string& von, const std::string& nach);
+
+// Opens `pfad` for reading (O_RDONLY and `zusatz`, always O_CLOEXEC and O_NOCTTY). A
+// symbolic link is followed only where the user or the administrator owns it, link by link
+// (another user could point a link at any file the user may read, and its bytes would
+// reach a file the program writes); another user's link is not opened (ELOOP). Answers
+// the descriptor or -1 with errno set.
+int zum_lesen_oeffnen(const std::string& pfad, int zusatz = 0);
+
 // For content made in pieces (a picture written row by row): `inhalt` calls `ausgabe`
 // once per piece. `ausgabe` answers false once writing failed; `inhalt` may stop then
 // and must answer false when it could not make the content. Either way nothing replaces

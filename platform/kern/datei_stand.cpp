@@ -1,5 +1,7 @@
 #include "platform/kern/datei_stand.h"
 
+#include "platform/kern/datei_sicher.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +19,7 @@ constexpr std::uint64_t fnv_faktor = 1099511628211ull;
 
 datei_stempel datei_stempel_nehmen(const std::string& pfad) {
   datei_stempel s;
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = zum_lesen_oeffnen(pfad, O_NONBLOCK);
   if (fd < 0) return s;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

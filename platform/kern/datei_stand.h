@@ -30,7 +30,7 @@ struct datei_stempel {
   std::uint64_t streuwert = 0;
 };
 
-// The stamp of the file at `pfad` (links followed).
+// The stamp of the file at `pfad` (links followed where a read follows them).
 datei_stempel datei_stempel_nehmen(const std::string& pfad);
 // True when both stamps stand for the same bytes (two missing files too).
 bool gleicher_inhalt(const datei_stempel& a, const datei_stempel& b);

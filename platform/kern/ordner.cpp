@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 
 #include "platform/kern/datei_sicher.h"
 #include "platform/kern/datei_stand.h"
 #include "platform/kern/klang.h"
 #include "platform/kern/speicher_meldung.h"
+#include "platform/kern/speicher_sperre.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +37,10 @@ namespace {
 constexpr const char* herkunft_notiz = "herkunft.txt";
 // A note is a path and a line end; anything longer is not one of ours.
 constexpr std::size_t notiz_hoechstgroesse = 64 * 1024;
+// The second line of a note this version writes: the origin stands in it as the user named
+// it. Notes of older versions hold the origin alone, and for a "/INI" folder the oldest
+// wrote its resolved path: only those may be taken over by another origin's run.
+constexpr const char* notiz_kennung = "wie benannt";
 
 std::string dokumente_umgelenkt;
 std::string cache_umgelenkt;
@@ -119,9 +125,19 @@ int privat_anlegen(const std::string& pfad) {
   return (::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 0 : -1;
 }
 
+// What the note of a fallback subfolder says.
+struct notiz {
+  std::string herkunft;
+  bool wie_benannt = false;  // written by this version (`notiz_kennung`)
+};
+
+std::string notiz_text(const std::string& herkunft) {
+  return herkunft + "\n" + notiz_kennung + "\n";
+}
+
 // The note of a fallback subfolder, or nothing when it is missing, too large or not a
 // plain file.
-bool notiz_lesen(const std::string& ordner, std::string& inhalt) {
+bool notiz_lesen(const std::string& ordner, notiz& n) {
   const std::string pfad = ordner + "/" + herkunft_notiz;
   struct stat st;
   if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -129,9 +145,26 @@ bool notiz_lesen(const std::string& ordner, std::string& inhalt) {
     return false;
   std::ifstream datei(pfad, std::ios::binary);
   if (!datei) return false;
-  inhalt.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+  std::string inhalt(std::istreambuf_iterator<char>(datei), {});
   if (datei.bad()) return false;
-  if (!inhalt.empty() && inhalt.back() == '\n') inhalt.pop_back();
+  const std::string kennung = std::string("\n") + notiz_kennung + "\n";
+  n.wie_benannt = inhalt.size() > kennung.size() &&
+                  inhalt.compare(inhalt.size() - kennung.size(), kennung.size(), kennung) == 0;
+  if (n.wie_benannt)
+    inhalt.resize(inhalt.size() - kennung.size());
+  else if (!inhalt.empty() && inhalt.back() == '\n')
+    inhalt.pop_back();
+  n.herkunft = std::move(inhalt);
+  return true;
+}
+
+// True when `ordner` holds a note naming `herkunft`. A note an older version wrote for it
+// gets this version's mark now, so that no run of another origin takes it over as an older
+// version's copies of its own.
+bool eigene_notiz(const std::string& ordner, const std::string& herkunft) {
+  notiz n;
+  if (herkunft.empty() || !notiz_lesen(ordner, n) || n.herkunft != herkunft) return false;
+  if (!n.wie_benannt) datei_sicher_schreiben(ordner + "/" + herkunft_notiz, notiz_text(herkunft));
   return true;
 }
 
@@ -266,31 +299,36 @@ void veraltete_ausweichkopien_entfernen(const std::vector<datenordner_kandidat>&
 
 // --- Older versions' subfolders of the same origin --------------------------------------------
 
-// True when `a` and `b` name the same folder: the same file where both exist, else the same
-// normalised text.
-bool selber_ordner(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  return herkunft_normalisieren(a) == herkunft_normalisieren(b);
+// Whether `notiz` names `ordner` as the oldest versions recorded a folder: its resolved
+// path where it exists, else its path made absolute and normal by its text.
+bool aufgeloest_benannt(const std::string& notiz, const std::string& ordner) {
+  std::error_code ec;
+  const fs::path echt = fs::canonical(ordner, ec);
+  if (!ec) return notiz == echt.string();
+  return notiz == herkunft_normalisieren(ordner);
 }
 
 // Whether an older version's note `notiz` stood for the origin `herkunft`: for the data
-// folder the documents folder or the data folder; for a "/INI" folder a path that now
-// resolves to the same folder.
-bool alte_notiz_fuer(const std::string& notiz, const std::string& herkunft) {
-  if (notiz.empty() || notiz.front() != '/' || notiz == herkunft) return false;
+// folder the documents folder or the data folder, for a "/INI" folder its path, each as
+// that version recorded it (resolved). A note this version wrote never stands for another
+// origin than its own, and nothing is decided by following another user's link.
+bool alte_notiz_fuer(const notiz& n, const std::string& herkunft) {
+  const std::string& text = n.herkunft;
+  if (n.wie_benannt || text.empty() || text.front() != '/' || text == herkunft) return false;
   if (herkunft == datenordner_herkunft) {
     const std::string dokumente = standard_dokumentordner();
+    if (fremdes_im_pfad(dokumente) != fremder_pfad::keiner) return false;
     const std::string zanvo = (dokumente == "/" ? std::string() : dokumente) + "/Zanvo";
-    return selber_ordner(notiz, dokumente) || selber_ordner(notiz, zanvo);
+    return aufgeloest_benannt(text, dokumente) || aufgeloest_benannt(text, zanvo);
   }
-  return selber_ordner(notiz, herkunft);
+  return aufgeloest_benannt(text, herkunft);
 }
 
-// The subfolders of temp-d and temp-c that an older version made for `herkunft`.
-std::vector<datenordner_kandidat> alte_ausweichordner(const std::string& herkunft) {
+// The subfolders of temp-d and temp-c that an older version made for `herkunft`; none for
+// a refused folder.
+std::vector<datenordner_kandidat> alte_ausweichordner(const std::string& herkunft, bool gesperrt) {
   std::vector<datenordner_kandidat> alte;
+  if (gesperrt) return alte;
   for (const int code : {laufwerk_d, laufwerk_c}) {
     const std::string wurzel = temp_ordner_pfad(code);
     const std::string eigener = ausweichordner_pfad(code, herkunft);
@@ -309,9 +347,9 @@ std::vector<datenordner_kandidat> alte_ausweichordner(const std::string& herkunf
       if (pfad == eigener) continue;
       struct stat st;
       if (::lstat(pfad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-      std::string notiz;
-      if (!notiz_lesen(pfad, notiz) || !alte_notiz_fuer(notiz, herkunft)) continue;
-      alte.push_back({pfad, code, notiz, false, true});
+      notiz n;
+      if (!notiz_lesen(pfad, n) || !alte_notiz_fuer(n, herkunft)) continue;
+      alte.push_back({pfad, code, n.herkunft, false, true});
     }
   }
   return alte;
@@ -333,9 +371,17 @@ struct ursprung_angaben {
 ursprung_angaben ursprung_bestimmen(const std::string& ini_ordner) {
   if (ini_ordner.empty()) return {datenordner_bestimmen(), datenordner_herkunft, false};
   ursprung_angaben u{ini_ordner, herkunft_normalisieren(ini_ordner), false};
-  if (fremder_verweis_im_pfad(ini_ordner)) {
-    u.gesperrt = true;
-    ordner_verweis_melden(ini_ordner);
+  switch (fremdes_im_pfad(ini_ordner)) {
+    case fremder_pfad::keiner:
+      break;
+    case fremder_pfad::verweis:
+      u.gesperrt = true;
+      ordner_verweis_melden(ini_ordner);
+      break;
+    case fremder_pfad::ordner:
+      u.gesperrt = true;
+      fremder_ordner_melden(ini_ordner);
+      break;
   }
   return u;
 }
@@ -348,10 +394,10 @@ bool ausweichordner_anlegen(const datenordner_kandidat& k) {
   if (wurzel.empty()) return false;
   temp_ordner_anlegen(k.laufwerk_code);
   if (privat_anlegen(k.pfad) < 0) return false;
-  std::string inhalt;
-  if (notiz_lesen(k.pfad, inhalt)) return inhalt == k.herkunft;
+  notiz n;
+  if (notiz_lesen(k.pfad, n)) return eigene_notiz(k.pfad, k.herkunft);
   if (!ohne_fremde_dateien(k.pfad)) return false;
-  return datei_sicher_schreiben(k.pfad + "/" + herkunft_notiz, k.herkunft + "\n");
+  return datei_sicher_schreiben(k.pfad + "/" + herkunft_notiz, notiz_text(k.herkunft));
 }
 
 std::string programm_ordner() {
@@ -437,8 +483,8 @@ std::string ausweichordner_pfad(int laufwerk_code, const std::string& herkunft) 
 }
 
 bool ausweichordner_gehoert(const std::string& ordner, const std::string& herkunft) {
-  std::string inhalt;
-  return !herkunft.empty() && notiz_lesen(ordner, inhalt) && inhalt == herkunft;
+  notiz n;
+  return !herkunft.empty() && notiz_lesen(ordner, n) && n.herkunft == herkunft;
 }
 
 std::vector<datenordner_kandidat> leseordner(const std::string& ini_ordner,
@@ -449,10 +495,10 @@ std::vector<datenordner_kandidat> leseordner(const std::string& ini_ordner,
   if (ini_ordner.empty() && mit_programmordner) folge.push_back({programm_ordner(), 0, {}, true});
   for (const int code : {laufwerk_d, laufwerk_c}) {
     const std::string pfad = ausweichordner_pfad(code, u.herkunft);
-    if (!pfad.empty() && ausweichordner_gehoert(pfad, u.herkunft))
-      folge.push_back({pfad, code, u.herkunft});
+    if (!pfad.empty() && eigene_notiz(pfad, u.herkunft)) folge.push_back({pfad, code, u.herkunft});
   }
-  for (datenordner_kandidat& alt : alte_ausweichordner(u.herkunft)) folge.push_back(std::move(alt));
+  for (datenordner_kandidat& alt : alte_ausweichordner(u.herkunft, u.gesperrt))
+    folge.push_back(std::move(alt));
   return folge;
 }
 
@@ -463,15 +509,16 @@ std::vector<datenordner_kandidat> schreibordner(const std::string& ini_ordner) {
       {ausweichordner_pfad(laufwerk_d, u.herkunft), laufwerk_d, u.herkunft},
       {ausweichordner_pfad(laufwerk_c, u.herkunft), laufwerk_c, u.herkunft}};
   folge.front().gesperrt = u.gesperrt;
-  for (datenordner_kandidat& alt : alte_ausweichordner(u.herkunft)) folge.push_back(std::move(alt));
+  for (datenordner_kandidat& alt : alte_ausweichordner(u.herkunft, u.gesperrt))
+    folge.push_back(std::move(alt));
   return folge;
 }
 
-bool fremder_verweis_im_pfad(const std::string& ordner) {
-  if (ordner.empty()) return false;
+fremder_pfad fremdes_im_pfad(const std::string& ordner) {
+  if (ordner.empty()) return fremder_pfad::keiner;
   std::error_code ec;
   const fs::path absolut = fs::absolute(fs::path(ordner), ec);
-  if (ec) return false;
+  if (ec) return fremder_pfad::keiner;
   // The components still to walk, the next one first; the path walked so far is real
   // (every link in it resolved), so ".." goes up as the system goes.
   std::vector<std::string> rest;
@@ -490,23 +537,29 @@ bool fremder_verweis_im_pfad(const std::string& ordner) {
     }
     const std::string naechster = bisher + "/" + teil;
     struct stat st;
-    // What does not exist yet holds no link; it is looked at again at the next use.
-    if (::lstat(naechster.c_str(), &st) != 0) return false;
+    // What does not exist yet holds nothing foreign; it is looked at again at the next use.
+    if (::lstat(naechster.c_str(), &st) != 0) return fremder_pfad::keiner;
     if (!S_ISLNK(st.st_mode)) {
+      // Another user's folder where everybody may make one: its owner decides what lies
+      // in it (a link to a file of the user's, which a read would take in).
+      struct stat oben;
+      if (!verweis_vertraut(st.st_uid) && ::stat(bisher.empty() ? "/" : bisher.c_str(), &oben) == 0 &&
+          (oben.st_mode & (S_ISVTX | S_IWOTH)) != 0)
+        return fremder_pfad::ordner;
       bisher = naechster;
       continue;
     }
-    if (!verweis_vertraut(st.st_uid)) return true;
+    if (!verweis_vertraut(st.st_uid)) return fremder_pfad::verweis;
     // A loop of links leads nowhere: the folder cannot be used anyway.
-    if (++verweise > 40) return false;
+    if (++verweise > 40) return fremder_pfad::keiner;
     const fs::path ziel = fs::read_symlink(naechster, ec);
-    if (ec) return false;
+    if (ec) return fremder_pfad::keiner;
     if (ziel.is_absolute()) bisher.clear();
     std::vector<std::string> teile;
     for (const fs::path& t : ziel.relative_path()) teile.push_back(t.string());
     for (auto it = teile.rbegin(); it != teile.rend(); ++it) rest.push_back(*it);
   }
-  return false;
+  return fremder_pfad::keiner;
 }
 
 void ordner_wurzeln_setzen(const std::string& dokumente, const std::string& cache) {
@@ -521,17 +574,48 @@ std::string beiseite_legen(const std::string& pfad) {
   if (umbenennen_eingespielt_gesperrt(fs::path(pfad).parent_path().string())) return {};
   for (int nummer = 1; nummer < 100; ++nummer) {
     const std::string neu = nummer == 1 ? anfang : anfang + "-" + std::to_string(nummer);
-    if (::renameat2(AT_FDCWD, pfad.c_str(), AT_FDCWD, neu.c_str(), RENAME_NOREPLACE) == 0)
-      return neu;
-    if (errno == EINVAL) {
-      // A file system without the no-replace rename: look first, then rename.
-      std::error_code ec;
-      if (fs::exists(fs::symlink_status(neu, ec))) continue;
-      if (::rename(pfad.c_str(), neu.c_str()) == 0) return neu;
-      return {};
-    }
-    if (errno != EEXIST) return {};
+    const int fehler = umbenennen_ohne_ersetzen(pfad, neu);
+    if (fehler == 0) return neu;
+    if (fehler != EEXIST) return {};
   }
+  return {};
+}
+
+std::string daneben_schreiben(const std::vector<datenordner_kandidat>& kandidaten,
+                              const std::string& dateiname,
+                              const std::function<bool(const std::string& pfad)>& schreiben) {
+  const std::size_t punkt = dateiname.find_last_of('.');
+  const std::string stamm = punkt == std::string::npos ? dateiname : dateiname.substr(0, punkt);
+  const std::string endung = punkt == std::string::npos ? std::string() : dateiname.substr(punkt);
+  const std::string anfang = stamm + "-" + zeitstempel_jetzt();
+  for (const datenordner_kandidat& k : kandidaten) {
+    if (k.pfad.empty() || k.nur_lesen || k.alt || k.gesperrt) continue;
+    if (k.laufwerk_code != 0 && !ausweichordner_anlegen(k)) continue;
+    if (umbenennen_eingespielt_gesperrt(k.pfad)) continue;
+    // Written whole under a temporary name of the writer's kind, which the clean-up at a
+    // later start knows (a run killed meanwhile leaves nothing else behind).
+    char zufall[16];
+    std::snprintf(zufall, sizeof zufall, "%08x", QRandomGenerator::global()->generate());
+    const std::string temp = k.pfad + "/." + dateiname + "." + zufall + ".tmp";
+    if (!schreiben(temp)) {
+      ::unlink(temp.c_str());
+      continue;
+    }
+    for (int nummer = 1; nummer < 1000; ++nummer) {
+      const std::string name =
+          (nummer == 1 ? anfang : anfang + "-" + std::to_string(nummer)) + endung;
+      const std::string neu = k.pfad + "/" + name;
+      const int fehler = umbenennen_ohne_ersetzen(temp, neu);
+      if (fehler == 0) {
+        als_bekannt_vermerken(neu);
+        return neu;
+      }
+      if (fehler != EEXIST) break;
+    }
+    ::unlink(temp.c_str());
+  }
+  const std::string erster = kandidaten.empty() ? std::string() : kandidaten.front().pfad;
+  nicht_gespeichert_melden(erster.empty() ? dateiname : erster + "/" + dateiname);
   return {};
 }
 
@@ -603,6 +687,9 @@ ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandi
                                   const std::function<bool(const std::string& pfad)>& pruefen) {
   ordner_ergebnis ergebnis;
   const std::string erster_ordner = kandidaten.empty() ? std::string() : kandidaten.front().pfad;
+  // The look at what lies at each place and the file taking its place are one step against
+  // every other run (within the caller's hold of the same lock, where it has one).
+  const speicher_sperre sperre(kandidaten);
   for (std::size_t i = 0; i < kandidaten.size(); ++i) {
     const datenordner_kandidat& k = kandidaten[i];
     if (k.pfad.empty() || k.nur_lesen || k.alt || k.gesperrt) continue;

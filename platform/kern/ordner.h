@@ -21,19 +21,22 @@
 // lexically normal (`herkunft_normalisieren`; links are not resolved, so the origin does
 // not change when a folder behind it appears, disappears or becomes a link). The copies lie
 // in a subfolder of temp-d or temp-c named after the origin (`ausweichordner_pfad`), which
-// holds the origin itself in the text file "herkunft.txt" for a person who looks. Only the
-// copies of a run's own origin are ever read; a subfolder whose note is missing or names
-// another origin is read for nobody. Older versions named the origin by its resolved path:
-// their subfolders whose note names the documents folder or the data folder (for the data
-// folder), or a path that now resolves to the same folder (for a "/INI" folder), are read as
-// copies of the same origin, never written, and each copy is removed once a save of its
-// file succeeded. Files lying directly in temp-d and temp-c come from still older versions,
+// holds the origin itself in the text file "herkunft.txt" for a person who looks (and, on a
+// second line, this version's mark). Only the copies of a run's own origin are ever read; a
+// subfolder whose note is missing or names another origin is read for nobody. The oldest
+// versions named the origin by its resolved path: their subfolders (notes without the
+// mark) whose note names the documents folder or the data folder (for the data folder), or
+// the resolved path of a "/INI" folder, are read as copies of the same origin, never
+// written, and each copy is removed once a save of its file succeeded. A marked note stands
+// for its own origin only: another spelling of the same folder never takes its copies. Files lying directly in temp-d and temp-c come from still older versions,
 // which could not tell whose they were; they are left alone and never read.
 //
 // A "/INI" folder whose path holds a link that another user made (any component, the
 // folder itself included; links of the user's own and of the system's administrator count
-// as the user's) is neither read nor written in this run: someone could have pointed it at
-// a folder of the user's. Its fallback subfolders take its files and the user is told once.
+// as the user's), or a folder another user owns inside a folder everybody may write to, is
+// neither read nor written in this run: someone could have pointed it, or a file in it, at
+// a file of the user's. Its fallback subfolders take its files and the user is told once;
+// no other origin's copies are taken over for it.
 //
 // Nothing that exists at a place a save is about to replace is lost unread: before a file
 // is written over, the file lying there was read fully in this run, or written by it, or
@@ -178,6 +181,8 @@ ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kan
 // the first save over it, it is moved aside (or kept), and the notice names the line.
 void teilweise_gelesen(const std::string& pfad, std::size_t zeile);
 
+// Holds the folder's save lock (platform/kern/speicher_sperre.h) while it works; a caller
+// that looks at another run's copy before the write holds it already, around both.
 // Calls `schreiben` with each folder of `kandidaten` in order until it answers true,
 // making a fallback subfolder (mode 0700, with its note) before its try and skipping the
 // program folder, older versions' subfolders and a `gesperrt` folder. Before a folder's
@@ -198,6 +203,18 @@ ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandi
                                   bool piepen,
                                   const std::function<bool(const std::string& pfad)>& pruefen);
 
+// Writes a new copy of `dateiname` ("name.ext") beside the one that lies there, under a
+// name no file has: "name-<date and time>.ext", with "-2", "-3", ... added when that is
+// taken. The name is taken by the rename that puts the written file there, never looked at
+// first, so two runs in the same second get two files. Walks `kandidaten` as
+// `entlang_schreiben` does (fallback subfolders made first, read-only and refused folders
+// skipped); `schreiben` gets the path of a temporary file in the folder and writes the
+// whole content there. Answers the new file's path; empty when no folder took it (then the
+// file is named as not saved, platform/kern/speicher_meldung.h).
+std::string daneben_schreiben(const std::vector<datenordner_kandidat>& kandidaten,
+                              const std::string& dateiname,
+                              const std::function<bool(const std::string& pfad)>& schreiben);
+
 // Moves `pfad` aside in its folder as `pfad` + ".unlesbar-" + date and time (with a
 // number added when that name is taken; never over another file). Answers the new path,
 // or empty when the file could not be moved.
@@ -212,9 +229,12 @@ void alte_temp_dateien_aufraeumen(const std::string& ini_ordner,
 // Test seam: points the documents folder and the cache folder (the parent of
 // "Zanvo/temp-d") at other folders; an empty text brings back the system's folder.
 void ordner_wurzeln_setzen(const std::string& dokumente, const std::string& cache);
-// True when `ordner` (as given to "/INI") or a component of its path is a link that
-// another user made: neither root nor the user owns it.
-bool fremder_verweis_im_pfad(const std::string& ordner);
+// What makes `ordner` (as given to "/INI") unsafe to use, walking its path as the system
+// does: a component that is a link another user made (neither root nor the user owns it),
+// or a folder another user owns in a folder everybody may write to (sticky or
+// world-writable), whose owner can put a link to any file of the user's into it.
+enum class fremder_pfad { keiner, verweis, ordner };
+fremder_pfad fremdes_im_pfad(const std::string& ordner);
 
 // Test seam: forgets what this session read, wrote and could not read (a new session).
 void unlesbare_kopien_vergessen();

@@ -25,7 +25,8 @@ struct meldestand {
   speicher_meldung_ziel ziel;
   bool auf_stderr = false;
   bool zurueckhalten = false;
-  bool ausweichordner_gemeldet = false;
+  std::set<std::string> ausweichordner;
+  std::vector<std::string> ausweichordner_gesammelt;
   std::set<std::string> nicht_gespeichert;
   std::set<std::string> beiseite;
   int sammeln = 0;
@@ -144,8 +145,11 @@ speicher_meldung_text zwei_fassungen_text(const std::string& andere, const std::
 
 void ausweichordner_melden(const std::string& ordner) {
   meldestand& s = stand();
-  if (s.ausweichordner_gemeldet) return;
-  s.ausweichordner_gemeldet = true;
+  if (!s.ausweichordner.insert(ordner).second) return;
+  if (s.sammeln > 0) {
+    s.ausweichordner_gesammelt.push_back(ordner);
+    return;
+  }
   melden(ausweichordner_text(ordner));
 }
 
@@ -166,6 +170,17 @@ void unlesbar_beiseite_melden(const std::string& datei, const std::string& neu) 
 
 void zwei_fassungen_melden(const std::string& andere, const std::string& eigene) {
   melden(zwei_fassungen_text(andere, eigene));
+}
+
+speicher_meldung_text daneben_gespeichert_text(const std::string& datei, const std::string& neu) {
+  const std::string rest = " war gesperrt, diese Daten liegen jetzt hier:";
+  std::string zeile = als_1252(name_von(datei)) + rest;
+  if (zeile.size() > speicher_meldung_zeilenlaenge) zeile = "Eine Datei" + rest;
+  return {zeile, als_1252(neu)};
+}
+
+void daneben_gespeichert_melden(const std::string& datei, const std::string& neu) {
+  melden(daneben_gespeichert_text(datei, neu));
 }
 
 void speicher_meldungen_nachholen() {
@@ -192,7 +207,14 @@ speicher_meldungen_sammeln::speicher_meldungen_sammeln() { ++stand().sammeln; }
 
 speicher_meldungen_sammeln::~speicher_meldungen_sammeln() {
   meldestand& s = stand();
-  if (--s.sammeln > 0 || s.gesammelt.empty()) return;
+  if (--s.sammeln > 0) return;
+  const std::vector<std::string> ordner = std::exchange(s.ausweichordner_gesammelt, {});
+  if (!ordner.empty()) {
+    std::string alle;
+    for (const std::string& o : ordner) alle += (alle.empty() ? "" : "; ") + o;
+    melden(ausweichordner_text(alle));
+  }
+  if (s.gesammelt.empty()) return;
   const std::vector<std::string> dateien = std::exchange(s.gesammelt, {});
   melden(nicht_gespeichert_text(dateien));
 }
@@ -208,7 +230,8 @@ void speicher_meldungen_auf_stderr(bool an) {
 
 void speicher_meldungen_zuruecksetzen() {
   meldestand& s = stand();
-  s.ausweichordner_gemeldet = false;
+  s.ausweichordner.clear();
+  s.ausweichordner_gesammelt.clear();
   s.nicht_gespeichert.clear();
   s.beiseite.clear();
   s.gesammelt.clear();
@@ -264,6 +287,10 @@ speicher_meldung_text ordner_verweis_text(const std::string& ordner) {
   return {"Nicht benutzt (Verkn\xFCpfung eines anderen Benutzers):", als_1252(ordner), "Ordner"};
 }
 
+speicher_meldung_text fremder_ordner_text(const std::string& ordner) {
+  return {"Nicht benutzt (Ordner eines anderen Benutzers):", als_1252(ordner), "Ordner"};
+}
+
 void unlesbar_behalten_melden(const std::string& datei) {
   if (erstmals("behalten", datei)) melden(unlesbar_behalten_text(datei));
 }
@@ -283,4 +310,8 @@ void teilweise_gelesen_start_melden(const std::string& datei, std::size_t zeile)
 
 void ordner_verweis_melden(const std::string& ordner) {
   if (erstmals("verweis", ordner)) melden(ordner_verweis_text(ordner));
+}
+
+void fremder_ordner_melden(const std::string& ordner) {
+  if (erstmals("fremder ordner", ordner)) melden(fremder_ordner_text(ordner));
 }

@@ -2,7 +2,7 @@
 // Telling the user where the session's files went, that they could not be saved, or that
 // a file that could not be read was moved aside.
 //
-// Each message appears at most once per session: the fallback folder once, each file
+// Each message appears at most once per session: each fallback folder once, each file
 // that could not be saved once, each file moved aside once. The messages go to the
 // program's installed target (the trainers' notice dialog); without one to the suite's
 // message routine (common/kern/hinweis.h) when a program has installed its dialog there.
@@ -12,14 +12,16 @@
 // (`speicher_meldungen_zurueckhalten`) until its main window is on the screen, so that a
 // notice comes over its window, not before it. What is still kept when the process ends (a
 // program that ended before any window) goes to standard error then. While the program
-// ends on a termination signal they always go to standard error, so that no dialog holds
-// up the shutdown; a notice that the end closed before it was answered goes there too.
+// ends on a termination signal (from the signal on, also for a save that was under way
+// then) they always go to standard error, so that no dialog holds up the shutdown; a
+// notice that the end closed before it was answered goes there too.
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
-// The files now lie in `ordner`, not in the data folder.
+// The files now lie in `ordner`, not in the data folder. While a
+// `speicher_meldungen_sammeln` lives, the folders are gathered and named in one message.
 void ausweichordner_melden(const std::string& ordner);
 // `datei` (with its folder) could not be written anywhere. While a
 // `speicher_meldungen_sammeln` lives, the files are gathered and named in one message.
@@ -29,6 +31,11 @@ void unlesbar_beiseite_melden(const std::string& datei, const std::string& neu);
 // Another run wrote `andere` (a construction) since this run read it: this run's work went
 // to `eigene` beside it instead. Told every time.
 void zwei_fassungen_melden(const std::string& andere, const std::string& eigene);
+
+// The folder's save lock could not be had (platform/kern/speicher_sperre.h): this run's
+// `datei` (with its folder) was not written over the one lying there but beside it, at
+// `neu`. Told every time.
+void daneben_gespeichert_melden(const std::string& datei, const std::string& neu);
 
 // Shows the kept messages now, when a target exists and no hold is on.
 void speicher_meldungen_nachholen();
@@ -40,8 +47,9 @@ void speicher_meldungen_zurueckhalten();
 void speicher_meldungen_freigeben();
 bool speicher_meldungen_zurueckgehalten();
 
-// Gathers the files that could not be saved while it lives (the saves of one program end)
-// and names them all in one message when the outermost one ends.
+// Gathers the fallback folders and the files that could not be saved while it lives (the
+// saves of one program end) and names them all when the outermost one ends: the folders
+// in one message, then the files in one.
 class speicher_meldungen_sammeln {
  public:
   speicher_meldungen_sammeln();
@@ -69,6 +77,7 @@ speicher_meldung_text ausweichordner_text(const std::string& ordner);
 speicher_meldung_text nicht_gespeichert_text(const std::vector<std::string>& dateien);
 speicher_meldung_text unlesbar_text(const std::string& datei, const std::string& neu);
 speicher_meldung_text zwei_fassungen_text(const std::string& andere, const std::string& eigene);
+speicher_meldung_text daneben_gespeichert_text(const std::string& datei, const std::string& neu);
 
 // The target of the messages; an empty function removes it.
 using speicher_meldung_ziel = std::function<void(const speicher_meldung_text& text)>;
@@ -84,7 +93,7 @@ void meldung_einreihen(const speicher_meldung_text& text);
 // Test seam: a new session (every message may appear again; none is kept).
 void speicher_meldungen_zuruecksetzen();
 
-// --- Files kept unread, files read in part, folders behind another user's link -------------
+// --- Files kept unread, files read in part, folders of another user or behind their link ---
 // Each message once per session and file (or folder), through the same target as above.
 
 // `datei` exists but could not be read and could not be moved aside: it stays as it is,
@@ -107,3 +116,7 @@ speicher_meldung_text teilweise_gelesen_start_text(const std::string& datei, std
 // written in this run (the fallback folders take its files).
 void ordner_verweis_melden(const std::string& ordner);
 speicher_meldung_text ordner_verweis_text(const std::string& ordner);
+// The same for a "/INI" folder that another user owns in a folder everybody may write to
+// (or that lies in such a folder of another user's).
+void fremder_ordner_melden(const std::string& ordner);
+speicher_meldung_text fremder_ordner_text(const std::string& ordner);

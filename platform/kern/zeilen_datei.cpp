@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "common/kern/zahlformat.h"
+#include "platform/kern/datei_sicher.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ zeilen_leser::zeilen_leser(art a, const zeilen_optionen& optionen)
 
 zeilen_leser zeilen_leser::datei(const std::string& pfad, const zeilen_optionen& optionen) {
   zeilen_leser leser(art::datei, optionen);
-  // Without O_NONBLOCK a pipe would block the open until a writer comes.
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  // Without O_NONBLOCK a pipe would block the open until a writer comes. Another user's
+  // link is not followed (platform/kern/datei_sicher.h).
+  const int fd = zum_lesen_oeffnen(pfad, O_NONBLOCK);
   if (fd < 0) return leser;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -35,8 +35,9 @@ struct zeilen_optionen {
 
 class zeilen_leser {
  public:
-  // A regular file (UTF-8 path). Anything else (missing, a folder, a pipe, a device) is
-  // not opened: the reader gives no line and `offen` answers false.
+  // A regular file (UTF-8 path). Anything else (missing, a folder, a pipe, a device, a
+  // link another user made) is not opened: the reader gives no line and `offen` answers
+  // false.
   static zeilen_leser datei(const std::string& pfad, const zeilen_optionen& optionen = {});
   // Bytes in memory; they must outlive the reader.
   static zeilen_leser text(std::string_view bytes, const zeilen_optionen& optionen = {});

@@ -766,5 +766,52 @@ TEST_F(KalkulixoDateien, AnIniLinkOfAnotherUserInASharedFolderIsNotFollowed) {
   speicher_meldungen_zuruecksetzen();
 }
 
+// In a sticky world-writable folder another user makes a folder of their own ("echt",
+// mode 777) and plants links to files only we may read as "kalkulixo.ini" and
+// "kalkulixo.pti": "/INI=" that folder reads nothing through them, writes nothing there,
+// tells the user, and no byte of those files reaches a file it writes.
+TEST_F(KalkulixoDateien, AnIniFolderOfAnotherUserInASharedFolderIsNotRead) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  const std::string geteilt = wurzel + "/geteilt";
+  fs::create_directories(geteilt);
+  ASSERT_EQ(::chmod(geteilt.c_str(), 01777), 0);
+  const std::string geheim = wurzel + "/geheim";
+  schreiben(geheim + "/eins", "GEHEIM-1\r\nGEHEIM-2\r\n");
+  schreiben(geheim + "/zwei", "KALKULIXO_XL\r\n[term_1]\r\nGEHEIM-3\r\n");
+  ASSERT_EQ(::chmod(geheim.c_str(), 0700), 0);
+  const std::string echt = geteilt + "/echt";
+  fs::create_directories(echt);
+  ASSERT_EQ(::chmod(echt.c_str(), 0777), 0);
+  ASSERT_EQ(::chown(echt.c_str(), 4242, 4242), 0);
+  fs::create_symlink(geheim + "/eins", echt + "/kalkulixo.ini");
+  fs::create_symlink(geheim + "/zwei", echt + "/kalkulixo.pti");
+  for (const char* name : {"/kalkulixo.ini", "/kalkulixo.pti"})
+    ASSERT_EQ(::lchown((echt + name).c_str(), 4242, 4242), 0);
+  std::vector<speicher_meldung_text> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  speicher_meldungen_zuruecksetzen();
+
+  init({"/INI=" + echt});
+  start_laden(schirm);
+  EXPECT_EQ(zustand().termtext[0], "0.0");
+  EXPECT_TRUE(zustand().listen[0].empty());
+  zustand().listen[0].push_back("1+1");
+  dateien_schreiben();
+  EXPECT_TRUE(fs::is_symlink(echt + "/kalkulixo.ini"));
+  EXPECT_TRUE(fs::is_symlink(echt + "/kalkulixo.pti"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(echt), fs::directory_iterator()), 2);
+  for (const auto& e : fs::recursive_directory_iterator(wurzel)) {
+    if (e.is_symlink() || !e.is_regular_file() || e.path().parent_path() == geheim) continue;
+    EXPECT_EQ(lesen(e.path().string()).find("GEHEIM"), std::string::npos) << e.path();
+  }
+  const std::string ausweich = schreibordner(echt)[1].pfad;
+  EXPECT_NE(lesen(ausweich + "/kalkulixo.pti").find("1+1"), std::string::npos);
+  ASSERT_GE(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "Nicht benutzt (Ordner eines anderen Benutzers):");
+  EXPECT_EQ(meldungen[0].zeile_2, echt);
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
+}
+
 }  // namespace
 }  // namespace kalkulixo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +178,44 @@ TEST_F(DateiSicher, ALinkOthersCouldHavePlantedIsReplacedNotFollowed) {
   EXPECT_TRUE(fs::is_symlink(pfad));
   EXPECT_FALSE(fs::is_symlink(geteilt + "/zwischen"));
   EXPECT_EQ(lesen(geteilt + "/zwischen"), "neu");
+}
+
+// A name is taken once: the second file that wants it is told so and the first stays.
+TEST_F(DateiSicher, RenamingWithoutReplacingTakesANameOnce) {
+  ASSERT_TRUE(datei_sicher_schreiben(ordner + "/a", "erste"));
+  ASSERT_TRUE(datei_sicher_schreiben(ordner + "/b", "zweite"));
+  EXPECT_EQ(umbenennen_ohne_ersetzen(ordner + "/a", pfad), 0);
+  EXPECT_EQ(umbenennen_ohne_ersetzen(ordner + "/b", pfad), EEXIST);
+  EXPECT_EQ(lesen(pfad), "erste");
+  EXPECT_EQ(lesen(ordner + "/b"), "zweite");
+  EXPECT_EQ(umbenennen_ohne_ersetzen(ordner + "/fehlt", ordner + "/c"), ENOENT);
+}
+
+// A read follows a link only where the user (or the administrator) owns it, link by link:
+// another user's link could lead a read to any file the user may read, and its bytes into
+// a file the program writes.
+TEST_F(DateiSicher, AReadFollowsOnlyTheUsersOwnLinks) {
+  const std::string geheim = ordner + "/geheim.txt";
+  ASSERT_TRUE(datei_sicher_schreiben(geheim, "geheim"));
+  const auto oeffnet = [](const std::string& p) {
+    const int fd = zum_lesen_oeffnen(p);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+  };
+  fs::create_symlink(geheim, ordner + "/eigen");
+  fs::create_symlink("eigen", ordner + "/kette");
+  EXPECT_TRUE(oeffnet(geheim));
+  EXPECT_TRUE(oeffnet(ordner + "/eigen"));
+  EXPECT_TRUE(oeffnet(ordner + "/kette"));
+  EXPECT_FALSE(oeffnet(ordner + "/fehlt"));
+
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  fs::create_symlink(geheim, ordner + "/fremd");
+  ASSERT_EQ(lchown((ordner + "/fremd").c_str(), 4242, 4242), 0);
+  fs::create_symlink("fremd", ordner + "/eigen-zu-fremd");
+  EXPECT_FALSE(oeffnet(ordner + "/fremd"));
+  EXPECT_EQ(errno, ELOOP);
+  EXPECT_FALSE(oeffnet(ordner + "/eigen-zu-fremd"));
 }
 
 }  // namespace

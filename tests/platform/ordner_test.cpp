@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -700,9 +702,9 @@ TEST_F(Herkunft, AnIniFolderBehindAnotherUsersLinkIsNotUsed) {
   // A plain folder and the user's own link in the shared folder are used.
   fs::create_directories(geteilt + "/eigen");
   fs::create_directory_symlink(opfer, geteilt + "/mein-verweis");
-  EXPECT_FALSE(fremder_verweis_im_pfad(geteilt + "/eigen"));
-  EXPECT_FALSE(fremder_verweis_im_pfad(geteilt + "/mein-verweis"));
-  EXPECT_FALSE(fremder_verweis_im_pfad(geteilt + "/fehlt/noch"));
+  EXPECT_EQ(fremder_pfad::keiner, fremdes_im_pfad(geteilt + "/eigen"));
+  EXPECT_EQ(fremder_pfad::keiner, fremdes_im_pfad(geteilt + "/mein-verweis"));
+  EXPECT_EQ(fremder_pfad::keiner, fremdes_im_pfad(geteilt + "/fehlt/noch"));
   EXPECT_FALSE(leseordner(geteilt + "/mein-verweis").front().gesperrt);
   EXPECT_EQ(laden(geteilt + "/mein-verweis"), "gehoert dem Opfer");
   EXPECT_TRUE(meldungen.empty());
@@ -718,9 +720,10 @@ TEST_F(Herkunft, AnIniFolderBehindAnotherUsersLinkIsNotUsed) {
   for (const std::string& ini :
        {geteilt + "/klasse", geteilt + "/klasse/", geteilt + "/klasse/unter", wurzel + "/umweg/eigen",
         geteilt + "/../geteilt/klasse"}) {
-    EXPECT_TRUE(fremder_verweis_im_pfad(ini)) << ini;
+    EXPECT_EQ(fremdes_im_pfad(ini), fremder_pfad::verweis) << ini;
   }
-  EXPECT_FALSE(fremder_verweis_im_pfad(geteilt + "/relativ"));  // the user's own, relative
+  // The user's own, relative.
+  EXPECT_EQ(fremder_pfad::keiner, fremdes_im_pfad(geteilt + "/relativ"));
 
   const std::string ini = geteilt + "/klasse";
   // Not even the clean-up of killed saves reaches through it.
@@ -746,6 +749,165 @@ TEST_F(Herkunft, AnIniFolderBehindAnotherUsersLinkIsNotUsed) {
   ASSERT_EQ(meldungen.size(), 2u);  // told once; then where the files went
   EXPECT_EQ(meldungen[1].zeile_2, r.ordner);
   EXPECT_EQ(laden(ini), "neu");
+}
+
+}  // namespace
+
+namespace {
+
+// --- Origins are never taken over ----------------------------------------------------------------
+
+// "/INI=w/R" with R read-only saves under R's origin; a run with the user's own link
+// "/INI=w/L" (L -> R) is another origin: it reads R itself but never R's fallback copies,
+// and removes none of them. Once the link is gone and R writable, "/INI=w/R" has its last
+// session back. A run of the data folder never takes a "/INI" run's copies either, even
+// where that "/INI" folder is the data folder.
+TEST_F(Herkunft, AnotherSpellingOfAFolderNeverTakesItsCopies) {
+  const std::string r = wurzel + "/w/R";
+  const std::string l = wurzel + "/w/L";
+  fs::create_directories(r);
+  fs::create_directory_symlink(r, l);
+  const std::string r_kopie = schreibordner(r)[1].pfad + "/x.ini";
+  ASSERT_EQ(sichern(r, "eins").ordner, schreibordner(r)[1].pfad);
+
+  unlesbare_kopien_vergessen();
+  EXPECT_EQ(laden(l), "");
+  ASSERT_EQ(sichern(l, "zwei").ordner, schreibordner(l)[1].pfad);
+  EXPECT_TRUE(fs::exists(r_kopie));
+
+  fs::remove(l);
+  unlesbare_kopien_vergessen();
+  EXPECT_EQ(laden(r), "eins");
+  ASSERT_TRUE(sichern(r, "drei", false).erfolg);
+  EXPECT_EQ(laden(r), "drei");
+  EXPECT_TRUE(fs::exists(schreibordner(l)[1].pfad + "/x.ini"));  // L's own, untouched
+
+  const std::string daten = datenordner_bestimmen();
+  ASSERT_EQ(sichern(daten, "ini").ordner, schreibordner(daten)[1].pfad);
+  unlesbare_kopien_vergessen();
+  EXPECT_EQ(laden(""), "");
+  ASSERT_TRUE(sichern("", "daten", false).erfolg);
+  EXPECT_TRUE(fs::exists(schreibordner(daten)[1].pfad + "/x.ini"));
+}
+
+// A folder refused for another user's link decides nothing by following it: its run takes
+// no other origin's copies, however the link resolves.
+TEST_F(Herkunft, ARefusedFolderTakesNoOtherOriginsCopies) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make another user's link";
+  const std::string geteilt = wurzel + "/geteilt";
+  const std::string opfer = wurzel + "/opfer";
+  fs::create_directories(geteilt);
+  fs::create_directories(opfer);
+  ASSERT_EQ(::chmod(geteilt.c_str(), 01777), 0);
+  fs::create_directory_symlink(opfer, geteilt + "/klasse");
+  ASSERT_EQ(::lchown((geteilt + "/klasse").c_str(), 4242, 4242), 0);
+  // Copies an older version recorded under the link's target, and this version's.
+  const std::string alt = alter_ausweichordner(laufwerk_c, opfer, "x.ini", "alt");
+  ASSERT_TRUE(sichern(opfer, "neu").erfolg);
+  unlesbare_kopien_vergessen();
+  EXPECT_EQ(laden(geteilt + "/klasse"), "");
+  ASSERT_TRUE(sichern(geteilt + "/klasse", "gesperrt").erfolg);
+  EXPECT_TRUE(fs::exists(alt + "/x.ini"));
+  EXPECT_TRUE(fs::exists(schreibordner(opfer)[1].pfad + "/x.ini"));
+}
+
+// Files of one end that fall back to different folders: one notice names every folder.
+TEST_F(Herkunft, TheFallbackNoticeNamesEveryFolderThatTookAFile) {
+  const auto k = schreibordner("");
+  {
+    speicher_meldungen_sammeln zusammen;
+    const auto nur = [](const std::string& ordner) {
+      return [ordner](const std::string& o) {
+        if (o != ordner) return false;
+        std::ofstream(o + "/x.ini") << "gut";
+        return true;
+      };
+    };
+    EXPECT_TRUE(entlang_schreiben(k, "a.ini", nur(k[1].pfad), false, lesbar).erfolg);
+    EXPECT_TRUE(entlang_schreiben(k, "b.dat", nur(k[2].pfad), false, lesbar).erfolg);
+    EXPECT_TRUE(meldungen.empty());
+  }
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "Die Daten liegen nicht im Datenverzeichnis, sondern in:");
+  EXPECT_EQ(meldungen[0].zeile_2, k[1].pfad + "; " + k[2].pfad);
+}
+
+// Windows that keep their work beside a file at the same moment: each gets a name of its
+// own, none replaces another's (the name is taken by the rename itself).
+TEST_F(Herkunft, ABesideNameIsTakenOnceByManyWritersInOneSecond) {
+  constexpr int anzahl = 8;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> kinder;
+  for (int i = 0; i < anzahl; ++i) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      ::close(start[1]);
+      char c;
+      [[maybe_unused]] const ssize_t n = ::read(start[0], &c, 1);  // all start together
+      const std::string neu =
+          daneben_schreiben(schreibordner(""), "zirko.psi", [i](const std::string& pfad) {
+            std::ofstream(pfad, std::ios::binary) << "Fenster " << i;
+            return true;
+          });
+      ::_exit(neu.empty() ? 1 : 0);
+    }
+    kinder.push_back(kind);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (const pid_t kind : kinder) {
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::set<std::string> inhalte;
+  for (const auto& e : fs::directory_iterator(datenordner_bestimmen())) {
+    const std::string name = e.path().filename().string();
+    ASSERT_EQ(name.rfind("zirko-", 0), 0u) << name;  // no temporary file is left
+    std::ifstream f(e.path(), std::ios::binary);
+    inhalte.insert(std::string(std::istreambuf_iterator<char>(f), {}));
+  }
+  EXPECT_EQ(inhalte.size(), static_cast<std::size_t>(anzahl));
+}
+
+// --- Reads follow the write rule ----------------------------------------------------------------
+
+// In a sticky folder everybody writes to, another user's own folder (no link at all) with a
+// link in it to a file only the user may read: an "/INI" run with it reads nothing there
+// and writes nothing there, tells the user once, and none of that file's bytes reach a
+// file it writes. The user's own and the administrator's folders there are used as always.
+TEST_F(Herkunft, AnIniFolderOfAnotherUserInASharedFolderIsNotUsed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make another user's folder";
+  const std::string geteilt = wurzel + "/geteilt";
+  fs::create_directories(geteilt + "/eigen");
+  ASSERT_EQ(::chmod(geteilt.c_str(), 01777), 0);
+  EXPECT_EQ(fremdes_im_pfad(geteilt + "/eigen"), fremder_pfad::keiner);
+
+  const std::string geheim = wurzel + "/geheim.txt";
+  std::ofstream(geheim, std::ios::binary) << "geheim";
+  ASSERT_EQ(::chmod(geheim.c_str(), 0600), 0);
+  const std::string echt = geteilt + "/echt";
+  fs::create_directories(echt + "/unter");
+  ASSERT_EQ(::chmod(echt.c_str(), 0777), 0);
+  ASSERT_EQ(::chown(echt.c_str(), 4242, 4242), 0);
+  fs::create_symlink(geheim, echt + "/x.ini");
+  ASSERT_EQ(::lchown((echt + "/x.ini").c_str(), 4242, 4242), 0);
+  for (const std::string& ini : {echt, echt + "/", echt + "/unter", geteilt + "/../geteilt/echt"})
+    EXPECT_EQ(fremdes_im_pfad(ini), fremder_pfad::ordner) << ini;
+
+  EXPECT_TRUE(leseordner(echt).front().gesperrt);
+  EXPECT_EQ(laden(echt), "");
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "Nicht benutzt (Ordner eines anderen Benutzers):");
+  EXPECT_EQ(meldungen[0].zeile_2, echt);
+  const ordner_ergebnis r = sichern(echt, "neu", false);
+  ASSERT_TRUE(r.erfolg);
+  EXPECT_EQ(r.ordner, schreibordner(echt)[1].pfad);
+  EXPECT_TRUE(fs::is_symlink(echt + "/x.ini"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(echt), fs::directory_iterator()), 2);
+  std::ifstream f(r.ordner + "/x.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "neu");
 }
 
 }  // namespace

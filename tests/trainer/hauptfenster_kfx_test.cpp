@@ -373,7 +373,8 @@ TEST_F(Quizzano, TheIniParameter) {
     kfx::TForm1 form(f.argumente);
     EXPECT_EQ(form.ini_vorgegeben(), f.gegeben);
     EXPECT_EQ(form.ini_ordner(), f.ordner);
-    EXPECT_EQ(form.besten_ordner(), f.gegeben ? f.ordner : form.datenordner());
+    // The best list keeps to the settings' folder: none given is the data folder as such.
+    EXPECT_EQ(form.besten_ordner(), f.ordner);
   }
 }
 
@@ -500,6 +501,46 @@ TEST_F(Quizzano, ABestListEntryThatFellBackIsBackAtTheNextStart) {
   p.reset();
   starten();
   EXPECT_EQ(p->form1.einheit().bestenliste.bestenzahl, 2);
+  speicher_meldungen_zuruecksetzen();
+}
+
+// The documents folder takes no file and has no "Zanvo" (the data folder falls back to the
+// documents folder itself): the contest's line falls back with the settings, under the
+// data folder as such, and one notice names where they went. Once the folder takes files
+// again, the next start has the line back, and the end after it brings both files home.
+TEST_F(Quizzano, ABestListThatFellBackWithoutTheDataFolderComesBack) {
+  std::ofstream(dokumente) << "kein Ordner";
+  starten();
+  trainer::TBestenliste& liste = p->form1.einheit().bestenliste;
+  liste.eintraege[0] = "Neu (P=1/S=5/A=10): 01:00,0";
+  liste.bestenzahl = 1;
+  std::vector<speicher_meldung_text> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  speicher_meldungen_zuruecksetzen();
+  {
+    trainer::meldung_aufnahme antworten({antwort_ja});
+    p->form1.ende();
+  }
+  const std::string ausweich = schreibordner("")[1].pfad;
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_2, ausweich);
+  EXPECT_TRUE(fs::exists(ausweich + "/besten.dat"));
+  EXPECT_TRUE(fs::exists(ausweich + "/kfx.ini"));
+
+  p.reset();
+  fs::remove(dokumente);
+  fs::create_directories(dokumente);
+  starten();
+  ASSERT_EQ(p->form1.einheit().bestenliste.bestenzahl, 1);
+  EXPECT_EQ(p->form1.einheit().bestenliste.eintraege[0], "Neu (P=1/S=5/A=10): 01:00,0");
+  {
+    trainer::meldung_aufnahme antworten({antwort_ja});
+    p->form1.ende();
+  }
+  EXPECT_TRUE(gibt("besten.dat"));
+  EXPECT_FALSE(fs::exists(ausweich + "/besten.dat"));
+  EXPECT_FALSE(fs::exists(ausweich + "/kfx.ini"));
+  speicher_meldung_ziel_setzen({});
   speicher_meldungen_zuruecksetzen();
 }
 

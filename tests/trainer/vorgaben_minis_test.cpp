@@ -393,14 +393,11 @@ TEST(BestenlisteMinis, TwentyFirstEntryReplacesTheSlowestEvenWhenSlower) {
   EXPECT_EQ(liste.eintraege[19], "KIND (P=1/A=5): 00:10,0");
 }
 
-TEST_F(MinisOrdner, BestListFileAndFolder) {
-  EXPECT_EQ(kfxminis::besten_ordner(""), daten);
-  EXPECT_EQ(kfxminis::besten_ordner(wurzel + "/ini"), wurzel + "/ini");
-
+TEST_F(MinisOrdner, BestListFile) {
   trainer::TBestenliste liste;
   kfxminis::bestenliste_eintragen(liste, {sportler("ANNA", 834)}, TTrainervorgaben{});
-  ASSERT_TRUE(trainer::bestenliste_schreiben(liste, kfxminis::besten_ordner(""),
-                                             kfxminis::bestenliste_datei));
+  fs::create_directories(daten);
+  ASSERT_TRUE(trainer::bestenliste_schreiben(liste, daten, kfxminis::bestenliste_datei));
   EXPECT_EQ(datei_lesen(daten + "/bestenminis.dat"), "ANNA (P=1/A=10): 01:23,4\r\n");
 }
 

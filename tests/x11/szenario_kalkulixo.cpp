@@ -2,49 +2,27 @@
 // read back into a fresh installation.
 #include <X11/keysym.h>
 
-#include "x11_szenario.h"
+#include "kalkulixo_fenster.h"
 
 namespace {
 
 using namespace x11_szenario;
 namespace fs = std::filesystem;
 
-const std::string titel = "Kalkulo II/XL2";
-
-// Places in the client area as the window lays out its controls: rows 44 px apart.
-QPoint termfeld(int zeile) { return {100, 30 + 44 * (zeile - 1)}; }
-const QRect bogenmass_haken(8, 189, 15, 15);
-const QPoint rechnen_knopf{457, 196};
-const QPoint ende_knopf{377, 196};
-const QColor fokusfarbe(0xDC, 0xE6, 0xE7);
+const std::string& titel = kalkulixo_titel;
+using kalkulixo_ort::bogenmass_haken;
+using kalkulixo_ort::ende_knopf;
+using kalkulixo_ort::rechnen_knopf;
+using kalkulixo_ort::termfeld;
 
 class kalkulixo_szenario : public szenario_test {
  protected:
-  // The window is ready for input once the program has handled its first activation (which
-  // puts the saved rows into the fields): the text cursor of the first row then blinks.
-  fenster_info starten(programm& p) {
-    const fenster_info f = p.warte_auf_fenster(titel);
-    schirm().warte_bis_aktiv(f);
-    warte_auf_fokus(f, 1);
-    const QRect zeile_1(QPoint(10, 22), QSize(220, 17));
-    schirm().warte_bis_bild_anders(f, zeile_1, schirm().bild(f).copy(zeile_1));
-    return schirm().aktualisiert(f);
-  }
-
+  fenster_info starten(programm& p) { return kalkulixo_starten(schirm(), p); }
   void warte_auf_fokus(const fenster_info& f, int zeile) {
-    const QPoint leer = termfeld(zeile) + QPoint(100, 0);  // right of the text
-    schirm().warte_bis("Termfeld " + std::to_string(zeile) + " hat den Fokus", [&] {
-      return schirm().pixel(f, leer) == fokusfarbe;
-    });
+    kalkulixo_warte_auf_fokus(schirm(), f, zeile);
   }
-
-  // Tab leads from row to row; the field's text is replaced.
   void term_eingeben(const fenster_info& f, int zeile, const std::string& term) {
-    bildschirm& b = schirm();
-    if (zeile > 1) b.taste(XK_Tab);
-    warte_auf_fokus(f, zeile);
-    b.taste(XK_a, {XK_Control_L});
-    b.text_tippen(f, term);
+    kalkulixo_term_eingeben(schirm(), f, zeile, term);
   }
 
   // Alt+F2 / Alt+F3 in a term field open the history file dialogs; the path is typed.

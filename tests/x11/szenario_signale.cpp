@@ -1,11 +1,16 @@
 // Termination signals as a logout, `kill` or Ctrl+C send them: the programs end with
 // status 0 in every state, also while a trainer's round notice is open or while zirko's
 // start screen shows, and a trainer ends its competition and writes its files first.
+#include <X11/keysym.h>
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "kalkulixo_fenster.h"
+#include "konstruktion_marken.h"
 #include "trainer_fenster.h"
+#include "zirko_hauptfenster.h"
 
 namespace {
 
@@ -92,6 +97,109 @@ TEST_F(signal_szenario, sigterm_waehrend_des_startbilds) {
   ASSERT_EQ(::kill(zirko.pid(), SIGCONT), 0);
   const programm_ende ende = zirko.warte_auf_ende(ende_frist);
   EXPECT_TRUE(ende.sauber()) << "zirko hat sich " << ende.text() << "\n" << zirko.ausgabe();
+}
+
+// A notice of the end's own save is open when SIGTERM comes (a logout while the user
+// reads it): the save finishes with the window's work, and nothing is written again
+// afterwards with what is left. zirko with 3 points, closed with "Ja", meets one of three
+// notices: the data folder takes no file (the fallback notice), the "zirko.psi" it read was
+// readable only in part (moved aside first), or another window saved its construction
+// meanwhile (this one goes beside it).
+TEST_F(signal_szenario, sigterm_bei_offener_meldung_des_eigenen_speicherns) {
+  enum class fall { ausweich, teilweise, zwei };
+  struct angaben {
+    fall was;
+    const char* titel;
+  };
+  const angaben faelle[] = {{fall::ausweich, "Speichern"},
+                            {fall::teilweise, "Datei-Lesefehler"},
+                            {fall::zwei, "Zwei Konstruktionen"}};
+  bildschirm& b = schirm();
+  for (const angaben& a : faelle) {
+    SCOPED_TRACE(a.titel);
+    heimordner heim;
+    const fs::path daten = heim.daten_ordner();
+    if (a.was == fall::ausweich) {
+      fs::remove_all(heim.pfad() / "Documents");
+      std::ofstream(heim.pfad() / "Documents") << "kein Ordner";
+    } else {
+      fs::create_directories(daten);
+    }
+    if (a.was == fall::teilweise) {
+      std::string kaputt = punkt_szene(400, 2);
+      // A record with zero bytes, as a crash leaves: the reader stops before it.
+      kaputt += "[Punkt]\r\nP03|C|" + std::string(3, '\0') + "|\r\n";
+      std::ofstream(daten / "zirko.psi", std::ios::binary) << kaputt;
+    }
+    const fs::path szene = heim.pfad() / "drei.psd";
+    std::ofstream(szene, std::ios::binary) << punkt_szene(300, 3);
+    programm zirko(b, "zirko", heim, {szene.string()});
+    const fenster_info f = zirko_hauptfenster(b, zirko);
+    suche meldung;
+    meldung.titel = a.titel;
+    if (a.was == fall::teilweise) {
+      // The start tells that the construction broke off; the save tells it again when it
+      // moves the file aside.
+      const fenster_info start = zirko.warte_auf_fenster(meldung);
+      b.klicken(start, {start.client.width() / 2, 20});
+      b.warte_bis("die Meldung hat die Tastatur", [&] { return b.aktives_fenster() == start.id; });
+      b.taste(XK_Return);
+      b.warte_bis_fenster_weg(start);
+      meldung.ausser = {start.id};
+    }
+    if (a.was == fall::zwei)
+      std::ofstream(daten / "zirko.psi", std::ios::binary) << punkt_szene(500, 2);
+
+    b.schliessen_anfordern(f);
+    const fenster_info frage = zirko.warte_auf_fenster("Programmende Zanvo Geometrie");
+    b.klicken(frage, {frage.client.width() / 2 - 41, 72});
+    zirko.warte_auf_fenster(meldung);
+    ASSERT_EQ(::kill(zirko.pid(), SIGTERM), 0);
+    const programm_ende ende = zirko.warte_auf_ende(ende_frist);
+    EXPECT_TRUE(ende.sauber()) << "zirko hat sich " << ende.text() << "\n" << zirko.ausgabe();
+
+    std::string dateien;
+    int leer = 0;
+    for (const fs::path& d : konstruktionsdateien(heim.pfad())) {
+      const std::string inhalt = datei_lesen(d);
+      dateien += "\n  " + d.string() + ": " + std::to_string(punkte_mit_marke(inhalt, 300)) +
+                 " Punkte";
+      leer += punkte_mit_marke(inhalt, 300) + punkte_mit_marke(inhalt, 400) +
+                  punkte_mit_marke(inhalt, 500) ==
+              0;
+    }
+    EXPECT_EQ(dateien_mit_konstruktion(heim.pfad(), 300, 3).size(), 1u)
+        << "die 3 Punkte liegen nicht in genau einer Datei:" << dateien;
+    EXPECT_EQ(leer, 0) << "eine leere Konstruktion wurde geschrieben:" << dateien;
+    if (a.was == fall::zwei) {
+      EXPECT_EQ(punkte_mit_marke(datei_lesen(daten / "zirko.psi"), 500), 2)
+          << "die Konstruktion des anderen Fensters wurde ersetzt";
+    }
+  }
+}
+
+// The same for kalkulixo (its term history) when the data folder takes no file.
+TEST_F(signal_szenario, kalkulixo_sigterm_bei_offener_ausweichmeldung) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  fs::remove_all(heim.pfad() / "Documents");
+  std::ofstream(heim.pfad() / "Documents") << "kein Ordner";
+  programm kalkulixo(b, "kalkulixo", heim);
+  const fenster_info f = kalkulixo_starten(b, kalkulixo);
+  kalkulixo_term_eingeben(b, f, 1, "4711+1");
+  const QImage vorher = b.bild(f);
+  b.klicken(f, kalkulixo_ort::rechnen_knopf);
+  b.warte_bis_bild_anders(f, kalkulixo_ort::ergebnis(1), vorher);
+  b.schliessen_anfordern(f);
+  kalkulixo.warte_auf_fenster("Speichern");
+  ASSERT_EQ(::kill(kalkulixo.pid(), SIGTERM), 0);
+  const programm_ende ende = kalkulixo.warte_auf_ende(ende_frist);
+  EXPECT_TRUE(ende.sauber()) << "kalkulixo hat sich " << ende.text() << "\n" << kalkulixo.ausgabe();
+  bool gefunden = false;
+  for (const auto& e : fs::recursive_directory_iterator(heim.pfad() / "cache"))
+    if (e.path().filename() == "kalkulixo.pti")
+      gefunden |= datei_lesen(e.path()).find("\n4711+1\r\n") != std::string::npos;
+  EXPECT_TRUE(gefunden) << "der Term fehlt im Ausweichordner";
 }
 
 }  // namespace

@@ -283,53 +283,45 @@ bool hauptfenster_basis::ende_fragen(const char* frage, const char* titel) {
     setEnabled(true);
     return false;
   }
-  bestenliste_schreiben();
   return true;
 }
 
-void hauptfenster_basis::einstellungen_schreiben() {
-  if (einstellungen_geschrieben_) return;
-  einstellungen_geschrieben_ = true;
-  eigen_.FormClose();
+void hauptfenster_basis::ende_sichern() {
+  ende_.sichern([this] {
+    // The best list and the settings that find no place are named in one message, while
+    // the window is still there: once it has closed, the end of the program must not wait
+    // for a notice (the application's quit would be refused by the open notice).
+    speicher_meldungen_sammeln zusammen;
+    bestenliste_schreiben();
+    eigen_.FormClose();
+  });
 }
 
 void hauptfenster_basis::ende() {
   // Once a termination signal ends the program, nothing is asked any more.
   if (programmende_angefordert()) return;
-  {
-    // The best list and the settings that find no place are named in one message, while
-    // the window is still there: once it has closed, the end of the program must not wait
-    // for a notice (the application's quit would be refused by the open notice).
-    speicher_meldungen_sammeln zusammen;
-    if (!eigen_.ende_bestaetigt()) return;
-    einstellungen_schreiben();
-  }
+  if (!eigen_.ende_bestaetigt()) return;
+  ende_sichern();
   schliessen_erlaubt_ = true;
   close();
 }
 
 void hauptfenster_basis::closeEvent(QCloseEvent* ereignis) {
-  {
-    speicher_meldungen_sammeln zusammen;
-    // The close box asks like the Ende button (and does nothing during a run, nor once a
-    // termination signal ends the program).
-    if (!schliessen_erlaubt_ && (programmende_angefordert() || !eigen_.ende_bestaetigt())) {
-      ereignis->ignore();
-      return;
-    }
-    schliessen_erlaubt_ = true;
-    einstellungen_schreiben();
+  // The close box asks like the Ende button (and does nothing during a run, nor once a
+  // termination signal ends the program).
+  if (!schliessen_erlaubt_ && (programmende_angefordert() || !eigen_.ende_bestaetigt())) {
+    ereignis->ignore();
+    return;
   }
+  schliessen_erlaubt_ = true;
+  ende_sichern();
   ereignis->accept();
 }
 
 void hauptfenster_basis::sitzung_endet() {
-  if (!gezeigt_ || sitzung_gesichert_) return;
-  speicher_meldungen_sammeln zusammen;
-  sitzung_gesichert_ = true;
-  if (daten_.zustand.lauf_aktiv) abbruch(daten_.zustand);
-  bestenliste_schreiben();
-  einstellungen_schreiben();
+  if (!gezeigt_) return;
+  if (!ende_.begonnen() && daten_.zustand.lauf_aktiv) abbruch(daten_.zustand);
+  ende_sichern();
   schliessen_erlaubt_ = true;
 }
 

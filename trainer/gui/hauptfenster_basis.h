@@ -17,6 +17,7 @@
 #include "common/gui/kalkulo_fenster.h"
 #include "platform/gui/form_klick.h"
 #include "platform/kern/parameter.h"
+#include "platform/kern/sitzungsende.h"
 #include "trainer/gui/bahnen.h"
 #include "trainer/gui/bestenliste_sanduhr.h"
 #include "trainer/gui/ergebnis_fenster.h"
@@ -46,7 +47,7 @@ struct hauptfenster_eigenheiten {
   std::function<bool()> ende_bestaetigt;          // the question before the end; true: end
   std::function<void()> FormClose;                // the settings taken and written
   std::function<void()> FormShow;                 // the first show
-  std::string besten_ordner;                      // where the best list lives
+  std::string besten_ordner;  // the best list's "/INI" folder, empty for the data folder
   const char* besten_datei = "";
   // Status panel 1 while a name field has the focus: this text, the name, the total,
   // cut to `gesamtzeit_max` bytes.
@@ -80,19 +81,20 @@ class hauptfenster_basis : public QWidget {
   // How the last run ended.
   lauf_ende letzter_lauf() const { return letzter_lauf_; }
   const fenster_folge& folge() const { return folge_; }
-  // Where the best list lives.
+  // The best list's "/INI" folder; empty for the data folder.
   const std::string& besten_ordner() const { return eigen_.besten_ordner; }
   // What the results and calculator windows ask of the main window.
   ergebnis_wirt wirt_ergebnis();
   common::kalkulo_wirt wirt_rechner();
 
   // The desktop session ends (or a termination signal came): a running run ends as by its
-  // Abbruch button, the best list and the settings are written, without a question.
-  // Nothing is written before the settings were read at the first show.
+  // Abbruch button, the best list and the settings are written, without a question, by
+  // the end step (nothing when it ran already or runs still). Nothing is written before
+  // the settings were read at the first show.
   void sitzung_endet();
   // The Ende button and the close box: ignored during a run and once a termination
-  // signal ends the program; otherwise asks, and on Ja writes the best list and closes
-  // the program's windows.
+  // signal ends the program; otherwise asks, and on Ja writes the best list and the
+  // settings (the end step) and closes the program's windows.
   void ende();
   // The Start button: the edition's run, once the other windows are known, unless one
   // runs already or the program is ending. An end of the program asked for during the
@@ -200,8 +202,8 @@ class hauptfenster_basis : public QWidget {
   // The calculator shown in front.
   void rechner_zeigen();
   // The question before the end, after the state is set so that nothing waits any more
-  // and the results, calculator and info windows are closed. On Ja the best list is
-  // written; true then.
+  // and the results, calculator and info windows are closed. True on Ja (the end step
+  // writes the files then).
   bool ende_fragen(const char* frage, const char* titel);
   // The keys of the window: Enter and the cursor keys move the focus, Esc presses Ende
   // or Abbruch, Alt+T / Ctrl+T switches the mode when `umschalten_erlaubt` and no run
@@ -215,8 +217,10 @@ class hauptfenster_basis : public QWidget {
 
   void bestenliste_lesen();
   void bestenliste_schreiben();
-  // The edition's `FormClose` (the settings taken and written), once per run.
-  void einstellungen_schreiben();
+  // The end step, once per run (the Ende button, the close box, a termination signal and
+  // the session's end share it: platform/kern/sitzungsende.h): the best list, then the
+  // edition's `FormClose` (the settings taken and written).
+  void ende_sichern();
 
   // The first show that is not the window system's runs `FormShow`; with
   // `aussehen_bei_jedem_zeigen` every such show sets the look again first.
@@ -237,10 +241,9 @@ class hauptfenster_basis : public QWidget {
   bool gezeigt_ = false;
   form_klick klick_{*this};  // a click on the background (Info)
   bool aussehen_bei_jedem_zeigen_ = false;
-  bool sitzung_gesichert_ = false;
   bool angeordnet_ = false;
   bool schliessen_erlaubt_ = false;
-  bool einstellungen_geschrieben_ = false;
+  sitzungsende ende_;
   lauf_ende letzter_lauf_ = lauf_ende::nicht_begonnen;
   std::unique_ptr<lauf_umgebung_qt> umgebung_;  // made with the other windows
   besten_datei besten_;  // where the best list lives, and what was read of it

@@ -175,10 +175,6 @@ void schwierigkeit_uebernehmen(TTrainervorgaben& vorgaben) {
   vorgaben.tempo = trainer::tempo_fuer(feste_schwierigkeit);
 }
 
-std::string besten_ordner(const std::string& ini_ordner) {
-  return ini_ordner.empty() ? datenordner_bestimmen() : ini_ordner;
-}
-
 void bestenliste_eintragen(trainer::TBestenliste& liste,
                            const std::array<trainer::besten_sportler, 4>& sportler,
                            const TTrainervorgaben& vorgaben,

@@ -94,10 +94,6 @@ bool vorgaben_sichern(const std::string& ini_ordner, const TTrainervorgaben& vor
 // Difficulty 1 with its tick of 273 ms and its penalty of 60 tenths.
 void schwierigkeit_uebernehmen(TTrainervorgaben& vorgaben);
 
-// The folder of "bestenminis.dat": the /INI folder when one is given, else the data
-// folder.
-std::string besten_ordner(const std::string& ini_ordner);
-
 // Enters the winner of a competition just ended with the children's line
 // (name + " (P=" + range + "/A=" + rounds + "): " + time, "ANNA (P=3/A=10): 01:23,4"),
 // by the trainer's rules for the winner, the replacement and the order. `geaendert`, when

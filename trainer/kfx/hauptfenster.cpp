@@ -123,8 +123,9 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   alte_temp_dateien_aufraeumen(ini_ordner_, {vorgabe_datei, bestenliste_datei});
   lauf_anlegen(trainer::bahn_ausgabe_kfx(), trainer::zeit_vorsilbe_kfx);
   // The best list lives in the /INI folder when one is given, else in the data folder.
-  anbinden(this, einheit_, &trainer::kfx_lauf, ini_vorgegeben_ ? ini_ordner_ : datenordner_,
-           bestenliste_datei);
+  // The best list keeps to the settings' folder: the "/INI" folder, or the data folder as
+  // such (whichever folder that is today), so that a copy that fell back comes home.
+  anbinden(this, einheit_, &trainer::kfx_lauf, ini_ordner_, bestenliste_datei);
 }
 
 TForm1::~TForm1() = default;

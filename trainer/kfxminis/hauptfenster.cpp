@@ -188,8 +188,8 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   aussehen_bei_jedem_zeigen_ = true;
   alte_temp_dateien_aufraeumen(ini_ordner_, {vorgabe_datei, bestenliste_datei});
   lauf_anlegen(bahn_ausgabe_kfxminis(), trainer::zeit_vorsilbe_kinder);
-  anbinden(this, einheit_, &trainer::minis_lauf, kfxminis::besten_ordner(ini_ordner_),
-           bestenliste_datei);
+  // The best list keeps to the settings' folder (see kfx).
+  anbinden(this, einheit_, &trainer::minis_lauf, ini_ordner_, bestenliste_datei);
 }
 
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {

@@ -81,37 +81,30 @@ void TForm1::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void TForm1::schliessen() {
-  if (dateien_geschrieben_) return;
-  einstellungen_zustand& e = einstellungen();
-  fuss->text_setzen(0, " Augenblick bitte ...");
-  e.fenster_maximiert = isMaximized();
-  const QSize k = klientgroesse();
-  e.fenster_hoehe = k.height();
-  e.fenster_breite = k.width();
-  {
-    sanduhr warten_bitte;
-    // A tool still waiting for its next pick is ended first, so that the construction
-    // file is written too (the scene writer refuses while a tool runs).
-    if (zeichenaktion_aktiv()) ende();
-    dateien_schreiben();
-    dateien_geschrieben_ = true;
-  }
-  cursor_zuruecksetzen();
-  konstruktion().listen_leeren();
-}
+void TForm1::schliessen() { ende_sichern(true); }
 
 void TForm1::sitzung_endet() {
   // Before the first show has read the files, writing would replace them with defaults.
   if (!formshow_gelaufen_) return;
-  einstellungen_zustand& e = einstellungen();
-  e.fenster_maximiert = isMaximized();
-  const QSize k = klientgroesse();
-  e.fenster_hoehe = k.height();
-  e.fenster_breite = k.width();
-  if (zeichenaktion_aktiv()) ende();
-  dateien_schreiben();
-  dateien_geschrieben_ = true;
+  ende_sichern(false);
+}
+
+void TForm1::ende_sichern(bool anzeigen) {
+  ende_.sichern([&] {
+    einstellungen_zustand& e = einstellungen();
+    if (anzeigen) fuss->text_setzen(0, " Augenblick bitte ...");
+    e.fenster_maximiert = isMaximized();
+    const QSize k = klientgroesse();
+    e.fenster_hoehe = k.height();
+    e.fenster_breite = k.width();
+    std::unique_ptr<sanduhr> warten_bitte;
+    if (anzeigen) warten_bitte = std::make_unique<sanduhr>();
+    // A tool still waiting for its next pick is ended first, so that the construction
+    // file is written too (the scene writer refuses while a tool runs).
+    if (zeichenaktion_aktiv()) ende();
+    dateien_schreiben();
+  });
+  if (anzeigen) cursor_zuruecksetzen();
 }
 
 // --- Zoom and view -------------------------------------------------------------------------

@@ -4,8 +4,6 @@
 
 #include <QSize>
 
-#include <filesystem>
-
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/einstellungsdatei.h"
 #include "geometry/files/szenen_befehle.h"
@@ -13,6 +11,7 @@
 #include "geometry/files/termhistorie.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
+#include "geometry/objects/konstruktion.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_antworten.h"
 #include "platform/kern/klang.h"
@@ -20,6 +19,7 @@
 #include "platform/kern/ordner.h"
 #include "platform/gui/sanduhr.h"
 #include "platform/kern/speicher_meldung.h"
+#include "platform/kern/speicher_sperre.h"
 
 namespace zirko {
 
@@ -102,27 +102,11 @@ void TForm1::szene_beim_start_lesen() {
     szene_stand_.merken(*gelesen);
   else
     szene_stand_.vergessen();
+  szene_gelesen_.clear();
+  szene_als_text(szene_gelesen_);
   z.gelesene_szene = gelesen ? *gelesen : (e.ini_ordner_modus ? std::string() : "?");
   fuss_hinweis_setzen(std::string(szenenname_hinweis) + z.gelesene_szene);
 }
-
-namespace {
-
-// A name for a construction beside "zirko.psi" that no file in `ordner` has yet:
-// "zirko-<date and time>.psi".
-std::string freier_szenenname(const std::string& ordner) {
-  const std::string anfang = "zirko-" + zeitstempel_jetzt();
-  for (int nummer = 1;; ++nummer) {
-    const std::string name =
-        (nummer == 1 ? anfang : anfang + "-" + std::to_string(nummer)) + ".psi";
-    std::error_code ec;
-    if (ordner.empty() ||
-        !std::filesystem::exists(std::filesystem::symlink_status(ordner + "/" + name, ec)))
-      return name;
-  }
-}
-
-}  // namespace
 
 void TForm1::dateien_schreiben() {
   const einstellungen_zustand& e = einstellungen();
@@ -136,6 +120,9 @@ void TForm1::dateien_schreiben() {
   const std::vector<datenordner_kandidat> ordner = schreibordner(ursprung);
   const std::vector<datenordner_kandidat> lesen = leseordner(ursprung);
   speicher_meldungen_sammeln zusammen;
+  // What another window wrote is looked at, and this window's files take their places,
+  // while no other run of the suite writes in this folder.
+  const speicher_sperre sperre(ordner);
   const auto schreiben = [&](const std::string& name,
                              const std::function<bool(const std::string&)>& schreiber) {
     std::string geschrieben;
@@ -149,37 +136,56 @@ void TForm1::dateien_schreiben() {
         false, [&](const std::string& pfad) { return datendatei_pruefen(name, pfad); });
     return geschrieben;
   };
+  // Without the lock a file with work is never written over: beside it, and told.
+  const auto daneben = [&](const std::string& name,
+                           const std::function<bool(const std::string&)>& schreiber) {
+    const std::string neu = daneben_schreiben(ordner, name, schreiber);
+    if (!neu.empty()) daneben_gespeichert_melden(ordner.front().pfad + "/" + name, neu);
+  };
 
   schreiben("zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); });
 
-  term_listen andere;
-  bool fremde_terme = false;
-  {
-    klang::ohne_piepen still;
-    fremde_terme =
-        terme_stand_.fremde_kopie_lesen(lesen, "zirko.pti", [&andere](const std::string& pfad) {
-          andere = {};
-          return terme_laden(pfad, andere);
-        });
-  }
-  if (fremde_terme) {
-    term_listen& listen = term_historien();
-    for (std::size_t i = 0; i < andere.size(); ++i)
-      for (std::string& t : neue_eintraege(terme_gelesen_[i], listen[i]))
-        andere[i].push_back(std::move(t));
-    listen = andere;
-    terme_gelesen_ = andere;
-  }
-  const std::string terme =
-      schreiben("zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); });
-  if (!terme.empty()) {
-    terme_stand_.merken(terme);
-    terme_gelesen_ = term_historien();
+  const auto terme = [](const std::string& pfad) { return terme_speichern(pfad); };
+  if (!sperre.gehalten()) {
+    if (term_historien() != terme_gelesen_) daneben("zirko.pti", terme);
+  } else {
+    term_listen andere;
+    bool fremde_terme = false;
+    {
+      klang::ohne_piepen still;
+      fremde_terme =
+          terme_stand_.fremde_kopie_lesen(lesen, "zirko.pti", [&andere](const std::string& pfad) {
+            andere = {};
+            return terme_laden(pfad, andere);
+          });
+    }
+    if (fremde_terme) {
+      term_listen& listen = term_historien();
+      for (std::size_t i = 0; i < andere.size(); ++i)
+        for (std::string& t : neue_eintraege(terme_gelesen_[i], listen[i]))
+          andere[i].push_back(std::move(t));
+      listen = andere;
+      terme_gelesen_ = andere;
+    }
+    const std::string geschrieben = schreiben("zirko.pti", terme);
+    if (!geschrieben.empty()) {
+      terme_stand_.merken(geschrieben);
+      terme_gelesen_ = term_historien();
+    }
   }
 
   const auto szene = [](const std::string& pfad) {
     return szene_schreiben(pfad, zeichenaktion_aktiv());
   };
+  // An empty construction, or the one read at start, is no work of this window's: it
+  // never goes beside another one.
+  std::string jetzt;
+  szene_als_text(jetzt);
+  const bool eigene_arbeit = !konstruktion().aktionsliste.empty() && jetzt != szene_gelesen_;
+  if (!sperre.gehalten()) {
+    if (eigene_arbeit) daneben("zirko.psi", szene);
+    return;
+  }
   std::string andere_szene;
   // Another run's construction that does not read is not kept beside: the save's check
   // moves it aside first, as any unreadable file.
@@ -191,11 +197,15 @@ void TForm1::dateien_schreiben() {
       });
   if (!fremde_szene) {
     const std::string geschrieben = schreiben("zirko.psi", szene);
-    if (!geschrieben.empty()) szene_stand_.merken(geschrieben);
+    if (!geschrieben.empty()) {
+      szene_stand_.merken(geschrieben);
+      szene_gelesen_ = jetzt;
+    }
     return;
   }
-  const std::string daneben = schreiben(freier_szenenname(ordner.front().pfad), szene);
-  if (!daneben.empty()) zwei_fassungen_melden(andere_szene, daneben);
+  if (!eigene_arbeit) return;
+  const std::string neu = daneben_schreiben(ordner, "zirko.psi", szene);
+  if (!neu.empty()) zwei_fassungen_melden(andere_szene, neu);
 }
 
 // --- The scene commands ---------------------------------------------------------------------

@@ -178,9 +178,7 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), rad_(std::make_unique<rad
 
   connect(qApp, &QGuiApplication::commitDataRequest, this,
           [this](QSessionManager&) { sitzung_endet(); });
-  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-    if (!dateien_geschrieben_) sitzung_endet();
-  });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { sitzung_endet(); });
 }
 
 TForm1::~TForm1() {

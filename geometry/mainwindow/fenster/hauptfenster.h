@@ -37,6 +37,7 @@
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "platform/gui/form_klick.h"
 #include "platform/kern/datei_stand.h"
+#include "platform/kern/sitzungsende.h"
 
 class QAbstractButton;
 class QAction;
@@ -106,12 +107,15 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   // never open inside the show event).
   void FormShow();
   bool formshow_gelaufen() const { return formshow_gelaufen_; }
-  // The close handler: writes settings, term histories and construction (once).
+  // The close handler: writes settings, term histories and construction (the end step,
+  // once: platform/kern/sitzungsende.h). The construction stays in memory until the
+  // process ends.
   void schliessen();
-  bool dateien_geschrieben() const { return dateien_geschrieben_; }
-  // The desktop session ends: a running tool is ended and the three files are written,
-  // without a question; the construction stays (the session may still go on). Nothing
-  // happens before the first show has read the files.
+  bool dateien_geschrieben() const { return ende_.fertig(); }
+  // The desktop session ends, or a termination signal: a running tool is ended and the
+  // three files are written, without a question, by the same end step (nothing when the
+  // close handler saved, or saves still). Nothing happens before the first show has read
+  // the files.
   void sitzung_endet();
 
   // --- Tool state ----------------------------------------------------------------------------
@@ -260,6 +264,9 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   void loeschfolge();
   void cursor_zuruecksetzen();
   void fuss_hinweis_setzen(const std::string& text);
+  // The end step's save: the window's size, a running tool ended, the three files; with
+  // `anzeigen` under the hourglass and the status text of the close.
+  void ende_sichern(bool anzeigen);
   void dateien_schreiben();
   void startszene_oeffnen();
   void hor_scrollBarChange();
@@ -276,13 +283,17 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   bool formshow_gelaufen_ = false;
   form_klick klick_{*this};  // a click on the free area (Info)
   bool schliessen_erlaubt_ = false;
-  bool dateien_geschrieben_ = false;
+  sitzungsende ende_;
   // The term histories as read at start, and the copies of "zirko.pti" and "zirko.psi"
   // this run read or wrote: another window's newer files are never written over
   // silently.
   term_listen terme_gelesen_;
   datei_stand terme_stand_;
   datei_stand szene_stand_;
+  // The construction as read from "zirko.psi" at start (the scene file's text): one that is
+  // still the same at the end is no work of this window's, and is not kept beside
+  // another window's.
+  std::string szene_gelesen_;
 };
 
 // The dialogs' offset store: the row of dialog class `klasse` in the placement table, or

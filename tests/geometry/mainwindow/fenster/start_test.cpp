@@ -594,7 +594,8 @@ TEST_F(Start, AnUnreadableSettingsFileIsToldAtTheFirstShow) {
 
 // Two windows of the program: the one that ends last never writes over the construction
 // the other one saved meanwhile; its own goes beside it, and one notice names both places.
-// The term histories keep both windows' new entries.
+// A window that made nothing (the empty drawing it started with) leaves no file beside and
+// says nothing. The term histories keep both windows' new entries either way.
 TEST_F(Start, TheWindowThatEndsLastKeepsTheOthersConstruction) {
   punkt("A", 1, 1);
   punkt("B", 2, 1);
@@ -607,33 +608,55 @@ TEST_F(Start, TheWindowThatEndsLastKeepsTheOthersConstruction) {
     return std::string((std::istreambuf_iterator<char>(ein)), {});
   };
   const std::string drei = inhalt(andere);
+  const auto daneben = [&] {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ini)) {
+      const std::string n = e.path().filename().string();
+      if (n.rfind("zirko-", 0) == 0) namen.push_back(n);
+    }
+    return namen;
+  };
 
-  term_historien() = {};
-  TForm1& f = fenster_mit_ini();
-  zeigen();  // nothing saved yet: the empty drawing
-  term_historien()[0].push_back("b^2");
-  // The other window ends first.
-  schreiben(ini + "/zirko.psi", drei);
-  term_listen t;
-  t[0] = {"a^2"};
-  ASSERT_TRUE(terme_speichern(ini + "/zirko.pti", t));
+  for (const bool eigene_arbeit : {false, true}) {
+    SCOPED_TRACE(eigene_arbeit ? "with a construction of its own" : "idle");
+    for (const std::string& n : daneben()) std::filesystem::remove(ini + "/" + n);
+    std::filesystem::remove(ini + "/zirko.psi");
+    std::filesystem::remove(ini + "/zirko.pti");
+    unlesbare_kopien_vergessen();
+    term_historien() = {};
+    TForm1& f = fenster_mit_ini();
+    zeigen();  // nothing saved yet: the empty drawing
+    if (eigene_arbeit) punkt("D", 5, 5);
+    term_historien()[0].push_back("b^2");
+    // The other window ends first.
+    schreiben(ini + "/zirko.psi", drei);
+    term_listen t;
+    t[0] = {"a^2"};
+    ASSERT_TRUE(terme_speichern(ini + "/zirko.pti", t));
 
-  speicher_meldungen_zuruecksetzen();
-  hinweis_aufnahme meldungen;
-  f.sitzung_endet();
-  EXPECT_EQ(inhalt(ini + "/zirko.psi"), drei);
-  ASSERT_EQ(meldungen.protokoll.size(), 1u);
-  const hinweis_anfrage& m = meldungen.protokoll[0];
-  EXPECT_EQ(m.caption, "Zwei Konstruktionen");
-  EXPECT_EQ(m.zeile_1, "Diese Konstruktion liegt jetzt hier:");
-  EXPECT_EQ(m.zeile_2.rfind(ini + "/zirko-", 0), 0u) << m.zeile_2;
-  EXPECT_EQ(m.zeile_3, "Die Konstruktion eines anderen Fensters liegt in: " + ini + "/zirko.psi");
-  geometrie_dokument eigene;
-  ASSERT_TRUE(szene_einlesen(inhalt(m.zeile_2), eigene));
-  EXPECT_TRUE(eigene.konstruktion.punkt_liste.empty());
-  term_listen beide;
-  ASSERT_TRUE(terme_laden(ini + "/zirko.pti", beide));
-  EXPECT_EQ(beide[0], (term_liste{"a^2", "b^2"}));
+    speicher_meldungen_zuruecksetzen();
+    hinweis_aufnahme meldungen;
+    f.sitzung_endet();
+    EXPECT_EQ(inhalt(ini + "/zirko.psi"), drei);
+    term_listen beide;
+    ASSERT_TRUE(terme_laden(ini + "/zirko.pti", beide));
+    EXPECT_EQ(beide[0], (term_liste{"a^2", "b^2"}));
+    if (!eigene_arbeit) {
+      EXPECT_TRUE(daneben().empty());
+      EXPECT_TRUE(meldungen.protokoll.empty());
+      continue;
+    }
+    ASSERT_EQ(meldungen.protokoll.size(), 1u);
+    const hinweis_anfrage& m = meldungen.protokoll[0];
+    EXPECT_EQ(m.caption, "Zwei Konstruktionen");
+    EXPECT_EQ(m.zeile_1, "Diese Konstruktion liegt jetzt hier:");
+    EXPECT_EQ(m.zeile_2.rfind(ini + "/zirko-", 0), 0u) << m.zeile_2;
+    EXPECT_EQ(m.zeile_3, "Die Konstruktion eines anderen Fensters liegt in: " + ini + "/zirko.psi");
+    geometrie_dokument eigene;
+    ASSERT_TRUE(szene_einlesen(inhalt(m.zeile_2), eigene));
+    EXPECT_EQ(eigene.konstruktion.punkt_liste.size(), 1u);
+    EXPECT_EQ(daneben().size(), 1u);
+  }
   term_historien() = {};
 }
 

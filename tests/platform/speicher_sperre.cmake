@@ -1,0 +1,1 @@
+zanvo_test(test_platform_speicher_sperre SOURCES speicher_sperre_test.cpp LIBS zanvo_platform)
