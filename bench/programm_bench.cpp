@@ -42,10 +42,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include <sys/resource.h>
 #include <memory>
@@ -202,7 +204,7 @@ struct zug_werte {
 };
 
 // Which point of a teacher-like scene a drag row takes: the hub (the first point), the
-// free point P of the block nearest the middle of the list, or the lone point (the last).
+// free point P of a block inside the drawing, or the lone point (the last).
 enum class zugpunkt { hub, blatt, allein };
 
 std::size_t zugpunkt_index(zugpunkt welcher) {
@@ -212,9 +214,16 @@ std::size_t zugpunkt_index(zugpunkt welcher) {
     case zugpunkt::allein: return n - 1;
     case zugpunkt::blatt: break;
   }
-  // The hub, then two points a block: the middle block's first point.
-  const std::size_t bloecke = (n - 2) / 2;
-  return 1 + 2 * (bloecke / 2);
+  // The hub, then two points a block: the first point of the block nearest to a place
+  // between the hub and the upper right corner, well inside the drawing.
+  const auto& punkte = konstruktion().punkt_liste;
+  std::size_t beste = 1;
+  double abstand = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 1; i + 1 < n; i += 2) {
+    const double d = std::hypot(punkte[i]->x() - 3.0, punkte[i]->y() - 2.0);
+    if (d < abstand) abstand = d, beste = i;
+  }
+  return beste;
 }
 
 // Drags point `index` of the open scene with `zuege` pointer moves of a pixel or a few.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/objects/abhaengigkeiten.h"
 #include "geometry/objects/anzeigen_regeln.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/koordinaten.h"
@@ -81,6 +82,7 @@ void TLaengenelement::laengenmarke_verschieben() {
 }
 
 void TLaengenelement::verschieben(double x, double y) {
+  objekt_wird_geaendert(*this);
   x_ = x;
   y_ = y;
   laengenmarke_verschieben();

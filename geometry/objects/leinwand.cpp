@@ -100,18 +100,6 @@ spanziel ziel_von(QImage& bild) {
   return z;
 }
 
-double punkte_oben(std::span<const QPointF> punkte) {
-  double o = std::numeric_limits<double>::infinity();
-  for (const QPointF& p : punkte) o = std::min(o, p.y());
-  return o;
-}
-
-double punkte_unten(std::span<const QPointF> punkte) {
-  double u = -std::numeric_limits<double>::infinity();
-  for (const QPointF& p : punkte) u = std::max(u, p.y());
-  return u;
-}
-
 }  // namespace
 
 // --- The journal -------------------------------------------------------------------------
@@ -145,82 +133,310 @@ class leinwand::fingerabdruck {
   std::uint64_t h_ = 0;
 };
 
-template <class F>
-bool leinwand::eintragen(int art, double oben, double unten, F&& angaben) {
+void leinwand::protokoll::leeren() {
+  eintraege.clear();
+  werte.clear();
+  texte.clear();
+  zustaende.clear();
+  zustandsindex_.clear();
+}
+
+std::uint32_t leinwand::protokoll::zustand_nummer(const malzustand& z) {
+  fingerabdruck f;
+  f.zahl(z.stift_farbe), f.zahl(z.stift_breite), f.zahl(z.stift_stil);
+  f.zahl(static_cast<int>(z.stift_modus)), f.zahl(z.pinsel_farbe), f.zahl(unsigned{z.pinsel_voll});
+  f.text(z.schrift.name), f.zahl(z.schrift.groesse), f.zahl(z.schrift.farbe);
+  f.zahl(z.schrift.fett * 1u + z.schrift.kursiv * 2u + z.schrift.unterstrichen * 4u);
+  const auto [von, bis] = zustandsindex_.equal_range(f.ergebnis());
+  for (auto it = von; it != bis; ++it)
+    if (zustaende[it->second] == z) return it->second;
+  const auto nummer = static_cast<std::uint32_t>(zustaende.size());
+  zustaende.push_back(z);
+  zustandsindex_.emplace(f.ergebnis(), nummer);
+  return nummer;
+}
+
+bool leinwand::eintragen(aufrufart art, std::span<const double> werte, std::string_view text,
+                         const QRectF* kasten) {
   if (eingetragen_) return true;
-  if (!protokoll_ && zeilen_bis_ < 0) {
+  if (!protokoll_ && !beschraenkt_) {
     ++fremde_;
     return true;
   }
-  const double h = bild_ ? bild_->height() : 0;
-  if (!(oben <= unten)) oben = 0, unten = h;  // not a number: every row
-  const int o = static_cast<int>(std::clamp(std::floor(oben), 0.0, h));
-  const int u = static_cast<int>(std::clamp(std::ceil(unten), static_cast<double>(o), h));
+  // The box in whole pixels within the bitmap; not a number: every pixel.
+  const QRectF kf = kasten ? *kasten : kasten_fuer(art, werte);
+  const double b = bild_ ? bild_->width() : 0, h = bild_ ? bild_->height() : 0;
+  double l = kf.left(), o = kf.top(), r = kf.right(), u = kf.bottom();
+  if (std::isnan(l) || std::isnan(o) || std::isnan(r) || std::isnan(u)) l = o = 0, r = b, u = h;
+  QRect k;
+  if (l < r && o < u) {
+    const int x0 = static_cast<int>(std::clamp(std::floor(l), 0.0, b));
+    const int y0 = static_cast<int>(std::clamp(std::floor(o), 0.0, h));
+    const int x1 = static_cast<int>(std::clamp(std::ceil(r), static_cast<double>(x0), b));
+    const int y1 = static_cast<int>(std::clamp(std::ceil(u), static_cast<double>(y0), h));
+    k = QRect(x0, y0, x1 - x0, y1 - y0);
+  }
   if (protokoll_) {
+    // What decides the call's pixels: the call, pen and brush, its arguments, and for text
+    // the font; equal fingerprints draw the same pixels.
     fingerabdruck f;
-    f.zahl(art);
-    f.zahl(stift_farbe_), f.zahl(stift_breite_), f.zahl(stift_stil_);
-    f.zahl(static_cast<int>(stift_modus_));
-    f.zahl(pinsel_voll_ ? pinsel_farbe_ : 0xFFFFFFFFu);
+    f.zahl(static_cast<int>(art));
+    f.zahl(z_.stift_farbe), f.zahl(z_.stift_breite), f.zahl(z_.stift_stil);
+    f.zahl(static_cast<int>(z_.stift_modus));
+    f.zahl(z_.pinsel_voll ? z_.pinsel_farbe : 0xFFFFFFFFu);
     f.zahl(eigenes_raster_ * 1u + text_vorrat_ * 2u);
-    angaben(f);
-    protokoll_->push_back({f.ergebnis(), o, u});
+    for (const double v : werte) f.wert(v);
+    if (art == aufrufart::text) {
+      f.text(text), f.text(z_.schrift.name);
+      f.zahl(static_cast<std::uint32_t>(z_.schrift.groesse)), f.zahl(z_.schrift.farbe);
+      f.zahl(z_.schrift.fett * 1u + z_.schrift.kursiv * 2u + z_.schrift.unterstrichen * 4u);
+    }
+    protokoll& p = *protokoll_;
+    if (zustand_nummer_ == keine_nummer) zustand_nummer_ = p.zustand_nummer(z_);
+    protokolleintrag e;
+    e.kennung = f.ergebnis();
+    e.links = k.left(), e.oben = k.top();
+    e.rechts = k.isEmpty() ? k.left() : k.left() + k.width();
+    e.unten = k.isEmpty() ? k.top() : k.top() + k.height();
+    e.werte = static_cast<std::uint32_t>(p.werte.size());
+    e.anzahl = static_cast<std::uint32_t>(werte.size());
+    e.text = static_cast<std::uint32_t>(p.texte.size());
+    e.textlaenge = static_cast<std::uint32_t>(text.size());
+    e.zustand = zustand_nummer_;
+    e.art = art;
+    p.werte.insert(p.werte.end(), werte.begin(), werte.end());
+    p.texte += text;
+    p.eintraege.push_back(e);
     if (protokollart_ == protokollart::nur_eintragen) return false;
   }
-  return zeilen_zulassen(o, u);
+  return kasten_zulassen(k);
 }
 
-bool leinwand::zeilen_zulassen(int oben, int unten) const {
-  return zeilen_bis_ < 0 || (unten > zeilen_von_ && oben < zeilen_bis_);
+bool leinwand::kasten_zulassen(const QRect& kasten) const {
+  return !beschraenkt_ || kasten.intersects(bereich_);
 }
 
-void leinwand::protokoll_beginnen(std::vector<protokolleintrag>* ziel, protokollart art) {
+void leinwand::protokoll_beginnen(protokoll* ziel, protokollart art) {
   gesammelte_zeichnen();
   protokoll_ = art == protokollart::aus ? nullptr : ziel;
   protokollart_ = protokoll_ ? art : protokollart::aus;
+  zustand_nummer_ = keine_nummer;
 }
 
-bool leinwand::flaeche_eintragen(std::uint64_t kennung, int oben, int unten) {
+bool leinwand::flaeche_eintragen(std::uint32_t pixel, int oben, int unten) {
   if (!bild_) return true;
-  const bool zeichnen = eintragen(0, oben, unten, [&](fingerabdruck& f) {
-    f.zahl(kennung), f.zahl(oben), f.zahl(unten);
-  });
+  const std::array<double, 4> w = {static_cast<double>(pixel), static_cast<double>(oben),
+                                   static_cast<double>(unten),
+                                   static_cast<double>(bild_->width())};
+  const bool zeichnen = eintragen(aufrufart::flaeche, w);
   // What the caller draws itself comes after what waits.
   if (zeichnen) gesammelte_zeichnen();
   return zeichnen;
 }
 
-void leinwand::zeilen_beschraenken(int von, int bis) {
+void leinwand::bereich_beschraenken(const QRect& bereich) {
   gesammelte_zeichnen();
-  zeilen_von_ = std::max(von, 0);
-  zeilen_bis_ = std::max(bis, zeilen_von_);
-  if (bild_) maler_.setClipRect(QRect(0, zeilen_von_, bild_->width(), zeilen_bis_ - zeilen_von_));
+  beschraenkt_ = true;
+  bereich_ = bild_ ? bereich & bild_->rect() : QRect();
+  if (bild_) maler_.setClipRect(bereich_);
 }
 
-void leinwand::zeilen_freigeben() {
+void leinwand::bereich_freigeben() {
   gesammelte_zeichnen();
-  zeilen_von_ = 0;
-  zeilen_bis_ = -1;
+  beschraenkt_ = false;
+  bereich_ = bild_ ? bild_->rect() : QRect();
   if (bild_) maler_.setClipping(false);
 }
 
-int leinwand::zeilen_ende() const {
-  const int h = bild_ ? bild_->height() : 0;
-  return zeilen_bis_ < 0 ? h : std::min(zeilen_bis_, h);
-}
+QRect leinwand::bereich() const { return bereich_; }
 
 spanziel leinwand::beschraenktes_ziel() const {
   spanziel z = ziel_von(*bild_);
-  if (zeilen_bis_ >= 0) {
-    z.erste_zeile = zeilen_von_;
-    z.hoehe = std::min(zeilen_bis_, z.hoehe);
+  if (beschraenkt_) {
+    z.erste_zeile = bereich_.top();
+    z.hoehe = bereich_.isEmpty() ? z.erste_zeile : bereich_.top() + bereich_.height();
+    z.erste_spalte = bereich_.left();
+    z.breite = bereich_.isEmpty() ? z.erste_spalte : bereich_.left() + bereich_.width();
   }
   return z;
 }
 
+namespace {
+
+// How far a pen's pixels can lie from its path: half its width, and a margin for the
+// painter's rounding of odd widths, its curves and its caps.
+double strichrand(int breite) { return breite / 2.0 + 3; }
+
+}  // namespace
+
+QRectF leinwand::kasten_fuer(aufrufart art, std::span<const double> w) const {
+  // The hull of the first `n` values taken as points, widened by `rand`; not a number
+  // where one is.
+  const auto huelle = [&](std::size_t n, double rand) {
+    double l = std::numeric_limits<double>::infinity(), o = l, r = -l, u = -l;
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+      if (std::isnan(w[i]) || std::isnan(w[i + 1])) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return QRectF(nan, nan, nan, nan);
+      }
+      l = std::min(l, w[i]), r = std::max(r, w[i]);
+      o = std::min(o, w[i + 1]), u = std::max(u, w[i + 1]);
+    }
+    return QRectF(QPointF(l - rand, o - rand), QPointF(r + rand, u + rand));
+  };
+  switch (art) {
+    case aufrufart::flaeche: return QRectF(0, w[1], w[3], w[2] - w[1]);
+    case aufrufart::pixel: return QRectF(w[0], w[1], 1, 1);
+    case aufrufart::rechteck_fuellen: return huelle(4, 2);
+    case aufrufart::bogen: return huelle(4, strichrand(z_.stift_breite));
+    case aufrufart::text: return {};  // the cell's, given by the call
+    default: return huelle(w.size(), strichrand(z_.stift_breite));
+  }
+}
+
+template <class F>
+void leinwand::formen(const protokoll& p, std::uint32_t i, F&& f) const {
+  const protokolleintrag& e = p.eintraege[i];
+  const double* w = p.werte.data() + e.werte;
+  const malzustand& z = p.zustaende[e.zustand];
+  const double rand = strichrand(z.stift_breite);
+  const form kasten{form::art::kasten, static_cast<double>(e.links), static_cast<double>(e.oben),
+                    static_cast<double>(e.rechts), static_cast<double>(e.unten), 0};
+  const auto kapsel = [&](double x1, double y1, double x2, double y2) {
+    f(form{form::art::kapsel, x1, y1, x2, y2, rand});
+  };
+  const auto umriss = [&] {
+    const double l = std::min(w[0], w[2]), r = std::max(w[0], w[2]);
+    const double o = std::min(w[1], w[3]), u = std::max(w[1], w[3]);
+    kapsel(l, o, r, o), kapsel(r, o, r, u), kapsel(r, u, l, u), kapsel(l, u, l, o);
+  };
+  if (e.leer()) return;
+  switch (e.art) {
+    case aufrufart::linie: kapsel(w[0], w[1], w[2], w[3]); return;
+    case aufrufart::linienzug:
+      for (std::uint32_t k = 0; k + 3 < e.anzahl; k += 2) kapsel(w[k], w[k + 1], w[k + 2], w[k + 3]);
+      return;
+    case aufrufart::rechteck:
+      if (z.pinsel_voll) break;
+      umriss();
+      return;
+    case aufrufart::rechteck_umriss: umriss(); return;
+    case aufrufart::ellipse: {
+      // An outlined circle is a ring; anything else its box.
+      const double a = std::abs(w[2] - w[0]) / 2, b = std::abs(w[3] - w[1]) / 2;
+      if (z.pinsel_voll || !(std::abs(a - b) <= 1e-6 * a)) break;
+      f(form{form::art::ring, w[0] / 2 + w[2] / 2, w[1] / 2 + w[3] / 2, a - rand, a + rand, 0});
+      return;
+    }
+    default: break;
+  }
+  f(kasten);
+}
+
+void leinwand::kacheln_markieren(const protokoll& p, std::uint32_t i, kachelmaske& maske) const {
+  formen(p, i, [&](const form& f) {
+    switch (f.art) {
+      case form::art::kasten: maske.kasten(f.a, f.b, f.c, f.d); break;
+      case form::art::kapsel: maske.kapsel(f.a, f.b, f.c, f.d, f.e); break;
+      case form::art::ring: maske.ring(f.a, f.b, f.c, f.d); break;
+    }
+  });
+}
+
+bool leinwand::beruehrt(const protokoll& p, std::uint32_t i, const QRect& bereich) const {
+  const protokolleintrag& e = p.eintraege[i];
+  const double l = bereich.left(), o = bereich.top();
+  const double r = l + bereich.width(), u = o + bereich.height();
+  if (e.leer() || e.rechts <= l || e.links >= r || e.unten <= o || e.oben >= u) return false;
+  bool ja = false;
+  formen(p, i, [&](const form& f) {
+    if (ja) return;
+    switch (f.art) {
+      case form::art::kasten: ja = true; return;  // the entry's box, tested above
+      case form::art::kapsel: {
+        // The segment clipped to the rectangle widened by the radius and a pixel.
+        const double rand = f.e + 1;
+        if (!std::isfinite(f.a) || !std::isfinite(f.b) || !std::isfinite(f.c) ||
+            !std::isfinite(f.d)) {
+          ja = true;
+          return;
+        }
+        double t0 = 0, t1 = 1;
+        const double dx = f.c - f.a, dy = f.d - f.b;
+        const auto grenze = [&](double q, double d) {
+          // q + d t >= 0 on the part kept.
+          if (d == 0) return q >= 0;
+          const double t = -q / d;
+          if (d > 0) t0 = std::max(t0, t);
+          else t1 = std::min(t1, t);
+          return t0 <= t1;
+        };
+        ja = grenze(f.a - (l - rand), dx) && grenze((r + rand) - f.a, -dx) &&
+             grenze(f.b - (o - rand), dy) && grenze((u + rand) - f.b, -dy);
+        return;
+      }
+      case form::art::ring: {
+        const double nx = std::clamp(f.a, l, r) - f.a, ny = std::clamp(f.b, o, u) - f.b;
+        const double fx = std::max(std::abs(l - f.a), std::abs(r - f.a));
+        const double fy = std::max(std::abs(o - f.b), std::abs(u - f.b));
+        ja = std::hypot(nx, ny) <= f.d + 1 && std::hypot(fx, fy) >= f.c - 1;
+        return;
+      }
+    }
+  });
+  return ja;
+}
+
+void leinwand::nachzeichnen(const protokoll& p, std::uint32_t i) {
+  if (!bild_) return;
+  const protokolleintrag& e = p.eintraege[i];
+  zustand_setzen(p.zustaende[e.zustand]);
+  const double* w = p.werte.data() + e.werte;
+  const auto ganz = [&](std::uint32_t k) { return static_cast<int>(w[k]); };
+  // Its inner calls (a polyline's clipped pieces) belong to it, as when it was entered.
+  const bool vorher = eingetragen_;
+  eingetragen_ = true;
+  switch (e.art) {
+    case aufrufart::flaeche:
+      kasten(0, ganz(1), bild_->width(), ganz(2), static_cast<std::uint32_t>(w[0]));
+      break;
+    case aufrufart::linie: linie_zeichnen(w[0], w[1], w[2], w[3]); break;
+    case aufrufart::linienzug:
+      zugpunkte_.clear();
+      for (std::uint32_t k = 0; k + 1 < e.anzahl; k += 2) zugpunkte_.emplace_back(w[k], w[k + 1]);
+      linienzug_zeichnen(zugpunkte_);
+      break;
+    case aufrufart::rechteck: rechteck_zeichnen(ganz(0), ganz(1), ganz(2), ganz(3)); break;
+    case aufrufart::rechteck_umriss:
+      rechteck_umriss_zeichnen(ganz(0), ganz(1), ganz(2), ganz(3));
+      break;
+    case aufrufart::rechteck_fuellen:
+      rechteck_fuellen_zeichnen(ganz(0), ganz(1), ganz(2), ganz(3));
+      break;
+    case aufrufart::ellipse: ellipse_zeichnen(w[0], w[1], w[2], w[3]); break;
+    case aufrufart::vieleck:
+      eckpunkte_.clear();
+      for (std::uint32_t k = 0; k + 1 < e.anzahl; k += 2) eckpunkte_.emplace_back(ganz(k), ganz(k + 1));
+      vieleck_zeichnen(eckpunkte_);
+      break;
+    case aufrufart::bogen:
+      bogen_zeichnen(ganz(0), ganz(1), ganz(2), ganz(3), ganz(4), ganz(5), ganz(6), ganz(7));
+      break;
+    case aufrufart::pixel:
+      pixel_zeichnen(ganz(0), ganz(1), static_cast<farbwert>(w[2]));
+      break;
+    case aufrufart::text: {
+      const std::string_view t(p.texte.data() + e.text, e.textlaenge);
+      text_zeichnen(ganz(0), ganz(1), text_vorbereiten(ganz(0), ganz(1), t));
+      break;
+    }
+  }
+  eingetragen_ = vorher;
+}
+
 leinwand::leinwand() {
-  schrift_.name = einstellungen().beschriftung_schriftname;
-  if (schrift_.name.empty()) schrift_.name = "Arial";
+  z_.schrift.name = einstellungen().beschriftung_schriftname;
+  if (z_.schrift.name.empty()) z_.schrift.name = "Arial";
 }
 
 leinwand::~leinwand() {
@@ -233,13 +449,14 @@ void leinwand::bitmap_setzen(QImage* bild) {
   if (maler_.isActive()) maler_.end();
   bild_ = nullptr;
   ++fremde_;
-  zeilen_von_ = 0;
-  zeilen_bis_ = -1;
+  beschraenkt_ = false;
+  bereich_ = QRect();
   if (!bild || bild->isNull()) return;
   bild->setDotsPerMeterX(punkte_pro_meter);
   bild->setDotsPerMeterY(punkte_pro_meter);
   if (!maler_.begin(bild)) return;
   bild_ = bild;
+  bereich_ = bild->rect();
   maler_.setRenderHint(QPainter::Antialiasing, false);
   maler_.setRenderHint(QPainter::TextAntialiasing, false);
   maler_stift_ = maler_stift::unbekannt;
@@ -267,54 +484,62 @@ void leinwand::nutzerstift_setzen(farbwert farbe, int breite, int stiftstil, sti
 }
 
 void leinwand::stift_farbe_setzen(farbwert farbe) {
-  if (farbe == stift_farbe_) return;
-  stift_farbe_ = farbe;
+  if (farbe == z_.stift_farbe) return;
+  z_.stift_farbe = farbe;
   maler_stift_ = maler_stift::unbekannt;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::stift_breite_setzen(int bildpunkte) {
   const int b = std::clamp(bildpunkte, 1, max_stiftbreite);
-  if (b == stift_breite_) return;
-  stift_breite_ = b;
+  if (b == z_.stift_breite) return;
+  z_.stift_breite = b;
   maler_stift_ = maler_stift::unbekannt;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::stift_stil_setzen(int stiftstil) {
   if (!gemustert(stiftstil)) stiftstil = stiftstil_durchgezogen;
-  if (stiftstil == stift_stil_) return;
-  stift_stil_ = stiftstil;
+  if (stiftstil == z_.stift_stil) return;
+  z_.stift_stil = stiftstil;
   maler_stift_ = maler_stift::unbekannt;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::stift_modus_setzen(stiftmodus modus) {
-  if (modus == stift_modus_) return;
-  stift_modus_ = modus;
+  if (modus == z_.stift_modus) return;
+  z_.stift_modus = modus;
   modus_geaendert_ = true;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::pinsel_setzen(farbwert farbe) {
-  if (pinsel_voll_ && farbe == pinsel_farbe_) return;
-  pinsel_voll_ = true;
-  pinsel_farbe_ = farbe;
+  if (z_.pinsel_voll && farbe == z_.pinsel_farbe) return;
+  z_.pinsel_voll = true;
+  z_.pinsel_farbe = farbe;
   pinsel_geaendert_ = true;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::pinsel_leeren() {
-  if (!pinsel_voll_) return;
-  pinsel_voll_ = false;
+  if (!z_.pinsel_voll) return;
+  z_.pinsel_voll = false;
   pinsel_geaendert_ = true;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::schrift_name_setzen(std::string_view name) {
-  if (name == schrift_.name) return;
-  schrift_.name = std::string(name);
+  if (name == z_.schrift.name) return;
+  z_.schrift.name = std::string(name);
   schrift_geaendert_ = true;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::schrift_groesse_setzen(int punkte) {
-  if (punkte == schrift_.groesse) return;
-  schrift_.groesse = punkte;
+  if (punkte == z_.schrift.groesse) return;
+  z_.schrift.groesse = punkte;
   schrift_geaendert_ = true;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::schrift_nutzergroesse_setzen(int punkte) {
@@ -323,18 +548,20 @@ void leinwand::schrift_nutzergroesse_setzen(int punkte) {
 }
 
 void leinwand::schrift_farbe_setzen(farbwert farbe) {
-  if (farbe == schrift_.farbe) return;
-  schrift_.farbe = farbe;
+  if (farbe == z_.schrift.farbe) return;
+  z_.schrift.farbe = farbe;
   if (maler_stift_ == maler_stift::text) maler_stift_ = maler_stift::unbekannt;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::schrift_stil_setzen(bool fett, bool kursiv, bool unterstrichen) {
-  if (fett == schrift_.fett && kursiv == schrift_.kursiv && unterstrichen == schrift_.unterstrichen)
+  if (fett == z_.schrift.fett && kursiv == z_.schrift.kursiv && unterstrichen == z_.schrift.unterstrichen)
     return;
-  schrift_.fett = fett;
-  schrift_.kursiv = kursiv;
-  schrift_.unterstrichen = unterstrichen;
+  z_.schrift.fett = fett;
+  z_.schrift.kursiv = kursiv;
+  z_.schrift.unterstrichen = unterstrichen;
   schrift_geaendert_ = true;
+  zustand_nummer_ = keine_nummer;
 }
 
 void leinwand::schrift_setzen(const schrift_angaben& s) {
@@ -342,6 +569,22 @@ void leinwand::schrift_setzen(const schrift_angaben& s) {
   schrift_groesse_setzen(s.groesse);
   schrift_farbe_setzen(s.farbe);
   schrift_stil_setzen(s.fett, s.kursiv, s.unterstrichen);
+}
+
+void leinwand::zustand_setzen(const malzustand& z) {
+  // Through the setters, which tell the painter what changed.
+  stift_setzen(z.stift_farbe, z.stift_breite, z.stift_stil, z.stift_modus);
+  if (z.pinsel_voll)
+    pinsel_setzen(z.pinsel_farbe);
+  else
+    pinsel_leeren();
+  if (z_.pinsel_farbe != z.pinsel_farbe) {
+    // A clear brush keeps the colour it had; drawn with it again later, it is the colour.
+    z_.pinsel_farbe = z.pinsel_farbe;
+    pinsel_geaendert_ = true;
+    zustand_nummer_ = keine_nummer;
+  }
+  schrift_setzen(z.schrift);
 }
 
 int leinwand::pixelgroesse(int punkte) {
@@ -354,7 +597,7 @@ int leinwand::pixelgroesse(int punkte) {
 void leinwand::stift_anwenden(double strichversatz) {
   gesammelte_zeichnen();  // every painter drawing comes here first
   if (modus_geaendert_) {
-    maler_.setCompositionMode(stift_modus_ == stiftmodus::nicht_xor
+    maler_.setCompositionMode(z_.stift_modus == stiftmodus::nicht_xor
                                   ? QPainter::RasterOp_NotSourceXorDestination
                                   : QPainter::CompositionMode_SourceOver);
     modus_geaendert_ = false;
@@ -366,15 +609,15 @@ void leinwand::stift_anwenden(double strichversatz) {
 }
 
 QPen leinwand::linienstift(double strichversatz) const {
-  QPen stift(farbe(stift_farbe_));
-  stift.setWidth(stift_breite_);
+  QPen stift(farbe(z_.stift_farbe));
+  stift.setWidth(z_.stift_breite);
   stift.setCapStyle(Qt::RoundCap);
   stift.setJoinStyle(Qt::RoundJoin);
-  if (gemustert(stift_stil_)) {
+  if (gemustert(z_.stift_stil)) {
     double periode = 0;
-    stift.setDashPattern(strichmuster(stift_stil_, stift_breite_, periode));
+    stift.setDashPattern(strichmuster(z_.stift_stil, z_.stift_breite, periode));
     if (strichversatz != 0 && periode > 0)
-      stift.setDashOffset(std::fmod(strichversatz / stift_breite_, periode));
+      stift.setDashOffset(std::fmod(strichversatz / z_.stift_breite, periode));
   } else {
     stift.setStyle(Qt::SolidLine);
   }
@@ -384,8 +627,8 @@ QPen leinwand::linienstift(double strichversatz) const {
 void leinwand::pinsel_anwenden() {
   if (modus_geaendert_) stift_anwenden(maler_versatz_);
   if (!pinsel_geaendert_) return;
-  if (pinsel_voll_)
-    maler_.setBrush(QBrush(farbe(pinsel_farbe_)));
+  if (z_.pinsel_voll)
+    maler_.setBrush(QBrush(farbe(z_.pinsel_farbe)));
   else
     maler_.setBrush(Qt::NoBrush);
   pinsel_geaendert_ = false;
@@ -394,11 +637,11 @@ void leinwand::pinsel_anwenden() {
 void leinwand::schrift_anwenden() {
   if (!schrift_geaendert_ && schrift_qt_) return;
   schriften_einrichten();
-  QFont f(aus_1252(schrift_.name));
-  f.setPixelSize(pixelgroesse(schrift_.groesse));
-  f.setBold(schrift_.fett);
-  f.setItalic(schrift_.kursiv);
-  f.setUnderline(schrift_.unterstrichen);
+  QFont f(aus_1252(z_.schrift.name));
+  f.setPixelSize(pixelgroesse(z_.schrift.groesse));
+  f.setBold(z_.schrift.fett);
+  f.setItalic(z_.schrift.kursiv);
+  f.setUnderline(z_.schrift.unterstrichen);
   f.setStyleStrategy(QFont::NoAntialias);
   schrift_qt_ = f;
   ++schrift_nummer_;
@@ -481,13 +724,13 @@ bool leinwand::beschneiden(double& x1, double& y1, double& x2, double& y2, doubl
 // The own rasteriser draws what the painter would within its outline noise: a copying
 // pen of even width (the painter shifts odd widths by half a pixel) on a 32-bit bitmap.
 bool leinwand::eigenes_raster() const {
-  return eigenes_raster_ && bild_ && stift_modus_ == stiftmodus::kopieren &&
-         stift_breite_ % 2 == 0 && bild_->format() == QImage::Format_RGB32;
+  return eigenes_raster_ && bild_ && z_.stift_modus == stiftmodus::kopieren &&
+         z_.stift_breite % 2 == 0 && bild_->format() == QImage::Format_RGB32;
 }
 
 void leinwand::kapsel(double x1, double y1, double x2, double y2, double radius,
                       std::uint32_t wert) {
-  if (!verteiler_ || zeilen_bis_ >= 0) {
+  if (!verteiler_ || beschraenkt_) {
     kapsel_fuellen(beschraenktes_ziel(), x1, y1, x2, y2, radius, wert);
     return;
   }
@@ -497,7 +740,7 @@ void leinwand::kapsel(double x1, double y1, double x2, double y2, double radius,
 
 void leinwand::ring(double mx, double my, double radius, double halbe_breite,
                     std::uint32_t wert) {
-  if (!verteiler_ || zeilen_bis_ >= 0) {
+  if (!verteiler_ || beschraenkt_) {
     ring_fuellen(beschraenktes_ziel(), mx, my, radius, halbe_breite, wert);
     return;
   }
@@ -506,7 +749,7 @@ void leinwand::ring(double mx, double my, double radius, double halbe_breite,
 }
 
 void leinwand::kasten(int x0, int y0, int x1, int y1, std::uint32_t wert) {
-  if (!verteiler_ || zeilen_bis_ >= 0) {
+  if (!verteiler_ || beschraenkt_) {
     kasten_fuellen(beschraenktes_ziel(), x0, y0, x1, y1, wert);
     return;
   }
@@ -524,7 +767,7 @@ void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzell
   }
   const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
   // A cell within the bitmap's columns, the common case, needs no clipping of its runs.
-  if (x >= 0 && x + z.breite <= ziel.breite) {
+  if (x >= ziel.erste_spalte && x + z.breite <= ziel.breite) {
     for (int r = y0; r < y1; ++r) {
       std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge + x;
       const std::size_t zr = static_cast<std::size_t>(r - y);
@@ -541,7 +784,7 @@ void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzell
     const std::size_t zr = static_cast<std::size_t>(r - y);
     for (std::uint32_t k = z.zeilen[zr]; k < z.zeilen[zr + 1]; ++k) {
       const std::uint32_t lauf = z.laeufe[k];
-      const int von = std::max(x + static_cast<int>(lauf & 0xFFFFu), 0);
+      const int von = std::max(x + static_cast<int>(lauf & 0xFFFFu), ziel.erste_spalte);
       const int bis = std::min(x + static_cast<int>((lauf >> 16) & 0x7FFFu), ziel.breite);
       if (von < bis) lauf_fuellen(zeile + von, zeile + bis, z.werte[lauf >> 31]);
     }
@@ -617,7 +860,7 @@ struct kacheldeckel {
 void leinwand::gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z,
                                        const spalten* frei) {
   const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
-  const int x0 = std::max(x, 0), x1 = std::min(x + z.breite, ziel.breite);
+  const int x0 = std::max(x, ziel.erste_spalte), x1 = std::min(x + z.breite, ziel.breite);
   if (y0 >= y1 || x0 >= x1) return;
   const auto zeile = [&](int r) {
     return ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
@@ -731,7 +974,7 @@ void leinwand::band_zeichnen(const spanziel& ziel, std::size_t von, std::size_t 
     const textzelle& z = *s->zelle;
     const int x = static_cast<int>(s->a), y = static_cast<int>(s->b);
     const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
-    const int x0 = std::max(x, 0), x1 = std::min(x + z.breite, ziel.breite);
+    const int x0 = std::max(x, ziel.erste_spalte), x1 = std::min(x + z.breite, ziel.breite);
     if (y0 >= y1 || x0 >= x1) continue;
     // The cell's rows by tile rows: a cell nothing covers is copied as it is, and one
     // wholly covered is left out altogether.
@@ -886,15 +1129,15 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
 // along it from `versatz` pixels into the pattern on, as the painter's dasher does (a dash
 // round a corner is the capsules of its pieces, which the round join joins).
 void leinwand::kapseln_entlang(std::span<const QPointF> punkte, double versatz) {
-  const std::uint32_t wert = pixelwert(stift_farbe_);
-  const double b = stift_breite_;
-  if (!gemustert(stift_stil_)) {
+  const std::uint32_t wert = pixelwert(z_.stift_farbe);
+  const double b = z_.stift_breite;
+  if (!gemustert(z_.stift_stil)) {
     for (std::size_t k = 0; k + 1 < punkte.size(); ++k)
       kapsel(punkte[k].x(), punkte[k].y(), punkte[k + 1].x(), punkte[k + 1].y(), b / 2, wert);
     return;
   }
   double periode = 0;
-  const QList<qreal> muster = strichmuster(stift_stil_, stift_breite_, periode);
+  const QList<qreal> muster = strichmuster(z_.stift_stil, z_.stift_breite, periode);
   double phase = versatz != 0 ? std::fmod(versatz / b, periode) * b : 0;
   if (phase < 0) phase += periode * b;
   qsizetype i = 0;
@@ -945,10 +1188,11 @@ void leinwand::ellipsenrand(double mx, double my, double a, double b) {
 
 void leinwand::linie(double x1, double y1, double x2, double y2) {
   if (!bild_) return;
-  if (!eintragen(1, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
-        f.wert(x1), f.wert(y1), f.wert(x2), f.wert(y2);
-      }))
-    return;
+  const std::array<double, 4> w = {x1, y1, x2, y2};
+  if (eintragen(aufrufart::linie, w)) linie_zeichnen(x1, y1, x2, y2);
+}
+
+void leinwand::linie_zeichnen(double x1, double y1, double x2, double y2) {
   double versatz = 0;
   if (!beschneiden(x1, y1, x2, y2, versatz)) return;
   if (eigenes_raster() && (x1 != x2 || y1 != y2)) {
@@ -956,23 +1200,23 @@ void leinwand::linie(double x1, double y1, double x2, double y2) {
     kapseln_entlang(enden, versatz);
     return;
   }
-  stift_anwenden(gemustert(stift_stil_) ? versatz : 0);
+  stift_anwenden(gemustert(z_.stift_stil) ? versatz : 0);
   maler_.drawLine(QLineF(x1, y1, x2, y2));
 }
 
 void leinwand::linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
                                      std::span<const QPointF> punkte) {
   if (ende - anfang < 1) return;
-  if (eigenes_raster() && !gemustert(stift_stil_)) {
+  if (eigenes_raster() && !gemustert(z_.stift_stil)) {
     // Round joins add nothing to the union of the pieces' capsules. A run whose points
     // all coincide stays with the painter.
     bool laenge = false;
     for (std::size_t i = anfang; i < ende && !laenge; ++i) laenge = punkte[i] != punkte[i + 1];
     if (laenge) {
-      const std::uint32_t wert = pixelwert(stift_farbe_);
+      const std::uint32_t wert = pixelwert(z_.stift_farbe);
       for (std::size_t i = anfang; i < ende; ++i)
         kapsel(punkte[i].x(), punkte[i].y(), punkte[i + 1].x(), punkte[i + 1].y(),
-               stift_breite_ / 2.0, wert);
+               z_.stift_breite / 2.0, wert);
       return;
     }
   }
@@ -982,11 +1226,9 @@ void leinwand::linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
 
 void leinwand::linienzug(std::span<const QPointF> punkte) {
   if (!bild_ || punkte.size() < 2) return;
-  if (!eintragen(2, punkte_oben(punkte) - stift_breite_ + 2.0, punkte_unten(punkte) + stift_breite_ + 2.0,
-                 [&](fingerabdruck& f) {
-                   for (const QPointF& p : punkte) f.wert(p.x()), f.wert(p.y());
-                 }))
-    return;
+  zugwerte_.clear();
+  for (const QPointF& p : punkte) zugwerte_.push_back(p.x()), zugwerte_.push_back(p.y());
+  if (!eintragen(aufrufart::linienzug, zugwerte_)) return;
   // Its clipped pieces are drawn as lines, which belong to this entry.
   const bool vorher = eingetragen_;
   eingetragen_ = true;
@@ -1016,19 +1258,21 @@ void leinwand::linienzug_zeichnen(std::span<const QPointF> punkte) {
 
 void leinwand::rechteck(int x1, int y1, int x2, int y2) {
   if (!bild_) return;
-  if (!eintragen(3, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
-        f.zahl(x1), f.zahl(y1), f.zahl(x2), f.zahl(y2);
-      }))
-    return;
+  const std::array<double, 4> w = {static_cast<double>(x1), static_cast<double>(y1),
+                                   static_cast<double>(x2), static_cast<double>(y2)};
+  if (eintragen(aufrufart::rechteck, w)) rechteck_zeichnen(x1, y1, x2, y2);
+}
+
+void leinwand::rechteck_zeichnen(int x1, int y1, int x2, int y2) {
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
-  if (rechteck_eigen(x1, y1, x2, y2, pinsel_voll_)) return;
+  if (rechteck_eigen(x1, y1, x2, y2, z_.pinsel_voll)) return;
   stift_anwenden();
   pinsel_anwenden();
   maler_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }
 
 bool leinwand::rechteck_eigen(int x1, int y1, int x2, int y2, bool fuellen) {
-  if (!eigenes_raster() || gemustert(stift_stil_) || x1 == x2 || y1 == y2) return false;
+  if (!eigenes_raster() || gemustert(z_.stift_stil) || x1 == x2 || y1 == y2) return false;
   // The brush fills the pixels whose centres lie inside; where the painter's fill rule
   // differs, at the edges, the pen covers both. The outline with round joins is the
   // union of the sides' capsules.
@@ -1038,7 +1282,7 @@ bool leinwand::rechteck_eigen(int x1, int y1, int x2, int y2, bool fuellen) {
   // of the row's centre line from l to r, columns l-1 .. r.
   if (fuellen)
     kasten(static_cast<int>(l) - 1, static_cast<int>(o), static_cast<int>(r) + 1,
-           static_cast<int>(u), pixelwert(pinsel_farbe_));
+           static_cast<int>(u), pixelwert(z_.pinsel_farbe));
   const std::array<QPointF, 5> ecken = {QPointF(l, o), QPointF(r, o), QPointF(r, u),
                                         QPointF(l, u), QPointF(l, o)};
   kapseln_entlang(ecken, 0);
@@ -1047,10 +1291,12 @@ bool leinwand::rechteck_eigen(int x1, int y1, int x2, int y2, bool fuellen) {
 
 void leinwand::rechteck_umriss(int x1, int y1, int x2, int y2) {
   if (!bild_) return;
-  if (!eintragen(4, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
-        f.zahl(x1), f.zahl(y1), f.zahl(x2), f.zahl(y2);
-      }))
-    return;
+  const std::array<double, 4> w = {static_cast<double>(x1), static_cast<double>(y1),
+                                   static_cast<double>(x2), static_cast<double>(y2)};
+  if (eintragen(aufrufart::rechteck_umriss, w)) rechteck_umriss_zeichnen(x1, y1, x2, y2);
+}
+
+void leinwand::rechteck_umriss_zeichnen(int x1, int y1, int x2, int y2) {
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
   // The own rasteriser's outline keeps a collection going: the sheet's grid and axes that
   // follow are collected with the shapes instead of drawing what waits.
@@ -1064,22 +1310,25 @@ void leinwand::rechteck_umriss(int x1, int y1, int x2, int y2) {
 std::uint32_t leinwand::pixelwert(farbwert f) { return farbe(f).rgb(); }
 
 void leinwand::rechteck_fuellen(int x1, int y1, int x2, int y2) {
-  if (!bild_ || !pinsel_voll_) return;
-  if (!eintragen(5, std::min(y1, y2) - 2.0, std::max(y1, y2) + 2.0, [&](fingerabdruck& f) {
-        f.zahl(x1), f.zahl(y1), f.zahl(x2), f.zahl(y2);
-      }))
-    return;
+  if (!bild_ || !z_.pinsel_voll) return;
+  const std::array<double, 4> w = {static_cast<double>(x1), static_cast<double>(y1),
+                                   static_cast<double>(x2), static_cast<double>(y2)};
+  if (eintragen(aufrufart::rechteck_fuellen, w)) rechteck_fuellen_zeichnen(x1, y1, x2, y2);
+}
+
+void leinwand::rechteck_fuellen_zeichnen(int x1, int y1, int x2, int y2) {
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
   stift_anwenden();  // applies the pen mode
-  maler_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), farbe(pinsel_farbe_));
+  maler_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), farbe(z_.pinsel_farbe));
 }
 
 void leinwand::ellipse(double x1, double y1, double x2, double y2) {
   if (!bild_) return;
-  if (!eintragen(6, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
-        f.wert(x1), f.wert(y1), f.wert(x2), f.wert(y2);
-      }))
-    return;
+  const std::array<double, 4> w = {x1, y1, x2, y2};
+  if (eintragen(aufrufart::ellipse, w)) ellipse_zeichnen(x1, y1, x2, y2);
+}
+
+void leinwand::ellipse_zeichnen(double x1, double y1, double x2, double y2) {
   if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
   const double l = std::min(x1, x2), r = std::max(x1, x2);
   const double o = std::min(y1, y2), u = std::max(y1, y2);
@@ -1089,16 +1338,16 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
     return;
   }
   const double a = r / 2 - l / 2, b = u / 2 - o / 2;
-  const double halb = stift_breite_ / 2.0;
+  const double halb = z_.stift_breite / 2.0;
   // An ellipse narrower than the pen keeps the painter: its stroke leaves a hole there.
   // A dashed one only when it lies wholly on the bitmap: the painter's dasher skips what
   // lies outside in steps of its own, and its dashes then drift along the curve.
   const double mx = l / 2 + r / 2, my = o / 2 + u / 2;
-  if (eigenes_raster() && !pinsel_voll_ && a > halb && b > halb &&
-      (!gemustert(stift_stil_) || (l - halb >= 0 && o - halb >= 0 &&
+  if (eigenes_raster() && !z_.pinsel_voll && a > halb && b > halb &&
+      (!gemustert(z_.stift_stil) || (l - halb >= 0 && o - halb >= 0 &&
                                    r + halb <= bild_->width() && u + halb <= bild_->height()))) {
-    if (std::abs(a - b) <= 1e-6 * a && !gemustert(stift_stil_))
-      ring(mx, my, a, halb, pixelwert(stift_farbe_));
+    if (std::abs(a - b) <= 1e-6 * a && !gemustert(z_.stift_stil))
+      ring(mx, my, a, halb, pixelwert(z_.stift_farbe));
     else
       ellipsenrand(mx, my, a, b);
     return;
@@ -1115,8 +1364,8 @@ void leinwand::ellipse(double x1, double y1, double x2, double y2) {
 // nor first draws what is collected for each. The painter's aliased picture moves with the
 // box by whole pixels, so the copy is its picture pixel for pixel.
 bool leinwand::symbol_aus_vorrat(double l, double o, double r, double u) {
-  if (!eigenes_raster_ || stift_modus_ != stiftmodus::kopieren || !pinsel_voll_ ||
-      gemustert(stift_stil_) || bild_->format() != QImage::Format_RGB32 || l != std::floor(l) ||
+  if (!eigenes_raster_ || z_.stift_modus != stiftmodus::kopieren || !z_.pinsel_voll ||
+      gemustert(z_.stift_stil) || bild_->format() != QImage::Format_RGB32 || l != std::floor(l) ||
       o != std::floor(o) || r != std::floor(r) || u != std::floor(u) || !(r > l) || !(u > o) ||
       r - l > symbol_hoechstens || u - o > symbol_hoechstens)
     return false;
@@ -1125,16 +1374,19 @@ bool leinwand::symbol_aus_vorrat(double l, double o, double r, double u) {
   const auto zahl = [&](std::uint64_t v) {
     textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
   };
-  zahl(std::uint64_t{pixelwert(stift_farbe_)} | std::uint64_t{pixelwert(pinsel_farbe_)} << 32);
+  zahl(std::uint64_t{pixelwert(z_.stift_farbe)} | std::uint64_t{pixelwert(z_.pinsel_farbe)} << 32);
   zahl(static_cast<std::uint64_t>(breite) | static_cast<std::uint64_t>(hoehe) << 16 |
-       static_cast<std::uint64_t>(stift_breite_) << 32);
+       static_cast<std::uint64_t>(z_.stift_breite) << 32);
   // Where a label's key has the length of its font's name, no name is this long.
   zahl(~std::uint64_t{0});
-  return aus_vorrat_kopieren(static_cast<int>(l), static_cast<int>(o), [&](textzelle& z) {
-    if (!symbolzelle_machen(breite, hoehe, z)) return false;
+  textzelle* z = aus_vorrat([&](textzelle& neu) {
+    if (!symbolzelle_machen(breite, hoehe, neu)) return false;
     ++symbolzellen_gemacht_;
     return true;
   });
+  if (!z) return false;
+  zelle_legen(*z, static_cast<int>(l), static_cast<int>(o));
+  return true;
 }
 
 // The ellipse in a box of `breite` x `hoehe` with the current pen and solid brush, drawn by
@@ -1142,7 +1394,7 @@ bool leinwand::symbol_aus_vorrat(double l, double o, double r, double u) {
 // pen's and the brush's pixels. False where the picture is anything else (a pixel half
 // covered, a third value, a pixel on the image's edge): the painter then draws it itself.
 bool leinwand::symbolzelle_machen(int breite, int hoehe, textzelle& z) {
-  const int rand = stift_breite_ / 2 + 2;
+  const int rand = z_.stift_breite / 2 + 2;
   z.links = -rand;
   z.oben = -rand;
   z.breite = breite + 2 * rand + 1;
@@ -1157,7 +1409,7 @@ bool leinwand::symbolzelle_machen(int breite, int hoehe, textzelle& z) {
     if (!p.begin(&bild)) return false;
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(linienstift());
-    p.setBrush(QBrush(farbe(pinsel_farbe_)));
+    p.setBrush(QBrush(farbe(z_.pinsel_farbe)));
     p.drawEllipse(QRectF(QPointF(rand, rand), QPointF(rand + breite, rand + hoehe)));
   }
   int werte = 0;
@@ -1206,7 +1458,7 @@ void leinwand::grosse_ellipse(double l, double o, double r, double u) {
     return x >= links && x <= rechts && y >= oben && y <= unten;
   };
 
-  if (pinsel_voll_) {
+  if (z_.pinsel_voll) {
     // Left edge top to bottom, right edge bottom to top, one row per pixel.
     punkte_.clear();
     const double y_von = std::ceil(std::max(o, oben)), y_bis = std::floor(std::min(u, unten));
@@ -1275,12 +1527,13 @@ void leinwand::grosse_ellipse(double l, double o, double r, double u) {
 
 void leinwand::vieleck(std::span<const QPoint> punkte) {
   if (!bild_ || punkte.size() < 2) return;
-  double oben = std::numeric_limits<double>::infinity(), unten = -oben;
-  for (const QPoint& p : punkte) oben = std::min<double>(oben, p.y()), unten = std::max<double>(unten, p.y());
-  if (!eintragen(7, oben - stift_breite_ + 2.0, unten + stift_breite_ + 2.0, [&](fingerabdruck& f) {
-        for (const QPoint& p : punkte) f.zahl(p.x()), f.zahl(p.y());
-      }))
-    return;
+  zugwerte_.clear();
+  for (const QPoint& p : punkte)
+    zugwerte_.push_back(p.x()), zugwerte_.push_back(p.y());
+  if (eintragen(aufrufart::vieleck, zugwerte_)) vieleck_zeichnen(punkte);
+}
+
+void leinwand::vieleck_zeichnen(std::span<const QPoint> punkte) {
   std::array<QPoint, 16> kurz;
   std::vector<QPoint> lang;
   QPoint* p = kurz.data();
@@ -1297,11 +1550,14 @@ void leinwand::vieleck(std::span<const QPoint> punkte) {
 
 void leinwand::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!bild_) return;
-  if (!eintragen(8, std::min(y1, y2) - stift_breite_ + 2.0, std::max(y1, y2) + stift_breite_ + 2.0, [&](fingerabdruck& f) {
-        f.zahl(x1), f.zahl(y1), f.zahl(x2), f.zahl(y2), f.zahl(x3), f.zahl(y3), f.zahl(x4),
-            f.zahl(y4);
-      }))
-    return;
+  const std::array<double, 8> w = {
+      static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2),
+      static_cast<double>(y2), static_cast<double>(x3), static_cast<double>(y3),
+      static_cast<double>(x4), static_cast<double>(y4)};
+  if (eintragen(aufrufart::bogen, w)) bogen_zeichnen(x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void leinwand::bogen_zeichnen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   const QRectF kasten = QRectF(QPointF(begrenzt(x1), begrenzt(y1)),
                                QPointF(begrenzt(x2), begrenzt(y2))).normalized();
   if (kasten.width() <= 0 || kasten.height() <= 0) return;
@@ -1323,8 +1579,12 @@ void leinwand::bogen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void leinwand::pixel_setzen(int x, int y, farbwert f) {
   if (!bild_ || x < 0 || y < 0 || x >= bild_->width() || y >= bild_->height()) return;
-  if (!eintragen(9, y, y + 1.0, [&](fingerabdruck& a) { a.zahl(x), a.zahl(y), a.zahl(f); }))
-    return;
+  const std::array<double, 3> w = {static_cast<double>(x), static_cast<double>(y),
+                                   static_cast<double>(f)};
+  if (eintragen(aufrufart::pixel, w)) pixel_zeichnen(x, y, f);
+}
+
+void leinwand::pixel_zeichnen(int x, int y, farbwert f) {
   if (verteiler_ && bild_->format() == QImage::Format_RGB32) {
     // Collected like a shape: the pixel keeps its place in the order without drawing
     // what waits before it.
@@ -1396,8 +1656,8 @@ void leinwand::zellbild_leeren() {
 // false where `spannen` fails or a value is neither clear nor opaque.
 template <class F>
 bool leinwand::zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& spannen) {
-  const std::uint32_t schriftwert = qPremultiply(farbe(schrift_.farbe).rgba());
-  const std::uint32_t pinselwert = pinsel_voll_ ? qPremultiply(farbe(pinsel_farbe_).rgba()) : 0;
+  const std::uint32_t schriftwert = qPremultiply(farbe(z_.schrift.farbe).rgba());
+  const std::uint32_t pinselwert = z_.pinsel_voll ? qPremultiply(farbe(z_.pinsel_farbe).rgba()) : 0;
   // Only runs of one value may meet: the text's spans are merged already and the brush's
   // lie between them, so runs join only where the brush has the font's colour.
   const bool gleich = schriftwert == pinselwert;
@@ -1452,12 +1712,12 @@ bool leinwand::zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& span
 // The cell set from the glyphs laid by `glyphen_legen`, on the brush's box `kasten`; false
 // where the font's or a solid brush's colour is not opaque (the copies overwrite).
 bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
-  const std::uint32_t schriftwert = qPremultiply(farbe(schrift_.farbe).rgba());
-  const std::uint32_t pinselwert = pinsel_voll_ ? qPremultiply(farbe(pinsel_farbe_).rgba()) : 0;
-  if (qAlpha(schriftwert) != 255 || (pinsel_voll_ && qAlpha(pinselwert) != 255)) return false;
+  const std::uint32_t schriftwert = qPremultiply(farbe(z_.schrift.farbe).rgba());
+  const std::uint32_t pinselwert = z_.pinsel_voll ? qPremultiply(farbe(z_.pinsel_farbe).rgba()) : 0;
+  if (qAlpha(schriftwert) != 255 || (z_.pinsel_voll && qAlpha(pinselwert) != 255)) return false;
   z.gesetzt = true;
   z.werte = {schriftwert, pinselwert};
-  z.pinselkasten = pinsel_voll_ ? kasten : QRect();
+  z.pinselkasten = z_.pinsel_voll ? kasten : QRect();
   z.glyphen.clear();
   z.glyphen.reserve(glyphlagen_.size());
   for (const zellglyph& g : glyphlagen_)
@@ -1469,7 +1729,7 @@ bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
   // A label set from glyph images costs a layout; drawn by the painter it costs two
   // shapings, and blitting the glyphs onto the one-byte image and reading them back took
   // more than both. Large glyphs the painter even fills as outlines, label by label.
-  bool setzen = glyphsatz_ && !schrift_.unterstrichen && schrift_setzbar();
+  bool setzen = glyphsatz_ && !z_.schrift.unterstrichen && schrift_setzbar();
   if (!zelle_zeichnen(text, z, setzen)) return false;
   zellen_gesetzt_ += setzen;
   return true;
@@ -1554,9 +1814,9 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
 }
 
 std::string leinwand::schriftteil() const {
-  std::string s = std::to_string(schrift_.groesse) + (schrift_.fett ? "f" : "-") +
-                  (schrift_.kursiv ? "k" : "-");
-  s += schrift_.name;
+  std::string s = std::to_string(z_.schrift.groesse) + (z_.schrift.fett ? "f" : "-") +
+                  (z_.schrift.kursiv ? "k" : "-");
+  s += z_.schrift.name;
   s += '\0';
   return s;
 }
@@ -1729,89 +1989,129 @@ bool leinwand::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, in
   return true;
 }
 
-bool leinwand::text_aus_vorrat(int x, int y, std::string_view text) {
-  if (!eigenes_raster_ || !text_vorrat_ || stift_modus_ != stiftmodus::kopieren ||
-      bild_->format() != QImage::Format_RGB32)
-    return false;
-  // A new cell costs the text's layout, and a label whose cell lies wholly above, below or
-  // right of the bitmap draws nothing: it is left out first. How far a cell reaches to the
-  // right only its layout tells, so one left of the bitmap is made as before.
-  if (metrik()) {
-    const zellrahmen r = zellrahmen_fuer(zeilenhoehe_);
-    const int links = begrenzt(x) - r.rand_x, oben = begrenzt(y) - r.rand_y;
-    if (links > bild_->width() || oben > bild_->height() || oben + r.hoehe < 0) return true;
+// How a text is drawn: by its cell, by the painter (where no cell can be had), or not at
+// all (it lies wholly off the bitmap), and the box it can touch.
+leinwand::textweg leinwand::text_vorbereiten(int x, int y, std::string_view text) {
+  textweg w;
+  if (eigenes_raster_ && text_vorrat_ && z_.stift_modus == stiftmodus::kopieren &&
+      bild_->format() == QImage::Format_RGB32) {
+    // A new cell costs the text's layout, and a label whose cell lies wholly above, below
+    // or right of the bitmap draws nothing: it is left out first. How far a cell reaches to
+    // the right only its layout tells, so one left of the bitmap is made as before.
+    if (metrik()) {
+      const zellrahmen r = zellrahmen_fuer(zeilenhoehe_);
+      const int links = begrenzt(x) - r.rand_x, oben = begrenzt(y) - r.rand_y;
+      if (links > bild_->width() || oben > bild_->height() || oben + r.hoehe < 0) return w;
+    }
+    textschluessel_.clear();
+    const auto zahl = [&](std::uint64_t v) {
+      textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
+    };
+    zahl(static_cast<std::uint64_t>(static_cast<std::uint32_t>(z_.schrift.groesse)) |
+         std::uint64_t{z_.schrift.farbe} << 32);
+    zahl(std::uint64_t{z_.pinsel_voll ? z_.pinsel_farbe : 0xFFFFFFFFu} |
+         std::uint64_t{z_.schrift.fett} << 32 | std::uint64_t{z_.schrift.kursiv} << 33 |
+         std::uint64_t{z_.schrift.unterstrichen} << 34);
+    zahl(z_.schrift.name.size());
+    textschluessel_ += z_.schrift.name;
+    textschluessel_ += text;
+    textzelle* z = aus_vorrat([&](textzelle& neu) {
+      if (!zelle_machen(text, neu)) return false;
+      ++zellen_gemacht_;
+      return true;
+    });
+    if (z) {
+      const int zx = begrenzt(x) + z->links, zy = begrenzt(y) + z->oben;
+      if (zx > bild_->width() || zy > bild_->height() || zx + z->breite < 0 || zy + z->hoehe < 0)
+        return w;
+      w.zelle = z;
+      w.kasten = QRectF(zx, zy, z->breite, z->hoehe);
+      return w;
+    }
   }
-  textschluessel_.clear();
-  const auto zahl = [&](std::uint64_t v) {
-    textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
-  };
-  zahl(static_cast<std::uint64_t>(static_cast<std::uint32_t>(schrift_.groesse)) |
-       std::uint64_t{schrift_.farbe} << 32);
-  zahl(std::uint64_t{pinsel_voll_ ? pinsel_farbe_ : 0xFFFFFFFFu} |
-       std::uint64_t{schrift_.fett} << 32 | std::uint64_t{schrift_.kursiv} << 33 |
-       std::uint64_t{schrift_.unterstrichen} << 34);
-  zahl(schrift_.name.size());
-  textschluessel_ += schrift_.name;
-  textschluessel_ += text;
-  return aus_vorrat_kopieren(x, y, [&](textzelle& z) {
-    if (!zelle_machen(text, z)) return false;
-    ++zellen_gemacht_;
-    return true;
-  });
+  const QFontMetrics* fm = metrik();
+  if (!fm) return w;
+  x = begrenzt(x);
+  y = begrenzt(y);
+  // The width takes a layout of the text: it is asked only of a text that may show.
+  if (x > bild_->width() || y > bild_->height() || y + zeilenhoehe_ < 0) return w;
+  w.text = aus_1252(text);
+  w.breite = fm->horizontalAdvance(w.text);
+  if (x + w.breite < 0) return w;
+  w.maler = true;
+  // Glyphs may reach beyond the advance and the line (accents, slanted letters), never by a
+  // whole size.
+  const double rand = pixelgroesse(z_.schrift.groesse);
+  w.kasten = QRectF(x - rand, y - rand, w.breite + 2 * rand, zeilenhoehe_ + 2 * rand);
+  return w;
 }
 
-// The cell of key `textschluessel_` copied with its anchor at (x, y): taken from the store,
-// or made by `machen` and stored; collected during a redraw. False where `machen` fails
-// (nothing drawn).
+void leinwand::text_zeichnen(int x, int y, const textweg& w) {
+  if (w.zelle) {
+    zelle_legen(*w.zelle, x, y);
+    return;
+  }
+  if (!w.maler) return;
+  x = begrenzt(x);
+  y = begrenzt(y);
+  stift_anwenden();  // pen mode
+  if (z_.pinsel_voll) maler_.fillRect(QRect(x, y, w.breite, zeilenhoehe_), farbe(z_.pinsel_farbe));
+  if (maler_stift_ != maler_stift::text) {
+    maler_.setPen(QPen(farbe(z_.schrift.farbe)));
+    maler_stift_ = maler_stift::text;
+  }
+  maler_.drawText(QPoint(x, y + oberlaenge_), w.text);
+}
+
+// The cell of key `textschluessel_`: taken from the store, or made by `machen` and stored;
+// nullptr where `machen` fails.
 template <class F>
-bool leinwand::aus_vorrat_kopieren(int x, int y, F&& machen) {
+leinwand::textzelle* leinwand::aus_vorrat(F&& machen) {
   const std::uint64_t streuwert = std::hash<std::string_view>{}(textschluessel_);
-  textzelle* z = nullptr;
   for (const eintragsverweis v : textindex_.finden(streuwert)) {
     if (v.eintrag->schluessel != textschluessel_) continue;
     textvorrat_.splice(textvorrat_.begin(), textvorrat_, v.eintrag);
-    z = &v.eintrag->zelle;
-    break;
+    return &v.eintrag->zelle;
   }
-  if (!z) {
-    // The new cell is made in the entry of one that went, in the memory it had.
-    if (ersatz_.empty()) {
-      ersatz_.emplace_back();
-      ersatz_.back().zelle.zeilen = laufvektor(laufallokator<std::uint32_t>(&laufspeicher_));
-      ersatz_.back().zelle.laeufe = laufvektor(laufallokator<std::uint32_t>(&laufspeicher_));
-      ersatz_.back().zelle.glyphen =
-          decltype(textzelle::glyphen)(laufallokator<zellglyph>(&laufspeicher_));
-    }
-    vorratseintrag& neu = ersatz_.front();
-    neu.zelle.zeilen.clear();
-    neu.zelle.laeufe.clear();
-    neu.zelle.glyphen.clear();
-    neu.zelle.gesetzt = false;
-    neu.zelle.pinselkasten = QRect();
-    neu.zelle.werte = {};
-    if (!machen(neu.zelle)) return false;
-    neu.schluessel = textschluessel_;
-    neu.streuwert = streuwert;
-    const std::size_t bytes = eintragsbytes(neu);
-    vorrat_raeumen(bytes);
-    // Filed before it moves: where the index cannot grow, the store stays as it was.
-    textindex_.einsortieren(streuwert, {ersatz_.begin()});
-    textvorrat_.splice(textvorrat_.begin(), ersatz_, ersatz_.begin());
-    textvorrat_bytes_ += bytes;
-    z = &textvorrat_.front().zelle;
+  // The new cell is made in the entry of one that went, in the memory it had.
+  if (ersatz_.empty()) {
+    ersatz_.emplace_back();
+    ersatz_.back().zelle.zeilen = laufvektor(laufallokator<std::uint32_t>(&laufspeicher_));
+    ersatz_.back().zelle.laeufe = laufvektor(laufallokator<std::uint32_t>(&laufspeicher_));
+    ersatz_.back().zelle.glyphen =
+        decltype(textzelle::glyphen)(laufallokator<zellglyph>(&laufspeicher_));
   }
-  z->ziehung = ziehung_;
-  x = begrenzt(x) + z->links;
-  y = begrenzt(y) + z->oben;
-  if (x > bild_->width() || y > bild_->height() || x + z->breite < 0 || y + z->hoehe < 0)
-    return true;
-  if (verteiler_ && zeilen_bis_ < 0) {
+  vorratseintrag& neu = ersatz_.front();
+  neu.zelle.zeilen.clear();
+  neu.zelle.laeufe.clear();
+  neu.zelle.glyphen.clear();
+  neu.zelle.gesetzt = false;
+  neu.zelle.pinselkasten = QRect();
+  neu.zelle.werte = {};
+  if (!machen(neu.zelle)) return nullptr;
+  neu.schluessel = textschluessel_;
+  neu.streuwert = streuwert;
+  const std::size_t bytes = eintragsbytes(neu);
+  vorrat_raeumen(bytes);
+  // Filed before it moves: where the index cannot grow, the store stays as it was.
+  textindex_.einsortieren(streuwert, {ersatz_.begin()});
+  textvorrat_.splice(textvorrat_.begin(), ersatz_, ersatz_.begin());
+  textvorrat_bytes_ += bytes;
+  return &textvorrat_.front().zelle;
+}
+
+// The cell copied with its anchor at (x, y); collected during a redraw.
+void leinwand::zelle_legen(textzelle& z, int x, int y) {
+  z.ziehung = ziehung_;
+  x = begrenzt(x) + z.links;
+  y = begrenzt(y) + z.oben;
+  if (x > bild_->width() || y > bild_->height() || x + z.breite < 0 || y + z.hoehe < 0) return;
+  if (verteiler_ && !beschraenkt_) {
     sammeln({auftragsart::text, static_cast<double>(x), static_cast<double>(y), 0, 0, 0, 0,
-             static_cast<double>(y), static_cast<double>(y + z->hoehe), z});
+             static_cast<double>(y), static_cast<double>(y + z.hoehe), &z});
   } else {
-    zelle_kopieren(beschraenktes_ziel(), x, y, *z);
+    zelle_kopieren(beschraenktes_ziel(), x, y, z);
   }
-  return true;
 }
 
 // Room for `platz` more bytes within the bound: the least recently used cells go first.
@@ -1834,36 +2134,9 @@ void leinwand::vorrat_raeumen(std::size_t platz) {
 
 void leinwand::text_ausgeben(int x, int y, std::string_view text) {
   if (!bild_ || text.empty()) return;
-  {
-    // The cell's height and a margin of the font's size on both sides: glyphs may reach
-    // beyond the cell (accents, slanted letters), never by a whole size.
-    const QFontMetrics* fm = metrik();
-    const double rand_zeilen = pixelgroesse(schrift_.groesse);
-    const double hoehe = fm ? zeilenhoehe_ : 0;
-    if (!eintragen(10, y - rand_zeilen, y + hoehe + rand_zeilen, [&](fingerabdruck& f) {
-          f.zahl(x), f.zahl(y), f.text(text), f.text(schrift_.name),
-              f.zahl(static_cast<std::uint32_t>(schrift_.groesse)), f.zahl(schrift_.farbe),
-              f.zahl(schrift_.fett * 1u + schrift_.kursiv * 2u + schrift_.unterstrichen * 4u);
-        }))
-      return;
-  }
-  if (text_aus_vorrat(x, y, text)) return;
-  const QFontMetrics* fm = metrik();
-  if (!fm) return;
-  x = begrenzt(x);
-  y = begrenzt(y);
-  // The width takes a layout of the text: it is asked only of a text that may show.
-  if (x > bild_->width() || y > bild_->height() || y + zeilenhoehe_ < 0) return;
-  const QString t = aus_1252(text);
-  const int breite = fm->horizontalAdvance(t);
-  if (x + breite < 0) return;
-  stift_anwenden();  // pen mode
-  if (pinsel_voll_) maler_.fillRect(QRect(x, y, breite, zeilenhoehe_), farbe(pinsel_farbe_));
-  if (maler_stift_ != maler_stift::text) {
-    maler_.setPen(QPen(farbe(schrift_.farbe)));
-    maler_stift_ = maler_stift::text;
-  }
-  maler_.drawText(QPoint(x, y + oberlaenge_), t);
+  const textweg w = text_vorbereiten(x, y, text);
+  const std::array<double, 2> werte = {static_cast<double>(x), static_cast<double>(y)};
+  if (eintragen(aufrufart::text, werte, text, &w.kasten)) text_zeichnen(x, y, w);
 }
 
 int leinwand::text_breite(std::string_view text) {

@@ -58,6 +58,7 @@
 #include <vector>
 
 #include "common/kern/farbwert.h"
+#include "geometry/objects/kacheln.h"
 #include "geometry/objects/kurzlisten_karte.h"
 #include "geometry/objects/laufspeicher.h"
 #include "geometry/objects/spanraster.h"
@@ -105,10 +106,10 @@ class leinwand {
   void stift_breite_setzen(int bildpunkte);
   void stift_stil_setzen(int stiftstil);
   void stift_modus_setzen(stiftmodus modus);
-  farbwert stift_farbe() const { return stift_farbe_; }
-  int stift_breite() const { return stift_breite_; }
-  int stift_stil() const { return stift_stil_; }
-  stiftmodus stift_modus() const { return stift_modus_; }
+  farbwert stift_farbe() const { return z_.stift_farbe; }
+  int stift_breite() const { return z_.stift_breite; }
+  int stift_stil() const { return z_.stift_stil; }
+  stiftmodus stift_modus() const { return z_.stift_modus; }
 
   // A user width in bitmap pixels (x 4, clamped to 1..100).
   static int bildbreite(int nutzerbreite);
@@ -116,8 +117,8 @@ class leinwand {
   // --- Brush ---
   void pinsel_setzen(farbwert farbe);  // solid
   void pinsel_leeren();                // clear: shapes are not filled, text not backed
-  farbwert pinsel_farbe() const { return pinsel_farbe_; }
-  bool pinsel_voll() const { return pinsel_voll_; }
+  farbwert pinsel_farbe() const { return z_.pinsel_farbe; }
+  bool pinsel_voll() const { return z_.pinsel_voll; }
 
   // --- Font ---
   struct schrift_angaben {
@@ -136,8 +137,24 @@ class leinwand {
   void schrift_farbe_setzen(farbwert farbe);
   // Clears the style, then sets what is flagged.
   void schrift_stil_setzen(bool fett, bool kursiv, bool unterstrichen);
-  const schrift_angaben& schrift() const { return schrift_; }
+  const schrift_angaben& schrift() const { return z_.schrift; }
   void schrift_setzen(const schrift_angaben& s);
+
+  // Everything that decides the pixels of the next drawing call: pen, brush and font. A
+  // redraw that draws an object again on its own gives the canvas the state that object
+  // met when it was drawn with all the others.
+  struct malzustand {
+    farbwert stift_farbe = 0;
+    int stift_breite = 4;
+    int stift_stil = stiftstil_durchgezogen;
+    stiftmodus stift_modus = stiftmodus::kopieren;
+    farbwert pinsel_farbe = 0xFFFFFF;
+    bool pinsel_voll = true;
+    schrift_angaben schrift;
+    bool operator==(const malzustand&) const = default;
+  };
+  const malzustand& zustand() const { return z_; }
+  void zustand_setzen(const malzustand& z);
 
   // Pixel size of a font of `punkte` points at 96 dpi, clamped to 1..1000.
   static int pixelgroesse(int punkte);
@@ -217,7 +234,6 @@ class leinwand {
   // area); false, drawing nothing, where it is the painter's.
   bool rechteck_eigen(int x1, int y1, int x2, int y2, bool fuellen);
   void gesammelte_zeichnen(bandende nachher = nullptr, void* daten = nullptr);
-  bool text_aus_vorrat(int x, int y, std::string_view text);
   void kapseln_entlang(std::span<const QPointF> punkte, double versatz);
   void ellipsenrand(double mx, double my, double a, double b);
   void stift_anwenden(double strichversatz = 0);
@@ -239,13 +255,10 @@ class leinwand {
   bool eigenes_raster_ = true;
   bool text_vorrat_ = true;
 
-  farbwert stift_farbe_ = 0;
-  int stift_breite_ = 4;
-  int stift_stil_ = stiftstil_durchgezogen;
-  stiftmodus stift_modus_ = stiftmodus::kopieren;
-  farbwert pinsel_farbe_ = 0xFFFFFF;
-  bool pinsel_voll_ = true;
-  schrift_angaben schrift_;
+  malzustand z_;
+  // The index of `z_` in the running journal's states, or none (it changed since).
+  static constexpr std::uint32_t keine_nummer = 0xFFFFFFFFu;
+  std::uint32_t zustand_nummer_ = keine_nummer;
 
   // What the painter holds: the line pen, the text pen or nothing known.
   enum class maler_stift { unbekannt, linie, text };
@@ -377,7 +390,19 @@ class leinwand {
   }
   void vorrat_raeumen(std::size_t platz);
   template <class F>
-  bool aus_vorrat_kopieren(int x, int y, F&& machen);
+  textzelle* aus_vorrat(F&& machen);
+  void zelle_legen(textzelle& z, int x, int y);
+  // How a text is drawn (`text_vorbereiten`): its cell, the painter with the text's width,
+  // or nothing; and the box it can touch.
+  struct textweg {
+    textzelle* zelle = nullptr;
+    bool maler = false;
+    QString text;
+    int breite = 0;
+    QRectF kasten;
+  };
+  textweg text_vorbereiten(int x, int y, std::string_view text);
+  void text_zeichnen(int x, int y, const textweg& w);
   laufspeicher laufspeicher_;  // before the cells, which give their runs back to it
   vorratsliste textvorrat_{laufallokator<vorratseintrag>(&laufspeicher_)};
   textindex textindex_;
@@ -469,19 +494,56 @@ class leinwand {
   std::vector<QPointF> punkte_;
 
  public:
-  // --- The journal of a redraw and the redraw of some rows only ---
+  // --- The journal of a redraw and the redraw of a part ---
   //
-  // A redraw may keep a journal: every drawing call enters a fingerprint of what it draws
-  // (the call, its coordinates, pen, brush, font and text, as the canvas draws them) and
-  // the rows of the bitmap it can touch at most. Two journals tell which rows can differ
-  // between their pictures (zeichenflaeche.h). Between `zeilen_beschraenken` and
-  // `zeilen_freigeben` the canvas draws into rows von .. bis-1 only, each call as it would
-  // whole (the painter clipped, the own rasteriser given those rows); a call that cannot
-  // touch them is skipped.
+  // A redraw may keep a journal: every drawing call enters what it draws (the call, its
+  // arguments, and pen, brush and font as the canvas then held them), a 64-bit fingerprint
+  // of all that, and the box of bitmap pixels it can touch at most. From the journal a call
+  // can be drawn again (`nachzeichnen`), alone and within any part of the bitmap, with the
+  // pixels it drew among the others; two journals tell where their pictures can differ
+  // (zeichenflaeche.h). The box of every call comes from one place (`kasten_fuer`, and the
+  // text cell for text), and so do the tiles its shape touches (`kacheln_markieren`).
+  //
+  // Between `bereich_beschraenken` and `bereich_freigeben` the canvas draws into one
+  // rectangle only, each call as it would whole (the painter clipped, the own rasteriser
+  // given those rows and columns); a call whose box misses it is skipped.
+  enum class aufrufart : std::uint8_t {
+    flaeche,  // the sheet's background, filled outside the canvas
+    linie,
+    linienzug,
+    rechteck,
+    rechteck_umriss,
+    rechteck_fuellen,
+    ellipse,
+    vieleck,
+    bogen,
+    pixel,
+    text,
+  };
   struct protokolleintrag {
     std::uint64_t kennung = 0;
-    int oben = 0;   // first row it can touch
-    int unten = 0;  // the row after the last; equal to `oben` when it touches none
+    // The box it can touch: columns links .. rechts-1, rows oben .. unten-1 (clamped to the
+    // bitmap; empty when it touches nothing).
+    std::int32_t links = 0, oben = 0, rechts = 0, unten = 0;
+    std::uint32_t werte = 0, anzahl = 0;  // its arguments: protokoll::werte[werte ..]
+    std::uint32_t text = 0, textlaenge = 0;  // a text's bytes in protokoll::texte
+    std::uint32_t zustand = 0;  // pen, brush and font: protokoll::zustaende[zustand]
+    aufrufart art = aufrufart::linie;
+    bool leer() const { return links >= rechts || oben >= unten; }
+  };
+  // The calls in order, with what they need to be drawn again.
+  struct protokoll {
+    std::vector<protokolleintrag> eintraege;
+    std::vector<double> werte;
+    std::string texte;
+    std::vector<malzustand> zustaende;
+    // Empties it, keeping its memory.
+    void leeren();
+    // The index of `z` in `zustaende`, entered if new.
+    std::uint32_t zustand_nummer(const malzustand& z);
+
+   private:
+    std::unordered_multimap<std::uint64_t, std::uint32_t> zustandsindex_;
   };
   enum class protokollart {
     aus,            // nothing is entered; each drawing call counts as one from outside
@@ -489,34 +551,72 @@ class leinwand {
     nur_eintragen,  // entered, nothing drawn
   };
   // Entries go to the end of `ziel`, which must outlive the journal (nullptr: `aus`).
-  void protokoll_beginnen(std::vector<protokolleintrag>* ziel, protokollart art);
+  void protokoll_beginnen(protokoll* ziel, protokollart art);
   void protokoll_beenden() { protokoll_beginnen(nullptr, protokollart::aus); }
-  // A drawing made outside the canvas (the sheet's background fill) enters itself here:
-  // true when it is to be drawn (what was collected is drawn by then). With rows
-  // restricted it draws only those rows.
-  bool flaeche_eintragen(std::uint64_t kennung, int oben, int unten);
-  void zeilen_beschraenken(int von, int bis);
-  void zeilen_freigeben();
-  // The rows drawn into: the restricted ones, or the whole bitmap.
-  int erste_zeile() const { return zeilen_von_; }
-  int zeilen_ende() const;
+  protokoll* laufendes_protokoll() const { return protokoll_; }
+  // A drawing made outside the canvas (the sheet's background fill, `pixel` in rows
+  // oben .. unten-1 and every column) enters itself here: true when it is to be drawn
+  // (what was collected is drawn by then). With the bitmap restricted the caller fills
+  // only the rectangle `bereich()`.
+  bool flaeche_eintragen(std::uint32_t pixel, int oben, int unten);
+
+  // The call `i` of `p` drawn again as it was drawn the first time, within the current
+  // restriction (a background fill fills it with its pixel). The state it leaves on the
+  // canvas is the call's own.
+  void nachzeichnen(const protokoll& p, std::uint32_t i);
+  // The tiles the shape of call `i` of `p` can touch, and whether it can touch `bereich`.
+  void kacheln_markieren(const protokoll& p, std::uint32_t i, kachelmaske& maske) const;
+  bool beruehrt(const protokoll& p, std::uint32_t i, const QRect& bereich) const;
+
+  void bereich_beschraenken(const QRect& bereich);
+  void bereich_freigeben();
+  // The rectangle drawn into: the restricted one, or the whole bitmap.
+  QRect bereich() const;
+  // Its rows.
+  int erste_zeile() const { return bereich_.top(); }
+  int zeilen_ende() const { return bereich_.top() + bereich_.height(); }
   // Drawing calls made while no journal was kept, and changes of the bitmap: a picture
   // journalled before is the bitmap's picture only while this stays.
   std::uint64_t fremde_zeichnungen() const { return fremde_; }
 
  private:
   class fingerabdruck;
-  // Enters the call (art, state, what `angaben` adds) with rows oben .. unten (doubles,
-  // clamped here): true when it is to be drawn.
+  // Enters the call (its kind, state and arguments) with its box (`kasten`, or the one
+  // `kasten_fuer` gives; clamped here): true when it is to be drawn.
+  bool eintragen(aufrufart art, std::span<const double> werte, std::string_view text = {},
+                 const QRectF* kasten = nullptr);
+  // The box a call of that kind with those arguments can touch with the current state
+  // (not for text, whose box is its cell's).
+  QRectF kasten_fuer(aufrufart art, std::span<const double> werte) const;
+  bool kasten_zulassen(const QRect& kasten) const;
+  // The shapes a call's pixels lie in: a box, the pixels within a radius of a segment, or a
+  // ring; each call's from `formen`, for the tiles and for the test against a rectangle.
+  struct form {
+    enum class art : std::uint8_t { kasten, kapsel, ring } art = art::kasten;
+    double a = 0, b = 0, c = 0, d = 0, e = 0;  // kasten: l o r u; kapsel: x1 y1 x2 y2 radius;
+                                               // ring: mx my inner and outer radius
+  };
   template <class F>
-  bool eintragen(int art, double oben, double unten, F&& angaben);
-  bool zeilen_zulassen(int oben, int unten) const;
+  void formen(const protokoll& p, std::uint32_t i, F&& f) const;
+  // The calls' drawing after their entry, which a journalled call is drawn again by.
+  void linie_zeichnen(double x1, double y1, double x2, double y2);
+  void rechteck_zeichnen(int x1, int y1, int x2, int y2);
+  void rechteck_umriss_zeichnen(int x1, int y1, int x2, int y2);
+  void rechteck_fuellen_zeichnen(int x1, int y1, int x2, int y2);
+  void ellipse_zeichnen(double x1, double y1, double x2, double y2);
+  void vieleck_zeichnen(std::span<const QPoint> punkte);
+  void bogen_zeichnen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  void pixel_zeichnen(int x, int y, farbwert f);
+  std::vector<double> zugwerte_;        // a polyline's or polygon's points as entered
+  std::vector<QPointF> zugpunkte_;      // and as drawn again
+  std::vector<QPoint> eckpunkte_;
   spanziel beschraenktes_ziel() const;
-  std::vector<protokolleintrag>* protokoll_ = nullptr;
+  bool beschraenkt() const { return beschraenkt_; }
+  protokoll* protokoll_ = nullptr;
   protokollart protokollart_ = protokollart::aus;
   bool eingetragen_ = false;  // a call's inner calls (a polyline's clipped pieces) are part of it
-  int zeilen_von_ = 0;
-  int zeilen_bis_ = -1;  // -1: not restricted
+  bool beschraenkt_ = false;
+  QRect bereich_;  // the restriction, or the whole bitmap
   std::uint64_t fremde_ = 0;
 };
 

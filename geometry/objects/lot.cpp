@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/objects/abhaengigkeiten.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/linie_aufloesen.h"
 #include "geometry/objects/lotfusspunkt.h"
@@ -98,6 +99,7 @@ void TLotfusspunkt::berechnen() {
   const TLotStrecke* lot = erster_namensgleicher(k.lotstrecken_liste, lot_);
   if (!lot) lot = erster_namensgleicher(k.lotgeraden_liste, lot_);
   if (lot) {
+    objekt_gelesen(*lot);
     x_ = lot->x2();
     y_ = lot->y2();
     definiert_ = lot->definiert();

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "geometry/objects/abhaengigkeiten.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
 #include "geometry/objects/objektarten.h"
@@ -102,22 +103,41 @@ bool namensverzeichnis::aktuell(const konstruktion_zustand& k, std::size_t liste
 std::optional<std::span<const namensverzeichnis::ort>> namensverzeichnis::fundstellen(
     const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl,
     std::string_view name) {
-  if (!aktuell(k, liste, anzahl)) return std::nullopt;
-  return namen_.finden(schluessel(name.substr(0, name_laenge)));
+  if (!aktuell(k, liste, anzahl)) {
+    ungesehen_gelesen();
+    return std::nullopt;
+  }
+  const std::span<const ort> orte = namen_.finden(schluessel(name.substr(0, name_laenge)));
+  // Whichever namesake the caller takes, it looks at each before it (usable or not).
+  if (zeuge())
+    for (const ort& o : orte) ort_gelesen(o.liste, o.position);
+  return orte;
 }
 
 std::optional<std::span<const std::uint32_t>> namensverzeichnis::gebundene(
     const konstruktion_zustand& k, std::string_view traeger) {
-  if (!aktuell(k, punkte, k.punkt_liste.size())) return std::nullopt;
+  if (!aktuell(k, punkte, k.punkt_liste.size())) {
+    ungesehen_gelesen();
+    return std::nullopt;
+  }
   if (traeger.size() > name_laenge) return std::span<const std::uint32_t>{};
-  return traeger_.finden(schluessel(traeger));
+  const std::span<const std::uint32_t> positionen = traeger_.finden(schluessel(traeger));
+  if (zeuge())
+    for (const std::uint32_t p : positionen) ort_gelesen(static_cast<std::uint32_t>(punkte), p);
+  return positionen;
 }
 
 std::optional<std::span<const std::uint32_t>> namensverzeichnis::strecken_mit_ende(
     const konstruktion_zustand& k, std::string_view punkt) {
-  if (!aktuell(k, strecken, k.strecken_liste.size())) return std::nullopt;
+  if (!aktuell(k, strecken, k.strecken_liste.size())) {
+    ungesehen_gelesen();
+    return std::nullopt;
+  }
   if (punkt.size() > name_laenge) return std::span<const std::uint32_t>{};
-  return enden_.finden(schluessel(punkt));
+  const std::span<const std::uint32_t> positionen = enden_.finden(schluessel(punkt));
+  if (zeuge())
+    for (const std::uint32_t p : positionen) ort_gelesen(static_cast<std::uint32_t>(strecken), p);
+  return positionen;
 }
 
 void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {

@@ -15,6 +15,7 @@
 // of the one in its kind's header, so a form that does not fit its finder fails to compile
 // in the kind's own source), and each undo form is a type whose member template is made
 // only for its own kind.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -218,6 +219,33 @@ void alle_berechnen() {
     if (liste[i]) liste[i]->R::berechnen();
 }
 
+template <class K, class R>
+void eines_berechnen(std::size_t i) {
+  auto& liste = liste_von<K>();
+  if (i < liste.size() && liste[i]) liste[i]->R::berechnen();
+}
+
+template <class K>
+void eines_zeichnen(std::size_t i) {
+  auto& liste = liste_von<K>();
+  if (i < liste.size() && liste[i]) liste[i]->zeichnen();
+}
+
+template <class K>
+void zustand_von(const konstruktion_zustand& k, std::size_t i, std::vector<std::byte>& aus) {
+  const auto& liste = liste_in<K>(k);
+  if (i >= liste.size() || !liste[i]) return;
+  const K& o = *liste[i];
+  const auto* b = reinterpret_cast<const std::byte*>(&o);
+  const std::size_t anfang = aus.size();
+  aus.insert(aus.end(), b, b + sizeof(K));
+  if constexpr (requires { o.bewegungsnotiz(); }) {
+    const auto [von, laenge] = o.bewegungsnotiz();
+    std::fill_n(aus.begin() + static_cast<std::ptrdiff_t>(anfang + von),
+                static_cast<std::ptrdiff_t>(laenge), std::byte{0});
+  }
+}
+
 template <class K>
 void alle_zeichnen() {
   auto& liste = liste_von<K>();
@@ -297,6 +325,9 @@ constexpr objektart_beschreibung zeile(int zeichenrang, void (*zuruecknehmen)(st
       .rechner = {},
       .berechnen = nullptr,
       .zeichnen = alle_zeichnen<K>,
+      .eines_berechnen = nullptr,
+      .eines_zeichnen = eines_zeichnen<K>,
+      .zustand = zustand_von<K>,
       .punkt_suchen = nullptr,
       .linie_suchen = nullptr,
       .traeger_suchen = nullptr,
@@ -304,6 +335,7 @@ constexpr objektart_beschreibung zeile(int zeichenrang, void (*zuruecknehmen)(st
   if constexpr (!std::is_same_v<R, ohne_neuberechnung>) {
     b.rechner = objektart_angaben<R>::klasse;
     b.berechnen = alle_berechnen<K, R>;
+    b.eines_berechnen = eines_berechnen<K, R>;
   }
   if constexpr (ist<suchen, punktfinder>) {
     b.punkt_suchen = suchen;

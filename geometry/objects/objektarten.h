@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "geometry/objects/konstruktion.h"
 
@@ -48,6 +49,13 @@ struct objektart_beschreibung {
   std::string_view rechner;
   void (*berechnen)();  // every object of the list, in list order
   void (*zeichnen)();
+  // The same for the object at position i alone (the redraw of a drag step runs only the
+  // calls that can change something), and the bytes of that object as they lie in memory,
+  // appended to `aus`, with those zeroed that no other call reads (the redraw compares
+  // them before and after a call to learn whether the call changed the object).
+  void (*eines_berechnen)(std::size_t i);
+  void (*eines_zeichnen)(std::size_t i);
+  void (*zustand)(const konstruktion_zustand& k, std::size_t i, std::vector<std::byte>& aus);
 
   // Lookups for code that has only a name, picked by the name's first letter or walking
   // the rows in order: the point kinds' finder of a position (nullptr for other kinds);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/objects/abhaengigkeiten.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/objekt_suche.h"
@@ -114,6 +115,7 @@ void TPunkt::verschieben(double x, double y) {
 }
 
 void TPunkt::verschieben_gezogen(double x, double y) {
+  objekt_wird_geaendert(*this);
   alt_x_ = x_;
   alt_y_ = y_;
   if (fixiert_ && !gebunden_) return;
@@ -187,6 +189,7 @@ bool TPunkt::segmente_ziehen() {
 }
 
 void TPunkt::nachfuehren(double x, double y) {
+  objekt_wird_geaendert(*this);
   alt_x_ = x_;
   alt_y_ = y_;
   if (fixiert_ && !gebunden_) return;
@@ -267,8 +270,11 @@ bool spur_schritt(std::string_view name, bool spur, double& spur_x, double& spur
   spur_x = x;
   spur_y = y;
   for (const std::unique_ptr<TKurve>& kurve : k.kurven_liste) {
-    if (kurve->name() != spurkurve || !brauchbar(*kurve)) continue;
+    if (kurve->name() != spurkurve) continue;
+    objekt_gelesen(*kurve);
+    if (!brauchbar(*kurve)) continue;
     if (kurve->spurpunkt() != name || kurve->anzahl() >= kurvenpunkte_max) return false;
+    objekt_wird_geaendert(*kurve);
     const std::int32_t neu = kurve->anzahl() + 1;
     if (!kurve->setze_kurvenpunkt(neu, x, y, true)) return false;
     // Vertex 1 of a new curve is never drawn (its flag stays false), but hit tests and

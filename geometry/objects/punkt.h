@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
@@ -65,6 +66,16 @@ class TPunkt : public punkt_basis {
   void setze_fixiert(bool an) { fixiert_ = an; }
   void setze_ziehende_strecke(std::string_view name) {
     ziehende_strecke_ = text_kuerzen(name, name_laenge);
+  }
+
+  // Where `alt_x` and `alt_y` lie in the object: only the move that writes them reads them
+  // back (to undo itself), so a redraw that compares objects before and after a call leaves
+  // them out (an intersection point that puts its sibling where it already is writes them).
+  std::pair<std::size_t, std::size_t> bewegungsnotiz() const {
+    const auto* anfang = reinterpret_cast<const char*>(this);
+    return {static_cast<std::size_t>(reinterpret_cast<const char*>(&alt_x_) - anfang),
+            static_cast<std::size_t>(reinterpret_cast<const char*>(&alt_y_ + 1) -
+                                     reinterpret_cast<const char*>(&alt_x_))};
   }
 
   // --- Getters (`alt_x`, `alt_y`, `zugrichtung`, `ziehende_strecke`, `spur_x`, `spur_y`

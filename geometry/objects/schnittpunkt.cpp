@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "geometry/objects/abhaengigkeiten.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/linie_aufloesen.h"
@@ -111,6 +112,9 @@ TSchnittpunkt* TSchnittpunkt::zweiten_schnittpunkt_setzen(double sx, double sy,
     // The position first: it tells nearly every other entry apart without comparing names,
     // and the search runs for every point of a pair on every recompute.
     if (e.x_ != x_ || e.y_ != y_ || e.linie1_ != linie1_ || e.linie2_ != linie2_) continue;
+    // Which entry is taken depends on those of the same lines at this position (the others
+    // of the same lines move only with those lines, which this point reads too).
+    objekt_gelesen(e);
     if (i + 1 >= liste.size()) continue;  // the last entry has no partner
     if (partner(*liste[i + 1]))
       geschwister = liste[i + 1].get();

@@ -66,7 +66,7 @@ class spanpuffer {
     // Bounded to just outside the row first, so that the rounding is a plain conversion
     // (exact for numbers this small) and the row keeps the pixels it would otherwise.
     const double breite = ziel_.breite;
-    const int links = std::max(aufrunden(std::clamp(von - 0.5, -1.0, breite)), 0);
+    const int links = std::max(aufrunden(std::clamp(von - 0.5, -1.0, breite)), ziel_.erste_spalte);
     const int rechts = std::min(abrunden(std::clamp(bis - 0.5, -1.0, breite)), ziel_.breite - 1);
     if (links > rechts) return;
     std::uint32_t* zeile = ziel_.pixel + static_cast<std::ptrdiff_t>(y) * ziel_.zeilenlaenge;
@@ -118,7 +118,8 @@ bool zeilen(const spanziel& ziel, double oben, double unten, int& y0, int& y1) {
 
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
                     double radius, std::uint32_t wert) {
-  if (std::max(x1, x2) + radius < 0 || std::min(x1, x2) - radius > ziel.breite) return;
+  if (std::max(x1, x2) + radius < ziel.erste_spalte || std::min(x1, x2) - radius > ziel.breite)
+    return;
   int y_von = 0, y_bis = 0;
   if (!zeilen(ziel, std::min(y1, y2) - radius, std::max(y1, y2) + radius, y_von, y_bis)) return;
   const double dx = x2 - x1, dy = y2 - y1;
@@ -223,7 +224,7 @@ void langen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32
 }
 
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {
-  const int von = std::max(x0, 0), bis = std::min(x1, ziel.breite);
+  const int von = std::max(x0, ziel.erste_spalte), bis = std::min(x1, ziel.breite);
   if (von >= bis) return;
   for (int y = std::max(y0, ziel.erste_zeile), ende = std::min(y1, ziel.hoehe); y < ende; ++y) {
     std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(y) * ziel.zeilenlaenge;

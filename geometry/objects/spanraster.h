@@ -23,9 +23,11 @@ struct spanziel {
   std::ptrdiff_t zeilenlaenge = 0;  // pixels from one row to the next
   int breite = 0;
   int hoehe = 0;
-  // Only rows erste_zeile .. hoehe-1 are written: a band of the bitmap, with shapes still
-  // given in whole-bitmap coordinates, so every row comes out as when drawn in one go.
+  // Only rows erste_zeile .. hoehe-1 and columns erste_spalte .. breite-1 are written: a
+  // band or a rectangle of the bitmap, with shapes still given in whole-bitmap coordinates,
+  // so every pixel comes out as when drawn in one go.
   int erste_zeile = 0;
+  int erste_spalte = 0;
 };
 
 // Pixels anfang .. ende-1 set to `wert` with the widest stores the processor has (runs of
@@ -68,6 +70,7 @@ inline void kurzen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* const ende
 }
 
 // The set of pixels whose centre lies within `radius` of the segment (x1, y1)-(x2, y2).
+// (Each of the shapes below writes only the target's rows and columns.)
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
                     double radius, std::uint32_t wert);
 

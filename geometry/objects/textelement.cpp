@@ -1,5 +1,6 @@
 #include "geometry/objects/textelement.h"
 
+#include "geometry/objects/abhaengigkeiten.h"
 #include "geometry/objects/anzeigen_regeln.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/koordinaten.h"
@@ -69,6 +70,7 @@ void TTextelement::textlage_uebernehmen() {
 }
 
 void TTextelement::verschieben(double x, double y) {
+  objekt_wird_geaendert(*this);
   x_ = x;
   y_ = y;
   textlage_uebernehmen();

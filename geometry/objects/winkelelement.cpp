@@ -1,5 +1,6 @@
 #include "geometry/objects/winkelelement.h"
 
+#include "geometry/objects/abhaengigkeiten.h"
 #include "geometry/objects/anzeigen_regeln.h"
 #include "geometry/objects/kern.h"
 #include "geometry/objects/objekt_suche.h"
@@ -51,6 +52,7 @@ void TWinkelelement::winkelmarke_versetzen() {
 }
 
 void TWinkelelement::verschieben(double x, double y) {
+  objekt_wird_geaendert(*this);
   x_ = x;
   y_ = y;
   winkelmarke_versetzen();

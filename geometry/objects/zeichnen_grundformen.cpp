@@ -111,6 +111,7 @@ void punkt_zeichnen(const aussehen& a, double x, double y, bool koordinaten_sich
       b.x = x;
       b.y = y;
       b.phase = true;
+      ++b.gesetzt;
       if (b.timer_starten) b.timer_starten();
       break;
     }

@@ -33,6 +33,9 @@ struct blinkpunkt_zustand {
   double y = 0;
   bool phase = true;
   std::function<void()> timer_starten;
+  // Counts the drawings that set it: a redraw that draws only some objects draws every
+  // one that does, so the last one drawn stays the blinking point.
+  std::uint64_t gesetzt = 0;
 };
 // Global because the primitive that meets the picked point runs deep inside an object's
 // `zeichnen`, far from the window whose timer marks it.

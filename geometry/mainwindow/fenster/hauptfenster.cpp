@@ -380,6 +380,11 @@ void TForm1::darstellen_zeilen(const QImage& schirm_bitmap, QPoint quelle, int v
   PaintBox->zeigen_zeilen(&schirm_bitmap, quelle, von, bis);
 }
 
+void TForm1::darstellen_bereich(const QImage& schirm_bitmap, QPoint quelle,
+                                const QRegion& bereich) {
+  PaintBox->zeigen_bereich(&schirm_bitmap, quelle, bereich);
+}
+
 void TForm1::statusfeld_setzen(int feld, std::string_view text) { fuss->text_setzen(feld, text); }
 
 void TForm1::hintergrund_weiss() {

@@ -198,6 +198,8 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   QSize malflaeche_groesse() const override;
   void darstellen(const QImage& schirm_bitmap, QPoint quelle) override;
   void darstellen_zeilen(const QImage& schirm_bitmap, QPoint quelle, int von, int bis) override;
+  void darstellen_bereich(const QImage& schirm_bitmap, QPoint quelle,
+                          const QRegion& bereich) override;
   void statusfeld_setzen(int feld, std::string_view text) override;
   void hintergrund_weiss() override;
 

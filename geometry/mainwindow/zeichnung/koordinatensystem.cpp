@@ -286,12 +286,9 @@ void koordinaten_zeichnen(int, bool praesentieren) {
     // The fill enters itself in a redraw's journal (leinwand.h) like any drawing, and
     // covers only the rows a partial redraw draws.
     const std::uint32_t hintergrund = leinwand::pixelwert(e.bild_hintergrundfarbe);
-    const std::uint64_t kennung = std::uint64_t{hintergrund} |
-                                  std::uint64_t{static_cast<std::uint32_t>(a.zeichen_bitmap_breite)}
-                                      << 32;
-    if (l.flaeche_eintragen(kennung, 0, a.zeichen_bitmap_hoehe))
-      bitmap_fuellen(*bild, a.zeichen_bitmap_breite, std::min(a.zeichen_bitmap_hoehe, l.zeilen_ende()),
-                     hintergrund, verkleinern_faeden(a.zeichen_bitmap_hoehe / 4), l.erste_zeile());
+    if (l.flaeche_eintragen(hintergrund, 0, a.zeichen_bitmap_hoehe))
+      hintergrund_fuellen(*bild, hintergrund, l.erste_zeile(),
+                          std::min(a.zeichen_bitmap_hoehe, l.zeilen_ende()));
     l.rechteck_umriss(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe);
   } else {
     l.rechteck(0, 0, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe);

@@ -24,17 +24,25 @@ void PaintBox::zeigen_zeilen(const QImage* bild, QPoint quelle, int von, int bis
   if (!teil.isEmpty()) repaint(teil);
 }
 
+void PaintBox::zeigen_bereich(const QImage* bild, QPoint quelle, const QRegion& bereich) {
+  if (bild != bild_ || quelle != quelle_) return zeigen(bild, quelle);
+  const QRegion teil = bereich.translated(-quelle).intersected(rect());
+  if (!teil.isEmpty()) repaint(teil);
+}
+
 void PaintBox::paintEvent(QPaintEvent* ereignis) {
   QPainter maler(this);
   const QRect flaeche = rect();
-  QRegion rest(ereignis->rect());
+  QRegion rest(ereignis->region());
   if (bild_ && !bild_->isNull()) {
     // The source window at the scroll position, clipped to the image; in widget
-    // coordinates it lies at its offset from the source point.
+    // coordinates it lies at its offset from the source point. Only what is asked for is
+    // copied, rectangle by rectangle.
     const QRect quelle = QRect(quelle_, flaeche.size()).intersected(bild_->rect());
     if (!quelle.isEmpty()) {
       const QRect ziel = quelle.translated(-quelle_);
-      maler.drawImage(ziel.topLeft(), *bild_, quelle);
+      for (const QRect& r : ereignis->region().intersected(ziel))
+        maler.drawImage(r.topLeft(), *bild_, r.translated(quelle_));
       rest -= ziel;
     }
   }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <optional>
@@ -23,6 +24,8 @@ class PaintBox : public QWidget {
   // The same when only rows von .. bis-1 of the image changed since it was last shown
   // from the same point: only they are painted again.
   void zeigen_zeilen(const QImage* bild, QPoint quelle, int von, int bis);
+  // The same when only the region `bereich` of the image changed: only it is painted again.
+  void zeigen_bereich(const QImage* bild, QPoint quelle, const QRegion& bereich);
 
   const QImage* bild() const { return bild_; }
 

@@ -16,6 +16,8 @@
 
 #include "geometry/mainwindow/zeichnung/fadenpool.h"
 #include "geometry/mainwindow/zeichnung/koordinatensystem.h"
+#include "geometry/mainwindow/zeichnung/neuberechnung.h"
+#include "geometry/objects/kacheln.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
@@ -212,21 +214,57 @@ vorbereitung& bitmap_vorbereitung() {
   return *v;
 }
 
-// What the redraw of a drag step needs to know of the picture on the bitmap: the journal
-// of the redraw that made it, and whether anything drew on the bitmap since.
+// The view a journal's picture was drawn in, as the erase sets it from the world window and
+// the bitmap's size: another one moves every call.
+struct ansicht_stand {
+  double welt_xmin = 0, welt_xmax = 0, welt_ymin = 0, welt_ymax = 0;
+  std::int32_t breite = 0, hoehe = 0;
+  bool operator==(const ansicht_stand&) const = default;
+};
+
+ansicht_stand ansicht_jetzt() {
+  const einstellungen_zustand& e = einstellungen();
+  const ansicht_zustand& a = ansicht();
+  return {e.welt_xmin, e.welt_xmax, e.welt_ymin, e.welt_ymax, a.zeichen_bitmap_breite,
+          a.zeichen_bitmap_hoehe};
+}
+
+// Where an object's calls lie in the journal, and the canvas state it met and left.
+struct abschnitt {
+  std::uint32_t anfang = 0, anzahl = 0;
+  std::uint32_t vorher = 0, nachher = 0;  // indices of the journal's states
+};
+
+// What the redraw knows of the picture on the bitmap: the journal that draws it (the sheet's
+// calls first, then each object's, in drawing order), the tiles that hold anything but the
+// background, and whether anything drew on the bitmap since; and the recompute's
+// bookkeeping of the objects.
 struct teilzustand {
-  std::vector<leinwand::protokolleintrag> bild, neu, pruef;
+  neuberechnung rechnung;
+  leinwand::protokoll bild;
+  abschnitt vorspann;                 // background, grid, frame and axes
+  std::vector<abschnitt> abschnitte;  // by object number
+  std::size_t tote = 0;               // entries of the journal no longer in the picture
+  ansicht_stand ansicht;
   bool gueltig = false;
   std::uint64_t fremde = 0;
+  // Tiles of the drawing bitmap that hold anything but the background, in the picture on
+  // it (`belegt`) and in the one being made; the background value of the others.
+  kachelmaske belegt, belegt_neu;
+  std::uint32_t hintergrund = 0;
+  bool belegt_gueltig = false;
+  // The screen bitmap's blocks under tiles that held nothing hold the background already.
+  bool schirm_gueltig = false;
   int erlaubt = 0;
-  // Redraws that go whole without a try after one that found most of the picture changed:
-  // a drag that moves much keeps doing so, and each try costs a walk over every object.
-  int pause = 0;
   neuzeichnen_zaehler zaehler;
-  // The comparison's sorted journals, kept from one drag step to the next: fresh memory
-  // of their size comes from the kernel, which clears every page of it first.
+  // Kept from one drag step to the next.
+  kachelmaske geaendert;
+  std::vector<QRect> rechtecke;
+  std::vector<std::vector<std::uint32_t>> auftraege;  // per rectangle, the calls to draw
   std::vector<std::pair<std::uint64_t, std::uint32_t>> sortiert_alt, sortiert_neu;
   std::vector<std::uint32_t> partner;
+  kachelmaske sortier_maske;
+  std::uint32_t alter_hintergrund = 0;
 };
 
 teilzustand& teil() {
@@ -297,8 +335,12 @@ std::span<const zeichenschritt_angaben> zeichenfolge() {
   return angaben;
 }
 
+std::span<const objektart_beschreibung* const> arten_in_zeichenfolge() { return folge(); }
+
 void alle_neu_berechnen() {
   for (int durchgang = 0; durchgang < 3; ++durchgang) sweep();
+  // Changed unwatched: the next redraw runs every call.
+  teil().rechnung.vergessen();
 }
 
 namespace {
@@ -316,7 +358,9 @@ void objekte_zeichnen() {
 }
 
 // The rows of the reduction, taken on the calling thread, for the bands of the drawing to
-// reduce their own rows right after their last shapes.
+// reduce their own rows right after their last shapes. With `belegt`, only the blocks under
+// its tiles are read; the others are the background, written where `vorher` (or, without
+// it, every block) may hold something else.
 struct verkleinerung {
   const uchar* quelle = nullptr;
   qsizetype quelle_zeile = 0;
@@ -324,6 +368,9 @@ struct verkleinerung {
   qsizetype ziel_zeile = 0;
   int breite = 0;
   int hoehe = 0;  // rows of the screen bitmap
+  const kachelmaske* belegt = nullptr;
+  const kachelmaske* vorher = nullptr;
+  std::uint32_t hintergrund = 0;
 };
 
 bool verkleinerung_vorbereiten(const QImage& quelle, QImage& ziel, verkleinerung& v) {
@@ -338,12 +385,48 @@ bool verkleinerung_vorbereiten(const QImage& quelle, QImage& ziel, verkleinerung
   return true;
 }
 
+// Screen rows von .. bis-1, columns spalte_von .. spalte_bis-1, tile by tile: a block under
+// a tile that holds nothing but the background is the background (16 equal values sum to
+// 16 times one), written without reading the drawing.
+void bloecke_verkleinern(const verkleinerung& v, int von, int bis, int spalte_von,
+                         int spalte_bis) {
+  spalte_bis = std::min(spalte_bis, v.breite);
+  constexpr int spalten_je_kachel = kachelmaske::seite / ueberabtastung;
+  const std::uint32_t grund = 0xFF000000u | v.hintergrund;
+  for (int r = von; r < bis; ++r) {
+    const uchar* q = v.quelle + 4 * r * v.quelle_zeile;
+    auto* ziel = reinterpret_cast<std::uint32_t*>(v.ziel + r * v.ziel_zeile);
+    const auto lesen = [&](int c0, int c1) {
+      if (c0 >= c1) return;
+      zeile_verkleinern(reinterpret_cast<const std::uint32_t*>(q) + 4 * c0,
+                        reinterpret_cast<const std::uint32_t*>(q + v.quelle_zeile) + 4 * c0,
+                        reinterpret_cast<const std::uint32_t*>(q + 2 * v.quelle_zeile) + 4 * c0,
+                        reinterpret_cast<const std::uint32_t*>(q + 3 * v.quelle_zeile) + 4 * c0,
+                        ziel + c0, c1 - c0);
+    };
+    if (!v.belegt) {
+      lesen(spalte_von, spalte_bis);
+      continue;
+    }
+    const int kz = r * ueberabtastung / kachelmaske::seite;
+    for (int c = spalte_von; c < spalte_bis;) {
+      const int k = c / spalten_je_kachel;
+      const int ende = std::min((k + 1) * spalten_je_kachel, spalte_bis);
+      if (v.belegt->gesetzt(k, kz))
+        lesen(c, ende);
+      else if (!v.vorher || v.vorher->gesetzt(k, kz))
+        std::fill(ziel + c, ziel + ende, grund);
+      c = ende;
+    }
+  }
+}
+
 // Screen rows von/4 .. bis/4-1 from drawing rows von .. bis-1 (a band's edges lie on
 // multiples of 4).
 void band_verkleinern(void* daten, int von, int bis) {
   const verkleinerung& v = *static_cast<const verkleinerung*>(daten);
-  zeilen_verkleinern(v.quelle, v.quelle_zeile, v.ziel, v.ziel_zeile, v.breite,
-                     von / ueberabtastung, std::min(bis / ueberabtastung, v.hoehe));
+  bloecke_verkleinern(v, von / ueberabtastung, std::min(bis / ueberabtastung, v.hoehe), 0,
+                      v.breite);
 }
 
 }  // namespace
@@ -356,100 +439,326 @@ void alle_zeichnen() {
 
 namespace {
 
+// Beyond this share of the drawing's tiles a drag step draws the whole picture again from
+// its journal: the part is drawn on the calling thread alone, the whole on all of them (see
+// `teil_hoechstens`).
+constexpr double teil_anteil = 0.35;
 
-// The bound `teil_hoechstens` is a quarter of the rows: a partial redraw draws on the calling
-// thread alone, while the whole one hands the shapes, the erase and the reduction to up to
-// four threads, and it walks every object twice (once to learn what changed). Beyond a
-// quarter of the rows it would cost about as much as the whole redraw.
-constexpr int teil_pause = 4;
+// The journal's calls in the order of the picture: the sheet's, then each object's.
+template <class F>
+void in_bildfolge(const teilzustand& t, F&& f) {
+  for (std::uint32_t i = t.vorspann.anfang; i < t.vorspann.anfang + t.vorspann.anzahl; ++i) f(i);
+  for (const abschnitt& a : t.abschnitte)
+    for (std::uint32_t i = a.anfang; i < a.anfang + a.anzahl; ++i) f(i);
+}
 
+// The tiles holding anything but the background in the journal's picture, and that
+// background's value (from the sheet's fill); false where the sheet is not filled that way.
+bool belegung_ermitteln(teilzustand& t, kachelmaske& belegt) {
+  const leinwand& l = zeichen_leinwand();
+  const QImage* b = l.bitmap();
+  belegt.anlegen(b ? b->width() : 0, b ? b->height() : 0);
+  bool grund = false;
+  in_bildfolge(t, [&](std::uint32_t i) {
+    const leinwand::protokolleintrag& e = t.bild.eintraege[i];
+    if (e.art == leinwand::aufrufart::flaeche) {
+      const std::uint32_t wert = static_cast<std::uint32_t>(t.bild.werte[e.werte]) & 0xFFFFFFu;
+      // A second fill, or one of part of the sheet, counts as a shape.
+      if (!grund && i < t.vorspann.anfang + t.vorspann.anzahl && e.oben == 0 && e.links == 0 &&
+          b && e.unten == b->height() && e.rechts == b->width()) {
+        grund = true;
+        t.hintergrund = wert;
+        return;
+      }
+    }
+    l.kacheln_markieren(t.bild, i, belegt);
+  });
+  return grund;
+}
+
+// The reduction for a whole picture: only the blocks under tiles that hold anything are
+// read, and the background's blocks are written only where the screen may hold another
+// picture there.
+void verkleinerung_ergaenzen(teilzustand& t, verkleinerung& v, bool grund) {
+  if (!grund) return;
+  v.belegt = &t.belegt_neu;
+  v.hintergrund = t.hintergrund;
+  v.vorher = t.schirm_gueltig ? &t.belegt : nullptr;
+}
+
+// The picture just drawn is the bitmap's now.
+void bild_uebernehmen(teilzustand& t, bool grund, bool schirm) {
+  const zeichenflaeche_zustand& z = zeichenflaeche();
+  leinwand& l = zeichen_leinwand();
+  std::swap(t.belegt, t.belegt_neu);
+  t.belegt_gueltig = grund;
+  t.schirm_gueltig = grund && schirm;
+  t.gueltig = !z.zeichen_bitmap.isNull() && l.bitmap() == &z.zeichen_bitmap;
+  t.fremde = l.fremde_zeichnungen();
+  t.ansicht = ansicht_jetzt();
+}
+
+// Fills the drawing bitmap's background where the old picture held anything (`nur`), or
+// everywhere; in bands on the pool's threads.
+const kachelmaske* loesch_nur = nullptr;
+
+// The reduction and presentation of a whole picture after its collection was drawn.
+void ganz_abschliessen(teilzustand& t, verkleinerung& v, bool verkleinert, bool grund) {
+  leinwand& l = zeichen_leinwand();
+  if (!verkleinert) l.sammeln_beenden();
+  l.protokoll_beenden();
+  bild_uebernehmen(t, grund, verkleinert || !grund);
+  ++t.zaehler.ganz;
+  if (verkleinert) {
+    bild_ausgeben();
+  } else {
+    zeichenflaeche_zustand& z = zeichenflaeche();
+    if (verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v)) {
+      v.belegt = nullptr;
+      bloecke_verkleinern(v, 0, v.hoehe, 0, v.breite);
+    }
+    bild_ausgeben();
+  }
+}
+
+// The whole redraw: every call runs (three sweeps and the walk), the picture is drawn and
+// journalled as it goes.
 void ganz_zeichnen() {
   teilzustand& t = teil();
   zeichenflaeche_zustand& z = zeichenflaeche();
   leinwand& l = zeichen_leinwand();
-  t.neu.clear();
-  l.protokoll_beginnen(&t.neu, leinwand::protokollart::mitschreiben);
+  neuberechnung& r = t.rechnung;
+  if (!r.passt()) r.anlegen();
+  r.beginnen(true);
+  r.sweeps();
+  t.bild.leeren();
+  t.tote = 0;
+  t.abschnitte.assign(r.anzahl(), abschnitt{});
+  // The old picture's background needs no fill where it held nothing (what drew on the
+  // bitmap since, or a view of another size, makes every tile count).
+  const bool alt_bekannt = t.gueltig && t.belegt_gueltig && l.bitmap() == &z.zeichen_bitmap &&
+                           l.fremde_zeichnungen() == t.fremde &&
+                           t.belegt.breite() == z.zeichen_bitmap.width() &&
+                           t.belegt.hoehe() == z.zeichen_bitmap.height();
+  if (!alt_bekannt) t.schirm_gueltig = false;
+  l.protokoll_beginnen(&t.bild, leinwand::protokollart::mitschreiben);
   // Grid, frame and axes are collected with the shapes, after the background's own pass
   // (streamed, which measured faster than laying it in each band before its shapes), and
   // where the painter draws nothing after the last collected shape, each band is reduced
   // to the screen by the thread that drew it, right after its shapes, the rows they wrote
   // still in the cache. Otherwise the reduction follows as a pass of its own.
   sammeln_beginnen();
+  loesch_nur = alt_bekannt ? &t.belegt : nullptr;
   bitmap_loeschen(0);
-  objekte_zeichnen();
+  loesch_nur = nullptr;
+  leinwand::protokoll& p = t.bild;
+  t.vorspann = {0, static_cast<std::uint32_t>(p.eintraege.size()), 0, 0};
+  t.vorspann.nachher = p.zustand_nummer(l.zustand());
+  r.gang(
+      [&](std::uint32_t n) {
+        abschnitt& a = t.abschnitte[n];
+        a.anfang = static_cast<std::uint32_t>(p.eintraege.size());
+        a.vorher = p.zustand_nummer(l.zustand());
+      },
+      [&](std::uint32_t n) {
+        abschnitt& a = t.abschnitte[n];
+        a.anzahl = static_cast<std::uint32_t>(p.eintraege.size()) - a.anfang;
+        a.nachher = p.zustand_nummer(l.zustand());
+        return false;
+      });
+  r.beenden();
+  const bool grund = belegung_ermitteln(t, t.belegt_neu);
+  if (grund && alt_bekannt && t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
   verkleinerung v;
-  const bool verkleinert =
-      l.bitmap() == &z.zeichen_bitmap && verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v) &&
-      l.sammeln_beenden(band_verkleinern, &v);
-  if (!verkleinert) l.sammeln_beenden();
-  l.protokoll_beenden();
-  std::swap(t.bild, t.neu);
-  t.gueltig = !z.zeichen_bitmap.isNull() && l.bitmap() == &z.zeichen_bitmap;
-  t.fremde = l.fremde_zeichnungen();
-  ++t.zaehler.ganz;
-  if (verkleinert)
-    bild_ausgeben();
-  else
-    bild_verkleinern();
+  const bool vorbereitet =
+      l.bitmap() == &z.zeichen_bitmap && verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v);
+  if (vorbereitet) verkleinerung_ergaenzen(t, v, grund);
+  const bool verkleinert = vorbereitet && l.sammeln_beenden(band_verkleinern, &v);
+  t.alter_hintergrund = t.hintergrund;
+  ganz_abschliessen(t, v, verkleinert, grund);
 }
 
-// The redraw of a drag step: the calls of the redraw are first only entered, their journal
-// compared with the picture's, and only the rows that can differ are erased and drawn
-// again, every call that touches them in its place in the order.
+// The journal again without the entries no object refers to any more.
+void verdichten(teilzustand& t) {
+  leinwand::protokoll& p = t.bild;
+  std::vector<leinwand::protokolleintrag> eintraege;
+  std::vector<double> werte;
+  std::string texte;
+  eintraege.reserve(p.eintraege.size() - t.tote);
+  const auto kopieren = [&](abschnitt& a) {
+    const std::uint32_t anfang = static_cast<std::uint32_t>(eintraege.size());
+    for (std::uint32_t i = a.anfang; i < a.anfang + a.anzahl; ++i) {
+      leinwand::protokolleintrag e = p.eintraege[i];
+      const std::uint32_t w = static_cast<std::uint32_t>(werte.size());
+      werte.insert(werte.end(), p.werte.begin() + e.werte, p.werte.begin() + e.werte + e.anzahl);
+      e.werte = w;
+      const std::uint32_t tx = static_cast<std::uint32_t>(texte.size());
+      texte.append(p.texte, e.text, e.textlaenge);
+      e.text = tx;
+      eintraege.push_back(e);
+    }
+    a.anfang = anfang;
+  };
+  kopieren(t.vorspann);
+  for (abschnitt& a : t.abschnitte) kopieren(a);
+  p.eintraege.swap(eintraege);
+  p.werte.swap(werte);
+  p.texte.swap(texte);
+  t.tote = 0;
+}
+
+// Marks the tiles where an object's old calls `alt` and new calls `neu` can give other
+// pixels (see `geaenderte_kacheln`).
+void vergleichen(teilzustand& t, const abschnitt& alt, const abschnitt& neu) {
+  geaenderte_kacheln(zeichen_leinwand(), t.bild, alt.anfang, alt.anzahl, neu.anfang, neu.anzahl,
+                     t.geaendert);
+}
+
+// The whole picture drawn again from the journal (no object walked): the background where
+// the old picture held anything, every call in its order, the reduction as in a whole redraw.
+void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
+  zeichenflaeche_zustand& z = zeichenflaeche();
+  leinwand& l = zeichen_leinwand();
+  const bool grund = belegung_ermitteln(t, t.belegt_neu);
+  if (fremd || !grund || t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
+  sammeln_beginnen();
+  if (grund) {
+    bitmap_fuellen(z.zeichen_bitmap, z.zeichen_bitmap.width(), z.zeichen_bitmap.height(),
+                   0xFF000000u | t.hintergrund, verkleinern_faeden(z.zeichen_bitmap.height() / 4),
+                   0, fremd || !t.belegt_gueltig ? nullptr : &t.belegt);
+  }
+  l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
+  in_bildfolge(t, [&](std::uint32_t i) {
+    if (grund && t.bild.eintraege[i].art == leinwand::aufrufart::flaeche &&
+        i == t.vorspann.anfang)
+      return;  // filled above
+    l.nachzeichnen(t.bild, i);
+  });
+  verkleinerung v;
+  const bool vorbereitet = verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v);
+  if (vorbereitet) verkleinerung_ergaenzen(t, v, grund);
+  const bool verkleinert = vorbereitet && l.sammeln_beenden(band_verkleinern, &v);
+  t.alter_hintergrund = t.hintergrund;
+  ganz_abschliessen(t, v, verkleinert, grund);
+}
+
+// Only the changed tiles drawn again: each of their rectangles erased and given every call
+// that can touch it, in order, then reduced and shown.
+void teil_zeichnen(teilzustand& t) {
+  zeichenflaeche_zustand& z = zeichenflaeche();
+  leinwand& l = zeichen_leinwand();
+  kachelmaske& g = t.geaendert;
+  g.rechtecke(t.rechtecke);
+  const std::size_t n = t.rechtecke.size();
+  if (t.auftraege.size() < n) t.auftraege.resize(n);
+  for (std::size_t k = 0; k < n; ++k) t.auftraege[k].clear();
+  // The rectangles lie in tile rows, top to bottom: each row's first rectangle.
+  std::vector<std::uint32_t> zeilenanfang(static_cast<std::size_t>(g.zeilen()) + 1, 0);
+  for (const QRect& r : t.rechtecke) ++zeilenanfang[static_cast<std::size_t>(r.top() / kachelmaske::seite) + 1];
+  for (std::size_t i = 1; i < zeilenanfang.size(); ++i) zeilenanfang[i] += zeilenanfang[i - 1];
+  in_bildfolge(t, [&](std::uint32_t i) {
+    const leinwand::protokolleintrag& e = t.bild.eintraege[i];
+    if (e.leer()) return;
+    const int z0 = e.oben / kachelmaske::seite, z1 = (e.unten - 1) / kachelmaske::seite;
+    for (int zr = z0; zr <= z1 && zr < g.zeilen(); ++zr)
+      for (std::uint32_t k = zeilenanfang[static_cast<std::size_t>(zr)];
+           k < zeilenanfang[static_cast<std::size_t>(zr) + 1]; ++k)
+        if (l.beruehrt(t.bild, i, t.rechtecke[k])) t.auftraege[k].push_back(i);
+  });
+  l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
+  kachelmaske& belegt = t.belegt_neu;
+  belegt = t.belegt;
+  for (std::size_t k = 0; k < n; ++k) {
+    l.bereich_beschraenken(t.rechtecke[k]);
+    for (const std::uint32_t i : t.auftraege[k]) l.nachzeichnen(t.bild, i);
+  }
+  l.bereich_freigeben();
+  // The changed tiles hold what their calls now draw.
+  kachelmaske& neu = t.sortier_maske;
+  neu.anlegen(g.breite(), g.hoehe());
+  for (std::size_t k = 0; k < n; ++k)
+    for (const std::uint32_t i : t.auftraege[k])
+      if (t.bild.eintraege[i].art != leinwand::aufrufart::flaeche || i != t.vorspann.anfang)
+        l.kacheln_markieren(t.bild, i, neu);
+  belegt.uebernehmen(neu, g);
+  verkleinerung v;
+  QRegion bereich;
+  if (verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v)) {
+    verkleinerung_ergaenzen(t, v, t.belegt_gueltig);
+    v.vorher = nullptr;  // the changed blocks are written in any case
+    constexpr int s = ueberabtastung;
+    for (const QRect& r : t.rechtecke) {
+      const QRect schirm(r.left() / s, r.top() / s, r.width() / s, r.height() / s);
+      bloecke_verkleinern(v, schirm.top(), std::min(schirm.top() + schirm.height(), v.hoehe),
+                          schirm.left(), schirm.left() + schirm.width());
+      bereich += schirm;
+    }
+  }
+  std::swap(t.belegt, t.belegt_neu);
+  t.fremde = l.fremde_zeichnungen();
+  ++t.zaehler.teilweise;
+  t.zaehler.letzte_kacheln = g.anzahl();
+  bild_ausgeben_bereich(bereich);
+}
+
+// The redraw of a drag step: only the calls that can change something run (the recompute's
+// and the walk's), the objects that drew again are compared with their calls in the
+// picture, and only the tiles where those differ are drawn again, every call that touches
+// them in its place in the order.
 void geaendertes_zeichnen() {
   teilzustand& t = teil();
   zeichenflaeche_zustand& z = zeichenflaeche();
   leinwand& l = zeichen_leinwand();
-  if (!t.gueltig || l.fremde_zeichnungen() != t.fremde || l.bitmap() != &z.zeichen_bitmap ||
-      t.pause > 0) {
-    if (t.pause > 0) --t.pause;
+  neuberechnung& r = t.rechnung;
+  if (!t.gueltig || l.bitmap() != &z.zeichen_bitmap || !(t.ansicht == ansicht_jetzt()) ||
+      !r.passt() || t.abschnitte.size() != r.anzahl())
     return ganz_zeichnen();
-  }
-  t.neu.clear();
-  l.protokoll_beginnen(&t.neu, leinwand::protokollart::nur_eintragen);
-  bitmap_loeschen(0);
-  objekte_zeichnen();
+  // Something drew on the bitmap since: its pixels are not the journal's any more.
+  const bool fremd = l.fremde_zeichnungen() != t.fremde;
+  r.beginnen(false);
+  r.sweeps();
+  if (t.geaendert.breite() != z.zeichen_bitmap.width() ||
+      t.geaendert.hoehe() != z.zeichen_bitmap.height())
+    t.geaendert.anlegen(z.zeichen_bitmap.width(), z.zeichen_bitmap.height());
+  else
+    t.geaendert.leeren();
+  leinwand::protokoll& p = t.bild;
+  l.protokoll_beginnen(&p, leinwand::protokollart::nur_eintragen);
+  std::int64_t zuletzt = std::numeric_limits<std::int64_t>::min();
+  abschnitt neu;
+  r.gang(
+      [&](std::uint32_t n) {
+        // An object drawn alone meets the state the object before it left.
+        if (zuletzt != static_cast<std::int64_t>(n) - 1) {
+          l.zustand_setzen(p.zustaende[t.abschnitte[n].vorher]);
+          neu.vorher = t.abschnitte[n].vorher;
+        } else {
+          neu.vorher = p.zustand_nummer(l.zustand());
+        }
+        neu.anfang = static_cast<std::uint32_t>(p.eintraege.size());
+      },
+      [&](std::uint32_t n) {
+        neu.anzahl = static_cast<std::uint32_t>(p.eintraege.size()) - neu.anfang;
+        neu.nachher = p.zustand_nummer(l.zustand());
+        vergleichen(t, t.abschnitte[n], neu);
+        t.tote += t.abschnitte[n].anzahl;
+        t.abschnitte[n] = neu;
+        zuletzt = n;
+        return n + 1 < t.abschnitte.size() && neu.nachher != t.abschnitte[n + 1].vorher;
+      });
   l.protokoll_beenden();
-  int von = 0, bis = 0;
-  const int hoehe = z.zeichen_bitmap.height();
-  if (!geaenderte_zeilen(t.bild, t.neu, von, bis)) return ganz_zeichnen();
-  if (bis - von > z.teil_hoechstens * hoehe) {
-    t.pause = teil_pause;
-    return ganz_zeichnen();
-  }
-  if (von < bis) {
-    // Drawing recomputes the objects once more. Where the three sweeps left a construction
-    // unsettled (dependencies against the kind order deeper than they reach) this walk
-    // moves objects again; then the rows no longer match the journal and the whole
-    // picture is drawn, so that the bitmap always shows one walk's objects.
-    t.pruef.clear();
-    l.protokoll_beginnen(&t.pruef, leinwand::protokollart::mitschreiben);
-    l.zeilen_beschraenken(von, bis);
-    bitmap_loeschen(0);
-    objekte_zeichnen();
-    l.zeilen_freigeben();
-    l.protokoll_beenden();
-    const auto gleich = [](const leinwand::protokolleintrag& a, const leinwand::protokolleintrag& b) {
-      return a.kennung == b.kennung;
-    };
-    if (!std::equal(t.pruef.begin(), t.pruef.end(), t.neu.begin(), t.neu.end(), gleich))
-      return ganz_zeichnen();
-  }
-  std::swap(t.bild, t.neu);
-  t.fremde = l.fremde_zeichnungen();
-  if (von == bis) {
+  r.beenden();
+  if (t.tote > 4096 && t.tote > p.eintraege.size() / 2) verdichten(t);
+  const std::size_t kacheln = t.geaendert.anzahl();
+  if (kacheln == 0 && !fremd) {
     ++t.zaehler.unveraendert;
     bild_ausgeben();
     return;
   }
-  ++t.zaehler.teilweise;
-  t.zaehler.letzte_von = von;
-  t.zaehler.letzte_bis = bis;
-  // The screen rows whose 4 x 4 blocks reach into the redrawn rows.
-  const int s_von = von / ueberabtastung, s_bis = (bis + ueberabtastung - 1) / ueberabtastung;
-  verkleinern_zeilen(z.zeichen_bitmap, z.schirm_bitmap, s_von, s_bis,
-                     verkleinern_faeden(s_bis - s_von));
-  bild_ausgeben_zeilen(s_von, s_bis);
+  const double alle = static_cast<double>(t.geaendert.spalten()) * t.geaendert.zeilen();
+  if (fremd || !t.belegt_gueltig || kacheln > z.teil_hoechstens * alle)
+    return aus_protokoll_zeichnen(t, fremd);
+  teil_zeichnen(t);
 }
 
 }  // namespace
@@ -459,60 +768,68 @@ nur_geaendertes_zeichnen::~nur_geaendertes_zeichnen() { --teil().erlaubt; }
 
 const neuzeichnen_zaehler& neuzeichnen_zaehlung() { return teil().zaehler; }
 
-bool geaenderte_zeilen(std::span<const leinwand::protokolleintrag> alt,
-                       std::span<const leinwand::protokolleintrag> neu, int& von, int& bis) {
-  // Both journals sorted by fingerprint, each fingerprint's calls in their order; the k-th
-  // call of a fingerprint in one is paired with the k-th in the other.
+std::size_t neuberechnung_aufrufe() { return teil().rechnung.gerechnet(); }
+
+void geaenderte_kacheln(const leinwand& l, const leinwand::protokoll& p, std::uint32_t alt_anfang,
+                        std::uint32_t alt_anzahl, std::uint32_t neu_anfang,
+                        std::uint32_t neu_anzahl, kachelmaske& maske) {
+  // Both sorted by fingerprint, each fingerprint's calls in their order; the k-th call of
+  // a fingerprint in one is paired with the k-th in the other.
   teilzustand& t = teil();
-  const auto sortieren = [](std::span<const leinwand::protokolleintrag> p, auto& s) {
-    s.resize(p.size());
-    for (std::size_t i = 0; i < p.size(); ++i) s[i] = {p[i].kennung, static_cast<std::uint32_t>(i)};
+  const auto sortieren = [&](std::uint32_t anfang, std::uint32_t anzahl, auto& s) {
+    s.resize(anzahl);
+    for (std::uint32_t i = 0; i < anzahl; ++i) s[i] = {p.eintraege[anfang + i].kennung, anfang + i};
     std::sort(s.begin(), s.end());
   };
-  sortieren(alt, t.sortiert_alt);
-  sortieren(neu, t.sortiert_neu);
+  sortieren(alt_anfang, alt_anzahl, t.sortiert_alt);
+  sortieren(neu_anfang, neu_anzahl, t.sortiert_neu);
   const auto& a = t.sortiert_alt;
   const auto& n = t.sortiert_neu;
   constexpr std::uint32_t keiner = 0xFFFFFFFFu;
-  std::vector<std::uint32_t>& partner = t.partner;
-  partner.assign(neu.size(), keiner);
-  von = std::numeric_limits<int>::max();
-  bis = std::numeric_limits<int>::min();
-  const auto dazu = [&](const leinwand::protokolleintrag& e) {
-    if (e.oben >= e.unten) return;
-    von = std::min(von, e.oben);
-    bis = std::max(bis, e.unten);
-  };
+  t.partner.assign(neu_anzahl, keiner);
   std::size_t i = 0, j = 0;
-  while (i < a.size() || j < n.size()) {
-    if (j == n.size() || (i < a.size() && a[i].first < n[j].first)) {
-      dazu(alt[a[i++].second]);
-    } else if (i == a.size() || n[j].first < a[i].first) {
-      dazu(neu[n[j++].second]);
-    } else {
-      partner[n[j++].second] = a[i++].second;
+  bool ungepaart = false;
+  const auto pruefen = [&] {
+    while (i < a.size() || j < n.size()) {
+      if (j == n.size() || (i < a.size() && a[i].first < n[j].first)) {
+        l.kacheln_markieren(p, a[i++].second, maske);
+        ungepaart = true;
+      } else if (i == a.size() || n[j].first < a[i].first) {
+        l.kacheln_markieren(p, n[j++].second, maske);
+        ungepaart = true;
+      } else {
+        t.partner[n[j++].second - neu_anfang] = a[i++].second;
+      }
     }
-  }
-  if (von >= bis) von = bis = 0;
-  // Pixels outside the rows see the paired calls alone; they come out alike only when
-  // those calls keep their order.
+  };
+  pruefen();
+  (void)ungepaart;
+  // Pixels outside the marked tiles see the paired calls alone; they come out alike only
+  // when those calls keep their order. Where not, every call of both counts.
   std::uint32_t zuletzt = 0;
   bool erster = true;
-  for (const std::uint32_t p : partner) {
-    if (p == keiner) continue;
-    if (!erster && p < zuletzt) return false;
-    zuletzt = p;
+  for (const std::uint32_t q : t.partner) {
+    if (q == keiner) continue;
+    if (!erster && q < zuletzt) {
+      for (std::uint32_t k = 0; k < alt_anzahl; ++k) l.kacheln_markieren(p, alt_anfang + k, maske);
+      for (std::uint32_t k = 0; k < neu_anzahl; ++k) l.kacheln_markieren(p, neu_anfang + k, maske);
+      return;
+    }
+    zuletzt = q;
     erster = false;
   }
-  return true;
 }
 
 void neuzeichnen() {
-  alle_neu_berechnen();
   if (teil().erlaubt > 0)
     geaendertes_zeichnen();
   else
     ganz_zeichnen();
+}
+
+void hintergrund_fuellen(QImage& bild, std::uint32_t pixel, int erste_zeile, int zeilen_ende) {
+  bitmap_fuellen(bild, bild.width(), zeilen_ende, pixel, verkleinern_faeden(bild.height() / 4),
+                 erste_zeile, loesch_nur);
 }
 
 void bitmap_loeschen(int) {
@@ -563,7 +880,7 @@ void verkleinern_zeilen(const QImage& quelle, QImage& ziel, int erste, int ende,
 }
 
 void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden,
-                    int erste_zeile) {
+                    int erste_zeile, const kachelmaske* nur) {
   if (bild.isNull() || bild.depth() != 32) return;
   erste_zeile = std::max(erste_zeile, 0);
   breite = std::min(breite, bild.width());
@@ -577,6 +894,25 @@ void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, un
   constexpr int band = 32;
   zeichen_pool().verteilen((hoehe - erste_zeile + band - 1) / band, faeden, [&](int b) {
     const int von = erste_zeile + b * band, bis = std::min(von + band, hoehe);
+    if (nur) {
+      // Only the runs of tiles given, row by row.
+      for (int r = von; r < bis; ++r) {
+        const int kz = r / kachelmaske::seite;
+        for (int k = 0; k < nur->spalten();) {
+          if (!nur->gesetzt(k, kz)) {
+            ++k;
+            continue;
+          }
+          const int k0 = k;
+          while (k < nur->spalten() && nur->gesetzt(k, kz)) ++k;
+          const int x0 = k0 * kachelmaske::seite, x1 = std::min(k * kachelmaske::seite, breite);
+          if (x0 < x1)
+            pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + r * zeile) + x0,
+                          static_cast<std::size_t>(x1 - x0), pixel);
+        }
+      }
+      return;
+    }
     if (ganze_zeilen) {
       pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + von * zeile),
                     static_cast<std::size_t>(bis - von) * static_cast<std::size_t>(breite), pixel);
@@ -620,9 +956,9 @@ scroll_werte scroll_berechnen(std::int32_t schirm_breite, std::int32_t schirm_ho
   return w;
 }
 
-void bild_ausgeben() { bild_ausgeben_zeilen(0, -1); }
+namespace {
 
-void bild_ausgeben_zeilen(int von, int bis) {
+void ausgeben(int von, int bis, const QRegion* bereich) {
   const zeichenflaeche_zustand& z = zeichenflaeche();
   ansicht_zustand& a = ansicht();
   zeichenflaeche_fenster* f = z.fenster;
@@ -639,8 +975,22 @@ void bild_ausgeben_zeilen(int von, int bis) {
   const QPoint quelle(f->hor_position(), f->vert_position());
   if (bis < 0)
     f->darstellen(z.schirm_bitmap, quelle);
+  else if (bereich)
+    f->darstellen_bereich(z.schirm_bitmap, quelle, *bereich);
   else
     f->darstellen_zeilen(z.schirm_bitmap, quelle, von, bis);
+}
+
+}  // namespace
+
+void bild_ausgeben() { ausgeben(0, -1, nullptr); }
+
+void bild_ausgeben_zeilen(int von, int bis) { ausgeben(von, bis, nullptr); }
+
+void bild_ausgeben_bereich(const QRegion& bereich) {
+  const QRect huelle = bereich.boundingRect();
+  if (huelle.isEmpty()) return bild_ausgeben();
+  ausgeben(huelle.top(), huelle.top() + huelle.height(), &bereich);
 }
 
 }  // namespace zirko

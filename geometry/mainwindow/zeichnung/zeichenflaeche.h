@@ -6,8 +6,8 @@
 // and axes, every object in a fixed kind order on the drawing bitmap at four times the
 // screen resolution, then the 4:1 reduction onto the screen bitmap and the copy of its
 // visible part into the paint box. The sweeps are not replaced by a dependency order. A
-// drag step may draw again only the rows that can have changed, with the same pixels
-// (README.md says how).
+// drag step runs only the recompute calls that can change something and draws again only
+// the tiles that can have changed, with the same values and pixels (README.md says how).
 //
 // The bitmaps are QImages in Format_RGB32 (the fourth byte is ignored by the reduction
 // and written as 0xFF), made once at start-up from the screen size and never resized. The
@@ -17,13 +17,16 @@
 // `zeichenflaeche_fenster`, which the main window implements.
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "geometry/objects/kacheln.h"
 #include "geometry/objects/leinwand.h"
+#include "geometry/objects/objektarten.h"
 
 namespace zirko {
 
@@ -48,6 +51,12 @@ class zeichenflaeche_fenster {
     (void)von, (void)bis;
     darstellen(schirm_bitmap, quelle);
   }
+  // The same after a redraw of the region `bereich` of the screen bitmap alone.
+  virtual void darstellen_bereich(const QImage& schirm_bitmap, QPoint quelle,
+                                  const QRegion& bereich) {
+    const QRect huelle = bereich.boundingRect();
+    darstellen_zeilen(schirm_bitmap, quelle, huelle.top(), huelle.top() + huelle.height());
+  }
   // Puts a text into a panel of the status bar, repainted at once.
   virtual void statusfeld_setzen(int feld, std::string_view text) = 0;
   // The main window's background becomes white (done whenever the y axis is drawn).
@@ -67,10 +76,10 @@ struct zeichenflaeche_zustand {
   // Threads of the erase and the reduction, and of the shapes' bands; 0 picks by the
   // machine (at most 4 for the erase and the reduction alone, at most 8 for the bands).
   unsigned faeden = 0;
-  // The largest share of the drawing bitmap's rows a drag step draws in part; beyond it the
-  // whole picture is drawn (zeichenflaeche.cpp says why a quarter). Tests set 1 to compare
-  // partial redraws of any size.
-  double teil_hoechstens = 0.25;
+  // The largest share of the drawing bitmap's tiles a drag step draws in part; beyond it the
+  // whole picture is drawn again from its journal (README.md says why this share). Tests
+  // set 1 to compare partial redraws of any size.
+  double teil_hoechstens = 0.35;
 };
 
 // The program's one drawing surface. Global because the pointer handlers, the dialogs' host
@@ -97,10 +106,11 @@ bool zeichen_bitmap_beruehrt();
 // --- The redraw ---------------------------------------------------------------------------
 
 // The full redraw: `alle_neu_berechnen`, `bitmap_loeschen(0)`, `alle_zeichnen`,
-// `bild_verkleinern`. The main window's `neuzeichnen` handler calls this. While a
-// `nur_geaendertes_zeichnen` lives (a drag step), the redraw after the recompute may
-// instead draw again only the rows that can differ from the picture on the bitmap; the
-// pixels are those of the full redraw all the same.
+// `bild_verkleinern`, its calls watched and journalled. The main window's `neuzeichnen`
+// handler calls this. While a `nur_geaendertes_zeichnen` lives (a drag step), it runs only
+// the calls that can change something and draws again only the tiles that can differ
+// from the picture on the bitmap; the values and pixels are those of the full redraw all
+// the same.
 void neuzeichnen();
 
 // Lets the redraws made while it lives draw only what changed where that is cheaper.
@@ -112,26 +122,31 @@ class nur_geaendertes_zeichnen {
   nur_geaendertes_zeichnen& operator=(const nur_geaendertes_zeichnen&) = delete;
 };
 
-// How the redraws went (for tests and benches): whole, only some rows (the last ones
-// `letzte_von` .. `letzte_bis`-1 of the drawing bitmap), or with nothing changed at all.
+// How the redraws went (for tests and benches): whole, only some tiles (as many as
+// `letzte_kacheln` the last time), or with nothing changed at all.
 struct neuzeichnen_zaehler {
   std::uint64_t ganz = 0;
   std::uint64_t teilweise = 0;
   std::uint64_t unveraendert = 0;
-  int letzte_von = 0;
-  int letzte_bis = 0;
+  std::size_t letzte_kacheln = 0;
 };
 const neuzeichnen_zaehler& neuzeichnen_zaehlung();
+// How many recompute calls (`berechnen` in the sweeps) the last redraw ran.
+std::size_t neuberechnung_aufrufe();
 
-// The rows that can differ between the pictures of two journals of redraws (leinwand.h):
-// every call of one that the other has not, paired in order by their fingerprints, with
-// the rows it can touch; the hull is von .. bis-1 (empty when von == bis). False when the
-// calls both have come in another order: then any pixel may differ.
-bool geaenderte_zeilen(std::span<const leinwand::protokolleintrag> alt,
-                       std::span<const leinwand::protokolleintrag> neu, int& von, int& bis);
+// Marks in `maske` the tiles where one object's old calls (alt_anzahl calls of journal `p`
+// from alt_anfang) and its new calls can give different pixels: every call of one that the
+// other has not, paired in order by fingerprint, with the tiles its shape can touch; where
+// the paired calls come in another order, every call of both.
+void geaenderte_kacheln(const leinwand& l, const leinwand::protokoll& p, std::uint32_t alt_anfang,
+                        std::uint32_t alt_anzahl, std::uint32_t neu_anfang,
+                        std::uint32_t neu_anzahl, kachelmaske& maske);
 // Three recompute sweeps over the lists of the kinds that are recomputed, in the fixed
-// kind order. Free points, text elements and curves keep what they have.
+// kind order. Free points, text elements and curves keep what they have. (The redraw runs
+// them watched, and a drag step only where they can change something: neuberechnung.h.)
 void alle_neu_berechnen();
+// The kinds' rows in drawing order (by `zeichenrang`), which is also the sweeps' order.
+std::span<const objektart_beschreibung* const> arten_in_zeichenfolge();
 // Every object of all 22 lists draws itself, in the fixed kind order; later kinds paint
 // over earlier ones. Each list's count is taken before its loop.
 void alle_zeichnen();
@@ -144,8 +159,10 @@ void bild_verkleinern();
 // Computes `scroll_x`/`scroll_y` into `ansicht()` and shows the visible part of the
 // screen bitmap at the scroll bars' positions.
 void bild_ausgeben();
-// The same after only rows von .. bis-1 of the screen bitmap changed (bis < 0: all).
+// The same after only rows von .. bis-1 of the screen bitmap changed (bis < 0: all), or
+// only the region `bereich` of it.
 void bild_ausgeben_zeilen(int von, int bis);
+void bild_ausgeben_bereich(const QRegion& bereich);
 
 // --- Parts that need no window ------------------------------------------------------------
 
@@ -160,8 +177,12 @@ void verkleinern_zeilen(const QImage& quelle, QImage& ziel, int von, int bis, un
 // Fills the region of `bild` (32 bits per pixel) left of column `breite` and in rows
 // `erste_zeile` .. `hoehe`-1 with the pixel value `pixel`, in bands of rows on `faeden` threads of the
 // redraw's pool (0 or 1: the calling thread alone); the result does not depend on the count.
+// With `nur`, only within its tiles.
 void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden,
-                    int erste_zeile = 0);
+                    int erste_zeile = 0, const kachelmaske* nur = nullptr);
+// The sheet's background in rows erste_zeile .. zeilen_ende-1 of the drawing bitmap, as the
+// erase fills it: where the old picture held nothing, the background is left as it is.
+void hintergrund_fuellen(QImage& bild, std::uint32_t pixel, int erste_zeile, int zeilen_ende);
 // The thread count `verkleinern` gets from the redraw for `zeilen` rows of the screen
 // bitmap: `zeichenflaeche().faeden`, or by the machine when that is 0.
 unsigned verkleinern_faeden(int zeilen);

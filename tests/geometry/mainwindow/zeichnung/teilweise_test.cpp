@@ -1,9 +1,10 @@
-// The redraw of a drag step that draws only the rows that can have changed: its pixels
+// The redraw of a drag step that draws only the tiles that can have changed: its pixels
 // against those of the whole redraw, after random drags of small labelled scenes.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,10 +118,25 @@ TEST_F(Teilweise, FremdesZeichnenErzwingtDasGanzeBild) {
   EXPECT_EQ(fenster.darstellungen, darstellungen + 1);
 }
 
-// A step that changes most of the rows draws the whole picture at the default bound.
+// A step that changes most of the tiles draws the whole picture at the default bound; one
+// that moves a diagonal line across the drawing only the line's band.
 TEST_F(Teilweise, GrosseAenderungZeichnetGanz) {
   const std::string a = punkt_dazu(-4, -3), b = punkt_dazu(4, 3);
   strecke_dazu(a, b);
+  neuzeichnen();
+  const std::uint64_t teilweise = neuzeichnen_zaehlung().teilweise;
+  konstruktion().punkt_liste.front()->verschieben(-4, -2.8);
+  {
+    nur_geaendertes_zeichnen nur_geaendertes;
+    neuzeichnen();
+  }
+  EXPECT_EQ(neuzeichnen_zaehlung().teilweise, teilweise + 1);
+  const std::size_t band = neuzeichnen_zaehlung().letzte_kacheln;
+  EXPECT_GT(band, 12u);
+  EXPECT_LT(band, 16u * 12u / 3);
+  // A hub with segments to every side.
+  for (int i = 0; i < 24; ++i)
+    strecke_dazu(a, punkt_dazu(4.5 * std::cos(i * 0.26), 3.5 * std::sin(i * 0.26)));
   neuzeichnen();
   const neuzeichnen_zaehler vorher = neuzeichnen_zaehlung();
   konstruktion().punkt_liste.front()->verschieben(-4, 3.2);
@@ -132,46 +148,83 @@ TEST_F(Teilweise, GrosseAenderungZeichnetGanz) {
   EXPECT_EQ(neuzeichnen_zaehlung().teilweise, vorher.teilweise);
 }
 
-// Two journals: calls that stay and keep their order leave their rows alone; a call that
-// comes, goes or changes marks its rows; calls in another order mark everything.
-TEST(GeaenderteZeilen, PaarungUndOrdnung) {
-  using e = leinwand::protokolleintrag;
-  const std::vector<e> alt = {{1, 0, 100}, {2, 10, 20}, {3, 50, 60}, {2, 10, 20}};
-  int von = -1, bis = -1;
-  ASSERT_TRUE(geaenderte_zeilen(alt, alt, von, bis));
-  EXPECT_EQ(von, bis);
-  ASSERT_TRUE(geaenderte_zeilen(alt, std::vector<e>{{1, 0, 100}, {2, 10, 20}, {4, 70, 75}, {2, 10, 20}},
-                                von, bis));
-  EXPECT_EQ(von, 50);
-  EXPECT_EQ(bis, 75);
-  // One of two equal calls gone: its rows.
-  ASSERT_TRUE(geaenderte_zeilen(alt, std::vector<e>{{1, 0, 100}, {2, 10, 20}, {3, 50, 60}}, von, bis));
-  EXPECT_EQ(von, 10);
-  EXPECT_EQ(bis, 20);
-  EXPECT_FALSE(geaenderte_zeilen(alt, std::vector<e>{{1, 0, 100}, {3, 50, 60}, {2, 10, 20}, {2, 10, 20}},
-                                 von, bis));
+// One object's old and new calls: calls that stay and keep their order leave their tiles
+// alone; a call that comes, goes or changes marks the tiles of its shape (a line's band,
+// not its box); calls in another order mark everything of both.
+TEST(GeaenderteKacheln, PaarungUndOrdnung) {
+  QImage bild(1024, 768, QImage::Format_RGB32);
+  leinwand l;
+  l.bitmap_setzen(&bild);
+  leinwand::protokoll p;
+  l.protokoll_beginnen(&p, leinwand::protokollart::nur_eintragen);
+  l.stift_setzen(0, 4);
+  const auto linie = [&](double x1, double y1, double x2, double y2) {
+    const auto anfang = static_cast<std::uint32_t>(p.eintraege.size());
+    l.linie(x1, y1, x2, y2);
+    return anfang;
+  };
+  // Old: A, B, C; new: A, B, D (C moved), then B and A swapped.
+  const std::uint32_t alt = linie(10, 10, 1000, 10);
+  linie(10, 700, 1000, 20);
+  linie(140, 280, 150, 290);
+  const std::uint32_t neu = linie(10, 10, 1000, 10);
+  linie(10, 700, 1000, 20);
+  linie(800, 600, 820, 620);
+  const std::uint32_t getauscht = linie(10, 700, 1000, 20);
+  linie(10, 10, 1000, 10);
+  linie(140, 280, 150, 290);
+  l.protokoll_beenden();
+  l.bitmap_setzen(nullptr);
+
+  kachelmaske m;
+  m.anlegen(1024, 768);
+  geaenderte_kacheln(l, p, alt, 3, alt, 3, m);
+  EXPECT_TRUE(m.leer());
+  geaenderte_kacheln(l, p, alt, 3, neu, 3, m);
+  // The old and the new short line's tiles, nothing of the two long ones elsewhere.
+  EXPECT_EQ(m.anzahl(), 2u);
+  EXPECT_TRUE(m.gesetzt(140 / 64, 280 / 64));
+  EXPECT_TRUE(m.gesetzt(800 / 64, 600 / 64));
+  m.leeren();
+  geaenderte_kacheln(l, p, alt, 3, getauscht, 3, m);
+  // Every call of both: the top row, and below it the diagonal's band only.
+  for (int z = 0; z < m.zeilen(); ++z) {
+    int n = 0;
+    for (int k = 0; k < m.spalten(); ++k) n += m.gesetzt(k, z);
+    EXPECT_GT(n, 0) << "tile row " << z;
+    if (z > 0) {
+      EXPECT_LT(n, m.spalten() / 2) << "tile row " << z;
+    }
+  }
 }
 
-// The comparison of every drag step keeps its memory: journals of a large scene (here
-// beyond the size that the allocator takes fresh from the kernel) are compared again and
-// again without one allocation after the first.
-TEST(GeaenderteZeilen, VergleichBehaeltSeinenSpeicher) {
-  using e = leinwand::protokolleintrag;
-  std::vector<e> alt, neu;
-  for (std::uint64_t i = 0; i < 40000; ++i) {
-    const int oben = static_cast<int>(i % 900);
-    alt.push_back({i * 7919 % 40009, oben, oben + 5});
-    neu.push_back({i % 3 == 0 ? (std::uint64_t{1} << 40) + i : i * 7919 % 40009, oben, oben + 5});
+// The comparison of every drag step keeps its memory: one object's calls are compared
+// again and again without an allocation after the first.
+TEST(GeaenderteKacheln, VergleichBehaeltSeinenSpeicher) {
+  leinwand l;
+  leinwand::protokoll p;
+  p.zustand_nummer(l.zustand());
+  for (std::uint64_t i = 0; i < 2 * 40000; ++i) {
+    leinwand::protokolleintrag e;
+    e.kennung = i < 40000 ? i * 7919 % 40009 : (i % 3 == 0 ? (std::uint64_t{1} << 40) + i : (i - 40000) * 7919 % 40009);
+    e.art = leinwand::aufrufart::pixel;
+    const int oben = static_cast<int>(i % 700);
+    e.links = 5, e.rechts = 6, e.oben = oben, e.unten = oben + 1;
+    e.werte = static_cast<std::uint32_t>(p.werte.size());
+    e.anzahl = 3;
+    p.werte.insert(p.werte.end(), {5.0, static_cast<double>(oben), 0.0});
+    p.eintraege.push_back(e);
   }
-  int von = 0, bis = 0;
-  ASSERT_TRUE(geaenderte_zeilen(alt, neu, von, bis));
+  kachelmaske m;
+  m.anlegen(1024, 768);
+  geaenderte_kacheln(l, p, 0, 40000, 40000, 40000, m);
+  EXPECT_FALSE(m.leer());
   const long vorher = anforderungen_bisher();
   for (int schritt = 0; schritt < 3; ++schritt) {
-    ASSERT_TRUE(geaenderte_zeilen(neu, alt, von, bis));
-    ASSERT_TRUE(geaenderte_zeilen(alt, std::span(neu).first(30000), von, bis));
+    geaenderte_kacheln(l, p, 40000, 40000, 0, 40000, m);
+    geaenderte_kacheln(l, p, 0, 40000, 40000, 30000, m);
   }
   EXPECT_EQ(anforderungen_bisher(), vorher);
-  EXPECT_EQ(von, 0);
 }
 
 }  // namespace

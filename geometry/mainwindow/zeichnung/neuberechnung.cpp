@@ -1,0 +1,331 @@
+#include "geometry/mainwindow/zeichnung/neuberechnung.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <span>
+
+#include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/koordinaten.h"
+#include "geometry/objects/zeichnen_grundformen.h"
+
+namespace zirko {
+
+namespace {
+
+constexpr std::uint32_t gaenge = 3;  // the sweeps; pass 3 is the walk
+
+bool gleich(std::span<const std::byte> a, std::span<const std::byte> b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+neuberechnung::neuberechnung() = default;
+
+neuberechnung::~neuberechnung() {
+  if (zeuge() == this) zeuge_setzen(nullptr);
+}
+
+bool neuberechnung::passt() const {
+  const konstruktion_zustand& k = konstruktion();
+  std::size_t n = 0;
+  for (const objektart_beschreibung* b : arten_in_zeichenfolge()) {
+    const std::size_t m = b->anzahl_in(k);
+    for (std::size_t i = 0; i < m; ++i, ++n)
+      if (n >= objekte_.size() || objekte_[n].zeiger != b->objekt_in(k, i)) return false;
+  }
+  return n == objekte_.size();
+}
+
+void neuberechnung::anlegen() {
+  const konstruktion_zustand& k = konstruktion();
+  objekte_.clear();
+  nummern_.clear();
+  listenanfang_.assign(anzahl_listen + 1, 0);
+  for (const objektart_beschreibung* b : arten_in_zeichenfolge()) {
+    listenanfang_[b->nummer] = static_cast<std::uint32_t>(objekte_.size());
+    const std::size_t m = b->anzahl_in(k);
+    for (std::size_t i = 0; i < m; ++i) {
+      objekt o;
+      o.art = b;
+      o.position = static_cast<std::uint32_t>(i);
+      o.zeiger = b->objekt_in(k, i);
+      nummern_.emplace(o.zeiger, static_cast<std::uint32_t>(objekte_.size()));
+      objekte_.push_back(std::move(o));
+    }
+  }
+  listenanfang_[anzahl_listen] = static_cast<std::uint32_t>(objekte_.size());
+  beruehrt_stand_.assign(objekte_.size(), 0);
+  spaeter_.clear();
+  zwischendurch_.clear();
+  unsicher_ = true;
+  // Watches from now on: changes between two redraws are told to it.
+  zeuge_setzen(this);
+}
+
+void neuberechnung::vergessen() { unsicher_ = true; }
+
+std::int64_t neuberechnung::nummer_von(const objekt_basis& o) const {
+  const auto it = nummern_.find(&o);
+  return it == nummern_.end() ? -1 : static_cast<std::int64_t>(it->second);
+}
+
+bool neuberechnung::rechnen_faellig(const objekt& o) const {
+  if (o.veraendert) return true;
+  for (const std::uint32_t l : o.liest)
+    if (objekte_[l].geaendert > o.gerechnet) return true;
+  return o.geaendert > o.gerechnet;
+}
+
+bool neuberechnung::zeichnen_faellig(const objekt& o) const {
+  if (o.veraendert || o.global || o.erzwungen || o.gezeichnet == 0) return true;
+  for (const std::uint32_t l : o.liest)
+    if (objekte_[l].geaendert > o.gezeichnet) return true;
+  return o.geaendert > o.gezeichnet;
+}
+
+void neuberechnung::beruehren(std::uint32_t n) {
+  if (beruehrt_stand_[n] == lauf_) return;
+  beruehrt_stand_[n] = lauf_;
+  beruehrt_.push_back(n);
+}
+
+void neuberechnung::einreihen(std::uint32_t n, std::uint32_t nach_nummer) {
+  beruehren(n);
+  // After the object running in this pass: still in it; else in the next.
+  if (n > nach_nummer || nach_nummer == std::numeric_limits<std::uint32_t>::max()) {
+    jetzt_.push_back(n);
+    std::push_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
+  } else {
+    spaeter_.push_back(n);
+  }
+}
+
+void neuberechnung::geaendert(std::uint32_t n, std::uint32_t nach_nummer) {
+  objekte_[n].geaendert = uhr_;
+  einreihen(n, nach_nummer);
+  for (const std::uint32_t l : objekte_[n].leser) einreihen(l, nach_nummer);
+}
+
+neuberechnung::ansicht_stand neuberechnung::ansicht_jetzt() {
+  const ansicht_zustand& a = ansicht();
+  return {a.massstab_x,      a.massstab_y,           a.ursprung_x_voll,
+          a.ursprung_y_voll, a.zeichen_bitmap_breite, a.zeichen_bitmap_hoehe};
+}
+
+void neuberechnung::beginnen(bool alles) {
+  if (zeuge() != this) zeuge_setzen(this);
+  laeuft_ = true;
+  ++lauf_;
+  gerechnet_ = gezeichnet_ = 0;
+  const ansicht_stand jetzt = ansicht_jetzt();
+  alles_ = alles || unsicher_ || zwischendurch_ungesehen_ || !(jetzt == ansicht_);
+  ansicht_ = jetzt;
+  unsicher_ = false;
+  zwischendurch_ungesehen_ = false;
+  beruehrt_.clear();
+  jetzt_.clear();
+  ++uhr_;
+  // What the last redraw left waiting, and what changed since, wait for the first sweep.
+  std::vector<std::uint32_t> offen;
+  offen.swap(spaeter_);
+  constexpr std::uint32_t vor_allen = std::numeric_limits<std::uint32_t>::max();
+  for (const std::uint32_t n : offen)
+    if (n < objekte_.size()) einreihen(n, vor_allen);
+  for (const objekt_basis* p : zwischendurch_) {
+    const std::int64_t n = nummer_von(*p);
+    if (n >= 0) geaendert(static_cast<std::uint32_t>(n), vor_allen);
+  }
+  zwischendurch_.clear();
+  for (objekt& o : objekte_) o.erzwungen = false;
+}
+
+void neuberechnung::ausfuehren(std::uint32_t n, bool zeichnen) {
+  const konstruktion_zustand& k = konstruktion();
+  objekt& o = objekte_[n];
+  const std::uint64_t t = ++uhr_;
+  auf_.aktiv = true;
+  auf_.nummer = n;
+  auf_.gelesen.clear();
+  auf_.geaendert.clear();
+  auf_.vorher_anfang.clear();
+  auf_.vorher.clear();
+  o.art->zustand(k, o.position, auf_.vorher);
+  const std::size_t eigene_laenge = auf_.vorher.size();
+  const std::uint64_t blink = blinkpunkt().gesetzt;
+  if (zeichnen)
+    o.art->eines_zeichnen(o.position);
+  else
+    o.art->eines_berechnen(o.position);
+  auf_.aktiv = false;
+
+  o.gerechnet = t;
+  if (zeichnen) {
+    o.gezeichnet = t;
+    o.global = blinkpunkt().gesetzt != blink;
+    ++gezeichnet_;
+  } else {
+    ++gerechnet_;
+  }
+  bool veraendert = false;
+  // Who changed: the object, and each object the call changed.
+  const auto jetzt = [&](const objekt& ob) {
+    auf_.nachher.clear();
+    ob.art->zustand(k, ob.position, auf_.nachher);
+    return std::span<const std::byte>(auf_.nachher);
+  };
+  if (!gleich(jetzt(o), std::span(auf_.vorher).first(eigene_laenge))) {
+    veraendert = true;
+    geaendert(n, n);
+  }
+  for (std::size_t j = 0; j < auf_.geaendert.size(); ++j) {
+    const std::uint32_t g = auf_.geaendert[j];
+    const objekt& go = objekte_[g];
+    const std::size_t von = auf_.vorher_anfang[j];
+    const std::size_t bis = j + 1 < auf_.vorher_anfang.size() ? auf_.vorher_anfang[j + 1]
+                                                              : auf_.vorher.size();
+    if (!gleich(jetzt(go), std::span(auf_.vorher).subspan(von, bis - von))) {
+      veraendert = true;
+      geaendert(g, n);
+    }
+  }
+  o.veraendert = veraendert;
+
+  // What it read and changed joins what it is known to read: each new one's readers get it.
+  std::vector<std::uint32_t>& neu = auf_.gelesen;
+  neu.insert(neu.end(), auf_.geaendert.begin(), auf_.geaendert.end());
+  std::sort(neu.begin(), neu.end());
+  neu.erase(std::unique(neu.begin(), neu.end()), neu.end());
+  neu.erase(std::remove(neu.begin(), neu.end(), n), neu.end());
+  std::vector<std::uint32_t> dazu;
+  std::set_difference(neu.begin(), neu.end(), o.liest.begin(), o.liest.end(),
+                      std::back_inserter(dazu));
+  if (!dazu.empty()) {
+    for (const std::uint32_t d : dazu) objekte_[d].leser.push_back(n);
+    std::vector<std::uint32_t> zusammen;
+    std::merge(o.liest.begin(), o.liest.end(), dazu.begin(), dazu.end(),
+               std::back_inserter(zusammen));
+    o.liest.swap(zusammen);
+  }
+}
+
+bool neuberechnung::naechstes(std::int64_t& zuletzt, std::uint32_t& n) {
+  // Every object where everything runs; else the next one waiting after the last.
+  if (alles_) {
+    if (zuletzt + 1 >= static_cast<std::int64_t>(objekte_.size())) return false;
+    n = static_cast<std::uint32_t>(zuletzt + 1);
+  } else {
+    do {
+      if (jetzt_.empty()) return false;
+      std::pop_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
+      n = jetzt_.back();
+      jetzt_.pop_back();
+    } while (static_cast<std::int64_t>(n) <= zuletzt);
+  }
+  zuletzt = n;
+  aktuell_ = n;
+  return true;
+}
+
+void neuberechnung::sweeps() {
+  for (gang_ = 0; gang_ < gaenge; ++gang_) {
+    // Everything waiting for this pass, in order; what a call changes joins it (after
+    // the call's object) or waits for the next pass.
+    std::int64_t zuletzt = -1;
+    for (std::uint32_t n; naechstes(zuletzt, n);) {
+      const objekt& o = objekte_[n];
+      if (!o.art->eines_berechnen) continue;
+      if (alles_ || rechnen_faellig(o)) ausfuehren(n, false);
+    }
+    jetzt_.swap(spaeter_);
+    spaeter_.clear();
+    std::make_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
+  }
+}
+
+void neuberechnung::gang(const std::function<void(std::uint32_t)>& vor,
+                         const std::function<bool(std::uint32_t)>& nach) {
+  const std::uint32_t n_objekte = static_cast<std::uint32_t>(objekte_.size());
+  gang_ = gaenge;
+  // Whatever this redraw touched, and the objects that set the blinking point.
+  jetzt_.clear();
+  spaeter_.clear();
+  if (!alles_) {
+    jetzt_.assign(beruehrt_.begin(), beruehrt_.end());
+    for (std::uint32_t n = 0; n < n_objekte; ++n)
+      if (objekte_[n].global || objekte_[n].gezeichnet == 0) jetzt_.push_back(n);
+    std::make_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
+  }
+  std::int64_t zuletzt = -1;
+  for (std::uint32_t n; naechstes(zuletzt, n);) {
+    if (!alles_ && !zeichnen_faellig(objekte_[n])) continue;
+    vor(n);
+    ausfuehren(n, true);
+    if (nach(n) && n + 1 < n_objekte) {
+      objekte_[n + 1].erzwungen = true;
+      einreihen(n + 1, n);
+    }
+  }
+}
+
+void neuberechnung::beenden() {
+  laeuft_ = false;
+  jetzt_.clear();
+  // `spaeter_` keeps what waits for the next redraw's first sweep.
+  std::sort(spaeter_.begin(), spaeter_.end());
+  spaeter_.erase(std::unique(spaeter_.begin(), spaeter_.end()), spaeter_.end());
+}
+
+void neuberechnung::ort_gelesen(std::uint32_t liste, std::uint32_t position) {
+  if (!auf_.aktiv || liste >= anzahl_listen) return;
+  const std::uint32_t n = listenanfang_[liste] + position;
+  if (n < objekte_.size() && objekte_[n].art->nummer == liste && objekte_[n].position == position)
+    auf_.gelesen.push_back(n);
+  else
+    unsicher_ = true;
+}
+
+void neuberechnung::gelesen(const objekt_basis& gelesenes) {
+  if (!auf_.aktiv) return;
+  const std::int64_t n = nummer_von(gelesenes);
+  if (n < 0)
+    unsicher_ = true;
+  else
+    auf_.gelesen.push_back(static_cast<std::uint32_t>(n));
+}
+
+void neuberechnung::wird_geaendert(const objekt_basis& geaendertes) {
+  if (!auf_.aktiv) {
+    if (laeuft_) unsicher_ = true;  // changed between the calls of a redraw: unforeseen
+    zwischendurch_.push_back(&geaendertes);
+    return;
+  }
+  const std::int64_t n = nummer_von(geaendertes);
+  if (n < 0) {
+    unsicher_ = true;
+    return;
+  }
+  const auto g = static_cast<std::uint32_t>(n);
+  if (g == auf_.nummer ||
+      std::find(auf_.geaendert.begin(), auf_.geaendert.end(), g) != auf_.geaendert.end())
+    return;
+  const objekt& go = objekte_[g];
+  auf_.geaendert.push_back(g);
+  auf_.vorher_anfang.push_back(auf_.vorher.size());
+  go.art->zustand(konstruktion(), go.position, auf_.vorher);
+}
+
+void neuberechnung::ungesehen_gelesen() {
+  if (auf_.aktiv) {
+    // What this call read is not known: the rest of this redraw runs every call, and the
+    // next one too, so that every object's reads are known again.
+    alles_ = true;
+    unsicher_ = true;
+  } else {
+    zwischendurch_ungesehen_ = true;
+  }
+}
+
+}  // namespace zirko

@@ -1,0 +1,148 @@
+#pragma once
+// The recompute of the redraw (three sweeps in the kind order, then the drawing walk, whose
+// `zeichnen` recomputes most kinds once more), run again only where something can have
+// changed, with the results of running all of it, bit for bit.
+//
+// Every call (an object's `berechnen` in a sweep, its `zeichnen` in the walk) runs watched:
+// what it reads and changes of other objects is noted (geometry/objects/abhaengigkeiten.h),
+// and the bytes of its object, and of every object it changes, are compared before and
+// after it. A call is a function of what it reads and of its own object, so it may be left
+// out where neither changed since it last ran and its last run changed nothing: it would
+// change nothing again. So a drag step runs the calls of the dragged point's dependants,
+// each as often and in the same order as the full sweeps would, and every call that would
+// change something runs; a construction the sweeps do not settle (a dependency against the
+// kind order deeper than they reach) keeps running where it moves, as it would whole.
+//
+// Objects are numbered in drawing order, which is also the sweeps' order. What changed
+// between two redraws is told through `objekt_wird_geaendert` (a drag's move of a point,
+// a pull, a box dragged); a change made any other way is not seen, and so every redraw
+// but a drag step's runs every call (`beginnen(true)`).
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "geometry/objects/abhaengigkeiten.h"
+#include "geometry/objects/objektarten.h"
+
+namespace zirko {
+
+class neuberechnung final : private abhaengigkeits_zeuge {
+ public:
+  neuberechnung();
+  ~neuberechnung();
+  neuberechnung(const neuberechnung&) = delete;
+  neuberechnung& operator=(const neuberechnung&) = delete;
+
+  // Whether the numbering holds the current construction's objects (the same objects in
+  // the same places of the same lists).
+  bool passt() const;
+  // Numbers the current construction's objects afresh; nothing is known of them, so the
+  // next redraw runs every call.
+  void anlegen();
+  std::size_t anzahl() const { return objekte_.size(); }
+
+  // Starts a redraw: with `alles` every call runs, otherwise only those that can change
+  // something. Changes told since the last redraw count from here.
+  void beginnen(bool alles);
+  // The three sweeps.
+  void sweeps();
+  // The walk in drawing order: for every object whose drawing must run, `vor(nummer)`,
+  // the object's `zeichnen` (watched), then `nach(nummer)`, which answers whether the next
+  // object must draw as well (the canvas state it leaves is not the one the next met).
+  void gang(const std::function<void(std::uint32_t)>& vor,
+            const std::function<bool(std::uint32_t)>& nach);
+  // Ends the redraw. Changes told from here on count for the next one.
+  void beenden();
+  // Whether this redraw ran every call.
+  bool alles() const { return alles_; }
+  // How many calls the last redraw ran, in the sweeps and in the walk.
+  std::size_t gerechnet() const { return gerechnet_; }
+  std::size_t gezeichnet() const { return gezeichnet_; }
+  // Forgets everything: the next redraw runs every call.
+  void vergessen();
+
+ private:
+  struct objekt {
+    const objektart_beschreibung* art = nullptr;
+    std::uint32_t position = 0;
+    const objekt_basis* zeiger = nullptr;
+    // The last call that ran, the last `zeichnen` that ran, the last change seen.
+    std::uint64_t gerechnet = 0, gezeichnet = 0, geaendert = 0;
+    bool veraendert = true;  // its last call changed something
+    bool global = false;     // its drawing sets the blinking point
+    bool erzwungen = false;  // must draw in this walk
+    std::uint32_t eingereiht = 0;  // the pass it waits for (plus one), 0: none
+    std::vector<std::uint32_t> liest;  // what its calls read or change, sorted
+    std::vector<std::uint32_t> leser;  // whose calls read or change it
+  };
+
+  // abhaengigkeits_zeuge
+  void ort_gelesen(std::uint32_t liste, std::uint32_t position) override;
+  void gelesen(const objekt_basis& objekt) override;
+  void wird_geaendert(const objekt_basis& objekt) override;
+  void ungesehen_gelesen() override;
+
+  std::int64_t nummer_von(const objekt_basis& o) const;
+  bool rechnen_faellig(const objekt& o) const;
+  bool zeichnen_faellig(const objekt& o) const;
+  // Runs one call of object `n` watched: `zeichnen` its walk call, else its sweep call.
+  void ausfuehren(std::uint32_t n, bool zeichnen);
+  // Object `n` changed at the current time: it and whoever reads it wait for their next call.
+  void geaendert(std::uint32_t n, std::uint32_t nach_nummer);
+  void einreihen(std::uint32_t n, std::uint32_t nach_nummer);
+  void beruehren(std::uint32_t n);
+  // The next object of the pass after `zuletzt`: false when the pass is done.
+  bool naechstes(std::int64_t& zuletzt, std::uint32_t& n);
+
+  std::vector<objekt> objekte_;
+  std::vector<std::uint32_t> listenanfang_;  // the first number of each list, by table row
+  std::unordered_map<const objekt_basis*, std::uint32_t> nummern_;
+
+  // The view the last sweeps ran with: the displays place their frames in screen pixels,
+  // so a recompute in another view may give other positions (the view is set by the erase,
+  // after the sweeps).
+  struct ansicht_stand {
+    double massstab_x = 0, massstab_y = 0;
+    std::int64_t ursprung_x = 0, ursprung_y = 0;
+    std::int32_t breite = 0, hoehe = 0;
+    bool operator==(const ansicht_stand&) const = default;
+  };
+  static ansicht_stand ansicht_jetzt();
+  ansicht_stand ansicht_;
+
+  std::uint64_t uhr_ = 0;
+  bool alles_ = true;
+  bool unsicher_ = true;  // something was read unseen: the next redraw runs everything
+  bool laeuft_ = false;
+  // The pass running (0..2 the sweeps, 3 the walk) and the object in it.
+  std::uint32_t gang_ = 0;
+  std::uint32_t aktuell_ = 0;
+  // Waiting for this pass (a min-heap) and for the next one; touched in this redraw.
+  std::vector<std::uint32_t> jetzt_, spaeter_, beruehrt_;
+  std::vector<std::uint32_t> beruehrt_stand_;  // per object: the redraw it was touched in
+  std::uint32_t lauf_ = 0;
+  // Changes told between redraws.
+  std::vector<const objekt_basis*> zwischendurch_;
+  bool zwischendurch_ungesehen_ = false;
+
+  // The call running: its object, what it read, and the objects it changes with their
+  // bytes before.
+  struct aufnahme {
+    bool aktiv = false;
+    std::uint32_t nummer = 0;
+    std::vector<std::uint32_t> gelesen;
+    std::vector<std::uint32_t> geaendert;
+    std::vector<std::size_t> vorher_anfang;
+    std::vector<std::byte> vorher, nachher;
+  };
+  aufnahme auf_;
+  std::size_t gerechnet_ = 0, gezeichnet_ = 0;
+  abhaengigkeits_zeuge* voriger_zeuge_ = nullptr;
+};
+
+}  // namespace zirko

@@ -1,0 +1,66 @@
+#pragma once
+// Tiles of the drawing bitmap: squares of `seite` pixels, one bit each. The redraw of a
+// drag step marks the tiles where a changed call's old or new shape lies and draws, reduces
+// and shows only those; a whole redraw marks the tiles that hold anything but the sheet's
+// background, and erases and reduces only those. A shape marks every tile it can touch, so
+// a tile left unmarked is one it leaves alone.
+#include <QRect>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zirko {
+
+class kachelmaske {
+ public:
+  // 64 pixels of the drawing bitmap, 16 of the screen: a line's band is a few tiles wide,
+  // and a drawing of 1920 x 1080 has about 7,000 of them.
+  static constexpr int seite = 64;
+
+  // No tile set, for a bitmap of `breite` x `hoehe` pixels.
+  void anlegen(int breite, int hoehe);
+  void leeren();
+  int breite() const { return breite_; }
+  int hoehe() const { return hoehe_; }
+  int spalten() const { return spalten_; }
+  int zeilen() const { return zeilen_; }
+
+  bool gesetzt(int spalte, int zeile) const {
+    return (bits_[wort(spalte, zeile)] >> (spalte % 64)) & 1;
+  }
+  // Tiles of tile row `zeile`, columns von .. bis (inclusive, clipped).
+  void zeile_setzen(int zeile, int von, int bis);
+  void alle_setzen();
+  std::size_t anzahl() const;
+  bool leer() const { return anzahl() == 0; }
+  // Whether any tile of the box (pixels, half-open) is set.
+  bool trifft(int links, int oben, int rechts, int unten) const;
+  kachelmaske& operator|=(const kachelmaske& b);
+  // The tiles of `nur` take their bits from `quelle`; the others stay.
+  void uebernehmen(const kachelmaske& quelle, const kachelmaske& nur);
+
+  // The shapes, in bitmap pixels (any doubles: far and broken ones are clipped or mark
+  // everything): the box [links, rechts) x [oben, unten); the pixels within `radius` of
+  // the segment; the ring between the radii around (mx, my).
+  void kasten(double links, double oben, double rechts, double unten);
+  void kapsel(double x1, double y1, double x2, double y2, double radius);
+  void ring(double mx, double my, double innen, double aussen);
+
+  // The set tiles as rectangles of pixels (clipped to the bitmap): per tile row, one for
+  // each run of set tiles, rows top to bottom.
+  void rechtecke(std::vector<QRect>& aus) const;
+
+ private:
+  std::size_t wort(int spalte, int zeile) const {
+    return static_cast<std::size_t>(zeile) * static_cast<std::size_t>(woerter_) +
+           static_cast<std::size_t>(spalte / 64);
+  }
+  // Tile columns of the pixel columns [von, bis] in tile row `zeile`.
+  void spalten_setzen(int zeile, double von, double bis);
+
+  int breite_ = 0, hoehe_ = 0, spalten_ = 0, zeilen_ = 0, woerter_ = 0;
+  std::vector<std::uint64_t> bits_;
+};
+
+}  // namespace zirko

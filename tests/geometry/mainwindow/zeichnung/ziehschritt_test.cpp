@@ -1,0 +1,236 @@
+// A drag step runs only the calls that can change something and draws only the tiles that
+// can differ. On random constructions of every kind, each drag step is compared with the
+// plain pipeline of a whole redraw (three sweeps, erase, every object drawn, reduction)
+// after the same moves: every object's values bit for bit, and every pixel of both bitmaps.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/kurve.h"
+#include "geometry/objects/laengenelement.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/lotgerade.h"
+#include "geometry/objects/lotstrecke.h"
+#include "geometry/objects/mittelpunkt.h"
+#include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/parallele.h"
+#include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/senkrechte.h"
+#include "geometry/objects/spiegelpunkt.h"
+#include "geometry/objects/strecke.h"
+#include "geometry/objects/textelement.h"
+#include "geometry/objects/winkelelement.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelhalbierende2.h"
+#include "geometry/objects/winkelstrahl.h"
+#include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
+#include "tests/support/lehrer_szene.h"
+#include "tests/support/zufalls_szene.h"
+
+namespace zirko {
+namespace {
+
+// The values of one object, as bit patterns: position, ends, slope, radius, length, angle,
+// the flags lookups and drawing test, and a curve's vertices.
+template <class K>
+void werte_von(const K& o, std::vector<std::uint64_t>& w) {
+  const auto d = [&](double v) { w.push_back(std::bit_cast<std::uint64_t>(v)); };
+  w.push_back(o.definiert() * 1u + o.sichtbar() * 2u);
+  if constexpr (requires { o.aktiv(); }) w.push_back(o.aktiv());
+  if constexpr (requires { o.x(); }) d(o.x()), d(o.y());
+  if constexpr (requires { o.x1(); }) d(o.x1()), d(o.y1()), d(o.x2()), d(o.y2());
+  if constexpr (requires { o.steigung(); }) d(o.steigung());
+  if constexpr (requires { o.achsenabschnitt(); }) d(o.achsenabschnitt());
+  if constexpr (requires { o.radius(); }) d(o.radius());
+  if constexpr (requires { o.laenge(); }) d(o.laenge());
+  if constexpr (requires { o.winkel(); }) d(o.winkel());
+  if constexpr (requires { o.richtung(); }) d(o.richtung());
+  if constexpr (requires { o.abstand(); }) d(o.abstand());
+  if constexpr (requires { o.teilverhaeltnis(); }) d(o.teilverhaeltnis());
+  if constexpr (requires { o.punkte(); }) {
+    w.push_back(static_cast<std::uint64_t>(o.anzahl()));
+    for (std::int32_t k = 1; k <= o.anzahl() && k <= kurvenpunkte_max; ++k)
+      d(o.punkte().nr(k).x), d(o.punkte().nr(k).y);
+  }
+}
+
+// Every object of every list, in table order: its name and its values.
+using objektwerte = std::vector<std::pair<std::string, std::vector<std::uint64_t>>>;
+
+objektwerte alle_werte() {
+  objektwerte w;
+  const konstruktion_zustand& k = konstruktion();
+#define ZIRKO_WERTE(klasse, liste, ...) \
+  for (const auto& o : k.liste) {       \
+    w.emplace_back(o->name(), std::vector<std::uint64_t>{}); \
+    werte_von(*o, w.back().second);     \
+  }
+  ZIRKO_OBJEKTARTEN(ZIRKO_WERTE)
+#undef ZIRKO_WERTE
+  return w;
+}
+
+// The first object whose values differ, for the failure message.
+std::string erster_unterschied(const objektwerte& a, const objektwerte& b) {
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    if (a[i] != b[i]) {
+      std::string t = a[i].first + ":";
+      for (std::size_t k = 0; k < std::min(a[i].second.size(), b[i].second.size()); ++k)
+        if (a[i].second[k] != b[i].second[k])
+          t += " value " + std::to_string(k) + " " +
+               std::to_string(std::bit_cast<double>(a[i].second[k])) + " against " +
+               std::to_string(std::bit_cast<double>(b[i].second[k]));
+      return t;
+    }
+  return "the count of objects";
+}
+
+std::uint64_t bildwert(const QImage& b) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (int y = 0; y < b.height(); ++y) {
+    const auto* z = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
+    for (int x = 0; x < b.width(); ++x) h = (h ^ z[x]) * 0x100000001B3ull;
+  }
+  return h;
+}
+
+struct zug {
+  std::string punkt;
+  double dx = 0, dy = 0;
+};
+
+struct stand {
+  objektwerte werte;
+  std::uint64_t gross = 0, klein = 0;
+};
+
+class Ziehschritt : public test::Zeichenflaeche {
+ protected:
+  // A fresh drawing surface and settings, the construction of `saat`, and its whole
+  // picture.
+  std::vector<std::string> aufbauen(unsigned saat, int objekte) {
+    konstruktion().zuruecksetzen();
+    startwerte_setzen();
+    standardwerte(bildschirm_mass{});
+    einstellungen().raster_sichtbar = (saat % 3) == 0;
+    std::mt19937 zufall(saat);
+    const std::vector<std::string> freie = test::zufalls_konstruktion(zufall, objekte);
+    alle_neu_berechnen();
+    neuzeichnen();
+    return freie;
+  }
+
+  static TPunkt* punkt(const std::string& name) {
+    for (const auto& p : konstruktion().punkt_liste)
+      if (p->name() == name) return p.get();
+    return nullptr;
+  }
+
+  // The moves, then after each the state: with `teilweise` each as a drag step's redraw,
+  // else through the plain pipeline.
+  std::vector<stand> ziehen(const std::vector<zug>& zuege, bool teilweise) {
+    std::vector<stand> s;
+    for (const zug& z : zuege) {
+      TPunkt* p = punkt(z.punkt);
+      if (!p) {
+        ADD_FAILURE() << "no point " << z.punkt;
+        return s;
+      }
+      p->verschieben(p->x() + z.dx, p->y() + z.dy);
+      if (teilweise) {
+        nur_geaendertes_zeichnen nur_geaendertes;
+        neuzeichnen();
+      } else {
+        alle_neu_berechnen();
+        bitmap_loeschen(0);
+        alle_zeichnen();
+        bild_verkleinern();
+      }
+      s.push_back({alle_werte(), bildwert(gross()), bildwert(klein())});
+    }
+    return s;
+  }
+};
+
+TEST_F(Ziehschritt, GleichDerGanzenPipelineAufZufaelligenKonstruktionen) {
+  // Every changed area is drawn in part here, however large.
+  zeichenflaeche().teil_hoechstens = 1.0;
+  std::uint64_t teilweise = 0, schritte = 0;
+  for (unsigned saat = 1; saat <= 12; ++saat) {
+    SCOPED_TRACE(::testing::Message() << "seed " << saat);
+    std::vector<std::string> freie = aufbauen(saat, 40 + static_cast<int>(saat % 4) * 15);
+    std::mt19937 zufall(saat * 7919);
+    std::uniform_int_distribution<std::size_t> welcher(0, freie.size() - 1);
+    std::uniform_real_distribution<double> schritt(-0.4, 0.4);
+    std::vector<zug> zuege;
+    for (int z = 0; z < 24; ++z) {
+      // A drag of a few moves on one point, then another point.
+      const std::string name = freie[welcher(zufall)];
+      for (int k = 0; k < 3; ++k) zuege.push_back({name, schritt(zufall), schritt(zufall)});
+    }
+    const std::uint64_t vorher = neuzeichnen_zaehlung().teilweise;
+    const std::vector<stand> teil = ziehen(zuege, true);
+    teilweise += neuzeichnen_zaehlung().teilweise - vorher;
+    schritte += zuege.size();
+    aufbauen(saat, 40 + static_cast<int>(saat % 4) * 15);
+    const std::vector<stand> ganz = ziehen(zuege, false);
+    ASSERT_EQ(teil.size(), ganz.size());
+    for (std::size_t i = 0; i < teil.size(); ++i) {
+      ASSERT_TRUE(teil[i].werte == ganz[i].werte)
+          << "move " << i << " of " << zuege[i].punkt << ": "
+          << erster_unterschied(teil[i].werte, ganz[i].werte);
+      ASSERT_EQ(teil[i].gross, ganz[i].gross) << "move " << i << " of " << zuege[i].punkt;
+      ASSERT_EQ(teil[i].klein, ganz[i].klein) << "move " << i << " of " << zuege[i].punkt;
+    }
+  }
+  // Most steps were drawn in part (a step that changes nothing is not).
+  EXPECT_GT(teilweise, schritte / 2);
+}
+
+// A point nothing depends on moves: no recompute runs, only its own tiles are drawn.
+TEST_F(Ziehschritt, EinEinzelnerPunktRechnetNichtsUndZeichnetSeineKacheln) {
+  const std::string hub = test::punkt_dazu(0.2, 0.1);
+  for (int b = 0; b < 6; ++b)
+    test::lehrer_block_dazu(hub, -4 + 1.4 * b, -2 + 0.5 * b, -3.4 + 1.4 * b, -1.4 + 0.5 * b);
+  const std::string allein = test::punkt_dazu(3, 2.5);
+  // The first picture's sweeps ran before the view was set; the next recomputes everything.
+  neuzeichnen();
+  neuzeichnen();
+  TPunkt* p = punkt(allein);
+  ASSERT_NE(p, nullptr);
+  const neuzeichnen_zaehler vorher = neuzeichnen_zaehlung();
+  p->verschieben(3.1, 2.45);
+  {
+    nur_geaendertes_zeichnen nur_geaendertes;
+    neuzeichnen();
+  }
+  EXPECT_EQ(neuzeichnen_zaehlung().teilweise, vorher.teilweise + 1);
+  EXPECT_EQ(neuberechnung_aufrufe(), 0u);
+  // The point's symbol and label, old and new: a few tiles of some 190.
+  EXPECT_GT(neuzeichnen_zaehlung().letzte_kacheln, 0u);
+  EXPECT_LE(neuzeichnen_zaehlung().letzte_kacheln, 12u);
+  // A block's point: its dependants recompute, the others do not.
+  TPunkt& blatt = *konstruktion().punkt_liste[1];
+  blatt.verschieben(blatt.x() + 0.1, blatt.y());
+  {
+    nur_geaendertes_zeichnen nur_geaendertes;
+    neuzeichnen();
+  }
+  EXPECT_GT(neuberechnung_aufrufe(), 0u);
+  EXPECT_LT(neuberechnung_aufrufe(), 3 * 8u);
+}
+
+}  // namespace
+}  // namespace zirko
