@@ -3,28 +3,18 @@
 // frame radius item of the displays' "&Optionen" submenus.
 #include "geometry/mainwindow/kontextmenue/geteilte_menues.h"
 
+#include <cassert>
 #include <cmath>
 #include <memory>
 #include <string_view>
 #include <type_traits>
 
 #include "common/kern/zahlformat.h"
-#include "geometry/dialogs/punktstil_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/anschluss/optionen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/objects/kurve.h"
-#include "geometry/objects/lotfusspunkt.h"
-#include "geometry/objects/lotgerade.h"
-#include "geometry/objects/lotstrecke.h"
-#include "geometry/objects/mittelpunkt.h"
-#include "geometry/objects/mittelsenkrechte.h"
-#include "geometry/objects/punkt.h"
-#include "geometry/objects/schnittpunkt.h"
-#include "geometry/objects/senkrechte.h"
-#include "geometry/objects/spiegelpunkt.h"
-#include "geometry/objects/strecke.h"
 
 namespace zirko {
 
@@ -78,29 +68,43 @@ constexpr menue_angaben menues[] = {
 
 // --- What the commands share ----------------------------------------------------------------
 
-// Point order with and without the free point, line order.
-template <class F>
-bool p_alle(F&& f) {
-  return anwenden<TPunkt, TMittelpunkt, TLotfusspunkt, TSchnittpunkt, TSpiegelpunkt>(f);
-}
-template <class F>
-bool p_ohne_frei(F&& f) {
-  return anwenden<TMittelpunkt, TLotfusspunkt, TSchnittpunkt, TSpiegelpunkt>(f);
-}
-template <class F>
-bool l_alle(F&& f) {
-  return anwenden<TStrecke, TStrahl, TGerade, TMittelsenkrechte, TLotStrecke, TLotgerade,
-                  TSenkrechte>(f);
+// A shared command: the kinds whose menu holds `befehl` are asked in hover order, and the
+// first whose selection names an object acts on it with its part `teil`; false when none
+// does. A kind takes part by its menu alone, so its class has the part (the table test of
+// the shared menus walks every kind).
+template <class... A>
+bool geteilt_anwenden(std::string_view befehl, bool (*geteilte_teile::*teil)(A...),
+                      std::type_identity_t<A>... werte) {
+  for (const kontext_art* a : arten_mit_befehl(befehl)) {
+    const auto tun = a->geteilt.*teil;
+    assert(tun && "a kind whose menu holds a shared command has its part");
+    if (tun && tun(werte...)) return true;
+  }
+  return false;
 }
 
-// The visible and active items of a point's own menu.
-template <class P>
-std::string_view sichtbar_punkt() {
-  return std::is_same_v<P, TSpiegelpunkt> ? "rm_spl_sichtbar" : "rm_sichtbar";
+// A toggle of the shared menus (`umschalten`): the object takes the item's new mark.
+void geteilt_umschalten(QAction& a, std::string_view befehl, bool (*geteilte_teile::*teil)(bool)) {
+  if (!geteilt_anwenden(befehl, teil, a.isChecked())) {
+    marke_zuruecknehmen(a);
+    return;
+  }
+  neu_zeichnen();
 }
-template <class P>
-std::string_view aktiv_punkt() {
-  return std::is_same_v<P, TSpiegelpunkt> ? "rm_spl_aktiv" : "rm_aktiv";
+
+// Visible or active of the shared menus, coupled with the other item of the pair in the
+// selected object's own menu, the one that runs `partner`.
+void paar_umschalten(QAction& a, std::string_view befehl, std::string_view partner,
+                     bool (*geteilte_teile::*teil)(bool, std::string_view)) {
+  for (const kontext_art* k : arten_mit_befehl(befehl)) {
+    const auto tun = k->geteilt.*teil;
+    assert(tun && "a kind whose menu holds a shared command has its part");
+    if (tun && tun(a.isChecked(), punkt_mit_befehl(k->menue, partner))) {
+      neu_zeichnen();
+      return;
+    }
+  }
+  marke_zuruecknehmen(a);
 }
 
 }  // namespace
@@ -130,116 +134,59 @@ std::string kontext::spurkurve_anlegen(const std::string& punktname, bool betrae
 
 // --- Commands the list editors use too --------------------------------------------------------
 
-void rm_form_setzen() {
-  TForm3* d = dialog<TForm3>("TForm3");
-  if (!d) return;
-  p_alle([&](auto& p, auto w) {
-    punktstil_fuer_objekt(
-        *d, art_von<klasse_von<decltype(p)>>(), p.stil(), [w] { return w.holen() != nullptr; },
-        [w](std::int32_t stil) {
-          if (auto* q = w.holen()) q->setze_stil(stil);
-        });
-    neu_zeichnen();
-  });
-}
+void rm_form_setzen() { geteilt_anwenden("rm_form_setzen", &geteilte_teile::punktform); }
 
-void rm_farbe_setzen() {
-  p_alle([](auto& p, auto w) {
-    const auto c = farbe_waehlen(p.farbe());
-    if (!c) return;
-    if (auto* q = w.holen()) q->setze_farbe(*c);
-    neu_zeichnen();
-  });
-}
+void rm_farbe_setzen() { geteilt_anwenden("rm_farbe_setzen", &geteilte_teile::punktfarbe); }
 
 void rm_beschriftung_setzen() {
-  p_alle([](auto& p, auto w) {
-    beschriftung_bearbeiten<beschriftung_weg::mit_namen>(w, art_von<klasse_von<decltype(p)>>(),
-                                                         platz_angepasst(200, 150));
-  });
+  geteilt_anwenden("rm_beschriftung_setzen", &geteilte_teile::punktbeschriftung);
 }
 
 namespace kontext {
 
 namespace {
 
+// Each command is entered under its handler name, which also picks the kinds it asks.
 void befehle(befehlstabelle& t) {
+  using g = geteilte_teile;
+  const auto einmal = [&t](const char* befehl, bool (*g::*teil)()) {
+    t[befehl] = [befehl, teil](QAction&) { geteilt_anwenden(befehl, teil); };
+  };
+  const auto schalter = [&t](const char* befehl, bool (*g::*teil)(bool)) {
+    t[befehl] = [befehl, teil](QAction& a) { geteilt_umschalten(a, befehl, teil); };
+  };
+  const auto paar = [&t](const char* befehl, const char* partner,
+                         bool (*g::*teil)(bool, std::string_view)) {
+    t[befehl] = [befehl, partner, teil](QAction& a) { paar_umschalten(a, befehl, partner, teil); };
+  };
+
   // --- Points ---
   t["rm_form_setzen"] = [](QAction&) { rm_form_setzen(); };
   t["rm_farbe_setzen"] = [](QAction&) { rm_farbe_setzen(); };
   t["rm_beschriftung_setzen"] = [](QAction&) { rm_beschriftung_setzen(); };
-  t["rm_ko_ausgeben"] = [](QAction& a) {
-    umschalten(a, [](auto f) { return p_ohne_frei(f); },
-               [](auto& p, bool an) { p.setze_koordinaten_sichtbar(an); });
-  };
-  t["rm_hi_ausgeben"] = [](QAction& a) {
-    umschalten(a, [](auto f) { return p_ohne_frei(f); },
-               [](auto& p, bool an) { p.setze_hilfslinien_sichtbar(an); });
-  };
-  t["rm_na_ausgeben"] = [](QAction& a) {
-    umschalten(a, [](auto f) { return p_ohne_frei(f); },
-               [](auto& p, bool an) { p.setze_beschriftung_sichtbar(an); });
-  };
-  t["rm_sichtbar_setzen"] = [](QAction& a) {
-    umschalten(a, [](auto f) { return p_ohne_frei(f); }, [](auto& p, bool an) {
-      sichtbar_koppeln(p, an, aktiv_punkt<klasse_von<decltype(p)>>());
-    });
-  };
-  t["rm_aktiv_setzen"] = [](QAction& a) {
-    umschalten(a, [](auto f) { return p_ohne_frei(f); }, [](auto& p, bool an) {
-      aktiv_koppeln(p, an, sichtbar_punkt<klasse_von<decltype(p)>>());
-    });
-  };
+  schalter("rm_ko_ausgeben", &g::koordinaten);
+  schalter("rm_hi_ausgeben", &g::hilfslinien);
+  schalter("rm_na_ausgeben", &g::beschriftung_zeigen);
+  paar("rm_sichtbar_setzen", "rm_aktiv_setzen", &g::sichtbar);
+  paar("rm_aktiv_setzen", "rm_sichtbar_setzen", &g::aktiv);
+  // No redraw: the trace grows when the point moves.
   t["rmpspurziehen_setzen"] = [](QAction& a) {
-    spur_schalten(
-        a, [](auto f) { return anwenden<TMittelpunkt, TLotfusspunkt, TSchnittpunkt>(f); },
-        false);
+    if (!geteilt_anwenden("rmpspurziehen_setzen", &g::spur, a.isChecked())) {
+      marke_zuruecknehmen(a);
+      return;
+    }
+    listen_auffrischen();
   };
-  t["rmpliste_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TMittelpunkt>())
-      liste_zeigen(fenstername<TMittelpunkt>);
-    else if (gewaehlt<TLotfusspunkt>())
-      liste_zeigen(fenstername<TLotfusspunkt>);
-    else if (gewaehlt<TSchnittpunkt>())
-      liste_zeigen(fenstername<TSchnittpunkt>);
-  };
+  einmal("rmpliste_anzeigen", &g::liste);
 
   // --- Lines ---
   t["rmsform_setzen"] = [](QAction&) { rmsform_setzen(); };
   t["rmsfarbe_setzen"] = [](QAction&) { rmsfarbe_setzen(); };
-  t["rmsbeschriftung_setzen"] = [](QAction&) {
-    l_alle([](auto& l, auto w) {
-      beschriftung_bearbeiten(w, art_von<klasse_von<decltype(l)>>(), platz_angepasst(200, 150));
-    });
-  };
-  t["rmsna_ausgeben"] = [](QAction& a) {
-    umschalten(a, [](auto f) { return l_alle(f); },
-               [](auto& l, bool an) { l.setze_beschriftung_sichtbar(an); });
-  };
-  t["rmssichtbar_setzen"] = [](QAction& a) {
-    umschalten(a, [](auto f) { return l_alle(f); },
-               [](auto& l, bool an) { sichtbar_koppeln(l, an, "rm_saktiv"); });
-  };
-  t["rmsaktiv_setzen"] = [](QAction& a) {
-    umschalten(a, [](auto f) { return l_alle(f); },
-               [](auto& l, bool an) { aktiv_koppeln(l, an, "rm_ssichtbar"); });
-  };
-  t["rmsListe_anzeigen"] = [](QAction&) {
-    if (gewaehlt<TStrecke>())
-      liste_zeigen(fenstername<TStrecke>);
-    else if (gewaehlt<TStrahl>())
-      liste_zeigen(fenstername<TStrahl>);
-    else if (gewaehlt<TGerade>())
-      liste_zeigen(fenstername<TGerade>);
-    else if (gewaehlt<TMittelsenkrechte>())
-      liste_zeigen(fenstername<TMittelsenkrechte>);
-    else if (gewaehlt<TLotStrecke>())
-      liste_zeigen(fenstername<TLotStrecke>);
-    else if (gewaehlt<TLotgerade>())
-      liste_zeigen(fenstername<TLotgerade>);
-    else if (gewaehlt<TSenkrechte>())
-      liste_zeigen(fenstername<TSenkrechte>);
-  };
+  einmal("rmsbeschriftung_setzen", &g::linienbeschriftung);
+  schalter("rmsna_ausgeben", &g::beschriftung_zeigen);
+  paar("rmssichtbar_setzen", "rmsaktiv_setzen", &g::sichtbar);
+  paar("rmsaktiv_setzen", "rmssichtbar_setzen", &g::aktiv);
+  einmal("rmsListe_anzeigen", &g::liste);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <QAction>
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,13 +21,138 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/anschluss/optionen_zeilen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
+#include "geometry/objects/objekt_basis.h"
 
 namespace zirko::kontext {
 
 // The menus "p_kontext_menu" and "s_kontext_menu" and the commands that serve kinds of
 // several families: the point commands of every point menu, the computed points' toggles,
 // the straight lines' commands. `kontextmenues_anlegen` builds them with the families.
+// Each command acts on the first selected object among the kinds whose menu holds it
+// (`arten_mit_befehl`), through that kind's `geteilte_teile`.
 familie geteilte_menues();
+
+// --- The trace -------------------------------------------------------------------------------
+
+// A trace curve for the point named `name`; its name, or empty when it could not be
+// registered. `betraege`: the step from the magnitudes of the two world extents.
+std::string spurkurve_anlegen(const std::string& punktname, bool betraege);
+
+// The trace of the point `p` (kept by `w`) goes on or off: on, a new trace curve records
+// it.
+template <class P>
+void spur_umstellen(P& p, wahl<P> w, bool an, bool betraege) {
+  p.setze_spur(an);
+  if (!an) {
+    p.setze_spurkurve("");
+    return;
+  }
+  const std::string punkt = p.name();
+  const std::string kurve = spurkurve_anlegen(punkt, betraege);
+  if (P* q = w.holen()) q->setze_spurkurve(kurve);
+}
+
+// "&Spur ziehen" of a point: the object of the first selection `reihe` finds, then the
+// shown list windows are refreshed (no redraw: the trace grows when the point moves).
+// With no selection the mark goes back.
+template <class Reihe>
+void spur_schalten(QAction& a, Reihe reihe, bool betraege) {
+  const bool an = a.isChecked();
+  if (!reihe([&](auto& p, auto w) { spur_umstellen(p, w, an, betraege); })) {
+    marke_zuruecknehmen(a);
+    return;
+  }
+  listen_auffrischen();
+}
+
+// --- The rows --------------------------------------------------------------------------------
+
+// The shared commands' share of T's kind: every part its class has something to act on.
+// Which of them a kind takes part in, its menu says: a command asks the kinds whose menu
+// holds it.
+template <class T>
+constexpr geteilte_teile geteilte_teile_von() {
+  geteilte_teile g;
+  if constexpr (std::derived_from<T, punkt_basis>) {
+    g.punktform = [] {
+      return anwenden<T>([](T& p, wahl<T> w) {
+        punktstil_bearbeiten(
+            art_von<T>(), p.stil(), [w] { return w.holen() != nullptr; },
+            [w](std::int32_t stil) {
+              if (T* q = w.holen()) q->setze_stil(stil);
+            });
+      });
+    };
+    g.punktfarbe = [] {
+      return anwenden<T>([](T& p, wahl<T> w) {
+        const auto c = farbe_waehlen(p.farbe());
+        if (!c) return;
+        if (T* q = w.holen()) q->setze_farbe(*c);
+        neu_zeichnen();
+      });
+    };
+    g.punktbeschriftung = [] {
+      return anwenden<T>([](T&, wahl<T> w) {
+        beschriftung_bearbeiten<beschriftung_weg::mit_namen>(w, art_von<T>(),
+                                                             platz_angepasst(200, 150));
+      });
+    };
+    g.koordinaten = [](bool an) {
+      return anwenden<T>([an](T& p, wahl<T>) { p.setze_koordinaten_sichtbar(an); });
+    };
+    g.hilfslinien = [](bool an) {
+      return anwenden<T>([an](T& p, wahl<T>) { p.setze_hilfslinien_sichtbar(an); });
+    };
+    g.spur = [](bool an) {
+      return anwenden<T>([an](T& p, wahl<T> w) { spur_umstellen(p, w, an, false); });
+    };
+  }
+  if constexpr (std::derived_from<T, linien_basis>) {
+    g.linienbeschriftung = [] {
+      return anwenden<T>([](T&, wahl<T> w) {
+        beschriftung_bearbeiten(w, art_von<T>(), platz_angepasst(200, 150));
+      });
+    };
+  }
+  g.beschriftung_zeigen = [](bool an) {
+    return anwenden<T>([an](T& o, wahl<T>) { o.setze_beschriftung_sichtbar(an); });
+  };
+  if constexpr (std::derived_from<T, strich_basis>) {
+    g.sichtbar = [](bool an, std::string_view aktiv_punkt) {
+      return anwenden<T>([&](T& o, wahl<T>) { sichtbar_koppeln(o, an, aktiv_punkt); });
+    };
+    g.aktiv = [](bool an, std::string_view sichtbar_punkt) {
+      return anwenden<T>([&](T& o, wahl<T>) { aktiv_koppeln(o, an, sichtbar_punkt); });
+    };
+  }
+  g.liste = [] { return anwenden<T>([](T&, wahl<T>) { liste_zeigen(fenstername<T>); }); };
+  return g;
+}
+
+// The primer of a kind: `F` with the selected object, when there is one.
+template <class T, void (*F)(const T&, const kontext_art&)>
+bool wenn_gewaehlt(const kontext_art& a) {
+  const T* o = gewaehlt<T>();
+  if (!o) return false;
+  F(*o, a);
+  return true;
+}
+
+// The row of T's kind, primed by `F`, with its share of the shared commands.
+template <class T, void (*F)(const T&, const kontext_art&)>
+constexpr kontext_art art_zeile(const char* menue, const char* sichtbar, const char* aktiv,
+                                const char* liste, bool (*linienform)() = nullptr,
+                                bool (*linienfarbe)() = nullptr) {
+  return {objektart_angaben<T>::nummer,
+          menue,
+          sichtbar,
+          aktiv,
+          liste,
+          wenn_gewaehlt<T, F>,
+          linienform,
+          linienfarbe,
+          geteilte_teile_von<T>()};
+}
 
 // --- The computed points' menu ---------------------------------------------------------------
 
@@ -69,33 +196,6 @@ constexpr kontext_art linien_zeile(const char* sichtbar, const char* aktiv,
                                    const char* liste) {
   return art_zeile<L, s_menue<L>>("s_kontext_menu", sichtbar, aktiv, liste, linienstil_von<L>,
                                   linienfarbe_von<L>);
-}
-
-// --- The trace -------------------------------------------------------------------------------
-
-// A trace curve for the point named `name`; its name, or empty when it could not be
-// registered. `betraege`: the step from the magnitudes of the two world extents.
-std::string spurkurve_anlegen(const std::string& punktname, bool betraege);
-
-// "&Spur ziehen" of a computed point.
-template <class Reihe>
-void spur_schalten(QAction& a, Reihe reihe, bool betraege) {
-  const bool an = a.isChecked();
-  const bool gefunden = reihe([&](auto& p, auto w) {
-    p.setze_spur(an);
-    if (!an) {
-      p.setze_spurkurve("");
-      return;
-    }
-    const std::string punkt = p.name();
-    const std::string kurve = spurkurve_anlegen(punkt, betraege);
-    if (auto* q = w.holen()) q->setze_spurkurve(kurve);
-  });
-  if (!gefunden) {
-    marke_zuruecknehmen(a);
-    return;
-  }
-  listen_auffrischen();
 }
 
 // --- The frames of texts and displays ---------------------------------------------------------

@@ -49,12 +49,39 @@ struct menue_angaben {
   std::span<const menue_zeile> zeilen;
 };
 
+// What the commands that kinds of several families share (geteilte_menues.cpp) do with the
+// selected object of one kind, made from the kind's class with its row (`art_zeile`,
+// geteilte_menues.h), so that those commands name no kind: they walk the rows whose menu
+// holds them. Each acts on the object the kind's selection names and is false when it
+// names none; nullptr where the class has nothing to act on.
+struct geteilte_teile {
+  // The point commands of every point menu: style, colour and label (with the name).
+  bool (*punktform)() = nullptr;
+  bool (*punktfarbe)() = nullptr;
+  bool (*punktbeschriftung)() = nullptr;
+  // The label of a line.
+  bool (*linienbeschriftung)() = nullptr;
+  // The toggles: the flag takes `an`.
+  bool (*koordinaten)(bool an) = nullptr;
+  bool (*hilfslinien)(bool an) = nullptr;
+  bool (*beschriftung_zeigen)(bool an) = nullptr;
+  // Visible and active, coupled (`sichtbar_koppeln`, `aktiv_koppeln`): the other item of
+  // the pair is the one of the kind's menu named here.
+  bool (*sichtbar)(bool an, std::string_view aktiv_punkt) = nullptr;
+  bool (*aktiv)(bool an, std::string_view sichtbar_punkt) = nullptr;
+  // The trace of a computed point (`spur_schalten`'s step on the one object).
+  bool (*spur)(bool an) = nullptr;
+  // The kind's list editor is shown.
+  bool (*liste)() = nullptr;
+};
+
 // One row per object kind: its `listennummer` (which also keys its selection in the main
-// window's state record and its pointer row, whose hover rank orders the asking), the menu a right press on one of its objects opens, the captions that
-// name the kind in that menu, and how the menu is primed from the selected object. The last
-// two are the kind's share of the line style and colour commands every line, frame and
-// connecting line shares (`rmsform_setzen`, `rmsfarbe_setzen`); nullptr for a kind with
-// commands of its own.
+// window's state record and its pointer row, whose hover rank orders the asking), the menu
+// a right press on one of its objects opens, the captions that name the kind in that menu,
+// and how the menu is primed from the selected object. Then the kind's share of the line
+// style and colour commands every line, frame and connecting line shares
+// (`rmsform_setzen`, `rmsfarbe_setzen`; nullptr for a kind with commands of its own), and
+// its share of the commands kinds of several families share.
 struct kontext_art {
   std::size_t listennummer;
   const char* menue;     // object name of the menu
@@ -66,6 +93,7 @@ struct kontext_art {
   // Runs the shared command on the kind's selected object; false when it names none.
   bool (*linienform)();
   bool (*linienfarbe)();
+  geteilte_teile geteilt;
 };
 
 // What a family file holds for its kinds: their rows, their menus, and the commands of
@@ -85,6 +113,13 @@ void familie_eintragen(familie f);
 // The same for the family's "&Optionen" rows, which `optionen_familien` (kontextmenue.h)
 // gives to the options menu.
 void optionen_eintragen(optionen::familie f);
+
+// The rows whose menu holds an item that runs the command `befehl`, in the pointer's hover
+// order (the order a press finds the objects in). The shared commands ask them in turn.
+std::span<const kontext_art* const> arten_mit_befehl(std::string_view befehl);
+// The object name of the first item of the menu `menue` that runs `befehl`; empty when it
+// has none.
+std::string_view punkt_mit_befehl(std::string_view menue, std::string_view befehl);
 
 // The window the menus belong to, or nullptr.
 TForm1* fenster();
@@ -141,24 +176,6 @@ bool anwenden(F&& f) {
 // The object's class, for lambdas that get `auto& o`.
 template <class O>
 using klasse_von = std::remove_cvref_t<O>;
-
-// The primer of a kind: `F` with the selected object, when there is one.
-template <class T, void (*F)(const T&, const kontext_art&)>
-bool wenn_gewaehlt(const kontext_art& a) {
-  const T* o = gewaehlt<T>();
-  if (!o) return false;
-  F(*o, a);
-  return true;
-}
-
-// The row of T's kind, primed by `F`.
-template <class T, void (*F)(const T&, const kontext_art&)>
-constexpr kontext_art art_zeile(const char* menue, const char* sichtbar,
-                                const char* aktiv, const char* liste,
-                                bool (*linienform)() = nullptr, bool (*linienfarbe)() = nullptr) {
-  return {objektart_angaben<T>::nummer, menue,      sichtbar, aktiv, liste,
-          wenn_gewaehlt<T, F>,          linienform, linienfarbe};
-}
 
 // --- Patterns -------------------------------------------------------------------------------
 
@@ -246,6 +263,11 @@ bool linienfarbe_von() {
   return objektfarbe<T>(false, [](T& o) { return o.farbe(); },
                         [](T& o, std::uint32_t c) { o.setze_farbe(c); });
 }
+
+// The point style dialog `TForm3` for one object by the kind record of `art`; `geben`
+// receives the style when the object still exists. Then the redraw.
+void punktstil_bearbeiten(std::int32_t art, std::int32_t stil, std::function<bool()> noch_da,
+                          std::function<void(std::int32_t)> geben);
 
 // The line style dialog `TForm8` for one object by the kind record of `art`; `geben`
 // receives style and width when the object still exists. Then the redraw.

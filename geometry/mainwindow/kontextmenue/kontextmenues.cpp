@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <map>
 #include <numeric>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "geometry/files/programm_helfer.h"
@@ -56,6 +59,28 @@ art_tabelle arten_sammeln() {
 const art_tabelle& arten() {
   static const art_tabelle t = arten_sammeln();
   return t;
+}
+
+// The rows in the pointer's hover order, the order a press found the objects in: the
+// selections are asked in it.
+const std::vector<const kontext_art*>& arten_nach_rang() {
+  static const std::vector<const kontext_art*> reihe = [] {
+    std::vector<const kontext_art*> r(arten().begin(), arten().end());
+    const auto rang = [](const kontext_art* a) {
+      return schritte::zeigerart_von(a->listennummer).rang;
+    };
+    std::sort(r.begin(), r.end(), [&](auto* x, auto* y) { return rang(x) < rang(y); });
+    return r;
+  }();
+  return reihe;
+}
+
+// The items of the menu of this object name, from the families; empty when there is none.
+std::span<const kontext::menue_zeile> menuezeilen(std::string_view menue) {
+  for (const familie& f : familien())
+    for (const kontext::menue_angaben& m : f.menues)
+      if (menue == m.name) return m.zeilen;
+  return {};
 }
 
 struct menue_eintrag {
@@ -166,6 +191,24 @@ void frei(std::string_view name, bool an) {
 
 std::int32_t& auswahl_zu(std::size_t listennummer) { return hauptzustand().auswahl[listennummer]; }
 
+std::span<const kontext_art* const> arten_mit_befehl(std::string_view befehl) {
+  static std::map<std::string, std::vector<const kontext_art*>, std::less<>> je_befehl;
+  auto it = je_befehl.find(befehl);
+  if (it == je_befehl.end()) {
+    std::vector<const kontext_art*> r;
+    for (const kontext_art* a : arten_nach_rang())
+      if (!punkt_mit_befehl(a->menue, befehl).empty()) r.push_back(a);
+    it = je_befehl.emplace(std::string(befehl), std::move(r)).first;
+  }
+  return it->second;
+}
+
+std::string_view punkt_mit_befehl(std::string_view menue, std::string_view befehl) {
+  for (const menue_zeile& z : menuezeilen(menue))
+    if (z.befehl && befehl == z.befehl) return z.name;
+  return {};
+}
+
 }  // namespace kontext
 
 // --- The commands every line, frame and connecting line shares ------------------------------
@@ -186,16 +229,7 @@ void rmsfarbe_setzen() {
 // --- Preparation and the right press ---------------------------------------------------------
 
 QMenu* kontextmenue_vorbereiten() {
-  static const std::vector<const kontext_art*> reihe = [] {
-    std::vector<const kontext_art*> r(arten().begin(), arten().end());
-    // The selections are asked in the pointer's hover order, the order a press found them.
-    const auto rang = [](const kontext_art* a) {
-      return schritte::zeigerart_von(a->listennummer).rang;
-    };
-    std::sort(r.begin(), r.end(), [&](auto* x, auto* y) { return rang(x) < rang(y); });
-    return r;
-  }();
-  for (const kontext_art* a : reihe)
+  for (const kontext_art* a : arten_nach_rang())
     if (a->vorbereiten(*a)) return kontextmenue(a->menue);
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "common/kern/zahlformat.h"
 #include "common/kern/zahltexte.h"
 #include "geometry/dialogs/linienstil_dialog.h"
+#include "geometry/dialogs/punktstil_dialog.h"
 #include "geometry/dialogs/wert_dialog.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/programm_helfer.h"
@@ -55,6 +56,14 @@ void modal_zeigen(QDialog& d, QPoint platz) {
 
 std::optional<std::uint32_t> farbe_waehlen(std::uint32_t farbe) {
   return farb_dialog(farbe, fenster());
+}
+
+void punktstil_bearbeiten(std::int32_t art, std::int32_t stil, std::function<bool()> noch_da,
+                          std::function<void(std::int32_t)> geben) {
+  TForm3* d = dialog<TForm3>("TForm3");
+  if (!d) return;
+  punktstil_fuer_objekt(*d, art, stil, noch_da, geben);
+  neu_zeichnen();
 }
 
 void linienstil_bearbeiten(std::int32_t art, std::int32_t stil, std::int32_t breite,

@@ -2,6 +2,7 @@
 // lines' menu: for every kind whose menu is one of them, each of its items changes the
 // selected object of that kind. The kinds come from the kinds' table, so a kind that takes
 // one of these menus is checked here without a line of its own.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -165,8 +165,7 @@ class GeteilteMenues : public test::Hauptfenster {
         };
         break;
       }
-      default:
-        break;
+      default: break;
     }
     // The answer waits for the dialog's own event loop; a command that opens none leaves
     // it unrun, and it goes with this call.
@@ -259,8 +258,7 @@ TEST_F(GeteilteMenues, EveryItemChangesTheSelectedObjectOfEveryKindThatHasTheMen
 #undef ZIRKO_PRUEFEN
   // Today's kinds of the two menus are all among them.
   for (const char* k : {"TMittelpunkt", "TLotfusspunkt", "TSchnittpunkt", "TStrecke", "TStrahl",
-                        "TGerade", "TMittelsenkrechte", "TLotStrecke", "TLotgerade",
-                        "TSenkrechte"})
+                        "TGerade", "TMittelsenkrechte", "TLotStrecke", "TLotgerade", "TSenkrechte"})
     EXPECT_TRUE(mit_menue.contains(k)) << k;
 }
 
