@@ -661,6 +661,46 @@ TEST_F(Quizzano, DuringARunTheCloseBoxAndTheTrainingKeysDoNothingAndEscAborts) {
   EXPECT_FALSE(p->form2.isVisible());  // no results after an abort
 }
 
+// Training, a wrong answer: the "falsch" window never has the keyboard, yet any key typed
+// then closes it (and is taken by it, not by the next task); Esc while it is open ends the
+// run as Abbruch does, and closes it too.
+TEST_F(Quizzano, InTrainingAKeyClosesTheFeedbackAndEscEndsTheRun) {
+  starten();
+  bereit_zum_lauf();
+  kfx::TForm1& f = p->form1;
+  f.trainings_knopf->click();
+  std::vector<std::string> ablauf;
+  int falsch = 0;
+  QTimer spieler;
+  QObject::connect(&spieler, &QTimer::timeout, [&] {
+    const trainer::lauf_daten& d = f.daten();
+    if (p->form10.isVisible()) {
+      ++falsch;
+      if (falsch == 1) {
+        QTest::keyClick(&f, Qt::Key_Space);
+        ablauf.push_back(p->form10.isVisible() ? "Leertaste: offen" : "Leertaste: zu");
+      } else if (falsch == 2) {
+        QTest::keyClick(&f, Qt::Key_Escape);
+        ablauf.push_back("Esc");
+      }
+      return;
+    }
+    if (d.aufgabe_y == 0 || d.zustand.antwort_abgegeben || !d.zustand.antwort_text.empty())
+      return;
+    if (falsch >= 2) return;
+    ablauf.push_back("Aufgabe " + std::to_string(d.aufgaben_gesamt));
+    QTest::keyClicks(&f, "9999");
+    QTest::keyClick(&f, Qt::Key_Return);
+  });
+  spieler.start(0);
+  im_lauf([] {});
+  spieler.stop();
+  EXPECT_EQ(f.letzter_lauf(), trainer::lauf_ende::abgebrochen);
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"Aufgabe 1", "Leertaste: zu", "Aufgabe 2", "Esc"}));
+  EXPECT_FALSE(p->form10.isVisible());
+  EXPECT_EQ(f.daten().aufgaben_gesamt, 2) << "a task came after the Esc";
+}
+
 // A Quit reaching the application during a run (the desktop's session end) is refused by
 // the busy main window, and the run leaves at its next wait instead of running on.
 TEST_F(Quizzano, AQuitRequestDuringARunEndsTheRun) {

@@ -193,4 +193,77 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
   }
 }
 
+// Training in both trainers, a wrong answer: the feedback window ("falsch", 30 s) never
+// has the keyboard, yet Space closes it at once and the next task comes; Esc while it is
+// open closes it and ends the training, and so does a click on Abbruch: Start can be
+// pressed again at once, not after the window's 30 s.
+TEST_F(lauf_tasten_szenario, training_die_rueckmeldung_schliesst_auf_jede_taste) {
+  struct fall {
+    const char* programm;
+    std::string titel;
+    QSize haupt_mindestens;
+    QPoint plus, plus_flaeche;  // the kind "+" in the settings window, and its face
+    QColor plus_unten;
+    QPoint training, training_flaeche;
+    QPoint start, abbruch;
+    QRect bahn;     // where the task stands
+    QRect oben;     // the top of the lane, where a typed digit shows
+    std::string falsch;
+  };
+  const fall faelle[] = {
+      {"kfx", "Quizzano", {470, 500}, kfx_plus, kfx_einstellungen_ort::plus_flaeche,
+       kfx_einstellungen_ort::knopf_unten, kfx_ort::training, kfx_ort::training + QPoint(-50, -12),
+       kfx_start, kfx_ort::abbruch, QRect(125, 10, 280, 460), QRect(125, 20, 280, 80), "falsch"},
+      {"kfxminis", "QUIZZANO FOR KIDS", {600, 600}, minis_plus, minis_plus + QPoint(-25, -23),
+       QColor(149, 149, 149), minis_training, minis_training + QPoint(-50, -20), minis_start,
+       minis_abbruch, QRect(130, 10, 400, 600), QRect(135, 20, 380, 80), "FALSCH"},
+  };
+  bildschirm& b = schirm();
+  for (const fall& t : faelle) {
+    SCOPED_TRACE(t.programm);
+    heimordner heim;
+    programm p(b, t.programm, heim);
+    const auto [haupt, einstellungen] = fenster(p, t.titel, t.haupt_mindestens);
+    umschalten(einstellungen, t.plus, t.plus_flaeche, t.plus_unten);
+    b.aktivieren(haupt);
+    b.warte_bis_aktiv(haupt);
+    umschalten(haupt, t.training, t.training_flaeche, QColor(149, 149, 149));
+    const QRect start_knopf(t.start - QPoint(50, 10), QSize(100, 20));
+
+    // Starts the training and hands in a wrong answer once the task stands; the feedback.
+    const auto falsch_antworten = [&](bool starten) {
+      const QImage vorher = b.bild(haupt);
+      if (starten) {
+        b.klicken(haupt, t.start);
+        b.warte_bis_bild_anders(haupt, t.bahn, vorher, standard_frist, "die Aufgabe steht da");
+      } else {
+        warte_auf_naechste_aufgabe(haupt, t.oben);
+      }
+      b.text_tippen("9999\n");
+      return p.warte_auf_fenster(t.falsch);
+    };
+
+    fenster_info falsch = falsch_antworten(true);
+    b.warte_bis_aktiv(haupt);
+    b.taste(XK_space);
+    b.warte_bis_fenster_weg(falsch);
+
+    falsch = falsch_antworten(false);
+    const QImage im_lauf = b.bild(haupt);
+    b.warte_bis_aktiv(haupt);
+    b.taste(XK_Escape);
+    b.warte_bis_fenster_weg(falsch);
+    b.warte_bis_bild_anders(haupt, start_knopf, im_lauf, standard_frist,
+                            "Esc hat das Training beendet (Start wieder frei)");
+
+    falsch = falsch_antworten(true);
+    const QImage wieder_im_lauf = b.bild(haupt);
+    b.klicken(haupt, t.abbruch);
+    b.warte_bis_fenster_weg(falsch);
+    b.warte_bis_bild_anders(haupt, start_knopf, wieder_im_lauf, standard_frist,
+                            "Abbruch hat das Training beendet (Start wieder frei)");
+    b.bild_speichern(b.bild(), std::string(t.programm) + "_nach_abbruch");
+  }
+}
+
 }  // namespace

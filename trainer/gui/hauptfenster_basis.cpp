@@ -325,6 +325,28 @@ void hauptfenster_basis::sitzung_endet() {
   schliessen_erlaubt_ = true;
 }
 
+bool hauptfenster_basis::rueckmeldung_taste(const QKeyEvent& taste) {
+  std::vector<rueckmeldung_fenster*> offen;
+  for (rueckmeldung_fenster* f : {fenster_.falsch, fenster_.richtig})
+    if (f && f->isVisible()) offen.push_back(f);
+  if (offen.empty()) return false;
+  switch (taste.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return false;
+    case Qt::Key_Escape:
+      if (!daten_.zustand.bedienung_frei) return false;
+      break;
+    default:
+      break;
+  }
+  for (rueckmeldung_fenster* f : offen) f->schliessen();
+  return true;
+}
+
 bool hauptfenster_basis::tasten_ausfuehren(QKeyEvent& taste, bool umschalten_erlaubt) {
   switch (taste_deuten(taste)) {
     case haupttaste::naechstes:

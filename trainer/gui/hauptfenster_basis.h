@@ -209,6 +209,10 @@ class hauptfenster_basis : public QWidget {
   // or Abbruch, Alt+T / Ctrl+T switches the mode when `umschalten_erlaubt` and no run
   // is going on. True when taken.
   bool tasten_ausfuehren(QKeyEvent& taste, bool umschalten_erlaubt);
+  // A key while a feedback window is open (the window never has the keyboard) closes the
+  // window and is for it alone; true then. Esc during a run is left to the keys (it presses
+  // Abbruch, which also closes the window), and so are the modifier keys of Alt+B.
+  bool rueckmeldung_taste(const QKeyEvent& taste);
   // The places of the main window and of the windows every edition places alike (the
   // notice and question dialogs both at `dialog`); then the results, calculator and
   // settings windows, placed before, are made to follow. Once only.

@@ -166,35 +166,39 @@ zug_ende zug(lauf_umgebung& u, const lauf_regeln& regeln, lauf_daten& d, int run
   const int bahn = training ? 1 : r;
   const int grenze =
       sportler.boden - (d.bruchbereich ? abstand_boden_bruch : abstand_boden);
-  antwort_erwartung erwartung(z);
-  while (!z.antwort_abgegeben && !z.abbruch_verlangt) {
-    bool zeichnen = true;
-    if (training) {
-      d.aufgabe_y = training_y;
-    } else {
-      u.fokus();
-      ++d.aufgabe_y;
-      if (d.aufgabe_y >= grenze) {
-        // The floor is reached: what is typed counts as the answer.
-        z.antwort_abgegeben = true;
-        zeichnen = false;
+  // Only while the task stands are the keys its answer: the feedback that follows takes
+  // its own.
+  {
+    antwort_erwartung erwartung(z);
+    while (!z.antwort_abgegeben && !z.abbruch_verlangt) {
+      bool zeichnen = true;
+      if (training) {
+        d.aufgabe_y = training_y;
+      } else {
+        u.fokus();
+        ++d.aufgabe_y;
+        if (d.aufgabe_y >= grenze) {
+          // The floor is reached: what is typed counts as the answer.
+          z.antwort_abgegeben = true;
+          zeichnen = false;
+        }
       }
-    }
-    if (zeichnen) {
-      u.bahn_loeschen(bahn, d.sportler[bahn - 1].boden);
-      aufgabe_zeichnen(u, d, bahn);
-      if (training)
-        u.text_zeichnen(1, training_x, training_text_y, "Training", aufgaben_schrift,
-                        training_punkte, trainingsfarbe);
-      u.bahn_zeigen(bahn);
-    }
-    u.warten(takt);
-    if (u.beenden_angefordert()) return zug_ende::abbruch;
-    if (!training && z.pause_verlangt) {
-      u.meldung("du hast den Wettkampf unterbrochen - die Uhr", "l\xE4uft aber weiter!",
-                "Runde wurde unterbrochen", 1, 1);
-      z.pause_verlangt = false;
+      if (zeichnen) {
+        u.bahn_loeschen(bahn, d.sportler[bahn - 1].boden);
+        aufgabe_zeichnen(u, d, bahn);
+        if (training)
+          u.text_zeichnen(1, training_x, training_text_y, "Training", aufgaben_schrift,
+                          training_punkte, trainingsfarbe);
+        u.bahn_zeigen(bahn);
+      }
+      u.warten(takt);
       if (u.beenden_angefordert()) return zug_ende::abbruch;
+      if (!training && z.pause_verlangt) {
+        u.meldung("du hast den Wettkampf unterbrochen - die Uhr", "l\xE4uft aber weiter!",
+                  "Runde wurde unterbrochen", 1, 1);
+        z.pause_verlangt = false;
+        if (u.beenden_angefordert()) return zug_ende::abbruch;
+      }
     }
   }
 

@@ -160,24 +160,28 @@ zug_ende zug(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, lauf_daten& 
 
   // Each tick: the task falls a pixel and is drawn, or is handed in at the floor; one
   // tick's wait; a Stop press shows its notice once while the clock counts on.
-  antwort_erwartung erwartung(z);
-  while (!z.antwort_abgegeben && !z.abbruch_verlangt) {
-    u.fokus();
-    ++d.aufgabe_y;
-    if (d.aufgabe_y < sportler.boden - abstand_boden) {
-      u.bahn_loeschen(r, sportler.boden);
-      aufgabe_zeichnen(u, d, r, d.aufgabe_y);
-      u.bahn_zeigen(r);
-    } else {
-      z.antwort_abgegeben = true;
-    }
-    u.warten(takt);
-    if (u.beenden_angefordert()) return zug_ende::abbruch;
-    if (z.pause_verlangt && !einheit.vorgaben.training) {
-      u.meldung("DU HAST DEN WETTKAMPF UNTERBROCHEN - ", "DIE UHR L\xC4UFT ABER WEITER!",
-                "RUNDE WURDE UNTERBROCHEN", 1, 1);
-      z.pause_verlangt = false;
+  // Only while the task stands are the keys its answer: the feedback that follows takes
+  // its own.
+  {
+    antwort_erwartung erwartung(z);
+    while (!z.antwort_abgegeben && !z.abbruch_verlangt) {
+      u.fokus();
+      ++d.aufgabe_y;
+      if (d.aufgabe_y < sportler.boden - abstand_boden) {
+        u.bahn_loeschen(r, sportler.boden);
+        aufgabe_zeichnen(u, d, r, d.aufgabe_y);
+        u.bahn_zeigen(r);
+      } else {
+        z.antwort_abgegeben = true;
+      }
+      u.warten(takt);
       if (u.beenden_angefordert()) return zug_ende::abbruch;
+      if (z.pause_verlangt && !einheit.vorgaben.training) {
+        u.meldung("DU HAST DEN WETTKAMPF UNTERBROCHEN - ", "DIE UHR L\xC4UFT ABER WEITER!",
+                  "RUNDE WURDE UNTERBROCHEN", 1, 1);
+        z.pause_verlangt = false;
+        if (u.beenden_angefordert()) return zug_ende::abbruch;
+      }
     }
   }
 
@@ -253,14 +257,16 @@ lauf_ende minis_training(lauf_umgebung& u, kfxminis::kfxminis_einheit& einheit, 
 
     // The task stands; it is drawn anew after every pass of the events, so what is typed
     // shows at once.
-    antwort_erwartung erwartung(z);
-    while (!z.antwort_abgegeben && !z.abbruch_verlangt && !u.beenden_angefordert()) {
-      u.bahn_loeschen(1, d.sportler[0].boden);
-      aufgabe_zeichnen(u, d, 1, training_y);
-      u.text_zeichnen(1, training_x, training_text_y, training_wort, aufgaben_schrift,
-                      training_punkte, trainingsfarbe);
-      u.bahn_zeigen(1);
-      u.pumpen();
+    {
+      antwort_erwartung erwartung(z);
+      while (!z.antwort_abgegeben && !z.abbruch_verlangt && !u.beenden_angefordert()) {
+        u.bahn_loeschen(1, d.sportler[0].boden);
+        aufgabe_zeichnen(u, d, 1, training_y);
+        u.text_zeichnen(1, training_x, training_text_y, training_wort, aufgaben_schrift,
+                        training_punkte, trainingsfarbe);
+        u.bahn_zeigen(1);
+        u.pumpen();
+      }
     }
     if (z.abbruch_verlangt || u.beenden_angefordert()) break;
 

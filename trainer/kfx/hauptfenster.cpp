@@ -113,6 +113,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   connect(rechner_knopf, &QAbstractButton::clicked, this, &TForm1::rechner_knopfClick);
 
   new tasten_vorschau(this, [this](QKeyEvent& taste) {
+    if (rueckmeldung_taste(taste)) return true;
     const bool genommen = FormKeyDown(taste);
     if (const auto zeichen = trainer::tasten_zeichen(taste)) FormKeyPress(*zeichen);
     return genommen;

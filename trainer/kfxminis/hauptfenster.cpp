@@ -169,6 +169,7 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   drucken_menu_anlegen();
 
   new tasten_vorschau(this, [this](QKeyEvent& taste) {
+    if (rueckmeldung_taste(taste)) return true;
     // The key step first (Enter also moves the focus on), then the answer filter, which
     // sees Enter too: Enter hands the answer in like Space and "=".
     const bool genommen = FormKeyDown(taste);
