@@ -4,6 +4,7 @@
 #include "calculator/kalkulixo_zustand.h"
 #include "common/kern/hinweis.h"
 #include "common/kern/term.h"
+#include "platform/gui/anker.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/fenster_einpassen.h"
@@ -154,13 +155,13 @@ void Tform1::steuerelemente_anlegen() {
     rahmen[i] = new QFrame(this);
     rahmen[i]->setFrameStyle(QFrame::Box | QFrame::Sunken);
     rahmen[i]->setGeometry(4, 4 + dy, 429, 42);
-    anker_.push_back({rahmen[i], rahmen[i]->geometry(), true, false});
+    anker_.setzen(rahmen[i], anker::links | anker::oben | anker::rechts);
 
     term_label[i] = beschriftung(this, nr(r) + ". Eingabe-Ausdruck:", 8, 6 + dy);
     term_label[i]->setToolTip(q("algebraischer Ausdruck, der berechnet werden soll"));
     erg_label[i] = beschriftung(this, nr(r) + ". Ergebnis/Speicher:", 281, 6 + dy);
     erg_label[i]->setToolTip(q("Rechenergebnis"));
-    anker_.push_back({erg_label[i], erg_label[i]->geometry(), false, true});
+    anker_.setzen(erg_label[i], anker::oben | anker::rechts);
 
     auto* feld = new QComboBox(this);
     feld->setEditable(true);
@@ -179,7 +180,7 @@ void Tform1::steuerelemente_anlegen() {
                         [this] { term_zu_lang(); });
     anfang_zeigen(feld->lineEdit());
     term[i] = feld;
-    anker_.push_back({feld, feld->geometry(), true, false});
+    anker_.setzen(feld, anker::links | anker::oben | anker::rechts);
 
     loesch_knopf[i] = new QPushButton(this);
     loesch_knopf[i]->setIcon(QIcon(":/kalkulixo/loeschen.png"));
@@ -189,12 +190,12 @@ void Tform1::steuerelemente_anlegen() {
     loesch_knopf[i]->setFocusPolicy(Qt::NoFocus);
     loesch_knopf[i]->setToolTip(q("Liste der Rechenterme vollst\xE4ndig l\xF6schen"));
     connect(loesch_knopf[i], &QPushButton::clicked, this, [this, r] { loeschen_liste(r); });
-    anker_.push_back({loesch_knopf[i], loesch_knopf[i]->geometry(), false, true});
+    anker_.setzen(loesch_knopf[i], anker::oben | anker::rechts);
 
     ergebnis[i] = new ergebnis_panel(r, this);
     ergebnis[i]->setGeometry(281, 20 + dy, 148, 22);
     ergebnis[i]->setToolTip(q("Rechenergebnis aus " + nr(r) + ". Eingabe-Ausdruck"));
-    anker_.push_back({ergebnis[i], ergebnis[i]->geometry(), false, true});
+    anker_.setzen(ergebnis[i], anker::oben | anker::rechts);
 
     plus_knopf[i] = speicherknopf(this, "M+", 437, 6 + dy);
     QPalette gruen = plus_knopf[i]->palette();
@@ -208,7 +209,7 @@ void Tform1::steuerelemente_anlegen() {
     connect(rcl_knopf[i], &QPushButton::clicked, this, [this, r] { recall(r); });
     connect(clr_knopf[i], &QPushButton::clicked, this, [this, r] { loeschen(r); });
     for (QPushButton* k : {plus_knopf[i], minus_knopf[i], rcl_knopf[i], clr_knopf[i]})
-      anker_.push_back({k, k->geometry(), false, true});
+      anker_.setzen(k, anker::oben | anker::rechts);
   }
 
   bogenmass_schalter = new QCheckBox(q("Winkel im Bogenma\xDF angeben"), this);
@@ -228,7 +229,7 @@ void Tform1::steuerelemente_anlegen() {
     k->setFocusPolicy(Qt::NoFocus);  // keys of this kind never take the focus
     k->farbe_setzen(QColor(192, 192, 192));         // silver
     k->schattenfarbe_setzen(QColor(128, 128, 128));  // grey
-    anker_.push_back({k, ort, false, true});
+    anker_.setzen(k, anker::oben | anker::rechts);
     return k;
   };
   hilfe_knopf = grosser_knopf("", ":/kalkulixo/hilfe.png", "Hilfe anzeigen", {309, 182, 28, 28});
@@ -259,19 +260,9 @@ void Tform1::steuerelemente_anlegen() {
 // ---------------------------------------------------------------------------------------
 // Layout
 
-void Tform1::anker_anwenden() {
-  const int dw = width() - entwurfsbreite;
-  for (const anker& a : anker_) {
-    QRect g = a.entwurf;
-    if (a.rechts_mit) g.setWidth(std::max(0, g.width() + dw));
-    if (a.rechts_statt) g.moveLeft(g.left() + dw);
-    a.w->setGeometry(g);
-  }
-}
-
 void Tform1::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  anker_anwenden();
+  anker_.anwenden(size());
   FormResize();
 }
 

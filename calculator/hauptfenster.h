@@ -8,6 +8,7 @@
 // Messages go through `hinweis_zeigen` (common/kern/hinweis.h), which the main block points
 // at the calculator's question dialog (`hinweis_einsetzen`).
 #include "common/gui/frage_dialog.h"
+#include "platform/gui/anker.h"
 #include "platform/gui/form_klick.h"
 #include "platform/gui/rollzeile.h"
 #include "platform/kern/sitzungsende.h"
@@ -179,19 +180,12 @@ class Tform1 : public QWidget {
 
  private:
   void steuerelemente_anlegen();
-  // Places the anchored controls for the present client width.
-  void anker_anwenden();
   int zeile_von(const QObject* objekt) const;
   void speichern_oder_abziehen(int zeile, bool plus);
   zwischenablage& ablage();
 
-  struct anker {
-    QWidget* w;
-    QRect entwurf;
-    bool rechts_mit;     // the right edge follows the window (left stays)
-    bool rechts_statt;   // the whole control follows the right edge
-  };
-  std::vector<anker> anker_;
+  // The controls that follow the window's width (the right edge or the whole control).
+  anker_satz anker_{QSize(entwurfsbreite, entwurfshoehe)};
   zusatzfenster* zusatzfenster_ = nullptr;
   zwischenablage system_ablage_;
   zwischenablage* ablage_ = nullptr;

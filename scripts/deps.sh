@@ -20,6 +20,8 @@ pakete=(
   xvfb xauth
   # scenario tests on a real X server: a window manager and XTest for real input
   openbox libx11-dev libxtst-dev
+  # the frame a window manager will give a window, asked over xcb before it is placed
+  libxcb1-dev
   # scripts/test.sh --stress: keeps every processor busy while the tests run
   stress-ng
   # the Wayland platform plug-in: the programs fall back to it without an X server

@@ -3,6 +3,7 @@
 #include "common/gui/rtf_dokument.h"
 #include "common/kern/rtf_lesen.h"
 #include "platform/gui/dialog_tasten.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/meldungsbox.h"
 #include "platform/kern/ordner.h"
@@ -106,6 +107,8 @@ void hilfe_fenster::showEvent(QShowEvent* e) {
     QWidget* aktiv = QApplication::activeWindow();
     oeffner_ = aktiv != this ? aktiv : nullptr;
     FormShow();
+    // On a small screen the window (800 x 600 as designed) is made to fit it.
+    auf_bildschirm_einpassen(*this);
   }
   QWidget::showEvent(e);
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +16,15 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -133,26 +142,95 @@ QMargins bekannter_rahmen(const QWidget& fenster) {
                   aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
 }
 
-// The frame to fit with: the known one, or before that a title bar of the running font's
+// An atom of the X server.
+xcb_atom_t atom_von(xcb_connection_t* c, const char* name) {
+  const xcb_intern_atom_cookie_t frage =
+      xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(c, frage, nullptr);
+  const xcb_atom_t a = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(antwort);
+  return a;
+}
+
+// The 32-bit values of a property, none when it is not set.
+std::vector<std::uint32_t> eigenschaft(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name,
+                                       xcb_atom_t typ) {
+  std::vector<std::uint32_t> werte;
+  xcb_get_property_reply_t* antwort =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, typ, 0, 1024), nullptr);
+  if (antwort && antwort->format == 32) {
+    const auto* d = static_cast<const std::uint32_t*>(xcb_get_property_value(antwort));
+    werte.assign(d, d + xcb_get_property_value_length(antwort) / 4);
+  }
+  std::free(antwort);
+  return werte;
+}
+
+// The frame the window manager puts (or will put) around `fenster`, asked of it on X11 with
+// _NET_REQUEST_FRAME_EXTENTS, which a window manager answers also for a window it has not
+// framed yet; in the window's logical pixels. None where it cannot be asked (another window
+// system, a window manager without the request) or gives no answer in a short while.
+QMargins rahmen_erfragen(QWidget& fenster) {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  if (!c) return {};
+  const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (!schirm) return {};
+  const xcb_atom_t unterstuetzt = atom_von(c, "_NET_SUPPORTED");
+  const xcb_atom_t anfrage = atom_von(c, "_NET_REQUEST_FRAME_EXTENTS");
+  const xcb_atom_t ausmass = atom_von(c, "_NET_FRAME_EXTENTS");
+  const std::vector<std::uint32_t> kann = eigenschaft(c, schirm->root, unterstuetzt, XCB_ATOM_ATOM);
+  if (std::find(kann.begin(), kann.end(), anfrage) == kann.end()) return {};
+  const auto fenster_id = static_cast<xcb_window_t>(fenster.winId());
+  std::vector<std::uint32_t> r = eigenschaft(c, fenster_id, ausmass, XCB_ATOM_CARDINAL);
+  if (r.size() < 4) {
+    xcb_client_message_event_t nachricht{};
+    nachricht.response_type = XCB_CLIENT_MESSAGE;
+    nachricht.format = 32;
+    nachricht.window = fenster_id;
+    nachricht.type = anfrage;
+    xcb_send_event(c, 0, schirm->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&nachricht));
+    xcb_flush(c);
+    // The window manager answers at once when it is running; a few round trips give it the
+    // time (each asks the server whether the answer has come).
+    for (int runde = 0; runde < 50 && r.size() < 4; ++runde) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      r = eigenschaft(c, fenster_id, ausmass, XCB_ATOM_CARDINAL);
+    }
+  }
+  if (r.size() < 4) return {};
+  // left, right, top, bottom, in the server's pixels.
+  const double faktor = fenster.devicePixelRatioF();
+  const auto logisch = [faktor](std::uint32_t v) {
+    return static_cast<int>(std::lround(static_cast<double>(v) / faktor));
+  };
+  return QMargins(logisch(r[0]), logisch(r[2]), logisch(r[1]), logisch(r[3]));
+}
+
+// The frame to fit with: the known one; before the window manager has framed the window,
+// the one it says it will give; where it cannot say, a title bar of the running font's
 // height (a guess no larger than common title bars, so that a window placed below one is
 // not moved; the window is checked again once framed).
-QMargins rahmen(const QWidget& fenster) {
-  // Only the title bar counts beside the client area: a window placed flush with a screen
-  // edge keeps its place, whatever border the frame draws there.
+QMargins rahmen(QWidget& fenster) {
   const QMargins bekannt = bekannter_rahmen(fenster);
-  if (!bekannt.isNull()) return QMargins(0, bekannt.top(), 0, 0);
+  if (!bekannt.isNull()) return bekannt;
+  const QMargins erfragt = rahmen_erfragen(fenster);
+  if (!erfragt.isNull()) return erfragt;
   QFont f = QApplication::font();
   f.setBold(true);
   return QMargins(0, QFontMetrics(f).height(), 0, 0);
 }
 
-void einpassen_mit(QWidget& fenster, const QMargins& r);
+void einpassen_mit(QWidget& fenster, const QMargins& r, bool ganz);
 
 // Fits its window once more when the window manager has framed it.
 class nach_dem_rahmen : public QObject {
  public:
   static constexpr const char* name = "zanvo_nach_dem_rahmen";
-  explicit nach_dem_rahmen(QWidget& fenster) : QObject(&fenster), fenster_(fenster) {
+  nach_dem_rahmen(QWidget& fenster, bool ganz)
+      : QObject(&fenster), fenster_(fenster), ganz_(ganz) {
     setObjectName(QLatin1String(name));
     fenster.installEventFilter(this);
   }
@@ -167,8 +245,9 @@ class nach_dem_rahmen : public QObject {
         deleteLater();
         // After the event: not inside a paint.
         QWidget* f = &fenster_;
+        const bool ganz = ganz_;
         QMetaObject::invokeMethod(
-            f, [f] { einpassen_mit(*f, rahmen(*f)); }, Qt::QueuedConnection);
+            f, [f, ganz] { einpassen_mit(*f, rahmen(*f), ganz); }, Qt::QueuedConnection);
       }
     }
     return false;
@@ -176,6 +255,7 @@ class nach_dem_rahmen : public QObject {
 
  private:
   QWidget& fenster_;
+  bool ganz_;
 };
 
 // The shift that brings [anfang, anfang + laenge) into [frei_anfang, frei_anfang +
@@ -232,13 +312,17 @@ void texte_einpassen(QWidget& fenster) {
 
 namespace {
 
-void einpassen_mit(QWidget& fenster, const QMargins& r) {
+void einpassen_mit(QWidget& fenster, const QMargins& ganzer_rahmen, bool ganz) {
   if (fenster.isMaximized() || fenster.isFullScreen()) return;
+  // Only the title bar counts beside the client area: a window placed flush with a screen
+  // edge keeps its place, whatever border the frame draws there. A window as large as the
+  // screen keeps its borders on it too.
+  const QMargins r = ganz ? ganzer_rahmen : QMargins(0, ganzer_rahmen.top(), 0, 0);
   const QRect frei = bildschirm_frei();
   const QSize platz(frei.width() - r.left() - r.right(), frei.height() - r.top() - r.bottom());
   QRect innen = fenster.geometry();
   if (innen.width() > platz.width() || innen.height() > platz.height()) {
-    innen.setSize(innen.size().boundedTo(platz));
+    innen.setSize(ganz ? platz.boundedTo(fenster.maximumSize()) : innen.size().boundedTo(platz));
     fenster.setMinimumSize(fenster.minimumSize().boundedTo(innen.size()));
   }
   const QRect aussen = innen.marginsAdded(r);
@@ -249,11 +333,16 @@ void einpassen_mit(QWidget& fenster, const QMargins& r) {
 
 }  // namespace
 
-void auf_bildschirm_einpassen(QWidget& fenster) {
-  if (!fenster.isWindow() || fenster.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+void auf_bildschirm_einpassen(QWidget& fenster, bool ganzer_bildschirm) {
+  if (!fenster.isWindow()) return;
+  // A window without a frame (the trainers' feedback windows) is all client area.
+  if (fenster.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    einpassen_mit(fenster, QMargins(), ganzer_bildschirm);
+    return;
+  }
   const bool gerahmt = !bekannter_rahmen(fenster).isNull();
-  einpassen_mit(fenster, rahmen(fenster));
+  einpassen_mit(fenster, rahmen(fenster), ganzer_bildschirm);
   if (!gerahmt && !fenster.findChild<QObject*>(QLatin1String(nach_dem_rahmen::name),
                                                  Qt::FindDirectChildrenOnly))
-    new nach_dem_rahmen(fenster);
+    new nach_dem_rahmen(fenster, ganzer_bildschirm);
 }

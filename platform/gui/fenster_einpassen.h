@@ -27,9 +27,12 @@ void texte_einpassen(QWidget& fenster);
 
 // Runs after a top-level window got its place and size. A window that lies on the free part
 // of the screen (bildschirm_frei) with its frame stays as it is. A larger one becomes as
-// large as that part, even below its minimum size (its content gets less room, as on a
-// window made smaller by hand); then the window moves the least it must to lie there
-// whole, title bar included. Before the window manager has framed the window, a title bar
-// of the running font's height is assumed, and the window is fitted once more when its
-// frame is known. Maximised, full-screen and frameless windows are left alone.
-void auf_bildschirm_einpassen(QWidget& fenster);
+// large as that part in the direction it does not fit (with `ganzer_bildschirm` in both,
+// as large as the screen), even below its minimum size (its content gets less room, as
+// on a window made smaller by hand); then the window moves the least it must to lie there
+// whole, title bar included. Before the window manager has framed the window, the frame
+// it will give is asked of it (X11); where it cannot say, a title bar of the running
+// font's height is assumed, and the window is fitted once more when its frame is known.
+// A frameless window fits with its client area alone. Maximised and full-screen windows
+// are left alone.
+void auf_bildschirm_einpassen(QWidget& fenster, bool ganzer_bildschirm = false);

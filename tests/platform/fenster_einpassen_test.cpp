@@ -65,12 +65,18 @@ TEST_F(FensterEinpassen, OnlyAWindowOffOrLargerThanTheScreenChanges) {
   }
 }
 
-TEST_F(FensterEinpassen, LeavesMaximisedAndFramelessWindowsAlone) {
+// A frameless window (a trainer's feedback) is all client area: it is fitted by that alone.
+// A control inside a window is no window to fit.
+TEST_F(FensterEinpassen, FramelessWindowsFitByTheirClientAreaControlsAreLeftAlone) {
   bildschirm_groesse_setzen(QSize(640, 480));
   QWidget rahmenlos(nullptr, Qt::FramelessWindowHint);
   rahmenlos.setGeometry(-20, -20, 700, 500);
   auf_bildschirm_einpassen(rahmenlos);
-  EXPECT_EQ(rahmenlos.geometry(), QRect(-20, -20, 700, 500));
+  EXPECT_EQ(rahmenlos.geometry(), QRect(0, 0, 640, 480));
+  QWidget klein(nullptr, Qt::FramelessWindowHint);
+  klein.setGeometry(400, 400, 500, 164);
+  auf_bildschirm_einpassen(klein);
+  EXPECT_EQ(klein.geometry(), QRect(140, 316, 500, 164));
   QWidget kind;
   QWidget innen(&kind);
   innen.setGeometry(-5, -5, 900, 900);

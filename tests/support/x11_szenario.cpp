@@ -256,10 +256,10 @@ std::string suche::beschreibung() const {
 // ---------------------------------------------------------------------------------------
 // bildschirm
 
-bildschirm::bildschirm(dauer frist) {
+bildschirm::bildschirm(dauer frist, QSize groesse) {
   ordner_ = eigener_temp_ordner("zanvo-x11");
   try {
-    xvfb_starten(frist);
+    xvfb_starten(frist, groesse);
     wm_starten(frist);
     Display* d = dpy_von(anzeige_verbindung_);
     abgleich_fenster_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
@@ -288,7 +288,7 @@ bildschirm::~bildschirm() {
   fs::remove_all(ordner_, ec);
 }
 
-void bildschirm::xvfb_starten(dauer frist) {
+void bildschirm::xvfb_starten(dauer frist, QSize groesse) {
   const std::string xvfb = programm_im_pfad("Xvfb");
   if (xvfb.empty())
     throw szenario_fehler(
@@ -297,7 +297,9 @@ void bildschirm::xvfb_starten(dauer frist) {
   int rohr[2];
   if (pipe2(rohr, O_CLOEXEC) != 0) throw szenario_fehler("pipe fehlgeschlagen");
   startdaten d;
-  d.argumente = {xvfb, "-displayfd", std::to_string(rohr[1]), "-screen", "0", "1920x1080x24",
+  const std::string format =
+      std::to_string(groesse.width()) + "x" + std::to_string(groesse.height()) + "x24";
+  d.argumente = {xvfb, "-displayfd", std::to_string(rohr[1]), "-screen", "0", format,
                  "-nolisten", "tcp", "-noreset"};
   d.umgebung = umgebung_mit({});
   const fs::path log = ordner_ / "xvfb.log";
@@ -920,7 +922,8 @@ std::string programm_ende::text() const {
 }
 
 programm::programm(bildschirm& b, const std::string& name, const heimordner& heim,
-                   std::vector<std::string> argumente)
+                   std::vector<std::string> argumente,
+                   std::vector<std::pair<std::string, std::string>> umgebung)
     : b_(b), name_(name) {
   const fs::path binaer = fs::path(ZANVO_PROGRAMM_ORDNER) / name;
   if (access(binaer.c_str(), X_OK) != 0)
@@ -931,14 +934,17 @@ programm::programm(bildschirm& b, const std::string& name, const heimordner& hei
   d.argumente.push_back(binaer.string());
   for (auto& a : argumente) d.argumente.push_back(std::move(a));
   const fs::path h = heim.pfad();
-  d.umgebung = umgebung_mit({{"DISPLAY", b.anzeige()},
-                             {"QT_QPA_PLATFORM", "xcb"},
-                             {"HOME", h.string()},
-                             {"XDG_CONFIG_HOME", (h / "config").string()},
-                             {"XDG_DATA_HOME", (h / "data").string()},
-                             {"XDG_CACHE_HOME", (h / "cache").string()},
-                             {"XDG_RUNTIME_DIR", (h / "laufzeit").string()},
-                             {"XDG_DOCUMENTS_DIR", (h / "Documents").string()}},
+  std::vector<std::pair<std::string, std::string>> setzen = {
+      {"DISPLAY", b.anzeige()},
+      {"QT_QPA_PLATFORM", "xcb"},
+      {"HOME", h.string()},
+      {"XDG_CONFIG_HOME", (h / "config").string()},
+      {"XDG_DATA_HOME", (h / "data").string()},
+      {"XDG_CACHE_HOME", (h / "cache").string()},
+      {"XDG_RUNTIME_DIR", (h / "laufzeit").string()},
+      {"XDG_DOCUMENTS_DIR", (h / "Documents").string()}};
+  for (auto& u : umgebung) setzen.push_back(std::move(u));
+  d.umgebung = umgebung_mit(setzen,
                             {"XAUTHORITY", "SESSION_MANAGER", "WAYLAND_DISPLAY",
                              "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                              "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI"});

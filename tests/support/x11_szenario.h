@@ -4,14 +4,15 @@
 //
 // Overview of the API (namespace x11_szenario):
 //
-//   bildschirm b;                         private Xvfb (1920x1080x24, display number chosen by
-//                                         the server) with openbox on it; both stopped by pid in
-//                                         the destructor. Throws szenario_fehler when Xvfb or
-//                                         openbox is missing or does not come up.
+//   bildschirm b;                         private Xvfb (1920x1080x24, or the size given, display
+//                                         number chosen by the server) with openbox on it; both
+//                                         stopped by pid in the destructor. Throws szenario_fehler
+//                                         when Xvfb or openbox is missing or does not come up.
 //   heimordner h;                         fresh HOME with XDG folders (mkdtemp), removed at the
 //                                         end; h.pfad(), h.daten_ordner() (= documents/Zanvo).
 //   programm p(b, "zirko", h, {"/INI=..."});   starts build/bin/zirko as a child (QT_QPA_PLATFORM
-//                                         =xcb, DISPLAY, HOME and XDG_* in h); killed in the
+//                                         =xcb, DISPLAY, HOME and XDG_* in h, and the environment
+//                                         given, such as QT_SCALE_FACTOR); killed in the
 //                                         destructor if still running.
 //   fenster_info f = p.warte_auf_fenster("Zanvo Geometrie");   top-level window of this process
 //                                         by title (exact) or by suche{...} (part of title,
@@ -117,7 +118,8 @@ struct suche {
 
 class bildschirm {
  public:
-  explicit bildschirm(dauer frist = standard_frist);
+  // A screen of `groesse` pixels (a small one shows how the programs fit a netbook).
+  explicit bildschirm(dauer frist = standard_frist, QSize groesse = QSize(1920, 1080));
   ~bildschirm();
   bildschirm(const bildschirm&) = delete;
   bildschirm& operator=(const bildschirm&) = delete;
@@ -211,7 +213,7 @@ class bildschirm {
 
  private:
   struct prozess;
-  void xvfb_starten(dauer frist);
+  void xvfb_starten(dauer frist, QSize groesse);
   void wm_starten(dauer frist);
   bool wm_bereit();
   unsigned long keycode_fuer(unsigned long keysym, bool& umschalt);
@@ -260,9 +262,11 @@ struct programm_ende {
 
 class programm {
  public:
-  // `name` is a program in build/bin (zirko, kfx, kfxminis, kalkulixo).
+  // `name` is a program in build/bin (zirko, kfx, kfxminis, kalkulixo); `umgebung` are
+  // further environment variables ({"QT_SCALE_FACTOR", "2"} for a screen at 200 %).
   programm(bildschirm& b, const std::string& name, const heimordner& heim,
-           std::vector<std::string> argumente = {});
+           std::vector<std::string> argumente = {},
+           std::vector<std::pair<std::string, std::string>> umgebung = {});
   ~programm();  // kills the program when it still runs
   programm(const programm&) = delete;
   programm& operator=(const programm&) = delete;

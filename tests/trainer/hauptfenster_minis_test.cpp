@@ -600,6 +600,32 @@ TEST_F(Minis, OnASmallScreenEveryWindowLiesOnIt) {
   EXPECT_EQ(fenster_neben_dem_bildschirm(QSize(960, 540)), "");
   EXPECT_LT(p->form1.height(), 540);
   EXPECT_EQ(p->form1.width(), kfxminis::haupt_client.width());
+
+  // The controls follow the height: the buttons keep their distance to the bottom, all
+  // below the speech switch and one under the other, "=" last, above the status bar at the
+  // bottom; the lane fills the rest and shows the whole lane, floor included.
+  kfxminis::TForm1& f = p->form1;
+  const int h = f.height();
+  EXPECT_EQ(f.fuss->geometry().bottom(), h - 1);
+  const std::vector<QWidget*> spalte = {f.drucken_knopf, f.trainings_knopf, f.rechnen_knopf,
+                                        f.stop_knopf,    f.abbruch_knopf,   f.ende_knopf,
+                                        f.rechner_knopf, f.ok_knopf};
+  EXPECT_GT(spalte.front()->y(), f.sprache_schalter->geometry().bottom());
+  for (std::size_t i = 0; i + 1 < spalte.size(); ++i)
+    EXPECT_LE(spalte[i]->geometry().bottom(), spalte[i + 1]->y()) << i;
+  EXPECT_EQ(f.ok_knopf->geometry().bottom(), h - (700 - 677) - 1);
+  EXPECT_LT(f.ok_knopf->geometry().bottom(), f.fuss->y());
+  EXPECT_GE(f.ok_knopf->height(), 30);
+  EXPECT_EQ(f.anzeige->PaintBox1->geometry().bottom(), h - (700 - 677) - 1);
+  // The lane's bottom rows (where the floor's bricks lie) show, made smaller with the lane.
+  QImage& bild = f.bahnen().bahn(1);
+  bild.fill(Qt::white);
+  for (int y = bild.height() - 8; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x) bild.setPixel(x, y, qRgb(200, 0, 0));
+  f.anzeige->bahn_zeigen(1);
+  const QImage gezeigt = f.anzeige->PaintBox1->grab().toImage();
+  EXPECT_EQ(QColor(gezeigt.pixel(gezeigt.width() - 10, gezeigt.height() - 2)).red(), 200);
+  bild.fill(Qt::white);
 }
 
 }  // namespace

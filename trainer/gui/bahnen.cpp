@@ -94,7 +94,14 @@ bahn_feld::bahn_feld(QWidget* eltern) : QWidget(eltern) {
 
 void bahn_feld::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (bild_) {
+  if (bild_ && (bild_->width() > width() || bild_->height() > height())) {
+    // Made smaller as a whole, so that the falling task and the floor both show.
+    const QSize klein = bild_->size().scaled(size(), Qt::KeepAspectRatio);
+    const int x = ausrichtung_ & Qt::AlignRight ? width() - klein.width() : 0;
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(x, 0), klein), *bild_);
+  } else if (bild_) {
     p.drawImage(QPoint(0, 0), *bild_);
     // Beyond a picture smaller than the box (not in use) the box stays white.
     if (bild_->width() < width())
@@ -113,6 +120,8 @@ bahn_anzeige::bahn_anzeige(QWidget* hauptfenster, const bahnsatz& satz,
   PaintBox1 = new bahn_feld(hauptfenster);
   PaintBox1->setObjectName("PaintBox1");
   PaintBox1->setGeometry(QRect(ausgabe.bahn_ort, ausgabe.bahn));
+  // Lane and strip stay side by side when both are made smaller.
+  PaintBox1->ausrichtung_setzen(Qt::AlignRight);
   PaintBox2 = new bahn_feld(hauptfenster);
   PaintBox2->setObjectName("PaintBox2");
   PaintBox2->setGeometry(QRect(ausgabe.streifen_ort, ausgabe.streifen));

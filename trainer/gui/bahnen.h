@@ -79,6 +79,9 @@ class bahn_feld : public QWidget {
 
   // What the next paint shows.
   void bild_setzen(const QImage* bild) { bild_ = bild; }
+  // Where a picture larger than the box (a window made smaller for a small screen) goes once
+  // it is made smaller to fit the box whole: at its left or its right edge.
+  void ausrichtung_setzen(Qt::Alignment a) { ausrichtung_ = a; }
   // The picture the last paint showed (nullptr before the first paint); for tests.
   const QImage* gezeigt() const { return gezeigt_; }
 
@@ -88,6 +91,7 @@ class bahn_feld : public QWidget {
  private:
   const QImage* bild_ = nullptr;
   const QImage* gezeigt_ = nullptr;
+  Qt::Alignment ausrichtung_ = Qt::AlignLeft;
 };
 
 // The two paint boxes of the main window and which lane they show.

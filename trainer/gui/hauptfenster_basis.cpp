@@ -7,7 +7,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QShowEvent>
+
+#include <algorithm>
+#include <cmath>
 
 #include "common/kern/zufall.h"
 #include "platform/gui/bildschirm.h"
@@ -49,6 +53,7 @@ hauptfenster_basis::hauptfenster_basis(QSize client, const bahn_ausgabe& ausgabe
   setObjectName("TForm1");
   setFont(QFont("Tahoma", 8));
   setFixedSize(client);
+  anker_ = anker_satz(client);
   // The answer keys come to the window itself while a task falls.
   setFocusPolicy(Qt::ClickFocus);
 }
@@ -387,6 +392,40 @@ void hauptfenster_basis::fenster_setzen(QPoint haupt, QPoint einstellungen, QPoi
   folge_.folgen_lassen(fenster_.rechner);
   folge_.folgen_lassen(fenster_.einstellungen);
   angeordnet_ = true;
+}
+
+void hauptfenster_basis::anker_setzen(std::vector<QWidget*> spalte, int spalte_oben,
+                                      bool bahn_mit) {
+  if (fuss) anker_.setzen(fuss, anker::links | anker::rechts | anker::unten);
+  for (QWidget* k : spalte) anker_.setzen(k, anker::links | anker::unten);
+  if (bahn_mit && anzeige) {
+    anker_.setzen(anzeige->PaintBox1, anker::alle);
+    anker_.setzen(anzeige->PaintBox2, anker::alle);
+  }
+  spalte_ = std::move(spalte);
+  spalte_oben_ = spalte_oben;
+}
+
+void hauptfenster_basis::resizeEvent(QResizeEvent* ereignis) {
+  QWidget::resizeEvent(ereignis);
+  anker_.anwenden(size());
+  if (spalte_.empty()) return;
+  // The column where its anchors put it; too high, it goes from `spalte_oben_` down to
+  // where its bottom is anchored, every button and gap shorter by the same factor.
+  const QRect erster = anker_.ort(spalte_.front(), size());
+  if (erster.top() >= spalte_oben_) return;
+  const QRect letzter = anker_.ort(spalte_.back(), size());
+  const int entwurf_oben = erster.top();
+  const double faktor = static_cast<double>(std::max(0, letzter.bottom() + 1 - spalte_oben_)) /
+                        (letzter.bottom() + 1 - entwurf_oben);
+  const auto neu = [&](int y) {
+    return spalte_oben_ + static_cast<int>(std::lround((y - entwurf_oben) * faktor));
+  };
+  for (QWidget* k : spalte_) {
+    const QRect g = anker_.ort(k, size());
+    const int oben = neu(g.top());
+    k->setGeometry(g.x(), oben, g.width(), neu(g.bottom() + 1) - oben);
+  }
 }
 
 void hauptfenster_basis::nebenfenster_nachfuehren() { folge_.nachfuehren(bildschirm_groesse()); }

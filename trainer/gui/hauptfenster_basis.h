@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/gui/kalkulo_fenster.h"
+#include "platform/gui/anker.h"
 #include "platform/gui/form_klick.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/sitzungsende.h"
@@ -213,6 +214,12 @@ class hauptfenster_basis : public QWidget {
   // window and is for it alone; true then. Esc during a run is left to the keys (it presses
   // Abbruch, which also closes the window), and so are the modifier keys of Alt+B.
   bool rueckmeldung_taste(const QKeyEvent& taste);
+  // How the edition's controls follow the window's height, once they all exist (a window
+  // made smaller for a small screen): the buttons of `spalte` (top down) keep their distance
+  // to the bottom, but never reach above `spalte_oben` (the column is made shorter then: a
+  // control it covered could not be reached); with `bahn_mit` the lane's paint boxes follow
+  // every edge. The status bar lies at the bottom in both editions.
+  void anker_setzen(std::vector<QWidget*> spalte, int spalte_oben, bool bahn_mit);
   // The places of the main window and of the windows every edition places alike (the
   // notice and question dialogs both at `dialog`); then the results, calculator and
   // settings windows, placed before, are made to follow. Once only.
@@ -231,6 +238,7 @@ class hauptfenster_basis : public QWidget {
   void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
   void moveEvent(QMoveEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
   void mousePressEvent(QMouseEvent* ereignis) override;
   void mouseReleaseEvent(QMouseEvent* ereignis) override;
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;
@@ -255,6 +263,9 @@ class hauptfenster_basis : public QWidget {
  private:
   hauptfenster_eigenheiten eigen_;
   hauptfenster_nebenfenster fenster_;
+  anker_satz anker_;
+  std::vector<QWidget*> spalte_;
+  int spalte_oben_ = 0;
 };
 
 }  // namespace trainer

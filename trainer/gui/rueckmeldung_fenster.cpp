@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/gui/dialog_tasten.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/text_platz.h"
 #include "platform/kern/text_1252.h"
 #include "trainer/gui/bildspeicher.h"
@@ -122,6 +123,8 @@ void rueckmeldung_fenster::zeigen(int intervall_ms) {
   // On a window that is open already this starts the time again, as a new message
   // should.
   Timer1->setInterval(std::max(0, intervall_ms));
+  // Widened by its lines, or placed for a larger screen: on the screen whole.
+  auf_bildschirm_einpassen(*this);
   show();
   if (isVisible() && !Timer1->isActive()) Timer1->start();
 }

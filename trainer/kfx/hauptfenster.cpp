@@ -127,6 +127,8 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   // The best list keeps to the settings' folder: the "/INI" folder, or the data folder as
   // such (whichever folder that is today), so that a copy that fell back comes home.
   anbinden(this, einheit_, &trainer::kfx_lauf, ini_ordner_, bestenliste_datei);
+  // The controls keep their places; only the status bar follows the bottom.
+  anker_setzen({}, 0, false);
 }
 
 TForm1::~TForm1() = default;

@@ -191,6 +191,11 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
   lauf_anlegen(bahn_ausgabe_kfxminis(), trainer::zeit_vorsilbe_kinder);
   // The best list keeps to the settings' folder (see kfx).
   anbinden(this, einheit_, &trainer::minis_lauf, ini_ordner_, bestenliste_datei);
+  // The buttons keep their distance to the bottom, below the speech switch; the lane fills
+  // what is left.
+  anker_setzen({drucken_knopf, trainings_knopf, rechnen_knopf, stop_knopf, abbruch_knopf,
+                ende_knopf, rechner_knopf, ok_knopf},
+               sprache_schalter->geometry().bottom() + 1 + 4, true);
 }
 
 void TForm1::nebenfenster_setzen(const nebenfenster& fenster) {

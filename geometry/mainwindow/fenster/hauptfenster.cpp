@@ -544,8 +544,8 @@ void TForm1::FormShow() {
     klientgroesse_setzen(e.fenster_breite, e.fenster_hoehe);
     zentrieren(*this);
   }
-  // On a screen too small for it (the stored size too), the window gets the screen.
-  auf_bildschirm_einpassen(*this);
+  // On a screen too small for it (the stored size too), the window gets the whole screen.
+  auf_bildschirm_einpassen(*this, true);
 
   fuss->text_setzen(0, "Status: ok");
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::pfeil);
