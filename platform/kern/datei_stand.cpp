@@ -101,7 +101,10 @@ bool datei_stand::fremde_kopie_lesen(
     }
   }
   if (neueste.empty() || unveraendert(neueste)) return false;
-  return lesen(neueste);
+  if (!lesen(neueste)) return false;
+  // The caller keeps its work (merged into its own, or left where it lies).
+  kopie_eingelesen(neueste);
+  return true;
 }
 
 std::string zeitstempel_jetzt() {

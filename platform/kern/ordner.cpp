@@ -205,6 +205,10 @@ struct datei_kennung {
 struct sitzung {
   // The files read fully or written by this run.
   std::set<datei_kennung> bekannt;
+  // The copies whose content reached this run: taken by its read, merged into its own at
+  // the end, or written by it. A superseded copy that is not among them holds a save this
+  // run never saw.
+  std::set<datei_kennung> eingelesen;
   // Copies taken but read only in part: path and the last line read.
   std::map<std::string, std::size_t> teilweise;
 };
@@ -229,6 +233,19 @@ void als_bekannt_vermerken(const std::string& pfad) {
 bool bekannt(const std::string& pfad) {
   const auto k = kennung_von(pfad);
   return k && diese_sitzung().bekannt.count(*k) != 0;
+}
+
+bool eingelesen(const std::string& pfad) {
+  const auto k = kennung_von(pfad);
+  return k && diese_sitzung().eingelesen.count(*k) != 0;
+}
+
+// The bytes of `pfad`; false in `gelesen` when it could not be read whole.
+std::string inhalt_von(const std::string& pfad, bool& gelesen) {
+  std::ifstream datei(pfad, std::ios::binary);
+  std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  gelesen = datei.good() || datei.eof();
+  return inhalt;
 }
 
 // A copy that did not read (or was read only in part): moved aside and told, or kept and
@@ -271,24 +288,44 @@ bool platz_frei(const std::string& pfad, const std::function<bool(const std::str
   return unlesbare_kopie(pfad);
 }
 
-// Removes the copy `pfad` of an older save, which the save just made supersedes; one that
-// does not read is moved aside instead, one that must be kept stays.
-void ueberholte_kopie_entfernen(const std::string& pfad,
+// Removes the copy `pfad` of an older save, which the save just made (`geschrieben`, in
+// `ziel_ordner`) supersedes; one that does not read is moved aside instead, one that must
+// be kept stays. A copy whose content never reached this run holds work nobody has seen
+// since (another spelling of the same folder fell back there, and this run took the newer
+// file that a run by the folder's path brought home): it is kept beside the file just
+// saved and the user is told where, unless it holds the same bytes.
+void ueberholte_kopie_entfernen(const std::string& pfad, const std::string& dateiname,
+                                const std::string& geschrieben, const std::string& ziel_ordner,
                                 const std::function<bool(const std::string&)>& pruefen) {
   struct stat st;
   if (::lstat(pfad.c_str(), &st) != 0) return;
   if (!platz_frei(pfad, pruefen)) return;
+  if (!eingelesen(pfad)) {
+    bool gelesen = false, auch = false;
+    const std::string inhalt = inhalt_von(pfad, gelesen);
+    if (!gelesen) return;
+    if (inhalt != inhalt_von(geschrieben, auch) || !auch) {
+      const std::string neu = daneben_schreiben(
+          {datenordner_kandidat(ziel_ordner)}, dateiname,
+          [&inhalt](const std::string& p) { return datei_sicher_schreiben(p, inhalt); }, false);
+      if (neu.empty()) return;
+      ausweichkopie_behalten_melden(dateiname, neu);
+    }
+  }
   ::unlink(pfad.c_str());
 }
 
 void veraltete_ausweichkopien_entfernen(const std::vector<datenordner_kandidat>& kandidaten,
                                         const std::string& dateiname, bool auch_eigene,
+                                        const std::string& geschrieben,
+                                        const std::string& ziel_ordner,
                                         const std::function<bool(const std::string&)>& pruefen) {
   for (const datenordner_kandidat& k : kandidaten) {
     if (k.laufwerk_code == 0 || k.herkunft.empty() || (!k.alt && !auch_eigene) ||
         !ausweichordner_gehoert(k.pfad, k.herkunft))
       continue;
-    ueberholte_kopie_entfernen(k.pfad + "/" + dateiname, pruefen);
+    ueberholte_kopie_entfernen(k.pfad + "/" + dateiname, dateiname, geschrieben, ziel_ordner,
+                               pruefen);
     // An older version's subfolder that holds nothing but its note any more goes too.
     if (k.alt && ohne_fremde_dateien_ausser_notiz(k.pfad)) {
       ::unlink((k.pfad + "/" + herkunft_notiz).c_str());
@@ -583,7 +620,8 @@ std::string beiseite_legen(const std::string& pfad) {
 
 std::string daneben_schreiben(const std::vector<datenordner_kandidat>& kandidaten,
                               const std::string& dateiname,
-                              const std::function<bool(const std::string& pfad)>& schreiben) {
+                              const std::function<bool(const std::string& pfad)>& schreiben,
+                              bool verlust_nennen) {
   const std::size_t punkt = dateiname.find_last_of('.');
   const std::string stamm = punkt == std::string::npos ? dateiname : dateiname.substr(0, punkt);
   const std::string endung = punkt == std::string::npos ? std::string() : dateiname.substr(punkt);
@@ -593,10 +631,23 @@ std::string daneben_schreiben(const std::vector<datenordner_kandidat>& kandidate
     if (k.laufwerk_code != 0 && !ausweichordner_anlegen(k)) continue;
     if (umbenennen_eingespielt_gesperrt(k.pfad)) continue;
     // Written whole under a temporary name of the writer's kind, which the clean-up at a
-    // later start knows (a run killed meanwhile leaves nothing else behind).
-    char zufall[16];
-    std::snprintf(zufall, sizeof zufall, "%08x", QRandomGenerator::global()->generate());
-    const std::string temp = k.pfad + "/." + dateiname + "." + zufall + ".tmp";
+    // later start knows (a run killed meanwhile leaves nothing else behind). The name is
+    // made exclusively first: no other run writes under it meanwhile.
+    std::string temp;
+    for (int versuch = 0; versuch < 100 && temp.empty(); ++versuch) {
+      char zufall[16];
+      std::snprintf(zufall, sizeof zufall, "%08x", QRandomGenerator::global()->generate());
+      const std::string name = k.pfad + "/." + dateiname + "." + zufall + ".tmp";
+      const int fd =
+          ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+      if (fd >= 0) {
+        ::close(fd);
+        temp = name;
+      } else if (errno != EEXIST) {
+        break;
+      }
+    }
+    if (temp.empty()) continue;
     if (!schreiben(temp)) {
       ::unlink(temp.c_str());
       continue;
@@ -615,7 +666,7 @@ std::string daneben_schreiben(const std::vector<datenordner_kandidat>& kandidate
     ::unlink(temp.c_str());
   }
   const std::string erster = kandidaten.empty() ? std::string() : kandidaten.front().pfad;
-  nicht_gespeichert_melden(erster.empty() ? dateiname : erster + "/" + dateiname);
+  if (verlust_nennen) nicht_gespeichert_melden(erster.empty() ? dateiname : erster + "/" + dateiname);
   return {};
 }
 
@@ -662,6 +713,7 @@ ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kan
     if (lesen(pfad)) {
       ergebnis.erfolg = true;
       if (diese_sitzung().teilweise.count(pfad) == 0) als_bekannt_vermerken(pfad);
+      kopie_eingelesen(pfad);
       break;
     }
     if (c.vorhanden && !c.ordner->nur_lesen) unlesbare_kopie(pfad);
@@ -674,6 +726,10 @@ ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kan
     }
   }
   return ergebnis;
+}
+
+void kopie_eingelesen(const std::string& pfad) {
+  if (const auto k = kennung_von(pfad)) diese_sitzung().eingelesen.insert(*k);
 }
 
 void teilweise_gelesen(const std::string& pfad, std::size_t zeile) {
@@ -700,8 +756,9 @@ ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandi
     if (schreiben(k.pfad)) {
       ergebnis.erfolg = true;
       als_bekannt_vermerken(ziel);
+      kopie_eingelesen(ziel);
       diese_sitzung().teilweise.erase(ziel);
-      veraltete_ausweichkopien_entfernen(kandidaten, dateiname, i == 0, pruefen);
+      veraltete_ausweichkopien_entfernen(kandidaten, dateiname, i == 0, ziel, k.pfad, pruefen);
       if (i != 0) ausweichordner_melden(k.pfad);
       return ergebnis;
     }

@@ -176,6 +176,12 @@ ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kan
                                     const std::function<bool(const std::string& pfad)>& lesen,
                                     const std::function<bool(const std::string& pfad)>& pruefen);
 
+// Told by a caller that the content of the copy at `pfad` reached this run: another run's
+// copy it merged into its own at the end (platform/kern/datei_stand.h). Copies a read took
+// and files this run wrote count so by themselves. A superseded fallback copy whose
+// content never reached this run is kept beside, not removed (`entlang_schreiben`).
+void kopie_eingelesen(const std::string& pfad);
+
 // Told by a reader (from within `lesen`) that it took `pfad` but stopped before its end:
 // lines 1 to `zeile` were read, what followed was not. The file counts as not read: before
 // the first save over it, it is moved aside (or kept), and the notice names the line.
@@ -192,7 +198,8 @@ void teilweise_gelesen(const std::string& pfad, std::size_t zeile);
 // not the first is told to the user once per session. When the first folder (the origin)
 // worked, the copies of `dateiname` that earlier saves left in its fallback subfolders are
 // removed (a copy that does not read is moved aside instead): they are older now and
-// must never win later through a clock change. After any success the copies of
+// must never win later through a clock change. One whose content never reached this run
+// (see `kopie_eingelesen`) is kept beside the file just saved instead, and told. After any success the copies of
 // `dateiname` in older versions' subfolders are removed the same way, and such a
 // subfolder that holds nothing else any more goes with its note. When none worked, a beep
 // (where `piepen`) and then a message naming `dateiname` in the first folder
@@ -209,11 +216,12 @@ ordner_ergebnis entlang_schreiben(const std::vector<datenordner_kandidat>& kandi
 // first, so two runs in the same second get two files. Walks `kandidaten` as
 // `entlang_schreiben` does (fallback subfolders made first, read-only and refused folders
 // skipped); `schreiben` gets the path of a temporary file in the folder and writes the
-// whole content there. Answers the new file's path; empty when no folder took it (then the
-// file is named as not saved, platform/kern/speicher_meldung.h).
+// whole content there. Answers the new file's path; empty when no folder took it (then,
+// with `verlust_nennen`, the file is named as not saved, platform/kern/speicher_meldung.h).
 std::string daneben_schreiben(const std::vector<datenordner_kandidat>& kandidaten,
                               const std::string& dateiname,
-                              const std::function<bool(const std::string& pfad)>& schreiben);
+                              const std::function<bool(const std::string& pfad)>& schreiben,
+                              bool verlust_nennen = true);
 
 // Moves `pfad` aside in its folder as `pfad` + ".unlesbar-" + date and time (with a
 // number added when that name is taken; never over another file). Answers the new path,

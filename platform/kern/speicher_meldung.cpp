@@ -183,6 +183,18 @@ void daneben_gespeichert_melden(const std::string& datei, const std::string& neu
   melden(daneben_gespeichert_text(datei, neu));
 }
 
+speicher_meldung_text ausweichkopie_behalten_text(const std::string& datei,
+                                                  const std::string& neu) {
+  const std::string rest = " aus dem Ausweichordner liegt jetzt hier:";
+  std::string zeile = als_1252(name_von(datei)) + rest;
+  if (zeile.size() > speicher_meldung_zeilenlaenge) zeile = "Eine Datei" + rest;
+  return {zeile, als_1252(neu)};
+}
+
+void ausweichkopie_behalten_melden(const std::string& datei, const std::string& neu) {
+  melden(ausweichkopie_behalten_text(datei, neu));
+}
+
 void speicher_meldungen_nachholen() {
   meldestand& s = stand();
   while (!s.wartend.empty() && !s.auf_stderr && !s.zurueckhalten && ziel_vorhanden()) {

@@ -36,6 +36,9 @@ void zwei_fassungen_melden(const std::string& andere, const std::string& eigene)
 // `datei` (with its folder) was not written over the one lying there but beside it, at
 // `neu`. Told every time.
 void daneben_gespeichert_melden(const std::string& datei, const std::string& neu);
+// A fallback copy of `datei` that a save supersedes held work this run never saw (it was
+// saved under another spelling of the folder): it now lies at `neu`, beside the file.
+void ausweichkopie_behalten_melden(const std::string& datei, const std::string& neu);
 
 // Shows the kept messages now, when a target exists and no hold is on.
 void speicher_meldungen_nachholen();
@@ -78,6 +81,8 @@ speicher_meldung_text nicht_gespeichert_text(const std::vector<std::string>& dat
 speicher_meldung_text unlesbar_text(const std::string& datei, const std::string& neu);
 speicher_meldung_text zwei_fassungen_text(const std::string& andere, const std::string& eigene);
 speicher_meldung_text daneben_gespeichert_text(const std::string& datei, const std::string& neu);
+speicher_meldung_text ausweichkopie_behalten_text(const std::string& datei,
+                                                  const std::string& neu);
 
 // The target of the messages; an empty function removes it.
 using speicher_meldung_ziel = std::function<void(const speicher_meldung_text& text)>;

@@ -790,6 +790,46 @@ TEST_F(Herkunft, AnotherSpellingOfAFolderNeverTakesItsCopies) {
   EXPECT_TRUE(fs::exists(schreibordner(daten)[1].pfad + "/x.ini"));
 }
 
+// Both spellings of one folder fell back while it was read-only. Once it takes files
+// again, the run by its path brings its copy home; the run by the link then finds that
+// newer file and takes it, but its own fallback copy, which nobody read, is not removed: it
+// is kept beside the file it saved, and the user is told where.
+TEST_F(Herkunft, AnUnreadCopyOfAnotherSpellingIsKeptBesideNotRemoved) {
+  const std::string r = wurzel + "/w/R";
+  const std::string l = wurzel + "/w/L";
+  fs::create_directories(r);
+  fs::create_directory_symlink(r, l);
+  ASSERT_EQ(sichern(r, "vom Pfad").ordner, schreibordner(r)[1].pfad);
+  ASSERT_EQ(sichern(l, "vom Verweis").ordner, schreibordner(l)[1].pfad);
+  fs::last_write_time(schreibordner(l)[1].pfad + "/x.ini",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+  unlesbare_kopien_vergessen();
+  EXPECT_EQ(laden(r), "vom Pfad");
+  ASSERT_TRUE(sichern(r, "vom Pfad", false).erfolg);
+  unlesbare_kopien_vergessen();
+  speicher_meldungen_zuruecksetzen();
+  meldungen.clear();
+  EXPECT_EQ(laden(l), "vom Pfad");
+  ASSERT_TRUE(sichern(l, "vom Pfad", false).erfolg);
+  EXPECT_FALSE(fs::exists(schreibordner(l)[1].pfad + "/x.ini"));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].zeile_1, "x.ini aus dem Ausweichordner liegt jetzt hier:");
+  EXPECT_EQ(meldungen[0].zeile_2.rfind(l + "/x-", 0), 0u) << meldungen[0].zeile_2;
+  std::ifstream f(meldungen[0].zeile_2, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "vom Verweis");
+
+  // A copy this run read is superseded by its save and goes without a word.
+  unlesbare_kopien_vergessen();
+  meldungen.clear();
+  ASSERT_EQ(sichern(l, "neu").ordner, schreibordner(l)[1].pfad);
+  unlesbare_kopien_vergessen();
+  EXPECT_EQ(laden(l), "neu");
+  ASSERT_TRUE(sichern(l, "neu", false).erfolg);
+  EXPECT_FALSE(fs::exists(schreibordner(l)[1].pfad + "/x.ini"));
+  EXPECT_EQ(meldungen.size(), 1u);  // where the first of these saves went
+}
+
 // A folder refused for another user's link decides nothing by following it: its run takes
 // no other origin's copies, however the link resolves.
 TEST_F(Herkunft, ARefusedFolderTakesNoOtherOriginsCopies) {
