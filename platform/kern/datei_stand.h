@@ -48,8 +48,9 @@ class datei_stand {
   // Before the end's write: the newest copy of `dateiname` along `kandidaten` (as
   // `neueste_kopie_lesen` finds it) is read with `lesen`, unless it is the copy this run
   // last saw, unchanged. True when another run's copy was read: the caller keeps both
-  // runs' work. False when nothing changed, or the newest copy does not read (it is left
-  // as it lies).
+  // runs' work (that copy then counts as taken in, platform/kern/ordner.h
+  // `kopie_eingelesen`). False when nothing changed, or the newest copy does not read (it
+  // is left as it lies).
   bool fremde_kopie_lesen(const std::vector<datenordner_kandidat>& kandidaten,
                           const std::string& dateiname,
                           const std::function<bool(const std::string& pfad)>& lesen) const;

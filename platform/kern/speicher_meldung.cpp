@@ -172,11 +172,18 @@ void zwei_fassungen_melden(const std::string& andere, const std::string& eigene)
   melden(zwei_fassungen_text(andere, eigene));
 }
 
+namespace {
+
+// "<file name><rest>", or "Eine Datei<rest>" where the name makes the line too long.
+std::string mit_dateiname(const std::string& datei, const std::string& rest) {
+  const std::string zeile = als_1252(name_von(datei)) + rest;
+  return zeile.size() > speicher_meldung_zeilenlaenge ? "Eine Datei" + rest : zeile;
+}
+
+}  // namespace
+
 speicher_meldung_text daneben_gespeichert_text(const std::string& datei, const std::string& neu) {
-  const std::string rest = " war gesperrt, diese Daten liegen jetzt hier:";
-  std::string zeile = als_1252(name_von(datei)) + rest;
-  if (zeile.size() > speicher_meldung_zeilenlaenge) zeile = "Eine Datei" + rest;
-  return {zeile, als_1252(neu)};
+  return {mit_dateiname(datei, " war gesperrt, diese Daten liegen jetzt hier:"), als_1252(neu)};
 }
 
 void daneben_gespeichert_melden(const std::string& datei, const std::string& neu) {
@@ -185,10 +192,7 @@ void daneben_gespeichert_melden(const std::string& datei, const std::string& neu
 
 speicher_meldung_text ausweichkopie_behalten_text(const std::string& datei,
                                                   const std::string& neu) {
-  const std::string rest = " aus dem Ausweichordner liegt jetzt hier:";
-  std::string zeile = als_1252(name_von(datei)) + rest;
-  if (zeile.size() > speicher_meldung_zeilenlaenge) zeile = "Eine Datei" + rest;
-  return {zeile, als_1252(neu)};
+  return {mit_dateiname(datei, " aus dem Ausweichordner liegt jetzt hier:"), als_1252(neu)};
 }
 
 void ausweichkopie_behalten_melden(const std::string& datei, const std::string& neu) {

@@ -6,6 +6,8 @@
 #include "platform/kern/klang.h"
 #include "platform/kern/ordner.h"
 #include "platform/kern/speicher_meldung.h"
+#include "platform/kern/speicher_sperre.h"
+#include "tests/support/fremde_sperre.h"
 
 #include <gtest/gtest.h>
 
@@ -453,6 +455,50 @@ TEST_F(KalkulixoDateien, TwoWindowsKeepBothWindowsHistoryEntries) {
   const std::string einmal = lesen(daten + "/kalkulixo.pti");
   dateien_schreiben();
   EXPECT_EQ(lesen(daten + "/kalkulixo.pti"), einmal);
+}
+
+// Another run holds the folder's save lock and does not let go (hung in its save): the
+// end waits no longer than it may, writes the settings as usual (the last ending run's),
+// and never writes over the history: the new term goes beside it, and the user is told
+// where. A run that added nothing leaves nothing beside.
+TEST_F(KalkulixoDateien, WithoutTheLockTheHistoryGoesBesideAndIsTold) {
+  const std::string alt = "KALKULIXO_XL\r\n[term_1]\r\nalt\r\n";
+  schreiben(daten + "/kalkulixo.pti", alt);
+  std::vector<speicher_meldung_text> meldungen;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+  speicher_meldungen_zuruecksetzen();
+  speicher_sperre_frist_setzen(std::chrono::milliseconds(0));
+  fs::create_directories(daten);
+  const fremde_sperre anderer(daten);
+  ASSERT_TRUE(anderer.gehalten());
+
+  for (const bool neuer_term : {false, true}) {
+    SCOPED_TRACE(neuer_term ? "with a new term" : "nothing new");
+    init({});
+    start_laden(schirm);
+    if (neuer_term) term_in_liste("neu", zustand().listen[0]);
+    zustand().termtext[0] = neuer_term ? "mit" : "ohne";
+    meldungen.clear();
+    dateien_schreiben();
+    EXPECT_EQ(lesen(daten + "/kalkulixo.pti"), alt);
+    EXPECT_EQ(lesen(daten + "/kalkulixo.ini").substr(0, 5), neuer_term ? "mit\r\n" : "ohne\r");
+    std::vector<std::string> daneben;
+    for (const auto& e : fs::directory_iterator(daten))
+      if (e.path().filename().string().rfind("kalkulixo-", 0) == 0) daneben.push_back(e.path());
+    if (!neuer_term) {
+      EXPECT_TRUE(daneben.empty());
+      EXPECT_TRUE(meldungen.empty());
+      continue;
+    }
+    ASSERT_EQ(daneben.size(), 1u);
+    EXPECT_NE(lesen(daneben[0]).find("\r\nneu\r\n"), std::string::npos);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].zeile_1, "kalkulixo.pti war gesperrt, diese Daten liegen jetzt hier:");
+    EXPECT_EQ(meldungen[0].zeile_2, daneben[0]);
+  }
+  speicher_sperre_frist_setzen(std::chrono::milliseconds(5000));
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
 }
 
 TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {

@@ -361,11 +361,7 @@ void starten_und_arbeiten(bildschirm& b, const heimordner& heim, fenster_plan& f
     const fenster_info w = kalkulixo_bereit(b, *f.prozess);
     f.haupt = w;
     b.klicken(w, kalkulixo_ort::termfeld(1));
-    kalkulixo_term_eingeben(b, w, 1, f.term);
-    const QImage vorher = b.bild(w);
-    b.klicken(w, kalkulixo_ort::rechnen_knopf);
-    b.warte_bis_bild_anders(w, kalkulixo_ort::ergebnis(1), vorher, standard_frist,
-                            "das Ergebnis von Zeile 1 steht da");
+    kalkulixo_rechnen(b, w, f.term);
   } else {
     const bool minis = f.programm == "kfxminis";
     f.prozess = std::make_unique<programm>(b, f.programm, heim, argumente);

@@ -47,4 +47,13 @@ inline void kalkulixo_term_eingeben(bildschirm& b, const fenster_info& f, int ze
   b.text_tippen(f, term);
 }
 
+// `term` in row 1, "rechnen", and its result shown: the term is in the window's history.
+inline void kalkulixo_rechnen(bildschirm& b, const fenster_info& f, const std::string& term) {
+  kalkulixo_term_eingeben(b, f, 1, term);
+  const QImage vorher = b.bild(f);
+  b.klicken(f, kalkulixo_ort::rechnen_knopf);
+  b.warte_bis_bild_anders(f, kalkulixo_ort::ergebnis(1), vorher, standard_frist,
+                          "das Ergebnis von Zeile 1 steht da");
+}
+
 }  // namespace x11_szenario

@@ -4,7 +4,9 @@
 // own (one as "zirko.psi", the others beside it), kalkulixo's new terms all in the term
 // history. The saves meet by chance, so each case runs several times, each time in a
 // fresh home folder.
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 
 #include <fstream>
 #include <memory>
@@ -61,12 +63,7 @@ TEST_P(gleichzeitig, kalkulixo_fenster_enden_mit_einem_signal) {
   std::vector<std::unique_ptr<programm>> fenster;
   for (int i = 0; i < anzahl; ++i) {
     fenster.push_back(std::make_unique<programm>(b, "kalkulixo", heim));
-    const fenster_info f = kalkulixo_starten(b, *fenster.back());
-    kalkulixo_term_eingeben(b, f, 1, term(i));
-    const QImage vorher = b.bild(f);
-    b.klicken(f, kalkulixo_ort::rechnen_knopf);
-    b.warte_bis_bild_anders(f, kalkulixo_ort::ergebnis(1), vorher, standard_frist,
-                            "das Ergebnis von Zeile 1 steht da");
+    kalkulixo_rechnen(b, kalkulixo_starten(b, *fenster.back()), term(i));
   }
   for (const auto& p : fenster) ASSERT_EQ(::kill(p->pid(), SIGTERM), 0);
   for (const auto& p : fenster) {
@@ -80,5 +77,39 @@ TEST_P(gleichzeitig, kalkulixo_fenster_enden_mit_einem_signal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(mal, gleichzeitig, ::testing::Range(0, wiederholungen));
+
+class gesperrt : public szenario_test {};
+
+// Another run hangs in its save and holds the data folder's lock: SIGTERM still ends
+// kalkulixo, after its wait for the lock, and the new term is not written over the history
+// but beside it, where the notice on standard error says.
+TEST_F(gesperrt, kalkulixo_endet_und_legt_den_term_daneben) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  fs::create_directories(heim.daten_ordner());
+  const std::string alt = "KALKULIXO_XL\r\n[term_1]\r\nalt\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n";
+  std::ofstream(heim.daten_ordner() / "kalkulixo.pti", std::ios::binary) << alt;
+  const int sperre =
+      ::open((heim.daten_ordner() / ".zanvo-sperre").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(sperre, 0);
+  ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
+
+  programm kalkulixo(b, "kalkulixo", heim);
+  kalkulixo_rechnen(b, kalkulixo_starten(b, kalkulixo), "815+1");
+  ASSERT_EQ(::kill(kalkulixo.pid(), SIGTERM), 0);
+  const programm_ende ende = kalkulixo.warte_auf_ende();
+  ::close(sperre);
+  EXPECT_TRUE(ende.sauber()) << "kalkulixo hat sich " << ende.text() << "\n" << kalkulixo.ausgabe();
+  EXPECT_EQ(datei_lesen(heim.daten_ordner() / "kalkulixo.pti"), alt);
+  std::vector<fs::path> daneben;
+  for (const auto& e : fs::directory_iterator(heim.daten_ordner()))
+    if (e.path().filename().string().rfind("kalkulixo-", 0) == 0) daneben.push_back(e.path());
+  ASSERT_EQ(daneben.size(), 1u);
+  EXPECT_NE(datei_lesen(daneben[0]).find("\r\n815+1\r\n"), std::string::npos);
+  EXPECT_NE(kalkulixo.ausgabe().find("kalkulixo.pti war gesperrt, diese Daten liegen jetzt hier: " +
+                                     daneben[0].string()),
+            std::string::npos)
+      << kalkulixo.ausgabe();
+}
 
 }  // namespace

@@ -186,10 +186,7 @@ TEST_F(signal_szenario, kalkulixo_sigterm_bei_offener_ausweichmeldung) {
   std::ofstream(heim.pfad() / "Documents") << "kein Ordner";
   programm kalkulixo(b, "kalkulixo", heim);
   const fenster_info f = kalkulixo_starten(b, kalkulixo);
-  kalkulixo_term_eingeben(b, f, 1, "4711+1");
-  const QImage vorher = b.bild(f);
-  b.klicken(f, kalkulixo_ort::rechnen_knopf);
-  b.warte_bis_bild_anders(f, kalkulixo_ort::ergebnis(1), vorher);
+  kalkulixo_rechnen(b, f, "4711+1");
   b.schliessen_anfordern(f);
   kalkulixo.warte_auf_fenster("Speichern");
   ASSERT_EQ(::kill(kalkulixo.pid(), SIGTERM), 0);

@@ -30,8 +30,10 @@
 #include "platform/kern/ordner.h"
 #include "platform/gui/meldungsbox.h"
 #include "platform/kern/speicher_meldung.h"
+#include "platform/kern/speicher_sperre.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 #include "tests/support/fenster_auf_bildschirm.h"
+#include "tests/support/fremde_sperre.h"
 
 namespace zirko::test {
 namespace {
@@ -658,6 +660,49 @@ TEST_F(Start, TheWindowThatEndsLastKeepsTheOthersConstruction) {
     EXPECT_EQ(daneben().size(), 1u);
   }
   term_historien() = {};
+}
+
+// Another run holds the folder's save lock and does not let go: the construction this
+// window made goes beside "zirko.psi", never over it, and the notice says where; a window
+// that made nothing writes nothing beside.
+TEST_F(Start, WithoutTheLockTheConstructionGoesBeside) {
+  punkt("A", 1, 1);
+  const std::string andere = tmp.filePath("andere.psi").toStdString();
+  ASSERT_TRUE(szene_schreiben(andere));
+  konstruktion().zuruecksetzen();
+  std::ifstream ein(andere, std::ios::binary);
+  const std::string eins((std::istreambuf_iterator<char>(ein)), {});
+  schreiben(ini + "/zirko.psi", eins);
+  const fremde_sperre anderer(ini);
+  ASSERT_TRUE(anderer.gehalten());
+  speicher_sperre_frist_setzen(std::chrono::milliseconds(0));
+
+  for (const bool eigene_arbeit : {false, true}) {
+    SCOPED_TRACE(eigene_arbeit ? "with a construction of its own" : "idle");
+    unlesbare_kopien_vergessen();
+    TForm1& f = fenster_mit_ini();
+    zeigen();
+    if (eigene_arbeit) punkt("D", 5, 5);
+    speicher_meldungen_zuruecksetzen();
+    hinweis_aufnahme meldungen;
+    f.sitzung_endet();
+    std::ifstream jetzt(ini + "/zirko.psi", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(jetzt)), {}), eins);
+    std::vector<std::string> daneben;
+    for (const auto& e : std::filesystem::directory_iterator(ini))
+      if (e.path().filename().string().rfind("zirko-", 0) == 0) daneben.push_back(e.path());
+    if (!eigene_arbeit) {
+      EXPECT_TRUE(daneben.empty());
+      EXPECT_TRUE(meldungen.protokoll.empty());
+      continue;
+    }
+    ASSERT_EQ(daneben.size(), 1u);
+    ASSERT_EQ(meldungen.protokoll.size(), 1u);
+    EXPECT_EQ(meldungen.protokoll[0].zeile_1, "zirko.psi war gesperrt, diese Daten liegen jetzt hier:");
+    EXPECT_EQ(meldungen.protokoll[0].zeile_2, daneben[0]);
+  }
+  speicher_sperre_frist_setzen(std::chrono::milliseconds(5000));
+  konstruktion().zuruecksetzen();
 }
 
 // --- The whole start -------------------------------------------------------------------------
