@@ -567,8 +567,10 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
   std::vector<std::string> verluste;
   // A file kept beside counts when a notice named it: on standard error, or in a dialog of
   // a window that was closed (answered by this run, unread).
+  // (By its name: the notice may name it through the link of a "/INI" spelling.)
   const auto beside_genannt = [&](const fs::path& d) {
-    return plan.e == ende::schliessen || ausgaben.find(d.string()) != std::string::npos;
+    return plan.e == ende::schliessen ||
+           ausgaben.find("/" + d.filename().string()) != std::string::npos;
   };
   for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
     const fenster_plan& f = plan.fenster[i];

@@ -118,11 +118,13 @@ void TForm1::dateien_schreiben() {
   // newer construction stays where it is, with this one written beside it.
   const std::string ursprung = e.ini_ordner_modus ? z.ini_ordner : "";
   const std::vector<datenordner_kandidat> ordner = schreibordner(ursprung);
-  const std::vector<datenordner_kandidat> lesen = leseordner(ursprung);
   speicher_meldungen_sammeln zusammen;
   // What another window wrote is looked at, and this window's files take their places,
-  // while no other run of the suite writes in this folder.
+  // while no other run of the suite writes in this folder. The folders to look in are
+  // listed only then: a fallback subfolder that a window ending at the same moment made
+  // before this one had the lock holds its files.
   const speicher_sperre sperre(ordner);
+  const std::vector<datenordner_kandidat> lesen = leseordner(ursprung);
   const auto schreiben = [&](const std::string& name,
                              const std::function<bool(const std::string&)>& schreiber) {
     std::string geschrieben;
