@@ -9,20 +9,21 @@ namespace zirko {
 
 namespace {
 
-// A pixel column or row index of a far coordinate, kept within what the tiles need.
-int kachel(double v, int anzahl) {
+// The tile of a pixel coordinate (any double), kept within -1 .. anzahl.
+int kachel_von(double v, int seite, int anzahl) {
   if (!(v >= 0)) return v < 0 ? -1 : anzahl;  // NaN counts as beyond the end
-  const double k = std::floor(v / kachelmaske::seite);
+  const double k = std::floor(v / seite);
   return k >= anzahl ? anzahl : static_cast<int>(k);
 }
 
 }  // namespace
 
-void kachelmaske::anlegen(int breite, int hoehe) {
+void kachelmaske::anlegen(int breite, int hoehe, int seite) {
+  seite_ = std::max(seite, 1);
   breite_ = std::max(breite, 0);
   hoehe_ = std::max(hoehe, 0);
-  spalten_ = (breite_ + seite - 1) / seite;
-  zeilen_ = (hoehe_ + seite - 1) / seite;
+  spalten_ = (breite_ + seite_ - 1) / seite_;
+  zeilen_ = (hoehe_ + seite_ - 1) / seite_;
   woerter_ = (spalten_ + 63) / 64;
   bits_.assign(static_cast<std::size_t>(zeilen_) * static_cast<std::size_t>(woerter_), 0);
 }
@@ -52,8 +53,8 @@ std::size_t kachelmaske::anzahl() const {
 
 bool kachelmaske::trifft(int links, int oben, int rechts, int unten) const {
   if (links >= rechts || oben >= unten) return false;
-  const int k0 = std::max(links / seite, 0), k1 = std::min((rechts - 1) / seite, spalten_ - 1);
-  const int z0 = std::max(oben / seite, 0), z1 = std::min((unten - 1) / seite, zeilen_ - 1);
+  const int k0 = std::max(links / seite_, 0), k1 = std::min((rechts - 1) / seite_, spalten_ - 1);
+  const int z0 = std::max(oben / seite_, 0), z1 = std::min((unten - 1) / seite_, zeilen_ - 1);
   for (int z = z0; z <= z1; ++z)
     for (int k = k0; k <= k1; ++k)
       if (gesetzt(k, z)) return true;
@@ -66,10 +67,20 @@ kachelmaske& kachelmaske::operator|=(const kachelmaske& b) {
   return *this;
 }
 
-void kachelmaske::uebernehmen(const kachelmaske& quelle, const kachelmaske& nur) {
-  if (quelle.bits_.size() != bits_.size() || nur.bits_.size() != bits_.size()) return;
-  for (std::size_t i = 0; i < bits_.size(); ++i)
-    bits_[i] = (bits_[i] & ~nur.bits_[i]) | (quelle.bits_[i] & nur.bits_[i]);
+void kachelmaske::uebernehmen(const kachelmaske& quelle, const QRect& bereich) {
+  if (quelle.bits_.size() != bits_.size() || bereich.isEmpty()) return;
+  const int k0 = std::max(bereich.left() / seite_, 0);
+  const int k1 = std::min((bereich.left() + bereich.width() - 1) / seite_, spalten_ - 1);
+  const int z0 = std::max(bereich.top() / seite_, 0);
+  const int z1 = std::min((bereich.top() + bereich.height() - 1) / seite_, zeilen_ - 1);
+  for (int z = z0; z <= z1; ++z)
+    for (int k = k0; k <= k1;) {
+      const int bit = k % 64, n = std::min(k1 - k + 1, 64 - bit);
+      const std::uint64_t m = (n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+      std::uint64_t& w = bits_[wort(k, z)];
+      w = (w & ~m) | (quelle.bits_[wort(k, z)] & m);
+      k += n;
+    }
 }
 
 void kachelmaske::spalten_setzen(int zeile, double von, double bis) {
@@ -78,7 +89,7 @@ void kachelmaske::spalten_setzen(int zeile, double von, double bis) {
     return;
   }
   if (von > bis) return;
-  zeile_setzen(zeile, kachel(von, spalten_), kachel(bis, spalten_));
+  zeile_setzen(zeile, kachel_von(von, seite_, spalten_), kachel_von(bis, seite_, spalten_));
 }
 
 void kachelmaske::kasten(double links, double oben, double rechts, double unten) {
@@ -88,8 +99,8 @@ void kachelmaske::kasten(double links, double oben, double rechts, double unten)
   }
   if (!(links < rechts && oben < unten)) return;
   // Pixel columns floor(links) .. ceil(rechts)-1, rows likewise.
-  const int z0 = std::max(kachel(std::floor(oben), zeilen_), 0);
-  const int z1 = std::min(kachel(std::ceil(unten) - 1, zeilen_), zeilen_ - 1);
+  const int z0 = std::max(kachel_von(std::floor(oben), seite_, zeilen_), 0);
+  const int z1 = std::min(kachel_von(std::ceil(unten) - 1, seite_, zeilen_), zeilen_ - 1);
   for (int z = z0; z <= z1; ++z) spalten_setzen(z, std::floor(links), std::ceil(rechts) - 1);
 }
 
@@ -103,14 +114,14 @@ void kachelmaske::kapsel(double x1, double y1, double x2, double y2, double radi
   // side keeps the rounding of both the painter and the own rasteriser inside.
   const double r = std::abs(radius) + 1;
   const double oben = std::min(y1, y2) - r, unten = std::max(y1, y2) + r;
-  const int z0 = std::max(kachel(oben, zeilen_), 0);
-  const int z1 = std::min(kachel(unten, zeilen_), zeilen_ - 1);
+  const int z0 = std::max(kachel_von(oben, seite_, zeilen_), 0);
+  const int z1 = std::min(kachel_von(unten, seite_, zeilen_), zeilen_ - 1);
   const double dy = y2 - y1;
   for (int z = z0; z <= z1; ++z) {
     // The part of the segment within the tile row's rows widened by the radius, and the
     // columns it spans widened by the radius.
-    const double band_oben = static_cast<double>(z) * seite - r;
-    const double band_unten = static_cast<double>(z + 1) * seite + r;
+    const double band_oben = static_cast<double>(z) * seite_ - r;
+    const double band_unten = static_cast<double>(z + 1) * seite_ + r;
     double t0 = 0, t1 = 1;
     if (dy != 0) {
       double ta = (band_oben - y1) / dy, tb = (band_unten - y1) / dy;
@@ -132,10 +143,10 @@ void kachelmaske::ring(double mx, double my, double innen, double aussen) {
     return;
   }
   const double ra = aussen + 1, ri = innen - 1;
-  const int z0 = std::max(kachel(my - ra, zeilen_), 0);
-  const int z1 = std::min(kachel(my + ra, zeilen_), zeilen_ - 1);
+  const int z0 = std::max(kachel_von(my - ra, seite_, zeilen_), 0);
+  const int z1 = std::min(kachel_von(my + ra, seite_, zeilen_), zeilen_ - 1);
   for (int z = z0; z <= z1; ++z) {
-    const double y0 = static_cast<double>(z) * seite, y1 = y0 + seite;
+    const double y0 = static_cast<double>(z) * seite_, y1 = y0 + seite_;
     // Nearest and farthest distance of the tile row's rows from the centre row.
     const double nah = my < y0 ? y0 - my : (my > y1 ? my - y1 : 0);
     const double fern = std::max(std::abs(y0 - my), std::abs(y1 - my));
@@ -162,7 +173,7 @@ void kachelmaske::rechtecke(std::vector<QRect>& aus) const {
       }
       const int von = k;
       while (k < spalten_ && gesetzt(k, z)) ++k;
-      aus.push_back(QRect(von * seite, z * seite, (k - von) * seite, seite) &
+      aus.push_back(QRect(von * seite_, z * seite_, (k - von) * seite_, seite_) &
                     QRect(0, 0, breite_, hoehe_));
     }
   }

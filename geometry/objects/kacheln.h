@@ -14,17 +14,24 @@ namespace zirko {
 
 class kachelmaske {
  public:
-  // 64 pixels of the drawing bitmap, 16 of the screen: a line's band is a few tiles wide,
-  // and a drawing of 1920 x 1080 has about 7,000 of them.
-  static constexpr int seite = 64;
+  // The tiles of a changed region: 64 pixels of the drawing bitmap, 16 of the screen, so a
+  // line's band is a few tiles wide and a drawing of 1920 x 1080 has about 7,000 of them.
+  // What holds anything but the background is kept by the 4 x 4 block of one screen pixel
+  // (`ueberabtastung`): lines across the drawing touch most tiles, but few blocks.
+  static constexpr int kachel = 64;
 
-  // No tile set, for a bitmap of `breite` x `hoehe` pixels.
-  void anlegen(int breite, int hoehe);
+  // No tile set, for a bitmap of `breite` x `hoehe` pixels in tiles of `seite` pixels.
+  void anlegen(int breite, int hoehe, int seite = kachel);
   void leeren();
+  int seite() const { return seite_; }
   int breite() const { return breite_; }
   int hoehe() const { return hoehe_; }
   int spalten() const { return spalten_; }
   int zeilen() const { return zeilen_; }
+  // Tile row `zeile`'s bits, `woerter()` words of 64 tiles each (bits beyond the last
+  // tile are clear).
+  const std::uint64_t* zeilenbits(int zeile) const { return bits_.data() + wort(0, zeile); }
+  int woerter() const { return woerter_; }
 
   bool gesetzt(int spalte, int zeile) const {
     return (bits_[wort(spalte, zeile)] >> (spalte % 64)) & 1;
@@ -37,8 +44,9 @@ class kachelmaske {
   // Whether any tile of the box (pixels, half-open) is set.
   bool trifft(int links, int oben, int rechts, int unten) const;
   kachelmaske& operator|=(const kachelmaske& b);
-  // The tiles of `nur` take their bits from `quelle`; the others stay.
-  void uebernehmen(const kachelmaske& quelle, const kachelmaske& nur);
+  // The tiles within `bereich` (pixels) take their bits from `quelle` (of the same tiles);
+  // the others stay.
+  void uebernehmen(const kachelmaske& quelle, const QRect& bereich);
 
   // The shapes, in bitmap pixels (any doubles: far and broken ones are clipped or mark
   // everything): the box [links, rechts) x [oben, unten); the pixels within `radius` of
@@ -59,7 +67,7 @@ class kachelmaske {
   // Tile columns of the pixel columns [von, bis] in tile row `zeile`.
   void spalten_setzen(int zeile, double von, double bis);
 
-  int breite_ = 0, hoehe_ = 0, spalten_ = 0, zeilen_ = 0, woerter_ = 0;
+  int seite_ = kachel, breite_ = 0, hoehe_ = 0, spalten_ = 0, zeilen_ = 0, woerter_ = 0;
   std::vector<std::uint64_t> bits_;
 };
 

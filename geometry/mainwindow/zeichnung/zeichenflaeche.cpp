@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -385,19 +386,29 @@ bool verkleinerung_vorbereiten(const QImage& quelle, QImage& ziel, verkleinerung
   return true;
 }
 
-// Screen rows von .. bis-1, columns spalte_von .. spalte_bis-1, tile by tile: a block under
-// a tile that holds nothing but the background is the background (16 equal values sum to
-// 16 times one), written without reading the drawing.
+// For each run of set bits of `bits` (columns `basis` + 0..63): f(first column, column after).
+template <class F>
+void laeufe(std::uint64_t bits, int basis, F&& f) {
+  while (bits) {
+    const int a = std::countr_zero(bits);
+    const std::uint64_t rest = ~(bits >> a);
+    const int n = rest ? std::countr_zero(rest) : 64 - a;
+    f(basis + a, basis + a + n);
+    bits &= n + a >= 64 ? 0 : ~std::uint64_t{0} << (a + n);
+  }
+}
+
+// Screen rows von .. bis-1, columns spalte_von .. spalte_bis-1: a pixel whose 4 x 4 block
+// holds only the background is the background (16 equal values sum to 16 times one), written
+// without reading the drawing, and only where the screen may show something else there.
 void bloecke_verkleinern(const verkleinerung& v, int von, int bis, int spalte_von,
                          int spalte_bis) {
   spalte_bis = std::min(spalte_bis, v.breite);
-  constexpr int spalten_je_kachel = kachelmaske::seite / ueberabtastung;
   const std::uint32_t grund = 0xFF000000u | v.hintergrund;
   for (int r = von; r < bis; ++r) {
     const uchar* q = v.quelle + 4 * r * v.quelle_zeile;
     auto* ziel = reinterpret_cast<std::uint32_t*>(v.ziel + r * v.ziel_zeile);
     const auto lesen = [&](int c0, int c1) {
-      if (c0 >= c1) return;
       zeile_verkleinern(reinterpret_cast<const std::uint32_t*>(q) + 4 * c0,
                         reinterpret_cast<const std::uint32_t*>(q + v.quelle_zeile) + 4 * c0,
                         reinterpret_cast<const std::uint32_t*>(q + 2 * v.quelle_zeile) + 4 * c0,
@@ -405,18 +416,21 @@ void bloecke_verkleinern(const verkleinerung& v, int von, int bis, int spalte_vo
                         ziel + c0, c1 - c0);
     };
     if (!v.belegt) {
-      lesen(spalte_von, spalte_bis);
+      if (spalte_von < spalte_bis) lesen(spalte_von, spalte_bis);
       continue;
     }
-    const int kz = r * ueberabtastung / kachelmaske::seite;
-    for (int c = spalte_von; c < spalte_bis;) {
-      const int k = c / spalten_je_kachel;
-      const int ende = std::min((k + 1) * spalten_je_kachel, spalte_bis);
-      if (v.belegt->gesetzt(k, kz))
-        lesen(c, ende);
-      else if (!v.vorher || v.vorher->gesetzt(k, kz))
-        std::fill(ziel + c, ziel + ende, grund);
-      c = ende;
+    // The masks have a block per screen pixel: row r, column c.
+    const std::uint64_t* neu = v.belegt->zeilenbits(r);
+    const std::uint64_t* alt = v.vorher ? v.vorher->zeilenbits(r) : nullptr;
+    for (int w = spalte_von / 64; w * 64 < spalte_bis; ++w) {
+      const int a = std::max(spalte_von - w * 64, 0), e = std::min(spalte_bis - w * 64, 64);
+      if (a >= e) continue;
+      const std::uint64_t maske =
+          (e == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << e) - 1) & (~std::uint64_t{0} << a);
+      const std::uint64_t l = neu[w] & maske;
+      const std::uint64_t g = (alt ? alt[w] : ~std::uint64_t{0}) & ~neu[w] & maske;
+      laeufe(l, w * 64, lesen);
+      laeufe(g, w * 64, [&](int c0, int c1) { std::fill(ziel + c0, ziel + c1, grund); });
     }
   }
 }
@@ -457,7 +471,7 @@ void in_bildfolge(const teilzustand& t, F&& f) {
 bool belegung_ermitteln(teilzustand& t, kachelmaske& belegt) {
   const leinwand& l = zeichen_leinwand();
   const QImage* b = l.bitmap();
-  belegt.anlegen(b ? b->width() : 0, b ? b->height() : 0);
+  belegt.anlegen(b ? b->width() : 0, b ? b->height() : 0, ueberabtastung);
   bool grund = false;
   in_bildfolge(t, [&](std::uint32_t i) {
     const leinwand::protokolleintrag& e = t.bild.eintraege[i];
@@ -534,9 +548,11 @@ void ganz_zeichnen() {
   t.bild.leeren();
   t.tote = 0;
   t.abschnitte.assign(r.anzahl(), abschnitt{});
-  // The old picture's background needs no fill where it held nothing (what drew on the
-  // bitmap since, or a view of another size, makes every tile count).
-  const bool alt_bekannt = t.gueltig && t.belegt_gueltig && l.bitmap() == &z.zeichen_bitmap &&
+  // In a drag, the old picture's background needs no fill where it held nothing (what drew
+  // on the bitmap since, or a view of another size, makes every block count); any other
+  // redraw fills and reduces everything, whatever the bitmaps hold.
+  const bool alt_bekannt = t.erlaubt > 0 && t.gueltig && t.belegt_gueltig &&
+                           l.bitmap() == &z.zeichen_bitmap &&
                            l.fremde_zeichnungen() == t.fremde &&
                            t.belegt.breite() == z.zeichen_bitmap.width() &&
                            t.belegt.hoehe() == z.zeichen_bitmap.height();
@@ -654,12 +670,13 @@ void teil_zeichnen(teilzustand& t) {
   for (std::size_t k = 0; k < n; ++k) t.auftraege[k].clear();
   // The rectangles lie in tile rows, top to bottom: each row's first rectangle.
   std::vector<std::uint32_t> zeilenanfang(static_cast<std::size_t>(g.zeilen()) + 1, 0);
-  for (const QRect& r : t.rechtecke) ++zeilenanfang[static_cast<std::size_t>(r.top() / kachelmaske::seite) + 1];
+  for (const QRect& r : t.rechtecke)
+    ++zeilenanfang[static_cast<std::size_t>(r.top() / g.seite()) + 1];
   for (std::size_t i = 1; i < zeilenanfang.size(); ++i) zeilenanfang[i] += zeilenanfang[i - 1];
   in_bildfolge(t, [&](std::uint32_t i) {
     const leinwand::protokolleintrag& e = t.bild.eintraege[i];
     if (e.leer()) return;
-    const int z0 = e.oben / kachelmaske::seite, z1 = (e.unten - 1) / kachelmaske::seite;
+    const int z0 = e.oben / g.seite(), z1 = (e.unten - 1) / g.seite();
     for (int zr = z0; zr <= z1 && zr < g.zeilen(); ++zr)
       for (std::uint32_t k = zeilenanfang[static_cast<std::size_t>(zr)];
            k < zeilenanfang[static_cast<std::size_t>(zr) + 1]; ++k)
@@ -675,12 +692,16 @@ void teil_zeichnen(teilzustand& t) {
   l.bereich_freigeben();
   // The changed tiles hold what their calls now draw.
   kachelmaske& neu = t.sortier_maske;
-  neu.anlegen(g.breite(), g.hoehe());
+  if (neu.breite() != belegt.breite() || neu.hoehe() != belegt.hoehe() ||
+      neu.seite() != belegt.seite())
+    neu.anlegen(belegt.breite(), belegt.hoehe(), belegt.seite());
+  else
+    neu.leeren();
   for (std::size_t k = 0; k < n; ++k)
     for (const std::uint32_t i : t.auftraege[k])
       if (t.bild.eintraege[i].art != leinwand::aufrufart::flaeche || i != t.vorspann.anfang)
         l.kacheln_markieren(t.bild, i, neu);
-  belegt.uebernehmen(neu, g);
+  for (const QRect& r : t.rechtecke) belegt.uebernehmen(neu, r);
   verkleinerung v;
   QRegion bereich;
   if (verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v)) {
@@ -897,19 +918,13 @@ void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, un
     if (nur) {
       // Only the runs of tiles given, row by row.
       for (int r = von; r < bis; ++r) {
-        const int kz = r / kachelmaske::seite;
-        for (int k = 0; k < nur->spalten();) {
-          if (!nur->gesetzt(k, kz)) {
-            ++k;
-            continue;
-          }
-          const int k0 = k;
-          while (k < nur->spalten() && nur->gesetzt(k, kz)) ++k;
-          const int x0 = k0 * kachelmaske::seite, x1 = std::min(k * kachelmaske::seite, breite);
-          if (x0 < x1)
-            pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + r * zeile) + x0,
-                          static_cast<std::size_t>(x1 - x0), pixel);
-        }
+        const std::uint64_t* bits = nur->zeilenbits(r / nur->seite());
+        auto* z = reinterpret_cast<std::uint32_t*>(anfang + r * zeile);
+        for (int w = 0; w < nur->woerter(); ++w)
+          laeufe(bits[w], w * 64, [&](int k0, int k1) {
+            const int x0 = k0 * nur->seite(), x1 = std::min(k1 * nur->seite(), breite);
+            if (x0 < x1) std::fill(z + x0, z + x1, pixel);
+          });
       }
       return;
     }

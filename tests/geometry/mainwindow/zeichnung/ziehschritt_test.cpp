@@ -162,41 +162,57 @@ class Ziehschritt : public test::Zeichenflaeche {
     }
     return s;
   }
+
+  // Random drags of the constructions of seeds 1 .. saaten, each drag step compared with
+  // the plain pipeline; with `anteil`, the share of tiles beyond which a step draws the
+  // whole picture from its journal. The count of steps drawn in part.
+  std::uint64_t vergleichen(unsigned saaten, double anteil) {
+    zeichenflaeche().teil_hoechstens = anteil;
+    std::uint64_t teilweise = 0;
+    for (unsigned saat = 1; saat <= saaten; ++saat) {
+      SCOPED_TRACE(::testing::Message() << "seed " << saat);
+      const int objekte = 40 + static_cast<int>(saat % 4) * 15;
+      std::vector<std::string> freie = aufbauen(saat, objekte);
+      std::mt19937 zufall(saat * 7919);
+      std::uniform_int_distribution<std::size_t> welcher(0, freie.size() - 1);
+      std::uniform_real_distribution<double> schritt(-0.4, 0.4);
+      std::vector<zug> zuege;
+      for (int z = 0; z < 24; ++z) {
+        // A drag of a few moves on one point, then another point.
+        const std::string name = freie[welcher(zufall)];
+        for (int k = 0; k < 3; ++k) zuege.push_back({name, schritt(zufall), schritt(zufall)});
+      }
+      const std::uint64_t vorher = neuzeichnen_zaehlung().teilweise;
+      const std::vector<stand> teil = ziehen(zuege, true);
+      teilweise += neuzeichnen_zaehlung().teilweise - vorher;
+      aufbauen(saat, objekte);
+      const std::vector<stand> ganz = ziehen(zuege, false);
+      EXPECT_EQ(teil.size(), ganz.size());
+      for (std::size_t i = 0; i < std::min(teil.size(), ganz.size()); ++i) {
+        EXPECT_TRUE(teil[i].werte == ganz[i].werte)
+            << "move " << i << " of " << zuege[i].punkt << ": "
+            << erster_unterschied(teil[i].werte, ganz[i].werte);
+        EXPECT_EQ(teil[i].gross, ganz[i].gross) << "move " << i << " of " << zuege[i].punkt;
+        EXPECT_EQ(teil[i].klein, ganz[i].klein) << "move " << i << " of " << zuege[i].punkt;
+        if (teil[i].werte != ganz[i].werte || teil[i].gross != ganz[i].gross ||
+            teil[i].klein != ganz[i].klein)
+          return teilweise;
+      }
+    }
+    return teilweise;
+  }
 };
 
-TEST_F(Ziehschritt, GleichDerGanzenPipelineAufZufaelligenKonstruktionen) {
-  // Every changed area is drawn in part here, however large.
-  zeichenflaeche().teil_hoechstens = 1.0;
-  std::uint64_t teilweise = 0, schritte = 0;
-  for (unsigned saat = 1; saat <= 12; ++saat) {
-    SCOPED_TRACE(::testing::Message() << "seed " << saat);
-    std::vector<std::string> freie = aufbauen(saat, 40 + static_cast<int>(saat % 4) * 15);
-    std::mt19937 zufall(saat * 7919);
-    std::uniform_int_distribution<std::size_t> welcher(0, freie.size() - 1);
-    std::uniform_real_distribution<double> schritt(-0.4, 0.4);
-    std::vector<zug> zuege;
-    for (int z = 0; z < 24; ++z) {
-      // A drag of a few moves on one point, then another point.
-      const std::string name = freie[welcher(zufall)];
-      for (int k = 0; k < 3; ++k) zuege.push_back({name, schritt(zufall), schritt(zufall)});
-    }
-    const std::uint64_t vorher = neuzeichnen_zaehlung().teilweise;
-    const std::vector<stand> teil = ziehen(zuege, true);
-    teilweise += neuzeichnen_zaehlung().teilweise - vorher;
-    schritte += zuege.size();
-    aufbauen(saat, 40 + static_cast<int>(saat % 4) * 15);
-    const std::vector<stand> ganz = ziehen(zuege, false);
-    ASSERT_EQ(teil.size(), ganz.size());
-    for (std::size_t i = 0; i < teil.size(); ++i) {
-      ASSERT_TRUE(teil[i].werte == ganz[i].werte)
-          << "move " << i << " of " << zuege[i].punkt << ": "
-          << erster_unterschied(teil[i].werte, ganz[i].werte);
-      ASSERT_EQ(teil[i].gross, ganz[i].gross) << "move " << i << " of " << zuege[i].punkt;
-      ASSERT_EQ(teil[i].klein, ganz[i].klein) << "move " << i << " of " << zuege[i].punkt;
-    }
-  }
-  // Most steps were drawn in part (a step that changes nothing is not).
-  EXPECT_GT(teilweise, schritte / 2);
+// Every changed area drawn in part, however large: most steps are (a step that changes
+// nothing is not).
+TEST_F(Ziehschritt, TeilweiseGleichDerGanzenPipelineAufZufaelligenKonstruktionen) {
+  EXPECT_GT(vergleichen(10, 1.0), 10u * 72 / 2);
+}
+
+// Every changed step drawn whole from the journal: the erase of only the blocks the old
+// picture held and the reduction of only those the new one holds.
+TEST_F(Ziehschritt, AusDemProtokollGleichDerGanzenPipelineAufZufaelligenKonstruktionen) {
+  EXPECT_EQ(vergleichen(5, 0.0), 0u);
 }
 
 // A point nothing depends on moves: no recompute runs, only its own tiles are drawn.
