@@ -26,6 +26,12 @@ void kachelmaske::anlegen(int breite, int hoehe, int seite) {
   zeilen_ = (hoehe_ + seite_ - 1) / seite_;
   woerter_ = (spalten_ + 63) / 64;
   bits_.assign(static_cast<std::size_t>(zeilen_) * static_cast<std::size_t>(woerter_), 0);
+  zeilen_freigeben();
+}
+
+void kachelmaske::zeilen_begrenzen(int oben, int unten) {
+  begrenzt_von_ = std::max(oben / seite_, 0);
+  begrenzt_bis_ = std::min((unten - 1) / seite_, zeilen_ - 1);
 }
 
 void kachelmaske::leeren() { std::fill(bits_.begin(), bits_.end(), 0); }
@@ -99,8 +105,8 @@ void kachelmaske::kasten(double links, double oben, double rechts, double unten)
   }
   if (!(links < rechts && oben < unten)) return;
   // Pixel columns floor(links) .. ceil(rechts)-1, rows likewise.
-  const int z0 = std::max(kachel_von(std::floor(oben), seite_, zeilen_), 0);
-  const int z1 = std::min(kachel_von(std::ceil(unten) - 1, seite_, zeilen_), zeilen_ - 1);
+  const int z0 = std::max(kachel_von(std::floor(oben), seite_, zeilen_), begrenzt_von_);
+  const int z1 = std::min(kachel_von(std::ceil(unten) - 1, seite_, zeilen_), begrenzt_bis_);
   for (int z = z0; z <= z1; ++z) spalten_setzen(z, std::floor(links), std::ceil(rechts) - 1);
 }
 
@@ -114,8 +120,8 @@ void kachelmaske::kapsel(double x1, double y1, double x2, double y2, double radi
   // side keeps the rounding of both the painter and the own rasteriser inside.
   const double r = std::abs(radius) + 1;
   const double oben = std::min(y1, y2) - r, unten = std::max(y1, y2) + r;
-  const int z0 = std::max(kachel_von(oben, seite_, zeilen_), 0);
-  const int z1 = std::min(kachel_von(unten, seite_, zeilen_), zeilen_ - 1);
+  const int z0 = std::max(kachel_von(oben, seite_, zeilen_), begrenzt_von_);
+  const int z1 = std::min(kachel_von(unten, seite_, zeilen_), begrenzt_bis_);
   const double dy = y2 - y1;
   for (int z = z0; z <= z1; ++z) {
     // The part of the segment within the tile row's rows widened by the radius, and the
@@ -143,8 +149,8 @@ void kachelmaske::ring(double mx, double my, double innen, double aussen) {
     return;
   }
   const double ra = aussen + 1, ri = innen - 1;
-  const int z0 = std::max(kachel_von(my - ra, seite_, zeilen_), 0);
-  const int z1 = std::min(kachel_von(my + ra, seite_, zeilen_), zeilen_ - 1);
+  const int z0 = std::max(kachel_von(my - ra, seite_, zeilen_), begrenzt_von_);
+  const int z1 = std::min(kachel_von(my + ra, seite_, zeilen_), begrenzt_bis_);
   for (int z = z0; z <= z1; ++z) {
     const double y0 = static_cast<double>(z) * seite_, y1 = y0 + seite_;
     // Nearest and farthest distance of the tile row's rows from the centre row.

@@ -55,6 +55,11 @@ class kachelmaske {
   void kapsel(double x1, double y1, double x2, double y2, double radius);
   void ring(double mx, double my, double innen, double aussen);
 
+  // While set, the shapes above mark only tiles in the rows of pixels oben .. unten-1 (a
+  // redraw that needs the tiles of one rectangle spares the rest of a long line).
+  void zeilen_begrenzen(int oben, int unten);
+  void zeilen_freigeben() { begrenzt_von_ = 0, begrenzt_bis_ = zeilen_ - 1; }
+
   // The set tiles as rectangles of pixels (clipped to the bitmap): per tile row, one for
   // each run of set tiles, rows top to bottom.
   void rechtecke(std::vector<QRect>& aus) const;
@@ -68,6 +73,7 @@ class kachelmaske {
   void spalten_setzen(int zeile, double von, double bis);
 
   int seite_ = kachel, breite_ = 0, hoehe_ = 0, spalten_ = 0, zeilen_ = 0, woerter_ = 0;
+  int begrenzt_von_ = 0, begrenzt_bis_ = -1;  // tile rows the shapes may mark
   std::vector<std::uint64_t> bits_;
 };
 

@@ -264,7 +264,7 @@ struct teilzustand {
   std::vector<std::vector<std::uint32_t>> auftraege;  // per rectangle, the calls to draw
   std::vector<std::pair<std::uint64_t, std::uint32_t>> sortiert_alt, sortiert_neu;
   std::vector<std::uint32_t> partner;
-  kachelmaske sortier_maske;
+  kachelmaske sortier_maske, grob;
   std::uint32_t alter_hintergrund = 0;
 };
 
@@ -466,47 +466,63 @@ void in_bildfolge(const teilzustand& t, F&& f) {
     for (std::uint32_t i = a.anfang; i < a.anfang + a.anzahl; ++i) f(i);
 }
 
-// The tiles holding anything but the background in the journal's picture, and that
-// background's value (from the sheet's fill); false where the sheet is not filled that way.
-bool belegung_ermitteln(teilzustand& t, kachelmaske& belegt) {
+// What a whole picture's erase and reduction may leave out: whether the sheet is filled
+// with one background value (`grund`: then the redraw fills it itself), and whether the
+// picture holds few enough shapes for its blocks to pay (`duenn`: then `belegt` has the
+// blocks that hold anything but the background).
+struct belegung {
+  bool grund = false;
+  bool duenn = false;
+};
+
+belegung belegung_ermitteln(teilzustand& t, kachelmaske& belegt) {
   const leinwand& l = zeichen_leinwand();
   const QImage* b = l.bitmap();
-  belegt.anlegen(b ? b->width() : 0, b ? b->height() : 0, ueberabtastung);
-  bool grund = false;
-  in_bildfolge(t, [&](std::uint32_t i) {
-    const leinwand::protokolleintrag& e = t.bild.eintraege[i];
-    if (e.art == leinwand::aufrufart::flaeche) {
-      const std::uint32_t wert = static_cast<std::uint32_t>(t.bild.werte[e.werte]) & 0xFFFFFFu;
-      // A second fill, or one of part of the sheet, counts as a shape.
-      if (!grund && i < t.vorspann.anfang + t.vorspann.anzahl && e.oben == 0 && e.links == 0 &&
-          b && e.unten == b->height() && e.rechts == b->width()) {
-        grund = true;
-        t.hintergrund = wert;
+  const int breite = b ? b->width() : 0, hoehe = b ? b->height() : 0;
+  belegung ergebnis;
+  const auto jede = [&](auto&& f) {
+    in_bildfolge(t, [&](std::uint32_t i) {
+      const leinwand::protokolleintrag& e = t.bild.eintraege[i];
+      // The sheet's fill, the first call of the sheet: a second one, or one of part of the
+      // sheet, counts as a shape.
+      if (e.art == leinwand::aufrufart::flaeche && i == t.vorspann.anfang && e.oben == 0 &&
+          e.links == 0 && e.unten == hoehe && e.rechts == breite) {
+        ergebnis.grund = true;
+        t.hintergrund = static_cast<std::uint32_t>(t.bild.werte[e.werte]) & 0xFFFFFFu;
         return;
       }
-    }
-    l.kacheln_markieren(t.bild, i, belegt);
-  });
-  return grund;
+      f(i);
+    });
+  };
+  kachelmaske& grob = t.grob;
+  grob.anlegen(breite, hoehe);
+  jede([&](std::uint32_t i) { l.kacheln_markieren(t.bild, i, grob); });
+  if (!ergebnis.grund || static_cast<double>(grob.anzahl()) >
+                             zeichenflaeche().dicht_ab * grob.spalten() * grob.zeilen())
+    return ergebnis;
+  ergebnis.duenn = true;
+  belegt.anlegen(breite, hoehe, ueberabtastung);
+  jede([&](std::uint32_t i) { l.kacheln_markieren(t.bild, i, belegt); });
+  return ergebnis;
 }
 
 // The reduction for a whole picture: only the blocks under tiles that hold anything are
 // read, and the background's blocks are written only where the screen may hold another
 // picture there.
-void verkleinerung_ergaenzen(teilzustand& t, verkleinerung& v, bool grund) {
-  if (!grund) return;
+void verkleinerung_ergaenzen(teilzustand& t, verkleinerung& v, bool duenn) {
+  if (!duenn) return;
   v.belegt = &t.belegt_neu;
   v.hintergrund = t.hintergrund;
   v.vorher = t.schirm_gueltig ? &t.belegt : nullptr;
 }
 
 // The picture just drawn is the bitmap's now.
-void bild_uebernehmen(teilzustand& t, bool grund, bool schirm) {
+void bild_uebernehmen(teilzustand& t, bool duenn, bool schirm) {
   const zeichenflaeche_zustand& z = zeichenflaeche();
   leinwand& l = zeichen_leinwand();
   std::swap(t.belegt, t.belegt_neu);
-  t.belegt_gueltig = grund;
-  t.schirm_gueltig = grund && schirm;
+  t.belegt_gueltig = duenn;
+  t.schirm_gueltig = duenn && schirm;
   t.gueltig = !z.zeichen_bitmap.isNull() && l.bitmap() == &z.zeichen_bitmap;
   t.fremde = l.fremde_zeichnungen();
   t.ansicht = ansicht_jetzt();
@@ -517,11 +533,11 @@ void bild_uebernehmen(teilzustand& t, bool grund, bool schirm) {
 const kachelmaske* loesch_nur = nullptr;
 
 // The reduction and presentation of a whole picture after its collection was drawn.
-void ganz_abschliessen(teilzustand& t, verkleinerung& v, bool verkleinert, bool grund) {
+void ganz_abschliessen(teilzustand& t, verkleinerung& v, bool verkleinert, bool duenn) {
   leinwand& l = zeichen_leinwand();
   if (!verkleinert) l.sammeln_beenden();
   l.protokoll_beenden();
-  bild_uebernehmen(t, grund, verkleinert || !grund);
+  bild_uebernehmen(t, duenn, true);
   ++t.zaehler.ganz;
   if (verkleinert) {
     bild_ausgeben();
@@ -583,15 +599,15 @@ void ganz_zeichnen() {
         return false;
       });
   r.beenden();
-  const bool grund = belegung_ermitteln(t, t.belegt_neu);
-  if (grund && alt_bekannt && t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
+  const belegung b = belegung_ermitteln(t, t.belegt_neu);
+  if (t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
   verkleinerung v;
   const bool vorbereitet =
       l.bitmap() == &z.zeichen_bitmap && verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v);
-  if (vorbereitet) verkleinerung_ergaenzen(t, v, grund);
+  if (vorbereitet) verkleinerung_ergaenzen(t, v, b.duenn);
   const bool verkleinert = vorbereitet && l.sammeln_beenden(band_verkleinern, &v);
   t.alter_hintergrund = t.hintergrund;
-  ganz_abschliessen(t, v, verkleinert, grund);
+  ganz_abschliessen(t, v, verkleinert, b.duenn);
 }
 
 // The journal again without the entries no object refers to any more.
@@ -635,8 +651,9 @@ void vergleichen(teilzustand& t, const abschnitt& alt, const abschnitt& neu) {
 void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   zeichenflaeche_zustand& z = zeichenflaeche();
   leinwand& l = zeichen_leinwand();
-  const bool grund = belegung_ermitteln(t, t.belegt_neu);
-  if (fremd || !grund || t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
+  const belegung b = belegung_ermitteln(t, t.belegt_neu);
+  const bool grund = b.grund;
+  if (fremd || t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
   sammeln_beginnen();
   if (grund) {
     bitmap_fuellen(z.zeichen_bitmap, z.zeichen_bitmap.width(), z.zeichen_bitmap.height(),
@@ -652,10 +669,31 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   });
   verkleinerung v;
   const bool vorbereitet = verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v);
-  if (vorbereitet) verkleinerung_ergaenzen(t, v, grund);
+  if (vorbereitet) verkleinerung_ergaenzen(t, v, b.duenn);
   const bool verkleinert = vorbereitet && l.sammeln_beenden(band_verkleinern, &v);
   t.alter_hintergrund = t.hintergrund;
-  ganz_abschliessen(t, v, verkleinert, grund);
+  ganz_abschliessen(t, v, verkleinert, b.duenn);
+}
+
+// After a part was drawn: its blocks hold what their calls now draw.
+void belegung_nachfuehren(teilzustand& t) {
+  const leinwand& l = zeichen_leinwand();
+  kachelmaske& belegt = t.belegt;
+  kachelmaske& neu = t.sortier_maske;
+  if (neu.breite() != belegt.breite() || neu.hoehe() != belegt.hoehe() ||
+      neu.seite() != belegt.seite())
+    neu.anlegen(belegt.breite(), belegt.hoehe(), belegt.seite());
+  else
+    neu.leeren();
+  for (std::size_t k = 0; k < t.rechtecke.size(); ++k) {
+    const QRect& r = t.rechtecke[k];
+    neu.zeilen_begrenzen(r.top(), r.top() + r.height());
+    for (const std::uint32_t i : t.auftraege[k])
+      if (t.bild.eintraege[i].art != leinwand::aufrufart::flaeche || i != t.vorspann.anfang)
+        l.kacheln_markieren(t.bild, i, neu);
+  }
+  neu.zeilen_freigeben();
+  for (const QRect& r : t.rechtecke) belegt.uebernehmen(neu, r);
 }
 
 // Only the changed tiles drawn again: each of their rectangles erased and given every call
@@ -683,29 +721,17 @@ void teil_zeichnen(teilzustand& t) {
         if (l.beruehrt(t.bild, i, t.rechtecke[k])) t.auftraege[k].push_back(i);
   });
   l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
-  kachelmaske& belegt = t.belegt_neu;
-  belegt = t.belegt;
   for (std::size_t k = 0; k < n; ++k) {
     l.bereich_beschraenken(t.rechtecke[k]);
     for (const std::uint32_t i : t.auftraege[k]) l.nachzeichnen(t.bild, i);
   }
   l.bereich_freigeben();
-  // The changed tiles hold what their calls now draw.
-  kachelmaske& neu = t.sortier_maske;
-  if (neu.breite() != belegt.breite() || neu.hoehe() != belegt.hoehe() ||
-      neu.seite() != belegt.seite())
-    neu.anlegen(belegt.breite(), belegt.hoehe(), belegt.seite());
-  else
-    neu.leeren();
-  for (std::size_t k = 0; k < n; ++k)
-    for (const std::uint32_t i : t.auftraege[k])
-      if (t.bild.eintraege[i].art != leinwand::aufrufart::flaeche || i != t.vorspann.anfang)
-        l.kacheln_markieren(t.bild, i, neu);
-  for (const QRect& r : t.rechtecke) belegt.uebernehmen(neu, r);
+  if (t.belegt_gueltig) belegung_nachfuehren(t);
   verkleinerung v;
   QRegion bereich;
   if (verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v)) {
     verkleinerung_ergaenzen(t, v, t.belegt_gueltig);
+    v.belegt = t.belegt_gueltig ? &t.belegt : nullptr;
     v.vorher = nullptr;  // the changed blocks are written in any case
     constexpr int s = ueberabtastung;
     for (const QRect& r : t.rechtecke) {
@@ -715,7 +741,6 @@ void teil_zeichnen(teilzustand& t) {
       bereich += schirm;
     }
   }
-  std::swap(t.belegt, t.belegt_neu);
   t.fremde = l.fremde_zeichnungen();
   ++t.zaehler.teilweise;
   t.zaehler.letzte_kacheln = g.anzahl();
@@ -777,7 +802,7 @@ void geaendertes_zeichnen() {
     return;
   }
   const double alle = static_cast<double>(t.geaendert.spalten()) * t.geaendert.zeilen();
-  if (fremd || !t.belegt_gueltig || kacheln > z.teil_hoechstens * alle)
+  if (fremd || kacheln > z.teil_hoechstens * alle)
     return aus_protokoll_zeichnen(t, fremd);
   teil_zeichnen(t);
 }

@@ -80,6 +80,11 @@ struct zeichenflaeche_zustand {
   // whole picture is drawn again from its journal (README.md says why this share). Tests
   // set 1 to compare partial redraws of any size.
   double teil_hoechstens = 0.35;
+  // Beyond this share of the tiles touched, a picture counts as full: lines across the
+  // drawing touch most tiles, the erase and the reduction then stream the whole bitmap (a
+  // block at a time measured no faster there), and its blocks are not worth finding. Tests
+  // set 1 to erase and reduce by blocks whatever the picture.
+  double dicht_ab = 0.5;
 };
 
 // The program's one drawing surface. Global because the pointer handlers, the dialogs' host

@@ -68,6 +68,7 @@ class Zeichenflaeche : public Konstruktion {
     zeichenflaeche().fenster = nullptr;
     zeichenflaeche().faeden = 0;
     zeichenflaeche().teil_hoechstens = zeichenflaeche_zustand{}.teil_hoechstens;
+    zeichenflaeche().dicht_ab = zeichenflaeche_zustand{}.dicht_ab;
     zeichenflaeche_freigeben();
     bildschirm_groesse_setzen(std::nullopt);
     ansicht() = ansicht_zustand{};

@@ -212,6 +212,7 @@ TEST_F(Ziehschritt, TeilweiseGleichDerGanzenPipelineAufZufaelligenKonstruktionen
 // Every changed step drawn whole from the journal: the erase of only the blocks the old
 // picture held and the reduction of only those the new one holds.
 TEST_F(Ziehschritt, AusDemProtokollGleichDerGanzenPipelineAufZufaelligenKonstruktionen) {
+  zeichenflaeche().dicht_ab = 1.0;
   EXPECT_EQ(vergleichen(5, 0.0), 0u);
 }
 
