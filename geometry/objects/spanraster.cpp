@@ -66,8 +66,14 @@ class spanpuffer {
     // Bounded to just outside the row first, so that the rounding is a plain conversion
     // (exact for numbers this small) and the row keeps the pixels it would otherwise.
     const double breite = ziel_.breite;
-    const int links = std::max(aufrunden(std::clamp(von - 0.5, -1.0, breite)), ziel_.erste_spalte);
-    const int rechts = std::min(abrunden(std::clamp(bis - 0.5, -1.0, breite)), ziel_.breite - 1);
+    spalten(y, aufrunden(std::clamp(von - 0.5, -1.0, breite)),
+            abrunden(std::clamp(bis - 0.5, -1.0, breite)));
+  }
+
+  // Columns links .. rechts of row y, within the target's.
+  void spalten(int y, int links, int rechts) {
+    links = std::max(links, ziel_.erste_spalte);
+    rechts = std::min(rechts, ziel_.breite - 1);
     if (links > rechts) return;
     std::uint32_t* zeile = ziel_.pixel + static_cast<std::ptrdiff_t>(y) * ziel_.zeilenlaenge;
     std::uint32_t* anfang = zeile + links;
@@ -140,6 +146,30 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     frei_bis = std::max(y1, y2) - rand;
   }
   spanpuffer puffer(ziel, wert);
+  // Rows well inside the body and more than the radius from both ends' rows: the run is the
+  // band across the segment alone, whose bounds are linear in the row, lo + W with
+  // lo = P + Q py. Taken that way, they lie within a millionth of a pixel of the row's own
+  // computation below (coordinates within 20,000 and at least 16 rows of segment keep the
+  // rounding of both far below that); a row where either bound lies that close to a step of
+  // the rounding is computed as the others, so the pixels are those of the row's own
+  // computation everywhere.
+  int schnell_von = 1, schnell_bis = 0;
+  double P = 0, Q = 0, W = 0;
+  if (laenge > 0 && std::abs(dy) >= 16 && !detail::kapsel_ohne_schnellweg &&
+      std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) <= 20000) {
+    const double mb = dy / laenge;
+    const double k = (-x1 * dy + y1 * dx) / laenge + radius;  // the band's offset at py = 0
+    Q = dx / dy;
+    W = 2 * radius / std::abs(mb);
+    P = mb > 0 ? -k / mb : (2 * radius - k) / mb;
+    const double rand = radius + 1e-3;
+    const double von = std::max(frei_von, std::min(y1, y2) + rand);
+    const double bis = std::min(frei_bis, std::max(y1, y2) - rand);
+    if (von <= bis) {
+      schnell_von = std::max(static_cast<int>(std::ceil(von - 0.5)), y_von);
+      schnell_bis = std::min(static_cast<int>(std::floor(bis - 0.5)), y_bis);
+    }
+  }
   // Row y; `quer` holds the bound across the segment where it is already known.
   const auto zeile = [&](int y, const double* quer) {
     const double py = y + 0.5;
@@ -173,6 +203,18 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     }
     puffer.lauf(y, von, bis);
   };
+  const auto schnell = [&](int y) {
+    const double lo = P + Q * (y + 0.5);
+    const double fl = lo - 0.5, fh = lo + W - 0.5;
+    const auto nah = [](double f) { return std::abs(f - std::floor(f + 0.5)) < 1e-6; };
+    if (nah(fl) || nah(fh)) {
+      zeile(y, nullptr);
+      return;
+    }
+    const double breite = ziel.breite;
+    puffer.spalten(y, aufrunden(std::clamp(fl, -1.0, breite)),
+                   abrunden(std::clamp(fh, -1.0, breite)));
+  };
   int y = y_von;
 #if defined(__SSE2__)
   // Two rows at a time where only the bound across the segment counts: its divisions
@@ -185,6 +227,10 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     const __m128d breite2 = _mm_set1_pd(2 * radius);
     while (y <= y_bis) {
       const double py = y + 0.5;
+      if (y >= schnell_von && y <= schnell_bis) {
+        schnell(y++);
+        continue;
+      }
       if (!(y < y_bis && py >= frei_von && py + 1 <= frei_bis)) {
         zeile(y++, nullptr);
         continue;
@@ -206,7 +252,12 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     }
   }
 #endif
-  for (; y <= y_bis; ++y) zeile(y, nullptr);
+  for (; y <= y_bis; ++y) {
+    if (y >= schnell_von && y <= schnell_bis)
+      schnell(y);
+    else
+      zeile(y, nullptr);
+  }
 }
 
 void langen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {

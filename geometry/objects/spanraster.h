@@ -69,6 +69,12 @@ inline void kurzen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* const ende
   for (; anfang < ende; ++anfang) *anfang = wert;
 }
 
+namespace detail {
+// Test seam: while set, every row of a capsule is computed on its own (the pixels are the
+// same; a test compares both ways).
+inline bool kapsel_ohne_schnellweg = false;
+}  // namespace detail
+
 // The set of pixels whose centre lies within `radius` of the segment (x1, y1)-(x2, y2).
 // (Each of the shapes below writes only the target's rows and columns.)
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,

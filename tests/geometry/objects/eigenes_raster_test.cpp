@@ -494,6 +494,51 @@ TEST(EigenesRaster, KapselGenauNachMass) {
   EXPECT_GT(gesetzt, 100000);
 }
 
+// The rows of a capsule's body taken as a linear run give the pixels of computing every row
+// on its own, bit for bit: thin and wide pens, lines across a large bitmap at every slope,
+// ends and bounds on pixel centres and edges (where the rounding is closest), and targets
+// of a band or a rectangle of columns.
+TEST(EigenesRaster, KapselKoerperGleichZeilenweise) {
+  constexpr int breite = 2000, hoehe = 1500;
+  std::vector<std::uint32_t> schnell(static_cast<std::size_t>(breite) * hoehe);
+  std::vector<std::uint32_t> zeilenweise(schnell.size());
+  std::mt19937 zufall(11);
+  std::uniform_real_distribution<double> ort(-300, 2300), anteil(0, 1);
+  const std::array<double, 6> radien = {1, 2, 2.5, 3, 7.5, 20};
+  long verschieden = 0, gesetzt = 0;
+  for (int fall = 0; fall < 600; ++fall) {
+    double x1 = ort(zufall), y1 = ort(zufall) * 0.7, x2 = ort(zufall), y2 = ort(zufall) * 0.7;
+    if (fall % 3 == 1) {
+      // Whole and half pixels: the bounds fall on rounding steps in many rows.
+      x1 = std::round(x1) + 0.5 * (fall % 2), y1 = std::round(y1), x2 = std::round(x2);
+      y2 = std::round(y2) + 0.5;
+    }
+    if (fall % 7 == 2) x2 = x1 + std::round(anteil(zufall) * 8) * (y2 - y1) / 8;  // simple slopes
+    const double r = radien[static_cast<std::size_t>(fall) % radien.size()];
+    spanziel ziel{schnell.data(), breite, breite, hoehe, 0};
+    if (fall % 4 == 3) {
+      ziel.erste_zeile = static_cast<int>(anteil(zufall) * hoehe);
+      ziel.erste_spalte = static_cast<int>(anteil(zufall) * breite);
+      ziel.breite = std::min(breite, ziel.erste_spalte + 64 + static_cast<int>(anteil(zufall) * 500));
+      ziel.hoehe = std::min(hoehe, ziel.erste_zeile + 64 + static_cast<int>(anteil(zufall) * 500));
+    }
+    std::fill(schnell.begin(), schnell.end(), 0u);
+    std::fill(zeilenweise.begin(), zeilenweise.end(), 0u);
+    kapsel_fuellen(ziel, x1, y1, x2, y2, r, 1u);
+    ziel.pixel = zeilenweise.data();
+    detail::kapsel_ohne_schnellweg = true;
+    kapsel_fuellen(ziel, x1, y1, x2, y2, r, 1u);
+    detail::kapsel_ohne_schnellweg = false;
+    for (std::size_t i = 0; i < schnell.size(); ++i) {
+      verschieden += schnell[i] != zeilenweise[i];
+      gesetzt += schnell[i] != 0;
+    }
+    ASSERT_EQ(verschieden, 0) << "case " << fall << ": " << x1 << " " << y1 << " " << x2 << " "
+                              << y2 << " r " << r;
+  }
+  EXPECT_GT(gesetzt, 1000000);
+}
+
 // Shapes collected and drawn in bands (handed out here in reverse order, as threads may
 // take them) give the picture of drawing them one by one, bit for bit, also where painter
 // drawings in between (not-xor over them, text, single pixels) depend on what lies below.
