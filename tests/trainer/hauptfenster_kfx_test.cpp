@@ -826,6 +826,50 @@ TEST_F(Quizzano, TheWindowsAroundFollowTheMainWindow) {
   EXPECT_EQ(f.folge().versatz(&e), QPoint(-444, 247));
 }
 
+// What the window system reports late is no move of the user's: a report of a place the
+// program gave the window a moment before (a window manager framing a window reports its
+// first place after a later one), and any move of a hidden window, keep the offset.
+TEST(FensterFolge, LateReportsAndHiddenWindowsKeepTheOffset) {
+  QWidget haupt;
+  QWidget neben;
+  QWidget versteckt;
+  trainer::client_ort_setzen(&haupt, {800, 300});
+  trainer::client_ort_setzen(&neben, {500, 300});
+  trainer::client_ort_setzen(&versteckt, {400, 500});
+  haupt.show();
+  neben.show();
+  trainer::fenster_folge folge(&haupt);
+  folge.folgen_lassen(&neben);
+  folge.folgen_lassen(&versteckt);
+
+  // The main window is reported at a passing place; the windows follow it there ...
+  trainer::client_ort_setzen(&haupt, {1, 20});
+  folge.nachfuehren({1920, 1080});
+  folge.verschoben(&neben);
+  // ... and then the first place comes in late: the window is asked for the newest one again.
+  trainer::client_ort_setzen(&neben, {500, 300});
+  folge.verschoben(&neben);
+  EXPECT_EQ(trainer::client_ort(&neben), QPoint(10, 20));
+  for (const QPoint ort : {QPoint(10, 20), QPoint(500, 300)}) {
+    trainer::client_ort_setzen(&neben, ort);
+    folge.verschoben(&neben);
+    EXPECT_EQ(folge.versatz(&neben), QPoint(-300, 0)) << ort.x() << "," << ort.y();
+  }
+  trainer::client_ort_setzen(&versteckt, {1, 20});
+  folge.verschoben(&versteckt);
+  EXPECT_EQ(folge.versatz(&versteckt), QPoint(-400, 200));
+
+  trainer::client_ort_setzen(&haupt, {800, 300});
+  folge.nachfuehren({1920, 1080});
+  EXPECT_EQ(trainer::client_ort(&neben), QPoint(500, 300));
+  EXPECT_EQ(trainer::client_ort(&versteckt), QPoint(400, 500));
+
+  // A place the program never gave is the user's.
+  trainer::client_ort_setzen(&neben, {450, 320});
+  folge.verschoben(&neben);
+  EXPECT_EQ(folge.versatz(&neben), QPoint(-350, 20));
+}
+
 // Names: at most 20 characters, line breaks dropped also from pasted text; entering a
 // field shows that player's total in a competition and colours the field.
 TEST_F(Quizzano, NameFields) {

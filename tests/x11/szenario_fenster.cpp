@@ -36,7 +36,8 @@ TEST_F(fenster_szenario, kalkulixo_oeffnet_wo_es_geschlossen_wurde) {
 }
 
 // The trainer's settings window stands beside the main window at the same top, frames and
-// client areas alike.
+// client areas alike, and the results open where they belong, however late the window
+// manager reports the places it gave.
 TEST_F(fenster_szenario, kfx_seitenfenster_oben_buendig) {
   bildschirm& b = schirm();
   heimordner heim;
@@ -57,6 +58,13 @@ TEST_F(fenster_szenario, kfx_seitenfenster_oben_buendig) {
   });
   EXPECT_EQ(einstellungen.client.top(), b.aktualisiert(haupt).client.top());
   EXPECT_EQ(einstellungen.client.right() + 1 + 8, b.aktualisiert(haupt).client.left());
+
+  // The results, hidden while the window manager framed the others, open at their own
+  // place below left of the main window (a click on the status bar opens them).
+  const fenster_info h = b.aktualisiert(haupt);
+  b.klicken(h, {300, h.client.height() - 5});
+  const fenster_info ergebnisse = kfx.warte_auf_fenster("Wettkampf-Ergebnisse");
+  EXPECT_EQ(b.aktualisiert(ergebnisse).client.topLeft() - h.client.topLeft(), QPoint(-414, 227));
 }
 
 // A picture opened from the always-on-top info window comes up in front of it, and a click

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace trainer {
 namespace {
 
@@ -45,15 +47,31 @@ void fenster_folge::folgen_lassen(QWidget* fenster) {
     f = &folger_.back();
   }
   f->versatz = client_ort(fenster) - client_ort(haupt_);
-  f->gesetzt_gueltig = false;
+  f->gesetzt.clear();
+  merken(*f, client_ort(fenster));
+}
+
+void fenster_folge::merken(folger& f, QPoint ort) {
+  std::erase(f.gesetzt, ort);
+  f.gesetzt.push_back(ort);
+  if (f.gesetzt.size() > gemerkte_orte) f.gesetzt.erase(f.gesetzt.begin());
 }
 
 void fenster_folge::verschoben(QWidget* fenster) {
   folger* f = finden(fenster);
-  if (!f || !haupt_) return;
-  if (f->gesetzt_gueltig && client_ort(fenster) == f->gesetzt) return;
-  f->gesetzt_gueltig = false;
-  f->versatz = client_ort(fenster) - client_ort(haupt_);
+  if (!f || !haupt_ || !fenster->isVisible()) return;
+  const QPoint ort = client_ort(fenster);
+  if (std::find(f->gesetzt.begin(), f->gesetzt.end(), ort) != f->gesetzt.end()) {
+    // A late report of an older place: the toolkit now takes the window to stand there and
+    // would skip the newest place as already reached, so it is asked for once more.
+    if (ort != f->gesetzt.back() && !f->nachgefordert) {
+      f->nachgefordert = true;
+      client_ort_setzen(fenster, f->gesetzt.back());
+    }
+    return;
+  }
+  f->gesetzt.clear();
+  f->versatz = ort - client_ort(haupt_);
 }
 
 void fenster_folge::nachfuehren(QSize bildschirm) {
@@ -61,8 +79,8 @@ void fenster_folge::nachfuehren(QSize bildschirm) {
   for (folger& f : folger_) {
     if (!f.fenster) continue;
     const QPoint ziel = position_begrenzen(client_ort(haupt_) + f.versatz, bildschirm);
-    f.gesetzt = ziel;
-    f.gesetzt_gueltig = true;
+    merken(f, ziel);
+    f.nachgefordert = false;
     client_ort_setzen(f.fenster, ziel);
     if (f.fenster && f.fenster->isVisible()) f.fenster->update();
   }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSize>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,12 @@ class fenster_folge {
 
   // Adds a window with its present offset.
   void folgen_lassen(QWidget* fenster);
-  // The window was moved: it stores its new offset, unless it stands where
-  // `nachfuehren` has just put it (the window system reports those moves late, and a
-  // position kept on the screen must not become the offset).
+  // The window was moved: it stores its new offset, unless it is hidden (no user moves a
+  // hidden window) or stands at one of the last places the program gave it. The window
+  // system reports those moves late and not always in order (a window manager framing a
+  // window reports its first place after a later one), and neither a late report nor a
+  // position kept on the screen may become the offset. After a late report the window is
+  // asked once more for the newest place.
   void verschoben(QWidget* fenster);
   // `nebenfenster_nachfuehren`: every window to the main window's position plus its
   // offset, corrected by `position_begrenzen` with the screen's size; visible ones are
@@ -51,9 +55,11 @@ class fenster_folge {
   struct folger {
     QPointer<QWidget> fenster;
     QPoint versatz;
-    QPoint gesetzt;  // where nachfuehren put it last
-    bool gesetzt_gueltig = false;
+    std::vector<QPoint> gesetzt;  // the last places the program gave it, newest last
+    bool nachgefordert = false;   // the newest place asked for again after a late report
   };
+  static constexpr std::size_t gemerkte_orte = 4;
+  static void merken(folger& f, QPoint ort);
   folger* finden(const QWidget* fenster);
 
   QPointer<QWidget> haupt_;
