@@ -1,5 +1,7 @@
 #include "geometry/mainwindow/zeichnung/fadenpool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -100,9 +102,19 @@ void fadenpool::ausfuehren(int baender, unsigned faeden, aufruf_t aufruf, void* 
   fertig_.wait(l, [&] { return erledigt_.load(std::memory_order_acquire) == baender; });
 }
 
+unsigned prozessoren() {
+  cpu_set_t menge;
+  CPU_ZERO(&menge);
+  if (sched_getaffinity(0, sizeof menge, &menge) == 0) {
+    const int n = CPU_COUNT(&menge);
+    if (n > 0) return static_cast<unsigned>(n);
+  }
+  return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
 fadenpool& zeichen_pool() {
   // Never destroyed: a redraw may still run while static objects go at the program's end.
-  static fadenpool* pool = new fadenpool(std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1);
+  static fadenpool* pool = new fadenpool(std::min(prozessoren(), 8u) - 1);
   return *pool;
 }
 

@@ -64,7 +64,13 @@ class fadenpool {
   std::atomic<int> erledigt_{0};
 };
 
-// The redraw's pool: as many helpers as the machine has cores beyond the first, at most 7.
+// The processors this process may run on (its affinity: a process pinned to two of eight
+// runs as on a machine of two, and threads beyond them only wait for one another); at
+// least 1.
+unsigned prozessoren();
+
+// The redraw's pool: as many helpers as the process has processors beyond the first, at
+// most 7.
 // How many of them a job uses is the caller's choice; those left out sleep. Global because
 // its threads are started once for the run, not per redraw.
 fadenpool& zeichen_pool();

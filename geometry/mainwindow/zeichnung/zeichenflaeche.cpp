@@ -178,7 +178,7 @@ class vorbereitung {
                               static_cast<std::size_t>(bild_->height());
     bild_ = nullptr;
     beruehrt_ = true;
-    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const unsigned n = std::min(prozessoren(), 4u);
     const std::size_t stueck = (bytes / 4 / n + 1023) / 1024 * 1024;  // pixels per thread
     for (unsigned i = 0; i < n; ++i) {
       const std::size_t von = i * stueck;
@@ -892,14 +892,14 @@ unsigned zeichen_faeden() {
   // Drawing the shapes keeps the processors busy, not only the memory: on eight processors
   // eight threads drew a drag step of a labelled construction about a fifth faster than
   // four (programm_bench).
-  return n > 0 ? n : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  return n > 0 ? n : std::min(prozessoren(), 8u);
 }
 
 unsigned verkleinern_faeden(int zeilen) {
   unsigned n = zeichenflaeche().faeden;
   // The reduction is bound by memory bandwidth: beyond four threads nothing is gained,
   // and on a busy machine every further thread is one more to wait for.
-  if (n == 0) n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  if (n == 0) n = std::min(prozessoren(), 4u);
   // Bands of fewer than 64 rows cost more to hand out than they take.
   const unsigned sinnvoll = static_cast<unsigned>(std::max(zeilen / 64, 1));
   return std::min(n, sinnvoll);

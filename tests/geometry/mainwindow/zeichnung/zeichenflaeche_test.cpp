@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <QImage>
 #include <algorithm>
 #include <atomic>
@@ -304,6 +306,29 @@ TEST(Fadenpool, JedesBandGenauEinmalAuchOhneFaeden) {
         ASSERT_EQ(fremde.load(), 0);
       }
     }
+  }
+}
+
+// A process pinned to some processors counts only those, as a machine of that many would.
+TEST(Fadenpool, ProzessorenNachDerAffinitaet) {
+  cpu_set_t alle;
+  CPU_ZERO(&alle);
+  ASSERT_EQ(sched_getaffinity(0, sizeof alle, &alle), 0);
+  EXPECT_EQ(prozessoren(), static_cast<unsigned>(CPU_COUNT(&alle)));
+  std::vector<int> erlaubt;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &alle)) erlaubt.push_back(c);
+  // On a thread of its own, so that the test's thread keeps its processors.
+  for (const std::size_t n : {std::size_t{1}, std::size_t{2}}) {
+    if (n > erlaubt.size()) continue;
+    unsigned gezaehlt = 0;
+    std::thread([&] {
+      cpu_set_t menge;
+      CPU_ZERO(&menge);
+      for (std::size_t i = 0; i < n; ++i) CPU_SET(erlaubt[i], &menge);
+      if (sched_setaffinity(0, sizeof menge, &menge) == 0) gezaehlt = prozessoren();
+    }).join();
+    EXPECT_EQ(gezaehlt, n);
   }
 }
 
