@@ -23,6 +23,13 @@
 // 20,000 free points with labels at sizes 8, 12 and 20; 100,000 free points with labels
 // and without.
 //
+// `--peer ZIRKO KPY OBJEKTE PUNKT` writes a labelled teacher-like scene and the same
+// construction as a script for KDE Kig's pykig.py (one label per labelled object), the point
+// PUNKT (hub, blatt, allein) drawn pure green and large in both, and ZIRKO.punkt.psd with
+// the green point alone (where lines cover it); `--gruen [PNG]` (on an X
+// server) prints where the green point shows on the screen (and saves the screen). bench/peer_ziehen.sh times a drag in
+// both programs with them.
+//
 // `--warm` gives the earlier rows: five opens of 10,000 unlabelled objects in one warm
 // process, and 100 drag moves at 1,000. `programm_bench --bis-splash` ends as soon as the
 // start screen is shown (to time the process from outside). `programm_bench --szene DATEI
@@ -37,6 +44,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,10 +55,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <limits>
 
 #include <sys/resource.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,8 +74,11 @@
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
+#include "geometry/objects/kreis.h"
+#include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/strecke.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_antworten.h"
@@ -130,7 +143,7 @@ void vorgaben_setzen() {
 // A construction as a teacher builds it, `objekte` objects in blocks of ten spread over
 // the window: one hub point H near the middle and, per block, the nine objects of
 // `lehrer_block_dazu` around it.
-bool lehrer_szene_schreiben(const std::string& datei, int objekte, bool beschriftet) {
+void lehrer_szene_bauen(int objekte, bool beschriftet) {
   vorgaben_setzen();
   const std::string hub = test::punkt_dazu(0.3, 0.2, beschriftet);
   const int bloecke = std::max(objekte / 10, 1);
@@ -145,6 +158,10 @@ bool lehrer_szene_schreiben(const std::string& datei, int objekte, bool beschrif
   // A point nothing depends on, between the blocks near the middle (the last point).
   test::punkt_dazu(-0.35 * breite, 0.55 * hoehe, beschriftet);
   alle_neu_berechnen();
+}
+
+bool lehrer_szene_schreiben(const std::string& datei, int objekte, bool beschriftet) {
+  lehrer_szene_bauen(objekte, beschriftet);
   const bool ok = szene_schreiben(datei);
   konstruktion().zuruecksetzen();
   return ok;
@@ -207,6 +224,15 @@ struct zug_werte {
 // free point P of a block inside the drawing, or the lone point (the last).
 enum class zugpunkt { hub, blatt, allein };
 
+// The point named on the command line: hub, blatt or allein.
+std::optional<zugpunkt> zugpunkt_lesen(const std::string& wort) {
+  if (wort == "hub") return zugpunkt::hub;
+  if (wort == "blatt") return zugpunkt::blatt;
+  if (wort == "allein") return zugpunkt::allein;
+  std::fprintf(stderr, "programm_bench: no point \"%s\" (hub, blatt or allein)\n", wort.c_str());
+  return std::nullopt;
+}
+
 std::size_t zugpunkt_index(zugpunkt welcher) {
   const std::size_t n = konstruktion().punkt_liste.size();
   switch (welcher) {
@@ -229,7 +255,9 @@ std::size_t zugpunkt_index(zugpunkt welcher) {
 // Drags point `index` of the open scene with `zuege` pointer moves of a pixel or a few.
 // Each move must draw (whole or in part) and the point must end where the last move put
 // it, away from where it started; otherwise `fehler` says what happened.
-zug_werte punkt_ziehen(TForm1& f, std::size_t index, int zuege) {
+// `vor_dem_loslassen` runs after the last move, before the button is let go.
+zug_werte punkt_ziehen(TForm1& f, std::size_t index, int zuege,
+                       const std::function<void()>& vor_dem_loslassen = {}) {
   zug_werte w;
   const TPunkt& p = *konstruktion().punkt_liste.at(index);
   const double x0 = p.x(), y0 = p.y();
@@ -259,6 +287,7 @@ zug_werte punkt_ziehen(TForm1& f, std::size_t index, int zuege) {
   // Where the last move put the point, read before the release (which redraws again).
   const bool am_ziel = p.x() == welt_x(b.x()) && p.y() == welt_y(b.y());
   const bool bewegt = p.x() != x0 || p.y() != y0;
+  if (vor_dem_loslassen) vor_dem_loslassen();
   QTest::mouseRelease(f.PaintBox, Qt::LeftButton, {}, b);
   char text[200];
   if (!bewegt || !am_ziel) {
@@ -294,6 +323,69 @@ double spitze_mb() {
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
   return static_cast<double>(r.ru_maxrss) / 1024;
+}
+
+// The scene of `lehrer_szene_schreiben` with the point `welcher` green and large, and the
+// same construction for Kig: free points, segments, midpoints, circles by centre and point,
+// lines through two points and their intersections with the circles, each labelled with
+// its name where zirko shows a label.
+bool peer_szenen_schreiben(const std::string& datei, const std::string& kpy, int objekte,
+                           zugpunkt welcher) {
+  lehrer_szene_bauen(objekte, true);
+  konstruktion_zustand& k = konstruktion();
+  TPunkt& gruen = *k.punkt_liste.at(zugpunkt_index(welcher));
+  gruen.setze_farbe(0x00FF00);
+  gruen.setze_stil(125);  // a large filled square
+  const bool ok = szene_schreiben(datei);
+  std::FILE* f = std::fopen(kpy.c_str(), "w");
+  if (!f) return false;
+  std::fprintf(f, "# The construction of %s for pykig.py\nkigdocument.nogrid()\nobj = {}\n",
+               datei.c_str());
+  // One label per labelled object, a little above and right of it, as pykig adds them.
+  const auto etikett = [&](const objekt_basis& o) {
+    if (o.beschriftung_sichtbar())
+      std::fprintf(f, "Label(obj['%s'], (0.1, 0.1), '%s')\n", o.name().c_str(),
+                   o.name().c_str());
+  };
+  for (const auto& p : k.punkt_liste) {
+    const bool g = p.get() == &gruen;
+    std::fprintf(f, "obj['%s'] = Point(%.9g, %.9g%s)\n", p->name().c_str(), p->x(), p->y(),
+                 g ? ", color='#00ff00', width=12" : "");
+    etikett(*p);
+  }
+  // The kinds made from two points: zirko's list, Kig's type.
+  const auto aus_zwei_punkten = [&](const auto& liste, const char* art) {
+    for (const auto& o : liste) {
+      std::fprintf(f, "obj['%s'] = %s(obj['%s'], obj['%s'])\n", o->name().c_str(), art,
+                   o->punkt1().c_str(), o->punkt2().c_str());
+      etikett(*o);
+    }
+  };
+  aus_zwei_punkten(k.mittelpunkt_liste, "MidPoints");
+  aus_zwei_punkten(k.strecken_liste, "Segment");
+  aus_zwei_punkten(k.geraden_liste, "Line");
+  aus_zwei_punkten(k.kreis_liste, "Circle");
+  // The two intersections of a circle and a line, one each way.
+  std::string paar;
+  for (const auto& i : k.schnittpunkt_liste) {
+    const bool zweiter = paar == i->linie1() + "/" + i->linie2();
+    paar = zweiter ? std::string() : i->linie1() + "/" + i->linie2();
+    std::fprintf(f, "obj['%s'] = ConicLineIntersection(obj['%s'], obj['%s'], %d)\n",
+                 i->name().c_str(), i->linie1().c_str(), i->linie2().c_str(), zweiter ? -1 : 1);
+    etikett(*i);
+  }
+  const bool geschrieben = std::fclose(f) == 0;
+  // The green point alone at its place, where lines drawn later cannot cover it: zirko's
+  // view does not depend on the scene, so it shows where it shows in the whole scene.
+  const double x = gruen.x(), y = gruen.y();
+  vorgaben_setzen();
+  test::punkt_dazu(x, y, true);
+  TPunkt& allein = *konstruktion().punkt_liste.back();
+  allein.setze_farbe(0x00FF00);
+  allein.setze_stil(125);
+  const bool punkt = szene_schreiben(datei + ".punkt.psd");
+  konstruktion().zuruecksetzen();
+  return ok && geschrieben && punkt;
 }
 
 // One row of the table in this process: the program is started, `datei` opened once and,
@@ -456,6 +548,27 @@ int main(int argc, char** argv) {
   if ((argc == 5 || argc == 6) && art == "--punkte")
     return punkte_szene_schreiben(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), argc == 5) ? 0
                                                                                               : 1;
+  if (argc == 6 && art == "--peer") {
+    const auto welcher = zugpunkt_lesen(argv[5]);
+    if (!welcher) return 2;
+    return peer_szenen_schreiben(argv[2], argv[3], std::atoi(argv[4]), *welcher) ? 0 : 1;
+  }
+  if ((argc == 2 || argc == 3) && art == "--gruen") {
+    // Where the pure green point shows on the screen: the middle of its pixels (exit 1
+    // where none shows). "--gruen PNG" also saves the screen.
+    QScreen* schirm = QGuiApplication::primaryScreen();
+    const QImage bild = schirm ? schirm->grabWindow(0).toImage() : QImage();
+    if (argc == 3) bild.save(QString::fromLocal8Bit(argv[2]), "PNG");
+    long n = 0, sx = 0, sy = 0;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) {
+        const QRgb p = bild.pixel(x, y);
+        if (qGreen(p) > 220 && qRed(p) < 40 && qBlue(p) < 40) ++n, sx += x, sy += y;
+      }
+    if (n == 0) return 1;
+    std::printf("%ld %ld\n", sx / n, sy / n);
+    return 0;
+  }
   if (argc == 4 && art == "--vergleich") {
     // "--vergleich A B": the pixels in which two pictures differ.
     const QImage a(QString::fromLocal8Bit(argv[2])), b(QString::fromLocal8Bit(argv[3]));
@@ -491,7 +604,7 @@ int main(int argc, char** argv) {
 
   // The scene to open, checked before the program starts.
   std::string szene;
-  if ((art == "--zeile" && (argc == 4 || argc == 5)) || (art == "--bild" && argc == 4))
+  if ((art == "--zeile" && (argc == 4 || argc == 5)) || (art == "--bild" && (argc == 4 || argc == 7)))
     szene = szene_pfad(argv[2]);
   if (art == "--datei" && argc > 2) szene = szene_pfad(argv[2]);
   if ((art == "--zeile" || art == "--bild" || art == "--datei") && szene.empty()) return 2;
@@ -513,18 +626,37 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitFor([&] { return f.formshow_gelaufen(); })) return 1;
   warten_zeitfaktor_setzen(1);
   if (art == "--zeile" && (argc == 4 || argc == 5)) {
-    const std::string punkt = argc == 5 ? argv[4] : "hub";
-    const zugpunkt welcher = punkt == "blatt"    ? zugpunkt::blatt
-                             : punkt == "allein" ? zugpunkt::allein
-                                                 : zugpunkt::hub;
-    if (punkt != "hub" && punkt != "blatt" && punkt != "allein") return 2;
-    return zeile_messen(f, szene, std::atoi(argv[3]), welcher);
+    const auto welcher = zugpunkt_lesen(argc == 5 ? argv[4] : "hub");
+    if (!welcher) return 2;
+    return zeile_messen(f, szene, std::atoi(argv[3]), *welcher);
   }
-  if (art == "--bild" && argc == 4) {
+  if (art == "--bild" && (argc == 4 || argc == 7)) {
     // "--bild DATEI PNG": the drawing bitmap after opening the scene, to compare the
-    // pictures of two builds with "--vergleich".
+    // pictures of two builds with "--vergleich". "--bild DATEI PNG PUNKT ZUEGE GANZ": the
+    // bitmap as a drag of ZUEGE moves of PUNKT left it, still held, and in GANZ the same
+    // after a whole redraw.
     oeffnen(f, szene);
-    return zeichenflaeche().zeichen_bitmap.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
+    const auto speichern = [](const char* png) {
+      return zeichenflaeche().zeichen_bitmap.save(QString::fromLocal8Bit(png), "PNG");
+    };
+    if (argc == 4) return speichern(argv[3]) ? 0 : 1;
+    const auto welcher = zugpunkt_lesen(argv[4]);
+    if (!welcher) return 2;
+    bool gespeichert = false;
+    const zug_werte z =
+        punkt_ziehen(f, zugpunkt_index(*welcher), std::atoi(argv[5]), [&] {
+          gespeichert = speichern(argv[3]);
+          neuzeichnen();
+          gespeichert = gespeichert && speichern(argv[6]);
+        });
+    if (!z.fehler.empty()) {
+      std::fprintf(stderr, "programm_bench: the drag in %s failed: %s\n", szene.c_str(),
+                   z.fehler.c_str());
+      return 1;
+    }
+    std::printf("%llu of %d moves drawn in part\n", static_cast<unsigned long long>(z.teilweise),
+                std::atoi(argv[5]));
+    return gespeichert ? 0 : 1;
   }
 
   std::printf("zanvo geometry program, offscreen, drawing bitmap %dx%d\n",

@@ -5,6 +5,9 @@
 # usage: scripts/deps.sh          everything for building, running and testing
 #        scripts/deps.sh fuzz     the same plus clang and its libFuzzer runtime, which
 #                                 only scripts/fuzz.sh needs (CI stays without them)
+#        scripts/deps.sh peer     the same plus KDE Kig (a geometry program of the same
+#                                 field) and xdotool, which only bench/peer_ziehen.sh needs
+#                                 to time a drag in both programs on X11 (CI stays without)
 set -euo pipefail
 
 pakete=(
@@ -42,7 +45,8 @@ pakete=(
 case "${1:-}" in
   "") ;;
   fuzz) pakete+=(clang libclang-rt-14-dev) ;;
-  *) echo "usage: scripts/deps.sh [fuzz]" >&2; exit 2 ;;
+  peer) pakete+=(kig xdotool python3) ;;
+  *) echo "usage: scripts/deps.sh [fuzz|peer]" >&2; exit 2 ;;
 esac
 
 fehlend=()
