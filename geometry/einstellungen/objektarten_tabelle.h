@@ -72,7 +72,8 @@ inline constexpr std::int32_t objektart_alle = 999;
 // - where the kind stands in the window, `stellen(...)` (`objektart_stellen` below): the
 //   number of its list editor's class name "TForm<fenster>", which no other window of the
 //   program has (`eigene_fensterklassen`, fensterklassen.h); its hover rank (the pointer's
-//   hit tests and picks look at the kinds by rising rank, from 0); the place of its list
+//   hit tests and picks look at the kinds by rising rank): its shape's group and its place
+//   in it, `zeiger_punkte + 2` (the groups below); the place of its list
 //   editor's item in "&Bearbeiten", of its submenu in "&Optionen", of its tool's button in
 //   the tool column and of its tool's item in "&Zeichnen" (each from 1, or from 0 for the
 //   options); its tool's step rank (a press asks the tools by rising rank). 0 for a tool
@@ -87,129 +88,147 @@ inline constexpr std::int32_t objektart_alle = 999;
   X(TPunkt, punkt_liste, kennbuchstabe_punkt, 'P', objektart_punkt, 1, objektart_punkt, 0,         \
     ohne_neuberechnung, punkt_entfernen, punkt_finder(punkt_suchen), TPunktVorgaben,               \
     punkt_vorgaben, punkt_satz(22, 5, 115, 0x000000u, false),                                      \
-    stellen(.fenster = 15, .zeiger = 0, .bearbeiten = 1, .optionen = 0, .knopf = 1, .zeichnen = 1, \
-            .schritt = 0))                                                                         \
+    stellen(.fenster = 15, .zeiger = zeiger_punkte, .bearbeiten = 1, .optionen = 0, .knopf = 1,    \
+            .zeichnen = 1, .schritt = 0))                                                          \
   X(TStrecke, strecken_liste, kennbuchstabe_strecke, 's', objektart_strecke, 2,                    \
     objektart_strecke_ohne_neue_punkte, 2, TStrecke, linie_entfernen,                              \
     linien_finder(strecke_suchen), TLinienVorgaben, strecken_vorgaben,                             \
     linien_satz(28, {0x800000u, 0x800000u, 0x800000u}),                                            \
-    stellen(.fenster = 20, .zeiger = 5, .bearbeiten = 6, .optionen = 5, .knopf = 2, .zeichnen = 4, \
-            .schritt = 0))                                                                         \
+    stellen(.fenster = 20, .zeiger = zeiger_linien, .bearbeiten = 6, .optionen = 5, .knopf = 2,    \
+            .zeichnen = 4, .schritt = 0))                                                          \
   X(TStrahl, strahl_liste, kennbuchstabe_strahl, 'h', objektart_strahl, 6,                         \
     objektart_strahl_ohne_neue_punkte, 3, TStrecke, linie_entfernen,                               \
     geteilter_finder(linie_durch_punkte), TLinienVorgaben, strahl_vorgaben,                        \
     linien_satz(33, {0xFF0000u, 0x808000u, 0xFF0000u}),                                            \
-    stellen(.fenster = 21, .zeiger = 6, .bearbeiten = 7, .optionen = 6, .knopf = 3, .zeichnen = 5, \
-            .schritt = 0))                                                                         \
+    stellen(.fenster = 21, .zeiger = zeiger_linien + 1, .bearbeiten = 7, .optionen = 6,            \
+            .knopf = 3, .zeichnen = 5, .schritt = 0))                                              \
   X(TGerade, geraden_liste, kennbuchstabe_gerade, 'g', objektart_gerade, 10,                       \
     objektart_gerade_ohne_neue_punkte, 4, TStrecke, linie_entfernen, linien_finder(gerade_suchen), \
     TLinienVorgaben, geraden_vorgaben, linien_satz(38, {0x0000FFu, 0x0000FFu, 0x0000FFu}),         \
-    stellen(.fenster = 22, .zeiger = 7, .bearbeiten = 8, .optionen = 7, .knopf = 4, .zeichnen = 6, \
-            .schritt = 0))                                                                         \
+    stellen(.fenster = 22, .zeiger = zeiger_linien + 2, .bearbeiten = 8, .optionen = 7,            \
+            .knopf = 4, .zeichnen = 6, .schritt = 0))                                              \
   X(TMittelsenkrechte, mittelsenkrechten_liste, kennbuchstabe_mittelsenkrechte, 'm',               \
     objektart_mittelsenkrechte, 14, objektart_mittelsenkrechte, 5, TMittelsenkrechte,              \
     letztes_entfernen, steigungs_finder(mittelsenkrechte_suchen), TLinienVorgaben,                 \
     mittelsenkrechten_vorgaben, linien_satz(43, {0x000000u, 0xFF0000u, 0xFF0000u}),                \
-    stellen(.fenster = 23, .zeiger = 8, .bearbeiten = 9, .optionen = 8, .knopf = 5, .zeichnen = 7, \
-            .schritt = 1))                                                                         \
+    stellen(.fenster = 23, .zeiger = zeiger_linien + 3, .bearbeiten = 9, .optionen = 8,            \
+            .knopf = 5, .zeichnen = 7, .schritt = 1))                                              \
   X(TMittelpunkt, mittelpunkt_liste, kennbuchstabe_mittelpunkt, 'M', objektart_mittelpunkt, 15,    \
     objektart_mittelpunkt, 1, TMittelpunkt, punkt_entfernen, punkt_finder(mittelpunkt_suchen),     \
     TPunktVorgaben, mittelpunkt_vorgaben, punkt_satz(48, 0, 114, 0x808080u, false),                \
-    stellen(.fenster = 16, .zeiger = 1, .bearbeiten = 2, .optionen = 1, .knopf = 6, .zeichnen = 2, \
-            .schritt = 2))                                                                         \
+    stellen(.fenster = 16, .zeiger = zeiger_punkte + 1, .bearbeiten = 2, .optionen = 1,            \
+            .knopf = 6, .zeichnen = 2, .schritt = 2))                                              \
   X(TLotStrecke, lotstrecken_liste, kennbuchstabe_lotstrecke, 'l', objektart_lotstrecke, 16,       \
     objektart_lotstrecke, 6, TLotStrecke, lot_entfernen, linien_finder(lotstrecke_suchen),         \
     TLinienVorgaben, lotstrecken_vorgaben, linien_satz(54, {0x800000u, 0x800000u, 0x800000u}),     \
-    stellen(.fenster = 24, .zeiger = 9, .bearbeiten = 10, .optionen = 9, .knopf = 7,               \
-            .zeichnen = 8, .schritt = 3))                                                          \
+    stellen(.fenster = 24, .zeiger = zeiger_linien + 4, .bearbeiten = 10, .optionen = 9,           \
+            .knopf = 7, .zeichnen = 8, .schritt = 3))                                              \
   X(TLotfusspunkt, lotfusspunkt_liste, kennbuchstabe_lotfusspunkt, 'L', objektart_lotfusspunkt,    \
     17, objektart_lotfusspunkt, 7, TLotfusspunkt, nur_eintrag, geteilter_finder(punkt),            \
     TLotfusspunktVorgaben, lotfusspunkt_vorgaben, punkt_satz(64, 0, 116, 0x808080u, false),        \
-    stellen(.fenster = 17, .zeiger = 2, .bearbeiten = 4, .optionen = 2, .knopf = 0, .zeichnen = 0, \
-            .schritt = 0))                                                                         \
+    stellen(.fenster = 17, .zeiger = zeiger_punkte + 2, .bearbeiten = 4, .optionen = 2,            \
+            .knopf = 0, .zeichnen = 0, .schritt = 0))                                              \
   X(TLotgerade, lotgeraden_liste, kennbuchstabe_lotgerade, 'o', objektart_lotgerade, 18,           \
     objektart_lotgerade, 8, TLotStrecke, lot_entfernen, geteilter_finder(lot_durch_punkte),        \
     TLinienVorgaben, lotgeraden_vorgaben, linien_satz(59, {0x800000u, 0x000080u, 0x800000u}),      \
-    stellen(.fenster = 25, .zeiger = 10, .bearbeiten = 11, .optionen = 10, .knopf = 8,             \
-            .zeichnen = 9, .schritt = 4))                                                          \
+    stellen(.fenster = 25, .zeiger = zeiger_linien + 5, .bearbeiten = 11, .optionen = 10,          \
+            .knopf = 8, .zeichnen = 9, .schritt = 4))                                              \
   X(TSchnittpunkt, schnittpunkt_liste, kennbuchstabe_schnittpunkt, 'S', objektart_schnittpunkt,    \
     19, objektart_schnittpunkt, 9, TSchnittpunkt, punkt_entfernen,                                 \
     punkt_finder(schnittpunkt_suchen), TPunktVorgaben, schnittpunkt_vorgaben,                      \
     punkt_satz(70, 0, 5, 0x808080u, false),                                                        \
-    stellen(.fenster = 18, .zeiger = 3, .bearbeiten = 3, .optionen = 3, .knopf = 9, .zeichnen = 3, \
-            .schritt = 5))                                                                         \
+    stellen(.fenster = 18, .zeiger = zeiger_punkte + 3, .bearbeiten = 3, .optionen = 3,            \
+            .knopf = 9, .zeichnen = 3, .schritt = 5))                                              \
   X(TWinkelhalbierende1, winkelhalbierende1_liste, kennbuchstabe_winkelhalbierende1, 'v',          \
     objektart_winkelhalbierende1, 20, objektart_winkelhalbierende1, 10, TWinkelhalbierende1,       \
     letztes_entfernen, linien_finder(winkelhalbierende1_suchen), TLinienVorgaben,                  \
     winkelhalbierende1_vorgaben, linien_satz(76, {0x000000u, 0x008000u, 0x800000u}),               \
-    stellen(.fenster = 26, .zeiger = 11, .bearbeiten = 12, .optionen = 11, .knopf = 10,            \
-            .zeichnen = 10, .schritt = 6))                                                         \
+    stellen(.fenster = 26, .zeiger = zeiger_linien + 6, .bearbeiten = 12, .optionen = 11,          \
+            .knopf = 10, .zeichnen = 10, .schritt = 6))                                            \
   X(TWinkelhalbierende2, winkelhalbierende2_liste, kennbuchstabe_winkelhalbierende2, 'w',          \
     objektart_winkelhalbierende2, 21, objektart_winkelhalbierende2, 11, TWinkelhalbierende1,       \
     letztes_entfernen, geteilter_finder(gespeicherte_linie), TLinienVorgaben,                      \
     winkelhalbierende2_vorgaben, linien_satz(81, {0x000000u, 0x808000u, 0x800000u}),               \
-    stellen(.fenster = 27, .zeiger = 12, .bearbeiten = 13, .optionen = 12, .knopf = 11,            \
-            .zeichnen = 11, .schritt = 7))                                                         \
+    stellen(.fenster = 27, .zeiger = zeiger_linien + 7, .bearbeiten = 13, .optionen = 12,          \
+            .knopf = 11, .zeichnen = 11, .schritt = 7))                                            \
   X(TSenkrechte, senkrechten_liste, kennbuchstabe_senkrechte, 'n', objektart_senkrechte, 23,       \
     objektart_senkrechte, 12, TSenkrechte, letztes_entfernen, linien_finder(senkrechte_suchen),    \
     TLinienVorgaben, senkrechten_vorgaben, linien_satz(86, {0x000000u, 0xFF0000u, 0xFF0000u}),     \
-    stellen(.fenster = 28, .zeiger = 13, .bearbeiten = 14, .optionen = 13, .knopf = 12,            \
-            .zeichnen = 12, .schritt = 8))                                                         \
+    stellen(.fenster = 28, .zeiger = zeiger_linien + 8, .bearbeiten = 14, .optionen = 13,          \
+            .knopf = 12, .zeichnen = 12, .schritt = 8))                                            \
   X(TParallele, parallelen_liste, kennbuchstabe_parallele, 'p', objektart_parallele, 24,           \
     objektart_parallele, 13, TParallele, letztes_entfernen, geteilter_finder(gespeicherte_linie),  \
     TLinienVorgaben, parallelen_vorgaben, linien_satz(91, {0x000000u, 0x008000u, 0xFF0000u}),      \
-    stellen(.fenster = 29, .zeiger = 14, .bearbeiten = 15, .optionen = 14, .knopf = 13,            \
-            .zeichnen = 14, .schritt = 9))                                                         \
+    stellen(.fenster = 29, .zeiger = zeiger_linien + 9, .bearbeiten = 15, .optionen = 14,          \
+            .knopf = 13, .zeichnen = 14, .schritt = 9))                                            \
   X(TKreis, kreis_liste, kennbuchstabe_kreis, 'k', objektart_kreis, 25, objektart_kreis, 14,       \
     TKreis, letztes_entfernen, traeger_finder(kreis_als_traeger), TLinienVorgaben, kreis_vorgaben, \
     linien_satz(96, {0x800000u, 0x000000u, 0x800000u}),                                            \
-    stellen(.fenster = 30, .zeiger = 15, .bearbeiten = 16, .optionen = 17, .knopf = 14,            \
-            .zeichnen = 13, .schritt = 10))                                                        \
+    stellen(.fenster = 30, .zeiger = zeiger_kreise, .bearbeiten = 16, .optionen = 17,              \
+            .knopf = 14, .zeichnen = 13, .schritt = 10))                                           \
   X(TTextelement, textelement_liste, kennbuchstabe_textelement, 'T', objektart_textelement, 26,    \
     objektart_textelement, 17, ohne_neuberechnung, letztes_entfernen, ohne_suche, TTextVorgaben,   \
     textelement_vorgaben, von_hand(rahmen_und_lage),                                               \
-    stellen(.fenster = 31, .zeiger = 17, .bearbeiten = 20, .optionen = 19, .knopf = 15,            \
-            .zeichnen = 16, .schritt = 11))                                                        \
+    stellen(.fenster = 31, .zeiger = zeiger_kaesten, .bearbeiten = 20, .optionen = 19,             \
+            .knopf = 15, .zeichnen = 16, .schritt = 11))                                           \
   X(TSpiegelpunkt, spiegelpunkt_liste, kennbuchstabe_spiegelpunkt, 'Q', objektart_spiegelpunkt,    \
     27, objektart_spiegelpunkt, 15, TSpiegelpunkt, punkt_entfernen,                                \
     punkt_finder(spiegelpunkt_suchen), TSpiegelpunktVorgaben, spiegelpunkt_vorgaben,               \
     von_hand(verbindungslinie),                                                                    \
-    stellen(.fenster = 19, .zeiger = 4, .bearbeiten = 5, .optionen = 4, .knopf = 18,               \
-            .zeichnen = 15, .schritt = 14))                                                        \
+    stellen(.fenster = 19, .zeiger = zeiger_punkte + 4, .bearbeiten = 5, .optionen = 4,            \
+            .knopf = 18, .zeichnen = 15, .schritt = 14))                                           \
   X(TKurve, kurven_liste, kennbuchstabe_kurve, 'K', objektart_spurkurve, 29,                       \
     objektart_implizite_kurve, 16, ohne_neuberechnung, letztes_entfernen,                          \
     traeger_finder(kurve_als_traeger), TKurvenVorgaben, kurven_vorgaben,                           \
     linien_satz(148, {0x000000u, 0x000000u, 0x0000FFu}, true),                                     \
-    stellen(.fenster = 34, .zeiger = 16, .bearbeiten = 19, .optionen = 18, .knopf = 0,             \
-            .zeichnen = 0, .schritt = 0))                                                          \
+    stellen(.fenster = 34, .zeiger = zeiger_kurven, .bearbeiten = 19, .optionen = 18,              \
+            .knopf = 0, .zeichnen = 0, .schritt = 0))                                              \
   X(TWinkelelement, winkelanzeige_liste, kennbuchstabe_winkelanzeige, 'W',                         \
     objektart_winkelanzeige, 31, objektart_winkelanzeige, 18, TWinkelelement, letztes_entfernen,   \
     ohne_suche, TWinkelanzeigeVorgaben, winkelanzeige_vorgaben, von_hand(rahmen_und_lage),         \
-    stellen(.fenster = 35, .zeiger = 18, .bearbeiten = 21, .optionen = 20, .knopf = 16,            \
-            .zeichnen = 17, .schritt = 12))                                                        \
+    stellen(.fenster = 35, .zeiger = zeiger_kaesten + 1, .bearbeiten = 21, .optionen = 20,         \
+            .knopf = 16, .zeichnen = 17, .schritt = 12))                                           \
   X(TLaengenelement, laengenanzeige_liste, kennbuchstabe_laengenanzeige, 'D',                      \
     objektart_laengenanzeige, 32, objektart_laengenanzeige, 19, TLaengenelement,                   \
     letztes_entfernen, ohne_suche, TLaengenanzeigeVorgaben, laengenanzeige_vorgaben,               \
     von_hand(rahmen_und_lage),                                                                     \
-    stellen(.fenster = 36, .zeiger = 19, .bearbeiten = 22, .optionen = 21, .knopf = 17,            \
-            .zeichnen = 18, .schritt = 13))                                                        \
+    stellen(.fenster = 36, .zeiger = zeiger_kaesten + 2, .bearbeiten = 22, .optionen = 21,         \
+            .knopf = 17, .zeichnen = 18, .schritt = 13))                                           \
   X(TWinkelstrahl, winkelstrahl_liste, kennbuchstabe_winkelstrahl, 'e', objektart_winkelstrahl,    \
     33, objektart_winkelstrahl, 20, TWinkelstrahl, letztes_entfernen,                              \
     linien_finder(winkelstrahl_suchen), TWinkellinienVorgaben, winkelstrahl_vorgaben,              \
     linien_satz(191, {0x000000u, 0x808000u, 0x808000u}, false, true),                              \
-    stellen(.fenster = 37, .zeiger = 20, .bearbeiten = 17, .optionen = 15, .knopf = 19,            \
-            .zeichnen = 0, .schritt = 15))                                                         \
+    stellen(.fenster = 37, .zeiger = zeiger_winkellinien, .bearbeiten = 17, .optionen = 15,        \
+            .knopf = 19, .zeichnen = 0, .schritt = 15))                                            \
   X(TWinkelgerade, winkelgeraden_liste, kennbuchstabe_winkelgerade, 'f', objektart_winkelgerade,   \
     34, objektart_winkelgerade, 21, TWinkelstrahl, letztes_entfernen,                              \
     linien_finder(winkelgerade_suchen), TWinkellinienVorgaben, winkelgeraden_vorgaben,             \
     linien_satz(198, {0x000000u, 0x000080u, 0x808000u}),                                           \
-    stellen(.fenster = 38, .zeiger = 21, .bearbeiten = 18, .optionen = 16, .knopf = 20,            \
-            .zeichnen = 0, .schritt = 16))
+    stellen(.fenster = 38, .zeiger = zeiger_winkellinien + 1, .bearbeiten = 18, .optionen = 16,    \
+            .knopf = 20, .zeichnen = 0, .schritt = 16))
 
 // --- Where each kind stands in the window ------------------------------------------------
+
+// The hover groups. The pointer asks the points first, then the straight lines, the circles,
+// the curves, the text boxes and displays, and last the rays and lines at an angle (straight
+// lines too, which have always come after the boxes). A kind's hover rank is its group's
+// start plus its place among the group's kinds, from 0 without a gap; a new kind takes the
+// next place of its group, and no other kind's rank changes.
+inline constexpr int zeiger_gruppe = 100;  // places a group has room for
+inline constexpr int zeiger_punkte = 0 * zeiger_gruppe;
+inline constexpr int zeiger_linien = 1 * zeiger_gruppe;
+inline constexpr int zeiger_kreise = 2 * zeiger_gruppe;
+inline constexpr int zeiger_kurven = 3 * zeiger_gruppe;
+inline constexpr int zeiger_kaesten = 4 * zeiger_gruppe;
+inline constexpr int zeiger_winkellinien = 5 * zeiger_gruppe;
+inline constexpr int zeiger_gruppen = 6;
+
+// The start of the group a hover rank lies in.
+constexpr int zeigergruppe_von(int rang) { return rang / zeiger_gruppe * zeiger_gruppe; }
+
 struct objektart_stellen {
   int fenster = 0;     // its list editor is "TForm<fenster>"
-  int zeiger = 0;      // hover rank, from 0
+  int zeiger = 0;      // hover rank: group and place (`zeiger_punkte + 1`)
   int bearbeiten = 0;  // its list editor's item in "&Bearbeiten", from 1
   int optionen = 0;    // its submenu in "&Optionen", from 0
   int knopf = 0;       // its tool's button, from 1 at the top; 0: none
@@ -263,9 +282,9 @@ constexpr bool lueckenlos(std::span<const objektart_eintrag> reihe, Wert wert, i
 }  // namespace detail
 
 // Whether every code, letter, drawing rank, window name and place of `reihe` is its
-// entry's own, no list editor takes the number of a window in `andere_fenster`, and the
-// ranks that count from the start have no gap. The table must pass; a test hands it a row
-// too many.
+// entry's own, no list editor takes the number of a window in `andere_fenster`, the ranks
+// that count from the start have no gap, and the hover ranks of each group count from its
+// start without a gap. The table must pass; a test hands it a row too many.
 constexpr const char* objektart_reihe_fehler(
     std::span<const objektart_eintrag> reihe,
     std::span<const fensterklasse> andere_fenster = eigene_fensterklassen) {
@@ -278,9 +297,19 @@ constexpr const char* objektart_reihe_fehler(
   for (e a : reihe)
     for (const fensterklasse& f : andere_fenster)
       if (a.stellen.fenster == f.nummer) return "a list editor's class name is another window's";
-  const auto zeiger = [](e a) { return a.stellen.zeiger; };
-  if (!detail::einmalig(reihe, zeiger) || !detail::lueckenlos(reihe, zeiger, 0))
-    return "hover ranks not each once from 0";
+  if (!detail::einmalig(reihe, [](e a) { return a.stellen.zeiger; }))
+    return "a hover rank twice";
+  for (e a : reihe)
+    if (a.stellen.zeiger < 0 || a.stellen.zeiger >= zeiger_gruppen * zeiger_gruppe)
+      return "a hover rank in no group";
+  for (int g = 0; g < zeiger_gruppen; ++g) {
+    const int start = g * zeiger_gruppe;
+    // The group's ranks, counted as places from 1; every other rank as 0.
+    const auto platz = [start](e a) {
+      return zeigergruppe_von(a.stellen.zeiger) == start ? a.stellen.zeiger - start + 1 : 0;
+    };
+    if (!detail::lueckenlos(reihe, platz, 1, true)) return "a hover group's places not from 0";
+  }
   const auto bearbeiten = [](e a) { return a.stellen.bearbeiten; };
   if (!detail::einmalig(reihe, bearbeiten) || !detail::lueckenlos(reihe, bearbeiten, 1))
     return "\"&Bearbeiten\" places not each once from 1";

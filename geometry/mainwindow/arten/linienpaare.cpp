@@ -104,6 +104,7 @@ constexpr zeigerart zeigerzeilen[] = {
              .breite = 273, .hoehe = 242, .dx = -297, .dy = 340})),
 };
 // clang-format on
+static_assert(raenge_passen(zeigerzeilen), "a kind's hover rank lies outside its shape's group");
 
 }  // namespace
 

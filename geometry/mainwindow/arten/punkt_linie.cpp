@@ -195,6 +195,7 @@ constexpr zeigerart zeigerzeilen[] = {
          .breite = 273, .hoehe = 235, .dx = -297, .dy = 440, .frischt_selbst_auf = true}),
 };
 // clang-format on
+static_assert(raenge_passen(zeigerzeilen), "a kind's hover rank lies outside its shape's group");
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shared parts of the construction steps of the pointer press (private to the main
 // window's pointer handlers).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +47,7 @@ inline constexpr gestalten traeger = gestalt_linie | gestalt_kreis | gestalt_kur
 struct zeigerart {
   // Its place in hover order: the move's hit tests, the description of the object under
   // the pointer and every pick look at the kinds by rising rank (points first). One rank
-  // per kind, from 0.
+  // per kind: its shape's group and its place in the group (objektarten_tabelle.h).
   std::size_t rang;
   // Its row in the kinds' table (geometry/objects/objektarten.h); its selection and its
   // picked point are kept under it in the state record.
@@ -80,6 +81,26 @@ struct zeigerart {
   // Its list editor's item in "&Bearbeiten" and its place (fensterspalten.h).
   listenfenster_spalte liste{};
 };
+
+// Whether the row's hover rank lies in the group of its shape (objektarten_tabelle.h): a
+// point kind among the points, a straight line among the lines or the rays and lines at an
+// angle, a circle, curve or box in the group of its own. Each family file checks its rows
+// at compile time (`raenge_passen`).
+constexpr bool rang_passt(const zeigerart& r) {
+  const int gruppe = zeigergruppe_von(static_cast<int>(r.rang));
+  switch (r.form) {
+    case gestalt_punkt: return gruppe == zeiger_punkte;
+    case gestalt_linie: return gruppe == zeiger_linien || gruppe == zeiger_winkellinien;
+    case gestalt_kreis: return gruppe == zeiger_kreise;
+    case gestalt_kurve: return gruppe == zeiger_kurven;
+    case gestalt_kasten: return gruppe == zeiger_kaesten;
+  }
+  return false;
+}
+template <std::size_t n>
+constexpr bool raenge_passen(const zeigerart (&zeilen)[n]) {
+  return std::ranges::all_of(zeilen, rang_passt);
+}
 
 // One row per kind, in hover order (by rank).
 const std::array<zeigerart, anzahl_listen>& zeigerarten();

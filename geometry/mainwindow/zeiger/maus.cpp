@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/zeichnung/koordinatensystem.h"
@@ -36,27 +37,26 @@ std::vector<zeigerfamilie>& familien() {
   return f;
 }
 
-// Each family file brings the rows of its kinds; here they stand in hover order, each at
-// its rank.
+// Each family file brings the rows of its kinds; here they stand in hover order, by rising
+// rank.
 std::array<zeigerart, anzahl_listen> tabelle_bauen() {
-  std::array<zeigerart, anzahl_listen> tabelle{};
-  std::array<bool, anzahl_listen> da{};
+  std::vector<zeigerart> reihe;
   for (const zeigerfamilie& f : familien())
-    for (const zeigerart& r : f.arten) {
-      assert(r.rang < anzahl_listen && !da[r.rang] && "one row per rank");
-      tabelle[r.rang] = r;
-      da[r.rang] = true;
-    }
-  assert(std::all_of(da.begin(), da.end(), [](bool d) { return d; }) &&
-         "every kind's row was handed down before the first use");
+    reihe.insert(reihe.end(), f.arten.begin(), f.arten.end());
+  assert(reihe.size() == anzahl_listen && "every kind's row was handed down before the first use");
+  std::ranges::sort(reihe, {}, &zeigerart::rang);
+  assert(std::ranges::adjacent_find(reihe, {}, &zeigerart::rang) == reihe.end() &&
+         "one row per rank");
+  std::array<zeigerart, anzahl_listen> tabelle{};
+  std::copy_n(reihe.begin(), std::min(reihe.size(), tabelle.size()), tabelle.begin());
   return tabelle;
 }
 
-// The rank of each kind, by list number.
-std::array<std::size_t, anzahl_listen> raenge_bauen() {
-  std::array<std::size_t, anzahl_listen> raenge{};
-  for (const zeigerart& r : zeigerarten()) raenge[r.listennummer] = r.rang;
-  return raenge;
+// The place of each kind's row in hover order, by list number.
+std::array<std::size_t, anzahl_listen> plaetze_bauen() {
+  std::array<std::size_t, anzahl_listen> plaetze{};
+  for (std::size_t i = 0; i < anzahl_listen; ++i) plaetze[zeigerarten()[i].listennummer] = i;
+  return plaetze;
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ const std::array<zeigerart, anzahl_listen>& zeigerarten() {
 }
 
 const zeigerart& zeigerart_von(std::size_t listennummer) {
-  static const std::array<std::size_t, anzahl_listen> raenge = raenge_bauen();
-  return zeigerarten()[raenge[listennummer]];
+  static const std::array<std::size_t, anzahl_listen> plaetze = plaetze_bauen();
+  return zeigerarten()[plaetze[listennummer]];
 }
 
 std::optional<gewaehlt> gewaehlt_von(const hauptfenster_zustand& z, const zeigerart& r) {

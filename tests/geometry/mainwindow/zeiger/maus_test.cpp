@@ -643,15 +643,17 @@ TEST_F(Maus, TextAnkerDannPlatzMitDialog) {
 
 // --- Pick orders ------------------------------------------------------------------------
 
-// Each family file brings its kinds' rows: together one row per kind, in its place (its
-// rank), each naming its own list and list window, and found again by its list number.
+// Each family file brings its kinds' rows: together one row per kind, by rising rank, each
+// naming its own list and list window, and found again by its list number.
 TEST(Zeigerarten, JedeArtGenauEinmalMitEigenerListe) {
   std::set<std::size_t> listen;
   std::set<std::string_view> fenster;
   for (std::size_t i = 0; i < anzahl_listen; ++i) {
     const schritte::zeigerart& r = schritte::zeigerarten()[i];
     SCOPED_TRACE(i);
-    EXPECT_EQ(r.rang, i);
+    if (i > 0) {
+      EXPECT_LT(schritte::zeigerarten()[i - 1].rang, r.rang);
+    }
     EXPECT_EQ(&schritte::zeigerart_von(r.listennummer), &r);
     EXPECT_TRUE(r.objekt && r.unter_maus && r.beschreibung);
     EXPECT_EQ(r.punkt != nullptr, r.form == schritte::gestalt_punkt);

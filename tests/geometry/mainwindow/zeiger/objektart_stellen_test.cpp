@@ -26,9 +26,11 @@ struct stelle {
   int zeichenrang, fenster, zeiger, bearbeiten, optionen, knopf, zeichnen, schritt;
 };
 
-// In list order. knopf, zeichnen, schritt 0: the kind's tool has no such place.
+// In list order. knopf, zeichnen, schritt 0: the kind's tool has no such place. The hover
+// column is the kind's place in hover order (its rank, group and place, is chosen in the
+// table).
 constexpr stelle bisher[] = {
-    // klasse, code, letter, drawing, TForm, hover, "&Bearbeiten", "&Optionen", button,
+    // klasse, code, letter, drawing, TForm, hover place, "&Bearbeiten", "&Optionen", button,
     // "&Zeichnen", step
     {"TPunkt", 1, 'P', 0, 15, 0, 1, 0, 1, 1, 0},
     {"TStrecke", 2, 's', 2, 20, 5, 6, 5, 2, 4, 0},
@@ -56,6 +58,13 @@ constexpr stelle bisher[] = {
 
 std::string fenster(int n) { return "TForm" + std::to_string(n); }
 
+// The place of the kind with this list number in hover order: how many kinds rank before it.
+int zeigerplatz(std::size_t listennummer) {
+  const int rang = objektart_reihe[listennummer].stellen.zeiger;
+  return static_cast<int>(std::ranges::count_if(
+      objektart_reihe, [rang](const objektart_eintrag& e) { return e.stellen.zeiger < rang; }));
+}
+
 TEST(ObjektartStellen, ListeHaeltDieBisherigenStellen) {
   ASSERT_EQ(std::size(objektart_reihe), std::size(bisher));
   for (std::size_t i = 0; i < std::size(bisher); ++i) {
@@ -67,7 +76,7 @@ TEST(ObjektartStellen, ListeHaeltDieBisherigenStellen) {
     EXPECT_EQ(e.buchstabe, b.buchstabe);
     EXPECT_EQ(e.zeichenrang, b.zeichenrang);
     EXPECT_EQ(e.stellen.fenster, b.fenster);
-    EXPECT_EQ(e.stellen.zeiger, b.zeiger);
+    EXPECT_EQ(zeigerplatz(i), b.zeiger);
     EXPECT_EQ(e.stellen.bearbeiten, b.bearbeiten);
     EXPECT_EQ(e.stellen.optionen, b.optionen);
     EXPECT_EQ(e.stellen.knopf, b.knopf);
@@ -162,10 +171,14 @@ TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
       {neue_art(frei, neue_art(frei).code, neue_art(frei).buchstabe, andere.zeichenrang),
        "a drawing rank twice"},
       {neue_art(mit_fenster(a.fenster)), "a list editor's class name twice"},
-      {mit_stelle([&](objektart_stellen& s) { s.zeiger = a.zeiger; }),
-       "hover ranks not each once from 0"},
+      {mit_stelle([&](objektart_stellen& s) { s.zeiger = a.zeiger; }), "a hover rank twice"},
       {mit_stelle([](objektart_stellen& s) { s.zeiger = frei.zeiger + 1; }),
-       "hover ranks not each once from 0"},
+       "a hover group's places not from 0"},
+      {mit_stelle([](objektart_stellen& s) { s.zeiger = zeiger_kreise + 2; }),
+       "a hover group's places not from 0"},
+      {mit_stelle([](objektart_stellen& s) { s.zeiger = zeiger_gruppen * zeiger_gruppe; }),
+       "a hover rank in no group"},
+      {mit_stelle([](objektart_stellen& s) { s.zeiger = -1; }), "a hover rank in no group"},
       {mit_stelle([&](objektart_stellen& s) { s.bearbeiten = a.bearbeiten; }),
        "\"&Bearbeiten\" places not each once from 1"},
       {mit_stelle([&](objektart_stellen& s) { s.optionen = a.optionen; }),
@@ -187,11 +200,35 @@ TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
     ASSERT_NE(fehler, nullptr) << f.name;
     EXPECT_STREQ(fehler, "a list editor's class name is another window's") << f.name;
   }
+  // A kind takes the next place of its group, wherever the group stands: another point
+  // kind, circle or display ranks before the kinds of the later groups, and no rank of
+  // another kind changes for it.
+  for (const int rang : {zeiger_punkte + 5, zeiger_kreise + 1, zeiger_kaesten + 3})
+    EXPECT_EQ(fehler_mit(mit_stelle([rang](objektart_stellen& s) { s.zeiger = rang; })), nullptr)
+        << rang;
   // A kind without a tool takes no button, item or step.
   EXPECT_EQ(fehler_mit(mit_stelle([](objektart_stellen& s) {
               s.knopf = s.zeichnen = s.schritt = 0;
             })),
             nullptr);
+}
+
+// Points are asked before every line and circle, whatever their places in the table: each
+// row's rank lies in its shape's group, and the groups follow one another.
+TEST(ObjektartStellen, PunkteVorLinienUndKreisen) {
+  std::size_t letzter_punkt = 0, erste_linie = SIZE_MAX;
+  for (const schritte::zeigerart& r : schritte::zeigerarten()) {
+    SCOPED_TRACE(objektart_reihe[r.listennummer].klasse);
+    EXPECT_TRUE(schritte::rang_passt(r));
+    if (r.form == schritte::gestalt_punkt) letzter_punkt = std::max(letzter_punkt, r.rang);
+    if (r.form == schritte::gestalt_linie || r.form == schritte::gestalt_kreis)
+      erste_linie = std::min(erste_linie, r.rang);
+  }
+  EXPECT_LT(letzter_punkt, erste_linie);
+  // A point kind's rank among the lines' is refused by the shape's group.
+  schritte::zeigerart r = schritte::zeigerart_von(objektart_angaben<TMittelpunkt>::nummer);
+  r.rang = zeiger_linien + 10;
+  EXPECT_FALSE(schritte::rang_passt(r));
 }
 
 // The pointer's rows and the tools' rows the family files hand down.
@@ -200,7 +237,8 @@ TEST(ObjektartStellen, ZeigerUndWerkzeugzeilenWieBisher) {
   for (const schritte::zeigerart& r : schritte::zeigerarten()) {
     const stelle& b = bisher[r.listennummer];
     SCOPED_TRACE(b.klasse);
-    EXPECT_EQ(r.rang, static_cast<std::size_t>(b.zeiger));
+    EXPECT_EQ(r.rang, static_cast<std::size_t>(objektart_reihe[r.listennummer].stellen.zeiger));
+    EXPECT_EQ(&schritte::zeigerarten()[static_cast<std::size_t>(b.zeiger)], &r);
     EXPECT_EQ(std::string(r.listenfenster), fenster(b.fenster));
     EXPECT_EQ(r.liste.rang, b.bearbeiten);
     EXPECT_EQ(r.kennziffer, b.code == 29 ? 30 : b.code);  // every curve hovers as 30
