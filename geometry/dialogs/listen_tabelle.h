@@ -361,15 +361,18 @@ constexpr listen_art art_zeile(listen_fenster fenster, combo_quelle quelle,
   return a;
 }
 
-// ... with its point record `feld` (the style dialogs' target of its code).
+// ... with its point record `feld` (the style dialogs' target of its code); `wort` is the
+// point style dialog's word for the kind in place of "Punkt" (Windows-1252).
 template <class T, auto feld>
-constexpr listen_art punktart_zeile(listen_fenster fenster, combo_quelle quelle,
+constexpr listen_art punktart_zeile(listen_fenster fenster, combo_quelle quelle, const char* wort,
                                     std::span<const namens_punkt> namens = {}) {
   listen_art a = art_zeile<T>(fenster, quelle, namens);
-  a.punktstil = {a.art, [](einstellungen_zustand& z) {
+  a.punktstil = {a.art,
+                 [](einstellungen_zustand& z) {
                    auto& r = z.*feld;
                    return punktstil_ziel{&r.stil, &r.stil_gemerkt, &r.autofarbe};
-                 }};
+                 },
+                 wort};
   return a;
 }
 

@@ -27,18 +27,6 @@ const char* const formen[] = {
     "Dreieck, Spitze oben", "Dreieck, Spitze unten",
 };
 
-// The word that takes the place of "Punkt" in the texts of a kind.
-const char* punktwort(std::int32_t art) {
-  switch (art) {
-    case 1: return "Punkt";
-    case 15: return "Mittelpunkt";
-    case 17: return "Lotfusspunkt";
-    case 19: return "Schnittpunkt";
-    case 27: return "Spiegelpunkt";
-    default: return nullptr;
-  }
-}
-
 std::string ersetzt(std::string text, const std::string& wort) {
   for (std::size_t i = text.find("Punkt"); i != std::string::npos;
        i = text.find("Punkt", i + wort.size())) {
@@ -118,7 +106,7 @@ void TForm3::FormShow() {
   } else {
     arbeits_stil = *ziele.front().stil;
     arbeits_autofarbe = *ziele.front().autofarbe;
-    const std::string wort = punktwort(art);
+    const std::string wort = punktstil_wort(art);
     t = {ersetzt("Punktattribute", wort),
          ersetzt("Form einer Punktmarkierung festlegen", wort),
          ersetzt("gew\xFCnschte Punktform", wort),

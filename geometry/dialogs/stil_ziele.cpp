@@ -76,6 +76,12 @@ std::vector<punktstil_ziel> punktstil_ziele(einstellungen_zustand& z, std::int32
   return ziele;
 }
 
+std::string punktstil_wort(std::int32_t art) {
+  for (const punktstil_art& r : punktstil_zeilen())
+    if (r.art == art) return r.wort;
+  return "Punkt";
+}
+
 std::vector<linienstil_ziel> linienstil_ziele(einstellungen_zustand& z, std::int32_t art) {
   std::vector<linienstil_ziel> ziele;
   for (const linienstil_art& r : linienstil_zeilen())

@@ -33,6 +33,7 @@ struct linienstil_ziel {
 struct punktstil_art {
   std::int32_t art = 0;  // 0: no row
   punktstil_ziel (*ziel)(einstellungen_zustand&) = nullptr;
+  const char* wort = "Punkt";  // the dialog's word for the kind ("Mittelpunkt"), Windows-1252
 };
 
 struct linienstil_art {
@@ -54,6 +55,10 @@ std::vector<punktstil_ziel> punktstil_ziele(einstellungen_zustand& z, std::int32
 // 29, 30, 31, 32, 33, 34); 999 those of the rows among "all line objects" (today 2, 6, 10,
 // 14, 16, 18, 20, 21, 23, 24, 25, 28, 33, 34), by rising code; any other code nothing.
 std::vector<linienstil_ziel> linienstil_ziele(einstellungen_zustand& z, std::int32_t art);
+
+// The word the point style dialog's texts use for a point row's code in place of "Punkt"
+// ("Mittelpunkt"); "Punkt" for a code outside the table. Windows-1252.
+std::string punktstil_wort(std::int32_t art);
 
 // The plural the line style dialog's hints use ("Strecken", "alle Linienobjekte");
 // empty for a code outside the table. Windows-1252.

@@ -511,7 +511,7 @@ constexpr namens_punkt wi_namen[] = {{"rm_wiKomplement", "&Komplementwinkel zu 3
 // and angle displays have the frame of theirs and are no parents.
 constexpr listen_art zeilen[] = {
     punktart_zeile<TSchnittpunkt, &E::schnittpunkt_vorgaben>(
-        {fenstername<TSchnittpunkt>, schnittpunkte}, quelle_punkte, p_namen),
+        {fenstername<TSchnittpunkt>, schnittpunkte}, quelle_punkte, "Schnittpunkt", p_namen),
     linienart_zeile<TWinkelhalbierende1, &E::winkelhalbierende1_vorgaben>(
         {fenstername<TWinkelhalbierende1>, winkelhalbierende_strahlen}, quelle_linien,
         "Winkelhalbierenden/Strahl", w_namen),

@@ -570,9 +570,9 @@ constexpr namens_punkt pa_namen[] = {{"rm_paform", "&Form ("}};
 // line kind is a parent of the line source and has its line record.
 constexpr listen_art zeilen[] = {
     punktart_zeile<TLotfusspunkt, &E::lotfusspunkt_vorgaben>(
-        {fenstername<TLotfusspunkt>, lotfusspunkte}, quelle_punkte, p_namen),
+        {fenstername<TLotfusspunkt>, lotfusspunkte}, quelle_punkte, "Lotfusspunkt", p_namen),
     punktart_zeile<TSpiegelpunkt, &E::spiegelpunkt_vorgaben>(
-        {fenstername<TSpiegelpunkt>, spiegelpunkte}, quelle_punkte, spl_namen),
+        {fenstername<TSpiegelpunkt>, spiegelpunkte}, quelle_punkte, "Spiegelpunkt", spl_namen),
     linienart_zeile<TLotStrecke, &E::lotstrecken_vorgaben>({fenstername<TLotStrecke>, lotstrecken},
                                                            quelle_linien, "Lotstrecken", s_namen),
     linienart_zeile<TLotgerade, &E::lotgeraden_vorgaben>({fenstername<TLotgerade>, lotgeraden},

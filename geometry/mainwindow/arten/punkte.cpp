@@ -739,9 +739,9 @@ constexpr namens_punkt la_namen[] = {{"rm_laRahmenradius", "&Rahmenradius ("}};
 // no list of their own (stil_ziele.cpp). Circles and displays are no parents.
 constexpr listen_art zeilen[] = {
     punktart_zeile<TPunkt, &E::punkt_vorgaben>({fenstername<TPunkt>, punkte}, quelle_punkte,
-                                               pp_namen),
+                                               "Punkt", pp_namen),
     punktart_zeile<TMittelpunkt, &E::mittelpunkt_vorgaben>(
-        {fenstername<TMittelpunkt>, mittelpunkte}, quelle_punkte, p_namen),
+        {fenstername<TMittelpunkt>, mittelpunkte}, quelle_punkte, "Mittelpunkt", p_namen),
     linienart_zeile<TStrecke, &E::strecken_vorgaben>({fenstername<TStrecke>, strecken},
                                                      quelle_linien, "Strecken", s_namen),
     linienart_zeile<TStrahl, &E::strahl_vorgaben>({fenstername<TStrahl>, strahlen}, quelle_linien,

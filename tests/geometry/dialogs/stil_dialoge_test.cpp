@@ -125,6 +125,22 @@ TEST_F(StilDialoge, PointStyleForAllKinds) {
   EXPECT_EQ(punktstil_ziele(z, objektart_alle).size(), 5u);
 }
 
+// Each point kind's dialog speaks of the kind, its word taken from its row.
+TEST_F(StilDialoge, PointStyleTitleNamesEveryPointKind) {
+  const std::pair<std::int32_t, const char*> faelle[] = {
+      {1, "Punktattribute"},         {15, "Mittelpunktattribute"},  {17, "Lotfusspunktattribute"},
+      {19, "Schnittpunktattribute"}, {27, "Spiegelpunktattribute"},
+  };
+  ASSERT_EQ(punktstil_ziele(einstellungen(), objektart_alle).size(), std::size(faelle));
+  for (const auto& [art, titel] : faelle) {
+    einstellungen().dialog_objektart = art;
+    TForm3 d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), aus_1252(titel)) << art;
+    d.hide();
+  }
+}
+
 TEST_F(StilDialoge, PointStyleKindOutsideTheTableWritesNothing) {
   auto& z = einstellungen();
   z.punkt_vorgaben.stil = 4;
