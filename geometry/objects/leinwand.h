@@ -140,9 +140,12 @@ class leinwand {
   const schrift_angaben& schrift() const { return z_.schrift; }
   void schrift_setzen(const schrift_angaben& s);
 
-  // Everything that decides the pixels of the next drawing call: pen, brush and font. A
-  // redraw that draws an object again on its own gives the canvas the state that object
-  // met when it was drawn with all the others.
+  // Everything that decides the pixels of the next drawing call: pen, brush, font and
+  // whether the own rasteriser and the text store draw. A redraw that draws an object again
+  // on its own gives the canvas the state that object met when it was drawn with all the
+  // others. The journal's fingerprints, its index of states and `zustand_setzen` take the
+  // fields by a structured binding each, so a field added here without a place there
+  // fails to compile.
   struct malzustand {
     farbwert stift_farbe = 0;
     int stift_breite = 4;
@@ -151,6 +154,8 @@ class leinwand {
     farbwert pinsel_farbe = 0xFFFFFF;
     bool pinsel_voll = true;
     schrift_angaben schrift;
+    bool eigenes_raster = true;
+    bool text_vorrat = true;
     bool operator==(const malzustand&) const = default;
   };
   const malzustand& zustand() const { return z_; }
@@ -192,9 +197,9 @@ class leinwand {
   int text_hoehe(std::string_view text);
 
   // Off: every shape goes to QPainter (to compare the own rasteriser with it).
-  void eigenes_raster_setzen(bool an) { eigenes_raster_ = an; }
+  void eigenes_raster_setzen(bool an);
   // Off: text goes to the painter (to compare the text store's copies with it).
-  void text_vorrat_setzen(bool an) { text_vorrat_ = an; }
+  void text_vorrat_setzen(bool an);
   // The text store's bound in bytes (tests make it small to see cells go mid-redraw).
   void vorrat_grenze_setzen(std::size_t bytes) { vorrat_grenze_ = bytes; }
   // The glyph images' bound in bytes, beyond which they are made anew (tests make it small).
@@ -247,13 +252,10 @@ class leinwand {
   bool beschneiden(double& x1, double& y1, double& x2, double& y2, double& versatz) const;
   void grosse_ellipse(double l, double o, double r, double u);
   void linienzug_zeichnen(std::span<const QPointF> punkte);
-  void linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
-                             std::span<const QPointF> punkte);
+  void linienstueck_zeichnen(std::size_t anfang, std::size_t ende, std::span<const QPointF> punkte);
 
   QImage* bild_ = nullptr;
   QPainter maler_;
-  bool eigenes_raster_ = true;
-  bool text_vorrat_ = true;
 
   malzustand z_;
   // The index of `z_` in the running journal's states, or none (it changed since).
@@ -525,9 +527,9 @@ class leinwand {
     // The box it can touch: columns links .. rechts-1, rows oben .. unten-1 (clamped to the
     // bitmap; empty when it touches nothing).
     std::int32_t links = 0, oben = 0, rechts = 0, unten = 0;
-    std::uint32_t werte = 0, anzahl = 0;  // its arguments: protokoll::werte[werte ..]
+    std::uint32_t werte = 0, anzahl = 0;     // its arguments: protokoll::werte[werte ..]
     std::uint32_t text = 0, textlaenge = 0;  // a text's bytes in protokoll::texte
-    std::uint32_t zustand = 0;  // pen, brush and font: protokoll::zustaende[zustand]
+    std::uint32_t zustand = 0;               // pen, brush and font: protokoll::zustaende[zustand]
     aufrufart art = aufrufart::linie;
     bool leer() const { return links >= rechts || oben >= unten; }
   };
@@ -581,6 +583,8 @@ class leinwand {
 
  private:
   class fingerabdruck;
+  // Mixes the state into a fingerprint: all of it, or what a call of kind `art` draws with.
+  static void zustand_abdrucken(fingerabdruck& f, const malzustand& z, aufrufart art, bool alles);
   // Enters the call (its kind, state and arguments) with its box (`kasten`, or the one
   // `kasten_fuer` gives; clamped here): true when it is to be drawn.
   bool eintragen(aufrufart art, std::span<const double> werte, std::string_view text = {},
@@ -607,8 +611,8 @@ class leinwand {
   void vieleck_zeichnen(std::span<const QPoint> punkte);
   void bogen_zeichnen(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
   void pixel_zeichnen(int x, int y, farbwert f);
-  std::vector<double> zugwerte_;        // a polyline's or polygon's points as entered
-  std::vector<QPointF> zugpunkte_;      // and as drawn again
+  std::vector<double> zugwerte_;    // a polyline's or polygon's points as entered
+  std::vector<QPointF> zugpunkte_;  // and as drawn again
   std::vector<QPoint> eckpunkte_;
   spanziel beschraenktes_ziel() const;
   bool beschraenkt() const { return beschraenkt_; }

@@ -4,12 +4,17 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/objects/kacheln.h"
+#include "geometry/objects/leinwand.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
 #include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
@@ -225,6 +230,140 @@ TEST(GeaenderteKacheln, VergleichBehaeltSeinenSpeicher) {
     geaenderte_kacheln(l, p, 0, 40000, 40000, 30000, m);
   }
   EXPECT_EQ(anforderungen_bisher(), vorher);
+}
+
+// Every public drawing call, drawn once with the state it met and once after a change of
+// one piece of that state, in the middle of other calls: the old picture drawn again in
+// the tiles the journal marks (each marked tile cleared and every call that touches it
+// drawn again in order) is the new picture drawn whole. A piece of state the fingerprint
+// missed would leave the tiles unmarked, a box too small for the pen would leave pixels
+// of the old call behind.
+TEST(TeilweiseJeAufruf, GleichDemGanzenBildNachJederZustandsaenderung) {
+  using aufruf = void (*)(leinwand&);
+  const std::pair<const char*, aufruf> aufrufe[] = {
+      {"linie", [](leinwand& l) { l.linie(100, 90, 420, 330); }},
+      {"linienzug",
+       [](leinwand& l) {
+         const QPointF p[] = {{60, 400}, {300, 430}, {330, 610}, {200, 700}};
+         l.linienzug(p);
+       }},
+      {"rechteck", [](leinwand& l) { l.rechteck(500, 100, 700, 250); }},
+      {"rechteck_umriss", [](leinwand& l) { l.rechteck_umriss(520, 300, 700, 420); }},
+      {"rechteck_fuellen", [](leinwand& l) { l.rechteck_fuellen(100, 500, 250, 650); }},
+      {"ellipse (Kreis)", [](leinwand& l) { l.ellipse(600, 450, 760, 610); }},
+      {"ellipse", [](leinwand& l) { l.ellipse(300, 150, 500, 250); }},
+      {"ellipse (Symbol)", [](leinwand& l) { l.ellipse(880, 40, 896, 56); }},
+      {"vieleck",
+       [](leinwand& l) {
+         const QPoint p[] = {{800, 100}, {950, 150}, {880, 300}};
+         l.vieleck(p);
+       }},
+      {"bogen", [](leinwand& l) { l.bogen(750, 500, 950, 700, 950, 600, 850, 500); }},
+      {"pixel_setzen", [](leinwand& l) { l.pixel_setzen(130, 130, 0x0000FF); }},
+      {"text_ausgeben", [](leinwand& l) { l.text_ausgeben(400, 600, "Abc gy"); }},
+  };
+  const std::pair<const char*, aufruf> aenderungen[] = {
+      {"keine", [](leinwand&) {}},
+      {"Stiftfarbe", [](leinwand& l) { l.stift_farbe_setzen(0x0000FF); }},
+      {"breiter Stift", [](leinwand& l) { l.stift_breite_setzen(24); }},
+      {"ungerade Breite", [](leinwand& l) { l.stift_breite_setzen(7); }},
+      {"Stiftstil", [](leinwand& l) { l.stift_stil_setzen(stiftstil_strichpunkt); }},
+      {"nicht xor", [](leinwand& l) { l.stift_modus_setzen(stiftmodus::nicht_xor); }},
+      {"Pinselfarbe", [](leinwand& l) { l.pinsel_setzen(0x00C000); }},
+      {"leerer Pinsel", [](leinwand& l) { l.pinsel_leeren(); }},
+      {"Schriftname", [](leinwand& l) { l.schrift_name_setzen("Courier New"); }},
+      {"Schriftgroesse", [](leinwand& l) { l.schrift_groesse_setzen(44); }},
+      {"Schriftfarbe", [](leinwand& l) { l.schrift_farbe_setzen(0xFF0000); }},
+      {"Schriftstil", [](leinwand& l) { l.schrift_stil_setzen(true, true, true); }},
+      {"ohne eigenes Raster", [](leinwand& l) { l.eigenes_raster_setzen(false); }},
+      {"ohne Textvorrat", [](leinwand& l) { l.text_vorrat_setzen(false); }},
+  };
+  constexpr std::uint32_t weiss = 0xFFFFFFFFu;
+  // The same state before every call, whatever the one before left.
+  const auto grundzustand = [](leinwand& l) {
+    leinwand::malzustand z;
+    z.stift_farbe = 0x404040;
+    z.pinsel_farbe = 0xFFC0C0;
+    z.schrift.name = "Arial";
+    z.schrift.groesse = 20;
+    l.zustand_setzen(z);
+  };
+  // Two lines across everything, the call, and a circle and a text over it.
+  const auto umgebung = [&](leinwand& l, bool davor) {
+    grundzustand(l);
+    if (davor) {
+      l.linie(0, 0, 1024, 768);
+      l.linie(0, 700, 1024, 60);
+    } else {
+      l.ellipse(380, 260, 640, 520);
+      l.text_ausgeben(560, 180, "Wx");
+    }
+  };
+  for (const auto& [aufrufname, zeichnen] : aufrufe) {
+    for (const auto& [aenderung, aendern] : aenderungen) {
+      SCOPED_TRACE(::testing::Message() << aufrufname << " after " << aenderung);
+      QImage alt(1024, 768, QImage::Format_RGB32), ganz(1024, 768, QImage::Format_RGB32);
+      alt.fill(weiss);
+      ganz.fill(weiss);
+      leinwand l;
+      leinwand::protokoll p;
+      // The old picture with its journal: before, the call, after.
+      l.bitmap_setzen(&alt);
+      l.protokoll_beginnen(&p, leinwand::protokollart::mitschreiben);
+      umgebung(l, true);
+      const auto alt_anfang = static_cast<std::uint32_t>(p.eintraege.size());
+      grundzustand(l);
+      zeichnen(l);
+      const auto alt_anzahl = static_cast<std::uint32_t>(p.eintraege.size()) - alt_anfang;
+      umgebung(l, false);
+      const auto ende = static_cast<std::uint32_t>(p.eintraege.size());
+      // The call again after the change, entered only.
+      l.protokoll_beginnen(&p, leinwand::protokollart::nur_eintragen);
+      const auto neu_anfang = static_cast<std::uint32_t>(p.eintraege.size());
+      grundzustand(l);
+      aendern(l);
+      zeichnen(l);
+      const auto neu_anzahl = static_cast<std::uint32_t>(p.eintraege.size()) - neu_anfang;
+      l.protokoll_beenden();
+      // The new picture's calls in order: the old ones with the call's replaced.
+      std::vector<std::uint32_t> neu;
+      for (std::uint32_t i = 0; i < ende; ++i) {
+        if (i == alt_anfang)
+          for (std::uint32_t k = 0; k < neu_anzahl; ++k) neu.push_back(neu_anfang + k);
+        if (i < alt_anfang || i >= alt_anfang + alt_anzahl) neu.push_back(i);
+      }
+      kachelmaske maske;
+      maske.anlegen(alt.width(), alt.height());
+      geaenderte_kacheln(l, p, alt_anfang, alt_anzahl, neu_anfang, neu_anzahl, maske);
+      for (int z = 0; z < maske.zeilen(); ++z) {
+        for (int s = 0; s < maske.spalten(); ++s) {
+          if (!maske.gesetzt(s, z)) continue;
+          const QRect kachel(s * 64, z * 64, 64, 64);
+          l.bereich_beschraenken(kachel);
+          const QRect r = l.bereich();
+          for (int y = r.top(); y < r.top() + r.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(alt.scanLine(y)) + r.left(), r.width(), weiss);
+          for (const std::uint32_t i : neu)
+            if (l.beruehrt(p, i, l.bereich())) l.nachzeichnen(p, i);
+          l.bereich_freigeben();
+        }
+      }
+      l.bitmap_setzen(nullptr);
+      // The new picture whole, on a canvas of its own.
+      leinwand g;
+      g.bitmap_setzen(&ganz);
+      umgebung(g, true);
+      grundzustand(g);
+      aendern(g);
+      zeichnen(g);
+      umgebung(g, false);
+      g.bitmap_setzen(nullptr);
+      int anders = 0;
+      for (int y = 0; y < ganz.height(); ++y)
+        for (int x = 0; x < ganz.width(); ++x) anders += alt.pixel(x, y) != ganz.pixel(x, y);
+      EXPECT_EQ(anders, 0);
+    }
+  }
 }
 
 }  // namespace

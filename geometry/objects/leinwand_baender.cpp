@@ -1,0 +1,373 @@
+#include "geometry/objects/leinwand.h"
+// The collection of a redraw: the own rasteriser's shapes and the cell copies wait and
+// are drawn in horizontal bands on the redraw's threads, each band every shape in order.
+
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QList>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "geometry/einstellungen/einstellungen.h"
+#include "geometry/objects/koordinaten.h"
+#include "geometry/objects/leinwand_intern.h"
+#include "geometry/objects/spannen_lesen.h"
+#include "geometry/objects/spanraster.h"
+#include "platform/gui/farben.h"
+#include "platform/gui/schriften.h"
+#include "platform/kern/text_1252.h"
+
+namespace zirko {
+
+using namespace leinwand_intern;
+
+namespace {
+
+// Where the boxes of later labels cover a band, in tiles of 8 rows and 64 columns from the
+// band's first row and the bitmap's first column: a tile counts as covered once a single
+// box covers all of it (a tile under the edges of two boxes does not count, which only
+// leaves less out). A tile row's bits are `woerter` words.
+struct kacheldeckel {
+  static constexpr int zeilen = 8, spalten = 64;
+  int erste = 0, hoehe = 0, breite = 0, woerter = 0;
+  std::vector<std::uint64_t> bits;
+
+  void anlegen(int erste_zeile, int bis_zeile, int bitmapbreite) {
+    erste = erste_zeile;
+    hoehe = bis_zeile;
+    breite = bitmapbreite;
+    woerter = (breite + spalten * 64 - 1) / (spalten * 64);
+    const int gruppen = (hoehe - erste + zeilen - 1) / zeilen;
+    bits.assign(static_cast<std::size_t>(gruppen) * static_cast<std::size_t>(woerter), 0);
+  }
+  std::uint64_t* gruppe(int g) {
+    return bits.data() + static_cast<std::size_t>(g) * static_cast<std::size_t>(woerter);
+  }
+
+  // The box's columns l .. r-1 in rows o .. u-1, all within the band and the bitmap.
+  void decken(int l, int o, int r, int u) {
+    const int g0 = (o - erste + zeilen - 1) / zeilen;
+    const int g1 = u == hoehe ? (hoehe - erste + zeilen - 1) / zeilen : (u - erste) / zeilen;
+    const int k0 = (l + spalten - 1) / spalten;
+    const int k1 = r == breite ? (breite + spalten - 1) / spalten : r / spalten;
+    if (g0 >= g1 || k0 >= k1) return;
+    for (int g = g0; g < g1; ++g) {
+      std::uint64_t* w = gruppe(g);
+      for (int k = k0; k < k1;) {
+        const int bit = k % 64, n = std::min(k1 - k, 64 - bit);
+        w[k / 64] |= (n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+        k += n;
+      }
+    }
+  }
+
+  // What tile row g leaves free of columns von .. bis-1: one run from the first free tile's
+  // start to the last one's end, within von .. bis-1.
+  std::array<int, 2> frei(int g, int von, int bis) {
+    const std::uint64_t* w = gruppe(g);
+    const int k0 = von / spalten, k1 = (bis - 1) / spalten;
+    const auto offen = [&](int k) { return !(w[k / 64] >> (k % 64) & 1); };
+    int a = k0;
+    while (a <= k1 && !offen(a)) {
+      const std::uint64_t rest = ~w[a / 64] >> (a % 64);
+      a = rest ? a + std::countr_zero(rest) : (a / 64 + 1) * 64;
+    }
+    if (a > k1) return {von, von};
+    int e = k1;
+    while (!offen(e)) {
+      const std::uint64_t rest = ~w[e / 64] << (63 - e % 64);
+      e = rest ? e - std::countl_zero(rest) : e / 64 * 64 - 1;
+    }
+    return {std::max(von, a * spalten), std::min(bis, (e + 1) * spalten)};
+  }
+};
+
+}  // namespace
+
+// A cell set from glyph images: the brush's box, then every glyph's runs over it, all
+// clipped to the cell and to rows erste_zeile .. hoehe-1 of the target (and with `frei` to
+// the columns each of its tile rows leaves free).
+void leinwand::gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z,
+                                       const spalten* frei) {
+  const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
+  const int x0 = std::max(x, ziel.erste_spalte), x1 = std::min(x + z.breite, ziel.breite);
+  if (y0 >= y1 || x0 >= x1) return;
+  const auto zeile = [&](int r) {
+    return ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
+  };
+  // `frei` starts at the tile row of the cell's first row in the target.
+  const int erste_gruppe = (y0 - ziel.erste_zeile) / kacheldeckel::zeilen;
+  const auto spalten_von = [&](int r) {
+    return frei ? frei[(r - ziel.erste_zeile) / kacheldeckel::zeilen - erste_gruppe]
+                : spalten{x0, x1};
+  };
+  if (!z.pinselkasten.isEmpty()) {
+    const int von = std::max(x0, x + z.pinselkasten.left());
+    const int bis = std::min(x1, x + z.pinselkasten.left() + z.pinselkasten.width());
+    const int r1 = std::min(y1, y + z.pinselkasten.top() + z.pinselkasten.height());
+    if (von < bis)
+      for (int r = std::max(y0, y + z.pinselkasten.top()); r < r1; ++r) {
+        const spalten s = spalten_von(r);
+        const int l = std::max(von, s.von), h = std::min(bis, s.bis);
+        if (l < h) lauf_fuellen(zeile(r) + l, zeile(r) + h, z.werte[1]);
+      }
+  }
+  const std::uint32_t wert = z.werte[0];
+  for (const zellglyph& g : z.glyphen) {
+    const glyphbild& b = *g.bild;
+    const int gx = x + g.x, gy = y + g.y;
+    if (frei) {
+      // Row by row, and only the rows the later labels leave free.
+      const int r0 = std::max(y0, gy + b.oben), r1 = std::min(y1, gy + b.unten);
+      for (int r = r0; r < r1; ++r) {
+        const spalten s = spalten_von(r);
+        if (s.von >= gx + b.rechts || s.bis <= gx + b.links) continue;
+        const std::size_t i = static_cast<std::size_t>(r - gy - b.oben);
+        std::uint32_t* const p = zeile(r);
+        if (s.von <= gx + b.links && gx + b.rechts <= s.bis) {
+          for (std::uint32_t k = b.zeilen[i]; k < b.zeilen[i + 1]; ++k)
+            kurzen_lauf_fuellen(p + gx + b.laeufe[k][1], p + gx + b.laeufe[k][2], wert);
+          continue;
+        }
+        for (std::uint32_t k = b.zeilen[i]; k < b.zeilen[i + 1]; ++k) {
+          const int von = std::max(gx + b.laeufe[k][1], s.von);
+          const int bis = std::min(gx + b.laeufe[k][2], s.bis);
+          if (von < bis) lauf_fuellen(p + von, p + bis, wert);
+        }
+      }
+      continue;
+    }
+    auto lauf = b.laeufe.begin();
+    const auto ende = b.laeufe.end();
+    // The glyph's runs are in row order; a band may start within the glyph.
+    if (gy + b.oben < y0)
+      lauf = std::partition_point(lauf, ende, [&](const auto& l) { return gy + l[0] < y0; });
+    if (gx + b.links >= x0 && gx + b.rechts <= x1 && gy + b.unten <= y1) {
+      // Within the cell and the target, the common case: no clipping.
+      for (; lauf != ende; ++lauf) {
+        std::uint32_t* const p = zeile(gy + (*lauf)[0]) + gx;
+        kurzen_lauf_fuellen(p + (*lauf)[1], p + (*lauf)[2], wert);
+      }
+      continue;
+    }
+    for (; lauf != ende && gy + (*lauf)[0] < y1; ++lauf) {
+      const int von = std::max(gx + (*lauf)[1], x0), bis = std::min(gx + (*lauf)[2], x1);
+      std::uint32_t* const p = zeile(gy + (*lauf)[0]);
+      if (von < bis) lauf_fuellen(p + von, p + bis, wert);
+    }
+  }
+}
+
+// Labels on an opaque box are copied only where no later label's box covers them, in a
+// band whose boxes add up to more than four times its area (a dense scene of labelled
+// points writes each pixel dozens of times over, at large sizes most of a redraw; where
+// the boxes lie side by side, the walk would cost more than it leaves out): the band's labels
+// are walked back to front first, each noting per row the columns the later boxes leave
+// free, and then everything is drawn front to back. A pixel left out is one a later box
+// writes over, and whatever follows that box is drawn as before: the picture stays.
+void leinwand::band_zeichnen(const spanziel& ziel, std::size_t von, std::size_t bis) const {
+  const auto gesetzt = [&](std::size_t k) -> const spanauftrag* {
+    const spanauftrag& s = auftraege_[band_auftraege_[k]];
+    return s.art == auftragsart::text && s.zelle->gesetzt ? &s : nullptr;
+  };
+  // The box of a label in the band's rows and the bitmap's columns.
+  const auto kasten_von = [&](const spanauftrag& s) {
+    const QRect& k = s.zelle->pinselkasten;
+    const int x = static_cast<int>(s.a), y = static_cast<int>(s.b);
+    return std::array<int, 4>{std::max(x + k.left(), 0), std::max(y + k.top(), ziel.erste_zeile),
+                              std::min(x + k.left() + k.width(), ziel.breite),
+                              std::min(y + k.top() + k.height(), ziel.hoehe)};
+  };
+  std::int64_t kastenpixel = 0;
+  for (std::size_t k = von; k < bis; ++k)
+    if (const spanauftrag* s = gesetzt(k); s && !s->zelle->pinselkasten.isEmpty()) {
+      const auto [l, o, r, u] = kasten_von(*s);
+      if (l < r && o < u) kastenpixel += std::int64_t{r - l} * (u - o);
+    }
+  if (kastenpixel <= 4 * std::int64_t{ziel.breite} * (ziel.hoehe - ziel.erste_zeile)) {
+    for (std::size_t k = von; k < bis; ++k)
+      auftrag_ausfuehren(ziel, auftraege_[band_auftraege_[k]]);
+    return;
+  }
+  constexpr std::uint32_t ganz = std::numeric_limits<std::uint32_t>::max();
+  constexpr std::uint32_t verdeckt_ganz = ganz - 1;
+  thread_local kacheldeckel deckel;
+  thread_local std::vector<spalten> frei;
+  thread_local std::vector<std::uint32_t> anfang;
+  deckel.anlegen(ziel.erste_zeile, ziel.hoehe, ziel.breite);
+  frei.clear();
+  anfang.assign(bis - von, ganz);
+  std::uint64_t verdeckt = 0;
+  for (std::size_t k = bis; k-- > von;) {
+    const spanauftrag* s = gesetzt(k);
+    if (!s) continue;
+    const textzelle& z = *s->zelle;
+    const int x = static_cast<int>(s->a), y = static_cast<int>(s->b);
+    const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
+    const int x0 = std::max(x, ziel.erste_spalte), x1 = std::min(x + z.breite, ziel.breite);
+    if (y0 >= y1 || x0 >= x1) continue;
+    // The cell's rows by tile rows: a cell nothing covers is copied as it is, and one
+    // wholly covered is left out altogether.
+    const std::size_t erstes = frei.size();
+    bool sichtbar = false, offen = true;
+    const int g1 = (y1 - 1 - ziel.erste_zeile) / kacheldeckel::zeilen;
+    for (int g = (y0 - ziel.erste_zeile) / kacheldeckel::zeilen; g <= g1; ++g) {
+      const auto [l, h] = deckel.frei(g, x0, x1);
+      frei.push_back({l, h});
+      sichtbar = sichtbar || l < h;
+      offen = offen && l == x0 && h == x1;
+    }
+    if (offen) {
+      frei.resize(erstes);
+    } else if (sichtbar) {
+      anfang[k - von] = static_cast<std::uint32_t>(erstes);
+    } else {
+      anfang[k - von] = verdeckt_ganz;
+      frei.resize(erstes);
+      ++verdeckt;
+    }
+    if (z.pinselkasten.isEmpty()) continue;
+    const auto [l, o, r, u] = kasten_von(*s);
+    if (l < r && o < u) deckel.decken(l, o, r, u);
+  }
+  for (std::size_t k = von; k < bis; ++k) {
+    const spanauftrag& s = auftraege_[band_auftraege_[k]];
+    const std::uint32_t a = anfang[k - von];
+    if (a == ganz) {
+      auftrag_ausfuehren(ziel, s);
+    } else if (a != verdeckt_ganz) {
+      gesetzte_zelle_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), *s.zelle,
+                              frei.data() + a);
+    }
+  }
+  verdeckte_zellen_.fetch_add(verdeckt, std::memory_order_relaxed);
+}
+
+void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
+  switch (s.art) {
+    case auftragsart::kapsel: kapsel_fuellen(ziel, s.a, s.b, s.c, s.d, s.e, s.wert); break;
+    case auftragsart::ring: ring_fuellen(ziel, s.a, s.b, s.c, s.d, s.wert); break;
+    case auftragsart::text:
+      zelle_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), *s.zelle);
+      break;
+    case auftragsart::kasten:
+      kasten_fuellen(ziel, static_cast<int>(s.a), static_cast<int>(s.b), static_cast<int>(s.c),
+                     static_cast<int>(s.d), s.wert);
+      break;
+  }
+}
+
+void leinwand::sammeln(const spanauftrag& s) {
+  if (auftraege_.empty()) auftraege_.reserve(auftraege_hoechstens);
+  auftraege_.push_back(s);
+  if (s.art == auftragsart::text && s.zelle->gesetzt)
+    kastenpixel_ += std::int64_t{s.zelle->pinselkasten.width()} * s.zelle->pinselkasten.height();
+  if (auftraege_.size() < auftraege_hoechstens) return;
+  const bool dicht = bild_ && kastenpixel_ >= std::int64_t{bild_->width()} * bild_->height();
+  if (!dicht || auftraege_.size() >= auftraege_dicht_hoechstens) gesammelte_zeichnen();
+}
+
+void leinwand::sammeln_beginnen(bandverteiler verteiler) {
+  gesammelte_zeichnen();
+  verteiler_ = verteiler;
+  ++ziehung_;
+}
+
+bool leinwand::sammeln_beenden(bandende nachher, void* daten) {
+  const bool reichen = nachher && bild_ && verteiler_;
+  gesammelte_zeichnen(reichen ? nachher : nullptr, daten);
+  verteiler_ = nullptr;
+  return reichen;
+}
+
+void leinwand::bandhoehe_setzen(int zeilen) {
+  gesammelte_zeichnen();
+  bandhoehe_ = (std::clamp(zeilen, 1, 1 << 20) + 3) / 4 * 4;
+}
+
+void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
+  if (auftraege_.empty() && !nachher) return;
+  ++ziehung_;  // no cell used so far waits any more
+  kastenpixel_ = 0;
+  if (!bild_ || !verteiler_) {
+    auftraege_.clear();
+    return;
+  }
+  const int band = bandhoehe_;
+  const spanziel ganz = ziel_von(*bild_);
+  // A few small shapes (a point's symbol before its label) cost less than waking the
+  // threads: they are drawn here, whole, with the same result.
+  constexpr double wenige_zeilen = 512;
+  double zeilen = 0;
+  // A shape above or below the bitmap counts no rows, not fewer than none: otherwise a
+  // scene whose objects lie mostly off the drawing would always be drawn on one thread.
+  for (const spanauftrag& s : auftraege_)
+    zeilen +=
+        std::max(std::min(s.unten, static_cast<double>(ganz.hoehe)) - std::max(s.oben, 0.0), 0.0);
+  if (!nachher && zeilen < wenige_zeilen) {
+    for (const spanauftrag& s : auftraege_) auftrag_ausfuehren(ganz, s);
+    auftraege_.clear();
+    return;
+  }
+  // Each band visits only the shapes that reach into it (a scene of many small shapes
+  // would otherwise pass over all of them once per band): a shape's rows have their
+  // centres in [oben, unten], so they lie in the bands of oben .. unten.
+  const int baender = (ganz.hoehe + band - 1) / band;
+  const auto band_von = [&](double y, int sonst) {
+    if (std::isnan(y)) return sonst;
+    return static_cast<int>(std::clamp(std::floor(y / band), 0.0, baender - 1.0));
+  };
+  band_anfang_.assign(static_cast<std::size_t>(baender) + 1, 0);
+  for (const spanauftrag& s : auftraege_) {
+    const int b1 = band_von(s.unten, baender - 1);
+    for (int b = band_von(s.oben, 0); b <= b1; ++b) ++band_anfang_[static_cast<std::size_t>(b) + 1];
+  }
+  for (std::size_t b = 1; b < band_anfang_.size(); ++b) band_anfang_[b] += band_anfang_[b - 1];
+  band_auftraege_.resize(band_anfang_.back());
+  {
+    std::vector<std::uint32_t> frei(band_anfang_.begin(), band_anfang_.end() - 1);
+    for (std::size_t i = 0; i < auftraege_.size(); ++i) {
+      const spanauftrag& s = auftraege_[i];
+      const int b1 = band_von(s.unten, baender - 1);
+      for (int b = band_von(s.oben, 0); b <= b1; ++b)
+        band_auftraege_[frei[static_cast<std::size_t>(b)]++] = static_cast<std::uint32_t>(i);
+    }
+  }
+  struct auftrag {
+    const spanziel* bitmap;
+    const leinwand* l;
+    int band;
+    bandende nachher;
+    void* daten;
+  } arbeit{&ganz, this, band, nachher, daten};
+  verteiler_(
+      baender,
+      [](void* daten, int b) {
+        const auftrag& a = *static_cast<auftrag*>(daten);
+        spanziel ziel = *a.bitmap;
+        ziel.erste_zeile = b * a.band;
+        ziel.hoehe = std::min(ziel.erste_zeile + a.band, a.bitmap->hoehe);
+        a.l->band_zeichnen(ziel, a.l->band_anfang_[static_cast<std::size_t>(b)],
+                           a.l->band_anfang_[static_cast<std::size_t>(b) + 1]);
+        if (a.nachher) a.nachher(a.daten, ziel.erste_zeile, ziel.hoehe);
+      },
+      &arbeit);
+  auftraege_.clear();
+}
+
+}  // namespace zirko
