@@ -178,7 +178,6 @@ void Tform1::steuerelemente_anlegen() {
     // the lines of the settings file.
     termfeld_einrichten(feld->lineEdit(), static_cast<int>(text_hoechstlaenge),
                         [this] { term_zu_lang(); });
-    anfang_zeigen(feld->lineEdit());
     term[i] = feld;
     anker_.setzen(feld, anker::links | anker::oben | anker::rechts);
 

@@ -276,9 +276,8 @@ TKalkulo::TKalkulo(QWidget* hauptfenster, kalkulo_variante variante, kalkulo_wir
   s_term->setGeometry(12, 20, 377, 21);
   // The term is kept with at most the variant's length: typing stops there, and a longer
   // text (a paste, a drop, the memory) is refused whole, so that no term is ever cut.
-  if (variante_.term_laenge != 0)
-    termfeld_einrichten(term_eingabe(), static_cast<int>(variante_.term_laenge),
-                        [this] { term_zu_lang(); });
+  termfeld_einrichten(term_eingabe(), static_cast<int>(variante_.term_laenge),
+                      [this] { term_zu_lang(); });
   // Drops and leaving the field go through the window's filter.
   s_term->installEventFilter(this);
   if (s_term_verlauf) s_term_verlauf->lineEdit()->installEventFilter(this);

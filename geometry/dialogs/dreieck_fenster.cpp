@@ -71,6 +71,7 @@ QLineEdit* feld_anlegen(QWidget* eltern, int x, int y, const char* hinweis) {
   auto* f = new QLineEdit(QStringLiteral("1"), eltern);
   f->setGeometry(x, y, 68, 21);
   f->setToolTip(aus_1252(hinweis));
+  anfang_zeigen(f);  // a term in it shows its start
   return f;
 }
 

@@ -1,6 +1,7 @@
 #include "geometry/dialogs/dynamische_berechnungen.h"
 
 #include "geometry/dialogs/dialog_bausteine.h"
+#include "platform/gui/qt_hilfen.h"
 #include "platform/kern/text_1252.h"
 
 #include <QComboBox>
@@ -39,6 +40,7 @@ Tform40::Tform40(QWidget* hauptfenster, term_listen& listen) : QDialog(hauptfens
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setGeometry(8, 8 + static_cast<int>(i) * 32, 594, 21);
     box->lineEdit()->setMaxLength(term_laenge);
+    anfang_zeigen(box->lineEdit());
     modelle_[i] = new term_historie_modell(listen[i], box);
     box->setModel(modelle_[i]);
     box->setEditText({});

@@ -21,6 +21,7 @@
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/form_aktivierung.h"
+#include "platform/gui/qt_hilfen.h"
 #include "platform/kern/klang.h"
 #include "platform/kern/text_1252.h"
 
@@ -87,6 +88,7 @@ TForm2::TForm2(QWidget* eltern, xy_punkt_wirt wirt) : QDialog(eltern), wirt_(std
 
   for (QLineEdit* feld : {s_x, s_y}) {
     eingabe_begrenzen(feld, 8);
+    anfang_zeigen(feld);  // a term in it shows its start
     feldregel_setzen(feld, komma_zu_punkt);
     feld->installEventFilter(this);
   }

@@ -100,12 +100,13 @@ void zeilen_pruefer::zu_lang_melden() const {
 
 void termfeld_einrichten(QLineEdit* feld, int hoechstens, std::function<void()> zu_lang) {
   if (!feld) return;
-  auto* pruefer = new zeilen_pruefer(feld, hoechstens, std::move(zu_lang));
+  auto* pruefer = new zeilen_pruefer(feld, hoechstens > 0 ? hoechstens : -1, std::move(zu_lang));
   // A text that was there before is the one a refusal keeps.
   QString text = feld->text();
   int cursor = feld->cursorPosition();
   pruefer->validate(text, cursor);
   feld->setValidator(pruefer);
+  anfang_zeigen(feld);
 }
 
 namespace {
@@ -120,11 +121,20 @@ class anfang_zeiger : public QObject {
     // Every way the caret moves without the focus: a text set (also the same text
     // again), an entry chosen, a drop.
     // The window's focus widget, not the keyboard focus: keys typed before the window's
-    // activation arrived belong to the field that will have it.
+    // activation arrived belong to the field that will have it. A text the program set
+    // while the window is in the background shows its start all the same: only what the
+    // user typed (the field is modified) or selected stays where it is.
     connect(feld, &QLineEdit::cursorPositionChanged, this, [this] {
       const QWidget* fokus = feld_->window()->focusWidget();
       const bool eigener = fokus && (fokus == feld_ || fokus == fokus_ziel_);
-      if (!eigener && feld_->cursorPosition() != 0) feld_->setCursorPosition(0);
+      const bool im_hintergrund = !feld_->window()->isActiveWindow() && !feld_->isModified() &&
+                                  !feld_->hasSelectedText();
+      if ((!eigener || im_hintergrund) && feld_->cursorPosition() != 0)
+        feld_->setCursorPosition(0);
+    });
+    // A text changed while the window was away is not the one the caret was kept for.
+    connect(feld, &QLineEdit::textChanged, this, [this] {
+      if (!feld_->hasFocus()) gemerkt_.reset();
     });
   }
 
@@ -132,13 +142,22 @@ class anfang_zeiger : public QObject {
   bool eventFilter(QObject* ziel, QEvent* ereignis) override {
     // A field being destroyed gives its focus away too; by then it is no line edit (nor
     // combo box) any more, which qobject_cast sees.
-    // A list or another window (a notice) taking the keyboard for a while is no leaving:
-    // the field gets it back, and what is typed then goes where the caret was.
     const bool lebt = qobject_cast<QLineEdit*>(ziel) || qobject_cast<QComboBox*>(ziel);
-    if (ziel == fokus_ziel_ && lebt && ereignis->type() == QEvent::FocusOut) {
+    if (ziel != fokus_ziel_ || !lebt) return false;
+    if (ereignis->type() == QEvent::FocusOut) {
       const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-      if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
-        feld_->setCursorPosition(0);
+      // A list of its own taking the keyboard for a while is no leaving.
+      if (grund == Qt::PopupFocusReason) return false;
+      // Another window taking the keyboard (the user went to another window, or a notice
+      // came): the field shows its start meanwhile, and gets its caret back with the window.
+      gemerkt_.reset();
+      if (grund == Qt::ActiveWindowFocusReason) gemerkt_ = feld_->cursorPosition();
+      feld_->setCursorPosition(0);
+    } else if (ereignis->type() == QEvent::FocusIn) {
+      const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+      if (gemerkt_ && grund == Qt::ActiveWindowFocusReason)
+        feld_->setCursorPosition(std::min(*gemerkt_, static_cast<int>(feld_->text().size())));
+      gemerkt_.reset();
     }
     return false;
   }
@@ -146,6 +165,7 @@ class anfang_zeiger : public QObject {
  private:
   QLineEdit* feld_;
   QObject* fokus_ziel_;
+  std::optional<int> gemerkt_;  // the caret when the window lost the keyboard
 };
 
 }  // namespace

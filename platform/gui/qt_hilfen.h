@@ -47,13 +47,16 @@ void ungekuerzt_setzen(QLineEdit* feld, const QString& text);
 // stops at `hoechstens` characters. Any other change that would make the text longer than
 // that (a paste, a drop, a text the program sets, an entry chosen from a combo box's
 // list) is refused whole: the field keeps its text, and `zu_lang` runs once after the
-// change, to tell the user. For a combo box's line edit, call it once the box is editable.
+// change, to tell the user; `hoechstens` 0 sets no limit. Without the focus the field shows
+// the term's start (`anfang_zeigen`). For a combo box's line edit, call it once the box is
+// editable.
 void termfeld_einrichten(QLineEdit* feld, int hoechstens, std::function<void()> zu_lang);
 
 // Without the focus the field shows its text from the first character. QLineEdit leaves
 // the caret where typing or a `setText` put it, at the end (also when the text set is the
 // one it had), and a long text would show its tail. A combo box's line edit is covered
-// through the box, which has the focus for it.
+// through the box, which has the focus for it. Every term field of the suite shows its
+// start this way (term fields set up with `termfeld_einrichten` by that).
 void anfang_zeigen(QLineEdit* feld);
 
 // The validator behind `zeilenumbrueche_abweisen` and `termfeld_einrichten`.

@@ -589,6 +589,32 @@ TEST_F(Kalkulo, ActivationBringsTheHostsTerm) {
   EXPECT_EQ(k->s_name->text(), "Winkel in Grad");
 }
 
+// A term longer than the field shows its start while the window is in the background, in
+// every program's calculator window: the user working in another window reads how the
+// term begins, not its tail; back in the window, the caret is where it was.
+TEST_F(Kalkulo, ALongTermShowsItsStartWhileAnotherWindowHasTheKeyboard) {
+  const std::string term = "sqrt(2)*" + std::string(80, '1') + "+ende";
+  QWidget anderes;
+  anderes.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&anderes));
+  for (auto v : {common::kalkulo_geometrie(), common::kalkulo_kfx(), common::kalkulo_kfxminis()}) {
+    SCOPED_TRACE(v.caption);
+    auto k = fenster(v);
+    k->show();
+    k->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(k.get()));
+    QLineEdit* feld = k->term_eingabe();
+    k->term_setzen(term);
+    feld->end(false);
+    anderes.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+    EXPECT_EQ(feld->cursorPosition(), 0) << "another window has the keyboard";
+    k->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(k.get()));
+    EXPECT_EQ(feld->cursorPosition(), static_cast<int>(term.size())) << "the caret came back";
+  }
+}
+
 // The term field holds at most what the host keeps, so the term that comes back at the
 // next activation is the one the user typed, never a cut one: typing stops at the limit,
 // and a longer text (one the window sets, as a drop or RCL does, or a paste) is refused

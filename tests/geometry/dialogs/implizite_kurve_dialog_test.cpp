@@ -85,6 +85,27 @@ TEST_F(Kurvenfenster, ZeichnenErzeugtEineAbgetasteteKurve) {
   EXPECT_EQ(f->s_term->itemText(1), "x^2+y^2-4");
 }
 
+// A term longer than the field shows its start without the focus: the one the dialog
+// brings back when it is activated and one typed and left.
+TEST_F(Kurvenfenster, EinLangerTermZeigtOhneFokusSeinenAnfang) {
+  const std::string term = "x^2+y^2-" + std::string(60, '1') + "-ende";
+  einstellungen().kurventerm = term;
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  f->activateWindow();
+  f->s_von->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->s_von->hasFocus(); }));
+  f->aktiv();
+  EXPECT_EQ(nach_1252(f->s_term->currentText()), term);
+  EXPECT_EQ(f->s_term->lineEdit()->cursorPosition(), 0) << "brought back";
+  f->s_term->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->s_term->hasFocus(); }));
+  f->s_term->lineEdit()->end(false);
+  QTest::keyClicks(f->s_term, "2");
+  f->s_von->setFocus();
+  EXPECT_EQ(f->s_term->lineEdit()->cursorPosition(), 0) << "left after typing";
+}
+
 TEST_F(Kurvenfenster, FalscheGrenzen) {
   f->show();
   struct fall {
