@@ -1,5 +1,6 @@
-// zirko's view of the drawing when the window manager changes the window's size: what was
-// at the centre of the drawing stays there.
+// zirko's view of the drawing when the window manager changes the window's size: leaving
+// the maximised state, what was at the centre of the drawing stays there; a frame dragged
+// by hand keeps the view where it was.
 #include <X11/keysym.h>
 
 #include <string>
@@ -39,7 +40,71 @@ void maximieren(bildschirm& b, const fenster_info& f, bool an) {
   XFlush(d);
 }
 
+// Asks the window manager for a client size, as a drag of the frame's corner or a pager
+// does (_NET_MOVERESIZE_WINDOW): the window's state stays as it is.
+void groesse_anfordern(bildschirm& b, const fenster_info& f, QSize k) {
+  auto* d = static_cast<Display*>(b.verbindung());
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = f.id;
+  e.xclient.message_type = XInternAtom(d, "_NET_MOVERESIZE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = (1L << 10) | (1L << 11) | (2L << 12);  // width, height; a pager
+  e.xclient.data.l[3] = k.width();
+  e.xclient.data.l[4] = k.height();
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &e);
+  XFlush(d);
+}
+
 class zirko_ansicht : public zirko_szenario_test {};
+
+// A frame dragged larger by hand keeps the scroll positions: a point set in the drawing
+// stays where it was in the window, with the same picture around it; the drawing only
+// shows more at its right and bottom.
+TEST_F(zirko_ansicht, ein_von_hand_gezogener_rahmen_behaelt_die_ansicht) {
+  bildschirm& b = schirm();
+  fenster_info f = starten();
+  const QSize normal = f.client.size();
+  const QRect zeichnung(35, 55, normal.width() - 56, normal.height() - 101);
+
+  // The view leaves the start's, whose horizontal bar stands at its maximum (a larger
+  // window lowers that): down over the drawing, left over the lower bar.
+  QImage vorher = b.warte_bis_ruhig(f);
+  b.rad(f, zeichnungsmitte(f), -5);
+  b.warte_bis_bild_anders(f, zeichnung, vorher, standard_frist, "die Ansicht ist nach unten gerollt");
+  vorher = b.warte_bis_ruhig(f);
+  b.rad(f, QPoint(zeichnung.center().x(), zeichnung.bottom() + 8), 10);
+  b.warte_bis_bild_anders(f, zeichnung, vorher, standard_frist, "die Ansicht ist nach links gerollt");
+  vorher = b.warte_bis_ruhig(f);
+
+  const QRect status(4, normal.height() - 18, 300, 14);
+  b.klicken(f, punkt_werkzeug);
+  b.warte_bis_bild_anders(f, status, vorher, standard_frist, "das Punktwerkzeug ist an");
+  const QPoint stelle = zeichnung.topLeft() + QPoint(zeichnung.width() / 3, zeichnung.height() / 3);
+  vorher = b.bild(f);
+  b.klicken(f, stelle);
+  b.warte_bis_bild_anders(f, um(stelle), vorher, standard_frist, "der Punkt ist gesetzt");
+  b.zeiger_bewegen(f.client.topLeft() + QPoint(f.client.width() - 40, 30));
+  const QPoint rand(20, 20);
+  const QImage um_die_stelle = b.warte_bis_ruhig(f).copy(QRect(stelle - rand, stelle + rand));
+  b.bild_speichern(um_die_stelle, "stelle_vorher");
+
+  const QSize groesser = normal + QSize(80, 60);
+  groesse_anfordern(b, f, groesser);
+  b.warte_bis("das Fenster ist größer", [&] {
+    f = b.aktualisiert(f);
+    return f.client.size() == groesser;
+  });
+  // The program may still be busy with the new size when the window manager is done: the
+  // picture is awaited; a view that moved never brings it.
+  QImage danach = b.warte_bis_ruhig(f);
+  b.warte_bis("der Punkt und seine Umgebung liegen, wo sie lagen", [&] {
+    danach = b.bild(f);
+    return danach.copy(QRect(stelle - rand, stelle + rand)) == um_die_stelle;
+  });
+  b.bild_speichern(danach, "von_hand_groesser");
+}
 
 // A point set at the centre of the maximised drawing is at the centre of the drawing once
 // the window is back at its size, with the same picture around it: the view did not jump

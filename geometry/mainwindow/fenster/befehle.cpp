@@ -41,10 +41,23 @@ void maximum_setzen(QScrollBar& s, int maximum) { s.setMaximum(std::max(0, maxim
 
 }  // namespace
 
+namespace {
+
+// The spot of the sheet `mitte` comes to the drawing's centre.
+void mitte_zeigen(TForm1& f, QPoint mitte) {
+  f.hor_scrollBar->setValue(mitte.x() - f.PaintBox->width() / 2);
+  f.vert_scrollBar->setValue(mitte.y() - f.PaintBox->height() / 2);
+}
+
+bool maximiert(const QWidget& w) { return w.windowState().testFlag(Qt::WindowMaximized); }
+
+}  // namespace
+
 void TForm1::FormResize() {
-  // The spot of the sheet at the drawing's centre stays at its centre, whatever the new
-  // size (maximising and back, a frame dragged): the scroll bars only keep their values,
-  // so a range that had shrunk left the view at the sheet's left edge when it grew again.
+  // A frame dragged by hand keeps the scroll positions. Entering or leaving the maximised
+  // state keeps the spot of the sheet at the drawing's centre at its centre: the scroll
+  // bars alone keep the values a small range had clamped them to, so leaving the state
+  // showed the sheet's left edge.
   const QSize vorher = PaintBox->size();
   const QPoint mitte(hor_scrollBar->value() + vorher.width() / 2,
                      vert_scrollBar->value() + vorher.height() / 2);
@@ -53,8 +66,15 @@ void TForm1::FormResize() {
   maximum_setzen(*hor_scrollBar, f.schirm_breite - PaintBox->width());
   maximum_setzen(*vert_scrollBar, f.schirm_hoehe - PaintBox->height());
   if (PaintBox->size() != vorher) {
-    hor_scrollBar->setValue(mitte.x() - PaintBox->width() / 2);
-    vert_scrollBar->setValue(mitte.y() - PaintBox->height() / 2);
+    if (zustand_wechsel_offen_ || maximiert(*this) != ansicht_maximiert_) {
+      zustand_wechsel_offen_ = false;
+      ansicht_maximiert_ = maximiert(*this);
+      mitte_zeigen(*this, mitte);
+    } else {
+      // The state may still come, after the size (changeEvent).
+      mitte_vor_groesse_ = mitte;
+      QTimer::singleShot(0, this, [this] { mitte_vor_groesse_.reset(); });
+    }
   }
   const std::array<int, 3> b = statuspanel_breiten(fuss->width());
   for (int i = 0; i < 3; ++i) fuss->breite_setzen(i, b[i]);
@@ -272,6 +292,16 @@ void TForm1::moveEvent(QMoveEvent* e) {
 
 void TForm1::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && maximiert(*this) != ansicht_maximiert_) {
+    ansicht_maximiert_ = maximiert(*this);
+    // The size came first: the view is re-centred on the centre it had before; else the
+    // size still to come re-centres it.
+    if (mitte_vor_groesse_)
+      mitte_zeigen(*this, *mitte_vor_groesse_);
+    else
+      zustand_wechsel_offen_ = true;
+    mitte_vor_groesse_.reset();
+  }
   if (e->type() == QEvent::ActivationChange) {
     // A press whose release went to another window (a dialog it opened) begins no click.
     klick_.vergessen();

@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -284,6 +285,14 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   bool erstes_zeigen_ = true;
   bool formshow_gelaufen_ = false;
   form_klick klick_{*this};  // a click on the free area (Info)
+  // The view is re-centred when the window enters or leaves the maximised state, and only
+  // then: the maximised state the view was laid out for; a state change whose size has
+  // not come yet; the drawing's centre (on the sheet) before a resize that came without a
+  // change of state, kept until the events that came with it are done, since a window
+  // manager may tell the state after the size.
+  bool ansicht_maximiert_ = false;
+  bool zustand_wechsel_offen_ = false;
+  std::optional<QPoint> mitte_vor_groesse_;
   bool schliessen_erlaubt_ = false;
   sitzungsende ende_;
   // The term histories as read at start, and the copies of "zirko.pti" and "zirko.psi"

@@ -455,11 +455,11 @@ TEST_F(Hauptfenster, StatusPanelShowsALongTextWholeInItsTooltip) {
   EXPECT_EQ(f.fuss->panel(1)->toolTip().size(), 300);
 }
 
-// Whatever size the window takes (maximised and back, a frame dragged), the spot of the
-// world at the drawing's centre stays at its centre. Leaving the maximised state showed
-// the sheet's left edge instead: the scroll bars kept the values the small ranges had
-// clamped them to.
-TEST_F(Hauptfenster, DieMitteDerZeichnungBleibtBeiJederFenstergroesse) {
+// A frame dragged by hand keeps the scroll positions: what lies at the drawing's top left
+// stays there. Entering and leaving the maximised state keeps the spot of the world at the
+// drawing's centre at its centre instead: the scroll bars alone would keep the values the
+// small ranges had clamped them to, and leaving the state showed the sheet's left edge.
+TEST_F(Hauptfenster, VonHandBleibtDieAnsichtMaximiertUndZurueckDieMitte) {
   TForm1& f = fenster_mit_ini();
   f.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.formshow_gelaufen(); }));
@@ -473,15 +473,28 @@ TEST_F(Hauptfenster, DieMitteDerZeichnungBleibtBeiJederFenstergroesse) {
     return QPointF(welt_x(m.width() / 2), welt_y(m.height() / 2));
   };
   groesse(QSize(900, 700));
-  f.hor_scrollBar->setValue(200);
-  f.vert_scrollBar->setValue(150);
-  const double pixel = std::max(welt_dx(0, 1), welt_dy(0, 1));
-  // As large as the screen (the paint box nearly as large as the sheet), back, and between.
-  for (QSize k : {QSize(1150, 900), QSize(900, 700), QSize(1000, 800), QSize(1150, 900)}) {
+  f.hor_scrollBar->setValue(100);
+  f.vert_scrollBar->setValue(80);
+  for (QSize k : {QSize(960, 740), QSize(1000, 760), QSize(900, 700)}) {
     SCOPED_TRACE(k.width());
-    const QPointF vorher = mitte();
     groesse(k);
-    ASSERT_EQ(f.PaintBox->width(), k.width() - 56);
+    ASSERT_GE(f.hor_scrollBar->maximum(), 100);
+    ASSERT_GE(f.vert_scrollBar->maximum(), 80);
+    EXPECT_EQ(f.hor_scrollBar->value(), 100) << "dragged by hand";
+    EXPECT_EQ(f.vert_scrollBar->value(), 80) << "dragged by hand";
+  }
+  const double pixel = std::max(welt_dx(0, 1), welt_dy(0, 1));
+  for (bool maximiert : {true, false}) {
+    SCOPED_TRACE(maximiert);
+    const QPointF vorher = mitte();
+    const QSize davor = f.PaintBox->size();
+    if (maximiert)
+      f.showMaximized();
+    else
+      f.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return f.isMaximized() == maximiert && f.PaintBox->size() != davor; }));
+    QApplication::processEvents();
     EXPECT_NEAR(mitte().x(), vorher.x(), pixel);
     EXPECT_NEAR(mitte().y(), vorher.y(), pixel);
   }
