@@ -9,6 +9,8 @@
 #include "platform/kern/text_1252.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QValidator>
 #include <QSignalBlocker>
 
 namespace kalkulixo {
@@ -44,10 +46,16 @@ void Tform1::liste_anzeigen(int zeile) {
   QComboBox* feld = term[i];
   const QString text = feld->currentText();
   const QSignalBlocker sperre(feld);
+  // An empty editable box makes its first new entry its text for a moment: one longer
+  // than the field takes is no refusal of the user's, so the field's check waits.
+  QLineEdit* eingabe = feld->lineEdit();
+  const QValidator* pruefer = eingabe->validator();
+  eingabe->setValidator(nullptr);
   feld->clear();
   for (const std::string& t : zustand().listen[i]) feld->addItem(aus_1252(t));
   feld->setCurrentIndex(-1);
   feld->setEditText(text);
+  eingabe->setValidator(pruefer);
 }
 
 void Tform1::loeschen_liste(int zeile) {

@@ -91,11 +91,15 @@ bool einstellungen_lesen(zeilen_leser& quelle, bildschirm_mass schirm) {
 
   programmzustand& z = zustand();
   z.zu_lange_terme = 0;
+  z.abgewiesene_terme = {};
   for (int r = 0; r < zeilen_anzahl; ++r) {
     const std::string& term = zeile[static_cast<std::size_t>(2 * r)];
     const std::string& speicher = zeile[static_cast<std::size_t>(2 * r + 1)];
     const bool zu_lang = term.size() > text_hoechstlaenge;
     if (zu_lang) ++z.zu_lange_terme;
+    // A line as long as the reader keeps was cut by it: that is damage, no term.
+    if (zu_lang && term.size() < zeile_standardlaenge)
+      z.abgewiesene_terme[static_cast<std::size_t>(r)].push_back(term);
     z.termtext[static_cast<std::size_t>(r)] = term.empty() || zu_lang ? leerer_text : term;
     z.speichertext[static_cast<std::size_t>(r)] =
         speicher.empty() ? leerer_text : gekuerzt(speicher, text_hoechstlaenge);
@@ -283,6 +287,10 @@ void start_laden(bildschirm_mass schirm) {
         history_pruefen);
   }
   z.listen_gelesen = z.listen;
+  // After the copy read: the refused terms are this run's entries, written with the
+  // history at the end whichever copy it is written over.
+  for (std::size_t r = 0; r < z.listen.size(); ++r)
+    for (const std::string& t : z.abgewiesene_terme[r]) term_in_liste(t, z.listen[r]);
   if (history.erfolg)
     z.history_stand.merken(pfad_in(history.ordner, pti_dateiname));
   else

@@ -72,7 +72,9 @@ struct programmzustand {
   datei_stand history_stand;
   // Terms of the settings file refused for being longer than `text_hoechstlaenge`: a cut
   // term would be another term, so the row keeps its start value and the window says so.
+  // Each one read whole goes into its row's history (`start_laden`), so that none is lost.
   int zu_lange_terme = 0;
+  termlisten abgewiesene_terme;
 
   // Folders, set by `init`.
   std::string programmordner;
@@ -136,7 +138,8 @@ bool history_schreiben(const std::string& pfad);
 bool listen_leer();
 
 // At start: the settings file from the "/INI" folder, or from the first folder of the
-// read order that reads (a beep when none does), then the history file from there.
+// read order that reads (a beep when none does), then the history file from there; the
+// settings' refused terms go into their rows' histories as this run's entries.
 void start_laden(bildschirm_mass schirm);
 // At close: the settings file into the "/INI" folder, or into the first folder of the
 // write order that takes it (a beep when none does), then the history file into the

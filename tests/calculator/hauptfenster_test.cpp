@@ -951,6 +951,12 @@ TEST_F(KalkulixoFensterMitLangemTerm, ALongTermOfTheSettingsFileIsRefusedWhole) 
   EXPECT_EQ(feld(2).currentText(), "0.0");
   EXPECT_EQ(feld(3).currentText(), "0.0");
   EXPECT_EQ(feld(4).currentText(), "d");
+  // Nothing is lost: each row's list holds its refused term, and showing it there is no
+  // second refusal.
+  for (int r : {2, 3}) {
+    ASSERT_EQ(feld(r).count(), 1);
+    EXPECT_EQ(feld(r).itemText(0).size(), 89);
+  }
   std::vector<hinweis_anfrage> alle = start_meldungen;
   alle.insert(alle.end(), meldungen.protokoll.begin(), meldungen.protokoll.end());
   ASSERT_EQ(alle.size(), 1u);

@@ -7,6 +7,7 @@
 #include "platform/kern/ordner.h"
 #include "platform/kern/speicher_meldung.h"
 #include "platform/kern/speicher_sperre.h"
+#include "platform/kern/zeilen_datei.h"
 #include "tests/support/fremde_sperre.h"
 
 #include <gtest/gtest.h>
@@ -428,6 +429,29 @@ TEST_F(KalkulixoDateien, AHistoryWithoutSettingsIsKept) {
   dateien_schreiben();
   EXPECT_EQ(lesen(daten + "/kalkulixo.pti"),
             "KALKULIXO_XL\r\n[term_1]\r\n1\r\n2\r\n3\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n4\r\n5\r\n");
+}
+
+// A settings term too long for its row is refused, and nothing is lost: it goes into the
+// row's history after what the history file holds, and the end writes it there, also over
+// another window's newer history. A line the reader had to cut is damage, not a term.
+TEST_F(KalkulixoDateien, ARefusedSettingsTermIsKeptInItsRowsHistory) {
+  const std::string lang = "sqrt(2)*" + std::string(80, '3');
+  const std::string kopf = "KALKULIXO_XL\r\n[term_1]\r\n1\r\n[term_2]\r\n[term_3]\r\n";
+  schreiben(daten + "/kalkulixo.pti", kopf + lang + "\r\n[term_4]\r\n");
+  schreiben(daten + "/kalkulixo.ini", ini({{2, lang}, {6, std::string(zeile_standardlaenge, 'b')}}));
+  init({});
+  start_laden(schirm);
+  EXPECT_EQ(zustand().zu_lange_terme, 2);
+  EXPECT_EQ(zustand().termtext[1], "0.0");
+  EXPECT_EQ(zustand().listen[0], termliste{"1"});
+  EXPECT_EQ(zustand().listen[1], termliste{lang});
+  EXPECT_EQ(zustand().listen[2], termliste{lang}) << "once, after what the file holds";
+  EXPECT_TRUE(zustand().listen[3].empty()) << "a cut line";
+  // Another window ends first, with a history without it.
+  schreiben(daten + "/kalkulixo.pti", kopf + "[term_4]\r\n");
+  dateien_schreiben();
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"),
+            "KALKULIXO_XL\r\n[term_1]\r\n1\r\n[term_2]\r\n" + lang + "\r\n[term_3]\r\n[term_4]\r\n");
 }
 
 // Two windows of the calculator: the one that ends last keeps the other one's new history

@@ -1,6 +1,8 @@
 // kalkulixo as a user drives it: four rows of terms, "rechnen", a history file written and
-// read back into a fresh installation.
+// read back into a fresh installation; a settings term too long for its row.
 #include <X11/keysym.h>
+
+#include <fstream>
 
 #include "kalkulixo_fenster.h"
 
@@ -140,6 +142,53 @@ TEST_F(kalkulixo_szenario, sofort_getippt_bleibt_stehen) {
     EXPECT_EQ(ini[0], "3+4") << "der getippte Term ging verloren";
     EXPECT_EQ(ini[8], "AUS") << "der Winkelschalter wurde zurückgesetzt";
   }
+}
+
+// A settings file whose row 2 holds a term longer than a row takes (written by another
+// program, or by hand): the row starts with "0.0" and the window says why, once it is on
+// the screen; the term is in row 2's list, and the end keeps it in the history file, so
+// that nothing is lost.
+TEST_F(kalkulixo_szenario, ein_zu_langer_term_der_einstellungen_bleibt_in_der_liste) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  fs::create_directories(heim.daten_ordner());
+  const std::string lang = "sqrt(2)*" + std::string(82, '7');
+  std::ofstream(heim.daten_ordner() / "kalkulixo.ini", std::ios::binary)
+      << "1+1\r\n0.0\r\n" << lang << "\r\n0.0\r\n";
+  {
+    programm kalkulixo(b, "kalkulixo", heim);
+    const fenster_info hinweis = kalkulixo.warte_auf_fenster("Term zu lang");
+    b.warte_bis_verarbeitet(hinweis);
+    b.bild_speichern(b.bild(), "term_zu_lang");
+    b.taste(XK_Return);
+    b.warte_bis_fenster_weg(hinweis);
+    const fenster_info f = kalkulixo.warte_auf_fenster(titel);
+    b.warte_bis_aktiv(f);
+    // Row 2's list (Alt+Down) shows the term.
+    b.klicken(f, termfeld(2));
+    warte_auf_fokus(f, 2);
+    const QRect darunter(10, 86, 220, 10);  // where the open list lies, under the caret
+    const QImage zu = b.warte_bis_ruhig(f);
+    b.taste(XK_Down, {XK_Alt_L});
+    b.warte_bis_bild_anders(f, darunter, zu.copy(darunter), standard_frist,
+                            "die Liste der Zeile 2 ist offen");
+    b.bild_speichern(b.warte_bis_ruhig(f), "liste_zeile_2");
+    b.taste(XK_Escape);
+    b.warte_bis("die Liste ist wieder zu",
+                [&] { return b.bild(f).copy(darunter) == zu.copy(darunter); });
+    b.klicken(f, ende_knopf);
+    const programm_ende ende = kalkulixo.warte_auf_ende();
+    EXPECT_TRUE(ende.sauber()) << "kalkulixo hat sich " << ende.text() << "\n"
+                               << kalkulixo.ausgabe();
+  }
+  const auto ini = datei_zeilen(heim.daten_ordner() / "kalkulixo.ini");
+  ASSERT_GE(ini.size(), 3u);
+  EXPECT_EQ(ini[2], "0.0");
+  const auto history = datei_zeilen(heim.daten_ordner() / "kalkulixo.pti");
+  const auto abschnitt = std::find(history.begin(), history.end(), "[term_2]");
+  ASSERT_NE(abschnitt, history.end());
+  ASSERT_NE(abschnitt + 1, history.end());
+  EXPECT_EQ(abschnitt[1], lang) << "der Term ging verloren";
 }
 
 }  // namespace
