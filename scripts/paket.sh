@@ -59,6 +59,18 @@ if [ "$(dpkg-deb -f "$paket" Description | grep -c '^  - ')" -ne 4 ]; then
   exit 1
 fi
 
+aktueller_schritt="manual pages"
+# `man <program>` finds the German page in a German session and in any other.
+for programm in zirko kfx kfxminis kalkulixo; do
+  for sprache in C de; do
+    seite=$(LC_ALL=C.UTF-8 MANPATH="$tmp/usr/share/man" man -L "$sprache" -w "$programm" 2>/dev/null || true)
+    case "$seite" in
+      "$tmp"/usr/share/man/*"$programm.1.gz") ;;
+      *) echo "paket.sh: man -L $sprache finds no page for $programm (${seite:-nothing})" >&2; exit 1 ;;
+    esac
+  done
+done
+
 aktueller_schritt="lintian"
 lintian -I --tag-display-limit 0 "$paket" | tee "$tmp/lintian" || true
 if grep -q '^[EW]:' "$tmp/lintian"; then
