@@ -108,25 +108,20 @@ TEST_F(lauf_tasten_szenario, kfx_klick_auf_die_einstellungen_im_wettkampf) {
   // fall (at least 6.7 s of the program's ticks). The limit is many times what it takes.
   const fenster_info falsch = kfx.warte_auf_fenster("falsch", dauer(3000));
 
-  // The fall is timed from before the round's notice is confirmed, so the task cannot
-  // have started earlier. Each tick waits its 16 ms at least, so the fall can never be
-  // shorter than 419 ticks, however busy the machine; a run at ten times the tick (the
-  // difficulty taken over without the range's divisor) takes ten times as long, and the
-  // wait gives up there.
+  // A run at ten times the tick (the difficulty taken over without the range's divisor)
+  // takes ten times as long: the wait for the second task's floor gives up there. The
+  // tick itself, a pixel each 16 ms whatever the settings window does, is counted in the
+  // program's own ticks by the run's test (Lauf.ActivatingTheSettingsWindowLeavesTheRunAlone).
   constexpr int fall_ticks = 419;
   constexpr dauer tick{16};
-  constexpr dauer kuerzester_fall = fall_ticks * tick;
-  const auto start = steady_clock::now();
   runde_bestaetigen(b, kfx, ". Runde f\u00fcr ");
   b.warte_bis_fenster_weg(falsch);
   try {
-    kfx.warte_auf_fenster("falsch", 10 * kuerzester_fall);
+    kfx.warte_auf_fenster("falsch", 10 * fall_ticks * tick);
   } catch (const szenario_fehler& e) {
     FAIL() << "the task fell slower than a pixel a tick (10 times its 419 ticks passed): "
            << e.what();
   }
-  const auto fall = std::chrono::duration_cast<dauer>(steady_clock::now() - start);
-  EXPECT_GE(fall, kuerzester_fall) << "the task fell faster than a pixel a tick";
 }
 
 // kfxminis, training and competition: with the focus on the speech switch (the last control
