@@ -579,7 +579,7 @@ void bildschirm::ping_runde(const fenster_info& f, dauer frist) {
 }
 
 void bildschirm::schicke_anfrage(unsigned long fenster, const char* name, long d0, long d1,
-                                 long d2) {
+                                 long d2, long d3, long d4) {
   Display* d = dpy_von(anzeige_verbindung_);
   XEvent e{};
   e.xclient.type = ClientMessage;
@@ -589,6 +589,8 @@ void bildschirm::schicke_anfrage(unsigned long fenster, const char* name, long d
   e.xclient.data.l[0] = d0;
   e.xclient.data.l[1] = d1;
   e.xclient.data.l[2] = d2;
+  e.xclient.data.l[3] = d3;
+  e.xclient.data.l[4] = d4;
   XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
              &e);
   XSync(d, False);
@@ -617,6 +619,20 @@ bool bildschirm::liegt_oben(const fenster_info& f) {
 
 void bildschirm::schliessen_anfordern(const fenster_info& f) {
   schicke_anfrage(f.id, "_NET_CLOSE_WINDOW", CurrentTime, 2, 0);
+}
+
+void bildschirm::maximieren(const fenster_info& f, bool an) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  // _NET_WM_STATE_ADD or _REMOVE, both directions, a pager's request.
+  schicke_anfrage(f.id, "_NET_WM_STATE", an ? 1 : 0,
+                  static_cast<long>(atom(d, "_NET_WM_STATE_MAXIMIZED_VERT")),
+                  static_cast<long>(atom(d, "_NET_WM_STATE_MAXIMIZED_HORZ")), 2);
+}
+
+void bildschirm::groesse_anfordern(const fenster_info& f, QSize client) {
+  // Width and height given, a pager's request; the window's own gravity.
+  schicke_anfrage(f.id, "_NET_MOVERESIZE_WINDOW", (1L << 10) | (1L << 11) | (2L << 12), 0, 0,
+                  client.width(), client.height());
 }
 
 // --- input ---

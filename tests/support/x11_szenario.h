@@ -166,6 +166,12 @@ class bildschirm {
   // True when no window stacked above f overlaps its frame.
   bool liegt_oben(const fenster_info& f);
   void schliessen_anfordern(const fenster_info& f);  // _NET_CLOSE_WINDOW, like the close box
+  // Maximises the window or leaves that state, as the frame's button or a pager does
+  // (_NET_WM_STATE).
+  void maximieren(const fenster_info& f, bool an);
+  // A new client size, as a drag of the frame's corner or a pager asks for it
+  // (_NET_MOVERESIZE_WINDOW): the window's state stays as it is.
+  void groesse_anfordern(const fenster_info& f, QSize client);
 
   // --- input through XTest ---
   void zeiger_bewegen(QPoint root_punkt);
@@ -217,7 +223,8 @@ class bildschirm {
   void wm_starten(dauer frist);
   bool wm_bereit();
   unsigned long keycode_fuer(unsigned long keysym, bool& umschalt);
-  void schicke_anfrage(unsigned long fenster, const char* atom, long d0, long d1, long d2);
+  void schicke_anfrage(unsigned long fenster, const char* atom, long d0, long d1, long d2,
+                       long d3 = 0, long d4 = 0);
   void ping_runde(const fenster_info& f, dauer frist);
   void maus_weitergegeben();
 

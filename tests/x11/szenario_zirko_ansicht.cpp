@@ -8,9 +8,6 @@
 #include "x11_szenario.h"
 #include "zirko_hauptfenster.h"
 
-// Last: Xlib's macros would clash with the names of the headers above.
-#include <X11/Xlib.h>
-
 namespace {
 
 using namespace x11_szenario;
@@ -20,41 +17,6 @@ using namespace x11_szenario;
 const QPoint punkt_werkzeug{18, 73};
 QPoint zeichnungsmitte(const fenster_info& f) {
   return {35 + (f.client.width() - 56) / 2, 55 + (f.client.height() - 101) / 2};
-}
-
-// Asks the window manager to maximise the window or to leave that state, as a click on
-// the frame's button or a pager does (_NET_WM_STATE).
-void maximieren(bildschirm& b, const fenster_info& f, bool an) {
-  auto* d = static_cast<Display*>(b.verbindung());
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = f.id;
-  e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = an ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
-  e.xclient.data.l[1] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-  e.xclient.data.l[2] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-  e.xclient.data.l[3] = 2;  // a pager's request
-  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &e);
-  XFlush(d);
-}
-
-// Asks the window manager for a client size, as a drag of the frame's corner or a pager
-// does (_NET_MOVERESIZE_WINDOW): the window's state stays as it is.
-void groesse_anfordern(bildschirm& b, const fenster_info& f, QSize k) {
-  auto* d = static_cast<Display*>(b.verbindung());
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = f.id;
-  e.xclient.message_type = XInternAtom(d, "_NET_MOVERESIZE_WINDOW", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = (1L << 10) | (1L << 11) | (2L << 12);  // width, height; a pager
-  e.xclient.data.l[3] = k.width();
-  e.xclient.data.l[4] = k.height();
-  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &e);
-  XFlush(d);
 }
 
 class zirko_ansicht : public zirko_szenario_test {};
@@ -91,7 +53,7 @@ TEST_F(zirko_ansicht, ein_von_hand_gezogener_rahmen_behaelt_die_ansicht) {
   b.bild_speichern(um_die_stelle, "stelle_vorher");
 
   const QSize groesser = normal + QSize(80, 60);
-  groesse_anfordern(b, f, groesser);
+  b.groesse_anfordern(f, groesser);
   b.warte_bis("das Fenster ist größer", [&] {
     f = b.aktualisiert(f);
     return f.client.size() == groesser;
@@ -114,7 +76,7 @@ TEST_F(zirko_ansicht, verlassen_des_maximierten_zustands_behaelt_die_mitte) {
   fenster_info f = starten();
   const QSize normal = f.client.size();
 
-  maximieren(b, f, true);
+  b.maximieren(f, true);
   b.warte_bis("das Fenster ist maximiert", [&] {
     f = b.aktualisiert(f);
     return f.client.width() > normal.width() + 200 && f.client.height() > normal.height() + 100;
@@ -159,7 +121,7 @@ TEST_F(zirko_ansicht, verlassen_des_maximierten_zustands_behaelt_die_mitte) {
       b.warte_bis_ruhig(f).copy(QRect(mitte_gross - rand, mitte_gross + rand));
   b.bild_speichern(um_die_mitte, "mitte_maximiert");
 
-  maximieren(b, f, false);
+  b.maximieren(f, false);
   b.warte_bis("das Fenster hat seine Größe wieder", [&] {
     f = b.aktualisiert(f);
     return f.client.size() == normal;
