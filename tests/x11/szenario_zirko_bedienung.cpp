@@ -135,6 +135,30 @@ TEST_F(zirko_bedienung, kalkulo_nimmt_die_tastatur) {
   });
 }
 
+// A term longer than the calculator's field: while the user works in the main window, the
+// field shows how the term begins, not its tail.
+TEST_F(zirko_bedienung, kalkulo_zeigt_im_hintergrund_den_anfang_des_terms) {
+  bildschirm& b = schirm();
+  const fenster_info f = starten();
+  b.klicken(f, rechnen_knopf);
+  const fenster_info kalkulo = zirko->warte_auf_fenster("Kalkulo");
+  b.warte_bis_aktiv(kalkulo);
+  b.warte_bis_verarbeitet(kalkulo);
+  std::string term = "wurzel(2)";
+  while (term.size() < 90) term += "+1";
+  b.taste('a', {XK_Control_L});
+  b.text_tippen(term);
+  b.warte_bis_verarbeitet(kalkulo);
+  const QRect feld(0, 0, 400, 48);  // the term field and its label
+  b.aktivieren(f);
+  b.warte_bis_aktiv(f);
+  b.warte_bis_verarbeitet(kalkulo);
+  b.warte_bis("das Termfeld zeigt den Anfang des Terms", [&] {
+    return text_treffer(b.bild(kalkulo).copy(feld), QStringLiteral("wurzel(2)")) > 0.8;
+  });
+  b.bild_speichern(b.bild(kalkulo).copy(feld), "kalkulo_im_hintergrund");
+}
+
 // After "zeichnen" with a term that cannot be read and OK on the message, the keys typed
 // go into the curve dialog's term field, none of them lost.
 TEST_F(zirko_bedienung, kurvendialog_nimmt_die_tastatur_nach_seiner_meldung_zurueck) {
