@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -702,6 +703,64 @@ TEST_F(Start, WithoutTheLockTheConstructionGoesBeside) {
     EXPECT_EQ(meldungen.protokoll[0].zeile_2, daneben[0]);
   }
   speicher_sperre_frist_setzen(std::chrono::milliseconds(5000));
+  konstruktion().zuruecksetzen();
+}
+
+// Two windows on a data folder that refuses their files end at the same moment; the other
+// one has the lock first and makes the fallback folder with its construction while this
+// one waits for the lock. What this one finds there once it has the lock stays, and its
+// own construction goes beside it.
+TEST_F(Start, AFallbackFolderMadeWhileTheWindowWaitsForTheLockIsLookedIn) {
+  const std::string daten = dokumente + "/Zanvo";
+  QDir().mkpath(QString::fromStdString(daten));
+  datei_fehler_einspielen(datei_fehler::umbenennen, -1, daten);
+  const std::string ausweich = schreibordner("")[1].pfad;
+  const auto inhalt = [](const std::string& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(ein)), {});
+  };
+  // The other window's save as the program makes it, held aside as new files (another
+  // process's) until this window waits.
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  punkt("P01", 1, 2);
+  punkt("P02", 3, 4);
+  punkt("P03", 5, 6);
+  form->sitzung_endet();
+  form.reset();
+  konstruktion().zuruecksetzen();
+  const std::string drei = inhalt(ausweich + "/zirko.psi");
+  ASSERT_FALSE(drei.empty());
+  const std::string spaeter = tmp.filePath("spaeter").toStdString();
+  std::filesystem::copy(ausweich, spaeter, std::filesystem::copy_options::recursive);
+  std::filesystem::remove_all(ausweich);
+  unlesbare_kopien_vergessen();
+
+  form = std::make_unique<TForm1>();
+  ASSERT_TRUE(form->bild_init({}));
+  zeigen();
+  ASSERT_TRUE(konstruktion().punkt_liste.empty());
+  punkt("D", 5, 5);
+  speicher_sperre_frist_setzen(std::chrono::minutes(5));
+  speicher_meldungen_zuruecksetzen();
+  hinweis_aufnahme meldungen;
+  {
+    const fremde_sperre anderer(daten, spaeter, ausweich);
+    ASSERT_TRUE(anderer.gehalten());
+    form->sitzung_endet();
+  }
+  speicher_sperre_frist_setzen(std::chrono::milliseconds(5000));
+  datei_fehler_einspielen(datei_fehler::keiner);
+
+  EXPECT_EQ(inhalt(ausweich + "/zirko.psi"), drei);
+  const auto zwei = std::find_if(meldungen.protokoll.begin(), meldungen.protokoll.end(),
+                                 [](const hinweis_anfrage& m) { return m.caption == "Zwei Konstruktionen"; });
+  ASSERT_NE(zwei, meldungen.protokoll.end());
+  geometrie_dokument eigene;
+  ASSERT_TRUE(szene_einlesen(inhalt(zwei->zeile_2), eigene));
+  EXPECT_EQ(eigene.konstruktion.punkt_liste.size(), 1u);
+  speicher_meldungen_zuruecksetzen();
   konstruktion().zuruecksetzen();
 }
 
