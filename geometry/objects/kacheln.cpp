@@ -124,7 +124,7 @@ void kachelmaske::kapsel(double x1, double y1, double x2, double y2, double radi
   const int z1 = std::min(kachel_von(unten, seite_, zeilen_), begrenzt_bis_);
   const double dy = y2 - y1;
   for (int z = z0; z <= z1; ++z) {
-    // The part of the segment within the tile row's rows widened by the radius, and the
+    // The stretch of the segment within the tile row's rows widened by the radius, and the
     // columns it spans widened by the radius.
     const double band_oben = static_cast<double>(z) * seite_ - r;
     const double band_unten = static_cast<double>(z + 1) * seite_ + r;

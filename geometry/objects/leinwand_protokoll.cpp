@@ -301,7 +301,7 @@ bool leinwand::beruehrt(const protokoll& p, std::uint32_t i, const QRect& bereic
         double t0 = 0, t1 = 1;
         const double dx = f.c - f.a, dy = f.d - f.b;
         const auto grenze = [&](double q, double d) {
-          // q + d t >= 0 on the part kept.
+          // q + d t >= 0 on the stretch kept.
           if (d == 0) return q >= 0;
           const double t = -q / d;
           if (d > 0)

@@ -69,9 +69,9 @@ constexpr menue_angaben menues[] = {
 // --- What the commands share ----------------------------------------------------------------
 
 // A shared command: the kinds whose menu holds `befehl` are asked in hover order, and the
-// first whose selection names an object acts on it with its part `teil`; false when none
-// does. A kind takes part by its menu alone, so its class has the part (the table test of
-// the shared menus walks every kind).
+// first whose selection names an object acts on it through its piece `teil`; false when
+// none does. A kind joins by its menu alone, so its class has that piece (the table test
+// of the shared menus walks every kind).
 template <class... A>
 bool geteilt_anwenden(std::string_view befehl, bool (*geteilte_teile::*teil)(A...),
                       std::type_identity_t<A>... werte) {

@@ -454,8 +454,8 @@ void alle_zeichnen() {
 namespace {
 
 // Beyond this share of the drawing's tiles a drag step draws the whole picture again from
-// its journal: the part is drawn on the calling thread alone, the whole on all of them (see
-// `teil_hoechstens`).
+// its journal: the changed tiles are drawn on the calling thread alone, the whole on all of
+// them (see `teil_hoechstens`).
 constexpr double teil_anteil = 0.35;
 
 // The journal's calls in the order of the picture: the sheet's, then each object's.
