@@ -43,6 +43,15 @@ class zirko_bedienung : public zirko_szenario_test {
     schirm().warte_bis_bild_anders(f, um(p), vorher, standard_frist, "der Punkt ist gezeichnet");
   }
 
+  // The calculator opened by its tool-bar button, with the keyboard and its first picture.
+  fenster_info kalkulo_oeffnen(const fenster_info& f) {
+    schirm().klicken(f, rechnen_knopf);
+    const fenster_info kalkulo = zirko->warte_auf_fenster("Kalkulo");
+    schirm().warte_bis_aktiv(kalkulo);
+    schirm().warte_bis_verarbeitet(kalkulo);
+    return kalkulo;
+  }
+
   // Once the program has read the input sent so far: the main window still takes a click
   // (no modal window blocks it) and no other window of the program is open.
   void kein_fenster_geoeffnet(const fenster_info& f, const std::string& nach) {
@@ -120,10 +129,7 @@ TEST_F(zirko_bedienung, kalkulo_nimmt_die_tastatur) {
   bildschirm& b = schirm();
   const fenster_info f = starten();
   b.bild_speichern(b.bild(f).copy(QRect(0, 20, 460, 34)), "werkzeugleiste");
-  b.klicken(f, rechnen_knopf);
-  const fenster_info kalkulo = zirko->warte_auf_fenster("Kalkulo");
-  b.warte_bis_aktiv(kalkulo);
-  b.warte_bis_verarbeitet(kalkulo);
+  const fenster_info kalkulo = kalkulo_oeffnen(f);
   const QImage vorher = b.bild(kalkulo);
   b.taste('a', {XK_Control_L});
   b.text_tippen("2x+1\n");
@@ -140,10 +146,7 @@ TEST_F(zirko_bedienung, kalkulo_nimmt_die_tastatur) {
 TEST_F(zirko_bedienung, kalkulo_zeigt_im_hintergrund_den_anfang_des_terms) {
   bildschirm& b = schirm();
   const fenster_info f = starten();
-  b.klicken(f, rechnen_knopf);
-  const fenster_info kalkulo = zirko->warte_auf_fenster("Kalkulo");
-  b.warte_bis_aktiv(kalkulo);
-  b.warte_bis_verarbeitet(kalkulo);
+  const fenster_info kalkulo = kalkulo_oeffnen(f);
   std::string term = "wurzel(2)";
   while (term.size() < 90) term += "+1";
   b.taste('a', {XK_Control_L});
