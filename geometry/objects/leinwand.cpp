@@ -1,34 +1,17 @@
 #include "geometry/objects/leinwand.h"
 
-#include <QGlyphRun>
-#include <QGuiApplication>
 #include <QList>
 #include <QRect>
 #include <QRectF>
-#include <QString>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
-#include <limits>
-#include <numbers>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand_intern.h"
-#include "geometry/objects/spannen_lesen.h"
 #include "geometry/objects/spanraster.h"
-#include "platform/gui/farben.h"
-#include "platform/gui/schriften.h"
-#include "platform/kern/text_1252.h"
 
 namespace zirko {
 
@@ -37,11 +20,18 @@ using namespace leinwand_intern;
 leinwand::leinwand() {
   z_.schrift.name = einstellungen().beschriftung_schriftname;
   if (z_.schrift.name.empty()) z_.schrift.name = "Arial";
+  // A cell that goes while copies of it wait in the collection has what is collected
+  // drawn first.
+  zellen_.abwarten_setzen(
+      [](void* daten) {
+        leinwand& l = *static_cast<leinwand*>(daten);
+        if (!l.auftraege_.empty()) l.gesammelte_zeichnen();
+      },
+      this);
 }
 
 leinwand::~leinwand() {
   if (maler_.isActive()) maler_.end();
-  if (zellmaler_.isActive()) zellmaler_.end();
 }
 
 void leinwand::bitmap_setzen(QImage* bild) {
@@ -250,34 +240,6 @@ void leinwand::pinsel_anwenden() {
   else
     maler_.setBrush(Qt::NoBrush);
   pinsel_geaendert_ = false;
-}
-
-void leinwand::schrift_anwenden() {
-  if (!schrift_geaendert_ && schrift_qt_) return;
-  schriften_einrichten();
-  QFont f(aus_1252(z_.schrift.name));
-  f.setPixelSize(pixelgroesse(z_.schrift.groesse));
-  f.setBold(z_.schrift.fett);
-  f.setItalic(z_.schrift.kursiv);
-  f.setUnderline(z_.schrift.unterstrichen);
-  f.setStyleStrategy(QFont::NoAntialias);
-  schrift_qt_ = f;
-  ++schrift_nummer_;
-  metrik_.reset();
-  schrift_geaendert_ = false;
-  if (bild_) maler_.setFont(f);
-}
-
-const QFontMetrics* leinwand::metrik() {
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
-  schrift_anwenden();
-  if (!metrik_) {
-    // Asked of every label: the metrics look them up in the font's engine each time.
-    metrik_.emplace(*schrift_qt_, bild_);
-    zeilenhoehe_ = metrik_->height();
-    oberlaenge_ = metrik_->ascent();
-  }
-  return &*metrik_;
 }
 
 // --- Lines -----------------------------------------------------------------------------
@@ -755,24 +717,6 @@ void leinwand::pixel_zeichnen(int x, int y, farbwert f) {
   }
   gesammelte_zeichnen();
   bild_->setPixel(x, y, farbe(f).rgb());
-}
-
-void leinwand::text_ausgeben(int x, int y, std::string_view text) {
-  if (!bild_ || text.empty()) return;
-  const textweg w = text_vorbereiten(x, y, text);
-  const std::array<double, 2> werte = {static_cast<double>(x), static_cast<double>(y)};
-  if (eintragen(aufrufart::text, werte, text, &w.kasten)) text_zeichnen(x, y, w);
-}
-
-int leinwand::text_breite(std::string_view text) {
-  const QFontMetrics* fm = metrik();
-  return fm ? fm->horizontalAdvance(aus_1252(text)) : 0;
-}
-
-int leinwand::text_hoehe(std::string_view text) {
-  (void)text;
-  const QFontMetrics* fm = metrik();
-  return fm ? zeilenhoehe_ : 0;
 }
 
 leinwand& zeichen_leinwand() {

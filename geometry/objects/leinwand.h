@@ -27,8 +27,9 @@
 // pen copies and its width is even: the painter's stroker spent most of a redraw on them.
 // Text drawn with a copying pen is drawn by the painter once per font, brush and text
 // into a cell of its own, kept as runs of pixels, and copied from there; so are small filled
-// ellipses on whole pixels (the points' symbols), one cell per size and look. Everything else
-// (not-xor, odd widths, other filled shapes) goes to QPainter.
+// ellipses on whole pixels (the points' symbols), one cell per size and look (the cells and
+// their store: zellenspeicher.h). Everything else (not-xor, odd widths, other filled shapes)
+// goes to QPainter.
 //
 // The canvas keeps pen, brush and font between calls, as a painter's state. Without a
 // bitmap every drawing call does nothing and the state setters still record, so code
@@ -40,15 +41,12 @@
 #include <QPen>
 #include <QPoint>
 #include <QPointF>
-#include <QRawFont>
 #include <QRect>
 
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <list>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,9 +57,8 @@
 
 #include "common/kern/farbwert.h"
 #include "geometry/objects/kacheln.h"
-#include "geometry/objects/kurzlisten_karte.h"
-#include "geometry/objects/laufspeicher.h"
 #include "geometry/objects/spanraster.h"
+#include "geometry/objects/zellenspeicher.h"
 
 namespace zirko {
 
@@ -121,15 +118,7 @@ class leinwand {
   bool pinsel_voll() const { return z_.pinsel_voll; }
 
   // --- Font ---
-  struct schrift_angaben {
-    std::string name;  // Windows-1252
-    int groesse = 8;   // points on the bitmap
-    farbwert farbe = 0;
-    bool fett = false;
-    bool kursiv = false;
-    bool unterstrichen = false;
-    bool operator==(const schrift_angaben&) const = default;
-  };
+  using schrift_angaben = zellenspeicher::schrift_angaben;
   void schrift_name_setzen(std::string_view name);
   void schrift_groesse_setzen(int punkte);
   // A user size in points, drawn 4 times as large.
@@ -201,9 +190,9 @@ class leinwand {
   // Off: text goes to the painter (to compare the text store's copies with it).
   void text_vorrat_setzen(bool an);
   // The text store's bound in bytes (tests make it small to see cells go mid-redraw).
-  void vorrat_grenze_setzen(std::size_t bytes) { vorrat_grenze_ = bytes; }
+  void vorrat_grenze_setzen(std::size_t bytes) { zellen_.grenze_setzen(bytes); }
   // The glyph images' bound in bytes, beyond which they are made anew (tests make it small).
-  void glyphvorrat_grenze_setzen(std::size_t bytes) { glyphvorrat_grenze_ = bytes; }
+  void glyphvorrat_grenze_setzen(std::size_t bytes) { zellen_.glyphgrenze_setzen(bytes); }
 
   // Hands `baender` pieces of work to threads: runs `arbeit(daten, band)` for every band
   // 0 .. baender-1 and returns when all are done.
@@ -243,9 +232,6 @@ class leinwand {
   void ellipsenrand(double mx, double my, double a, double b);
   void stift_anwenden(double strichversatz = 0);
   QPen linienstift(double strichversatz = 0) const;
-  bool symbol_aus_vorrat(double l, double o, double r, double u);
-  // Symbols up to this box size are kept as cells; larger ones are rare and costly to keep.
-  static constexpr double symbol_hoechstens = 256;
   void pinsel_anwenden();
   void schrift_anwenden();
   const QFontMetrics* metrik();
@@ -274,125 +260,12 @@ class leinwand {
   std::optional<QFontMetrics> metrik_;
   int zeilenhoehe_ = 0, oberlaenge_ = 0;  // of `metrik_`
 
-  // A glyph of one face at one fraction of a pixel (1/64) as the painter fills it alone:
-  // the runs of its pixels, each row (from its pen position's baseline), first column and
-  // the column after, and the box they lie in. A label is the union of its glyphs at the
-  // layout's pen positions, the painter's own text pixel for pixel (checked once per font),
-  // so a glyph is rasterised once per face and not per label, and a new label is neither
-  // drawn nor read back.
-  struct glyphbild {
-    bool brauchbar = false;
-    std::vector<std::array<std::int32_t, 3>> laeufe;
-    int oben = 0, unten = 0, links = 0, rechts = 0;  // rows oben .. unten-1, columns likewise
-    // Row oben + i's runs are laeufe[zeilen[i]] .. laeufe[zeilen[i + 1]] - 1.
-    std::vector<std::uint32_t> zeilen;
-  };
-  // A glyph's image and where its pen position's baseline lies in a cell.
-  struct zellglyph {
-    const glyphbild* bild = nullptr;
-    std::int32_t x = 0, y = 0;
-  };
-
-  // A text cell in the current font and brush: what the label covers and nothing more.
-  // Drawn by the painter, it keeps the runs of equal pixel values of each row read back (a
-  // clear brush leaves gaps between the runs, a solid one fills them with its colour). Set
-  // from glyph images, it keeps the glyphs at their places and the brush's box under them:
-  // copied in that order, they give the same pixels, and making the cell composes nothing.
-  struct textzelle {
-    // The cell's top-left corner from the text's, and its size.
-    int links = 0;
-    int oben = 0;
-    int breite = 0;
-    int hoehe = 0;
-    // The values the runs set (a cell has at most two: the font's and the brush's). A cell
-    // set from glyphs has the font's first, and the brush's where it is solid.
-    std::array<std::uint32_t, 2> werte{};
-    // Row r's runs are laeufe[zeilen[r]] .. laeufe[zeilen[r + 1]] - 1; a run is its first
-    // column (bits 0-15), the column after it (bits 16-30) and which value (bit 31).
-    laufvektor zeilen;
-    laufvektor laeufe;
-    // Set from glyph images: the glyphs that cover pixels, and the brush's box in the cell
-    // (empty where the brush is clear).
-    bool gesetzt = false;
-    QRect pinselkasten;
-    std::vector<zellglyph, laufallokator<zellglyph>> glyphen;
-    // The collection that used it last (`ziehung_` then): while that one has not been
-    // drawn, its copies may still refer to the cell.
-    std::uint64_t ziehung = 0;
-    // What it holds: a recycled cell may keep more than its runs need.
-    std::size_t bytes() const {
-      return (zeilen.capacity() + laeufe.capacity()) * 4 + glyphen.capacity() * sizeof(zellglyph) +
-             sizeof(textzelle);
-    }
-  };
-  static void zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
-  // Columns von .. bis-1 of one row; none where von >= bis.
-  struct spalten {
-    int von = 0, bis = 0;
-  };
-  // With `frei`, the copy writes a row only within the columns its group of 8 rows leaves
-  // free: frei[0] for the group of the cell's first row in the target, the groups counted
-  // from ziel.erste_zeile.
-  static void gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z,
-                                      const spalten* frei = nullptr);
-  bool zelle_machen(std::string_view text, textzelle& z);
-  bool symbolzelle_machen(int breite, int hoehe, textzelle& z);
-  bool zellbild_bereit(int breite, int hoehe);
-  // `setzen`: from the glyph images if they can be had; afterwards whether they were.
-  bool zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen);
-  bool glyphen_legen(const QString& text, int x, int grundlinie, int& vorschub);
-  bool glyphen_setzen(textzelle& z, const QRect& kasten);
-  template <class F>
-  bool zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& spannen);
-  bool glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, int achtel, glyphbild& g);
-  bool schrift_setzbar();
-  std::string schriftteil() const;
-  // Glyph images by face (a number for each font and family of the glyphs' raw font),
-  // glyph and fraction of a pixel: a label looks its glyphs up by number, not by name.
-  std::unordered_map<std::string, std::uint32_t> gesichter_;
-  // Kept in a deque, where they stay put for the cells that point at them; found through
-  // a flat index, since every glyph of every new label looks one up.
-  std::deque<glyphbild> glyphvorrat_;
-  detail::kurzlisten_karte<std::uint32_t> glyphindex_;
-  std::size_t glyphvorrat_bytes_ = 0;
-  std::size_t glyphvorrat_grenze_ = std::size_t{8} << 20;
-  std::unordered_map<std::string, bool> schrift_geprueft_;
-  std::uint64_t setzbar_fuer_ = 0;  // `schrift_nummer_` whose answer `setzbar_` holds, 0: none
-  bool setzbar_ = false;
-  std::vector<zellglyph> glyphlagen_;
-  std::vector<std::pair<int, int>> glyphspannen_;  // one row's covered spans, kept for its memory
-  std::string glyphschluessel_;
-  std::uint64_t glyphbilder_gemacht_ = 0;
-  std::uint64_t zellen_gesetzt_ = 0;
-  bool glyphsatz_ = true;
-  // Cells by font, brush and text, the most recently used first; labels repeat from redraw
-  // to redraw and from object to object. Bounded by `vorrat_grenze` bytes, least recently
-  // used first out, also during a redraw: where a cell that goes may still wait to be
-  // copied, what is collected is drawn first.
-  struct vorratseintrag {
-    std::string schluessel;
-    std::uint64_t streuwert = 0;  // the key's hash, under which the index files it
-    textzelle zelle;
-  };
-  // The entries live in the runs' blocks too: ten thousand new labels would otherwise take
-  // their fresh heap memory a 4 KB page fault at a time.
-  using vorratsliste = std::list<vorratseintrag, laufallokator<vorratseintrag>>;
-  // The index holds the entries by their key's hash (a hash that two keys share lists
-  // both). Flat, so that looking up a new label reads one slot and no chain of nodes.
-  struct eintragsverweis {
-    vorratsliste::iterator eintrag;
-    bool operator==(const eintragsverweis&) const = default;
-    bool operator<(const eintragsverweis& b) const {
-      return std::less<const vorratseintrag*>{}(&*eintrag, &*b.eintrag);
-    }
-  };
-  using textindex = detail::kurzlisten_karte<eintragsverweis>;
-  static std::size_t eintragsbytes(const vorratseintrag& e) {
-    return e.zelle.bytes() + e.schluessel.capacity();
-  }
-  void vorrat_raeumen(std::size_t platz);
-  template <class F>
-  textzelle* aus_vorrat(F&& machen);
+  // The cells of labels and symbols, which the text and symbol calls ask for and copy.
+  using textzelle = zellenspeicher::textzelle;
+  zellenspeicher zellen_;
+  bool symbol_aus_vorrat(double l, double o, double r, double u);
+  // Symbols up to this box size are kept as cells; larger ones are rare and costly to keep.
+  static constexpr double symbol_hoechstens = 256;
   void zelle_legen(textzelle& z, int x, int y);
   // How a text is drawn (`text_vorbereiten`): its cell, the painter with the text's width,
   // or nothing; and the box it can touch.
@@ -405,57 +278,26 @@ class leinwand {
   };
   textweg text_vorbereiten(int x, int y, std::string_view text);
   void text_zeichnen(int x, int y, const textweg& w);
-  laufspeicher laufspeicher_;  // before the cells, which give their runs back to it
-  vorratsliste textvorrat_{laufallokator<vorratseintrag>(&laufspeicher_)};
-  textindex textindex_;
-  std::size_t textvorrat_bytes_ = 0;
-  // An entry that went, whose memory the next new cell takes: a redraw of many new labels
-  // replaces one cell by another without allocating.
-  vorratsliste ersatz_{laufallokator<vorratseintrag>(&laufspeicher_)};
-  std::string textschluessel_;
-  // Counts the collections: each drawing of what was collected ends one.
-  std::uint64_t ziehung_ = 1;
-  std::size_t vorrat_grenze_ = std::size_t{32} << 20;
-  std::uint64_t zellen_gemacht_ = 0;
-  std::uint64_t symbolzellen_gemacht_ = 0;
-  // The image a label's text is drawn on before its runs are taken (coverage only, a byte a
-  // pixel: the font's and the brush's colours are laid on the covered spans and the box),
-  // its painter and the runs of the cell being made: kept from label to label, as a fresh
-  // image and painter for each cost more than most labels themselves. The image only grows, up to
-  // `zellbild_hoechstens` pixels; a larger label is drawn on an image of its own.
-  static constexpr std::int64_t zellbild_hoechstens = std::int64_t{1} << 20;
-  QImage zellbild_;
-  QPainter zellmaler_;
-  // What the kept painter holds (a label sets only what changed) and the rectangle of the
-  // kept image that may hold pixels: the rest is clear, and a label clears only that one.
-  struct malerstand {
-    QRect klammer;
-    std::uint64_t schrift = 0;  // `schrift_nummer_` of its font, 0: none
-  };
-  malerstand zellmaler_stand_;
-  QRect zellbild_dreckig_;
-  void zellbild_leeren();
-  std::vector<std::uint32_t> zelllaeufe_;
 
  public:
   // What the text store holds now: cells and their bytes, and how many cells were made
   // so far (for tests and benches).
-  std::size_t textvorrat_zellen() const { return textvorrat_.size(); }
-  std::size_t textvorrat_bytes() const { return textvorrat_bytes_; }
-  std::uint64_t textzellen_gemacht() const { return zellen_gemacht_; }
+  std::size_t textvorrat_zellen() const { return zellen_.zellen(); }
+  std::size_t textvorrat_bytes() const { return zellen_.bytes(); }
+  std::uint64_t textzellen_gemacht() const { return zellen_.textzellen_gemacht(); }
   // Cells of filled ellipses (point symbols) made so far; they share the text store.
-  std::uint64_t symbolzellen_gemacht() const { return symbolzellen_gemacht_; }
+  std::uint64_t symbolzellen_gemacht() const { return zellen_.symbolzellen_gemacht(); }
   // Glyph images made so far (a label of glyphs seen before makes none), and the cells
   // set from them instead of drawn by the painter.
-  std::uint64_t glyphbilder_gemacht() const { return glyphbilder_gemacht_; }
-  std::uint64_t zellen_gesetzt() const { return zellen_gesetzt_; }
+  std::uint64_t glyphbilder_gemacht() const { return zellen_.glyphbilder_gemacht(); }
+  std::uint64_t zellen_gesetzt() const { return zellen_.zellen_gesetzt(); }
   // Labels the band drawings left out of a band because later labels' boxes cover them.
   std::uint64_t verdeckte_zellen() const {
     return verdeckte_zellen_.load(std::memory_order_relaxed);
   }
   // Off, the painter draws every new cell, also where glyph images would set it (for tests
   // that compare the two).
-  void glyphsatz_setzen(bool an) { glyphsatz_ = an; }
+  void glyphsatz_setzen(bool an) { zellen_.glyphsatz_setzen(an); }
 
  private:
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.

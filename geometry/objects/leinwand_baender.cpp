@@ -2,35 +2,17 @@
 // The collection of a redraw: the own rasteriser's shapes and the cell copies wait and
 // are drawn in horizontal bands on the redraw's threads, each band every shape in order.
 
-#include <QGlyphRun>
-#include <QGuiApplication>
-#include <QList>
 #include <QRect>
-#include <QRectF>
-#include <QString>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <numbers>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include "geometry/einstellungen/einstellungen.h"
-#include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand_intern.h"
-#include "geometry/objects/spannen_lesen.h"
 #include "geometry/objects/spanraster.h"
-#include "platform/gui/farben.h"
-#include "platform/gui/schriften.h"
-#include "platform/kern/text_1252.h"
+#include "geometry/objects/zellenspeicher.h"
 
 namespace zirko {
 
@@ -43,7 +25,7 @@ namespace {
 // box covers all of it (a tile under the edges of two boxes does not count, which only
 // leaves less out). A tile row's bits are `woerter` words.
 struct kacheldeckel {
-  static constexpr int zeilen = 8, spalten = 64;
+  static constexpr int zeilen = zellenspeicher::gruppenzeilen, spalten = 64;
   int erste = 0, hoehe = 0, breite = 0, woerter = 0;
   std::vector<std::uint64_t> bits;
 
@@ -99,80 +81,6 @@ struct kacheldeckel {
 
 }  // namespace
 
-// A cell set from glyph images: the brush's box, then every glyph's runs over it, all
-// clipped to the cell and to rows erste_zeile .. hoehe-1 of the target (and with `frei` to
-// the columns each of its tile rows leaves free).
-void leinwand::gesetzte_zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z,
-                                       const spalten* frei) {
-  const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
-  const int x0 = std::max(x, ziel.erste_spalte), x1 = std::min(x + z.breite, ziel.breite);
-  if (y0 >= y1 || x0 >= x1) return;
-  const auto zeile = [&](int r) {
-    return ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
-  };
-  // `frei` starts at the tile row of the cell's first row in the target.
-  const int erste_gruppe = (y0 - ziel.erste_zeile) / kacheldeckel::zeilen;
-  const auto spalten_von = [&](int r) {
-    return frei ? frei[(r - ziel.erste_zeile) / kacheldeckel::zeilen - erste_gruppe]
-                : spalten{x0, x1};
-  };
-  if (!z.pinselkasten.isEmpty()) {
-    const int von = std::max(x0, x + z.pinselkasten.left());
-    const int bis = std::min(x1, x + z.pinselkasten.left() + z.pinselkasten.width());
-    const int r1 = std::min(y1, y + z.pinselkasten.top() + z.pinselkasten.height());
-    if (von < bis)
-      for (int r = std::max(y0, y + z.pinselkasten.top()); r < r1; ++r) {
-        const spalten s = spalten_von(r);
-        const int l = std::max(von, s.von), h = std::min(bis, s.bis);
-        if (l < h) lauf_fuellen(zeile(r) + l, zeile(r) + h, z.werte[1]);
-      }
-  }
-  const std::uint32_t wert = z.werte[0];
-  for (const zellglyph& g : z.glyphen) {
-    const glyphbild& b = *g.bild;
-    const int gx = x + g.x, gy = y + g.y;
-    if (frei) {
-      // Row by row, and only the rows the later labels leave free.
-      const int r0 = std::max(y0, gy + b.oben), r1 = std::min(y1, gy + b.unten);
-      for (int r = r0; r < r1; ++r) {
-        const spalten s = spalten_von(r);
-        if (s.von >= gx + b.rechts || s.bis <= gx + b.links) continue;
-        const std::size_t i = static_cast<std::size_t>(r - gy - b.oben);
-        std::uint32_t* const p = zeile(r);
-        if (s.von <= gx + b.links && gx + b.rechts <= s.bis) {
-          for (std::uint32_t k = b.zeilen[i]; k < b.zeilen[i + 1]; ++k)
-            kurzen_lauf_fuellen(p + gx + b.laeufe[k][1], p + gx + b.laeufe[k][2], wert);
-          continue;
-        }
-        for (std::uint32_t k = b.zeilen[i]; k < b.zeilen[i + 1]; ++k) {
-          const int von = std::max(gx + b.laeufe[k][1], s.von);
-          const int bis = std::min(gx + b.laeufe[k][2], s.bis);
-          if (von < bis) lauf_fuellen(p + von, p + bis, wert);
-        }
-      }
-      continue;
-    }
-    auto lauf = b.laeufe.begin();
-    const auto ende = b.laeufe.end();
-    // The glyph's runs are in row order; a band may start within the glyph.
-    if (gy + b.oben < y0)
-      lauf = std::partition_point(lauf, ende, [&](const auto& l) { return gy + l[0] < y0; });
-    if (gx + b.links >= x0 && gx + b.rechts <= x1 && gy + b.unten <= y1) {
-      // Within the cell and the target, the common case: no clipping.
-      for (; lauf != ende; ++lauf) {
-        std::uint32_t* const p = zeile(gy + (*lauf)[0]) + gx;
-        kurzen_lauf_fuellen(p + (*lauf)[1], p + (*lauf)[2], wert);
-      }
-      continue;
-    }
-    for (; lauf != ende && gy + (*lauf)[0] < y1; ++lauf) {
-      const int von = std::max(gx + (*lauf)[1], x0), bis = std::min(gx + (*lauf)[2], x1);
-      std::uint32_t* const p = zeile(gy + (*lauf)[0]);
-      if (von < bis) lauf_fuellen(p + von, p + bis, wert);
-    }
-  }
-}
-
 // Labels on an opaque box are copied only where no later label's box covers them, in a
 // band whose boxes add up to more than four times its area (a dense scene of labelled
 // points writes each pixel dozens of times over, at large sizes most of a redraw; where
@@ -207,7 +115,7 @@ void leinwand::band_zeichnen(const spanziel& ziel, std::size_t von, std::size_t 
   constexpr std::uint32_t ganz = std::numeric_limits<std::uint32_t>::max();
   constexpr std::uint32_t verdeckt_ganz = ganz - 1;
   thread_local kacheldeckel deckel;
-  thread_local std::vector<spalten> frei;
+  thread_local std::vector<zellenspeicher::spalten> frei;
   thread_local std::vector<std::uint32_t> anfang;
   deckel.anlegen(ziel.erste_zeile, ziel.hoehe, ziel.breite);
   frei.clear();
@@ -251,8 +159,8 @@ void leinwand::band_zeichnen(const spanziel& ziel, std::size_t von, std::size_t 
     if (a == ganz) {
       auftrag_ausfuehren(ziel, s);
     } else if (a != verdeckt_ganz) {
-      gesetzte_zelle_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), *s.zelle,
-                              frei.data() + a);
+      zellenspeicher::gesetzt_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), *s.zelle,
+                                       frei.data() + a);
     }
   }
   verdeckte_zellen_.fetch_add(verdeckt, std::memory_order_relaxed);
@@ -263,7 +171,7 @@ void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
     case auftragsart::kapsel: kapsel_fuellen(ziel, s.a, s.b, s.c, s.d, s.e, s.wert); break;
     case auftragsart::ring: ring_fuellen(ziel, s.a, s.b, s.c, s.d, s.wert); break;
     case auftragsart::text:
-      zelle_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), *s.zelle);
+      zellenspeicher::kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), *s.zelle);
       break;
     case auftragsart::kasten:
       kasten_fuellen(ziel, static_cast<int>(s.a), static_cast<int>(s.b), static_cast<int>(s.c),
@@ -285,7 +193,7 @@ void leinwand::sammeln(const spanauftrag& s) {
 void leinwand::sammeln_beginnen(bandverteiler verteiler) {
   gesammelte_zeichnen();
   verteiler_ = verteiler;
-  ++ziehung_;
+  zellen_.kopien_erledigt();
 }
 
 bool leinwand::sammeln_beenden(bandende nachher, void* daten) {
@@ -302,7 +210,7 @@ void leinwand::bandhoehe_setzen(int zeilen) {
 
 void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
   if (auftraege_.empty() && !nachher) return;
-  ++ziehung_;  // no cell used so far waits any more
+  zellen_.kopien_erledigt();  // no cell used so far waits any more
   kastenpixel_ = 0;
   if (!bild_ || !verteiler_) {
     auftraege_.clear();

@@ -1,7 +1,7 @@
 #pragma once
-// What the canvas's files share (leinwand.cpp, leinwand_protokoll.cpp, leinwand_baender.cpp,
-// leinwand_zellen.cpp): the clamps, the pens' dash patterns, a text cell's margins, a
-// colour's QColor, the span target of a bitmap and a pen's reach.
+// What the canvas's files share (leinwand.cpp, leinwand_text.cpp, leinwand_protokoll.cpp,
+// leinwand_baender.cpp): the clamps, the pens' dash patterns, a colour's QColor, the span
+// target of a bitmap and a pen's reach.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -15,6 +15,7 @@
 #include "common/kern/farbwert.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/spanraster.h"
+#include "geometry/objects/zellenspeicher.h"
 #include "platform/gui/farben.h"
 
 namespace zirko::leinwand_intern {
@@ -23,22 +24,11 @@ inline constexpr int koordinaten_grenze = 1 << 20;
 // Ellipses whose box reaches beyond this are drawn as polylines of their visible arcs.
 inline constexpr double ellipsen_grenze = 4194304.0;  // 2^22
 // Bitmap dots per metre for 96 dpi.
-inline constexpr int punkte_pro_meter = 3780;
+inline constexpr int punkte_pro_meter = zellenspeicher::punkte_pro_meter;
 
 inline constexpr double pi = std::numbers::pi;
 
 inline int begrenzt(int v) { return std::clamp(v, -koordinaten_grenze, koordinaten_grenze); }
-
-// The cell a text's line takes: a margin left and right (`rand_x`) and above and below
-// (`rand_y`), since the painter's glyphs may reach beyond the line (italic and bold ones to
-// the right, some to the left, marks above), and the height with both margins.
-struct zellrahmen {
-  int rand_x, rand_y, hoehe;
-};
-inline zellrahmen zellrahmen_fuer(int zeilenhoehe) {
-  const int rand_y = zeilenhoehe / 8 + 2;
-  return {zeilenhoehe / 4 + 2, rand_y, zeilenhoehe + 2 * rand_y};
-}
 
 inline QColor farbe(farbwert f) { return farbe_als_qcolor(f); }
 

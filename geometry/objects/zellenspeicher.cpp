@@ -1,46 +1,33 @@
-#include "geometry/objects/leinwand.h"
-// The cells: labels and point symbols made once, kept as runs or glyph images in a bounded
-// store, and copied from there.
+#include "geometry/objects/zellenspeicher.h"
 
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QList>
-#include <QRect>
 #include <QRectF>
-#include <QString>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <numbers>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include "geometry/einstellungen/einstellungen.h"
-#include "geometry/objects/koordinaten.h"
-#include "geometry/objects/leinwand_intern.h"
 #include "geometry/objects/spannen_lesen.h"
-#include "geometry/objects/spanraster.h"
 #include "platform/gui/farben.h"
-#include "platform/gui/schriften.h"
 #include "platform/kern/text_1252.h"
 
 namespace zirko {
 
-using namespace leinwand_intern;
+zellenspeicher::zellenspeicher() = default;
+
+zellenspeicher::~zellenspeicher() {
+  if (zellmaler_.isActive()) zellmaler_.end();
+}
 
 // The cell's runs in rows erste_zeile .. hoehe-1 of the target, its top-left corner at
 // (x, y).
-void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzelle& z) {
+void zellenspeicher::kopieren(const spanziel& ziel, int x, int y, const textzelle& z) {
   if (z.gesetzt) {
-    gesetzte_zelle_kopieren(ziel, x, y, z);
+    gesetzt_kopieren(ziel, x, y, z);
     return;
   }
   const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
@@ -69,43 +56,106 @@ void leinwand::zelle_kopieren(const spanziel& ziel, int x, int y, const textzell
   }
 }
 
-// A small filled ellipse on integer corners (a point's symbol) is drawn by the painter once
-// per look and size into a cell and copied from there like a label, so a redraw of
-// thousands of points neither draws them one by one through the painter on its own thread
-// nor first draws what is collected for each. The painter's aliased picture moves with the
-// box by whole pixels, so the copy is its picture pixel for pixel.
-bool leinwand::symbol_aus_vorrat(double l, double o, double r, double u) {
-  if (!z_.eigenes_raster || z_.stift_modus != stiftmodus::kopieren || !z_.pinsel_voll ||
-      gemustert(z_.stift_stil) || bild_->format() != QImage::Format_RGB32 || l != std::floor(l) ||
-      o != std::floor(o) || r != std::floor(r) || u != std::floor(u) || !(r > l) || !(u > o) ||
-      r - l > symbol_hoechstens || u - o > symbol_hoechstens)
-    return false;
-  const int breite = static_cast<int>(r - l), hoehe = static_cast<int>(u - o);
+// A cell set from glyph images: the brush's box, then every glyph's runs over it, all
+// clipped to the cell and to rows erste_zeile .. hoehe-1 of the target (and with `frei` to
+// the columns each of its tile rows leaves free).
+void zellenspeicher::gesetzt_kopieren(const spanziel& ziel, int x, int y, const textzelle& z,
+                                      const spalten* frei) {
+  const int y0 = std::max(y, ziel.erste_zeile), y1 = std::min(y + z.hoehe, ziel.hoehe);
+  const int x0 = std::max(x, ziel.erste_spalte), x1 = std::min(x + z.breite, ziel.breite);
+  if (y0 >= y1 || x0 >= x1) return;
+  const auto zeile = [&](int r) {
+    return ziel.pixel + static_cast<std::ptrdiff_t>(r) * ziel.zeilenlaenge;
+  };
+  // `frei` starts at the tile row of the cell's first row in the target.
+  const int erste_gruppe = (y0 - ziel.erste_zeile) / gruppenzeilen;
+  const auto spalten_von = [&](int r) {
+    return frei ? frei[(r - ziel.erste_zeile) / gruppenzeilen - erste_gruppe] : spalten{x0, x1};
+  };
+  if (!z.pinselkasten.isEmpty()) {
+    const int von = std::max(x0, x + z.pinselkasten.left());
+    const int bis = std::min(x1, x + z.pinselkasten.left() + z.pinselkasten.width());
+    const int r1 = std::min(y1, y + z.pinselkasten.top() + z.pinselkasten.height());
+    if (von < bis)
+      for (int r = std::max(y0, y + z.pinselkasten.top()); r < r1; ++r) {
+        const spalten s = spalten_von(r);
+        const int l = std::max(von, s.von), h = std::min(bis, s.bis);
+        if (l < h) lauf_fuellen(zeile(r) + l, zeile(r) + h, z.werte[1]);
+      }
+  }
+  const std::uint32_t wert = z.werte[0];
+  for (const zellglyph& g : z.glyphen) {
+    const glyphbild& b = *g.bild;
+    const int gx = x + g.x, gy = y + g.y;
+    if (frei) {
+      // Row by row, and only the rows the later labels leave free.
+      const int r0 = std::max(y0, gy + b.oben), r1 = std::min(y1, gy + b.unten);
+      for (int r = r0; r < r1; ++r) {
+        const spalten s = spalten_von(r);
+        if (s.von >= gx + b.rechts || s.bis <= gx + b.links) continue;
+        const std::size_t i = static_cast<std::size_t>(r - gy - b.oben);
+        std::uint32_t* const p = zeile(r);
+        if (s.von <= gx + b.links && gx + b.rechts <= s.bis) {
+          for (std::uint32_t k = b.zeilen[i]; k < b.zeilen[i + 1]; ++k)
+            kurzen_lauf_fuellen(p + gx + b.laeufe[k][1], p + gx + b.laeufe[k][2], wert);
+          continue;
+        }
+        for (std::uint32_t k = b.zeilen[i]; k < b.zeilen[i + 1]; ++k) {
+          const int von = std::max(gx + b.laeufe[k][1], s.von);
+          const int bis = std::min(gx + b.laeufe[k][2], s.bis);
+          if (von < bis) lauf_fuellen(p + von, p + bis, wert);
+        }
+      }
+      continue;
+    }
+    auto lauf = b.laeufe.begin();
+    const auto ende = b.laeufe.end();
+    // The glyph's runs are in row order; a band may start within the glyph.
+    if (gy + b.oben < y0)
+      lauf = std::partition_point(lauf, ende, [&](const auto& l) { return gy + l[0] < y0; });
+    if (gx + b.links >= x0 && gx + b.rechts <= x1 && gy + b.unten <= y1) {
+      // Within the cell and the target, the common case: no clipping.
+      for (; lauf != ende; ++lauf) {
+        std::uint32_t* const p = zeile(gy + (*lauf)[0]) + gx;
+        kurzen_lauf_fuellen(p + (*lauf)[1], p + (*lauf)[2], wert);
+      }
+      continue;
+    }
+    for (; lauf != ende && gy + (*lauf)[0] < y1; ++lauf) {
+      const int von = std::max(gx + (*lauf)[1], x0), bis = std::min(gx + (*lauf)[2], x1);
+      std::uint32_t* const p = zeile(gy + (*lauf)[0]);
+      if (von < bis) lauf_fuellen(p + von, p + bis, wert);
+    }
+  }
+}
+
+// The cell of the ellipse, under a key of its colours' pixel values, its size and the
+// pen's width. Where a label's key has the length of its font's name, no name is as long as
+// the last part of this one.
+zellenspeicher::textzelle* zellenspeicher::symbolzelle_holen(const symbollage& s) {
   textschluessel_.clear();
   const auto zahl = [&](std::uint64_t v) {
     textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
   };
-  zahl(std::uint64_t{pixelwert(z_.stift_farbe)} | std::uint64_t{pixelwert(z_.pinsel_farbe)} << 32);
-  zahl(static_cast<std::uint64_t>(breite) | static_cast<std::uint64_t>(hoehe) << 16 |
-       static_cast<std::uint64_t>(z_.stift_breite) << 32);
-  // Where a label's key has the length of its font's name, no name is this long.
+  zahl(std::uint64_t{farbe_als_qcolor(s.stift_farbe).rgb()} |
+       std::uint64_t{farbe_als_qcolor(s.pinsel_farbe).rgb()} << 32);
+  zahl(static_cast<std::uint64_t>(s.breite) | static_cast<std::uint64_t>(s.hoehe) << 16 |
+       static_cast<std::uint64_t>(s.stift_breite) << 32);
   zahl(~std::uint64_t{0});
-  textzelle* z = aus_vorrat([&](textzelle& neu) {
-    if (!symbolzelle_machen(breite, hoehe, neu)) return false;
+  return aus_vorrat([&](textzelle& neu) {
+    if (!symbolzelle_machen(s, neu)) return false;
     ++symbolzellen_gemacht_;
     return true;
   });
-  if (!z) return false;
-  zelle_legen(*z, static_cast<int>(l), static_cast<int>(o));
-  return true;
 }
 
 // The ellipse in a box of `breite` x `hoehe` with the current pen and solid brush, drawn by
 // the painter on a clear image with room for the pen around it, read back as the runs of the
 // pen's and the brush's pixels. False where the picture is anything else (a pixel half
 // covered, a third value, a pixel on the image's edge): the painter then draws it itself.
-bool leinwand::symbolzelle_machen(int breite, int hoehe, textzelle& z) {
-  const int rand = z_.stift_breite / 2 + 2;
+bool zellenspeicher::symbolzelle_machen(const symbollage& s, textzelle& z) {
+  const int breite = s.breite, hoehe = s.hoehe;
+  const int rand = s.stift_breite / 2 + 2;
   z.links = -rand;
   z.oben = -rand;
   z.breite = breite + 2 * rand + 1;
@@ -119,8 +169,8 @@ bool leinwand::symbolzelle_machen(int breite, int hoehe, textzelle& z) {
     QPainter p;
     if (!p.begin(&bild)) return false;
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(linienstift());
-    p.setBrush(QBrush(farbe(z_.pinsel_farbe)));
+    p.setPen(s.stift(s.stift_daten));
+    p.setBrush(QBrush(farbe_als_qcolor(s.pinsel_farbe)));
     p.drawEllipse(QRectF(QPointF(rand, rand), QPointF(rand + breite, rand + hoehe)));
   }
   int werte = 0;
@@ -164,8 +214,8 @@ bool leinwand::symbolzelle_machen(int breite, int hoehe, textzelle& z) {
 namespace {
 
 bool zellmaler_beginnen(QPainter& p, QImage& bild) {
-  bild.setDotsPerMeterX(punkte_pro_meter);
-  bild.setDotsPerMeterY(punkte_pro_meter);
+  bild.setDotsPerMeterX(zellenspeicher::punkte_pro_meter);
+  bild.setDotsPerMeterY(zellenspeicher::punkte_pro_meter);
   if (!p.begin(&bild)) return false;
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -179,7 +229,7 @@ bool zellmaler_beginnen(QPainter& p, QImage& bild) {
 
 // The kept image at least `breite` x `hoehe` pixels, never smaller than it was, with its
 // painter ready; false where that would exceed `zellbild_hoechstens` pixels.
-bool leinwand::zellbild_bereit(int breite, int hoehe) {
+bool zellenspeicher::zellbild_bereit(int breite, int hoehe) {
   breite = std::max(breite, zellbild_.width());
   hoehe = std::max(hoehe, zellbild_.height());
   if (std::int64_t{breite} * hoehe > zellbild_hoechstens) return false;
@@ -198,7 +248,7 @@ bool leinwand::zellbild_bereit(int breite, int hoehe) {
   return zellmaler_beginnen(zellmaler_, zellbild_);
 }
 
-void leinwand::zellbild_leeren() {
+void zellenspeicher::zellbild_leeren() {
   const QRect r = zellbild_dreckig_ & zellbild_.rect();
   if (r.isEmpty()) return;
   uchar* bits = zellbild_.bits();
@@ -215,9 +265,11 @@ void leinwand::zellbild_leeren() {
 // brush colour fills the gaps. The values are numbered as they first occur row by row;
 // false where `spannen` fails or a value is neither clear nor opaque.
 template <class F>
-bool leinwand::zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& spannen) {
-  const std::uint32_t schriftwert = qPremultiply(farbe(z_.schrift.farbe).rgba());
-  const std::uint32_t pinselwert = z_.pinsel_voll ? qPremultiply(farbe(z_.pinsel_farbe).rgba()) : 0;
+bool zellenspeicher::zeilen_zusammensetzen(const textlage& l, textzelle& z, const QRect& kasten,
+                                           F&& spannen) {
+  const std::uint32_t schriftwert = qPremultiply(farbe_als_qcolor(l.angaben->farbe).rgba());
+  const std::uint32_t pinselwert =
+      l.pinsel_voll ? qPremultiply(farbe_als_qcolor(l.pinsel_farbe).rgba()) : 0;
   // Only runs of one value may meet: the text's spans are merged already and the brush's
   // lie between them, so runs join only where the brush has the font's colour.
   const bool gleich = schriftwert == pinselwert;
@@ -272,13 +324,14 @@ bool leinwand::zeilen_zusammensetzen(textzelle& z, const QRect& kasten, F&& span
 
 // The cell set from the glyphs laid by `glyphen_legen`, on the brush's box `kasten`; false
 // where the font's or a solid brush's colour is not opaque (the copies overwrite).
-bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
-  const std::uint32_t schriftwert = qPremultiply(farbe(z_.schrift.farbe).rgba());
-  const std::uint32_t pinselwert = z_.pinsel_voll ? qPremultiply(farbe(z_.pinsel_farbe).rgba()) : 0;
-  if (qAlpha(schriftwert) != 255 || (z_.pinsel_voll && qAlpha(pinselwert) != 255)) return false;
+bool zellenspeicher::glyphen_setzen(const textlage& l, textzelle& z, const QRect& kasten) {
+  const std::uint32_t schriftwert = qPremultiply(farbe_als_qcolor(l.angaben->farbe).rgba());
+  const std::uint32_t pinselwert =
+      l.pinsel_voll ? qPremultiply(farbe_als_qcolor(l.pinsel_farbe).rgba()) : 0;
+  if (qAlpha(schriftwert) != 255 || (l.pinsel_voll && qAlpha(pinselwert) != 255)) return false;
   z.gesetzt = true;
   z.werte = {schriftwert, pinselwert};
-  z.pinselkasten = z_.pinsel_voll ? kasten : QRect();
+  z.pinselkasten = l.pinsel_voll ? kasten : QRect();
   z.glyphen.clear();
   z.glyphen.reserve(glyphlagen_.size());
   for (const zellglyph& g : glyphlagen_)
@@ -286,28 +339,29 @@ bool leinwand::glyphen_setzen(textzelle& z, const QRect& kasten) {
   return true;
 }
 
-bool leinwand::zelle_machen(std::string_view text, textzelle& z) {
+bool zellenspeicher::zelle_machen(std::string_view text, const textlage& l, textzelle& z) {
   // A label set from glyph images costs a layout; drawn by the painter it costs two
   // shapings, and blitting the glyphs onto the one-byte image and reading them back took
   // more than both. Large glyphs the painter even fills as outlines, label by label.
-  bool setzen = glyphsatz_ && !z_.schrift.unterstrichen && schrift_setzbar();
-  if (!zelle_zeichnen(text, z, setzen)) return false;
+  bool setzen = glyphsatz_ && !l.angaben->unterstrichen && schrift_setzbar(l);
+  if (!zelle_zeichnen(text, l, z, setzen)) return false;
   zellen_gesetzt_ += setzen;
   return true;
 }
 
-bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen) {
-  const QFontMetrics* fm = metrik();
+bool zellenspeicher::zelle_zeichnen(std::string_view text, const textlage& l, textzelle& z,
+                                    bool& setzen) {
+  const QFontMetrics* fm = l.metrik;
   if (!fm) return false;
   const QString t = aus_1252(text);
-  const int zeilenhoehe = zeilenhoehe_;
-  const auto [rand_x, rand_y, zellhoehe] = zellrahmen_fuer(zeilenhoehe);
+  const int zeilenhoehe = l.zeilenhoehe;
+  const auto [rand_x, rand_y, zellhoehe] = rahmen_fuer(zeilenhoehe);
   // A text set from glyph images takes its width from their layout, not from a second one.
   int vorschub = 0;
-  setzen = setzen && glyphen_legen(t, rand_x, rand_y + oberlaenge_, vorschub);
+  setzen = setzen && glyphen_legen(t, l, rand_x, rand_y + l.oberlaenge, vorschub);
   if (!setzen) vorschub = fm->horizontalAdvance(t);
   if (vorschub <= 0 || zeilenhoehe <= 0 ||
-      std::int64_t{vorschub} * zeilenhoehe > std::int64_t{bild_->width()} * bild_->height())
+      std::int64_t{vorschub} * zeilenhoehe > std::int64_t{l.bild->width()} * l.bild->height())
     return false;
   z.links = -rand_x;
   z.oben = -rand_y;
@@ -316,7 +370,7 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   // Runs keep their columns in 15 bits.
   if (z.breite > 0x7FFF) return false;
   const QRect kasten(rand_x, rand_y, vorschub, zeilenhoehe);
-  if (setzen) return glyphen_setzen(z, kasten);
+  if (setzen) return glyphen_setzen(l, z, kasten);
   // The label is drawn on the top-left corner of the kept image, clipped to its cell as a
   // cell-sized image would clip it; only the cell is cleared and read.
   QImage eigenes;
@@ -344,18 +398,18 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   } else {
     p->setClipRect(zellrechteck);
   }
-  if (p != &zellmaler_ || zellmaler_stand_.schrift != schrift_nummer_) {
-    p->setFont(*schrift_qt_);
-    if (p == &zellmaler_) zellmaler_stand_.schrift = schrift_nummer_;
+  if (p != &zellmaler_ || zellmaler_stand_.schrift != l.schrift_nummer) {
+    p->setFont(*l.schrift);
+    if (p == &zellmaler_) zellmaler_stand_.schrift = l.schrift_nummer;
   }
-  p->drawText(QPoint(rand_x, rand_y + oberlaenge_), t);
+  p->drawText(QPoint(rand_x, rand_y + l.oberlaenge), t);
   if (p == &eigener) p->end();
   // What the read-back finds covered is what the next label clears.
   int dreckig_von = z.breite, dreckig_bis = 0, dreckig_oben = z.hoehe, dreckig_unten = 0;
   zelllaeufe_.clear();
   z.zeilen.reserve(static_cast<std::size_t>(z.hoehe) + 1);
   z.zeilen.push_back(0);
-  const bool gelegt = zeilen_zusammensetzen(z, kasten, [&](int r) {
+  const bool gelegt = zeilen_zusammensetzen(l, z, kasten, [&](int r) {
     if (!spannen_lesen(bild->constScanLine(r), z.breite, glyphspannen_)) return false;
     if (!glyphspannen_.empty()) {
       dreckig_von = std::min(dreckig_von, glyphspannen_.front().first);
@@ -374,10 +428,9 @@ bool leinwand::zelle_zeichnen(std::string_view text, textzelle& z, bool& setzen)
   return true;
 }
 
-std::string leinwand::schriftteil() const {
-  std::string s = std::to_string(z_.schrift.groesse) + (z_.schrift.fett ? "f" : "-") +
-                  (z_.schrift.kursiv ? "k" : "-");
-  s += z_.schrift.name;
+std::string zellenspeicher::schriftteil(const schrift_angaben& a) {
+  std::string s = std::to_string(a.groesse) + (a.fett ? "f" : "-") + (a.kursiv ? "k" : "-");
+  s += a.name;
   s += '\0';
   return s;
 }
@@ -385,20 +438,20 @@ std::string leinwand::schriftteil() const {
 // Whether the glyph images give the painter's own text in the current font, checked once
 // per font on a text of letters that kern, overlap, slant and carry marks: a font whose
 // glyphs the painter places or fills otherwise keeps drawing every label.
-bool leinwand::schrift_setzbar() {
+bool zellenspeicher::schrift_setzbar(const textlage& l) {
   // Every new label asks; the answer for the font applied last is kept by its number.
-  const bool angewandt = schrift_qt_ && !schrift_geaendert_;
-  if (angewandt && setzbar_fuer_ == schrift_nummer_) return setzbar_;
-  const std::string schluessel = schriftteil();
+  const bool angewandt = l.schrift != nullptr;
+  if (angewandt && setzbar_fuer_ == l.schrift_nummer) return setzbar_;
+  const std::string schluessel = schriftteil(*l.angaben);
   if (const auto e = schrift_geprueft_.find(schluessel); e != schrift_geprueft_.end()) {
-    if (angewandt) setzbar_fuer_ = schrift_nummer_, setzbar_ = e->second;
+    if (angewandt) setzbar_fuer_ = l.schrift_nummer, setzbar_ = e->second;
     return e->second;
   }
   // The cell's pixels on a clear ground.
   const auto pixel = [](const textzelle& z) {
     std::vector<std::uint32_t> p(static_cast<std::size_t>(z.breite) *
                                  static_cast<std::size_t>(z.hoehe));
-    zelle_kopieren({p.data(), z.breite, z.breite, z.hoehe, 0}, 0, 0, z);
+    kopieren({p.data(), z.breite, z.breite, z.hoehe, 0}, 0, 0, z);
     return p;
   };
   // Short pieces, so that each fits the kept image at large sizes.
@@ -406,9 +459,10 @@ bool leinwand::schrift_setzbar() {
   for (const std::string_view probe : {"AVTo", "fi,j\xE4g", "LT yY", "Wa ff", "P1 7/9"}) {
     textzelle maler, gesetzt;
     bool nicht = false, setzen = true;
-    gleich = gleich && zelle_zeichnen(probe, maler, nicht) &&
-             zelle_zeichnen(probe, gesetzt, setzen) && setzen && maler.breite == gesetzt.breite &&
-             maler.hoehe == gesetzt.hoehe && pixel(maler) == pixel(gesetzt);
+    gleich = gleich && zelle_zeichnen(probe, l, maler, nicht) &&
+             zelle_zeichnen(probe, l, gesetzt, setzen) && setzen &&
+             maler.breite == gesetzt.breite && maler.hoehe == gesetzt.hoehe &&
+             pixel(maler) == pixel(gesetzt);
   }
   schrift_geprueft_.emplace(schluessel, gleich);
   return gleich;
@@ -419,7 +473,8 @@ bool leinwand::schrift_setzbar() {
 // give it. False where the text cannot be set from glyph images: more than one line,
 // glyphs off the baseline, positions finer than the painter's 1/64 or a glyph whose image
 // is unusable.
-bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vorschub) {
+bool zellenspeicher::glyphen_legen(const QString& text, const textlage& l, int x, int grundlinie,
+                                   int& vorschub) {
   glyphlagen_.clear();
   // The images are remade on demand: a store that outgrows its bound starts anew. The cells
   // set from them refer to them, so the text store starts anew as well (rarely: it takes
@@ -430,7 +485,7 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vo
     glyphindex_.leeren();
     glyphvorrat_bytes_ = 0;
   }
-  QTextLayout satz(text, *schrift_qt_, bild_);
+  QTextLayout satz(text, *l.schrift, l.bild);
   // Kept after the layout, the shaped glyphs serve `glyphRuns`; otherwise it shapes the
   // text a second time.
   satz.setCacheEnabled(true);
@@ -453,7 +508,7 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vo
     const QList<quint32> glyphen = lauf.glyphIndexes();
     const QList<QPointF> lagen = lauf.positions();
     if (glyphen.size() != lagen.size()) return false;
-    glyphschluessel_ = schriftteil();
+    glyphschluessel_ = schriftteil(*l.angaben);
     glyphschluessel_ += schrift.familyName().toStdString();
     const std::uint64_t gesicht =
         gesichter_.try_emplace(glyphschluessel_, static_cast<std::uint32_t>(gesichter_.size()))
@@ -494,8 +549,8 @@ bool leinwand::glyphen_legen(const QString& text, int x, int grundlinie, int& vo
 
 // One glyph filled alone on the top-left corner of the kept image, with room around its
 // outline; a pixel on that room's edge or one half covered makes the image unusable.
-bool leinwand::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, int achtel,
-                                glyphbild& g) {
+bool zellenspeicher::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, int achtel,
+                                      glyphbild& g) {
   const QRectF umriss = schrift.boundingRect(glyph);
   const int rand = 2 + static_cast<int>(schrift.pixelSize() / 16);
   if (!umriss.isValid() && !umriss.isNull()) return false;
@@ -552,84 +607,33 @@ bool leinwand::glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, in
   return true;
 }
 
-// How a text is drawn: by its cell, by the painter (where no cell can be had), or not at
-// all (it lies wholly off the bitmap), and the box it can touch.
-leinwand::textweg leinwand::text_vorbereiten(int x, int y, std::string_view text) {
-  textweg w;
-  if (z_.eigenes_raster && z_.text_vorrat && z_.stift_modus == stiftmodus::kopieren &&
-      bild_->format() == QImage::Format_RGB32) {
-    // A new cell costs the text's layout, and a label whose cell lies wholly above, below
-    // or right of the bitmap draws nothing: it is left out first. How far a cell reaches to
-    // the right only its layout tells, so one left of the bitmap is made as before.
-    if (metrik()) {
-      const zellrahmen r = zellrahmen_fuer(zeilenhoehe_);
-      const int links = begrenzt(x) - r.rand_x, oben = begrenzt(y) - r.rand_y;
-      if (links > bild_->width() || oben > bild_->height() || oben + r.hoehe < 0) return w;
-    }
-    textschluessel_.clear();
-    const auto zahl = [&](std::uint64_t v) {
-      textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
-    };
-    zahl(static_cast<std::uint64_t>(static_cast<std::uint32_t>(z_.schrift.groesse)) |
-         std::uint64_t{z_.schrift.farbe} << 32);
-    zahl(std::uint64_t{z_.pinsel_voll ? z_.pinsel_farbe : 0xFFFFFFFFu} |
-         std::uint64_t{z_.schrift.fett} << 32 | std::uint64_t{z_.schrift.kursiv} << 33 |
-         std::uint64_t{z_.schrift.unterstrichen} << 34);
-    zahl(z_.schrift.name.size());
-    textschluessel_ += z_.schrift.name;
-    textschluessel_ += text;
-    textzelle* z = aus_vorrat([&](textzelle& neu) {
-      if (!zelle_machen(text, neu)) return false;
-      ++zellen_gemacht_;
-      return true;
-    });
-    if (z) {
-      const int zx = begrenzt(x) + z->links, zy = begrenzt(y) + z->oben;
-      if (zx > bild_->width() || zy > bild_->height() || zx + z->breite < 0 || zy + z->hoehe < 0)
-        return w;
-      w.zelle = z;
-      w.kasten = QRectF(zx, zy, z->breite, z->hoehe);
-      return w;
-    }
-  }
-  const QFontMetrics* fm = metrik();
-  if (!fm) return w;
-  x = begrenzt(x);
-  y = begrenzt(y);
-  // The width takes a layout of the text: it is asked only of a text that may show.
-  if (x > bild_->width() || y > bild_->height() || y + zeilenhoehe_ < 0) return w;
-  w.text = aus_1252(text);
-  w.breite = fm->horizontalAdvance(w.text);
-  if (x + w.breite < 0) return w;
-  w.maler = true;
-  // Glyphs may reach beyond the advance and the line (accents, slanted letters), never by a
-  // whole size.
-  const double rand = pixelgroesse(z_.schrift.groesse);
-  w.kasten = QRectF(x - rand, y - rand, w.breite + 2 * rand, zeilenhoehe_ + 2 * rand);
-  return w;
-}
-
-void leinwand::text_zeichnen(int x, int y, const textweg& w) {
-  if (w.zelle) {
-    zelle_legen(*w.zelle, x, y);
-    return;
-  }
-  if (!w.maler) return;
-  x = begrenzt(x);
-  y = begrenzt(y);
-  stift_anwenden();  // pen mode
-  if (z_.pinsel_voll) maler_.fillRect(QRect(x, y, w.breite, zeilenhoehe_), farbe(z_.pinsel_farbe));
-  if (maler_stift_ != maler_stift::text) {
-    maler_.setPen(QPen(farbe(z_.schrift.farbe)));
-    maler_stift_ = maler_stift::text;
-  }
-  maler_.drawText(QPoint(x, y + oberlaenge_), w.text);
+// The cell under a key of the font's size, colour and style, the brush, the font's name
+// and the text.
+zellenspeicher::textzelle* zellenspeicher::textzelle_holen(std::string_view text,
+                                                           const textlage& l) {
+  const schrift_angaben& a = *l.angaben;
+  textschluessel_.clear();
+  const auto zahl = [&](std::uint64_t v) {
+    textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  const std::uint64_t groesse = static_cast<std::uint32_t>(a.groesse);
+  zahl(groesse | std::uint64_t{a.farbe} << 32);
+  zahl(std::uint64_t{l.pinsel_voll ? l.pinsel_farbe : 0xFFFFFFFFu} | std::uint64_t{a.fett} << 32 |
+       std::uint64_t{a.kursiv} << 33 | std::uint64_t{a.unterstrichen} << 34);
+  zahl(a.name.size());
+  textschluessel_ += a.name;
+  textschluessel_ += text;
+  return aus_vorrat([&](textzelle& neu) {
+    if (!zelle_machen(text, l, neu)) return false;
+    ++zellen_gemacht_;
+    return true;
+  });
 }
 
 // The cell of key `textschluessel_`: taken from the store, or made by `machen` and stored;
 // nullptr where `machen` fails.
 template <class F>
-leinwand::textzelle* leinwand::aus_vorrat(F&& machen) {
+zellenspeicher::textzelle* zellenspeicher::aus_vorrat(F&& machen) {
   const std::uint64_t streuwert = std::hash<std::string_view>{}(textschluessel_);
   for (const eintragsverweis v : textindex_.finden(streuwert)) {
     if (v.eintrag->schluessel != textschluessel_) continue;
@@ -663,28 +667,14 @@ leinwand::textzelle* leinwand::aus_vorrat(F&& machen) {
   return &textvorrat_.front().zelle;
 }
 
-// The cell copied with its anchor at (x, y); collected during a redraw.
-void leinwand::zelle_legen(textzelle& z, int x, int y) {
-  z.ziehung = ziehung_;
-  x = begrenzt(x) + z.links;
-  y = begrenzt(y) + z.oben;
-  if (x > bild_->width() || y > bild_->height() || x + z.breite < 0 || y + z.hoehe < 0) return;
-  if (verteiler_ && !beschraenkt_) {
-    sammeln({auftragsart::text, static_cast<double>(x), static_cast<double>(y), 0, 0, 0, 0,
-             static_cast<double>(y), static_cast<double>(y + z.hoehe), &z});
-  } else {
-    zelle_kopieren(beschraenktes_ziel(), x, y, z);
-  }
-}
-
 // Room for `platz` more bytes within the bound: the least recently used cells go first.
 // One that the running collection has used may still wait to be copied, so what is
 // collected is drawn first, as before any painter drawing: the pixels stay, and the cells
 // of a redraw of many labels no longer pile up beyond the bound.
-void leinwand::vorrat_raeumen(std::size_t platz) {
+void zellenspeicher::vorrat_raeumen(std::size_t platz) {
   while (textvorrat_bytes_ + platz > vorrat_grenze_ && !textvorrat_.empty()) {
     auto alt = std::prev(textvorrat_.end());
-    if (alt->zelle.ziehung == ziehung_ && !auftraege_.empty()) gesammelte_zeichnen();
+    if (alt->zelle.ziehung == ziehung_ && abwarten_) abwarten_(abwarten_daten_);
     textvorrat_bytes_ -= eintragsbytes(*alt);
     textindex_.austragen(alt->streuwert, {alt});
     // One entry is kept for the next new cell (the one being added may be the other).

@@ -1,0 +1,296 @@
+#pragma once
+// The canvas's cells: labels and point symbols made once and copied from there as runs of
+// pixels. A text cell is made in the font and brush the canvas names, set from images of
+// its glyphs or drawn by the painter on a kept image and read back; a symbol cell is a
+// small filled ellipse the painter draws once per look. The cells live in a store bounded
+// in bytes, the least recently used out first, found by their key's hash.
+//
+// The store does not know who copies its cells, nor when: whoever hands a cell's copy on
+// to be made later marks the cell (`vormerken`) and, once those copies are made, says so
+// (`kopien_erledigt`). A marked cell goes only after the owner was asked to make its
+// waiting copies (`abwarten_setzen`). Copies read the cells and the glyph images and
+// nothing else: while the store is not asked for a cell, any number of threads may copy.
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QRawFont>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/kern/farbwert.h"
+#include "geometry/objects/kurzlisten_karte.h"
+#include "geometry/objects/laufspeicher.h"
+#include "geometry/objects/spanraster.h"
+
+namespace zirko {
+
+class zellenspeicher {
+ public:
+  // The bitmap's 96 dpi, at which cells are drawn as well.
+  static constexpr int punkte_pro_meter = 3780;
+
+  // A font as the canvas names it.
+  struct schrift_angaben {
+    std::string name;  // Windows-1252
+    int groesse = 8;   // points on the bitmap
+    farbwert farbe = 0;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    bool operator==(const schrift_angaben&) const = default;
+  };
+
+  // A glyph of one face at one fraction of a pixel (1/64) as the painter fills it alone:
+  // the runs of its pixels, each row (from its pen position's baseline), first column and
+  // the column after, and the box they lie in. A label is the union of its glyphs at the
+  // layout's pen positions, the painter's own text pixel for pixel (checked once per font),
+  // so a glyph is rasterised once per face and not per label, and a new label is neither
+  // drawn nor read back.
+  struct glyphbild {
+    bool brauchbar = false;
+    std::vector<std::array<std::int32_t, 3>> laeufe;
+    int oben = 0, unten = 0, links = 0, rechts = 0;  // rows oben .. unten-1, columns likewise
+    // Row oben + i's runs are laeufe[zeilen[i]] .. laeufe[zeilen[i + 1]] - 1.
+    std::vector<std::uint32_t> zeilen;
+  };
+  // A glyph's image and where its pen position's baseline lies in a cell.
+  struct zellglyph {
+    const glyphbild* bild = nullptr;
+    std::int32_t x = 0, y = 0;
+  };
+
+  // A text cell in one font and brush: what the label covers and nothing more. Drawn by
+  // the painter, it keeps the runs of equal pixel values of each row read back (a clear
+  // brush leaves gaps between the runs, a solid one fills them with its colour). Set from
+  // glyph images, it keeps the glyphs at their places and the brush's box under them:
+  // copied in that order, they give the same pixels, and making the cell composes nothing.
+  struct textzelle {
+    // The cell's top-left corner from the text's, and its size.
+    int links = 0;
+    int oben = 0;
+    int breite = 0;
+    int hoehe = 0;
+    // The values the runs set (a cell has at most two: the font's and the brush's). A cell
+    // set from glyphs has the font's first, and the brush's where it is solid.
+    std::array<std::uint32_t, 2> werte{};
+    // Row r's runs are laeufe[zeilen[r]] .. laeufe[zeilen[r + 1]] - 1; a run is its first
+    // column (bits 0-15), the column after it (bits 16-30) and which value (bit 31).
+    laufvektor zeilen;
+    laufvektor laeufe;
+    // Set from glyph images: the glyphs that cover pixels, and the brush's box in the cell
+    // (empty where the brush is clear).
+    bool gesetzt = false;
+    QRect pinselkasten;
+    std::vector<zellglyph, laufallokator<zellglyph>> glyphen;
+    // The mark of the copies it was last handed to (`vormerken`): while they are not made,
+    // they may still refer to the cell.
+    std::uint64_t ziehung = 0;
+    // What it holds: a recycled cell may keep more than its runs need.
+    std::size_t bytes() const {
+      return (zeilen.capacity() + laeufe.capacity()) * 4 + glyphen.capacity() * sizeof(zellglyph) +
+             sizeof(textzelle);
+    }
+  };
+
+  // The cell a text's line takes: a margin left and right (`rand_x`) and above and below
+  // (`rand_y`), since the painter's glyphs may reach beyond the line (italic and bold ones to
+  // the right, some to the left, marks above), and the height with both margins.
+  struct rahmen {
+    int rand_x, rand_y, hoehe;
+  };
+  static rahmen rahmen_fuer(int zeilenhoehe) {
+    const int rand_y = zeilenhoehe / 8 + 2;
+    return {zeilenhoehe / 4 + 2, rand_y, zeilenhoehe + 2 * rand_y};
+  }
+
+  // What a text cell is made with: the font as the canvas applied it (none without a
+  // QGuiApplication, and then no cell is made), the brush under the text, and the bitmap,
+  // on whose device the text is laid out and whose area bounds a cell.
+  struct textlage {
+    const schrift_angaben* angaben = nullptr;
+    const QFont* schrift = nullptr;
+    const QFontMetrics* metrik = nullptr;
+    // Counts the fonts the canvas applied: a number names one font for good.
+    std::uint64_t schrift_nummer = 0;
+    int zeilenhoehe = 0, oberlaenge = 0;  // of `metrik`
+    bool pinsel_voll = false;
+    farbwert pinsel_farbe = 0;
+    QImage* bild = nullptr;
+  };
+  // What a symbol cell is made with: the box's size, the pen's width and colour, the solid
+  // brush's colour, and the pen itself (solid and copying), asked of `stift(stift_daten)`
+  // only when a cell is made.
+  struct symbollage {
+    int breite = 0, hoehe = 0;
+    int stift_breite = 1;
+    farbwert stift_farbe = 0, pinsel_farbe = 0;
+    QPen (*stift)(const void* daten) = nullptr;
+    const void* stift_daten = nullptr;
+  };
+
+  zellenspeicher();
+  ~zellenspeicher();
+  zellenspeicher(const zellenspeicher&) = delete;
+  zellenspeicher& operator=(const zellenspeicher&) = delete;
+
+  // The cell of the text, from the store or made and stored; nullptr where none can be
+  // made (the painter then draws the text itself).
+  textzelle* textzelle_holen(std::string_view text, const textlage& lage);
+  // The cell of the ellipse in a box of that size, likewise. Symbols share the labels'
+  // store under keys no label can have.
+  textzelle* symbolzelle_holen(const symbollage& lage);
+
+  // --- Copies ---
+  // The cell's pixels with its top-left corner at (x, y), in rows erste_zeile .. hoehe-1
+  // and columns erste_spalte .. breite-1 of the target.
+  static void kopieren(const spanziel& ziel, int x, int y, const textzelle& z);
+  // Columns von .. bis-1 of one row; none where von >= bis.
+  struct spalten {
+    int von = 0, bis = 0;
+  };
+  // The groups of rows `frei` is given by, counted from the target's first row.
+  static constexpr int gruppenzeilen = 8;
+  // A cell set from glyph images. With `frei`, the copy writes a row only within the
+  // columns its group of rows leaves free: frei[0] for the group of the cell's first row in
+  // the target.
+  static void gesetzt_kopieren(const spanziel& ziel, int x, int y, const textzelle& z,
+                               const spalten* frei = nullptr);
+
+  // --- Copies that wait ---
+  // Asked, with `daten`, to make every copy handed on that may still refer to a cell,
+  // before a marked cell goes.
+  using abwarten = void (*)(void* daten);
+  void abwarten_setzen(abwarten f, void* daten) {
+    abwarten_ = f;
+    abwarten_daten_ = daten;
+  }
+  // The cell's copy is handed on, to be made later.
+  void vormerken(textzelle& z) const { z.ziehung = ziehung_; }
+  // Every copy handed on so far is made: no cell waits any more.
+  void kopien_erledigt() { ++ziehung_; }
+
+  // --- Bounds and counters ---
+  // The store's bound in bytes (tests make it small to see cells go mid-redraw).
+  void grenze_setzen(std::size_t bytes) { vorrat_grenze_ = bytes; }
+  // The glyph images' bound in bytes, beyond which they are made anew (tests make it small).
+  void glyphgrenze_setzen(std::size_t bytes) { glyphvorrat_grenze_ = bytes; }
+  // Off, the painter draws every new cell, also where glyph images would set it.
+  void glyphsatz_setzen(bool an) { glyphsatz_ = an; }
+  // What the store holds now: cells and their bytes; the text and symbol cells made so
+  // far, the glyph images made so far and the cells set from them.
+  std::size_t zellen() const { return textvorrat_.size(); }
+  std::size_t bytes() const { return textvorrat_bytes_; }
+  std::uint64_t textzellen_gemacht() const { return zellen_gemacht_; }
+  std::uint64_t symbolzellen_gemacht() const { return symbolzellen_gemacht_; }
+  std::uint64_t glyphbilder_gemacht() const { return glyphbilder_gemacht_; }
+  std::uint64_t zellen_gesetzt() const { return zellen_gesetzt_; }
+
+ private:
+  bool zelle_machen(std::string_view text, const textlage& l, textzelle& z);
+  bool symbolzelle_machen(const symbollage& s, textzelle& z);
+  bool zellbild_bereit(int breite, int hoehe);
+  // `setzen`: from the glyph images if they can be had; afterwards whether they were.
+  bool zelle_zeichnen(std::string_view text, const textlage& l, textzelle& z, bool& setzen);
+  bool glyphen_legen(const QString& text, const textlage& l, int x, int grundlinie, int& vorschub);
+  bool glyphen_setzen(const textlage& l, textzelle& z, const QRect& kasten);
+  template <class F>
+  bool zeilen_zusammensetzen(const textlage& l, textzelle& z, const QRect& kasten, F&& spannen);
+  bool glyphbild_machen(const QRawFont& schrift, std::uint32_t glyph, int achtel, glyphbild& g);
+  bool schrift_setzbar(const textlage& l);
+  static std::string schriftteil(const schrift_angaben& s);
+
+  // Glyph images by face (a number for each font and family of the glyphs' raw font),
+  // glyph and fraction of a pixel: a label looks its glyphs up by number, not by name.
+  std::unordered_map<std::string, std::uint32_t> gesichter_;
+  // Kept in a deque, where they stay put for the cells that point at them; found through
+  // a flat index, since every glyph of every new label looks one up.
+  std::deque<glyphbild> glyphvorrat_;
+  detail::kurzlisten_karte<std::uint32_t> glyphindex_;
+  std::size_t glyphvorrat_bytes_ = 0;
+  std::size_t glyphvorrat_grenze_ = std::size_t{8} << 20;
+  std::unordered_map<std::string, bool> schrift_geprueft_;
+  std::uint64_t setzbar_fuer_ = 0;  // the font number whose answer `setzbar_` holds, 0: none
+  bool setzbar_ = false;
+  std::vector<zellglyph> glyphlagen_;
+  std::vector<std::pair<int, int>> glyphspannen_;  // one row's covered spans, kept for its memory
+  std::string glyphschluessel_;
+  std::uint64_t glyphbilder_gemacht_ = 0;
+  std::uint64_t zellen_gesetzt_ = 0;
+  bool glyphsatz_ = true;
+  // Cells by font, brush and text, the most recently used first; labels repeat from redraw
+  // to redraw and from object to object. Bounded by `vorrat_grenze_` bytes, least recently
+  // used first out, also while copies wait: a marked cell that goes has them made first.
+  struct vorratseintrag {
+    std::string schluessel;
+    std::uint64_t streuwert = 0;  // the key's hash, under which the index files it
+    textzelle zelle;
+  };
+  // The entries live in the runs' blocks too: ten thousand new labels would otherwise take
+  // their fresh heap memory a 4 KB page fault at a time.
+  using vorratsliste = std::list<vorratseintrag, laufallokator<vorratseintrag>>;
+  // The index holds the entries by their key's hash (a hash that two keys share lists
+  // both). Flat, so that looking up a new label reads one slot and no chain of nodes.
+  struct eintragsverweis {
+    vorratsliste::iterator eintrag;
+    bool operator==(const eintragsverweis&) const = default;
+    bool operator<(const eintragsverweis& b) const {
+      return std::less<const vorratseintrag*>{}(&*eintrag, &*b.eintrag);
+    }
+  };
+  using textindex = detail::kurzlisten_karte<eintragsverweis>;
+  static std::size_t eintragsbytes(const vorratseintrag& e) {
+    return e.zelle.bytes() + e.schluessel.capacity();
+  }
+  void vorrat_raeumen(std::size_t platz);
+  template <class F>
+  textzelle* aus_vorrat(F&& machen);
+  laufspeicher laufspeicher_;  // before the cells, which give their runs back to it
+  vorratsliste textvorrat_{laufallokator<vorratseintrag>(&laufspeicher_)};
+  textindex textindex_;
+  std::size_t textvorrat_bytes_ = 0;
+  // An entry that went, whose memory the next new cell takes: a redraw of many new labels
+  // replaces one cell by another without allocating.
+  vorratsliste ersatz_{laufallokator<vorratseintrag>(&laufspeicher_)};
+  std::string textschluessel_;
+  // The mark `vormerken` gives; each `kopien_erledigt` moves it on.
+  std::uint64_t ziehung_ = 1;
+  abwarten abwarten_ = nullptr;
+  void* abwarten_daten_ = nullptr;
+  std::size_t vorrat_grenze_ = std::size_t{32} << 20;
+  std::uint64_t zellen_gemacht_ = 0;
+  std::uint64_t symbolzellen_gemacht_ = 0;
+  // The image a label's text is drawn on before its runs are taken (coverage only, a byte a
+  // pixel: the font's and the brush's colours are laid on the covered spans and the box),
+  // its painter and the runs of the cell being made: kept from label to label, as a fresh
+  // image and painter for each cost more than most labels themselves. The image only grows,
+  // up to `zellbild_hoechstens` pixels; a larger label is drawn on an image of its own.
+  static constexpr std::int64_t zellbild_hoechstens = std::int64_t{1} << 20;
+  QImage zellbild_;
+  QPainter zellmaler_;
+  // What the kept painter holds (a label sets only what changed) and the rectangle of the
+  // kept image that may hold pixels: the rest is clear, and a label clears only that one.
+  struct malerstand {
+    QRect klammer;
+    std::uint64_t schrift = 0;  // the number of its font, 0: none
+  };
+  malerstand zellmaler_stand_;
+  QRect zellbild_dreckig_;
+  void zellbild_leeren();
+  std::vector<std::uint32_t> zelllaeufe_;
+};
+
+}  // namespace zirko
