@@ -12,10 +12,19 @@
 
 namespace zirko {
 
+#if defined(ZIRKO_AVX2_WAHL)
+bool prozessor_mit_avx2() {
+  static const bool ja = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return ja;
+}
+#endif
+
 namespace {
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define ZIRKO_AVX2_WAHL 1
+#if defined(ZIRKO_AVX2_WAHL)
 // Two 32-byte stores a step, a cache line; the processor is asked once whether it has them.
 __attribute__((target("avx2"))) void avx2_fuellen(std::uint32_t* a, std::uint32_t* e,
                                                   std::uint32_t wert) {
@@ -30,14 +39,6 @@ __attribute__((target("avx2"))) void avx2_fuellen(std::uint32_t* a, std::uint32_
   }
   for (; a < e; ++a) *a = wert;
 }
-
-bool mit_avx2() {
-  static const bool ja = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return ja;
-}
 #endif
 
 // std::ceil and std::floor of a number whose magnitude lies far below 2^31.
@@ -49,6 +50,69 @@ int abrunden(double v) {
   const int i = static_cast<int>(v);
   return i - (static_cast<double>(i) > v);
 }
+
+// A capsule's body rows whose run follows a linear bound: the run of row y starts at
+// lo - 0.5 and ends at lo + W - 0.5, lo = P + Q (y + 0.5), each rounded inwards and bounded
+// to just outside the bitmap (-1 .. breite).
+struct linearer_lauf {
+  double P = 0, Q = 0, W = 0, breite = 0;
+  // Whether a bound of the run lies within a millionth of a pixel of a rounding step: the
+  // row is computed on its own there.
+  static bool nah(double f) { return std::abs(f - std::floor(f + 0.5)) < 1e-6; }
+  // Row y's first and last column; false where the row is to be computed on its own.
+  bool spalten(int y, int& links, int& rechts) const {
+    const double lo = P + Q * (y + 0.5);
+    const double fl = lo - 0.5, fh = lo + W - 0.5;
+    if (nah(fl) || nah(fh)) return false;
+    links = aufrunden(std::clamp(fl, -1.0, breite));
+    rechts = abrunden(std::clamp(fh, -1.0, breite));
+    return true;
+  }
+};
+
+#if defined(ZIRKO_AVX2_WAHL)
+// `linearer_lauf::spalten` of rows y .. y + 4 n - 1, four rows to a step with the very same
+// operations lane by lane (a multiplication and an addition, no fused one), so the columns
+// are the same numbers. Bit i of the result is set where row y + i is to be computed on its
+// own.
+__attribute__((target("avx2"))) unsigned lineare_laeufe(const linearer_lauf& l, int y, int n,
+                                                        int* links, int* rechts) {
+  const __m256d P = _mm256_set1_pd(l.P), Q = _mm256_set1_pd(l.Q), W = _mm256_set1_pd(l.W);
+  const __m256d halb = _mm256_set1_pd(0.5), unten = _mm256_set1_pd(-1.0);
+  const __m256d oben = _mm256_set1_pd(l.breite), grenze = _mm256_set1_pd(1e-6);
+  const __m256d betrag = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFll));
+  const __m128i schritt = _mm_setr_epi32(0, 1, 2, 3);
+  const __m256i gerade = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+  unsigned einzeln = 0;
+  for (int k = 0; k < n; ++k) {
+    const __m256d py = _mm256_add_pd(
+        _mm256_cvtepi32_pd(_mm_add_epi32(_mm_set1_epi32(y + 4 * k), schritt)), halb);
+    const __m256d lo = _mm256_add_pd(P, _mm256_mul_pd(Q, py));
+    const __m256d fl = _mm256_sub_pd(lo, halb);
+    const __m256d fh = _mm256_sub_pd(_mm256_add_pd(lo, W), halb);
+    const __m256d nl = _mm256_and_pd(
+        _mm256_sub_pd(fl, _mm256_floor_pd(_mm256_add_pd(fl, halb))), betrag);
+    const __m256d nh = _mm256_and_pd(
+        _mm256_sub_pd(fh, _mm256_floor_pd(_mm256_add_pd(fh, halb))), betrag);
+    const __m256d nahe =
+        _mm256_or_pd(_mm256_cmp_pd(nl, grenze, _CMP_LT_OQ), _mm256_cmp_pd(nh, grenze, _CMP_LT_OQ));
+    einzeln |= static_cast<unsigned>(_mm256_movemask_pd(nahe)) << (4 * k);
+    // std::clamp(v, -1, breite) of a number: the bound where v lies beyond it, else v.
+    const __m256d cl = _mm256_min_pd(_mm256_max_pd(fl, unten), oben);
+    const __m256d ch = _mm256_min_pd(_mm256_max_pd(fh, unten), oben);
+    // Rounded towards zero, then one up (down) where that lies below (above) the number:
+    // a true comparison is all ones, -1 in each 32-bit half, its even halves taken.
+    const __m128i tl = _mm256_cvttpd_epi32(cl), th = _mm256_cvttpd_epi32(ch);
+    const __m128i auf = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+        _mm256_castpd_si256(_mm256_cmp_pd(_mm256_cvtepi32_pd(tl), cl, _CMP_LT_OQ)), gerade));
+    const __m128i ab = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+        _mm256_castpd_si256(_mm256_cmp_pd(_mm256_cvtepi32_pd(th), ch, _CMP_GT_OQ)), gerade));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(links + 4 * k), _mm_sub_epi32(tl, auf));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rechts + 4 * k), _mm_add_epi32(th, ab));
+  }
+  return einzeln;
+}
+#endif
 
 // Runs are gathered a few dozen at a time and their first and last cache lines fetched
 // before any is filled: the rows of a steep shape lie a whole bitmap row apart, each in
@@ -154,14 +218,15 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
   // the rounding is computed as the others, so the pixels are those of the row's own
   // computation everywhere.
   int schnell_von = 1, schnell_bis = 0;
-  double P = 0, Q = 0, W = 0;
+  linearer_lauf linear;
+  linear.breite = ziel.breite;
   if (laenge > 0 && std::abs(dy) >= 16 && !detail::kapsel_ohne_schnellweg &&
       std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) <= 20000) {
     const double mb = dy / laenge;
     const double k = (-x1 * dy + y1 * dx) / laenge + radius;  // the band's offset at py = 0
-    Q = dx / dy;
-    W = 2 * radius / std::abs(mb);
-    P = mb > 0 ? -k / mb : (2 * radius - k) / mb;
+    linear.Q = dx / dy;
+    linear.W = 2 * radius / std::abs(mb);
+    linear.P = mb > 0 ? -k / mb : (2 * radius - k) / mb;
     const double rand = radius + 1e-3;
     const double von = std::max(frei_von, std::min(y1, y2) + rand);
     const double bis = std::min(frei_bis, std::max(y1, y2) - rand);
@@ -203,17 +268,33 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     }
     puffer.lauf(y, von, bis);
   };
-  const auto schnell = [&](int y) {
-    const double lo = P + Q * (y + 0.5);
-    const double fl = lo - 0.5, fh = lo + W - 0.5;
-    const auto nah = [](double f) { return std::abs(f - std::floor(f + 0.5)) < 1e-6; };
-    if (nah(fl) || nah(fh)) {
-      zeile(y, nullptr);
-      return;
+  // Rows y .. schnell_bis, which lie in the linear stretch; y ends after it.
+  const auto schnell = [&](int& y) {
+#if defined(ZIRKO_AVX2_WAHL)
+    if (prozessor_mit_avx2()) {
+      constexpr int stapel = 32;  // rows whose columns are computed in one go
+      std::array<int, stapel> links, rechts;
+      while (schnell_bis - y + 1 >= 4) {
+        const int n = std::min(stapel, (schnell_bis - y + 1) / 4 * 4);
+        const unsigned einzeln = lineare_laeufe(linear, y, n / 4, links.data(), rechts.data());
+        for (int i = 0; i < n; ++i) {
+          if (einzeln >> i & 1u)
+            zeile(y + i, nullptr);
+          else
+            puffer.spalten(y + i, links[static_cast<std::size_t>(i)],
+                           rechts[static_cast<std::size_t>(i)]);
+        }
+        y += n;
+      }
     }
-    const double breite = ziel.breite;
-    puffer.spalten(y, aufrunden(std::clamp(fl, -1.0, breite)),
-                   abrunden(std::clamp(fh, -1.0, breite)));
+#endif
+    for (; y <= schnell_bis; ++y) {
+      int links = 0, rechts = 0;
+      if (linear.spalten(y, links, rechts))
+        puffer.spalten(y, links, rechts);
+      else
+        zeile(y, nullptr);
+    }
   };
   int y = y_von;
 #if defined(__SSE2__)
@@ -228,7 +309,7 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     while (y <= y_bis) {
       const double py = y + 0.5;
       if (y >= schnell_von && y <= schnell_bis) {
-        schnell(y++);
+        schnell(y);
         continue;
       }
       if (!(y < y_bis && py >= frei_von && py + 1 <= frei_bis)) {
@@ -252,17 +333,17 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     }
   }
 #endif
-  for (; y <= y_bis; ++y) {
+  while (y <= y_bis) {
     if (y >= schnell_von && y <= schnell_bis)
       schnell(y);
     else
-      zeile(y, nullptr);
+      zeile(y++, nullptr);
   }
 }
 
 void langen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
 #if defined(ZIRKO_AVX2_WAHL)
-  if (mit_avx2()) {
+  if (prozessor_mit_avx2()) {
     avx2_fuellen(anfang, ende, wert);
     return;
   }

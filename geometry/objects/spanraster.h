@@ -16,7 +16,17 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Functions with AVX2 are built beside the plain ones and chosen when the processor has it.
+#define ZIRKO_AVX2_WAHL 1
+#endif
+
 namespace zirko {
+
+#if defined(ZIRKO_AVX2_WAHL)
+// Whether this processor has AVX2 (asked once).
+bool prozessor_mit_avx2();
+#endif
 
 struct spanziel {
   std::uint32_t* pixel = nullptr;  // first pixel of the top row

@@ -14,6 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "geometry/mainwindow/zeichnung/fadenpool.h"
 #include "geometry/mainwindow/zeichnung/koordinatensystem.h"
@@ -23,6 +26,7 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/objektarten.h"
+#include "geometry/objects/spanraster.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/kern/grosse_seiten.h"
 
@@ -70,8 +74,59 @@ void sweep() {
 // summed in the two 16-bit halves of one word, green (and the ignored fourth byte) in
 // another: 16 bytes sum to at most 4080, so the halves never carry into each other and
 // the result is the plain per-channel sum.
+#if defined(ZIRKO_AVX2_WAHL)
+// The same sums four blocks at a time, for as many whole fours as the row has; returns how
+// many blocks it did. Blue and red are kept in the two 16-bit halves of each pixel's word
+// and green (with the fourth byte) in another word, as above; the sums of a block's four
+// words never carry from one half into the other, so adding the words adds the halves.
+__attribute__((target("avx2"))) int vier_bloecke_verkleinern(
+    const std::uint32_t* z0, const std::uint32_t* z1, const std::uint32_t* z2,
+    const std::uint32_t* z3, std::uint32_t* ziel, int breite) {
+  const __m256i maske = _mm256_set1_epi32(0x00FF00FF);
+  const __m256i deckend = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i folge = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  int c = 0;
+  for (; c + 4 <= breite; c += 4) {
+    // Two blocks a load: the low half holds the first, the high half the second.
+    __m256i rb[2], ga[2];
+    for (int k = 0; k < 2; ++k) {
+      // (No lambda: it would not inherit the function's target.)
+      const std::ptrdiff_t versatz = 4 * c + 8 * k;
+      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(z0 + versatz));
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(z1 + versatz));
+      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(z2 + versatz));
+      const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(z3 + versatz));
+      rb[k] = _mm256_add_epi32(
+          _mm256_add_epi32(_mm256_and_si256(a, maske), _mm256_and_si256(b, maske)),
+          _mm256_add_epi32(_mm256_and_si256(d, maske), _mm256_and_si256(e, maske)));
+      ga[k] = _mm256_add_epi32(_mm256_add_epi32(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8)),
+                               _mm256_add_epi32(_mm256_srli_epi16(d, 8), _mm256_srli_epi16(e, 8)));
+    }
+    // Each half: blue-red of its blocks of both loads, then green of both.
+    __m256i s = _mm256_hadd_epi32(_mm256_hadd_epi32(rb[0], rb[1]), _mm256_hadd_epi32(ga[0], ga[1]));
+    s = _mm256_srli_epi16(s, 4);
+    s = _mm256_or_si256(_mm256_or_si256(s, _mm256_slli_epi32(_mm256_srli_si256(s, 8), 8)), deckend);
+    // Low half: blocks c and c + 2; high half: c + 1 and c + 3.
+    s = _mm256_permutevar8x32_epi32(s, folge);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + c), _mm256_castsi256_si128(s));
+  }
+  return c;
+}
+#endif
+
 void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const std::uint32_t* z2,
                        const std::uint32_t* z3, std::uint32_t* ziel, int breite) {
+#if defined(ZIRKO_AVX2_WAHL)
+  if (breite >= 4 && prozessor_mit_avx2()) {
+    const int fertig = vier_bloecke_verkleinern(z0, z1, z2, z3, ziel, breite);
+    z0 += 4 * fertig;
+    z1 += 4 * fertig;
+    z2 += 4 * fertig;
+    z3 += 4 * fertig;
+    ziel += fertig;
+    breite -= fertig;
+  }
+#endif
 #if defined(__SSE2__)
   // The same sums with each channel in a 16-bit lane of its own: a block's four rows of
   // four pixels add up to two pixels of sums, and their halves to the block's.
@@ -110,7 +165,32 @@ void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const s
 // `anzahl` pixels from `ziel` on set to `pixel`. The bulk goes with streaming stores: the
 // bitmap is far larger than any cache, and plain stores would first read every line they
 // write.
+#if defined(ZIRKO_AVX2_WAHL)
+// The streamed part of `pixel_fuellen` 32 bytes a store, from the first pixel aligned to
+// them; returns how many pixels it filled.
+__attribute__((target("avx2"))) std::size_t pixel_streamen(std::uint32_t* ziel, std::size_t anzahl,
+                                                           std::uint32_t pixel) {
+  std::size_t i = 0;
+  while (i < anzahl && (reinterpret_cast<std::uintptr_t>(ziel + i) & 31u) != 0) ziel[i++] = pixel;
+  const __m256i acht = _mm256_set1_epi32(static_cast<int>(pixel));
+  for (; i + 16 <= anzahl; i += 16) {
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(ziel + i), acht);
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(ziel + i + 8), acht);
+  }
+  for (; i + 8 <= anzahl; i += 8) _mm256_stream_si256(reinterpret_cast<__m256i*>(ziel + i), acht);
+  return i;
+}
+#endif
+
 void pixel_fuellen(std::uint32_t* ziel, std::size_t anzahl, std::uint32_t pixel) {
+#if defined(ZIRKO_AVX2_WAHL)
+  if (prozessor_mit_avx2()) {
+    const std::size_t fertig = pixel_streamen(ziel, anzahl, pixel);
+    for (std::size_t i = fertig; i < anzahl; ++i) ziel[i] = pixel;
+    _mm_sfence();  // the streamed pixels are visible before the band counts as done
+    return;
+  }
+#endif
 #if defined(__SSE2__)
   std::size_t i = 0;
   while (i < anzahl && (reinterpret_cast<std::uintptr_t>(ziel + i) & 15u) != 0) ziel[i++] = pixel;
@@ -948,7 +1028,7 @@ void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, un
         for (int w = 0; w < nur->woerter(); ++w)
           laeufe(bits[w], w * 64, [&](int k0, int k1) {
             const int x0 = k0 * nur->seite(), x1 = std::min(k1 * nur->seite(), breite);
-            if (x0 < x1) std::fill(z + x0, z + x1, pixel);
+            if (x0 < x1) lauf_fuellen(z + x0, z + x1, pixel);
           });
       }
       return;
