@@ -18,6 +18,10 @@
 # ALT=BUILD2 adds the zirko of a second build to the turns (old against new).
 # BEHALTEN=1 keeps the scenes, screens and logs.
 # TASKSET="0-1" runs every program on those processors only (taskset -c).
+# ZAEHLEN=1 also counts zirko's redraws during each drag: the counts zirko keeps of its
+# redraws (whole, in part, nothing changed), read with gdb from the running process before
+# the first move and once it is idle after the last; printed with the redraws per second of
+# the moving (from the first move to the last). Kig keeps no such count.
 # Needs the packages of `scripts/deps.sh peer`; the script calls it first.
 set -euo pipefail
 
@@ -111,6 +115,14 @@ ruhig() {
   return 1
 }
 
+# zirko's counts of its redraws so far, "whole in-part unchanged", read from process $1
+# (the program holds still for the moment gdb needs).
+redraws() {
+  gdb -p "$1" -batch -nx \
+    -ex "print *(unsigned long(*)[3]) ((void*(*)(void)) 'zirko::neuzeichnen_zaehlung()')()" \
+    2>/dev/null | sed -n 's/^\$1 = {\([0-9]*\), \([0-9]*\), \([0-9]*\)}$/\1 \2 \3/p'
+}
+
 # Where the green point shows: "x y", or nothing.
 gruen() { QT_QPA_PLATFORM=xcb "$bench" --gruen ${1:+"$1"} 2>/dev/null || true; }
 
@@ -155,14 +167,28 @@ ein_zug() {
   for ((i = 1; i <= zuege; ++i)); do
     befehle+=(mousemove "$((x + i))" "$((y + (i * 7) % 40))" sleep "$abstand")
   done
+  local zaehlen="" gezaehlt_vorher="" gezaehlt=""
+  [ -n "${ZAEHLEN:-}" ] && [ "$1" != kig ] && zaehlen=1
+  [ -n "$zaehlen" ] && gezaehlt_vorher=$(redraws "$pid")
   local vorher t0
   vorher=$(cpu_ticks "$pid")
   t0=$(date +%s.%N)
   xdotool "${befehle[@]}"
+  local t_zuege
+  t_zuege=$(date +%s.%N)
   ruhig "$pid" 120 || true
   local nachher t1
   nachher=$(cpu_ticks "$pid")
   t1=$(date +%s.%N)
+  if [ -n "$zaehlen" ]; then
+    # Redraws during the drag (the press included) per second of the moves: the xdotool
+    # run less the 0.9 s of pauses before the first move.
+    gezaehlt=$(awk -v a="$gezaehlt_vorher" -v b="$(redraws "$pid")" -v t0="$t0" -v t="$t_zuege" \
+      'BEGIN { split(a, x, " "); split(b, y, " "); n = 0; for (i = 1; i <= 3; ++i) n += y[i] - x[i];
+               printf "%d redraws (%d whole, %d in part), %.1f per second of moving",
+                      n, y[1] - x[1], y[2] - x[2], n / (t - t0 - 0.9) }')
+    echo "  $gezaehlt" >&2
+  fi
   # Where the point is once let go (Kig draws what it drags in its selection colour).
   xdotool mouseup 1
   ruhig "$pid" 60 || true
