@@ -44,27 +44,10 @@ struct spanziel {
 // a brush's box or a filled area: the stores, not the memory, bound them).
 void langen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert);
 
-// Pixels anfang .. ende-1 set to `wert`; longer runs go four pixels to a store, long ones
-// further. Inline: most runs are a few pixels, and a call would cost as much as their stores.
-inline void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
-  if (ende - anfang >= 64) {
-    langen_lauf_fuellen(anfang, ende, wert);
-    return;
-  }
-#if defined(__SSE2__)
-  if (ende - anfang >= 8) {
-    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
-    for (; ende - anfang >= 4; anfang += 4)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
-  }
-#endif
-  for (; anfang < ende; ++anfang) *anfang = wert;
-}
-
 // Pixels anfang .. ende-1 set to `wert`, for runs mostly a few pixels long (glyph strokes,
-// the brush between them): each is filled with four-pixel stores, the last one ending at
-// the run's end (overlapping the one before), so that no run of four pixels or more takes
-// a loop per pixel.
+// the brush between them, a thin line's row): each is filled with four-pixel stores, the
+// last one ending at the run's end (overlapping the one before), so that no run of four
+// pixels or more takes a loop per pixel.
 inline void kurzen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* const ende,
                                 std::uint32_t wert) {
 #if defined(__SSE2__)
@@ -77,6 +60,16 @@ inline void kurzen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* const ende
   }
 #endif
   for (; anfang < ende; ++anfang) *anfang = wert;
+}
+
+// Pixels anfang .. ende-1 set to `wert`: short runs as above, long ones with the widest
+// stores the processor has. Inline: most runs are a few pixels, and a call would cost as
+// much as their stores.
+inline void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
+  if (ende - anfang >= 64)
+    langen_lauf_fuellen(anfang, ende, wert);
+  else
+    kurzen_lauf_fuellen(anfang, ende, wert);
 }
 
 namespace detail {
