@@ -183,10 +183,13 @@ ein_zug() {
   if [ -n "$zaehlen" ]; then
     # Redraws during the drag (the press included) per second of the moves: the xdotool
     # run less the 0.9 s of pauses before the first move.
+    # A busy machine lets moves pile up, which the program then draws as one: the CPU time
+    # per redraw shows that where the CPU time per move does not.
     gezaehlt=$(awk -v a="$gezaehlt_vorher" -v b="$(redraws "$pid")" -v t0="$t0" -v t="$t_zuege" \
+      -v ticks="$((nachher - vorher))" -v hz="$hz" \
       'BEGIN { split(a, x, " "); split(b, y, " "); n = 0; for (i = 1; i <= 3; ++i) n += y[i] - x[i];
-               printf "%d redraws (%d whole, %d in part), %.1f per second of moving",
-                      n, y[1] - x[1], y[2] - x[2], n / (t - t0 - 0.9) }')
+               printf "%d redraws (%d whole, %d in part), %.1f per second of moving, %.2f ms CPU per redraw",
+                      n, y[1] - x[1], y[2] - x[2], n / (t - t0 - 0.9), n ? ticks * 1000 / hz / n : 0 }')
     echo "  $gezaehlt" >&2
   fi
   # Where the point is once let go (Kig draws what it drags in its selection colour).
