@@ -131,7 +131,7 @@ void zellenspeicher::gesetzt_kopieren(const spanziel& ziel, int x, int y, const 
 
 // The cell of the ellipse, under a key of its colours' pixel values, its size and the
 // pen's width. Where a label's key has the length of its font's name, no name is as long as
-// the last part of this one.
+// the tail of this one.
 zellenspeicher::textzelle* zellenspeicher::symbolzelle_holen(const symbollage& s) {
   textschluessel_.clear();
   const auto zahl = [&](std::uint64_t v) {

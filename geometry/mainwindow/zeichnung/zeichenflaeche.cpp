@@ -166,7 +166,7 @@ void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const s
 // bitmap is far larger than any cache, and plain stores would first read every line they
 // write.
 #if defined(ZIRKO_AVX2_WAHL)
-// The streamed part of `pixel_fuellen` 32 bytes a store, from the first pixel aligned to
+// The streamed stretch of `pixel_fuellen` 32 bytes a store, from the first pixel aligned to
 // them; returns how many pixels it filled.
 __attribute__((target("avx2"))) std::size_t pixel_streamen(std::uint32_t* ziel, std::size_t anzahl,
                                                            std::uint32_t pixel) {
