@@ -25,19 +25,42 @@ bool prozessor_mit_avx2() {
 namespace {
 
 #if defined(ZIRKO_AVX2_WAHL)
-// Two 32-byte stores a step, a cache line; the processor is asked once whether it has them.
-__attribute__((target("avx2"))) void avx2_fuellen(std::uint32_t* a, std::uint32_t* e,
-                                                  std::uint32_t wert) {
+// Four 32-byte stores a step, two cache lines; the processor is asked once whether it has
+// them.
+__attribute__((target("avx2"))) inline void avx2_fuellen(std::uint32_t* a, std::uint32_t* e,
+                                                         std::uint32_t wert) {
+  std::uint32_t* const vorher = a;
   const __m256i acht = _mm256_set1_epi32(static_cast<int>(wert));
-  for (; e - a >= 16; a += 16) {
+  for (; e - a >= 32; a += 32) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), acht);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), acht);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 16), acht);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 24), acht);
+  }
+  if (e - a >= 16) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), acht);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), acht);
+    a += 16;
   }
   if (e - a >= 8) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), acht);
     a += 8;
   }
+  if (a == e) return;
+  // The rest with one store that ends at the run's end, over pixels already set.
+  if (e - vorher >= 8) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(e - 8), acht);
+    return;
+  }
   for (; a < e; ++a) *a = wert;
+}
+
+// Columns von .. bis-1 of `zeilen` rows from `zeile` on, a row every `zeilenlaenge`
+// pixels: a box asks for the processor once, not once per row.
+__attribute__((target("avx2"))) void avx2_kasten(std::uint32_t* zeile, std::ptrdiff_t zeilenlaenge,
+                                                 int zeilen, int von, int bis,
+                                                 std::uint32_t wert) {
+  for (int r = 0; r < zeilen; ++r, zeile += zeilenlaenge) avx2_fuellen(zeile + von, zeile + bis, wert);
 }
 #endif
 
@@ -358,6 +381,15 @@ void langen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {
   const int von = std::max(x0, ziel.erste_spalte), bis = std::min(x1, ziel.breite);
   if (von >= bis) return;
+#if defined(ZIRKO_AVX2_WAHL)
+  if (bis - von >= 8 && prozessor_mit_avx2()) {
+    const int oben = std::max(y0, ziel.erste_zeile), unten = std::min(y1, ziel.hoehe);
+    if (oben < unten)
+      avx2_kasten(ziel.pixel + static_cast<std::ptrdiff_t>(oben) * ziel.zeilenlaenge,
+                  ziel.zeilenlaenge, unten - oben, von, bis, wert);
+    return;
+  }
+#endif
   for (int y = std::max(y0, ziel.erste_zeile), ende = std::min(y1, ziel.hoehe); y < ende; ++y) {
     std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(y) * ziel.zeilenlaenge;
     std::fill(zeile + von, zeile + bis, wert);

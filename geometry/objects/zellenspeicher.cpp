@@ -72,7 +72,12 @@ void zellenspeicher::gesetzt_kopieren(const spanziel& ziel, int x, int y, const 
   const auto spalten_von = [&](int r) {
     return frei ? frei[(r - ziel.erste_zeile) / gruppenzeilen - erste_gruppe] : spalten{x0, x1};
   };
-  if (!z.pinselkasten.isEmpty()) {
+  if (!z.pinselkasten.isEmpty() && !frei) {
+    // The box lies within the cell: the target's rows and columns are its only bounds.
+    kasten_fuellen(ziel, x + z.pinselkasten.left(), y + z.pinselkasten.top(),
+                   x + z.pinselkasten.left() + z.pinselkasten.width(),
+                   y + z.pinselkasten.top() + z.pinselkasten.height(), z.werte[1]);
+  } else if (!z.pinselkasten.isEmpty()) {
     const int von = std::max(x0, x + z.pinselkasten.left());
     const int bis = std::min(x1, x + z.pinselkasten.left() + z.pinselkasten.width());
     const int r1 = std::min(y1, y + z.pinselkasten.top() + z.pinselkasten.height());
@@ -108,19 +113,26 @@ void zellenspeicher::gesetzt_kopieren(const spanziel& ziel, int x, int y, const 
       }
       continue;
     }
+    if (b.laeufe.empty()) continue;
+    if (gx + b.links >= x0 && gx + b.rechts <= x1 && gy + b.unten <= y1) {
+      // Within the cell and the target, the common case: no clipping, row after row (a
+      // band may start within the glyph).
+      const int r0 = std::max(y0, gy + b.oben);
+      if (r0 >= gy + b.unten) continue;
+      const std::uint32_t* k = b.zeilen.data() + (r0 - gy - b.oben);
+      const std::uint32_t* const k_ende = b.zeilen.data() + (b.unten - b.oben);
+      const std::array<std::int32_t, 3>* const laeufe = b.laeufe.data();
+      std::uint32_t* p = zeile(r0) + gx;
+      for (; k != k_ende; ++k, p += ziel.zeilenlaenge)
+        for (std::uint32_t i = k[0]; i < k[1]; ++i)
+          kurzen_lauf_fuellen(p + laeufe[i][1], p + laeufe[i][2], wert);
+      continue;
+    }
     auto lauf = b.laeufe.begin();
     const auto ende = b.laeufe.end();
     // The glyph's runs are in row order; a band may start within the glyph.
     if (gy + b.oben < y0)
       lauf = std::partition_point(lauf, ende, [&](const auto& l) { return gy + l[0] < y0; });
-    if (gx + b.links >= x0 && gx + b.rechts <= x1 && gy + b.unten <= y1) {
-      // Within the cell and the target, the common case: no clipping.
-      for (; lauf != ende; ++lauf) {
-        std::uint32_t* const p = zeile(gy + (*lauf)[0]) + gx;
-        kurzen_lauf_fuellen(p + (*lauf)[1], p + (*lauf)[2], wert);
-      }
-      continue;
-    }
     for (; lauf != ende && gy + (*lauf)[0] < y1; ++lauf) {
       const int von = std::max(gx + (*lauf)[1], x0), bis = std::min(gx + (*lauf)[2], x1);
       std::uint32_t* const p = zeile(gy + (*lauf)[0]);
@@ -485,13 +497,24 @@ bool zellenspeicher::glyphen_legen(const QString& text, const textlage& l, int x
     glyphindex_.leeren();
     glyphvorrat_bytes_ = 0;
   }
-  QTextLayout satz(text, *l.schrift, l.bild);
-  // Kept after the layout, the shaped glyphs serve `glyphRuns`; otherwise it shapes the
-  // text a second time.
-  satz.setCacheEnabled(true);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  satz.setTextOption(option);
+  // One layout serves every label: made anew for each, it cost more than a short label's
+  // copy. Its font is the applied one as resolved for the bitmap's device.
+  if (!satz_) {
+    satz_.emplace();
+    // Kept after the layout, the shaped glyphs serve `glyphRuns`; otherwise it shapes the
+    // text a second time.
+    satz_->setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    satz_->setTextOption(option);
+  }
+  QTextLayout& satz = *satz_;
+  if (l.schrift_nummer == 0 || satz_schrift_ != l.schrift_nummer || satz_geraet_ != l.bild) {
+    satz.setFont(QFont(*l.schrift, l.bild));
+    satz_schrift_ = l.schrift_nummer;
+    satz_geraet_ = l.bild;
+  }
+  satz.setText(text);
   satz.beginLayout();
   QTextLine zeile = satz.createLine();
   if (!zeile.isValid()) {
@@ -508,11 +531,20 @@ bool zellenspeicher::glyphen_legen(const QString& text, const textlage& l, int x
     const QList<quint32> glyphen = lauf.glyphIndexes();
     const QList<QPointF> lagen = lauf.positions();
     if (glyphen.size() != lagen.size()) return false;
-    glyphschluessel_ = schriftteil(*l.angaben);
-    glyphschluessel_ += schrift.familyName().toStdString();
-    const std::uint64_t gesicht =
-        gesichter_.try_emplace(glyphschluessel_, static_cast<std::uint32_t>(gesichter_.size()))
-            .first->second;
+    // The face's number, kept for the font applied last and the family its glyphs came
+    // from: the key names both, and building it took more than a short label's copy.
+    const QString familie = schrift.familyName();
+    if (l.schrift_nummer == 0 || gesicht_fuer_ != l.schrift_nummer ||
+        gesicht_familie_ != familie) {
+      glyphschluessel_ = schriftteil(*l.angaben);
+      glyphschluessel_ += familie.toStdString();
+      gesicht_ =
+          gesichter_.try_emplace(glyphschluessel_, static_cast<std::uint32_t>(gesichter_.size()))
+              .first->second;
+      gesicht_fuer_ = l.schrift_nummer;
+      gesicht_familie_ = familie;
+    }
+    const std::uint64_t gesicht = gesicht_;
     for (qsizetype i = 0; i < glyphen.size(); ++i) {
       const double gx = lagen[i].x() * 64;
       if (lagen[i].y() != grundlinie_satz || gx != std::floor(gx) || std::abs(gx) > 1e7 ||

@@ -18,6 +18,7 @@
 #include <QRawFont>
 #include <QRect>
 #include <QString>
+#include <QTextLayout>
 
 #include <array>
 #include <cstddef>
@@ -25,6 +26,7 @@
 #include <deque>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -216,6 +218,11 @@ class zellenspeicher {
   // Glyph images by face (a number for each font and family of the glyphs' raw font),
   // glyph and fraction of a pixel: a label looks its glyphs up by number, not by name.
   std::unordered_map<std::string, std::uint32_t> gesichter_;
+  // The face last looked up: for the font numbered `gesicht_fuer_` (0: none yet) and the
+  // family `gesicht_familie_`.
+  std::uint64_t gesicht_fuer_ = 0;
+  QString gesicht_familie_;
+  std::uint32_t gesicht_ = 0;
   // Kept in a deque, where they stay put for the cells that point at them; found through
   // a flat index, since every glyph of every new label looks one up.
   std::deque<glyphbild> glyphvorrat_;
@@ -226,6 +233,11 @@ class zellenspeicher {
   std::uint64_t setzbar_fuer_ = 0;  // the font number whose answer `setzbar_` holds, 0: none
   bool setzbar_ = false;
   std::vector<zellglyph> glyphlagen_;
+  // The layout of every new label, in the font numbered `satz_schrift_` (0: none yet) as
+  // resolved for the device `satz_geraet_`.
+  std::optional<QTextLayout> satz_;
+  std::uint64_t satz_schrift_ = 0;
+  const QPaintDevice* satz_geraet_ = nullptr;
   std::vector<std::pair<int, int>> glyphspannen_;  // one row's covered spans, kept for its memory
   std::string glyphschluessel_;
   std::uint64_t glyphbilder_gemacht_ = 0;

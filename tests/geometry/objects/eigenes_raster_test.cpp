@@ -447,6 +447,27 @@ TEST(EigenesRaster, LaufSetztGenauSeinePixel) {
       }
 }
 
+// A box sets exactly its pixels within the target's rows and columns, whatever its width
+// (narrow ones pixel by pixel, wider ones with the widest stores and a last store that
+// overlaps) and wherever it starts.
+TEST(EigenesRaster, KastenSetztGenauSeinePixel) {
+  constexpr int breite = 120, hoehe = 12;
+  std::vector<std::uint32_t> bild(breite * hoehe);
+  const spanziel ziel{bild.data(), breite, 100, 10, 2, 3};
+  for (int links = -2; links < 12; ++links)
+    for (int b = 0; b <= 90; ++b) {
+      std::fill(bild.begin(), bild.end(), 0u);
+      kasten_fuellen(ziel, links, 1, links + b, 9, 0xFF654321u);
+      int falsch = 0;
+      for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) {
+          const bool drin = y >= 2 && y < 9 && x >= std::max(links, 3) && x < std::min(links + b, 100);
+          falsch += bild[static_cast<std::size_t>(y * breite + x)] != (drin ? 0xFF654321u : 0u);
+        }
+      ASSERT_EQ(falsch, 0) << "links " << links << ", breite " << b;
+    }
+}
+
 // Capsules against their definition, pixel by pixel: a pixel of the rows from the band's
 // first on is set exactly when its centre lies within the radius of the segment. Only
 // centres within a hair of the outline are left to either side. Steep, flat, short and
