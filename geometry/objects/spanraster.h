@@ -19,6 +19,7 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 // Functions with AVX2 are built beside the plain ones and chosen when the processor has it.
 #define ZIRKO_AVX2_WAHL 1
+#include <immintrin.h>
 #endif
 
 namespace zirko {
@@ -61,6 +62,31 @@ inline void kurzen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* const ende
 #endif
   for (; anfang < ende; ++anfang) *anfang = wert;
 }
+
+#if defined(ZIRKO_AVX2_WAHL)
+// The same with eight-pixel stores, only where the processor has AVX2: a run of four to
+// eight pixels takes two stores and no loop, a longer one eight pixels a store, the last
+// ending at the run's end (glyph strokes of large labels are a dozen pixels and more).
+__attribute__((target("avx2"))) inline void avx2_kurzen_lauf_fuellen(std::uint32_t* anfang,
+                                                                     std::uint32_t* const ende,
+                                                                     std::uint32_t wert) {
+  const std::ptrdiff_t n = ende - anfang;
+  if (n >= 8) {
+    const __m256i acht = _mm256_set1_epi32(static_cast<int>(wert));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ende - 8), acht);
+    for (; ende - anfang > 8; anfang += 8)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(anfang), acht);
+    return;
+  }
+  if (n >= 4) {
+    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ende - 4), vier);
+    return;
+  }
+  for (; anfang < ende; ++anfang) *anfang = wert;
+}
+#endif
 
 // Pixels anfang .. ende-1 set to `wert`: short runs as above, long ones with the widest
 // stores the processor has. Inline: most runs are a few pixels, and a call would cost as

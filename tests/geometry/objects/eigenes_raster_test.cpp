@@ -430,11 +430,16 @@ TEST(EigenesRaster, ZelleGleichDemMalerUndSeinerBreite) {
 }
 
 // A run sets exactly its pixels, whatever its length (short ones pixel by pixel, longer
-// ones four to a store, long ones with the widest stores at hand) and wherever it starts,
-// by either filler.
+// ones four or eight to a store, long ones with the widest stores at hand) and wherever it
+// starts, by every filler.
 TEST(EigenesRaster, LaufSetztGenauSeinePixel) {
   std::vector<std::uint32_t> zeile(400);
-  for (const auto fuellen : {&lauf_fuellen, &kurzen_lauf_fuellen})
+  std::vector<void (*)(std::uint32_t*, std::uint32_t*, std::uint32_t)> fueller = {
+      &lauf_fuellen, &kurzen_lauf_fuellen};
+#if defined(ZIRKO_AVX2_WAHL)
+  if (prozessor_mit_avx2()) fueller.push_back(&avx2_kurzen_lauf_fuellen);
+#endif
+  for (const auto fuellen : fueller)
     for (int anfang = 0; anfang < 9; ++anfang)
       for (int laenge = 0; laenge <= 300; ++laenge) {
         std::fill(zeile.begin(), zeile.end(), 0u);
