@@ -28,12 +28,15 @@ fadenpool::~fadenpool() {
   for (std::thread& t : helfer_) t.join();
 }
 
-bool fadenpool::band_nehmen(std::uint32_t auftrag, int& band) {
+bool fadenpool::band_nehmen(std::uint32_t auftrag, int baender, int& band) {
   std::uint64_t v = naechstes_.load(std::memory_order_acquire);
   for (;;) {
     if (static_cast<std::uint32_t>(v >> 32) != auftrag) return false;
     const int b = static_cast<int>(v & 0xFFFFFFFFu);
-    if (b >= baender_.load(std::memory_order_relaxed)) return false;
+    // The count of this job, as read with it: the next job's, set up while the counter
+    // still names this one, would hand a helper that woke late a band past this job's end,
+    // to run with this job's data, which are gone.
+    if (b >= baender) return false;
     if (naechstes_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) {
       band = b;
       return true;
@@ -55,6 +58,7 @@ void fadenpool::helfer_schleife(unsigned nummer) {
     std::uint32_t auftrag;
     aufruf_t aufruf;
     void* arbeit;
+    int baender;
     {
       std::unique_lock<std::mutex> l(sperre_);
       wecker_.wait(l, [&] { return ende_ || (auftrag_ != gesehen && nummer < mithelfer_); });
@@ -62,10 +66,11 @@ void fadenpool::helfer_schleife(unsigned nummer) {
       gesehen = auftrag = auftrag_;
       aufruf = aufruf_;
       arbeit = arbeit_;
+      baender = baender_.load(std::memory_order_relaxed);
     }
     // The job's data stay valid while it has bands left: the caller waits for all of them.
     int band;
-    while (band_nehmen(auftrag, band)) {
+    while (band_nehmen(auftrag, baender, band)) {
       aufruf(arbeit, band);
       band_erledigt();
     }
@@ -92,7 +97,7 @@ void fadenpool::ausfuehren(int baender, unsigned faeden, aufruf_t aufruf, void* 
   }
   wecker_.notify_all();
   int band;
-  while (band_nehmen(auftrag, band)) {
+  while (band_nehmen(auftrag, baender, band)) {
     aufruf(arbeit, band);
     band_erledigt();
   }

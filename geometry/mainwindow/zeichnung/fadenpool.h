@@ -43,8 +43,9 @@ class fadenpool {
   using aufruf_t = void (*)(void*, int);
   void ausfuehren(int baender, unsigned faeden, aufruf_t aufruf, void* arbeit);
   void helfer_schleife(unsigned nummer);
-  // Takes the next band of job `auftrag`; false when that job has none left (or is over).
-  bool band_nehmen(std::uint32_t auftrag, int& band);
+  // Takes the next band of job `auftrag` of `baender` bands; false when that job has none
+  // left (or is over).
+  bool band_nehmen(std::uint32_t auftrag, int baender, int& band);
   void band_erledigt();
 
   std::vector<std::thread> helfer_;
