@@ -14,6 +14,7 @@
 #include "geometry/objects/objekt_basis.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/strecke.h"
 
 namespace zirko {
@@ -59,6 +60,7 @@ const objekt_basis* objekt_in(const konstruktion_zustand& k, std::size_t liste, 
 
 constexpr std::size_t punkte = objektart_angaben<TPunkt>::nummer;
 constexpr std::size_t strecken = objektart_angaben<TStrecke>::nummer;
+constexpr std::size_t schnittpunkte = objektart_angaben<TSchnittpunkt>::nummer;
 
 using positionen = detail::kurzlisten_karte<std::uint32_t>;
 
@@ -140,6 +142,17 @@ std::optional<std::span<const std::uint32_t>> namensverzeichnis::strecken_mit_en
   return positionen;
 }
 
+std::optional<std::span<const std::uint32_t>> namensverzeichnis::schnitte_mit_linie1(
+    const konstruktion_zustand& k, std::string_view linie) {
+  if (!aktuell(k, schnittpunkte, k.schnittpunkt_liste.size())) {
+    ungesehen_gelesen();
+    return std::nullopt;
+  }
+  // Not cut: a name too long for a key meets every entry filed under such a name, among
+  // them every one of exactly that name.
+  return schnitte_.finden(schluessel(linie));
+}
+
 void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
   bool geaendert = false;
   try {
@@ -191,6 +204,7 @@ void namensverzeichnis::leeren() noexcept {
   namen_.leeren();
   traeger_.leeren();
   enden_.leeren();
+  schnitte_.leeren();
   orte_.leeren();
   gelesen_ = aenderungen().stand;
 }
@@ -221,6 +235,7 @@ void namensverzeichnis::liste_entfernen(std::size_t liste) {
     namen_.austragen(e[i].name, o);
     if (liste == punkte) traeger_.austragen(e[i].traeger, i);
     if (liste == strecken) enden_austragen(enden_, e[i].ende1, e[i].ende2, i);
+    if (liste == schnittpunkte) schnitte_.austragen(e[i].linie1, i);
     // The object may be gone and its address taken by one filed elsewhere since: only
     // this place goes.
     orte_.austragen(adresse(e[i].objekt), o);
@@ -239,10 +254,12 @@ void namensverzeichnis::eintrag_aufnehmen(const konstruktion_zustand& k, std::si
     e.ende1 = schluessel(k.strecken_liste[pos]->punkt1());
     e.ende2 = schluessel(k.strecken_liste[pos]->punkt2());
   }
+  if (liste == schnittpunkte) e.linie1 = schluessel(k.schnittpunkt_liste[pos]->linie1());
   eintraege_[liste].push_back(e);
   namen_.einsortieren(e.name, o);
   if (liste == punkte) traeger_.einsortieren(e.traeger, pos);
   if (liste == strecken) enden_einsortieren(enden_, e.ende1, e.ende2, pos);
+  if (liste == schnittpunkte) schnitte_.einsortieren(e.linie1, pos);
   orte_.einsortieren(adresse(e.objekt), o);
 }
 
@@ -262,6 +279,14 @@ void namensverzeichnis::neu_ablegen(const konstruktion_zustand& k, ort o) {
       enden_einsortieren(enden_, ende1, ende2, o.position);
       e.ende1 = ende1;
       e.ende2 = ende2;
+    }
+  }
+  if (o.liste == schnittpunkte) {
+    const std::uint64_t linie1 = schluessel(k.schnittpunkt_liste[o.position]->linie1());
+    if (linie1 != e.linie1) {
+      schnitte_.austragen(e.linie1, o.position);
+      schnitte_.einsortieren(linie1, o.position);
+      e.linie1 = linie1;
     }
   }
   if (o.liste != punkte) return;
@@ -284,7 +309,8 @@ void namensverzeichnis::nach_aenderung(const konstruktion_zustand& k) {
 
 bool namensverzeichnis::gleich(const namensverzeichnis& andere) const {
   return eintraege_ == andere.eintraege_ && namen_ == andere.namen_ &&
-         traeger_ == andere.traeger_ && enden_ == andere.enden_ && orte_ == andere.orte_;
+         traeger_ == andere.traeger_ && enden_ == andere.enden_ &&
+         schnitte_ == andere.schnitte_ && orte_ == andere.orte_;
 }
 
 }  // namespace zirko

@@ -1,7 +1,7 @@
 #pragma once
 // The name index of a construction: where in the object lists each name stands, which
-// free points are bound to a carrier of a given name, and which segments end in a point of
-// a given name.
+// free points are bound to a carrier of a given name, which segments end in a point of a
+// given name, and which intersection points have a first parent of a given name.
 //
 // Lookups by name used to scan a whole list, and every carrier scanned all points for
 // those bound to it, so that a recompute sweep grew with the square of the scene. The
@@ -17,8 +17,9 @@
 //   length differs from what the index has seen is indexed afresh before its next use.
 //   Since every append brings the index up to date first, a removal followed by an append
 //   is never mistaken for no change.
-// - Renaming an object, binding a point to another carrier, or giving a segment another
-//   end point happens through the objects' setters, which report the object with
+// - Renaming an object, binding a point to another carrier, giving a segment another
+//   end point, or an intersection point another first parent happens through the objects'
+//   setters, which report the object with
 //   `namen_geaendert`; the index re-files it before its next use (the objects do not know
 //   their construction, so the reports go to one log that every construction reads up to
 //   where it has seen).
@@ -90,6 +91,11 @@ class namensverzeichnis {
   // std::nullopt as above.
   std::optional<std::span<const std::uint32_t>> strecken_mit_ende(const konstruktion_zustand& k,
                                                                   std::string_view punkt);
+  // Positions in `schnittpunkt_liste` of the intersection points whose first parent is
+  // named `linie` (usable or not), in list order; with a name longer than 5 bytes, those of
+  // every such name. Valid until the next call; std::nullopt as above.
+  std::optional<std::span<const std::uint32_t>> schnitte_mit_linie1(const konstruktion_zustand& k,
+                                                                    std::string_view linie);
 
   // Takes in every change not yet seen: lists whose length changed, reported renames.
   // Never throws: when memory runs out the index forgets everything and is built afresh at
@@ -114,6 +120,7 @@ class namensverzeichnis {
     std::uint64_t traeger = 0;  // points of `punkt_liste` only
     std::uint64_t ende1 = 0;    // segments of `strecken_liste` only
     std::uint64_t ende2 = 0;
+    std::uint64_t linie1 = 0;   // intersection points of `schnittpunkt_liste` only
     bool operator==(const eintrag&) const = default;
   };
 
@@ -131,6 +138,7 @@ class namensverzeichnis {
   detail::kurzlisten_karte<ort> namen_;
   detail::kurzlisten_karte<std::uint32_t> traeger_;
   detail::kurzlisten_karte<std::uint32_t> enden_;
+  detail::kurzlisten_karte<std::uint32_t> schnitte_;
   // Where each filed object stands, by its address: one place, except for a moment while
   // lists are indexed afresh and a freed address already belongs to a new object.
   detail::kurzlisten_karte<ort> orte_;

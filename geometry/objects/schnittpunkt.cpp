@@ -101,25 +101,38 @@ void TSchnittpunkt::berechnen() {
 TSchnittpunkt* TSchnittpunkt::zweiten_schnittpunkt_setzen(double sx, double sy,
                                                           double zweite_x1, double zweite_y1,
                                                           double zweite_x2, double zweite_y2) {
-  const std::vector<std::unique_ptr<TSchnittpunkt>>& liste = konstruktion().schnittpunkt_liste;
+  konstruktion_zustand& k = konstruktion();
+  const std::vector<std::unique_ptr<TSchnittpunkt>>& liste = k.schnittpunkt_liste;
   const auto partner = [this](const TSchnittpunkt& p) {
     return (p.linie1_ == linie1_ && p.linie2_ == linie2_) ||
            (p.linie1_ == linie2_ && p.linie2_ == linie1_);
   };
   TSchnittpunkt* geschwister = nullptr;
-  for (std::size_t i = 0; i < liste.size() && geschwister == nullptr; ++i) {
+  // Entry i, when it has this object's parents and exactly its position: its partner
+  // becomes the sibling.
+  const auto pruefen = [&](std::size_t i) {
     const TSchnittpunkt& e = *liste[i];
-    // The position first: it tells nearly every other entry apart without comparing names,
-    // and the search runs for every point of a pair on every recompute.
-    if (e.x_ != x_ || e.y_ != y_ || e.linie1_ != linie1_ || e.linie2_ != linie2_) continue;
+    // The position first: it tells nearly every other entry apart without comparing names.
+    if (e.x_ != x_ || e.y_ != y_ || e.linie1_ != linie1_ || e.linie2_ != linie2_) return;
     // Which entry is taken depends on those of the same lines at this position (the others
     // of the same lines move only with those lines, which this point reads too).
     objekt_gelesen(e);
-    if (i + 1 >= liste.size()) continue;  // the last entry has no partner
+    if (i + 1 >= liste.size()) return;  // the last entry has no partner
     if (partner(*liste[i + 1]))
       geschwister = liste[i + 1].get();
     else if (i > 0 && partner(*liste[i - 1]))
       geschwister = liste[i - 1].get();
+  };
+  // The search runs for every point of a pair on every recompute: the name index gives the
+  // entries of the same first parent in list order, which are all the scan could take.
+  const auto kandidaten = k.verzeichnis.schnitte_mit_linie1(k, linie1_);
+  if (kandidaten) {
+    for (const std::uint32_t i : *kandidaten) {
+      pruefen(i);
+      if (geschwister) break;
+    }
+  } else {
+    for (std::size_t i = 0; i < liste.size() && geschwister == nullptr; ++i) pruefen(i);
   }
   if (geschwister == nullptr) return nullptr;
   geschwister->verschieben(sx, sy);

@@ -41,7 +41,11 @@ class TSchnittpunkt : public TPunkt {
   // Recomputes, then draws the point when defined and visible.
   void zeichnen();
 
-  void setze_linie1(std::string_view name) { linie1_ = text_kuerzen(name, name_laenge); }
+  // The name index files intersection points by their first parent.
+  void setze_linie1(std::string_view name) {
+    linie1_ = text_kuerzen(name, name_laenge);
+    namen_geaendert(this);
+  }
   void setze_linie2(std::string_view name) { linie2_ = text_kuerzen(name, name_laenge); }
   void setze_schnittart(std::int32_t v) { schnittart_ = v; }
   const std::string& linie1() const { return linie1_; }

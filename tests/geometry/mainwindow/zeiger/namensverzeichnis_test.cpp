@@ -1,7 +1,7 @@
 // The name index answers every lookup as a scan of the lists would, whatever happened to
 // the lists: registration, undo (which also removes end points from the middle of the
 // point list), cancelling a half-built end point, renaming, rebinding, giving segments
-// other end points, switching objects off, clearing, and loading scenes (replacing through the staging construction, or
+// other end points and intersection points other first parents, switching objects off, clearing, and loading scenes (replacing through the staging construction, or
 // appending); and while memory for the index runs out, the finders scan instead.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
 #include "geometry/objects/strecke.h"
 #include "platform/kern/klang.h"
 
@@ -132,6 +133,14 @@ class Namensverzeichnis : public ::testing::Test {
            i = strecke_mit_ende(name, static_cast<std::size_t>(i) + 1))
         gegangen.push_back(static_cast<std::uint32_t>(i));
       EXPECT_EQ(gegangen, erwartet);
+
+      // The intersection points of a first parent, as an intersection seeks its sibling.
+      erwartet.clear();
+      for (std::uint32_t i = 0; i < k.schnittpunkt_liste.size(); ++i)
+        if (k.schnittpunkt_liste[i]->linie1() == name) erwartet.push_back(i);
+      const auto schnitte = k.verzeichnis.schnitte_mit_linie1(k, name);
+      ASSERT_TRUE(schnitte.has_value());
+      EXPECT_EQ(std::vector<std::uint32_t>(schnitte->begin(), schnitte->end()), erwartet);
     }
   }
 
@@ -152,7 +161,7 @@ TEST_F(Namensverzeichnis, AnswersAsAScanAfterRandomChangesOfTheLists) {
     std::string gespeichert;
     for (int schritt = 0; schritt < 300; ++schritt) {
       konstruktion_zustand& k = konstruktion();
-      switch (wahl(14)) {
+      switch (wahl(16)) {
         case 0:
         case 1: {
           auto p = std::make_unique<TPunkt>(3, koordinate(), koordinate(), 0, false, false,
@@ -232,6 +241,17 @@ TEST_F(Namensverzeichnis, AnswersAsAScanAfterRandomChangesOfTheLists) {
           if (!gespeichert.empty()) {
             ASSERT_TRUE(szene_aus_text(gespeichert, wahl(2) == 0));
           }
+          break;
+        case 14: {
+          auto s = std::make_unique<TSchnittpunkt>();
+          s->setze_linie1(linienname());
+          s->setze_linie2(linienname());
+          ASSERT_TRUE(TSchnittpunkt::eintragen(s));
+          break;
+        }
+        case 15:
+          if (!k.schnittpunkt_liste.empty())
+            k.schnittpunkt_liste[wahl(k.schnittpunkt_liste.size())]->setze_linie1(linienname());
           break;
       }
       // Now and then memory runs out for the index: the finders scan until it is back.
