@@ -852,6 +852,13 @@ void geaendertes_zeichnen() {
   l.protokoll_beginnen(&p, leinwand::protokollart::nur_eintragen);
   std::int64_t zuletzt = std::numeric_limits<std::int64_t>::min();
   abschnitt neu;
+  // Once the step must draw the whole picture (something drew on the bitmap, or more tiles
+  // changed than a part may have), which tiles changed no longer matters: the objects still
+  // to come are entered without being compared, which on a drag of a point that everything
+  // depends on spares the marking of nearly every call.
+  const double alle = static_cast<double>(t.geaendert.spalten()) * t.geaendert.zeilen();
+  bool ganz = fremd;
+  unsigned bis_zur_zaehlung = 0;
   r.gang(
       [&](std::uint32_t n) {
         // An object drawn alone meets the state the object before it left.
@@ -866,7 +873,14 @@ void geaendertes_zeichnen() {
       [&](std::uint32_t n) {
         neu.anzahl = static_cast<std::uint32_t>(p.eintraege.size()) - neu.anfang;
         neu.nachher = p.zustand_nummer(l.zustand());
-        vergleichen(t, t.abschnitte[n], neu);
+        if (!ganz) {
+          vergleichen(t, t.abschnitte[n], neu);
+          // The count walks the whole mask: every few objects is often enough.
+          if (++bis_zur_zaehlung == 16) {
+            bis_zur_zaehlung = 0;
+            ganz = static_cast<double>(t.geaendert.anzahl()) > z.teil_hoechstens * alle;
+          }
+        }
         t.tote += t.abschnitte[n].anzahl;
         t.abschnitte[n] = neu;
         zuletzt = n;
@@ -875,14 +889,13 @@ void geaendertes_zeichnen() {
   l.protokoll_beenden();
   r.beenden();
   if (t.tote > 4096 && t.tote > p.eintraege.size() / 2) verdichten(t);
-  const std::size_t kacheln = t.geaendert.anzahl();
-  if (kacheln == 0 && !fremd) {
+  const std::size_t kacheln = ganz ? 0 : t.geaendert.anzahl();
+  if (!ganz && kacheln == 0) {
     ++t.zaehler.unveraendert;
     bild_ausgeben();
     return;
   }
-  const double alle = static_cast<double>(t.geaendert.spalten()) * t.geaendert.zeilen();
-  if (fremd || kacheln > z.teil_hoechstens * alle)
+  if (ganz || static_cast<double>(kacheln) > z.teil_hoechstens * alle)
     return aus_protokoll_zeichnen(t, fremd);
   teil_zeichnen(t);
 }
