@@ -15,8 +15,9 @@ linie_fund linie_aufloesen(std::string_view name) {
   // Each finder writes its four values only at its end, zeros when it fails, so the walk
   // stops at the first list that has the name usable and leaves its values. Only the
   // perpendicular bisector's finder writes a slope.
+  namensliste listen(name);
   for (const objektart_beschreibung& b : objektarten()) {
-    if (b.linie_suchen == nullptr) continue;
+    if (b.linie_suchen == nullptr || !listen.kann(b.nummer)) continue;
     double steigung = 0;
     if (b.linie_suchen(name, f.ax, f.ay, f.bx, f.by, steigung)) {
       f.gefunden = true;
@@ -24,6 +25,7 @@ linie_fund linie_aufloesen(std::string_view name) {
       f.steigung_mittelsenkrechte = steigung;
       break;
     }
+    listen.nach_erster_suche();
   }
   return f;
 }

@@ -142,6 +142,18 @@ std::optional<std::span<const std::uint32_t>> namensverzeichnis::strecken_mit_en
   return positionen;
 }
 
+std::optional<std::uint32_t> namensverzeichnis::listen_mit_namen(const konstruktion_zustand& k,
+                                                                 std::string_view name) const {
+  static_assert(anzahl_listen <= 32, "a bit per list");
+  if (gelesen_ != aenderungen().stand) return std::nullopt;
+  for (std::size_t l = 0; l < anzahl_listen; ++l)
+    if (eintraege_[l].size() != anzahl_in(k, l)) return std::nullopt;
+  std::uint32_t listen = 0;
+  for (const ort& o : namen_.finden(schluessel(name.substr(0, name_laenge))))
+    listen |= std::uint32_t{1} << o.liste;
+  return listen;
+}
+
 std::optional<std::span<const std::uint32_t>> namensverzeichnis::schnitte_mit_linie1(
     const konstruktion_zustand& k, std::string_view linie) {
   if (!aktuell(k, schnittpunkte, k.schnittpunkt_liste.size())) {

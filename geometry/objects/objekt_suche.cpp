@@ -11,6 +11,15 @@
 
 namespace zirko {
 
+namensliste::namensliste(std::string_view name) : name_(name) {}
+
+void namensliste::nach_erster_suche() {
+  if (gefragt_) return;
+  gefragt_ = true;
+  konstruktion_zustand& k = konstruktion();
+  if (const auto l = k.verzeichnis.listen_mit_namen(k, name_)) listen_ = *l;
+}
+
 std::int64_t punkt_position(std::string_view name, std::size_t ab) {
   konstruktion_zustand& k = konstruktion();
   constexpr std::uint32_t nummer = objektart_angaben<TPunkt>::nummer;
@@ -44,12 +53,15 @@ std::int64_t strecke_mit_ende(std::string_view punkt, std::size_t ab) {
 
 bool punkt_aufloesen(std::string_view name, double& x, double& y) {
   double px = 0, py = 0;
+  namensliste listen(name);
   for (const objektart_beschreibung& b : objektarten()) {
-    if (b.punkt_suchen != nullptr && b.punkt_suchen(name, px, py)) {
+    if (b.punkt_suchen == nullptr || !listen.kann(b.nummer)) continue;
+    if (b.punkt_suchen(name, px, py)) {
       x = px;
       y = py;
       return true;
     }
+    listen.nach_erster_suche();
   }
   x = 0;
   y = 0;

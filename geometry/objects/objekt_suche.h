@@ -36,6 +36,23 @@ std::int64_t punkt_position(std::string_view name, std::size_t ab = 0);
 // For walking the segments that end in a point while the walk itself moves points.
 std::int64_t strecke_mit_ende(std::string_view punkt, std::size_t ab = 0);
 
+// For a walk over the kinds' finders with one name: after the first finder looked it up
+// (which reported every namesake read), the lists without a namesake are left out, as their
+// finders would find nothing there (the point finders write nothing then, the line finders
+// zeros, as every finder that fails); where the name index cannot tell, none is.
+class namensliste {
+ public:
+  explicit namensliste(std::string_view name);
+  // Whether the finder of table row `liste` may find the name.
+  bool kann(std::uint32_t liste) const { return (listen_ >> liste) & 1; }
+  void nach_erster_suche();
+
+ private:
+  std::string_view name_;
+  bool gefragt_ = false;
+  std::uint32_t listen_ = ~std::uint32_t{0};
+};
+
 // The first usable point of that name in the order points, midpoints, foot points,
 // intersection points, mirror points (the point kinds' rows in table order); (0, 0) and
 // false when there is none.
