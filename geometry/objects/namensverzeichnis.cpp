@@ -50,6 +50,12 @@ std::uint64_t schluessel(std::string_view text) {
   return s;
 }
 
+// The key of a whole name; none for a name longer than any key (no object has it).
+std::optional<std::uint64_t> ganzer_schluessel(std::string_view text) {
+  if (text.size() > name_laenge) return std::nullopt;
+  return schluessel(text);
+}
+
 // --- The lists, by their row in the kind table ---------------------------------------------
 std::size_t anzahl_in(const konstruktion_zustand& k, std::size_t liste) {
   return objektarten()[liste].anzahl_in(k);
@@ -103,8 +109,7 @@ bool namensverzeichnis::aktuell(const konstruktion_zustand& k, std::size_t liste
 }
 
 std::optional<std::span<const namensverzeichnis::ort>> namensverzeichnis::fundstellen(
-    const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl,
-    std::string_view name) {
+    const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl, std::string_view name) {
   if (!aktuell(k, liste, anzahl)) {
     ungesehen_gelesen();
     return std::nullopt;
@@ -116,30 +121,29 @@ std::optional<std::span<const namensverzeichnis::ort>> namensverzeichnis::fundst
   return orte;
 }
 
-std::optional<std::span<const std::uint32_t>> namensverzeichnis::gebundene(
-    const konstruktion_zustand& k, std::string_view traeger) {
-  if (!aktuell(k, punkte, k.punkt_liste.size())) {
+std::optional<std::span<const std::uint32_t>> namensverzeichnis::positionen(
+    const konstruktion_zustand& k, std::size_t liste,
+    const detail::kurzlisten_karte<std::uint32_t>& karte, std::optional<std::uint64_t> schluessel,
+    bool melden) {
+  if (!aktuell(k, liste, anzahl_in(k, liste))) {
     ungesehen_gelesen();
     return std::nullopt;
   }
-  if (traeger.size() > name_laenge) return std::span<const std::uint32_t>{};
-  const std::span<const std::uint32_t> positionen = traeger_.finden(schluessel(traeger));
-  if (zeuge())
-    for (const std::uint32_t p : positionen) ort_gelesen(static_cast<std::uint32_t>(punkte), p);
-  return positionen;
+  if (!schluessel) return std::span<const std::uint32_t>{};
+  const std::span<const std::uint32_t> gefunden = karte.finden(*schluessel);
+  if (melden && zeuge())
+    for (const std::uint32_t p : gefunden) ort_gelesen(static_cast<std::uint32_t>(liste), p);
+  return gefunden;
+}
+
+std::optional<std::span<const std::uint32_t>> namensverzeichnis::gebundene(
+    const konstruktion_zustand& k, std::string_view traeger) {
+  return positionen(k, punkte, traeger_, ganzer_schluessel(traeger), true);
 }
 
 std::optional<std::span<const std::uint32_t>> namensverzeichnis::strecken_mit_ende(
     const konstruktion_zustand& k, std::string_view punkt) {
-  if (!aktuell(k, strecken, k.strecken_liste.size())) {
-    ungesehen_gelesen();
-    return std::nullopt;
-  }
-  if (punkt.size() > name_laenge) return std::span<const std::uint32_t>{};
-  const std::span<const std::uint32_t> positionen = enden_.finden(schluessel(punkt));
-  if (zeuge())
-    for (const std::uint32_t p : positionen) ort_gelesen(static_cast<std::uint32_t>(strecken), p);
-  return positionen;
+  return positionen(k, strecken, enden_, ganzer_schluessel(punkt), true);
 }
 
 std::optional<std::uint32_t> namensverzeichnis::listen_mit_namen(const konstruktion_zustand& k,
@@ -156,13 +160,9 @@ std::optional<std::uint32_t> namensverzeichnis::listen_mit_namen(const konstrukt
 
 std::optional<std::span<const std::uint32_t>> namensverzeichnis::schnitte_mit_linie1(
     const konstruktion_zustand& k, std::string_view linie) {
-  if (!aktuell(k, schnittpunkte, k.schnittpunkt_liste.size())) {
-    ungesehen_gelesen();
-    return std::nullopt;
-  }
   // Not cut: a name too long for a key meets every entry filed under such a name, among
-  // them every one of exactly that name.
-  return schnitte_.finden(schluessel(linie));
+  // them every one of exactly that name. The caller reports what it reads itself.
+  return positionen(k, schnittpunkte, schnitte_, schluessel(linie), false);
 }
 
 void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
@@ -321,8 +321,8 @@ void namensverzeichnis::nach_aenderung(const konstruktion_zustand& k) {
 
 bool namensverzeichnis::gleich(const namensverzeichnis& andere) const {
   return eintraege_ == andere.eintraege_ && namen_ == andere.namen_ &&
-         traeger_ == andere.traeger_ && enden_ == andere.enden_ &&
-         schnitte_ == andere.schnitte_ && orte_ == andere.orte_;
+         traeger_ == andere.traeger_ && enden_ == andere.enden_ && schnitte_ == andere.schnitte_ &&
+         orte_ == andere.orte_;
 }
 
 }  // namespace zirko

@@ -78,9 +78,8 @@ class namensverzeichnis {
   // about to walk and its length: a list that changed is indexed afresh first. The span is
   // valid until the next call on this index. std::nullopt when the index could not be
   // brought up to date (memory ran out): the caller scans the list itself.
-  std::optional<std::span<const ort>> fundstellen(const konstruktion_zustand& k,
-                                                  std::size_t liste, std::size_t anzahl,
-                                                  std::string_view name);
+  std::optional<std::span<const ort>> fundstellen(const konstruktion_zustand& k, std::size_t liste,
+                                                  std::size_t anzahl, std::string_view name);
   // Positions in `punkt_liste` of the points whose carrier is named `traeger` (bound or
   // not; the caller tests the flag), in list order. Valid until the next call; std::nullopt
   // as above.
@@ -127,10 +126,16 @@ class namensverzeichnis {
     std::uint64_t traeger = 0;  // points of `punkt_liste` only
     std::uint64_t ende1 = 0;    // segments of `strecken_liste` only
     std::uint64_t ende2 = 0;
-    std::uint64_t linie1 = 0;   // intersection points of `schnittpunkt_liste` only
+    std::uint64_t linie1 = 0;  // intersection points of `schnittpunkt_liste` only
     bool operator==(const eintrag&) const = default;
   };
 
+  // The positions filed in `karte` (of list `liste`) under `schluessel` (none: empty), the
+  // index brought up to date first; with `melden` each is reported read.
+  std::optional<std::span<const std::uint32_t>> positionen(
+      const konstruktion_zustand& k, std::size_t liste,
+      const detail::kurzlisten_karte<std::uint32_t>& karte, std::optional<std::uint64_t> schluessel,
+      bool melden);
   void liste_aufbauen(const konstruktion_zustand& k, std::size_t liste);
   void liste_entfernen(std::size_t liste);
   void eintrag_aufnehmen(const konstruktion_zustand& k, std::size_t liste, std::uint32_t pos);
