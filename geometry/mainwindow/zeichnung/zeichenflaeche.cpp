@@ -576,10 +576,22 @@ belegung belegung_ermitteln(teilzustand& t, kachelmaske& belegt) {
   };
   kachelmaske& grob = t.grob;
   grob.anlegen(breite, hoehe);
-  jede([&](std::uint32_t i) { l.kacheln_markieren(t.bild, i, grob); });
-  if (!ergebnis.grund || static_cast<double>(grob.anzahl()) >
-                             zeichenflaeche().dicht_ab * grob.spalten() * grob.zeilen())
-    return ergebnis;
+  // Once more tiles are marked than a thin picture has, the rest cannot make it thin: the
+  // calls still to come are left unmarked (a dense construction's whole redraw spares the
+  // marking of nearly every call).
+  const double dicht = zeichenflaeche().dicht_ab * grob.spalten() * grob.zeilen();
+  bool zu_dicht = false;
+  unsigned bis_zur_zaehlung = 0;
+  jede([&](std::uint32_t i) {
+    if (zu_dicht) return;
+    l.kacheln_markieren(t.bild, i, grob);
+    // The count walks the whole mask: every few calls is often enough.
+    if (++bis_zur_zaehlung == 16) {
+      bis_zur_zaehlung = 0;
+      zu_dicht = static_cast<double>(grob.anzahl()) > dicht;
+    }
+  });
+  if (!ergebnis.grund || zu_dicht || static_cast<double>(grob.anzahl()) > dicht) return ergebnis;
   ergebnis.duenn = true;
   belegt.anlegen(breite, hoehe, ueberabtastung);
   jede([&](std::uint32_t i) { l.kacheln_markieren(t.bild, i, belegt); });
