@@ -20,6 +20,7 @@ fadenpool::fadenpool(unsigned helfer) {
 }
 
 fadenpool::~fadenpool() {
+  abwarten();
   {
     const std::lock_guard<std::mutex> l(sperre_);
     ende_ = true;
@@ -78,27 +79,47 @@ void fadenpool::helfer_schleife(unsigned nummer) {
 }
 
 void fadenpool::ausfuehren(int baender, unsigned faeden, aufruf_t aufruf, void* arbeit) {
+  ausschreiben(baender, faeden, aufruf, arbeit);
+  abwarten();
+}
+
+void fadenpool::ausschreiben(int baender, unsigned faeden, aufruf_t aufruf, void* arbeit) {
+  abwarten();  // one job at a time
   if (baender <= 0) return;
+  offen_baender_ = baender;
+  offen_aufruf_ = aufruf;
+  offen_arbeit_ = arbeit;
   const unsigned mit = std::min(faeden > 0 ? faeden - 1 : 0u, static_cast<unsigned>(helfer_.size()));
   if (mit == 0 || baender == 1) {
-    for (int b = 0; b < baender; ++b) aufruf(arbeit, b);
+    offen_ = 0;  // the calling thread does it alone, in `abwarten`
     return;
   }
-  std::uint32_t auftrag;
   {
     const std::lock_guard<std::mutex> l(sperre_);
-    auftrag = ++auftrag_;
+    offen_ = ++auftrag_;
     mithelfer_ = mit;
     aufruf_ = aufruf;
     arbeit_ = arbeit;
     baender_.store(baender, std::memory_order_relaxed);
     erledigt_.store(0, std::memory_order_relaxed);
-    naechstes_.store(std::uint64_t{auftrag} << 32, std::memory_order_release);
+    naechstes_.store(std::uint64_t{offen_} << 32, std::memory_order_release);
   }
   wecker_.notify_all();
+}
+
+void fadenpool::abwarten() {
+  const int baender = offen_baender_;
+  if (baender <= 0) return;
+  offen_baender_ = 0;
+  if (offen_ == 0) {
+    for (int b = 0; b < baender; ++b) offen_aufruf_(offen_arbeit_, b);
+    return;
+  }
+  const std::uint32_t auftrag = offen_;
+  offen_ = 0;
   int band;
   while (band_nehmen(auftrag, baender, band)) {
-    aufruf(arbeit, band);
+    offen_aufruf_(offen_arbeit_, band);
     band_erledigt();
   }
   std::unique_lock<std::mutex> l(sperre_);

@@ -35,13 +35,28 @@ class fadenpool {
   template <class Arbeit>
   void verteilen(int baender, unsigned faeden, Arbeit&& arbeit) {
     using A = std::remove_reference_t<Arbeit>;
-    const auto aufruf = [](void* a, int band) { (*static_cast<A*>(a))(band); };
-    ausfuehren(baender, faeden, aufruf, const_cast<void*>(static_cast<const void*>(&arbeit)));
+    ausfuehren(baender, faeden, &aufrufen<A>, const_cast<void*>(static_cast<const void*>(&arbeit)));
   }
+
+  // The same job handed to the helpers alone, returning at once, so that the calling thread
+  // can do other work meanwhile; `abwarten` then takes the bands still left and returns when
+  // all are done. `arbeit` must live until then. A job begun so is waited for before the
+  // pool's next job starts; without helpers it runs whole in `abwarten`.
+  template <class Arbeit>
+  void beginnen(int baender, unsigned faeden, Arbeit& arbeit) {
+    ausschreiben(baender, faeden, &aufrufen<Arbeit>, static_cast<void*>(&arbeit));
+  }
+  void abwarten();
 
  private:
   using aufruf_t = void (*)(void*, int);
+  template <class A>
+  static void aufrufen(void* a, int band) {
+    (*static_cast<A*>(a))(band);
+  }
   void ausfuehren(int baender, unsigned faeden, aufruf_t aufruf, void* arbeit);
+  // Publishes a job to the helpers; the calling thread joins in `abwarten`.
+  void ausschreiben(int baender, unsigned faeden, aufruf_t aufruf, void* arbeit);
   void helfer_schleife(unsigned nummer);
   // Takes the next band of job `auftrag` of `baender` bands; false when that job has none
   // left (or is over).
@@ -63,6 +78,11 @@ class fadenpool {
   // the job it was woken for is over and takes nothing from the next one.
   std::atomic<std::uint64_t> naechstes_{0};
   std::atomic<int> erledigt_{0};
+  // The job begun and not yet waited for: its number (0: none), bands and work.
+  std::uint32_t offen_ = 0;
+  int offen_baender_ = 0;
+  aufruf_t offen_aufruf_ = nullptr;
+  void* offen_arbeit_ = nullptr;
 };
 
 // The processors this process may run on (its affinity: a process pinned to two of eight

@@ -295,6 +295,72 @@ vorbereitung& bitmap_vorbereitung() {
   return *v;
 }
 
+// For each run of set bits of `bits` (columns `basis` + 0..63): f(first column, column after).
+template <class F>
+void laeufe(std::uint64_t bits, int basis, F&& f) {
+  while (bits) {
+    const int a = std::countr_zero(bits);
+    const std::uint64_t rest = ~(bits >> a);
+    const int n = rest ? std::countr_zero(rest) : 64 - a;
+    f(basis + a, basis + a + n);
+    bits &= n + a >= 64 ? 0 : ~std::uint64_t{0} << (a + n);
+  }
+}
+
+// The fill of `bitmap_fuellen` as a job of the pool: its bands of 32 rows.
+struct fuellauftrag {
+  uchar* anfang = nullptr;
+  qsizetype zeile = 0;
+  int breite = 0, hoehe = 0, erste_zeile = 0;
+  std::uint32_t pixel = 0;
+  const kachelmaske* nur = nullptr;
+  bool ganze_zeilen = false;
+  static constexpr int band = 32;
+
+  // False where there is nothing to fill.
+  bool anlegen(QImage& bild, int b, int h, std::uint32_t p, int erste, const kachelmaske* n) {
+    if (bild.isNull() || bild.depth() != 32) return false;
+    erste_zeile = std::max(erste, 0);
+    breite = std::min(b, bild.width());
+    hoehe = std::min(h, bild.height());
+    if (breite <= 0 || hoehe <= erste_zeile) return false;
+    anfang = bild.bits();  // detaches here, on the calling thread
+    zeile = bild.bytesPerLine();
+    pixel = p;
+    nur = n;
+    // Whole rows form one block (a 32-bit image has no gaps between rows beyond its own
+    // width); otherwise row by row.
+    ganze_zeilen = static_cast<qsizetype>(breite) * 4 == zeile;
+    return true;
+  }
+  int baender() const { return (hoehe - erste_zeile + band - 1) / band; }
+
+  void operator()(int b) const {
+    const int von = erste_zeile + b * band, bis = std::min(von + band, hoehe);
+    if (nur) {
+      // Only the runs of tiles given, row by row.
+      for (int r = von; r < bis; ++r) {
+        const std::uint64_t* bits = nur->zeilenbits(r / nur->seite());
+        auto* z = reinterpret_cast<std::uint32_t*>(anfang + r * zeile);
+        for (int w = 0; w < nur->woerter(); ++w)
+          laeufe(bits[w], w * 64, [&](int k0, int k1) {
+            const int x0 = k0 * nur->seite(), x1 = std::min(k1 * nur->seite(), breite);
+            if (x0 < x1) lauf_fuellen(z + x0, z + x1, pixel);
+          });
+      }
+      return;
+    }
+    if (ganze_zeilen) {
+      pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + von * zeile),
+                    static_cast<std::size_t>(bis - von) * static_cast<std::size_t>(breite), pixel);
+    } else {
+      for (int r = von; r < bis; ++r)
+        pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + r * zeile),
+                      static_cast<std::size_t>(breite), pixel);
+    }
+  }
+};
+
 // The view a journal's picture was drawn in, as the erase sets it from the world window and
 // the bitmap's size: another one moves every call.
 struct ansicht_stand {
@@ -346,6 +412,10 @@ struct teilzustand {
   std::vector<std::uint32_t> partner;
   kachelmaske sortier_maske, grob;
   std::uint32_t alter_hintergrund = 0;
+  // The erase of a drag step that draws the whole picture, begun on the pool's helpers
+  // while the step still walks its objects.
+  fuellauftrag loeschen;
+  bool loeschen_begonnen = false;
 };
 
 teilzustand& teil() {
@@ -466,18 +536,6 @@ bool verkleinerung_vorbereiten(const QImage& quelle, QImage& ziel, verkleinerung
   return true;
 }
 
-// For each run of set bits of `bits` (columns `basis` + 0..63): f(first column, column after).
-template <class F>
-void laeufe(std::uint64_t bits, int basis, F&& f) {
-  while (bits) {
-    const int a = std::countr_zero(bits);
-    const std::uint64_t rest = ~(bits >> a);
-    const int n = rest ? std::countr_zero(rest) : 64 - a;
-    f(basis + a, basis + a + n);
-    bits &= n + a >= 64 ? 0 : ~std::uint64_t{0} << (a + n);
-  }
-}
-
 // Screen rows von .. bis-1, columns spalte_von .. spalte_bis-1: a pixel whose 4 x 4 block
 // holds only the background is the background (16 equal values sum to 16 times one), written
 // without reading the drawing, and only where the screen may show something else there.
@@ -555,22 +613,29 @@ struct belegung {
   bool duenn = false;
 };
 
+// Whether the sheet's first call fills the whole sheet with one value: then the redraw
+// fills it itself, with `t.hintergrund`.
+bool grund_ermitteln(teilzustand& t, int breite, int hoehe) {
+  if (t.vorspann.anzahl == 0) return false;
+  const leinwand::protokolleintrag& e = t.bild.eintraege[t.vorspann.anfang];
+  if (e.art != leinwand::aufrufart::flaeche || e.oben != 0 || e.links != 0 || e.unten != hoehe ||
+      e.rechts != breite)
+    return false;
+  t.hintergrund = static_cast<std::uint32_t>(t.bild.werte[e.werte]) & 0xFFFFFFu;
+  return true;
+}
+
 belegung belegung_ermitteln(teilzustand& t, kachelmaske& belegt) {
   const leinwand& l = zeichen_leinwand();
   const QImage* b = l.bitmap();
   const int breite = b ? b->width() : 0, hoehe = b ? b->height() : 0;
   belegung ergebnis;
+  ergebnis.grund = grund_ermitteln(t, breite, hoehe);
   const auto jede = [&](auto&& f) {
     in_bildfolge(t, [&](std::uint32_t i) {
-      const leinwand::protokolleintrag& e = t.bild.eintraege[i];
       // The sheet's fill, the first call of the sheet: a second one, or one of part of the
       // sheet, counts as a shape.
-      if (e.art == leinwand::aufrufart::flaeche && i == t.vorspann.anfang && e.oben == 0 &&
-          e.links == 0 && e.unten == hoehe && e.rechts == breite) {
-        ergebnis.grund = true;
-        t.hintergrund = static_cast<std::uint32_t>(t.bild.werte[e.werte]) & 0xFFFFFFu;
-        return;
-      }
+      if (ergebnis.grund && i == t.vorspann.anfang) return;
       f(i);
     });
   };
@@ -738,6 +803,26 @@ void vergleichen(teilzustand& t, const abschnitt& alt, const abschnitt& neu) {
                      t.geaendert);
 }
 
+// Where the erase of a whole picture drawn from the journal fills: where the old picture held
+// anything, or everywhere.
+const kachelmaske* loesch_maske(const teilzustand& t, bool fremd) {
+  return fremd || !t.belegt_gueltig ? nullptr : &t.belegt;
+}
+
+// The erase of `aus_protokoll_zeichnen` begun on the pool's helpers, for a drag step known
+// to draw the whole picture while it still walks its objects (which draw nothing on the
+// bitmap meanwhile).
+void loeschen_beginnen(teilzustand& t, bool fremd) {
+  zeichenflaeche_zustand& z = zeichenflaeche();
+  QImage& b = z.zeichen_bitmap;
+  if (t.loeschen_begonnen || !grund_ermitteln(t, b.width(), b.height())) return;
+  if (!t.loeschen.anlegen(b, b.width(), b.height(), 0xFF000000u | t.hintergrund, 0,
+                          loesch_maske(t, fremd)))
+    return;
+  zeichen_pool().beginnen(t.loeschen.baender(), verkleinern_faeden(b.height() / 4), t.loeschen);
+  t.loeschen_begonnen = true;
+}
+
 // The whole picture drawn again from the journal (no object walked): the background where
 // the old picture held anything, every call in its order, the reduction as in a whole redraw.
 void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
@@ -747,10 +832,13 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   const bool grund = b.grund;
   if (fremd || t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
   sammeln_beginnen();
-  if (grund) {
+  if (t.loeschen_begonnen) {
+    zeichen_pool().abwarten();  // the same fill, begun during the walk
+    t.loeschen_begonnen = false;
+  } else if (grund) {
     bitmap_fuellen(z.zeichen_bitmap, z.zeichen_bitmap.width(), z.zeichen_bitmap.height(),
                    0xFF000000u | t.hintergrund, verkleinern_faeden(z.zeichen_bitmap.height() / 4),
-                   0, fremd || !t.belegt_gueltig ? nullptr : &t.belegt);
+                   0, loesch_maske(t, fremd));
   }
   l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
   in_bildfolge(t, [&](std::uint32_t i) {
@@ -865,12 +953,14 @@ void geaendertes_zeichnen() {
   std::int64_t zuletzt = std::numeric_limits<std::int64_t>::min();
   abschnitt neu;
   // Once the step must draw the whole picture (something drew on the bitmap, or more tiles
-  // changed than a part may have), which tiles changed no longer matters: the objects still
-  // to come are entered without being compared, which on a drag of a point that everything
-  // depends on spares the marking of nearly every call.
+  // changed than a partial redraw may have), which tiles changed no longer matters: the
+  // objects still to come are entered without being compared, which on a drag of a point
+  // that everything depends on spares the marking of nearly every call; and the erase of the
+  // whole picture begins on the pool's helpers meanwhile.
   const double alle = static_cast<double>(t.geaendert.spalten()) * t.geaendert.zeilen();
   bool ganz = fremd;
   unsigned bis_zur_zaehlung = 0;
+  if (ganz) loeschen_beginnen(t, fremd);
   r.gang(
       [&](std::uint32_t n) {
         // An object drawn alone meets the state the object before it left.
@@ -891,6 +981,7 @@ void geaendertes_zeichnen() {
           if (++bis_zur_zaehlung == 16) {
             bis_zur_zaehlung = 0;
             ganz = static_cast<double>(t.geaendert.anzahl()) > z.teil_hoechstens * alle;
+            if (ganz) loeschen_beginnen(t, fremd);
           }
         }
         t.tote += t.abschnitte[n].anzahl;
@@ -1032,41 +1123,9 @@ void verkleinern_zeilen(const QImage& quelle, QImage& ziel, int erste, int ende,
 
 void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, unsigned faeden,
                     int erste_zeile, const kachelmaske* nur) {
-  if (bild.isNull() || bild.depth() != 32) return;
-  erste_zeile = std::max(erste_zeile, 0);
-  breite = std::min(breite, bild.width());
-  hoehe = std::min(hoehe, bild.height());
-  if (breite <= 0 || hoehe <= erste_zeile) return;
-  uchar* anfang = bild.bits();  // detaches here, on the calling thread
-  const qsizetype zeile = bild.bytesPerLine();
-  // Whole rows form one block (a 32-bit image has no gaps between rows beyond its own
-  // width); otherwise row by row.
-  const bool ganze_zeilen = static_cast<qsizetype>(breite) * 4 == zeile;
-  constexpr int band = 32;
-  zeichen_pool().verteilen((hoehe - erste_zeile + band - 1) / band, faeden, [&](int b) {
-    const int von = erste_zeile + b * band, bis = std::min(von + band, hoehe);
-    if (nur) {
-      // Only the runs of tiles given, row by row.
-      for (int r = von; r < bis; ++r) {
-        const std::uint64_t* bits = nur->zeilenbits(r / nur->seite());
-        auto* z = reinterpret_cast<std::uint32_t*>(anfang + r * zeile);
-        for (int w = 0; w < nur->woerter(); ++w)
-          laeufe(bits[w], w * 64, [&](int k0, int k1) {
-            const int x0 = k0 * nur->seite(), x1 = std::min(k1 * nur->seite(), breite);
-            if (x0 < x1) lauf_fuellen(z + x0, z + x1, pixel);
-          });
-      }
-      return;
-    }
-    if (ganze_zeilen) {
-      pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + von * zeile),
-                    static_cast<std::size_t>(bis - von) * static_cast<std::size_t>(breite), pixel);
-    } else {
-      for (int r = von; r < bis; ++r)
-        pixel_fuellen(reinterpret_cast<std::uint32_t*>(anfang + r * zeile),
-                      static_cast<std::size_t>(breite), pixel);
-    }
-  });
+  fuellauftrag a;
+  if (a.anlegen(bild, breite, hoehe, pixel, erste_zeile, nur))
+    zeichen_pool().verteilen(a.baender(), faeden, a);
 }
 
 void bild_verkleinern() {

@@ -282,7 +282,8 @@ TEST(BitmapFuellen, GleichDemGefuelltenRechteckDesMalers) {
 }
 
 // A pool that gets no thread from the system runs every band on the calling thread; a
-// pool with helpers runs every band exactly once, job after job.
+// pool with helpers runs every band exactly once, job after job, whether a job is run at
+// once or begun and waited for later.
 TEST(Fadenpool, JedesBandGenauEinmalAuchOhneFaeden) {
   for (const bool verweigert : {true, false}) {
     SCOPED_TRACE(verweigert ? "threads refused" : "threads started");
@@ -295,10 +296,23 @@ TEST(Fadenpool, JedesBandGenauEinmalAuchOhneFaeden) {
       std::vector<std::atomic<int>> gezaehlt(static_cast<std::size_t>(baender));
       std::atomic<int> fremde{0};
       const std::thread::id rufer = std::this_thread::get_id();
-      pool.verteilen(baender, 4, [&](int b) {
+      auto arbeit = [&](int b) {
         gezaehlt[static_cast<std::size_t>(b)].fetch_add(1);
         if (std::this_thread::get_id() != rufer) fremde.fetch_add(1);
-      });
+      };
+      if (auftrag % 3 == 0) {
+        pool.verteilen(baender, 4, arbeit);
+      } else {
+        // Begun, then waited for: by `abwarten`, or by the next job, which runs after it.
+        pool.beginnen(baender, 4, arbeit);
+        if (auftrag % 3 == 1) {
+          pool.abwarten();
+        } else {
+          std::atomic<int> danach{0};
+          pool.verteilen(3, 4, [&](int) { danach.fetch_add(1); });
+          ASSERT_EQ(danach.load(), 3);
+        }
+      }
       for (int b = 0; b < baender; ++b) {
         ASSERT_EQ(gezaehlt[static_cast<std::size_t>(b)].load(), 1) << "job " << auftrag;
       }
