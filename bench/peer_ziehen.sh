@@ -16,6 +16,8 @@
 #            enough that either program draws every move)
 #   RUNDEN   drags of each program, interleaved (default 3)
 # ALT=BUILD2 adds the zirko of a second build to the turns (old against new).
+# KIG=0 leaves Kig out of the turns: at 10,000 objects Kig does not follow a fast drag, and
+# its failed drag would end the run before zirko's figures.
 # BEHALTEN=1 keeps the scenes, screens and logs.
 # TASKSET="0-1" runs every program on those processors only (taskset -c).
 # ZAEHLEN=1 also counts zirko's redraws during each drag: the counts zirko keeps of its
@@ -236,7 +238,8 @@ ein_zug() {
 }
 
 declare -A zeiten
-teilnehmer=(zirko kig)
+teilnehmer=(zirko)
+[ "${KIG:-1}" != 0 ] && teilnehmer+=(kig)
 [ -n "${ALT:-}" ] && teilnehmer+=(zirko-alt)
 # Where zirko shows the point: from the scene of the green point alone.
 ort_fest=""
