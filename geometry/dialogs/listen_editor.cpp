@@ -540,8 +540,19 @@ void listen_editor::combo_geaendert(std::size_t combo) {
   if (!zeile_gueltig(zeilen_index_)) return;
   const std::string text = nach_1252(combos[combo]->currentText());
   const std::string& gemerkt = combo == 0 ? name1_gemerkt_ : name2_gemerkt_;
-  b_.zugriff->eltern_setzen(zeilen_index_, combo, text.empty() ? gemerkt : text);
+  const std::string neu = erste(text.empty() ? gemerkt : text, 5);
+  if (b_.eltern_verschieden && combos.size() == 2 && !neu.empty() &&
+      neu == b_.zugriff->eltern(zeilen_index_, 1 - combo)) {
+    // One point twice gives no direction: refused as the tools refuse it, and the combo
+    // shows the parent the object kept.
+    klang_abspielen();
+    combo_text(combos[combo], b_.zugriff->eltern(zeilen_index_, combo));
+    return;
+  }
+  b_.zugriff->eltern_setzen(zeilen_index_, combo, neu);
   neu_zeichnen();
+  // The redraw recomputed the object: the panel shows it as it is now.
+  if (zeile_gueltig(zeilen_index_)) werte_zeigen(zeilen_index_);
 }
 
 // --- Double-clicks ------------------------------------------------------------------------------

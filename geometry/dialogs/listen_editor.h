@@ -195,6 +195,8 @@ struct editor_beschreibung {
   bool combos_traege = false;           // combos never filled nor enabled; changes do nothing
   bool auswahl_immer = true;            // double-clicks set the selection for every attribute
   bool aktivierung_nur_zeilen = false;  // activation only rebuilds the rows
+  // The two parent combos never name one object twice (a change that would is refused).
+  bool eltern_verschieden = false;
   std::shared_ptr<objekt_zugriff> zugriff;
 };
 

@@ -589,6 +589,8 @@ template <class T>
 void punktpaar(tabelle<T>& t) {
   t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<T>(&T::punkt1), setze<T>(&T::setze_punkt1));
   t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<T>(&T::punkt2), setze<T>(&T::setze_punkt2));
+  // Their tools take no point twice; neither do their editors.
+  t.b().eltern_verschieden = true;
 }
 // Segments, rays and lines share the class `TStrecke`'s fields and setters; the segment
 // (`strecke`) adds length and angle, the double-click actions and the fixed length.

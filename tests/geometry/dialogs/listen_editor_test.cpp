@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,7 +33,6 @@
 #include "geometry/mainwindow/arten/arten_intern.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/mainwindow/zeiger/zustand.h"
-#include "geometry/objects/objektarten.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/laengenelement.h"
@@ -41,6 +41,7 @@
 #include "geometry/objects/lotstrecke.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/mittelsenkrechte.h"
+#include "geometry/objects/objektarten.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/schnittpunkt.h"
@@ -54,6 +55,7 @@
 #include "geometry/objects/winkelhalbierende2.h"
 #include "geometry/objects/winkelstrahl.h"
 #include "platform/gui/qt_hilfen.h"
+#include "platform/kern/klang.h"
 #include "platform/kern/text_1252.h"
 #include "platform/kern/warten.h"
 
@@ -1193,6 +1195,99 @@ TEST_F(Listen, TextelementNeuVerankernDurchTippen) {
   EXPECT_EQ(konstruktion().textelement_liste[0]->element(), "s01");
   EXPECT_EQ(neuzeichnungen, 3);
   EXPECT_EQ(e.name1_gemerkt(), "P01");
+}
+
+// The tools never make a segment, ray, line or bisector from one point twice; neither do
+// their editors: such a change beeps and the combo shows the parent the object kept, while
+// every accepted change shows the object's new values at once.
+TEST_F(Listen, EinPunktZweimalWirdAbgelehntUndDasPanelZeigtDieEchtenWerte) {
+  const struct {
+    const char* klasse;
+    std::string (*punkt1)();
+    std::string (*punkt2)();
+    const char* erster;  // the parents at the start
+    const char* zweiter;
+    const char* dritter;  // a point that is neither
+  } faelle[] = {
+      {"TForm20", [] { return konstruktion().strecken_liste[0]->punkt1(); },
+       [] { return konstruktion().strecken_liste[0]->punkt2(); }, "P01", "P02", "P03"},
+      {"TForm21", [] { return konstruktion().strahl_liste[0]->punkt1(); },
+       [] { return konstruktion().strahl_liste[0]->punkt2(); }, "P01", "P03", "P02"},
+      {"TForm22", [] { return konstruktion().geraden_liste[0]->punkt1(); },
+       [] { return konstruktion().geraden_liste[0]->punkt2(); }, "P02", "P03", "P01"},
+      {"TForm23", [] { return konstruktion().mittelsenkrechten_liste[0]->punkt1(); },
+       [] { return konstruktion().mittelsenkrechten_liste[0]->punkt2(); }, "P01", "P02", "P03"},
+  };
+  klang::aufnahme klaenge;
+  klang::senke_setzen(&klaenge);
+  const auto piepse = [&] {
+    return std::count_if(
+        klaenge.protokoll.begin(), klaenge.protokoll.end(),
+        [](const klang::aufnahme::eintrag& e) { return e.was == klang::aufnahme::art::abspielen; });
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.klasse);
+    konstruktion().zuruecksetzen();
+    alle_arten();
+    klaenge.protokoll.clear();
+    listen_editor e(zeile_von(f.klasse));
+    zeigen(e);
+    e.aktualisieren();
+    waehlen(e, 0);
+    const std::string panel = text(e.wert_label("s_koordinaten1"));
+    QComboBox* erster = e.combos[0];
+    QComboBox* zweiter = e.combos[1];
+
+    // Chosen from the drop-down: refused, nothing redrawn, the panel as it was.
+    const int vorher = neuzeichnungen;
+    const int i = erster->findText(QString::fromLatin1(f.zweiter));
+    erster->setCurrentIndex(i);
+    emit erster->activated(i);
+    EXPECT_EQ(f.punkt1(), f.erster);
+    EXPECT_EQ(erster->currentText(), QString::fromLatin1(f.erster));
+    EXPECT_EQ(piepse(), 1);
+    EXPECT_EQ(neuzeichnungen, vorher);
+    EXPECT_EQ(text(e.wert_label("s_koordinaten1")), panel);
+
+    // Typed: the partial name is taken, the last key that names the other end is not.
+    QLineEdit* feld = zweiter->lineEdit();
+    feld->end(false);
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    EXPECT_EQ(f.punkt2(), std::string(f.zweiter).substr(0, 2));
+    QTest::keyClicks(feld, std::string(f.erster).substr(2).c_str());
+    EXPECT_EQ(f.punkt2(), std::string(f.zweiter).substr(0, 2));
+    EXPECT_EQ(feld->text(), QString::fromLatin1(f.zweiter).left(2));
+    EXPECT_EQ(piepse(), 2);
+
+    // An accepted change shows the new end at once, also after a refresh from outside,
+    // which leaves no row selected while the combos still act on the object.
+    e.aktualisieren();
+    feld->selectAll();
+    QTest::keyClicks(feld, f.dritter);
+    EXPECT_EQ(f.punkt2(), f.dritter);
+    const std::string neu =
+        text(e.wert_label("s_koordinaten1")) + "|" + text(e.wert_label("s_koordinaten2"));
+    waehlen(e, -1);
+    waehlen(e, 0);
+    EXPECT_EQ(text(e.wert_label("s_koordinaten1")) + "|" + text(e.wert_label("s_koordinaten2")),
+              neu);
+
+    // Emptying the first combo takes its remembered name back, unless the second end now
+    // names that point.
+    erster->lineEdit()->selectAll();
+    QTest::keyClicks(erster->lineEdit(), f.zweiter);
+    EXPECT_EQ(f.punkt1(), f.zweiter);
+    zweiter->lineEdit()->selectAll();
+    QTest::keyClicks(zweiter->lineEdit(), f.erster);
+    EXPECT_EQ(f.punkt2(), f.erster);
+    const auto piepse_vorher = piepse();
+    erster->lineEdit()->selectAll();
+    QTest::keyClick(erster->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(f.punkt1(), f.zweiter);
+    EXPECT_EQ(erster->currentText(), QString::fromLatin1(f.zweiter));
+    EXPECT_EQ(piepse(), piepse_vorher + 1);
+  }
+  klang::senke_setzen(nullptr);
 }
 
 }  // namespace
