@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QString>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -13,10 +16,14 @@
 
 namespace {
 
+// Every notice also goes to standard error once, when it is raised, as one line headed by
+// the program and its process: a session's log (or a script that ended the program) then
+// knows where each file went even when nobody read the dialog, or none could open.
 void auf_stderr_schreiben(const speicher_meldung_text& text) {
   std::string zeile = text.zeile_1 + " " + text.zeile_2;
   if (!text.zeile_3.empty()) zeile += " " + text.zeile_3;
-  const std::string utf8 = utf8_aus_1252(zeile) + "\n";
+  const std::string utf8 = std::string(program_invocation_short_name) + "[" +
+                           std::to_string(::getpid()) + "]: " + utf8_aus_1252(zeile) + "\n";
   std::fputs(utf8.c_str(), stderr);
   std::fflush(stderr);
 }
@@ -31,12 +38,8 @@ struct meldestand {
   std::set<std::string> beiseite;
   int sammeln = 0;
   std::vector<std::string> gesammelt;
-  // Messages that came before any target; a program that ends before its window leaves
-  // them on standard error.
+  // Messages that came before any target (each already on standard error).
   std::vector<speicher_meldung_text> wartend;
-  ~meldestand() {
-    for (const speicher_meldung_text& t : wartend) auf_stderr_schreiben(t);
-  }
 };
 
 meldestand& stand() {
@@ -67,11 +70,9 @@ bool ziel_vorhanden() {
 }
 
 void zeigen(const speicher_meldung_text& text) {
-  // Once the program is ending no dialog opens any more.
-  if (programmende_angefordert()) {
-    auf_stderr_schreiben(text);
-    return;
-  }
+  // Once the program is ending no dialog opens any more: the line on standard error is
+  // what is told.
+  if (programmende_angefordert()) return;
   meldestand& s = stand();
   if (s.ziel) {
     s.ziel(text);
@@ -80,16 +81,12 @@ void zeigen(const speicher_meldung_text& text) {
     a.ganze_pfade = text.pfade;
     hinweis_zeigen(a);
   }
-  // The end closed the dialog before it was answered: perhaps nobody read it.
-  if (programmende_angefordert()) auf_stderr_schreiben(text);
 }
 
 void melden(const speicher_meldung_text& text) {
+  auf_stderr_schreiben(text);
   meldestand& s = stand();
-  if (s.auf_stderr) {
-    auf_stderr_schreiben(text);
-    return;
-  }
+  if (s.auf_stderr) return;
   if (s.zurueckhalten || !ziel_vorhanden()) {
     s.wartend.push_back(text);
     return;
@@ -240,8 +237,8 @@ void speicher_meldung_ziel_setzen(speicher_meldung_ziel ziel) { stand().ziel = s
 void speicher_meldungen_auf_stderr(bool an) {
   meldestand& s = stand();
   s.auf_stderr = an;
-  if (!an) return;
-  for (const speicher_meldung_text& t : std::exchange(s.wartend, {})) auf_stderr_schreiben(t);
+  // What was kept waits for no dialog any more: it is on standard error already.
+  if (an) s.wartend.clear();
 }
 
 void speicher_meldungen_zuruecksetzen() {

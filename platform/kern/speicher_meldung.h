@@ -10,11 +10,12 @@
 // made) is kept and shown when the program calls `speicher_meldungen_nachholen` once its
 // main window shows, in the order they came. A program holds every message of its start
 // (`speicher_meldungen_zurueckhalten`) until its main window is on the screen, so that a
-// notice comes over its window, not before it. What is still kept when the process ends (a
-// program that ended before any window) goes to standard error then. While the program
-// ends on a termination signal (from the signal on, also for a save that was under way
-// then) they always go to standard error, so that no dialog holds up the shutdown; a
-// notice that the end closed before it was answered goes there too.
+// notice comes over its window, not before it. Every message also goes to standard error
+// once, when it is raised, as one line "<program>[<pid>]: <its lines>", whether a dialog
+// shows it or not (a program that ended before any window, a dialog the end closed before
+// it was answered, a notice nobody read). While the program ends on a termination signal
+// (from the signal on, also for a save that was under way then) that line is all: no
+// dialog holds up the shutdown.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -88,7 +89,7 @@ speicher_meldung_text ausweichkopie_behalten_text(const std::string& datei,
 using speicher_meldung_ziel = std::function<void(const speicher_meldung_text& text)>;
 void speicher_meldung_ziel_setzen(speicher_meldung_ziel ziel);
 
-// While true, the messages go to standard error whatever the target.
+// While true, the messages go to standard error only, whatever the target.
 void speicher_meldungen_auf_stderr(bool an);
 
 // A notice of the program's own that is kept and shown like the ones above: told at once,

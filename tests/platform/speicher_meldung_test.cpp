@@ -1,7 +1,9 @@
 #include "platform/kern/speicher_meldung.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,48 @@ TEST(SpeicherMeldung, HeldNoticesComeInOrderEachOnceWhenReleased) {
   unlesbar_beiseite_melden("/d/kfx.ini", "/d/kfx.ini.unlesbar-1");
   EXPECT_EQ(gezeigt.back(), "/d/kfx.ini.unlesbar-1");
   speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
+}
+
+// Every notice is on standard error once, headed by the program and its process, however it
+// is shown: by a dialog at once, held for the window, kept without any target, or while
+// the program ends on a signal. A script that ended the program (or a session's log) reads
+// there which window put which file where.
+TEST(SpeicherMeldung, EveryNoticeIsOnStandardErrorOnceWithProgramAndProcess) {
+  const std::string kopf =
+      std::string(program_invocation_short_name) + "[" + std::to_string(::getpid()) + "]: ";
+  struct fall {
+    const char* wie;
+    bool ziel, halten, auf_stderr;
+  };
+  for (const fall& f : {fall{"Dialog", true, false, false}, fall{"gehalten", true, true, false},
+                        fall{"ohne Ziel", false, false, false},
+                        fall{"beim Ende", true, false, true}}) {
+    speicher_meldungen_zuruecksetzen();
+    int dialoge = 0;
+    if (f.ziel) speicher_meldung_ziel_setzen([&](const speicher_meldung_text&) { ++dialoge; });
+    if (f.halten) speicher_meldungen_zurueckhalten();
+    speicher_meldungen_auf_stderr(f.auf_stderr);
+    testing::internal::CaptureStderr();
+    ausweichordner_melden("/cache/temp-d/daten");
+    daneben_gespeichert_melden("/d/kalkulixo.pti", "/d/kalkulixo-20261215-1800.pti");
+    {
+      speicher_meldungen_sammeln sammeln;
+      nicht_gespeichert_melden("/d/kfx.ini");
+    }
+    if (f.halten) speicher_meldungen_freigeben();
+    speicher_meldungen_nachholen();
+    const std::string ausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ausgabe,
+              kopf + "Die Daten liegen nicht im Datenverzeichnis, sondern in: /cache/temp-d/daten\n" +
+                  kopf + "kalkulixo.pti war gesperrt, diese Daten liegen jetzt hier: "
+                         "/d/kalkulixo-20261215-1800.pti\n" +
+                  kopf + "Nicht gespeichert: kfx.ini /d\n")
+        << f.wie;
+    EXPECT_EQ(dialoge, f.ziel && !f.auf_stderr ? 3 : 0) << f.wie;
+    speicher_meldungen_auf_stderr(false);
+    speicher_meldung_ziel_setzen({});
+  }
   speicher_meldungen_zuruecksetzen();
 }
 
