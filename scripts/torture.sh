@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The torture run: real processes of all four programs on shared home folders under a
 # private X server (Xvfb with openbox), a few hundred rounds. Each round picks from the seed
-# one to three windows of the programs, what each makes, how the folders stand (read-only
-# data or "/INI" folder, no "Zanvo", a full file system, "/INI" by path and by the user's
-# own link) and how the windows end (closed, SIGTERM to all or one after another, SIGHUP,
-# SIGKILL to one while the others save, a signal while a notice of the save is open).
+# one to three windows of the programs (sometimes an idle one beside them), what each makes
+# (in every file it keeps), how the folders stand (read-only data or "/INI" folder, no
+# "Zanvo", a full file system, "/INI" by path and by the user's own link) and how the
+# windows end (closed, SIGTERM to all or one after another, SIGHUP, SIGKILL to one while the
+# others save, a burst of mixed signals, the X server gone, a signal while a notice of the
+# save, a question or a file dialog is open, a stopped holder of the save lock).
 # After each round it checks that every piece of work a window made is in a file a later
-# start reads, or in a file a notice named, and that a later start does read it.
+# start reads, or a construction in a file a notice of that window named (read from the
+# programs' standard error), and that no end took much longer than the lock's wait.
 #
 # usage: scripts/torture.sh [-s SEED] [-r ROUNDS] [-k ROUND] [-j N]
 #   -s SEED    the seed of the choices (default: a new one, printed)
@@ -17,13 +20,13 @@
 # It prints a line per round, then the rounds, windows, ends of each kind, folder states,
 # losses (0 expected) and the command that repeats any round that lost work. Read-only
 # folders and the full file system need a mount namespace of the run's own (root);
-# without one those states are left out and the run says so. A short run with fixed seeds
+# without one those states are left out and the run says so. A fixed table of rounds
 # is part of the tests (ctest label x11, tests/folter/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 gebrauch() {
-  sed -n '11,15p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '13,17p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 }
 zahl_pruefen() {

@@ -1,45 +1,71 @@
 // The torture run: real processes of all four programs on shared home folders, ended in
 // every way a desktop ends them, in folder states that make their saves fall back. Each
-// round picks from its seed how many windows (one to three) of which programs, what each
-// makes, in which state the folders are and how the windows end; afterwards one rule is
-// checked: every piece of work a window made is in a file a later start reads (and that
-// later start does read it), or in a file a notice named.
+// round picks from its seed how many windows (one to three, and perhaps an idle one beside
+// them) of which programs, what each makes, in which state the folders are and how the
+// windows end; afterwards one rule is checked: every piece of work a window made is in a
+// file a later start reads (and that later start does read it), or it is a construction in
+// a file of its own that a notice of that window named.
 //
-//   zanvo_folter [--seed N] [--runden N] [--runde K]
+//   zanvo_folter [--seed N] [--runden N | --runde K | --runden-liste K,L,...]
 //     --seed N    the seed of all choices (printed; default: from the clock)
 //     --runden N  how many rounds (default 20)
 //     --runde K   only round K of the seed (to replay a round that lost work)
+//     --runden-liste K,L,...  these rounds of the seed (the tests' fixed table)
 //     --nur-planen 1  print what each round would do, start nothing
+//     --tabelle-finden N  search rounds 1..N of the seed for a short table in which every
+//                 end kind meets every group of folder states it can meet, and an idle
+//                 window ends first and last; prints the rounds ("--nur-bisherige 1": only
+//                 the end kinds of the first plan)
 //     --behalten D  a round that lost work leaves a copy of its home folder in D
 //
-// What a window makes (the programs as a user drives them, through the X server):
-//   zirko      opens a construction file of 1 to 5 points (its own mark as x coordinate);
-//   kalkulixo  computes a term of its own in row 1 (the term history and the rows);
-//   kfx, kfxminis  types a name of its own as the first player (settings: the last ending
-//              window's count). A best list and a term history of an earlier session lie
-//              in the folder before the round and must come through it. A contest line
-//              takes a run of minutes in either trainer, so no round makes one.
-// How the windows end: closed one after another (questions and notices answered);
-// SIGTERM to all at once; SIGTERM to one after another; SIGHUP to all; SIGTERM to all and
-// SIGKILL to one of them while the others save (its work may be lost, the others' not);
-// a signal to all while a notice of one window's own save is open.
-// The folders' states: as usual; without "Zanvo"; the data folder read-only; the
-// documents folder read-only without "Zanvo"; "/INI" by its path; "/INI" by the user's own
-// link or by its path (both in one round); the "/INI" folder read-only; the documents
-// folder a full file system. Read-only folders and the full one need a mount namespace
-// of the run's own (root, as CI runs); without it those states are left out, and the run
-// says so.
+// What a window makes (the programs as a user drives them, through the X server), in every
+// file it keeps:
+//   zirko      opens a construction file of 1 to 5 points (its own mark as x coordinate)
+//              and gets a window size of its own (a setting);
+//   kalkulixo  computes a term of its own in row 1 and one in row 2 (the term histories
+//              and the rows) and adds row 1's result to its memory;
+//   kfx, kfxminis  switches the kind "+" on (a setting), types a name of its own as the
+//              first player (a setting) and runs a competition of as few rounds as the
+//              settings allow (five; ten without settings), which enters the name in the
+//              best list.
+// An idle window makes nothing: it must leave nothing either (no file beside, no notice of
+// one, none of its files over the working window's).
+// A term history and a best list of an earlier session lie in the folder before the round
+// and must come through it, also when one window is SIGKILLed.
+//
+// How the windows end: closed one after another (questions and notices answered); SIGTERM
+// to all at once; SIGTERM to one after another; SIGHUP to all; SIGTERM to all and SIGKILL
+// to one of them while the others save (its work may be lost, the others' and the earlier
+// session's not); a signal to all while a notice of one window's own save is open; a burst
+// of mixed signals (TERM, HUP, INT 20 ms apart); the X server gone (the round's own);
+// a signal while a question, a file dialog or a notice of one window is open; a stopped
+// holder of the folder's save lock (SIGSTOP before the end, SIGCONT once the windows ended).
+// The folders' states, in four groups: as usual or without "Zanvo"; "/INI" by its path, or
+// by the user's own link or its path (both in one round); read-only (the data folder, the
+// documents folder without "Zanvo", the "/INI" folder); the documents folder a full file
+// system. Read-only folders and the full one need a mount namespace of the run's own
+// (root, as CI runs); without it those states are left out, and the run says so.
+//
+// What the windows told: every notice of a file goes to standard error too, as a line
+// "<program>[<pid>]: <text>". The check reads those lines of each window: a file kept
+// beside or in a fallback folder counts only when a notice of the window whose work it
+// holds named it (its path, or its folder for a fallback copy); a construction beside
+// counts only where another window's construction took "zirko.psi" or the lock could not
+// be had; a term history or best list beside counts only when a later start took it home.
 //
 // A later start is the program started again, once the folders are back to normal, with
 // the same "/INI" spelling as the window; it reads its files and ends by SIGTERM, which
-// writes what it read to the folder, where the check finds it. A construction kept beside
-// (zirko-<date and time>.psi) counts when the notice of its window named it; a window that
-// ended by a signal tells that on standard error, where the check looks for its path.
+// writes what it read to the folder, where the check finds it.
 //
-// Output: a line per round, then the figures: rounds, windows, ends of each kind, folder
-// states, losses, and for each loss the command that repeats its round. The exit status
-// is 0 only when no work was lost and no step failed (a window that never came, a program
-// that did not end).
+// Timings: an end (from its signal to the process's end) and each half of a later start
+// (to its window, from its signal to its end) may take the lock's wait and a margin; a
+// longer one is a fault. These are the run's own counts of what the programs did, read
+// against a bound a user would notice, not a benchmark.
+//
+// Output: a line per round, then the figures: rounds, windows, ends of each kind and
+// folder states (also as a table), notices read, files checked, losses and faults, and for
+// each the command that repeats its round. The exit status is 0 only when no work was lost
+// and no step failed (a window that never came, a program that did not end).
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -51,9 +77,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -66,6 +94,7 @@
 #include <vector>
 
 #include "fenster_ikonisieren.h"
+#include "fremde_sperre.h"
 #include "kalkulixo_fenster.h"
 #include "konstruktion_marken.h"
 #include "trainer_fenster.h"
@@ -76,6 +105,11 @@ namespace {
 using namespace x11_szenario;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using uhr = std::chrono::steady_clock;
+
+// The save lock's wait (five seconds) and what an end may take beyond it.
+constexpr auto sperre_wartezeit = 5s;
+constexpr auto spielraum = 4s;
 
 // --- What a round is made of ----------------------------------------------------------------
 
@@ -89,6 +123,10 @@ enum class zustand {
   ini_schreibgeschuetzt,
   voll
 };
+const std::vector<zustand> alle_zustaende = {
+    zustand::normal, zustand::ohne_zanvo, zustand::daten_schreibgeschuetzt,
+    zustand::dokumente_schreibgeschuetzt_ohne_zanvo, zustand::ini_pfad, zustand::ini_verweis,
+    zustand::ini_schreibgeschuetzt, zustand::voll};
 const char* name_von(zustand z) {
   switch (z) {
     case zustand::normal: return "normal";
@@ -110,8 +148,38 @@ bool braucht_mount(zustand z) {
 bool mit_ini(zustand z) {
   return z == zustand::ini_pfad || z == zustand::ini_verweis || z == zustand::ini_schreibgeschuetzt;
 }
+bool ohne_zanvo(zustand z) {
+  return z == zustand::ohne_zanvo || z == zustand::dokumente_schreibgeschuetzt_ohne_zanvo;
+}
 // The saves of every window fall back: a notice of the save is sure to open.
 bool faellt_zurueck(zustand z) { return braucht_mount(z); }
+
+// The groups of folder states the tests' table covers with every end kind.
+enum class gruppe { gewoehnlich, ini, schreibgeschuetzt, voll };
+const std::vector<gruppe> alle_gruppen = {gruppe::gewoehnlich, gruppe::ini,
+                                          gruppe::schreibgeschuetzt, gruppe::voll};
+gruppe gruppe_von(zustand z) {
+  switch (z) {
+    case zustand::normal:
+    case zustand::ohne_zanvo: return gruppe::gewoehnlich;
+    case zustand::ini_pfad:
+    case zustand::ini_verweis: return gruppe::ini;
+    case zustand::daten_schreibgeschuetzt:
+    case zustand::dokumente_schreibgeschuetzt_ohne_zanvo:
+    case zustand::ini_schreibgeschuetzt: return gruppe::schreibgeschuetzt;
+    case zustand::voll: return gruppe::voll;
+  }
+  return gruppe::gewoehnlich;
+}
+const char* name_von(gruppe g) {
+  switch (g) {
+    case gruppe::gewoehnlich: return "gewoehnlich";
+    case gruppe::ini: return "/INI";
+    case gruppe::schreibgeschuetzt: return "schreibgeschuetzt";
+    case gruppe::voll: return "voll";
+  }
+  return "?";
+}
 
 enum class ende {
   schliessen,
@@ -119,8 +187,17 @@ enum class ende {
   sigterm_gestaffelt,
   sighup,
   sigkill_waehrend_des_speicherns,
-  signal_bei_meldung
+  signal_bei_meldung,
+  signal_buendel,
+  anzeige_weg,
+  signal_bei_dialog,
+  gestoppte_sperre
 };
+const std::vector<ende> alle_enden = {
+    ende::schliessen,          ende::sigterm_alle,   ende::sigterm_gestaffelt,
+    ende::sighup,              ende::sigkill_waehrend_des_speicherns,
+    ende::signal_bei_meldung,  ende::signal_buendel, ende::anzeige_weg,
+    ende::signal_bei_dialog,   ende::gestoppte_sperre};
 const char* name_von(ende e) {
   switch (e) {
     case ende::schliessen: return "geschlossen";
@@ -129,6 +206,43 @@ const char* name_von(ende e) {
     case ende::sighup: return "SIGHUP an alle";
     case ende::sigkill_waehrend_des_speicherns: return "SIGKILL waehrend des Speicherns";
     case ende::signal_bei_meldung: return "Signal bei offener Meldung";
+    case ende::signal_buendel: return "Signalbuendel";
+    case ende::anzeige_weg: return "X-Server weg";
+    case ende::signal_bei_dialog: return "Signal bei offenem Dialog";
+    case ende::gestoppte_sperre: return "Sperre gestoppt gehalten";
+  }
+  return "?";
+}
+// The end kinds of the first plan (the others came with the ends a session really has).
+bool bisherig(ende e) {
+  return e == ende::schliessen || e == ende::sigterm_alle || e == ende::sigterm_gestaffelt ||
+         e == ende::sighup || e == ende::sigkill_waehrend_des_speicherns ||
+         e == ende::signal_bei_meldung;
+}
+bool moeglich(ende e, zustand z) {
+  // A save notice opens for sure only where the saves fall back.
+  if (e == ende::signal_bei_meldung) return faellt_zurueck(z);
+  // The holder takes the lock file in the folder; a folder without "Zanvo" keeps its lock
+  // in the private fallback folder, under a name of its identity.
+  if (e == ende::gestoppte_sperre) return !ohne_zanvo(z);
+  return true;
+}
+
+enum class dialog_art { frage, datei, termfehler };
+const char* name_von(dialog_art d) {
+  switch (d) {
+    case dialog_art::frage: return "Frage";
+    case dialog_art::datei: return "Dateidialog";
+    case dialog_art::termfehler: return "Termfehler";
+  }
+  return "?";
+}
+
+const char* signal_name(int s) {
+  switch (s) {
+    case SIGTERM: return "TERM";
+    case SIGHUP: return "HUP";
+    case SIGINT: return "INT";
   }
   return "?";
 }
@@ -138,15 +252,20 @@ const std::vector<std::string> programme = {"zirko", "kalkulixo", "kfx", "kfxmin
 struct fenster_plan {
   std::string programm;
   std::string ini;  // "" or the "/INI" folder as this window names it
+  bool leer = false;  // an idle window: started, nothing made
   int punkte = 0;   // zirko
   int marke = 0;    // zirko
-  std::string term;  // kalkulixo
+  QSize groesse;    // zirko: the window size it is given
+  std::string term, term_2;  // kalkulixo, rows 1 and 2
+  long wert = 0;             // kalkulixo: the value of `term`
   std::string name;  // kfx, kfxminis
   // Filled in as the round runs:
   std::unique_ptr<x11_szenario::programm> prozess;
   fenster_info haupt;  // its main window
   bool getoetet = false;
+  int runden_gespielt = 0;  // a trainer's competition
   std::string ausgabe;
+  std::vector<std::string> meldungen;  // its notices, read from standard error
 };
 
 struct runde_plan {
@@ -155,6 +274,11 @@ struct runde_plan {
   std::vector<fenster_plan> fenster;
   int opfer = -1;                // the window SIGKILL ends
   int mit_meldung = -1;          // the window whose notice the signal meets
+  int mit_dialog = -1;           // the window whose dialog the signal meets
+  dialog_art dialog = dialog_art::frage;
+  int signal = SIGTERM;          // with a notice or dialog open
+  std::vector<int> buendel;      // the burst's signals, 20 ms apart
+  int leer = -1;                 // the idle window
   std::vector<int> abstaende_ms;  // between staggered signals
 };
 
@@ -168,34 +292,94 @@ runde_plan planen(std::uint64_t seed, int runde, bool mounts) {
   std::mt19937_64 zufall(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(runde));
   const auto wahl = [&](int n) { return static_cast<int>(zufall() % static_cast<std::uint64_t>(n)); };
   runde_plan p;
-  std::vector<zustand> zustaende = {zustand::normal, zustand::ohne_zanvo, zustand::ini_pfad,
-                                    zustand::ini_verweis};
-  if (mounts)
-    for (zustand z : {zustand::daten_schreibgeschuetzt,
-                      zustand::dokumente_schreibgeschuetzt_ohne_zanvo,
-                      zustand::ini_schreibgeschuetzt, zustand::voll})
-      zustaende.push_back(z);
+  std::vector<zustand> zustaende;
+  for (zustand z : alle_zustaende)
+    if (mounts || !braucht_mount(z)) zustaende.push_back(z);
   p.z = zustaende[static_cast<std::size_t>(wahl(static_cast<int>(zustaende.size())))];
-  std::vector<ende> enden = {ende::schliessen, ende::sigterm_alle, ende::sigterm_gestaffelt,
-                             ende::sighup, ende::sigkill_waehrend_des_speicherns};
-  if (faellt_zurueck(p.z)) enden.push_back(ende::signal_bei_meldung);
+  std::vector<ende> enden;
+  for (ende e : alle_enden)
+    if (moeglich(e, p.z)) enden.push_back(e);
   p.e = enden[static_cast<std::size_t>(wahl(static_cast<int>(enden.size())))];
   const int anzahl = 1 + wahl(3);
   for (int i = 0; i < anzahl; ++i) {
     fenster_plan f;
     f.programm = programme[static_cast<std::size_t>(wahl(4))];
     f.punkte = 1 + wahl(5);
+    p.fenster.push_back(std::move(f));
+  }
+  // An idle window of a working window's program, before or after it: the one that ends
+  // first and the one that ends last both happen.
+  if (wahl(3) == 0) {
+    const int neben = wahl(anzahl);
+    fenster_plan f;
+    f.programm = p.fenster[static_cast<std::size_t>(neben)].programm;
+    f.leer = true;
+    p.leer = neben + wahl(2);
+    p.fenster.insert(p.fenster.begin() + p.leer, std::move(f));
+  }
+  const int n = static_cast<int>(p.fenster.size());
+  for (int i = 0; i < n; ++i) {
+    fenster_plan& f = p.fenster[static_cast<std::size_t>(i)];
     f.marke = 1000 + 10 * runde + i;
-    f.term = std::to_string(runde) + "*" + std::to_string(i + 2) + "+" + std::to_string(1 + wahl(9));
+    f.groesse = QSize(920 + 30 * i + wahl(8), 620 + 60 * i + wahl(8));
+    const int a = runde, b = i + 2, c = 1 + wahl(9);
+    f.term = std::to_string(a) + "*" + std::to_string(b) + "+" + std::to_string(c);
+    f.wert = static_cast<long>(a) * b + c;
+    f.term_2 = std::to_string(7 * a) + "-" + std::to_string(i + 1);
     f.name = "R" + als_buchstaben(runde) + "F" + als_buchstaben(i);
     // By its path, or (as the user's own link) by either: two spellings of one folder.
     if (mit_ini(p.z)) f.ini = (p.z != zustand::ini_pfad && wahl(2) == 1) ? "verweis" : "klasse";
-    p.fenster.push_back(std::move(f));
   }
-  if (p.e == ende::sigkill_waehrend_des_speicherns) p.opfer = wahl(anzahl);
-  if (p.e == ende::signal_bei_meldung) p.mit_meldung = wahl(anzahl);
-  for (int i = 0; i < anzahl; ++i) p.abstaende_ms.push_back(wahl(120));
+  if (p.e == ende::sigkill_waehrend_des_speicherns) p.opfer = wahl(n);
+  // A working window: an idle one has no save to tell of, and the calculator's dialog is
+  // a term's error notice.
+  std::vector<int> arbeitend;
+  for (int i = 0; i < n; ++i)
+    if (!p.fenster[static_cast<std::size_t>(i)].leer) arbeitend.push_back(i);
+  const auto arbeitendes = [&] {
+    return arbeitend[static_cast<std::size_t>(wahl(static_cast<int>(arbeitend.size())))];
+  };
+  if (p.e == ende::signal_bei_meldung) p.mit_meldung = arbeitendes();
+  if (p.e == ende::signal_bei_dialog) {
+    p.mit_dialog = arbeitendes();
+    const std::string& pr = p.fenster[static_cast<std::size_t>(p.mit_dialog)].programm;
+    p.dialog = pr == "kalkulixo" ? dialog_art::termfehler
+               : pr == "zirko" && wahl(2) == 1 ? dialog_art::datei
+                                               : dialog_art::frage;
+  }
+  const int signale[] = {SIGTERM, SIGHUP, SIGINT};
+  p.signal = signale[wahl(3)];
+  const std::vector<std::vector<int>> buendel = {{SIGTERM, SIGHUP, SIGINT},
+                                                 {SIGTERM, SIGTERM, SIGTERM},
+                                                 {SIGHUP, SIGTERM, SIGTERM},
+                                                 {SIGINT, SIGHUP, SIGTERM},
+                                                 {SIGHUP, SIGINT}};
+  p.buendel = buendel[static_cast<std::size_t>(wahl(static_cast<int>(buendel.size())))];
+  for (int i = 0; i < n; ++i) p.abstaende_ms.push_back(wahl(120));
   return p;
+}
+
+std::string beschreibung(const runde_plan& plan, int runde) {
+  std::ostringstream kopf;
+  kopf << "Runde " << runde << ": " << name_von(plan.z) << ", " << name_von(plan.e);
+  if (plan.e == ende::signal_buendel) {
+    kopf << " (";
+    for (std::size_t i = 0; i < plan.buendel.size(); ++i)
+      kopf << (i ? "+" : "") << signal_name(plan.buendel[i]);
+    kopf << ")";
+  }
+  if (plan.e == ende::signal_bei_meldung || plan.e == ende::signal_bei_dialog)
+    kopf << " (SIG" << signal_name(plan.signal) << ")";
+  kopf << ",";
+  for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
+    const fenster_plan& f = plan.fenster[i];
+    kopf << " " << f.programm << (f.ini.empty() ? "" : "(/INI=" + f.ini + ")");
+    if (f.leer) kopf << "[leer]";
+    if (static_cast<int>(i) == plan.opfer) kopf << "[SIGKILL]";
+    if (static_cast<int>(i) == plan.mit_meldung) kopf << "[Meldung]";
+    if (static_cast<int>(i) == plan.mit_dialog) kopf << "[" << name_von(plan.dialog) << "]";
+  }
+  return kopf.str();
 }
 
 // --- Folders --------------------------------------------------------------------------------
@@ -327,9 +511,12 @@ void verbergen(bildschirm& b, pid_t pid) {
 }
 
 // Back from the task bar and in front, before it is closed by hand.
-void hervorholen(bildschirm& b, const fenster_info& f) {
+// Answers the window where it now lies (the window manager may have placed it anew).
+fenster_info hervorholen(bildschirm& b, const fenster_info& f) {
   b.aktivieren(f);
   b.warte_bis_aktiv(f);
+  b.warte_bis_verarbeitet(f);
+  return b.aktualisiert(f);
 }
 
 std::vector<std::string> start_argumente(const fs::path& heim, const std::string& ini) {
@@ -347,47 +534,187 @@ fenster_info kalkulixo_bereit(bildschirm& b, programm& p) {
   return b.aktualisiert(f);
 }
 
-// Starts the window of `f` and makes its work.
-void starten_und_arbeiten(bildschirm& b, const heimordner& heim, fenster_plan& f, int nummer) {
+// The trainers' places and texts (client coordinates, as the programs lay them out).
+struct trainer_art {
+  std::string titel;
+  QSize haupt;
+  QPoint plus, plus_flaeche;  // the kind "+" in the settings window, a point of its face
+  QColor plus_unten;          // and the colour it takes while down
+  QPoint name_1, start;
+  QRect bahn;                 // the first lane (its tasks fall there)
+  std::string rundenmeldung;  // part of the round notice's title
+  std::string frage;          // part of the end question's title
+};
+const trainer_art& trainer_von(const std::string& programm) {
+  static const trainer_art kfx{"Quizzano",
+                               {400, 400},
+                               kfx_einstellungen_ort::plus,
+                               kfx_einstellungen_ort::plus_flaeche,
+                               kfx_einstellungen_ort::knopf_unten,
+                               kfx_ort::name_1,
+                               kfx_ort::start,
+                               QRect(125, 10, 300, 300),
+                               ". Runde f\u00fcr ",
+                               "Programmende"};
+  static const trainer_art minis{"QUIZZANO FOR KIDS",
+                                 {600, 600},
+                                 {39, 59},
+                                 {14, 36},
+                                 QColor(149, 149, 149),
+                                 {60, 36},
+                                 minis_ort::start,
+                                 QRect(130, 10, 400, 400),
+                                 ". RUNDE F\u00dcR ",
+                                 "PROGRAMMENDE"};
+  return programm == "kfxminis" ? minis : kfx;
+}
+
+// A window of `p` not among `bekannt` whose title holds one of `teile`, once it is there.
+fenster_info neues_fenster(bildschirm& b, programm& p, const std::vector<unsigned long>& bekannt,
+                           const std::vector<std::string>& teile, const std::string& was) {
+  std::optional<fenster_info> gefunden;
+  b.warte_bis(was, [&] {
+    if (!p.laeuft()) b.fehlschlag(was + ": das Programm endete. Ausgabe:\n" + p.ausgabe());
+    for (const fenster_info& f : b.fenster_liste()) {
+      if (f.pid != p.pid() || enthalten(bekannt, f.id)) continue;
+      for (const std::string& t : teile)
+        if (f.titel.find(t) != std::string::npos) gefunden = f;
+    }
+    return gefunden.has_value();
+  });
+  return *gefunden;
+}
+
+// A competition of the trainer: every round's notice confirmed, an answer handed in as
+// soon as the task falls, until the results window shows (the winner is in the best list
+// then). Wrong answers only cost time.
+void wettkampf(bildschirm& b, fenster_plan& f, const trainer_art& t, int runden) {
+  programm& p = *f.prozess;
+  b.aktivieren(f.haupt);
+  b.warte_bis_aktiv(f.haupt);
+  b.klicken(f.haupt, t.start);
+  for (int runde = 1; runde <= runden; ++runde) {
+    runde_bestaetigen(b, p, t.rundenmeldung);
+    b.warte_bis_aktiv(f.haupt);
+    const QImage bahn = b.bild(f.haupt);
+    b.warte_bis_bild_anders(f.haupt, t.bahn, bahn, standard_frist, "die Aufgabe faellt");
+    b.text_tippen("0");
+    b.taste(XK_space);
+    ++f.runden_gespielt;
+  }
+  neues_fenster(b, p, {}, {"rgebnisse", "RGEBNISSE"}, "das Ergebnisfenster ist offen");
+}
+
+// Starts the window of `f` and makes its work (an idle window: only starts it).
+void starten_und_arbeiten(bildschirm& b, const heimordner& heim, fenster_plan& f, int nummer,
+                          int trainer_runden) {
   std::vector<std::string> argumente = start_argumente(heim.pfad(), f.ini);
   if (f.programm == "zirko") {
-    const fs::path szene = heim.pfad() / ("fenster" + std::to_string(nummer) + ".psd");
-    schreiben(szene, punkt_szene(f.marke, f.punkte));
-    argumente.push_back(szene.string());
+    if (!f.leer) {
+      const fs::path szene = heim.pfad() / ("fenster" + std::to_string(nummer) + ".psd");
+      schreiben(szene, punkt_szene(f.marke, f.punkte));
+      argumente.push_back(szene.string());
+    }
     f.prozess = std::make_unique<programm>(b, "zirko", heim, argumente);
     f.haupt = zirko_hauptfenster(b, *f.prozess);
+    if (f.leer) return;
+    // A window size of its own, which its settings keep.
+    const QSize vorher = f.haupt.client.size();
+    b.groesse_anfordern(f.haupt, f.groesse);
+    b.warte_bis("zirko hat eine neue Groesse",
+                [&] { return b.aktualisiert(f.haupt).client.size() != vorher; });
+    b.warte_bis_verarbeitet(f.haupt);
+    f.haupt = b.aktualisiert(f.haupt);
+    f.groesse = f.haupt.client.size();
   } else if (f.programm == "kalkulixo") {
     f.prozess = std::make_unique<programm>(b, "kalkulixo", heim, argumente);
     const fenster_info w = kalkulixo_bereit(b, *f.prozess);
     f.haupt = w;
+    if (f.leer) return;
     b.klicken(w, kalkulixo_ort::termfeld(1));
-    kalkulixo_rechnen(b, w, f.term);
+    kalkulixo_term_eingeben(b, w, 1, f.term);
+    kalkulixo_term_eingeben(b, w, 2, f.term_2);
+    const QImage vorher = b.bild(w);
+    b.klicken(w, kalkulixo_ort::rechnen_knopf);
+    b.warte_bis_bild_anders(w, kalkulixo_ort::ergebnis(2), vorher, standard_frist,
+                            "das Ergebnis von Zeile 2 steht da");
+    // M+ of row 1: its result into the row's memory.
+    b.klicken(w, {452, 15});
+    b.warte_bis_verarbeitet(w);
   } else {
-    const bool minis = f.programm == "kfxminis";
+    const trainer_art& t = trainer_von(f.programm);
     f.prozess = std::make_unique<programm>(b, f.programm, heim, argumente);
-    const auto [w, e] = trainer_fenster(b, *f.prozess, minis ? "QUIZZANO FOR KIDS" : "Quizzano",
-                                        minis ? QSize(600, 600) : QSize(400, 400));
+    const auto [w, e] = trainer_fenster(b, *f.prozess, t.titel, t.haupt);
     f.haupt = w;
-    const QPoint name_1 = minis ? QPoint(60, 36) : kfx_ort::name_1;
+    if (f.leer) return;
+    b.klicken(e, t.plus);
+    b.warte_bis("\"+\" ist gedr\u00fcckt", [&] { return b.pixel(e, t.plus_flaeche) == t.plus_unten; });
+    b.aktivieren(w);
+    b.warte_bis_aktiv(w);
     const QRect namen(10, 24, 100, 20);
     const QImage vorher = b.bild(w);
-    b.klicken(w, name_1);
+    b.klicken(w, t.name_1);
     b.warte_bis_bild_anders(w, namen, vorher, standard_frist, "der Textcursor steht im Namen");
     b.taste(XK_a, {XK_Control_L});
     b.text_tippen(w, f.name);
     b.warte_bis_verarbeitet(w);
+    wettkampf(b, f, t, trainer_runden);
+  }
+}
+
+// Opens the dialog the plan names in window `f` and returns once it shows.
+void dialog_oeffnen(bildschirm& b, fenster_plan& f, dialog_art art) {
+  programm& p = *f.prozess;
+  f.haupt = hervorholen(b, f.haupt);
+  const std::vector<unsigned long> bekannt = fenster_von(b, p.pid());
+  switch (art) {
+    case dialog_art::frage:
+      b.schliessen_anfordern(f.haupt);
+      neues_fenster(b, p, bekannt, {"rogrammende", "ROGRAMMENDE"}, "die Frage des Endes ist offen");
+      break;
+    case dialog_art::datei:
+      szene_speichern_dialog(b, p, f.haupt);
+      break;
+    case dialog_art::termfehler: {
+      // Row 3 gets a term that cannot be computed: "rechnen" tells so in a notice.
+      b.klicken(f.haupt, kalkulixo_ort::termfeld(3));
+      kalkulixo_warte_auf_fokus(b, f.haupt, 3);
+      b.taste(XK_a, {XK_Control_L});
+      b.text_tippen(f.haupt, "(");
+      b.klicken(f.haupt, kalkulixo_ort::rechnen_knopf);
+      neues_fenster(b, p, bekannt, {"Termfehler"}, "die Meldung eines Termfehlers ist offen");
+      break;
+    }
   }
 }
 
 // --- The later start and the check -----------------------------------------------------------
 
+struct bilanz {
+  int runden = 0, fenster = 0, leere_fenster = 0, verluste = 0, stoerungen = 0;
+  int meldungen = 0, dateien = 0, zu_langsam = 0;
+  uhr::duration laengstes_ende{}, laengster_start{};
+  std::map<std::string, int> je_programm, je_ende, je_zustand;
+  std::map<std::pair<std::string, std::string>, int> je_ende_und_gruppe;
+  std::map<std::string, int> verluste_je_ende;
+  std::vector<std::string> wiederholen;
+};
+
+std::string sekunden(uhr::duration d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s",
+                std::chrono::duration_cast<std::chrono::milliseconds>(d).count() / 1000.0);
+  return text;
+}
+
 // The files a later start of `programm` with `ini` wrote after reading its copies: name ->
-// content, from the folder it writes first. What it told on standard error is added to
-// `ausgaben`.
+// content, from the folder it writes first. Its two halves are timed into `zeiten`.
 std::map<std::string, std::string> spaeter_starten(bildschirm& b, const heimordner& heim,
                                                    const std::string& name,
                                                    const std::string& ini,
-                                                   std::string& ausgaben) {
+                                                   std::vector<std::string>& fehler,
+                                                   bilanz& summe) {
+  const auto beginn = uhr::now();
   programm p(b, name, heim, start_argumente(heim.pfad(), ini));
   if (name == "zirko") {
     suche s;
@@ -404,62 +731,136 @@ std::map<std::string, std::string> spaeter_starten(bildschirm& b, const heimordn
   } else if (name == "kalkulixo") {
     kalkulixo_bereit(b, p);
   } else {
-    const bool minis = name == "kfxminis";
-    trainer_fenster(b, p, minis ? "QUIZZANO FOR KIDS" : "Quizzano",
-                    minis ? QSize(600, 600) : QSize(400, 400));
+    const trainer_art& t = trainer_von(name);
+    trainer_fenster(b, p, t.titel, t.haupt);
   }
+  const auto bereit = uhr::now();
   ::kill(p.pid(), SIGTERM);
   const programm_ende e = p.warte_auf_ende(60s);
-  ausgaben += p.ausgabe();
+  const auto fertig = uhr::now();
   if (!e.sauber()) b.fehlschlag("der spaetere Start von " + name + " hat sich " + e.text());
+  for (const auto& [was, dauer] : {std::pair{"bis zum Fenster", bereit - beginn},
+                                   std::pair{"vom Signal bis zum Ende", fertig - bereit}}) {
+    summe.laengster_start = std::max(summe.laengster_start, dauer);
+    if (dauer > sperre_wartezeit + spielraum) {
+      ++summe.zu_langsam;
+      fehler.push_back("der spaetere Start von " + name + " brauchte " + was + " " +
+                       sekunden(dauer));
+    }
+  }
   const fs::path ordner = ini.empty() ? heim.daten_ordner() : heim.pfad() / ini;
   std::map<std::string, std::string> dateien;
-  for (const char* d : {"zirko.psi", "kalkulixo.pti", "kalkulixo.ini", "kfx.ini", "besten.dat",
-                        "kfxminis.ini", "bestenminis.dat"})
+  for (const char* d : {"zirko.psi", "zirko.ini", "kalkulixo.pti", "kalkulixo.ini", "kfx.ini",
+                        "besten.dat", "kfxminis.ini", "bestenminis.dat"})
     if (fs::exists(ordner / d)) dateien[d] = datei_lesen(ordner / d);
   return dateien;
 }
 
-// Files kept beside ("<stem>-<date and time><ending>") anywhere in the home folder.
-std::vector<fs::path> daneben_dateien(const fs::path& heim, const std::string& stamm,
-                                      const std::string& endung) {
-  std::vector<fs::path> treffer;
+// Every file under `ordner` (links not followed) with its content.
+std::map<fs::path, std::string> dateien_unter(const fs::path& ordner) {
+  std::map<fs::path, std::string> dateien;
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(heim, ec), ende; it != ende; it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(ordner, fs::directory_options::skip_permission_denied,
+                                           ec),
+       ende;
+       it != ende; it.increment(ec)) {
     if (ec) break;
-    const std::string n = it->path().filename().string();
-    if (n.rfind(stamm + "-", 0) == 0 && n.size() > endung.size() &&
-        n.compare(n.size() - endung.size(), endung.size(), endung) == 0)
-      treffer.push_back(it->path());
+    if (it->is_regular_file(ec)) dateien[it->path()] = datei_lesen(it->path());
   }
-  return treffer;
+  return dateien;
 }
 
-std::string erste_zeile(const std::string& inhalt) {
-  return inhalt.substr(0, std::min(inhalt.find_first_of("\r\n"), inhalt.size()));
+std::vector<std::string> zeilen(const std::string& inhalt) {
+  std::vector<std::string> z;
+  std::istringstream ein(inhalt);
+  std::string zeile;
+  while (std::getline(ein, zeile)) {
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    z.push_back(zeile);
+  }
+  return z;
+}
+
+std::string zeile_nr(const std::string& inhalt, std::size_t nr) {
+  const std::vector<std::string> z = zeilen(inhalt);
+  return nr >= 1 && nr <= z.size() ? z[nr - 1] : std::string();
 }
 
 bool hat_zeile(const std::string& inhalt, const std::string& zeile) {
-  std::istringstream ein(inhalt);
-  std::string z;
-  while (std::getline(ein, z)) {
-    if (!z.empty() && z.back() == '\r') z.pop_back();
-    if (z == zeile) return true;
+  const std::vector<std::string> z = zeilen(inhalt);
+  return std::find(z.begin(), z.end(), zeile) != z.end();
+}
+
+// The lines of section "[term_<row>]" of a term history.
+std::vector<std::string> history_abschnitt(const std::string& inhalt, int reihe) {
+  std::vector<std::string> abschnitt;
+  bool drin = false;
+  for (const std::string& z : zeilen(inhalt)) {
+    if (!z.empty() && z.front() == '[') {
+      drin = z == "[term_" + std::to_string(reihe) + "]";
+      continue;
+    }
+    if (drin) abschnitt.push_back(z);
   }
+  return abschnitt;
+}
+bool in_history(const std::string& inhalt, int reihe, const std::string& term) {
+  const auto a = history_abschnitt(inhalt, reihe);
+  return std::find(a.begin(), a.end(), term) != a.end();
+}
+
+bool hat_bestenzeile(const std::string& liste, const std::string& name) {
+  for (const std::string& z : zeilen(liste))
+    if (z.rfind(name + " (P=", 0) == 0) return true;
   return false;
 }
 
-struct bilanz {
-  int runden = 0, fenster = 0, verluste = 0, stoerungen = 0;
-  std::map<std::string, int> je_programm, je_ende, je_zustand;
-  std::vector<std::string> wiederholen;
-};
+// A memory text that holds `wert` ("1.209" or "1.209,0...": thousands dots, a decimal comma).
+bool speicher_mit(const std::string& text, long wert) {
+  std::string ohne_punkte;
+  for (char c : text)
+    if (c != '.') ohne_punkte += c;
+  const std::string zahl = std::to_string(wert);
+  return ohne_punkte.rfind(zahl, 0) == 0 &&
+         (ohne_punkte.size() == zahl.size() || ohne_punkte[zahl.size()] == ',');
+}
+
+// The notices in a window's output: its lines "<program>[<pid>]: <text>".
+std::vector<std::string> meldungen_von(const std::string& ausgabe, pid_t pid) {
+  std::vector<std::string> meldungen;
+  const std::string kennung = "[" + std::to_string(pid) + "]: ";
+  for (const std::string& z : zeilen(ausgabe)) {
+    const std::size_t stelle = z.find(kennung);
+    if (stelle == std::string::npos || stelle == 0 || z.find(' ') < stelle) continue;
+    meldungen.push_back(z.substr(stelle + kennung.size()));
+  }
+  return meldungen;
+}
+
+// True when a notice names `pfad`, in any spelling of its folder (the user's link for
+// "/INI"), as a whole path (followed by its end, a blank or a separator).
+bool genannt(const std::vector<std::string>& meldungen, const fs::path& heim, const fs::path& pfad) {
+  std::vector<std::string> schreibweisen = {pfad.string()};
+  const std::string klasse = (heim / "klasse").string() + "/";
+  const std::string p = pfad.string();
+  if (p.rfind(klasse, 0) == 0)
+    schreibweisen.push_back((heim / "verweis").string() + "/" + p.substr(klasse.size()));
+  for (const std::string& m : meldungen)
+    for (const std::string& s : schreibweisen)
+      for (std::size_t stelle = m.find(s); stelle != std::string::npos;
+           stelle = m.find(s, stelle + 1)) {
+        const std::size_t danach = stelle + s.size();
+        if (danach == m.size() || m[danach] == ' ' || m[danach] == ';' || m[danach] == '/')
+          return true;
+      }
+  return false;
+}
 
 // Where a round that lost work leaves a copy of its home folder (`--behalten`).
 fs::path behalten_in;
 
-// One round; the losses it found, each as a text (none: all is there).
-std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int runde) {
+// One round; the losses and faults it found, each as a text (none: all is there).
+std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int runde, bilanz& summe) {
   heimordner heim;
   const fs::path dokumente = heim.pfad() / "Documents";
   const fs::path daten = heim.daten_ordner();
@@ -467,23 +868,33 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
   fs::create_directories(klasse);
   fs::create_directory_symlink(klasse, heim.pfad() / "verweis");
 
-  // The earlier session's work in the folder the windows use.
+  // The earlier session's work (and settings that make a competition short) in the folder
+  // the windows use.
   std::optional<einhaengung> klein;
   if (plan.z == zustand::voll) {
     klein = einhaengung::klein(dokumente);
     if (!klein) b.fehlschlag("kein tmpfs auf " + dokumente.string());
   }
-  const bool ohne_zanvo = plan.z == zustand::ohne_zanvo ||
-                          plan.z == zustand::dokumente_schreibgeschuetzt_ohne_zanvo;
+  const bool ohne = ohne_zanvo(plan.z);
   const fs::path ursprung = mit_ini(plan.z) ? klasse : daten;
   const std::string alter_term = "alt" + std::to_string(runde) + "+1";
   const std::string alte_bestenzeile = "VORRUNDE (P=1/A=5): 01:00,0";
-  if (!ohne_zanvo) {
+  if (!ohne) {
     schreiben(ursprung / "kalkulixo.pti", "KALKULIXO_XL\r\n[term_1]\r\n" + alter_term +
                                               "\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n");
     schreiben(ursprung / "besten.dat", alte_bestenzeile + "\r\n");
     schreiben(ursprung / "bestenminis.dat", alte_bestenzeile + "\r\n");
+    // Five rounds (the fewest), the fastest tasks, no kind yet (the window switches "+" on).
+    schreiben(ursprung / "kfx.ini",
+              "VORRUNDE\r\n\r\n\r\n\r\n2\r\n" + std::string("AUS\r\n") + "AUS\r\nAUS\r\nAUS\r\n"
+              "AUS\r\nAUS\r\nAUS\r\nAUS\r\nAUS\r\nAUS\r\n10\r\n(1/4)\xB2\r\nAUS\r\n5\r\n");
+    schreiben(ursprung / "kfxminis.ini", "VORRUNDE\r\n\r\n\r\n\r\n1\r\nAUS\r\nAUS\r\nAUS\r\nAUS\r\n"
+                                         "AUS\r\n(1/4)\xB2\r\n5\r\nAUS\r\n\r\n\r\n\r\n");
   }
+  const int trainer_runden = ohne ? 10 : 5;
+  // The folder's lock file, made while the folder can still be written: a read-only one
+  // keeps using it.
+  if (plan.e == ende::gestoppte_sperre) schreiben(ursprung / ".zanvo-sperre", "");
   fs::path fuellung;
   if (plan.z == zustand::voll) fuellung = auffuellen(dokumente);
   std::optional<einhaengung> nur_lesen;
@@ -494,27 +905,45 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
   if (braucht_mount(plan.z) && plan.z != zustand::voll && !nur_lesen)
     b.fehlschlag("kein schreibgeschuetzter Ordner moeglich");
 
-  // The windows and their work.
+  // The windows and their work: on a screen of the round's own when its server goes.
+  std::unique_ptr<bildschirm> eigener;
+  if (plan.e == ende::anzeige_weg) eigener = std::make_unique<bildschirm>();
+  bildschirm& fb = eigener ? *eigener : b;
   for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
-    starten_und_arbeiten(b, heim, plan.fenster[i], static_cast<int>(i));
-    verbergen(b, plan.fenster[i].prozess->pid());
+    starten_und_arbeiten(fb, heim, plan.fenster[i], static_cast<int>(i), trainer_runden);
+    verbergen(fb, plan.fenster[i].prozess->pid());
+  }
+
+  // A holder of the lock, hung in its save (stopped), from before the end until every
+  // window has ended.
+  std::optional<fremde_sperre> halter;
+  if (plan.e == ende::gestoppte_sperre) {
+    halter.emplace(ursprung.string());
+    if (!halter->gehalten()) b.fehlschlag("keine Sperre in " + ursprung.string());
+    ::kill(halter->prozess(), SIGSTOP);
   }
 
   // The end.
   std::vector<std::vector<unsigned long>> bekannt;
-  for (fenster_plan& f : plan.fenster) bekannt.push_back(fenster_von(b, f.prozess->pid()));
+  for (fenster_plan& f : plan.fenster) bekannt.push_back(fenster_von(fb, f.prozess->pid()));
+  std::vector<std::optional<uhr::time_point>> signal_zeit(plan.fenster.size());
   const auto alle_signal = [&](int sig) {
-    for (fenster_plan& f : plan.fenster) ::kill(f.prozess->pid(), sig);
+    const auto jetzt = uhr::now();
+    for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
+      ::kill(plan.fenster[i].prozess->pid(), sig);
+      if (!signal_zeit[i]) signal_zeit[i] = jetzt;
+    }
   };
   switch (plan.e) {
     case ende::schliessen:
       for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
-        hervorholen(b, plan.fenster[i].haupt);
-        b.schliessen_anfordern(plan.fenster[i].haupt);
-        antworten_bis(b, *plan.fenster[i].prozess, bekannt[i], false);
+        hervorholen(fb, plan.fenster[i].haupt);
+        fb.schliessen_anfordern(plan.fenster[i].haupt);
+        antworten_bis(fb, *plan.fenster[i].prozess, bekannt[i], false);
       }
       break;
     case ende::sigterm_alle:
+    case ende::gestoppte_sperre:
       alle_signal(SIGTERM);
       break;
     case ende::sighup:
@@ -522,6 +951,7 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
       break;
     case ende::sigterm_gestaffelt:
       for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
+        signal_zeit[i] = uhr::now();
         ::kill(plan.fenster[i].prozess->pid(), SIGTERM);
         std::this_thread::sleep_for(std::chrono::milliseconds(plan.abstaende_ms[i]));
       }
@@ -535,104 +965,333 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
     }
     case ende::signal_bei_meldung: {
       const std::size_t i = static_cast<std::size_t>(plan.mit_meldung);
-      hervorholen(b, plan.fenster[i].haupt);
-      b.schliessen_anfordern(plan.fenster[i].haupt);
-      antworten_bis(b, *plan.fenster[i].prozess, bekannt[i], true);
-      alle_signal(SIGTERM);
+      hervorholen(fb, plan.fenster[i].haupt);
+      fb.schliessen_anfordern(plan.fenster[i].haupt);
+      antworten_bis(fb, *plan.fenster[i].prozess, bekannt[i], true);
+      alle_signal(plan.signal);
       break;
     }
+    case ende::signal_buendel:
+      // As a closed terminal, the session manager and a script send theirs, one after
+      // another within a few tens of milliseconds.
+      for (std::size_t k = 0; k < plan.buendel.size(); ++k) {
+        if (k > 0) std::this_thread::sleep_for(20ms);
+        alle_signal(plan.buendel[k]);
+      }
+      break;
+    case ende::anzeige_weg: {
+      const auto jetzt = uhr::now();
+      for (auto& t : signal_zeit) t = jetzt;
+      fb.server_beenden();
+      break;
+    }
+    case ende::signal_bei_dialog:
+      dialog_oeffnen(fb, plan.fenster[static_cast<std::size_t>(plan.mit_dialog)], plan.dialog);
+      alle_signal(plan.signal);
+      break;
   }
-  for (fenster_plan& f : plan.fenster) {
-    const programm_ende e = f.prozess->warte_auf_ende(60s);
-    f.ausgabe = f.prozess->ausgabe();
-    if (!f.getoetet && !e.sauber())
-      b.fehlschlag(f.programm + " hat sich " + e.text() + "\n" + f.ausgabe);
+  // Every window's end, each timed from its signal.
+  std::vector<std::string> verluste;
+  std::vector<std::optional<uhr::time_point>> ende_zeit(plan.fenster.size());
+  const auto frist = uhr::now() + 60s;
+  for (bool offen = true; offen && uhr::now() < frist;) {
+    offen = false;
+    for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
+      if (ende_zeit[i]) continue;
+      if (plan.fenster[i].prozess->laeuft()) {
+        offen = true;
+      } else {
+        ende_zeit[i] = uhr::now();
+      }
+    }
+    if (offen) std::this_thread::sleep_for(10ms);
   }
+  if (halter) {
+    ::kill(halter->prozess(), SIGCONT);
+    halter.reset();
+  }
+  for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
+    fenster_plan& f = plan.fenster[i];
+    const programm_ende e = f.prozess->warte_auf_ende(1s);
+    f.ausgabe = f.prozess->ganze_ausgabe();
+    f.meldungen = meldungen_von(f.ausgabe, f.prozess->pid());
+    summe.meldungen += static_cast<int>(f.meldungen.size());
+    const std::string wer = "Fenster " + std::to_string(i + 1) + " (" + f.programm + ")";
+    // Without its display a program may report that it ended for that reason; it must
+    // still end by itself, after its save.
+    const bool ende_gut = plan.e == ende::anzeige_weg
+                              ? e.wie == programm_ende::art::beendet && !e.durch_signal
+                              : e.sauber();
+    if (!f.getoetet && !ende_gut)
+      b.fehlschlag(wer + " hat sich " + e.text() + "\n" + f.prozess->ausgabe());
+    if (!f.getoetet && signal_zeit[i] && ende_zeit[i]) {
+      const auto dauer = *ende_zeit[i] - *signal_zeit[i];
+      summe.laengstes_ende = std::max(summe.laengstes_ende, dauer);
+      if (dauer > sperre_wartezeit + spielraum) {
+        ++summe.zu_langsam;
+        verluste.push_back(wer + ": das Ende dauerte " + sekunden(dauer));
+      }
+    }
+  }
+  eigener.reset();
 
-  // The folders as usual again, then the later starts and the check.
+  // The folders as usual again; what lies beside and in the fallback folders before any
+  // later start takes it home.
   if (nur_lesen) nur_lesen->aufheben();
   if (!fuellung.empty()) fs::remove(fuellung);
+  const std::map<fs::path, std::string> vorher = dateien_unter(heim.pfad());
+  const fs::path ausweich = heim.pfad() / "cache" / "Zanvo";  // XDG_CACHE_HOME of the round
+  // "<stem>-<date and time><ending>" of a file with work.
+  const auto ist_daneben = [](const fs::path& d) {
+    const std::string n = d.filename().string(), endung = d.extension().string();
+    for (const auto& [stamm, zu] : {std::pair{"zirko-", ".psi"}, std::pair{"zirko-", ".pti"},
+                                    std::pair{"kalkulixo-", ".pti"}, std::pair{"besten-", ".dat"},
+                                    std::pair{"bestenminis-", ".dat"}})
+      if (n.rfind(stamm, 0) == 0 && endung == zu) return true;
+    return false;
+  };
+  const auto im_ausweich = [&](const fs::path& d) {
+    return d.string().rfind(ausweich.string() + "/", 0) == 0;
+  };
 
-  // What the windows and the later starts told on standard error (every notice of a
-  // process that ends by a signal goes there).
-  std::string ausgaben;
-  for (const fenster_plan& f : plan.fenster) ausgaben += f.ausgabe;
+  // The later starts, for every program and spelling of the round (also the SIGKILLed
+  // window's: the earlier session's files must have come through).
   std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> spaeter;
   for (const fenster_plan& f : plan.fenster) {
     const auto schluessel = std::make_pair(f.programm, f.ini);
-    if (!f.getoetet && !spaeter.count(schluessel))
-      spaeter[schluessel] = spaeter_starten(b, heim, f.programm, f.ini, ausgaben);
+    if (!spaeter.count(schluessel))
+      spaeter[schluessel] = spaeter_starten(b, heim, f.programm, f.ini, verluste, summe);
   }
+  const std::map<fs::path, std::string> nachher = dateien_unter(heim.pfad());
 
-  std::vector<std::string> verluste;
-  // A file kept beside counts when a notice named it: on standard error, or in a dialog of
-  // a window that was closed (answered by this run, unread).
-  // (By its name: the notice may name it through the link of a "/INI" spelling.)
-  const auto beside_genannt = [&](const fs::path& d) {
-    return plan.e == ende::schliessen ||
-           ausgaben.find("/" + d.filename().string()) != std::string::npos;
+  // The settings are the last ending window's: an idle one's too, when it ended after
+  // every working window of its program (ends closer than the poll count as either order).
+  const auto leer_zuletzt = [&](const std::string& programm) {
+    for (std::size_t l = 0; l < plan.fenster.size(); ++l) {
+      if (!plan.fenster[l].leer || plan.fenster[l].programm != programm) continue;
+      bool nach_allen = true;
+      for (std::size_t w = 0; w < plan.fenster.size(); ++w) {
+        const fenster_plan& g = plan.fenster[w];
+        if (g.leer || g.getoetet || g.programm != programm) continue;
+        nach_allen &= plan.e == ende::schliessen
+                          ? l > w
+                          : ende_zeit[l] && ende_zeit[w] && *ende_zeit[l] + 20ms >= *ende_zeit[w];
+      }
+      if (nach_allen) return true;
+    }
+    return false;
   };
+
+  bool zirko_psi_fremd = false;  // some working zirko window's construction is in zirko.psi
+  for (const fenster_plan& g : plan.fenster)
+    if (g.programm == "zirko" && !g.leer && !g.getoetet) {
+      const auto& gelesen = spaeter[{g.programm, g.ini}];
+      const auto it = gelesen.find("zirko.psi");
+      zirko_psi_fremd |= it != gelesen.end() && punkte_mit_marke(it->second, g.marke) == g.punkte;
+    }
+
   for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
     const fenster_plan& f = plan.fenster[i];
-    if (f.getoetet) continue;
     const auto& gelesen = spaeter[{f.programm, f.ini}];
     const auto datei = [&](const char* n) {
       const auto it = gelesen.find(n);
       return it == gelesen.end() ? std::string() : it->second;
     };
     const std::string wer = "Fenster " + std::to_string(i + 1) + " (" + f.programm +
-                            (f.ini.empty() ? "" : " /INI=" + f.ini) + ")";
+                            (f.ini.empty() ? "" : " /INI=" + f.ini) + (f.leer ? ", leer" : "") +
+                            ")";
+    // What an idle window may not do: keep anything beside, or tell of it.
+    if (f.leer) {
+      for (const auto& [d, inhalt] : vorher)
+        if (ist_daneben(d) && genannt(f.meldungen, heim.pfad(), d))
+          verluste.push_back(wer + ": hat etwas daneben gelegt: " + d.string());
+    }
+    // The earlier session's work, whoever ended how.
+    if (!ohne && f.programm == "kalkulixo" && !in_history(datei("kalkulixo.pti"), 1, alter_term))
+      verluste.push_back(wer + ": der Term " + alter_term + " der frueheren Sitzung fehlt");
+    if (!ohne && (f.programm == "kfx" || f.programm == "kfxminis") &&
+        !hat_zeile(datei(f.programm == "kfx" ? "besten.dat" : "bestenminis.dat"), alte_bestenzeile))
+      verluste.push_back(wer + ": die Zeile der Bestenliste der frueheren Sitzung fehlt");
+    if (f.leer || f.getoetet) continue;
+
+    // A file beside or in a fallback folder that holds this window's work must have been
+    // named by this window; a fallback copy by its folder.
+    const auto pruefen_benannt = [&](const std::function<bool(const std::string&)>& haelt) {
+      bool ausweich_genannt = false, im_ausweich_gefunden = false;
+      for (const auto& [d, inhalt] : vorher) {
+        if (!haelt(inhalt)) continue;
+        summe.dateien += ist_daneben(d) || im_ausweich(d);
+        if (ist_daneben(d) && !genannt(f.meldungen, heim.pfad(), d))
+          verluste.push_back(wer + ": " + d.string() + " liegt daneben, keine Meldung nannte es");
+        if (im_ausweich(d) && !ist_daneben(d)) {
+          im_ausweich_gefunden = true;
+          ausweich_genannt |= genannt(f.meldungen, heim.pfad(), d) ||
+                              genannt(f.meldungen, heim.pfad(), d.parent_path());
+        }
+      }
+      if (im_ausweich_gefunden && !ausweich_genannt)
+        verluste.push_back(wer + ": seine Arbeit liegt im Ausweichordner, keine Meldung nannte ihn");
+    };
+
     if (f.programm == "zirko") {
-      bool da = punkte_mit_marke(datei("zirko.psi"), f.marke) == f.punkte;
-      for (const fs::path& d : daneben_dateien(heim.pfad(), "zirko", ".psi"))
-        da |= punkte_mit_marke(datei_lesen(d), f.marke) == f.punkte && beside_genannt(d);
+      const auto haelt = [&](const std::string& inhalt) {
+        return punkte_mit_marke(inhalt, f.marke) == f.punkte;
+      };
+      pruefen_benannt(haelt);
+      bool da = haelt(datei("zirko.psi"));
+      // A construction beside is a file of its own; it stands for the window's work only
+      // where zirko.psi went to another window's, or the lock could not be had.
+      if (!da && (zirko_psi_fremd || plan.e == ende::gestoppte_sperre))
+        for (const auto& [d, inhalt] : vorher)
+          da |= ist_daneben(d) && haelt(inhalt) && genannt(f.meldungen, heim.pfad(), d) &&
+                fs::exists(d);
       if (!da)
         verluste.push_back(wer + ": die Konstruktion mit " + std::to_string(f.punkte) +
                            " Punkten bei x = " + std::to_string(f.marke) + " fehlt");
+      // The settings: the last ending working window's size (its height without the menu
+      // bar; the windows' heights lie 60 pixels apart).
+      bool groesse = false;
+      const std::string hoehe = zeile_nr(datei("zirko.ini"), 4);
+      for (const fenster_plan& g : plan.fenster) {
+        const int h = hoehe.empty() ? 0 : std::atoi(hoehe.c_str());
+        groesse |= g.programm == "zirko" && !g.leer &&
+                   zeile_nr(datei("zirko.ini"), 5) == std::to_string(g.groesse.width()) &&
+                   h > g.groesse.height() - 40 && h <= g.groesse.height();
+      }
+      if (!groesse && !leer_zuletzt("zirko"))
+        verluste.push_back(wer + ": zirko.ini nennt die Groesse " +
+                           zeile_nr(datei("zirko.ini"), 5) + " x " +
+                           zeile_nr(datei("zirko.ini"), 4) + ", keine dieser Runde (" +
+                           std::to_string(f.groesse.width()) + " x " +
+                           std::to_string(f.groesse.height()) + ")");
     } else if (f.programm == "kalkulixo") {
-      bool da = hat_zeile(datei("kalkulixo.pti"), f.term);
-      for (const fs::path& d : daneben_dateien(heim.pfad(), "kalkulixo", ".pti"))
-        da |= hat_zeile(datei_lesen(d), f.term) && beside_genannt(d);
-      if (!da)
-        verluste.push_back(wer + ": der Term " + f.term + " fehlt in der History, die der " +
-                           "spaetere Start schrieb:\n" + datei("kalkulixo.pti"));
-      if (!ohne_zanvo && !hat_zeile(datei("kalkulixo.pti"), alter_term))
-        verluste.push_back(wer + ": der Term " + alter_term + " der frueheren Sitzung fehlt");
-      // The rows are settings: the last ending window's, one of this round's.
-      bool zeile = false;
+      pruefen_benannt([&](const std::string& inhalt) {
+        return in_history(inhalt, 1, f.term) || in_history(inhalt, 2, f.term_2);
+      });
+      const std::string history = datei("kalkulixo.pti");
+      for (const auto& [reihe, term] : {std::pair{1, f.term}, std::pair{2, f.term_2}})
+        if (!in_history(history, reihe, term))
+          verluste.push_back(wer + ": der Term " + term + " fehlt in Zeile " +
+                             std::to_string(reihe) + " der History, die der spaetere Start " +
+                             "schrieb:\n" + history);
+      // The rows and memories are settings: the last ending working window's.
+      const std::string ini = datei("kalkulixo.ini");
+      bool zeilen_da = false;
       for (const fenster_plan& g : plan.fenster)
-        zeile |= g.programm == "kalkulixo" && erste_zeile(datei("kalkulixo.ini")) == g.term;
-      if (!zeile)
-        verluste.push_back(wer + ": Zeile 1 ist \"" + erste_zeile(datei("kalkulixo.ini")) +
-                           "\", kein Term dieser Runde");
+        zeilen_da |= g.programm == "kalkulixo" && !g.leer && zeile_nr(ini, 1) == g.term &&
+                     zeile_nr(ini, 3) == g.term_2 && speicher_mit(zeile_nr(ini, 2), g.wert);
+      if (!zeilen_da && !leer_zuletzt("kalkulixo"))
+        verluste.push_back(wer + ": die Zeilen sind \"" + zeile_nr(ini, 1) + "\" (Speicher \"" +
+                           zeile_nr(ini, 2) + "\") und \"" + zeile_nr(ini, 3) +
+                           "\", keine eines Fensters dieser Runde");
     } else {
       const bool minis = f.programm == "kfxminis";
+      pruefen_benannt([&](const std::string& inhalt) { return hat_bestenzeile(inhalt, f.name); });
       const std::string ini = datei(minis ? "kfxminis.ini" : "kfx.ini");
       bool name = false;
       for (const fenster_plan& g : plan.fenster)
-        name |= g.programm == f.programm && erste_zeile(ini) == g.name;
-      if (!name)
-        verluste.push_back(wer + ": der erste Name ist \"" + erste_zeile(ini) +
-                           "\", keiner dieser Runde");
+        name |= g.programm == f.programm && !g.leer && zeile_nr(ini, 1) == g.name;
+      const bool leer_ende = leer_zuletzt(f.programm);
+      if (!name && !leer_ende)
+        verluste.push_back(wer + ": der erste Name ist \"" + zeile_nr(ini, 1) +
+                           "\", keiner eines Fensters dieser Runde");
+      if (zeile_nr(ini, 6) != "EIN" && !leer_ende)
+        verluste.push_back(wer + ": die Sportart \"+\" ist nicht mehr gewaehlt");
       const std::string liste = datei(minis ? "bestenminis.dat" : "besten.dat");
-      bool zeile = hat_zeile(liste, alte_bestenzeile);
-      for (const fs::path& d :
-           daneben_dateien(heim.pfad(), minis ? "bestenminis" : "besten", ".dat"))
-        zeile |= hat_zeile(datei_lesen(d), alte_bestenzeile) && beside_genannt(d);
-      if (!ohne_zanvo && !zeile)
-        verluste.push_back(wer + ": die Zeile der Bestenliste der frueheren Sitzung fehlt");
+      if (!hat_bestenzeile(liste, f.name))
+        verluste.push_back(wer + ": der Sieger " + f.name + " fehlt in der Bestenliste:\n" + liste);
     }
   }
+  // A term history or best list beside is taken home by the next start: none is left.
+  for (const auto& [d, inhalt] : nachher)
+    if (ist_daneben(d) && d.extension() != ".psi")
+      verluste.push_back(d.string() + " liegt nach dem spaeteren Start noch daneben");
+
   if (!verluste.empty() && !behalten_in.empty()) {
     const fs::path kopie = behalten_in / ("runde-" + std::to_string(runde));
     std::error_code ec;
     fs::copy(heim.pfad(), kopie, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    std::ofstream ausgaben(kopie / "ausgaben.txt");
+    for (const fenster_plan& f : plan.fenster) ausgaben << "== " << f.programm << "\n" << f.ausgabe;
     verluste.push_back("(die Dateien der Runde liegen in " + kopie.string() + ")");
   }
-  if (klein) {
-    klein->aufheben();
-  }
+  if (klein) klein->aufheben();
   return verluste;
+}
+
+// --- The tests' table -------------------------------------------------------------------------
+
+// What a round costs, roughly, in the time of a short window: a trainer runs a competition.
+int kosten(const runde_plan& p) {
+  int k = 1 + (p.e == ende::anzeige_weg ? 1 : 0);
+  for (const fenster_plan& f : p.fenster) {
+    const bool trainer = f.programm == "kfx" || f.programm == "kfxminis";
+    k += f.leer || !trainer ? 1 : (ohne_zanvo(p.z) ? 6 : 3);
+  }
+  return k;
+}
+
+// What a round of the tests' table stands for: its end kind with its group of folder
+// states, each program in that group, an end of several windows, an idle window first or
+// last.
+std::set<std::string> merkmale(const runde_plan& p) {
+  std::set<std::string> m = {std::string(name_von(p.e)) + " / " + name_von(gruppe_von(p.z))};
+  for (const fenster_plan& f : p.fenster)
+    if (!f.leer) m.insert(f.programm + " / " + name_von(gruppe_von(p.z)));
+  if (p.fenster.size() > 1) m.insert(std::string(name_von(p.e)) + " mit mehreren Fenstern");
+  if (p.leer == 0) m.insert("leeres Fenster zuerst");
+  if (p.leer >= 0 && p.leer + 1 == static_cast<int>(p.fenster.size()))
+    m.insert("leeres Fenster zuletzt");
+  return m;
+}
+
+// Rounds of the seed (among 1..`bis`) that together have every feature above that some
+// round has, chosen greedily by new features per cost: every end kind meets every group of
+// folder states it can meet.
+std::vector<int> tabelle_finden(std::uint64_t seed, int bis, bool nur_bisherige) {
+  std::map<int, std::pair<std::set<std::string>, int>> kandidaten;  // round -> features, cost
+  std::set<std::string> offen;
+  for (int runde = 1; runde <= bis; ++runde) {
+    const runde_plan p = planen(seed, runde, true);
+    if (nur_bisherige && (!bisherig(p.e) || p.leer >= 0)) continue;
+    kandidaten[runde] = {merkmale(p), kosten(p)};
+    for (const std::string& m : kandidaten[runde].first) offen.insert(m);
+  }
+  for (ende e : alle_enden) {
+    if (nur_bisherige && !bisherig(e)) continue;
+    for (gruppe g : alle_gruppen) {
+      bool moeglich_in_gruppe = false;
+      for (zustand z : alle_zustaende) moeglich_in_gruppe |= gruppe_von(z) == g && moeglich(e, z);
+      if (moeglich_in_gruppe && !offen.count(std::string(name_von(e)) + " / " + name_von(g)))
+        std::cerr << "nicht gefunden: " << name_von(e) << " / " << name_von(g) << "\n";
+    }
+  }
+  std::vector<int> runden;
+  int summe = 0;
+  while (!offen.empty()) {
+    int beste = -1;
+    double wert = 0;
+    for (const auto& [runde, mk] : kandidaten) {
+      int neu = 0;
+      for (const std::string& m : mk.first) neu += offen.count(m) > 0;
+      const double w = static_cast<double>(neu) / mk.second;
+      if (w > wert) wert = w, beste = runde;
+    }
+    for (const std::string& m : kandidaten[beste].first) offen.erase(m);
+    summe += kandidaten[beste].second;
+    runden.push_back(beste);
+  }
+  std::sort(runden.begin(), runden.end());
+  std::cerr << runden.size() << " Runden, Kosten " << summe << "\n";
+  return runden;
+}
+
+std::vector<int> liste_lesen(const std::string& text) {
+  std::vector<int> runden;
+  std::istringstream ein(text);
+  std::string teil;
+  while (std::getline(ein, teil, ',')) runden.push_back(std::stoi(teil));
+  return runden;
 }
 
 }  // namespace
@@ -641,19 +1300,33 @@ int main(int argc, char** argv) {
   std::uint64_t seed = static_cast<std::uint64_t>(
       std::chrono::system_clock::now().time_since_epoch().count() % 1000000007);
   int runden = 20;
-  int nur_runde = -1;
+  std::vector<int> nur_runden;
   bool nur_planen = false;
+  int tabelle_bis = 0;
+  bool nur_bisherige = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--seed") seed = std::stoull(argv[i + 1]);
     else if (a == "--runden") runden = std::stoi(argv[i + 1]);
-    else if (a == "--runde") nur_runde = std::stoi(argv[i + 1]);
+    else if (a == "--runde") nur_runden = {std::stoi(argv[i + 1])};
+    else if (a == "--runden-liste") nur_runden = liste_lesen(argv[i + 1]);
     else if (a == "--nur-planen") nur_planen = std::stoi(argv[i + 1]) != 0;
+    else if (a == "--tabelle-finden") tabelle_bis = std::stoi(argv[i + 1]);
+    else if (a == "--nur-bisherige") nur_bisherige = std::stoi(argv[i + 1]) != 0;
     else if (a == "--behalten") behalten_in = argv[i + 1];
     else {
-      std::cerr << "usage: zanvo_folter [--seed N] [--runden N] [--runde K] [--nur-planen 1] [--behalten D]\n";
+      std::cerr << "usage: zanvo_folter [--seed N] [--runden N | --runde K | --runden-liste "
+                   "K,L,...] [--nur-planen 1] [--tabelle-finden N [--nur-bisherige 1]] "
+                   "[--behalten D]\n";
       return 2;
     }
+  }
+  if (tabelle_bis > 0) {
+    std::cout << "Seed " << seed << ", Runden:";
+    const std::vector<int> tabelle = tabelle_finden(seed, tabelle_bis, nur_bisherige);
+    for (std::size_t i = 0; i < tabelle.size(); ++i) std::cout << (i ? "," : " ") << tabelle[i];
+    std::cout << std::endl;
+    return 0;
   }
 
   // A mount namespace of the run's own: its read-only folders and small file systems are
@@ -666,7 +1339,9 @@ int main(int argc, char** argv) {
     mounts = einhaengung::klein(probe).has_value();
     fs::remove(probe);
   }
-  std::cout << "Folterlauf: Seed " << seed << ", " << (nur_runde >= 0 ? 1 : runden) << " Runden"
+  if (nur_runden.empty())
+    for (int r = 1; r <= runden; ++r) nur_runden.push_back(r);
+  std::cout << "Folterlauf: Seed " << seed << ", " << nur_runden.size() << " Runden"
             << (mounts ? "" : " (ohne eigene Einhaengungen: schreibgeschuetzte und volle "
                               "Ordner fehlen)")
             << std::endl;
@@ -675,41 +1350,38 @@ int main(int argc, char** argv) {
   try {
     std::unique_ptr<bildschirm> schirm;
     if (!nur_planen) schirm = std::make_unique<bildschirm>();
-    bildschirm& b = *schirm;
-    const int erste = nur_runde >= 0 ? nur_runde : 1;
-    const int letzte = nur_runde >= 0 ? nur_runde : runden;
-    for (int runde = erste; runde <= letzte; ++runde) {
+    for (int runde : nur_runden) {
       runde_plan plan = planen(seed, runde, mounts);
-      std::ostringstream kopf;
-      kopf << "Runde " << runde << ": " << name_von(plan.z) << ", " << name_von(plan.e) << ",";
-      for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
-        const fenster_plan& f = plan.fenster[i];
-        kopf << " " << f.programm << (f.ini.empty() ? "" : "(/INI=" + f.ini + ")");
-        if (static_cast<int>(i) == plan.opfer) kopf << "[SIGKILL]";
-        if (static_cast<int>(i) == plan.mit_meldung) kopf << "[Meldung]";
-      }
+      const std::string kopf = beschreibung(plan, runde);
       if (nur_planen) {
-        std::cout << kopf.str() << std::endl;
+        std::cout << kopf << std::endl;
         continue;
       }
+      bildschirm& b = *schirm;
       ++summe.runden;
       summe.fenster += static_cast<int>(plan.fenster.size());
-      for (const fenster_plan& f : plan.fenster) ++summe.je_programm[f.programm];
+      for (const fenster_plan& f : plan.fenster) {
+        ++summe.je_programm[f.programm];
+        summe.leere_fenster += f.leer;
+      }
       ++summe.je_ende[name_von(plan.e)];
       ++summe.je_zustand[name_von(plan.z)];
+      ++summe.je_ende_und_gruppe[{name_von(plan.e), name_von(gruppe_von(plan.z))}];
       try {
-        const std::vector<std::string> verluste = runde_spielen(b, plan, runde);
-        std::cout << kopf.str() << ": " << (verluste.empty() ? "nichts verloren" : "VERLUST")
+        const std::vector<std::string> verluste = runde_spielen(b, plan, runde, summe);
+        std::cout << kopf << ": " << (verluste.empty() ? "nichts verloren" : "VERLUST")
                   << std::endl;
         for (const std::string& v : verluste) std::cout << "  " << v << std::endl;
         if (!verluste.empty()) {
           summe.verluste += static_cast<int>(verluste.size());
+          ++summe.verluste_je_ende[name_von(plan.e)];
           summe.wiederholen.push_back("zanvo_folter --seed " + std::to_string(seed) +
                                       " --runde " + std::to_string(runde));
         }
       } catch (const std::exception& fehler) {
         ++summe.stoerungen;
-        std::cout << kopf.str() << ": STOERUNG\n  " << fehler.what() << std::endl;
+        ++summe.verluste_je_ende[name_von(plan.e)];
+        std::cout << kopf << ": STOERUNG\n  " << fehler.what() << std::endl;
         summe.wiederholen.push_back("zanvo_folter --seed " + std::to_string(seed) + " --runde " +
                                     std::to_string(runde));
       }
@@ -718,15 +1390,26 @@ int main(int argc, char** argv) {
     std::cout << "Kein X-Server fuer den Folterlauf: " << fehler.what() << std::endl;
     return 1;
   }
+  if (nur_planen) return 0;
 
   std::cout << "\nRunden: " << summe.runden << "\nFenster: " << summe.fenster << " (";
   for (auto it = summe.je_programm.begin(); it != summe.je_programm.end(); ++it)
     std::cout << (it == summe.je_programm.begin() ? "" : ", ") << it->first << " " << it->second;
-  std::cout << ")\nEnden:";
-  for (const auto& [e, n] : summe.je_ende) std::cout << "\n  " << e << ": " << n;
+  std::cout << "; davon leer " << summe.leere_fenster << ")\nEnden (Runden, davon mit Verlust "
+            << "oder Stoerung):";
+  for (const auto& [e, n] : summe.je_ende)
+    std::cout << "\n  " << e << ": " << n << " (" << summe.verluste_je_ende[e] << ")";
   std::cout << "\nOrdnerzustaende:";
   for (const auto& [z, n] : summe.je_zustand) std::cout << "\n  " << z << ": " << n;
-  std::cout << "\nVerluste: " << summe.verluste << "\nStoerungen: " << summe.stoerungen << "\n";
+  std::cout << "\nEnden je Gruppe der Ordnerzustaende:";
+  for (const auto& [eg, n] : summe.je_ende_und_gruppe)
+    std::cout << "\n  " << eg.first << " / " << eg.second << ": " << n;
+  std::cout << "\nMeldungen gelesen: " << summe.meldungen
+            << "\nDateien daneben oder im Ausweichordner geprueft: " << summe.dateien
+            << "\nLaengstes Ende: " << sekunden(summe.laengstes_ende)
+            << ", laengste Haelfte eines spaeteren Starts: " << sekunden(summe.laengster_start)
+            << "\nZu langsam: " << summe.zu_langsam << "\nVerluste: " << summe.verluste
+            << "\nStoerungen: " << summe.stoerungen << "\n";
   for (const std::string& w : summe.wiederholen) std::cout << "Wiederholen: " << w << "\n";
   return summe.verluste == 0 && summe.stoerungen == 0 ? 0 : 1;
 }

@@ -29,7 +29,9 @@ class fremde_sperre {
     if (::pipe(bereit) != 0) return;
     prozess_ = ::fork();
     if (prozess_ == 0) {
-      const int fd = ::open(sperrdatei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+      // A read-only folder's lock file (made while it was writable) is locked as it is.
+      int fd = ::open(sperrdatei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+      if (fd < 0) fd = ::open(sperrdatei.c_str(), O_RDONLY | O_CLOEXEC);
       const char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? '1' : '0';
       [[maybe_unused]] const ssize_t n = ::write(bereit[1], &c, 1);
       if (c == '1' && !von.empty()) {
@@ -59,6 +61,8 @@ class fremde_sperre {
 
   // The other process holds the lock now.
   bool gehalten() const { return gehalten_; }
+  // The holding process (to stop it, as a holder hung in its save: SIGSTOP, SIGCONT).
+  pid_t prozess() const { return prozess_; }
 
  private:
   // True when a descriptor listed in `fds` ("/proc/<pid>/fd/") is the file `datei`.

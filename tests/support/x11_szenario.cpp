@@ -44,7 +44,12 @@ namespace fs = std::filesystem;
 using uhr = std::chrono::steady_clock;
 constexpr dauer abfrage_abstand{20};
 
-Display* dpy_von(void* v) { return static_cast<Display*>(v); }
+// The connection of a screen whose server was ended on purpose is gone: any further use is
+// a fault of the scenario, told as such (Xlib would end the whole process).
+Display* dpy_von(void* v) {
+  if (!v) throw szenario_fehler("der X-Server dieses Bildschirms ist beendet");
+  return static_cast<Display*>(v);
+}
 
 // Windows vanish between listing and reading their properties; such errors are expected and
 // must not end the test program (Xlib's default handler would).
@@ -274,6 +279,19 @@ bildschirm::bildschirm(dauer frist, QSize groesse) {
     fs::remove_all(ordner_, ec);
     throw;
   }
+}
+
+void bildschirm::server_beenden() {
+  if (!anzeige_verbindung_) return;
+  // The connection is dropped without a word to the server (XCloseDisplay would talk to
+  // a server that is gone and end this process): its few bytes of state are left behind.
+  Display* d = dpy_von(anzeige_verbindung_);
+  anzeige_verbindung_ = nullptr;
+  abgleich_fenster_ = 0;
+  geliehene_tasten_.clear();
+  kind_beenden(xvfb_pid_, SIGKILL, dauer{3000});
+  close(ConnectionNumber(d));
+  kind_beenden(wm_pid_, SIGTERM, dauer{3000});
 }
 
 bildschirm::~bildschirm() {
@@ -1045,6 +1063,8 @@ programm_ende programm::warte_auf_ende(dauer frist) {
 }
 
 std::string programm::ausgabe() const { return datei_ende(log_, 4000); }
+
+std::string programm::ganze_ausgabe() const { return datei_lesen(log_); }
 
 // ---------------------------------------------------------------------------------------
 // files and pictures

@@ -17,6 +17,7 @@
 //   fenster_info f = p.warte_auf_fenster("Zanvo Geometrie");   top-level window of this process
 //                                         by title (exact) or by suche{...} (part of title,
 //                                         WM_CLASS); f.client / f.rahmen are root coordinates.
+//   b.server_beenden();                   the X server killed under its programs.
 //   p.beenden(f, [&]{ ...answer the exit question... })   closes through the window manager
 //                                         (_NET_CLOSE_WINDOW), waits for the end, kills after
 //                                         the time limit; the result says which happened.
@@ -217,6 +218,11 @@ class bildschirm {
 
   void* verbindung() const { return anzeige_verbindung_; }  // Display*, for additions
 
+  // Ends the X server at once (SIGKILL, as a crash or a display manager that stops it):
+  // every program on it and the window manager lose their connection. The screen is of
+  // no further use; its programs are waited for as usual.
+  void server_beenden();
+
  private:
   struct prozess;
   void xvfb_starten(dauer frist, QSize groesse);
@@ -289,7 +295,8 @@ class programm {
   programm_ende beenden(const fenster_info& f, const std::function<void()>& rueckfrage = {},
                         dauer frist = standard_frist);
   programm_ende warte_auf_ende(dauer frist = standard_frist);
-  std::string ausgabe() const;  // what the program wrote to stdout and stderr
+  std::string ausgabe() const;  // what the program wrote to stdout and stderr (its end)
+  std::string ganze_ausgabe() const;  // all of it
 
  private:
   bildschirm& b_;
