@@ -21,7 +21,9 @@
 // What a window makes (the programs as a user drives them, through the X server), in every
 // file it keeps:
 //   zirko      opens a construction file of 1 to 5 points (its own mark as x coordinate)
-//              and gets a window size of its own (a setting);
+//              and gets a window size of its own (a setting); its term histories come
+//              only from files (no window of it edits them), an earlier session's term
+//              must come through;
 //   kalkulixo  computes a term of its own in row 1 and one in row 2 (the term histories
 //              and the rows) and adds row 1's result to its memory;
 //   kfx, kfxminis  switches the kind "+" on (a setting), types a name of its own as the
@@ -228,11 +230,12 @@ bool moeglich(ende e, zustand z) {
   return true;
 }
 
-enum class dialog_art { frage, datei, termfehler };
+enum class dialog_art { frage, datei, drucken, termfehler };
 const char* name_von(dialog_art d) {
   switch (d) {
     case dialog_art::frage: return "Frage";
     case dialog_art::datei: return "Dateidialog";
+    case dialog_art::drucken: return "Druckdialog";
     case dialog_art::termfehler: return "Termfehler";
   }
   return "?";
@@ -276,6 +279,7 @@ struct runde_plan {
   int mit_meldung = -1;          // the window whose notice the signal meets
   int mit_dialog = -1;           // the window whose dialog the signal meets
   dialog_art dialog = dialog_art::frage;
+  std::string dialog_titel;      // the dialog's title, once it was open
   int signal = SIGTERM;          // with a notice or dialog open
   std::vector<int> buendel;      // the burst's signals, 20 ms apart
   int leer = -1;                 // the idle window
@@ -343,9 +347,10 @@ runde_plan planen(std::uint64_t seed, int runde, bool mounts) {
   if (p.e == ende::signal_bei_dialog) {
     p.mit_dialog = arbeitendes();
     const std::string& pr = p.fenster[static_cast<std::size_t>(p.mit_dialog)].programm;
+    const dialog_art zirko_dialoge[] = {dialog_art::frage, dialog_art::datei, dialog_art::drucken};
     p.dialog = pr == "kalkulixo" ? dialog_art::termfehler
-               : pr == "zirko" && wahl(2) == 1 ? dialog_art::datei
-                                               : dialog_art::frage;
+               : pr == "zirko"   ? zirko_dialoge[wahl(3)]
+                                 : dialog_art::frage;
   }
   const int signale[] = {SIGTERM, SIGHUP, SIGINT};
   p.signal = signale[wahl(3)];
@@ -662,30 +667,38 @@ void starten_und_arbeiten(bildschirm& b, const heimordner& heim, fenster_plan& f
   }
 }
 
-// Opens the dialog the plan names in window `f` and returns once it shows.
-void dialog_oeffnen(bildschirm& b, fenster_plan& f, dialog_art art) {
+// Opens the dialog the plan names in window `f` and returns its title once it shows.
+std::string dialog_oeffnen(bildschirm& b, fenster_plan& f, dialog_art art) {
   programm& p = *f.prozess;
   f.haupt = hervorholen(b, f.haupt);
   const std::vector<unsigned long> bekannt = fenster_von(b, p.pid());
   switch (art) {
     case dialog_art::frage:
       b.schliessen_anfordern(f.haupt);
-      neues_fenster(b, p, bekannt, {"rogrammende", "ROGRAMMENDE"}, "die Frage des Endes ist offen");
-      break;
+      return neues_fenster(b, p, bekannt, {"rogrammende", "ROGRAMMENDE"},
+                           "die Frage des Endes ist offen")
+          .titel;
     case dialog_art::datei:
-      szene_speichern_dialog(b, p, f.haupt);
-      break;
+      return szene_speichern_dialog(b, p, f.haupt).titel;
+    case dialog_art::drucken:
+      // The tool bar's last button (30 px buttons one pixel apart, after the menu bar).
+      b.klicken(f.haupt, {18 + 31 * 13, 39});
+      return neues_fenster(b, p, bekannt, {""}, "ein Fenster des Druckens ist offen").titel;
     case dialog_art::termfehler: {
-      // Row 3 gets a term that cannot be computed: "rechnen" tells so in a notice.
-      b.klicken(f.haupt, kalkulixo_ort::termfeld(3));
-      kalkulixo_warte_auf_fokus(b, f.haupt, 3);
+      // Row 3 (after row 2, which had the focus) gets a term that cannot be computed:
+      // Enter ("rechnen") tells so in a notice. By keys alone: a window back from the task
+      // bar has been seen with its title bar only, where no click reaches its rows.
+      b.taste(XK_Tab);
+      b.warte_bis_verarbeitet(f.haupt);
       b.taste(XK_a, {XK_Control_L});
-      b.text_tippen(f.haupt, "(");
-      b.klicken(f.haupt, kalkulixo_ort::rechnen_knopf);
-      neues_fenster(b, p, bekannt, {"Termfehler"}, "die Meldung eines Termfehlers ist offen");
-      break;
+      b.text_tippen("(");
+      b.warte_bis_verarbeitet(f.haupt);
+      b.taste(XK_Return);
+      return neues_fenster(b, p, bekannt, {"Termfehler"}, "die Meldung eines Termfehlers ist offen")
+          .titel;
     }
   }
+  return {};
 }
 
 // --- The later start and the check -----------------------------------------------------------
@@ -750,7 +763,7 @@ std::map<std::string, std::string> spaeter_starten(bildschirm& b, const heimordn
   }
   const fs::path ordner = ini.empty() ? heim.daten_ordner() : heim.pfad() / ini;
   std::map<std::string, std::string> dateien;
-  for (const char* d : {"zirko.psi", "zirko.ini", "kalkulixo.pti", "kalkulixo.ini", "kfx.ini",
+  for (const char* d : {"zirko.psi", "zirko.ini", "zirko.pti", "kalkulixo.pti", "kalkulixo.ini", "kfx.ini",
                         "besten.dat", "kfxminis.ini", "bestenminis.dat"})
     if (fs::exists(ordner / d)) dateien[d] = datei_lesen(ordner / d);
   return dateien;
@@ -882,6 +895,9 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
   if (!ohne) {
     schreiben(ursprung / "kalkulixo.pti", "KALKULIXO_XL\r\n[term_1]\r\n" + alter_term +
                                               "\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n");
+    // zirko's term histories come only from files (no window of it edits them).
+    schreiben(ursprung / "zirko.pti", "ZIRKO_V1.2\r\n[term_1]\r\n[term_2]\r\n" + alter_term +
+                                          "\r\n[term_3]\r\n[term_4]\r\n");
     schreiben(ursprung / "besten.dat", alte_bestenzeile + "\r\n");
     schreiben(ursprung / "bestenminis.dat", alte_bestenzeile + "\r\n");
     // Five rounds (the fewest), the fastest tasks, no kind yet (the window switches "+" on).
@@ -986,7 +1002,8 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
       break;
     }
     case ende::signal_bei_dialog:
-      dialog_oeffnen(fb, plan.fenster[static_cast<std::size_t>(plan.mit_dialog)], plan.dialog);
+      plan.dialog_titel =
+          dialog_oeffnen(fb, plan.fenster[static_cast<std::size_t>(plan.mit_dialog)], plan.dialog);
       alle_signal(plan.signal);
       break;
   }
@@ -1109,6 +1126,9 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
     // The earlier session's work, whoever ended how.
     if (!ohne && f.programm == "kalkulixo" && !in_history(datei("kalkulixo.pti"), 1, alter_term))
       verluste.push_back(wer + ": der Term " + alter_term + " der frueheren Sitzung fehlt");
+    if (!ohne && f.programm == "zirko" && !in_history(datei("zirko.pti"), 2, alter_term))
+      verluste.push_back(wer + ": der Term " + alter_term + " der frueheren Sitzung fehlt in " +
+                         "zirko.pti:\n" + datei("zirko.pti"));
     if (!ohne && (f.programm == "kfx" || f.programm == "kfxminis") &&
         !hat_zeile(datei(f.programm == "kfx" ? "besten.dat" : "bestenminis.dat"), alte_bestenzeile))
       verluste.push_back(wer + ": die Zeile der Bestenliste der frueheren Sitzung fehlt");
@@ -1210,6 +1230,7 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
   if (!verluste.empty() && !behalten_in.empty()) {
     const fs::path kopie = behalten_in / ("runde-" + std::to_string(runde));
     std::error_code ec;
+    fs::create_directories(behalten_in, ec);
     fs::copy(heim.pfad(), kopie, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
     std::ofstream ausgaben(kopie / "ausgaben.txt");
     for (const fenster_plan& f : plan.fenster) ausgaben << "== " << f.programm << "\n" << f.ausgabe;
@@ -1232,13 +1253,14 @@ int kosten(const runde_plan& p) {
 }
 
 // What a round of the tests' table stands for: its end kind with its group of folder
-// states, each program in that group, an end of several windows, an idle window first or
-// last.
+// states, each program in that group, an end of several windows, each kind of dialog, an
+// idle window first or last.
 std::set<std::string> merkmale(const runde_plan& p) {
   std::set<std::string> m = {std::string(name_von(p.e)) + " / " + name_von(gruppe_von(p.z))};
   for (const fenster_plan& f : p.fenster)
     if (!f.leer) m.insert(f.programm + " / " + name_von(gruppe_von(p.z)));
   if (p.fenster.size() > 1) m.insert(std::string(name_von(p.e)) + " mit mehreren Fenstern");
+  if (p.e == ende::signal_bei_dialog) m.insert(std::string("Dialog ") + name_von(p.dialog));
   if (p.leer == 0) m.insert("leeres Fenster zuerst");
   if (p.leer >= 0 && p.leer + 1 == static_cast<int>(p.fenster.size()))
     m.insert("leeres Fenster zuletzt");
@@ -1370,6 +1392,7 @@ int main(int argc, char** argv) {
       try {
         const std::vector<std::string> verluste = runde_spielen(b, plan, runde, summe);
         std::cout << kopf << ": " << (verluste.empty() ? "nichts verloren" : "VERLUST")
+                  << (plan.dialog_titel.empty() ? "" : " (Dialog \"" + plan.dialog_titel + "\")")
                   << std::endl;
         for (const std::string& v : verluste) std::cout << "  " << v << std::endl;
         if (!verluste.empty()) {
