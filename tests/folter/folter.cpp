@@ -9,6 +9,7 @@
 //   zanvo_folter [--seed N] [--runden N | --runde K | --runden-liste K,L,...]
 //     --seed N    the seed of all choices (printed; default: from the clock)
 //     --runden N  how many rounds (default 20)
+//     --teil K/N  of those only every N-th, from the K-th on (runs side by side)
 //     --runde K   only round K of the seed (to replay a round that lost work)
 //     --runden-liste K,L,...  these rounds of the seed (the tests' fixed table)
 //     --nur-planen 1  print what each round would do, start nothing
@@ -1325,6 +1326,7 @@ int main(int argc, char** argv) {
   std::vector<int> nur_runden;
   bool nur_planen = false;
   int tabelle_bis = 0;
+  int teil = 1, teile = 1;
   bool nur_bisherige = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
@@ -1332,14 +1334,19 @@ int main(int argc, char** argv) {
     else if (a == "--runden") runden = std::stoi(argv[i + 1]);
     else if (a == "--runde") nur_runden = {std::stoi(argv[i + 1])};
     else if (a == "--runden-liste") nur_runden = liste_lesen(argv[i + 1]);
+    else if (a == "--teil") {
+      const std::string t = argv[i + 1];
+      teil = std::stoi(t);
+      teile = std::stoi(t.substr(t.find('/') + 1));
+    }
     else if (a == "--nur-planen") nur_planen = std::stoi(argv[i + 1]) != 0;
     else if (a == "--tabelle-finden") tabelle_bis = std::stoi(argv[i + 1]);
     else if (a == "--nur-bisherige") nur_bisherige = std::stoi(argv[i + 1]) != 0;
     else if (a == "--behalten") behalten_in = argv[i + 1];
     else {
-      std::cerr << "usage: zanvo_folter [--seed N] [--runden N | --runde K | --runden-liste "
-                   "K,L,...] [--nur-planen 1] [--tabelle-finden N [--nur-bisherige 1]] "
-                   "[--behalten D]\n";
+      std::cerr << "usage: zanvo_folter [--seed N] [--runden N [--teil K/N] | --runde K | "
+                   "--runden-liste K,L,...] [--nur-planen 1] [--tabelle-finden N "
+                   "[--nur-bisherige 1]] [--behalten D]\n";
       return 2;
     }
   }
@@ -1362,7 +1369,8 @@ int main(int argc, char** argv) {
     fs::remove(probe);
   }
   if (nur_runden.empty())
-    for (int r = 1; r <= runden; ++r) nur_runden.push_back(r);
+    for (int r = 1; r <= runden; ++r)
+      if (teile < 1 || (r - 1) % teile == teil - 1) nur_runden.push_back(r);
   std::cout << "Folterlauf: Seed " << seed << ", " << nur_runden.size() << " Runden"
             << (mounts ? "" : " (ohne eigene Einhaengungen: schreibgeschuetzte und volle "
                               "Ordner fehlen)")
