@@ -100,6 +100,7 @@
 #include "fremde_sperre.h"
 #include "kalkulixo_fenster.h"
 #include "konstruktion_marken.h"
+#include "platform/kern/zeilen_datei.h"
 #include "trainer_fenster.h"
 #include "zirko_hauptfenster.h"
 
@@ -785,13 +786,9 @@ std::map<fs::path, std::string> dateien_unter(const fs::path& ordner) {
 }
 
 std::vector<std::string> zeilen(const std::string& inhalt) {
+  zeilen_leser leser = zeilen_leser::text(inhalt);
   std::vector<std::string> z;
-  std::istringstream ein(inhalt);
-  std::string zeile;
-  while (std::getline(ein, zeile)) {
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    z.push_back(zeile);
-  }
+  for (std::string zeile; leser.naechste(zeile);) z.push_back(zeile);
   return z;
 }
 
@@ -1079,6 +1076,25 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
     const auto schluessel = std::make_pair(f.programm, f.ini);
     if (!spaeter.count(schluessel))
       spaeter[schluessel] = spaeter_starten(b, heim, f.programm, f.ini, verluste, summe);
+  }
+  // A later start of one spelling may itself keep a copy beside (another spelling's later
+  // start took the folder's file home first): the next start of the program takes it home.
+  // Its files then stand for every spelling of the program.
+  for (const auto& [stamm, programm] :
+       {std::pair{std::string("kalkulixo-"), std::string("kalkulixo")},
+        std::pair{std::string("besten-"), std::string("kfx")},
+        std::pair{std::string("bestenminis-"), std::string("kfxminis")},
+        std::pair{std::string("zirko-"), std::string("zirko")}}) {
+    bool daneben = false;
+    for (const auto& [d, inhalt] : dateien_unter(heim.pfad()))
+      daneben |= ist_daneben(d) && d.extension() != ".psi" &&
+                 d.filename().string().rfind(stamm, 0) == 0 && !vorher.count(d);
+    const auto erster = std::find_if(spaeter.begin(), spaeter.end(),
+                                     [&](const auto& e) { return e.first.first == programm; });
+    if (!daneben || erster == spaeter.end()) continue;
+    const auto dateien = spaeter_starten(b, heim, programm, erster->first.second, verluste, summe);
+    for (auto& [schluessel, gelesen] : spaeter)
+      if (schluessel.first == programm) gelesen = dateien;
   }
   const std::map<fs::path, std::string> nachher = dateien_unter(heim.pfad());
 
