@@ -60,9 +60,9 @@
 // the same "/INI" spelling as the window; it reads its files and ends by SIGTERM, which
 // writes what it read to the folder, where the check finds it.
 //
-// Timings: an end (from its signal to the process's end) and each half of a later start
-// (to its window, from its signal to its end) may take the lock's wait and a margin; a
-// longer one is a fault. These are the run's own counts of what the programs did, read
+// Timings: an end (from its signal to the process's end) and the end of a later start may
+// take the lock's wait and a margin of 4 s, a later start's way to its window the lock's
+// wait and 20 s (the machine's load shows there); a longer one is a fault. These are the run's own counts of what the programs did, read
 // against a bound a user would notice, not a benchmark.
 //
 // Output: a line per round, then the figures: rounds, windows, ends of each kind and
@@ -94,6 +94,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "fenster_ikonisieren.h"
@@ -111,9 +112,12 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using uhr = std::chrono::steady_clock;
 
-// The save lock's wait (five seconds) and what an end may take beyond it.
+// The save lock's wait (five seconds) and what an end may take beyond it. A start's way to
+// its window also takes what a loaded machine gives it (zirko's start screen alone took
+// 9.5 s under a load of 40 on eight processors): only a hang counts there.
 constexpr auto sperre_wartezeit = 5s;
 constexpr auto spielraum = 4s;
+constexpr auto spielraum_start = 20s;
 
 // --- What a round is made of ----------------------------------------------------------------
 
@@ -754,10 +758,11 @@ std::map<std::string, std::string> spaeter_starten(bildschirm& b, const heimordn
   const programm_ende e = p.warte_auf_ende(60s);
   const auto fertig = uhr::now();
   if (!e.sauber()) b.fehlschlag("der spaetere Start von " + name + " hat sich " + e.text());
-  for (const auto& [was, dauer] : {std::pair{"bis zum Fenster", bereit - beginn},
-                                   std::pair{"vom Signal bis zum Ende", fertig - bereit}}) {
+  for (const auto& [was, dauer, erlaubt] :
+       {std::tuple{"bis zum Fenster", bereit - beginn, sperre_wartezeit + spielraum_start},
+        std::tuple{"vom Signal bis zum Ende", fertig - bereit, sperre_wartezeit + spielraum}}) {
     summe.laengster_start = std::max(summe.laengster_start, dauer);
-    if (dauer > sperre_wartezeit + spielraum) {
+    if (dauer > erlaubt) {
       ++summe.zu_langsam;
       fehler.push_back("der spaetere Start von " + name + " brauchte " + was + " " +
                        sekunden(dauer));
