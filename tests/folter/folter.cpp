@@ -1005,8 +1005,18 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
       break;
     }
     case ende::signal_bei_dialog:
-      plan.dialog_titel =
-          dialog_oeffnen(fb, plan.fenster[static_cast<std::size_t>(plan.mit_dialog)], plan.dialog);
+      // A window of another program, back from the task bar or not, now and then takes the
+      // focus again right after this one got it (seen on a loaded machine): the click then
+      // opens no menu. Up to three tries, a half open menu closed between them.
+      for (int versuch = 1; plan.dialog_titel.empty(); ++versuch) {
+        try {
+          plan.dialog_titel = dialog_oeffnen(
+              fb, plan.fenster[static_cast<std::size_t>(plan.mit_dialog)], plan.dialog);
+        } catch (const szenario_fehler&) {
+          if (versuch == 3) throw;
+          fb.taste(XK_Escape);
+        }
+      }
       alle_signal(plan.signal);
       break;
   }
