@@ -215,21 +215,7 @@ void TForm1::autor_zeigen() {
   if (zeichenaktion_aktiv()) ende();
 }
 
-void TForm1::punkt_TimerTimer() {
-  const einstellungen_zustand& e = einstellungen();
-  blinkpunkt_zustand& b = blinkpunkt();
-  const std::int32_t bx = bild_x(b.x);
-  const std::int32_t by = bild_y(b.y);
-  const farbwert farbe = b.phase ? e.blinkfarbe : e.bild_hintergrundfarbe;
-  leinwand& l = zeichen_leinwand();
-  l.stift_farbe_setzen(farbe);
-  l.stift_stil_setzen(stiftstil_durchgezogen);
-  l.stift_modus_setzen(stiftmodus::kopieren);
-  l.pinsel_setzen(farbe);
-  l.ellipse(bx - 23, by - 23, bx + 23, by + 23);
-  b.phase = !b.phase;
-  bild_verkleinern();
-}
+void TForm1::punkt_TimerTimer() { blinkpunkt_markieren(); }
 
 // --- Scrolling -------------------------------------------------------------------------------
 

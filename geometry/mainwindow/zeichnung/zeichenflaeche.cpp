@@ -18,6 +18,7 @@
 #include <immintrin.h>
 #endif
 
+#include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/fadenpool.h"
 #include "geometry/mainwindow/zeichnung/koordinatensystem.h"
 #include "geometry/mainwindow/zeichnung/neuberechnung.h"
@@ -27,6 +28,7 @@
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/spanraster.h"
+#include "geometry/objects/zeichnen_grundformen.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/kern/grosse_seiten.h"
 
@@ -604,6 +606,15 @@ void in_bildfolge(const teilzustand& t, F&& f) {
     for (std::uint32_t i = a.anfang; i < a.anfang + a.anzahl; ++i) f(i);
 }
 
+// The canvas as a whole redraw leaves it: in the state the picture's last object left.
+// What draws on the bitmap after a redraw (the blinking point's disc takes the pen's width
+// it finds) then draws the same pixels whichever way the picture was made; a drag step
+// leaves the state of the last object it walked or drew again otherwise.
+void endzustand_setzen(const teilzustand& t) {
+  const std::uint32_t z = t.abschnitte.empty() ? t.vorspann.nachher : t.abschnitte.back().nachher;
+  if (z < t.bild.zustaende.size()) zeichen_leinwand().zustand_setzen(t.bild.zustaende[z]);
+}
+
 // What a whole picture's erase and reduction may leave out: whether the sheet is filled
 // with one background value (`grund`: then the redraw fills it itself), and whether the
 // picture holds few enough shapes for its blocks to pay (`duenn`: then `belegt` has the
@@ -694,6 +705,7 @@ void ganz_abschliessen(teilzustand& t, verkleinerung& v, bool verkleinert, bool 
   leinwand& l = zeichen_leinwand();
   if (!verkleinert) l.sammeln_beenden();
   l.protokoll_beenden();
+  endzustand_setzen(t);
   bild_uebernehmen(t, duenn, true);
   ++t.zaehler.ganz;
   if (verkleinert) {
@@ -921,6 +933,7 @@ void teil_zeichnen(teilzustand& t) {
       bereich += schirm;
     }
   }
+  endzustand_setzen(t);
   t.fremde = l.fremde_zeichnungen();
   ++t.zaehler.teilweise;
   t.zaehler.letzte_kacheln = g.anzahl();
@@ -994,6 +1007,7 @@ void geaendertes_zeichnen() {
   if (t.tote > 4096 && t.tote > p.eintraege.size() / 2) verdichten(t);
   const std::size_t kacheln = ganz ? 0 : t.geaendert.anzahl();
   if (!ganz && kacheln == 0) {
+    endzustand_setzen(t);
     ++t.zaehler.unveraendert;
     bild_ausgeben();
     return;
@@ -1126,6 +1140,22 @@ void bitmap_fuellen(QImage& bild, int breite, int hoehe, std::uint32_t pixel, un
   fuellauftrag a;
   if (a.anlegen(bild, breite, hoehe, pixel, erste_zeile, nur))
     zeichen_pool().verteilen(a.baender(), faeden, a);
+}
+
+void blinkpunkt_markieren() {
+  const einstellungen_zustand& e = einstellungen();
+  blinkpunkt_zustand& b = blinkpunkt();
+  const std::int32_t bx = bild_x(b.x);
+  const std::int32_t by = bild_y(b.y);
+  const farbwert farbe = b.phase ? e.blinkfarbe : e.bild_hintergrundfarbe;
+  leinwand& l = zeichen_leinwand();
+  l.stift_farbe_setzen(farbe);
+  l.stift_stil_setzen(stiftstil_durchgezogen);
+  l.stift_modus_setzen(stiftmodus::kopieren);
+  l.pinsel_setzen(farbe);
+  l.ellipse(bx - 23, by - 23, bx + 23, by + 23);
+  b.phase = !b.phase;
+  bild_verkleinern();
 }
 
 void bild_verkleinern() {

@@ -168,6 +168,10 @@ void bild_ausgeben();
 // only the region `bereich` of it.
 void bild_ausgeben_zeilen(int von, int bis);
 void bild_ausgeben_bereich(const QRegion& bereich);
+// One tick of the blinking point's timer: a filled disc of half size 23 around the
+// blinking point, in the blink colour while the phase is on, else in the sheet's
+// background colour; the phase flips and the bitmap is presented.
+void blinkpunkt_markieren();
 
 // --- Parts that need no window ------------------------------------------------------------
 

@@ -14,9 +14,12 @@
 
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/kacheln.h"
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/kreis.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/punkt.h"
 #include "geometry/objects/strecke.h"
+#include "geometry/objects/zeichnen_grundformen.h"
 #include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
 #include "tests/support/anforderungen_zaehlen.h"
 #include "tests/support/lehrer_szene.h"
@@ -94,6 +97,59 @@ TEST_F(Teilweise, GleichDemGanzenNeuzeichnenNachZufaelligenZuegen) {
   }
   // Nearly every step was drawn in part (a step that happens to change nothing is not).
   EXPECT_GT(teilweise, schritte * 3 / 4);
+}
+
+// A point of style 0 blinks: the timer paints its disc on the bitmap between the steps of
+// a drag, in the blink colour or the background's, over a thick segment and a dash-dot
+// circle. Every step still ends in the pixels of a whole redraw.
+TEST_F(Teilweise, BlinkenderPunktZwischenDenSchrittenGleichDemGanzenNeuzeichnen) {
+  zeichenflaeche().teil_hoechstens = 1.0;
+  for (unsigned saat = 1; saat <= 4; ++saat) {
+    SCOPED_TRACE(::testing::Message() << "seed " << saat);
+    konstruktion().zuruecksetzen();
+    freie.clear();
+    std::mt19937 zufall(saat);
+    szene(zufall);
+    // The first block's P blinks on its circle, where its segments end.
+    konstruktion_zustand& k = konstruktion();
+    TPunkt* blinkend = nullptr;
+    for (const auto& q : k.punkt_liste)
+      if (q->name() == freie[1]) blinkend = q.get();
+    ASSERT_NE(blinkend, nullptr);
+    blinkend->setze_stil(0);
+    k.kreis_liste.front()->setze_attribute(stiftstil_strichpunkt, 1, 0xC00000, true);
+    k.strecken_liste.front()->setze_attribute(1, 3, 0x000080, true);
+    neuzeichnen();
+    std::uniform_int_distribution<std::size_t> welcher(0, freie.size() - 1);
+    std::uniform_int_distribution<int> ticks(0, 2);
+    std::uniform_real_distribution<double> schritt(-0.15, 0.15);
+    for (int zug = 0; zug < 8; ++zug) {
+      const std::string name = freie[welcher(zufall)];
+      TPunkt* p = nullptr;
+      for (const auto& q : k.punkt_liste)
+        if (q->name() == name) p = q.get();
+      ASSERT_NE(p, nullptr);
+      for (int z = 0; z < 3; ++z) {
+        for (int t = ticks(zufall); t > 0; --t) blinkpunkt_markieren();
+        p->verschieben(p->x() + schritt(zufall), p->y() + schritt(zufall));
+        nur_geaendertes_zeichnen nur_geaendertes;
+        neuzeichnen();
+      }
+      // The step, then its marker and the hole the marker leaves; the same after a whole
+      // redraw.
+      std::vector<QImage> teil;
+      for (int t = 0; t < 3; ++t) {
+        if (t > 0) blinkpunkt_markieren();
+        teil.push_back(klein().copy());
+      }
+      neuzeichnen();
+      for (int t = 0; t < 3; ++t) {
+        if (t > 0) blinkpunkt_markieren();
+        ASSERT_TRUE(klein() == teil[static_cast<std::size_t>(t)])
+            << "drag " << zug << " of " << name << ", tick " << t;
+      }
+    }
+  }
 }
 
 // Whatever drew on the bitmap outside a redraw (the blinking point, a rubber line) makes
