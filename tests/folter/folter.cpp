@@ -54,7 +54,9 @@
 // beside or in a fallback folder counts only when a notice of the window whose work it
 // holds named it (its path, or its folder for a fallback copy); a construction beside
 // counts only where another window's construction took "zirko.psi" or the lock could not
-// be had; a term history or best list beside counts only when a later start took it home.
+// be had (a later start that moves a window's fallback copy beside a newer file names the
+// new place itself); a term history or best list beside counts only when a later start
+// took it home.
 //
 // A later start is the program started again, once the folders are back to normal, with
 // the same "/INI" spelling as the window; it reads its files and ends by SIGTERM, which
@@ -726,12 +728,15 @@ std::string sekunden(uhr::duration d) {
   return text;
 }
 
+std::vector<std::string> meldungen_von(const std::string& ausgabe, pid_t pid);
+
 // The files a later start of `programm` with `ini` wrote after reading its copies: name ->
 // content, from the folder it writes first. Its two halves are timed into `zeiten`.
 std::map<std::string, std::string> spaeter_starten(bildschirm& b, const heimordner& heim,
                                                    const std::string& name,
                                                    const std::string& ini,
                                                    std::vector<std::string>& fehler,
+                                                   std::vector<std::string>& meldungen,
                                                    bilanz& summe) {
   const auto beginn = uhr::now();
   programm p(b, name, heim, start_argumente(heim.pfad(), ini));
@@ -758,6 +763,7 @@ std::map<std::string, std::string> spaeter_starten(bildschirm& b, const heimordn
   const programm_ende e = p.warte_auf_ende(60s);
   const auto fertig = uhr::now();
   if (!e.sauber()) b.fehlschlag("der spaetere Start von " + name + " hat sich " + e.text());
+  for (std::string& m : meldungen_von(p.ganze_ausgabe(), p.pid())) meldungen.push_back(std::move(m));
   for (const auto& [was, dauer, erlaubt] :
        {std::tuple{"bis zum Fenster", bereit - beginn, sperre_wartezeit + spielraum_start},
         std::tuple{"vom Signal bis zum Ende", fertig - bereit, sperre_wartezeit + spielraum}}) {
@@ -1087,10 +1093,12 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
   // The later starts, for every program and spelling of the round (also the SIGKILLed
   // window's: the earlier session's files must have come through).
   std::map<std::pair<std::string, std::string>, std::map<std::string, std::string>> spaeter;
+  std::vector<std::string> spaeter_meldungen;  // what the later starts told
   for (const fenster_plan& f : plan.fenster) {
     const auto schluessel = std::make_pair(f.programm, f.ini);
     if (!spaeter.count(schluessel))
-      spaeter[schluessel] = spaeter_starten(b, heim, f.programm, f.ini, verluste, summe);
+      spaeter[schluessel] = spaeter_starten(b, heim, f.programm, f.ini, verluste,
+                                            spaeter_meldungen, summe);
   }
   // A later start of one spelling may itself keep a copy beside (another spelling's later
   // start took the folder's file home first): the next start of the program takes it home.
@@ -1107,7 +1115,8 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
     const auto erster = std::find_if(spaeter.begin(), spaeter.end(),
                                      [&](const auto& e) { return e.first.first == programm; });
     if (!daneben || erster == spaeter.end()) continue;
-    const auto dateien = spaeter_starten(b, heim, programm, erster->first.second, verluste, summe);
+    const auto dateien = spaeter_starten(b, heim, programm, erster->first.second, verluste,
+                                           spaeter_meldungen, summe);
     for (auto& [schluessel, gelesen] : spaeter)
       if (schluessel.first == programm) gelesen = dateien;
   }
@@ -1193,10 +1202,12 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
       bool da = haelt(datei("zirko.psi"));
       // A construction beside is a file of its own; it stands for the window's work only
       // where zirko.psi went to another window's, or the lock could not be had.
+      // Named by the window, or by the later start that moved the window's fallback copy
+      // beside a newer file (the window had named the fallback folder).
       if (!da && (zirko_psi_fremd || plan.e == ende::gestoppte_sperre))
-        for (const auto& [d, inhalt] : vorher)
-          da |= ist_daneben(d) && haelt(inhalt) && genannt(f.meldungen, heim.pfad(), d) &&
-                fs::exists(d);
+        for (const auto& [d, inhalt] : nachher)
+          da |= ist_daneben(d) && haelt(inhalt) &&
+                (genannt(f.meldungen, heim.pfad(), d) || genannt(spaeter_meldungen, heim.pfad(), d));
       if (!da)
         verluste.push_back(wer + ": die Konstruktion mit " + std::to_string(f.punkte) +
                            " Punkten bei x = " + std::to_string(f.marke) + " fehlt");
