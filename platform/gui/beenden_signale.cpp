@@ -11,15 +11,20 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/time.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
 #include "platform/kern/sitzungsende.h"
 #include "platform/kern/speicher_meldung.h"
+#include "platform/kern/speicher_sperre.h"
 
 namespace {
 
@@ -33,9 +38,11 @@ constexpr qint64 spaetestens_sichern_ms = 700;
 // but the way out it takes after the save always gets this long.
 constexpr qint64 spaetestens_weg_ms = 950;
 constexpr qint64 mindestens_nachlauf_ms = 100;
+// The display went away in another thread: how long, beyond the save lock's wait, that
+// thread waits for the GUI thread to save and end the process.
+constexpr int spaetestens_gui_thread_s = 10;
 
 int rohr[2] = {-1, -1};
-volatile std::sig_atomic_t empfangen = 0;
 
 enum class phase { ruhig, wartet, sichert, fertig };
 
@@ -53,15 +60,13 @@ ablauf& stand() {
   return a;
 }
 
+// Every signal of the three kinds, however many and in whatever mix (a closed terminal, the
+// session manager and a script all at once), only asks for the end: none cuts the save
+// short, and the program ends with status 0 once it is done. What ends it at once is
+// SIGKILL, or SIGQUIT (Ctrl+\ in a terminal); the files are replaced atomically, so that
+// such an end leaves each file old or new, never half written.
 extern "C" void signal_empfangen(int nummer) {
   const int fehler_vorher = errno;
-  if (empfangen < 3) empfangen = empfangen + 1;
-  if (empfangen >= 3) {
-    // The third signal: the user insists. The default action ends the process.
-    std::signal(nummer, SIG_DFL);
-    std::raise(nummer);
-    return;
-  }
   const char byte = static_cast<char>(nummer);
   [[maybe_unused]] const ssize_t n = ::write(rohr[1], &byte, 1);
   errno = fehler_vorher;
@@ -112,14 +117,20 @@ bool zurueck_in_der_hauptschleife() {
   return stand().hauptschleife && QThread::currentThread()->loopLevel() == 1;
 }
 
-void abschliessen() {
+// The program's end step, its messages on standard error instead of a dialog.
+void sichern_ohne_dialog() {
   ablauf& a = stand();
-  if (a.stand != phase::wartet) return;
   a.stand = phase::sichert;
   speicher_meldungen_auf_stderr(true);
   if (a.sichern) a.sichern();
   speicher_meldungen_auf_stderr(false);
   a.stand = phase::fertig;
+}
+
+void abschliessen() {
+  ablauf& a = stand();
+  if (a.stand != phase::wartet) return;
+  sichern_ohne_dialog();
   if (a.takt) {
     a.takt->stop();
     a.takt->deleteLater();
@@ -170,6 +181,96 @@ void signal_bearbeiten() {
   a.takt->start(takt_ms);
 }
 
+// --- The display going away ------------------------------------------------------------
+//
+// When the connection to the X server or the Wayland compositor breaks (the server stopped
+// at a logout, crashed, or a forwarded connection dropped), Qt's platform plugin says so in
+// a warning and ends the process right after it (X11: exit(1); Wayland: _exit). The warning
+// is the last moment the program has: its end step runs inside it, and the process ends
+// there with status 0 without returning to Qt, whose next step would be that exit and whose
+// windows have nothing left to talk to.
+
+bool anzeige_weg_meldung(QtMsgType typ, const QString& text) {
+  return typ == QtWarningMsg &&
+         (text.startsWith(QLatin1String("The X11 connection broke")) ||
+          text.startsWith(QLatin1String("The Wayland connection broke")) ||
+          text.startsWith(QLatin1String("The Wayland connection experienced a fatal error")));
+}
+
+QtMessageHandler voriger_handler = nullptr;
+
+void weiterreichen(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+  if (voriger_handler) {
+    voriger_handler(typ, kontext, text);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(typ, kontext, text)));
+}
+
+// Set by the first report the GUI thread acts on.
+std::atomic<bool> anzeige_weg_laeuft{false};
+
+// In the GUI thread: the end step, then the end of the process. Returns only to a report
+// that comes again while the step runs (it handled events after all): Qt then ends the
+// process as it would have.
+void anzeige_weg_beenden() {
+  if (anzeige_weg_laeuft.exchange(true)) return;
+  ablauf& a = stand();
+  std::fprintf(stderr, "%s: Die Verbindung zur Anzeige ist abgebrochen; %s\n",
+               program_invocation_short_name,
+               a.stand == phase::fertig ? "die Dateien sind gespeichert."
+                                        : "die Dateien werden gespeichert.");
+  std::fflush(stderr);
+  // From here on no wait waits and no notice opens a dialog; a dialog or loop that opens
+  // all the same returns at once instead of handling events.
+  programmende_anfordern();
+  QCoreApplication::exit(0);
+  int status = 0;
+  if (a.stand == phase::ruhig || a.stand == phase::wartet) {
+    if (sitzungsende_laeuft()) {
+      // The end step's own save was under way below (one of its notices was open): it
+      // cannot go on from here, and running it a second time inside itself would write
+      // what it has half done.
+      std::fputs("Das Speichern am Programmende war schon unterbrochen und endet hier.\n",
+                 stderr);
+      status = 1;
+    } else {
+      sichern_ohne_dialog();
+    }
+  } else if (a.stand == phase::sichert) {
+    status = 1;  // the save at a signal handled events: it cannot go on from here
+  }
+  std::fflush(nullptr);
+  ::_exit(status);
+}
+
+void anzeige_weg(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+  weiterreichen(typ, kontext, text);
+  QCoreApplication* anwendung = QCoreApplication::instance();
+  if (!anwendung) return;
+  if (QThread::currentThread() == anwendung->thread()) {
+    anzeige_weg_beenden();
+    return;
+  }
+  // The Wayland plugin reads its connection in a thread of its own and reports from there.
+  // The end step belongs to the GUI thread (wherever it stands, it takes posted calls, or
+  // meets the broken connection itself); this thread must not go on to its exit meanwhile.
+  // Only a GUI thread that never comes is not waited for beyond the lock's wait.
+  QMetaObject::invokeMethod(anwendung, [] { anzeige_weg_beenden(); }, Qt::QueuedConnection);
+  const auto bis = std::chrono::steady_clock::now() + speicher_sperre_frist() +
+                   std::chrono::seconds(spaetestens_gui_thread_s);
+  while (std::chrono::steady_clock::now() < bis)
+    std::this_thread::sleep_for(std::chrono::milliseconds(takt_ms));
+}
+
+void nachricht(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+  if (anzeige_weg_meldung(typ, text)) {
+    anzeige_weg(typ, kontext, text);
+    return;
+  }
+  weiterreichen(typ, kontext, text);
+}
+
 }  // namespace
 
 void beenden_signale_einrichten(std::function<void()> sichern, std::function<void()> beenden) {
@@ -181,7 +282,10 @@ void beenden_signale_einrichten(std::function<void()> sichern, std::function<voi
     a.takt->stop();
     a.takt->deleteLater();
   }
-  empfangen = 0;
+  [[maybe_unused]] static const bool nachrichten_eingerichtet = [] {
+    voriger_handler = qInstallMessageHandler(nachricht);
+    return true;
+  }();
   if (rohr[0] < 0) {
     if (::pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0) {
       rohr[0] = rohr[1] = -1;

@@ -22,7 +22,15 @@
 //      ends wherever it stands; with the default `beenden` the process is gone within a
 //      second of the signal (a tenth of a second after a save that took longer), whatever
 //      still runs after the save.
-// A second signal never cuts the save short; a third ends the process at once.
+// Further signals of the three kinds, any number and in any mix, never cut the save short:
+// the program still ends with status 0 once its files are written. What ends it at once is
+// SIGKILL, or SIGQUIT (Ctrl+\ in a terminal); the files are replaced atomically.
+//
+// The connection to the display breaking (the X server or the Wayland compositor gone)
+// ends the program the same way, from inside Qt's report of it: the end step runs at once,
+// wherever the program stands, its messages on standard error; then the process ends with
+// status 0, without touching a window again. Status 1 when the end step's own save was
+// already under way in a loop of its own (a notice of it open) and cannot go on.
 //
 // Call it before the first window is made: `sichern` must then cope with windows that
 // do not exist yet and must not write before the program has read its files.

@@ -1,7 +1,7 @@
 // Termination signals: the save runs once in the main event loop, after open dialogs,
-// menus and waits have given way; a second signal does not cut it short, a third ends the
-// process; an end asked for before the main loop runs is not lost; each program, ended by
-// SIGTERM, writes its files and exits with code 0.
+// menus and waits have given way; no further signal, of any kind or number, cuts it short;
+// an end asked for before the main loop runs is not lost; each program, ended by SIGTERM,
+// writes its files and exits with code 0. The display going away saves the same way.
 #include "platform/gui/beenden_signale.h"
 
 #include <QCoreApplication>
@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/kern/sitzungsende.h"
 #include "platform/kern/speicher_meldung.h"
 #include "platform/kern/warten.h"
 
@@ -209,22 +210,135 @@ TEST(BeendenSignaleDeathTest, NoticesTheEndOvertakesAreToldOnStandardError) {
   }
 }
 
-TEST(BeendenSignaleDeathTest, ThirdSignalEndsAtOnce) {
+// Bursts of signals in any mix, before the save and while it handles events: the save
+// runs once, to its end, and the process ends with status 0.
+TEST(BeendenSignaleDeathTest, NoBurstOfSignalsCutsTheSave) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::vector<std::vector<int>> schauer = {{SIGTERM, SIGHUP, SIGINT},
+                                                 {SIGTERM, SIGTERM, SIGTERM, SIGTERM},
+                                                 {SIGHUP, SIGTERM, SIGTERM, SIGINT, SIGINT}};
+  for (const std::vector<int>& signale : schauer) {
+    SCOPED_TRACE(signale.size());
+    EXPECT_EXIT(
+        {
+          notbremse(std::chrono::seconds(45));
+          int gesichert = 0;
+          beenden_signale_einrichten([&] {
+            ++gesichert;
+            for (const int s : signale) {
+              std::raise(s);
+              QCoreApplication::processEvents();
+            }
+            std::fprintf(stderr, "gesichert %d\n", gesichert);
+          });
+          for (const int s : signale) std::raise(s);
+          std::_Exit(hauptschleife_ausfuehren());
+        },
+        ::testing::ExitedWithCode(0), "gesichert 1\n$");
+  }
+}
+
+// --- The display going away --------------------------------------------------------------
+
+// Qt's report that the connection to the display broke, as its X11 and Wayland plugins
+// give it just before they end the process.
+const char* const anzeige_weg_meldungen[] = {
+    "The X11 connection broke (error 1). Did the X11 server die?",
+    "The X11 connection broke: I/O error (code 1)",
+    "The Wayland connection broke. Did the Wayland compositor die?",
+    "The Wayland connection experienced a fatal error: Broken pipe",
+};
+
+// The end step runs inside the report, wherever the program stands (in the main loop,
+// inside a dialog, or while a signal's end waits for the main loop), with its messages on
+// standard error and no dialog; the process ends with status 0 and never returns to Qt.
+// A report from another thread (Wayland reads its connection in one) has the GUI thread
+// run the end step, and does not go on meanwhile.
+TEST(BeendenSignaleDeathTest, TheDisplayGoingAwaySavesAndEndsWithZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  enum class wo { hauptschleife, dialog, nach_signal, anderer_thread };
+  for (const char* meldung : anzeige_weg_meldungen) {
+    for (const wo w : {wo::hauptschleife, wo::dialog, wo::nach_signal, wo::anderer_thread}) {
+      SCOPED_TRACE(std::string(meldung) + " " + std::to_string(static_cast<int>(w)));
+      EXPECT_EXIT(
+          {
+            notbremse(std::chrono::seconds(45));
+            int dialoge = 0;
+            speicher_meldung_ziel_setzen([&](const speicher_meldung_text&) { ++dialoge; });
+            speicher_meldungen_zuruecksetzen();
+            beenden_signale_einrichten([&] {
+              // A dialog the save opens returns at once: nothing can be shown any more.
+              QDialog frage;
+              const int antwort = frage.exec();
+              ausweichordner_melden("/irgendwo");
+              std::fprintf(stderr, "gesichert, Frage %d, Dialoge %d\n", antwort, dialoge);
+            });
+            QTimer::singleShot(0, [&] {
+              if (w == wo::dialog) {
+                QDialog offen;
+                QTimer::singleShot(0, [&] { qWarning("%s", meldung); });
+                offen.exec();
+              } else if (w == wo::nach_signal) {
+                // A loop of the program's own that the end waits for: the display goes
+                // away once the signal has been taken.
+                QEventLoop schleife;
+                QTimer pruefen;
+                QObject::connect(&pruefen, &QTimer::timeout, [&] {
+                  if (programmende_angefordert()) qWarning("%s", meldung);
+                });
+                pruefen.start(0);
+                std::raise(SIGTERM);
+                schleife.exec();
+              } else if (w == wo::anderer_thread) {
+                std::thread([&] {
+                  qWarning("%s", meldung);
+                  std::fputs("Qt ginge weiter\n", stderr);
+                  std::_Exit(7);
+                }).detach();
+                return;
+              } else {
+                qWarning("%s", meldung);
+              }
+              std::fputs("Qt ginge weiter\n", stderr);
+              std::_Exit(7);
+            });
+            std::_Exit(QCoreApplication::exec());
+          },
+          ::testing::ExitedWithCode(0), "gesichert, Frage 0, Dialoge 0\n$");
+    }
+  }
+}
+
+// The end step's own save was under way when the display went away (one of its notices
+// was open): it is not started a second time inside itself, and the status says the end
+// did not finish. Other warnings pass through untouched.
+TEST(BeendenSignaleDeathTest, TheDisplayGoingAwayDuringTheEndStepsSaveAndOtherWarnings) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        beenden_signale_einrichten(
-            [] {
-              std::raise(SIGINT);
-              std::raise(SIGINT);  // the third
-              std::_Exit(3);       // not reached
-            },
-            [] { std::_Exit(4); });
-        std::raise(SIGINT);
-        [[maybe_unused]] const bool nie = QTest::qWaitFor([] { return false; }, 5000);
-        std::_Exit(5);
+        notbremse(std::chrono::seconds(45));
+        sitzungsende ende;
+        int gesichert = 0;
+        const auto sichern = [&] {
+          ende.sichern([&] {
+            ++gesichert;
+            std::fprintf(stderr, "Sicherung %d\n", gesichert);
+            qWarning("%s", anzeige_weg_meldungen[0]);
+          });
+        };
+        beenden_signale_einrichten(sichern);
+        sichern();
+        std::_Exit(7);
       },
-      ::testing::KilledBySignal(SIGINT), "");
+      ::testing::ExitedWithCode(1), "Sicherung 1\n(.|\n)*unterbrochen");
+  EXPECT_EXIT(
+      {
+        beenden_signale_einrichten([] { std::fputs("gesichert\n", stderr); });
+        qWarning("QXcbConnection: XCB error: 3 (BadWindow)");
+        std::fputs("weiter\n", stderr);
+        std::_Exit(7);
+      },
+      ::testing::ExitedWithCode(7), "XCB error(.|\n)*weiter\n$");
 }
 
 // --- The programs -----------------------------------------------------------------------

@@ -827,6 +827,7 @@ void bildschirm::text_tippen(const fenster_info& f, const std::string& utf8) {
 // --- pictures ---
 
 QImage bildschirm::bild(const QRect& bereich_roh) {
+  if (!anzeige_verbindung_) throw szenario_fehler("Der X-Server läuft nicht mehr");
   Display* d = dpy_von(anzeige_verbindung_);
   const QRect bereich = bereich_roh.intersected(QRect(QPoint(0, 0), groesse()));
   if (bereich.isEmpty()) return {};
@@ -977,7 +978,16 @@ programm::programm(bildschirm& b, const std::string& name, const heimordner& hei
       {"XDG_CACHE_HOME", (h / "cache").string()},
       {"XDG_RUNTIME_DIR", (h / "laufzeit").string()},
       {"XDG_DOCUMENTS_DIR", (h / "Documents").string()}};
-  for (auto& u : umgebung) setzen.push_back(std::move(u));
+  // The caller's values take the place of these (QT_QPA_PLATFORM=wayland for a scenario
+  // with a compositor of its own).
+  for (auto& u : umgebung) {
+    const auto gleich = std::find_if(setzen.begin(), setzen.end(),
+                                     [&](const auto& s) { return s.first == u.first; });
+    if (gleich != setzen.end())
+      gleich->second = std::move(u.second);
+    else
+      setzen.push_back(std::move(u));
+  }
   d.umgebung = umgebung_mit(setzen,
                             {"XAUTHORITY", "SESSION_MANAGER", "WAYLAND_DISPLAY",
                              "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",

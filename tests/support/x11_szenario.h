@@ -276,7 +276,8 @@ struct programm_ende {
 class programm {
  public:
   // `name` is a program in build/bin (zirko, kfx, kfxminis, kalkulixo); `umgebung` are
-  // further environment variables ({"QT_SCALE_FACTOR", "2"} for a screen at 200 %).
+  // further environment variables ({"QT_SCALE_FACTOR", "2"} for a screen at 200 %), or
+  // other values for the ones set here ({"QT_QPA_PLATFORM", "wayland"}).
   programm(bildschirm& b, const std::string& name, const heimordner& heim,
            std::vector<std::string> argumente = {},
            std::vector<std::pair<std::string, std::string>> umgebung = {});

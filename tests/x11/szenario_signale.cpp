@@ -1,11 +1,17 @@
 // Termination signals as a logout, `kill` or Ctrl+C send them: the programs end with
 // status 0 in every state, also while a trainer's round notice is open or while zirko's
-// start screen shows, and a trainer ends its competition and writes its files first.
+// start screen shows, and a trainer ends its competition and writes its files first. A
+// burst of them, in any mix, never cuts the save short.
 #include <X11/keysym.h>
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "kalkulixo_fenster.h"
 #include "konstruktion_marken.h"
@@ -197,6 +203,95 @@ TEST_F(signal_szenario, kalkulixo_sigterm_bei_offener_ausweichmeldung) {
     if (e.path().filename() == "kalkulixo.pti")
       gefunden |= datei_lesen(e.path()).find("\n4711+1\r\n") != std::string::npos;
   EXPECT_TRUE(gefunden) << "der Term fehlt im Ausweichordner";
+}
+
+// A closed terminal sends SIGHUP, the session manager SIGTERM, a script SIGINT: within
+// milliseconds of each other, while the program saves.
+struct signalschauer {
+  const char* name;
+  std::vector<int> signale;
+};
+const signalschauer schauer[] = {{"TERM+HUP+INT", {SIGTERM, SIGHUP, SIGINT}},
+                                 {"TERM x3", {SIGTERM, SIGTERM, SIGTERM}},
+                                 {"HUP+TERM+TERM", {SIGHUP, SIGTERM, SIGTERM}}};
+
+void schauer_senden(pid_t pid, const signalschauer& s) {
+  for (std::size_t i = 0; i < s.signale.size(); ++i) {
+    // The burst's own spacing, as the senders' come: no wait for an effect.
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(::kill(pid, s.signale[i]), 0);
+  }
+}
+
+// `anzahl` free points at x = `marke`, y = 0, 1, 2, ..., without labels: a construction
+// large enough that its save is still under way when the burst's last signal comes.
+std::string grosse_punkt_szene(int marke, int anzahl) {
+  std::string text = "ZIRKO_V1.2\r\n";
+  text.reserve(static_cast<std::size_t>(anzahl) * 120);
+  for (int i = 0; i < anzahl; ++i)
+    text += "[Punkt]\r\nP" + std::to_string(i + 1) + "|?|" + std::to_string(marke) +
+            ".000000|" + std::to_string(i) +
+            ".000000|114|255|AUS|AUS|EIN|EIN|EIN|EIN|AUS|AUS|?|1.000000|0.000000|AUS|?|8|0|AUS|"
+            "AUS|AUS|\r\n";
+  return text;
+}
+
+// zirko holding 100,000 points: every burst lets the save finish; the program ends with
+// status 0 and "zirko.psi" holds every point.
+TEST_F(signal_szenario, signalschauer_schneidet_das_speichern_nicht_ab) {
+  constexpr int punkte = 100000;
+  bildschirm& b = schirm();
+  heimordner szenen;
+  const fs::path szene = szenen.pfad() / "gross.psd";
+  std::ofstream(szene, std::ios::binary) << grosse_punkt_szene(700, punkte);
+  for (const signalschauer& s : schauer) {
+    SCOPED_TRACE(s.name);
+    heimordner heim;
+    programm zirko(b, "zirko", heim, {szene.string()});
+    zirko_hauptfenster(b, zirko);
+    schauer_senden(zirko.pid(), s);
+    const programm_ende ende = zirko.warte_auf_ende(ende_frist);
+    EXPECT_TRUE(ende.sauber()) << "zirko hat sich " << ende.text() << "\n" << zirko.ausgabe();
+    EXPECT_EQ(punkte_mit_marke(datei_lesen(heim.daten_ordner() / "zirko.psi"), 700), punkte);
+  }
+}
+
+// The other three programs, each ended by the first burst: status 0, their files written
+// (the home is fresh, so the files come from this end).
+TEST_F(signal_szenario, signalschauer_bei_den_anderen_programmen) {
+  struct fall {
+    const char* name;
+    std::function<void(bildschirm&, programm&)> bereit;
+    std::vector<const char*> dateien;
+  };
+  const auto trainer = [](const char* titel, QSize mindestens) {
+    return [titel, mindestens](bildschirm& b, programm& p) {
+      trainer_fenster(b, p, titel, mindestens);
+    };
+  };
+  const std::vector<fall> faelle = {
+      {"kfx", trainer("Quizzano", {470, 500}), {"kfx.ini", "besten.dat"}},
+      {"kfxminis", trainer("QUIZZANO FOR KIDS", {600, 600}), {"kfxminis.ini", "bestenminis.dat"}},
+      {"kalkulixo",
+       [](bildschirm& b, programm& p) {
+         const fenster_info f = kalkulixo_starten(b, p);
+         kalkulixo_rechnen(b, f, "4711+1");
+       },
+       {"kalkulixo.ini", "kalkulixo.pti"}},
+  };
+  bildschirm& b = schirm();
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    heimordner heim;
+    programm p(b, f.name, heim);
+    f.bereit(b, p);
+    schauer_senden(p.pid(), schauer[0]);
+    const programm_ende ende = p.warte_auf_ende(ende_frist);
+    EXPECT_TRUE(ende.sauber()) << f.name << " hat sich " << ende.text() << "\n"
+                               << p.ausgabe();
+    for (const char* d : f.dateien)
+      EXPECT_TRUE(fs::exists(heim.daten_ordner() / d)) << d << " was not written";
+  }
 }
 
 }  // namespace
