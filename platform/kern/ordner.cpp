@@ -11,6 +11,7 @@
 #include "platform/kern/speicher_sperre.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include <optional>
 #include <pwd.h>
 #include <set>
+#include <string_view>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -252,8 +254,14 @@ std::string inhalt_von(const std::string& pfad, bool& gelesen) {
 // told. True when it is out of the way.
 bool unlesbare_kopie(const std::string& pfad) {
   sitzung& s = diese_sitzung();
-  const auto teil = s.teilweise.find(pfad);
+  auto teil = s.teilweise.find(pfad);
   const std::string neu = beiseite_legen(pfad);
+  // A file whose damage lies in no one line (lines left out here and there) is told as
+  // one that did not read.
+  if (teil != s.teilweise.end() && teil->second == 0) {
+    s.teilweise.erase(teil);
+    teil = s.teilweise.end();
+  }
   if (neu.empty()) {
     if (teil != s.teilweise.end()) teilweise_gelesen_behalten_melden(pfad, teil->second);
     else unlesbar_behalten_melden(pfad);
@@ -668,6 +676,68 @@ std::string daneben_schreiben(const std::vector<datenordner_kandidat>& kandidate
   const std::string erster = kandidaten.empty() ? std::string() : kandidaten.front().pfad;
   if (verlust_nennen) nicht_gespeichert_melden(erster.empty() ? dateiname : erster + "/" + dateiname);
   return {};
+}
+
+bool zu_hause_gelesen(const std::string& pfad,
+                      const std::vector<datenordner_kandidat>& schreibordner) {
+  if (pfad.empty()) return true;
+  if (schreibordner.empty()) return false;
+  const std::size_t schnitt = pfad.rfind('/');
+  return schnitt != std::string::npos && pfad.substr(0, schnitt) == schreibordner.front().pfad;
+}
+
+std::vector<std::string> daneben_gelegte(const std::vector<datenordner_kandidat>& kandidaten,
+                                         const std::string& dateiname) {
+  const std::size_t punkt = dateiname.find_last_of('.');
+  const std::string stamm = punkt == std::string::npos ? dateiname : dateiname.substr(0, punkt);
+  const std::string endung = punkt == std::string::npos ? std::string() : dateiname.substr(punkt);
+  // "stamm-" + "2026-12-13-221503" + optional "-n" + ending.
+  const auto passt = [&](const std::string& name) {
+    if (name.size() < stamm.size() + 1 + 17 + endung.size()) return false;
+    if (name.compare(0, stamm.size() + 1, stamm + "-") != 0) return false;
+    if (name.compare(name.size() - endung.size(), endung.size(), endung) != 0) return false;
+    const std::string mitte =
+        name.substr(stamm.size() + 1, name.size() - stamm.size() - 1 - endung.size());
+    static constexpr std::string_view form = "dddd-dd-dd-dddddd";
+    if (mitte.size() < form.size()) return false;
+    for (std::size_t i = 0; i < form.size(); ++i)
+      if (form[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(mitte[i])) : mitte[i] != '-')
+        return false;
+    const std::string rest = mitte.substr(form.size());
+    if (rest.empty()) return true;
+    return rest.size() > 1 && rest[0] == '-' &&
+           std::all_of(rest.begin() + 1, rest.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  };
+  std::vector<std::string> gefunden;
+  for (const datenordner_kandidat& k : kandidaten) {
+    if (k.pfad.empty() || k.nur_lesen || k.alt || k.gesperrt) continue;
+    std::vector<std::string> hier;
+    std::error_code ec;
+    for (fs::directory_iterator it(k.pfad, ec), ende; !ec && it != ende; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (passt(name) && it->is_regular_file(ec)) hier.push_back(k.pfad + "/" + name);
+    }
+    std::sort(hier.begin(), hier.end());
+    gefunden.insert(gefunden.end(), hier.begin(), hier.end());
+  }
+  return gefunden;
+}
+
+int daneben_heimholen(const std::vector<datenordner_kandidat>& kandidaten,
+                      const std::string& dateiname,
+                      const std::function<bool(const std::string& pfad)>& einlesen,
+                      const std::function<bool()>& speichern) {
+  if (daneben_gelegte(kandidaten, dateiname).empty()) return 0;
+  const speicher_sperre sperre(kandidaten, false);
+  if (!sperre.gehalten()) return 0;
+  // Listed again under the lock: another start may have taken them home meanwhile.
+  std::vector<std::string> genommen;
+  for (const std::string& pfad : daneben_gelegte(kandidaten, dateiname))
+    if (einlesen(pfad)) genommen.push_back(pfad);
+  if (genommen.empty() || !speichern()) return 0;
+  for (const std::string& pfad : genommen) ::unlink(pfad.c_str());
+  return static_cast<int>(genommen.size());
 }
 
 ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kandidaten,

@@ -185,6 +185,9 @@ void kopie_eingelesen(const std::string& pfad);
 // Told by a reader (from within `lesen`) that it took `pfad` but stopped before its end:
 // lines 1 to `zeile` were read, what followed was not. The file counts as not read: before
 // the first save over it, it is moved aside (or kept), and the notice names the line.
+// `zeile` 0: the reader took what it could and left out lines here and there (a best list
+// or settings file with junk, a NUL block, a line cut short); the notice is then that of
+// a file that did not read.
 void teilweise_gelesen(const std::string& pfad, std::size_t zeile);
 
 // Holds the folder's save lock (platform/kern/speicher_sperre.h) while it works; a caller
@@ -222,6 +225,29 @@ std::string daneben_schreiben(const std::vector<datenordner_kandidat>& kandidate
                               const std::string& dateiname,
                               const std::function<bool(const std::string& pfad)>& schreiben,
                               bool verlust_nennen = true);
+
+// Whether the copy at `pfad` that this run read lies where its saves go first, in the
+// origin of `schreibordner` (as `schreibordner` gives them). A file this run did not
+// change needs no save when it does; one read from a fallback folder, an older
+// version's folder or the program folder is saved all the same, so that it comes home.
+// True for an empty `pfad` (no copy read: nothing to bring home).
+bool zu_hause_gelesen(const std::string& pfad, const std::vector<datenordner_kandidat>& schreibordner);
+
+// The files that `daneben_schreiben` made for `dateiname` in the folders of `kandidaten`
+// (as `schreibordner` gives them; "name-<date and time>[-n].ext"), oldest name first.
+std::vector<std::string> daneben_gelegte(const std::vector<datenordner_kandidat>& kandidaten,
+                                         const std::string& dateiname);
+
+// At start: a history or best list that an earlier run saved beside `dateiname` because
+// it could not have the folder's lock comes home. Under that lock, tried without a wait
+// (a run that saves now leaves them to a later start), each such file is given to
+// `einlesen`, which takes its entries into the program's own; when any was taken,
+// `speichern` saves the file (answering whether it could), and then the files taken are
+// removed. A file that does not read stays where it is. Answers how many came home.
+int daneben_heimholen(const std::vector<datenordner_kandidat>& kandidaten,
+                      const std::string& dateiname,
+                      const std::function<bool(const std::string& pfad)>& einlesen,
+                      const std::function<bool()>& speichern);
 
 // Moves `pfad` aside in its folder as `pfad` + ".unlesbar-" + date and time (with a
 // number added when that name is taken; never over another file). Answers the new path,

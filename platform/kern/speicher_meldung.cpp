@@ -179,12 +179,17 @@ std::string mit_dateiname(const std::string& datei, const std::string& rest) {
 
 }  // namespace
 
-speicher_meldung_text daneben_gespeichert_text(const std::string& datei, const std::string& neu) {
-  return {mit_dateiname(datei, " war gesperrt, diese Daten liegen jetzt hier:"), als_1252(neu)};
+speicher_meldung_text daneben_gespeichert_text(const std::string& datei, const std::string& neu,
+                                               bool kommt_heim) {
+  speicher_meldung_text t{mit_dateiname(datei, " war gesperrt, diese Daten liegen jetzt hier:"),
+                          als_1252(neu)};
+  if (kommt_heim) t.zeile_3 = "Der n\xE4" "chste Start nimmt sie in die Datei auf.";
+  return t;
 }
 
-void daneben_gespeichert_melden(const std::string& datei, const std::string& neu) {
-  melden(daneben_gespeichert_text(datei, neu));
+void daneben_gespeichert_melden(const std::string& datei, const std::string& neu,
+                                bool kommt_heim) {
+  melden(daneben_gespeichert_text(datei, neu, kommt_heim));
 }
 
 speicher_meldung_text ausweichkopie_behalten_text(const std::string& datei,

@@ -35,8 +35,10 @@ void zwei_fassungen_melden(const std::string& andere, const std::string& eigene)
 
 // The folder's save lock could not be had (platform/kern/speicher_sperre.h): this run's
 // `datei` (with its folder) was not written over the one lying there but beside it, at
-// `neu`. Told every time.
-void daneben_gespeichert_melden(const std::string& datei, const std::string& neu);
+// `neu`. Told every time. With `kommt_heim` (a history or best list) the notice adds that
+// the next start takes it into the file (platform/kern/ordner.h `daneben_heimholen`).
+void daneben_gespeichert_melden(const std::string& datei, const std::string& neu,
+                                bool kommt_heim = false);
 // A fallback copy of `datei` that a save supersedes held work this run never saw (it was
 // saved under another spelling of the folder): it now lies at `neu`, beside the file.
 void ausweichkopie_behalten_melden(const std::string& datei, const std::string& neu);
@@ -81,7 +83,8 @@ speicher_meldung_text ausweichordner_text(const std::string& ordner);
 speicher_meldung_text nicht_gespeichert_text(const std::vector<std::string>& dateien);
 speicher_meldung_text unlesbar_text(const std::string& datei, const std::string& neu);
 speicher_meldung_text zwei_fassungen_text(const std::string& andere, const std::string& eigene);
-speicher_meldung_text daneben_gespeichert_text(const std::string& datei, const std::string& neu);
+speicher_meldung_text daneben_gespeichert_text(const std::string& datei, const std::string& neu,
+                                               bool kommt_heim = false);
 speicher_meldung_text ausweichkopie_behalten_text(const std::string& datei,
                                                   const std::string& neu);
 

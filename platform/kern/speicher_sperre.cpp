@@ -18,6 +18,9 @@ constexpr const char* sperrdatei = ".zanvo-sperre";
 
 std::chrono::milliseconds frist{5000};
 
+// How many `sperren_halten` live now.
+int halten_tiefe = 0;
+
 // A lock this process holds, and how many guards share it.
 struct gehaltene_sperre {
   int fd = -1;
@@ -46,9 +49,18 @@ int sperrdatei_oeffnen(const std::string& pfad, mode_t modus) {
   return fd;
 }
 
+// True when `schreibordner` are the data folder's and it is the documents folder itself,
+// not the suite's own subfolder.
+bool dokumentordner_selbst(const std::vector<datenordner_kandidat>& schreibordner) {
+  if (schreibordner.size() < 2 || schreibordner[1].herkunft != datenordner_herkunft) return false;
+  return std::filesystem::path(schreibordner.front().pfad).filename() != "Zanvo";
+}
+
 // The lock file in the folder itself, where every run of it finds the same one.
-int im_ordner_oeffnen(const datenordner_kandidat& ursprung) {
+int im_ordner_oeffnen(const std::vector<datenordner_kandidat>& schreibordner) {
+  const datenordner_kandidat& ursprung = schreibordner.front();
   if (ursprung.pfad.empty() || ursprung.gesperrt) return -1;
+  if (dokumentordner_selbst(schreibordner)) return -1;
   struct stat st;
   if (::stat(ursprung.pfad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
   if ((st.st_mode & (S_ISVTX | S_IWOTH)) != 0) return -1;
@@ -88,16 +100,32 @@ void kurz_schlafen(long ms) {
   }
 }
 
+// The folder whose lock `fd` is, for the line on standard error.
+std::string sperrdatei_name(int fd) {
+  char link[64];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  std::error_code ec;
+  const std::filesystem::path ziel = std::filesystem::read_symlink(link, ec);
+  return ec ? std::string() : ziel.string();
+}
+
 // Takes the lock of `fd`, waiting up to the time set; false when it could not be had.
-bool sperren_innerhalb_der_frist(int fd) {
+bool sperren_innerhalb_der_frist(int fd, bool warten) {
   const auto ende = std::chrono::steady_clock::now() + frist;
   long pause_ms = 1;
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno == EINTR) continue;
     // ENOLCK, EINVAL and the like: this file system keeps no locks.
-    if (errno != EWOULDBLOCK) return false;
-    if (std::chrono::steady_clock::now() >= ende) return false;
+    if (errno != EWOULDBLOCK || !warten) return false;
+    if (std::chrono::steady_clock::now() >= ende) {
+      const std::string text = "Speichersperre nach " + std::to_string(frist.count()) +
+                               " ms nicht erhalten, gespeichert wird ohne sie: " +
+                               sperrdatei_name(fd) + "\n";
+      std::fputs(text.c_str(), stderr);
+      std::fflush(stderr);
+      return false;
+    }
     kurz_schlafen(pause_ms);
     pause_ms = std::min(pause_ms * 2, 20L);
   }
@@ -105,9 +133,10 @@ bool sperren_innerhalb_der_frist(int fd) {
 
 }  // namespace
 
-speicher_sperre::speicher_sperre(const std::vector<datenordner_kandidat>& schreibordner) {
+speicher_sperre::speicher_sperre(const std::vector<datenordner_kandidat>& schreibordner,
+                                 bool warten) {
   if (schreibordner.empty()) return;
-  int fd = im_ordner_oeffnen(schreibordner.front());
+  int fd = im_ordner_oeffnen(schreibordner);
   if (fd < 0) fd = im_cache_oeffnen(schreibordner);
   if (fd < 0) return;
   struct stat st;
@@ -119,15 +148,16 @@ speicher_sperre::speicher_sperre(const std::vector<datenordner_kandidat>& schrei
   knoten_ = static_cast<unsigned long long>(st.st_ino);
   eingetragen_ = true;
   gehaltene_sperre& s = sperren()[{geraet_, knoten_}];
-  if (s.guards++ > 0) {
-    // An outer guard of this process has it already: a second lock on another descriptor
-    // would wait for ourselves.
+  ++s.guards;
+  if (s.fd >= 0) {
+    // An outer guard of this process has it already, or an earlier file of the same end
+    // step kept it: a second lock on another descriptor would wait for ourselves.
     ::close(fd);
     gehalten_ = s.gehalten;
     return;
   }
   s.fd = fd;
-  s.gehalten = sperren_innerhalb_der_frist(fd);
+  s.gehalten = sperren_innerhalb_der_frist(fd, warten);
   gehalten_ = s.gehalten;
 }
 
@@ -136,9 +166,26 @@ speicher_sperre::~speicher_sperre() {
   auto& alle = sperren();
   const auto it = alle.find({geraet_, knoten_});
   if (it == alle.end() || --it->second.guards > 0) return;
+  // Kept for the next file of the same end step.
+  if (halten_tiefe > 0) return;
   // Closing the last descriptor of the file releases the lock.
   ::close(it->second.fd);
   alle.erase(it);
+}
+
+sperren_halten::sperren_halten() { ++halten_tiefe; }
+
+sperren_halten::~sperren_halten() {
+  if (--halten_tiefe > 0) return;
+  auto& alle = sperren();
+  for (auto it = alle.begin(); it != alle.end();) {
+    if (it->second.guards > 0) {
+      ++it;
+      continue;
+    }
+    ::close(it->second.fd);
+    it = alle.erase(it);
+  }
 }
 
 void speicher_sperre_frist_setzen(std::chrono::milliseconds f) { frist = f; }

@@ -167,8 +167,12 @@ bool zeilen_leser::naechste(std::string& zeile, std::size_t hoechstlaenge) {
     if ((pos_ != ende_ || nachfuellen()) && *pos_ == '\n') ++pos_;
   }
   bool begonnen = false;
+  ohne_zeilenende_ = false;
   for (;;) {
-    if (pos_ == ende_ && !nachfuellen()) break;
+    if (pos_ == ende_ && !nachfuellen()) {
+      ohne_zeilenende_ = begonnen;
+      break;
+    }
     begonnen = true;
     const char* treffer = std::find_if(pos_, ende_, [](char c) { return c == '\n' || c == '\r'; });
     const std::size_t n = static_cast<std::size_t>(treffer - pos_);

@@ -55,6 +55,10 @@ class zeilen_leser {
   bool naechste(std::string& zeile);
   bool naechste(std::string& zeile, std::size_t hoechstlaenge);
 
+  // The last line given ended with the source, without a line end: a file cut while it
+  // was written (the suite's writers end every line).
+  bool ohne_zeilenende() const { return ohne_zeilenende_; }
+
   // The source could be opened (memory and streams always can).
   bool offen() const { return offen_; }
   // A read error happened or the size limit was passed (not merely the end).
@@ -105,6 +109,7 @@ class zeilen_leser {
   bool am_ende_ = false;
   // A CR ended the last line at the end of the bytes read: an LF that follows belongs to it.
   bool cr_offen_ = false;
+  bool ohne_zeilenende_ = false;
   std::uint64_t gelesen_ = 0;
 
   datei_griff datei_;

@@ -144,4 +144,59 @@ TEST_F(SpeicherSperre, MissingOrSharedFoldersAreLockedInThePrivateFallbackFolder
   EXPECT_EQ(sperrdateien, 2);
 }
 
+// The documents folder, when it has to be the data folder itself, is the user's: no lock
+// file of ours goes there; the lock lies in the private fallback folder and still keeps
+// two runs apart.
+TEST_F(SpeicherSperre, TheDocumentsFolderAsDataFolderGetsNoLockFile) {
+  const std::string dokumente = wurzel + "/Dokumente";
+  fs::create_directories(dokumente);
+  std::ofstream(dokumente + "/Zanvo") << "kein Ordner";
+  ASSERT_EQ(datenordner_bestimmen(), dokumente);
+  ASSERT_TRUE(anderer_haelt(""));
+  EXPECT_FALSE(speicher_sperre(schreibordner("")).gehalten());
+  anderer_gibt_frei();
+  EXPECT_TRUE(speicher_sperre(schreibordner("")).gehalten());
+  EXPECT_FALSE(fs::exists(dokumente + "/.zanvo-sperre"));
+  // A folder named with "/INI" is the user's choice for the suite: the lock lies in it.
+  EXPECT_TRUE(speicher_sperre(schreibordner(dokumente)).gehalten());
+  EXPECT_TRUE(fs::exists(dokumente + "/.zanvo-sperre"));
+}
+
+// While the end step of a program holds `sperren_halten`, a lock taken by one file's save
+// stays held for the next file's, which neither waits again nor lets another run in
+// between; a wait that ran out is not repeated, and it is told once on standard error.
+TEST_F(SpeicherSperre, OneEndStepWaitsOnceForAllItsFiles) {
+  const auto k = schreibordner("");
+  const std::string sperrdatei = datenordner_bestimmen() + "/.zanvo-sperre";
+  {
+    const sperren_halten eine_wartezeit;
+    { EXPECT_TRUE(speicher_sperre(k).gehalten()); }
+    const int fd = ::open(sperrdatei.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    { EXPECT_TRUE(speicher_sperre(k).gehalten()); }
+    ::close(fd);
+  }
+  EXPECT_TRUE(anderer_haelt(""));
+  anderer_gibt_frei();
+
+  ASSERT_TRUE(anderer_haelt(""));
+  ::testing::internal::CaptureStderr();
+  {
+    const sperren_halten eine_wartezeit;
+    for (int datei = 0; datei < 3; ++datei) EXPECT_FALSE(speicher_sperre(k).gehalten());
+  }
+  const std::string fehler = ::testing::internal::GetCapturedStderr();
+  std::size_t zeilen = 0;
+  for (std::size_t i = fehler.find("Speichersperre nach "); i != std::string::npos;
+       i = fehler.find("Speichersperre nach ", i + 1))
+    ++zeilen;
+  EXPECT_EQ(zeilen, 1u) << fehler;
+  EXPECT_NE(fehler.find(sperrdatei), std::string::npos) << fehler;
+  // Tried without a wait: not had, and nothing told.
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(speicher_sperre(k, false).gehalten());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 }  // namespace
