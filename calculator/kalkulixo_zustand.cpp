@@ -269,41 +269,10 @@ bool listen_leer() {
                      [](const termliste& l) { return l.empty(); });
 }
 
-void start_laden(bildschirm_mass schirm) {
-  programmzustand& z = zustand();
-  // Each file from its own newest copy for this run's folder (with "/INI" that folder and
-  // its fallback copies only). The readers beep on every copy that fails; each search
-  // beeps once instead, the settings' not with "/INI".
-  const std::vector<datenordner_kandidat> ordner = leseordner(z.ini_ordner_modus ? z.ini_ordner : "");
-  ordner_ergebnis einstellungen, history;
-  {
-    klang::ohne_piepen still;
-    einstellungen = neueste_kopie_lesen(
-        ordner, ini_dateiname,
-        [schirm](const std::string& pfad) { return einstellungen_laden(pfad, schirm); },
-        einstellungen_pruefen);
-    history = neueste_kopie_lesen(
-        ordner, pti_dateiname, [](const std::string& pfad) { return history_lesen(pfad); },
-        history_pruefen);
-  }
-  z.listen_gelesen = z.listen;
-  // After the copy read: the refused terms are this run's entries, written with the
-  // history at the end whichever copy it is written over.
-  for (std::size_t r = 0; r < z.listen.size(); ++r)
-    for (const std::string& t : z.abgewiesene_terme[r]) term_in_liste(t, z.listen[r]);
-  if (history.erfolg)
-    z.history_stand.merken(pfad_in(history.ordner, pti_dateiname));
-  else
-    z.history_stand.vergessen();
-  z.arbeitsordner = einstellungen.ordner;
-  if (!einstellungen.erfolg && !z.ini_ordner_modus) klang::meldungston();
-  if (!history.erfolg) klang::meldungston();
-}
-
 namespace {
 
-// Before the end's write: another run's newer `kalkulixo.pti` becomes the lists, with the
-// entries this run added.
+// Before the history's write: another run's newer `kalkulixo.pti` becomes the lists, with
+// the entries this run added.
 void history_zusammenfuehren() {
   programmzustand& z = zustand();
   termlisten andere;
@@ -324,30 +293,10 @@ void history_zusammenfuehren() {
   z.listen_gelesen = andere;
 }
 
-}  // namespace
-
-void dateien_schreiben() {
+// The history along `ordner`, under the folder's lock (held by the caller), with another
+// run's newer entries kept; true when it was written.
+bool history_sichern(const std::vector<datenordner_kandidat>& ordner) {
   programmzustand& z = zustand();
-  // Each file along the "/INI" folder (never created) or the data folder, then its
-  // fallback copies; the files that find no place at all are named together. The
-  // settings are the last ending run's; the histories keep another run's entries.
-  const std::vector<datenordner_kandidat> ordner = schreibordner(z.ini_ordner_modus ? z.ini_ordner : "");
-  speicher_meldungen_sammeln zusammen;
-  // Another run's newer history is read, and this run's takes its place, while no other
-  // run of the suite writes in this folder.
-  const speicher_sperre sperre(ordner);
-  entlang_schreiben(
-      ordner, ini_dateiname,
-      [](const std::string& o) { return einstellungen_speichern(pfad_in(o, ini_dateiname)); },
-      !z.ini_ordner_modus, einstellungen_pruefen);
-  if (!sperre.gehalten()) {
-    // Never over the history without the lock: this run's lists beside it, when it added
-    // any.
-    if (z.listen == z.listen_gelesen) return;
-    const std::string neu = daneben_schreiben(ordner, pti_dateiname, history_schreiben);
-    if (!neu.empty()) daneben_gespeichert_melden(pfad_in(ordner.front().pfad, pti_dateiname), neu);
-    return;
-  }
   history_zusammenfuehren();
   std::string geschrieben;
   const ordner_ergebnis r = entlang_schreiben(
@@ -358,10 +307,123 @@ void dateien_schreiben() {
         return true;
       },
       false, history_pruefen);
-  if (r.erfolg) {
-    z.history_stand.merken(geschrieben);
-    z.listen_gelesen = z.listen;
+  if (!r.erfolg) return false;
+  z.history_stand.merken(geschrieben);
+  z.listen_gelesen = z.listen;
+  return true;
+}
+
+}  // namespace
+
+void start_laden(bildschirm_mass schirm) {
+  programmzustand& z = zustand();
+  // Each file from its own newest copy for this run's folder (with "/INI" that folder and
+  // its fallback copies only). The readers beep on every copy that fails; each search
+  // beeps once instead, the settings' not with "/INI".
+  const std::string ursprung = z.ini_ordner_modus ? z.ini_ordner : "";
+  const std::vector<datenordner_kandidat> ordner = leseordner(ursprung);
+  ordner_ergebnis einstellungen, history;
+  {
+    klang::ohne_piepen still;
+    einstellungen = neueste_kopie_lesen(
+        ordner, ini_dateiname,
+        [schirm](const std::string& pfad) { return einstellungen_laden(pfad, schirm); },
+        einstellungen_pruefen);
+    history = neueste_kopie_lesen(
+        ordner, pti_dateiname, [](const std::string& pfad) { return history_lesen(pfad); },
+        history_pruefen);
   }
+  z.listen_gelesen = z.listen;
+  if (history.erfolg)
+    z.history_stand.merken(pfad_in(history.ordner, pti_dateiname));
+  else
+    z.history_stand.vergessen();
+  // What earlier runs saved beside the history comes home: into the lists as entries of
+  // this run's, and into the file at once.
+  {
+    klang::ohne_piepen still;
+    daneben_heimholen(
+        schreibordner(ursprung), pti_dateiname,
+        [](const std::string& pfad) {
+          termlisten neu;
+          if (!history_datei_lesen(pfad, neu)) return false;
+          listen_anhaengen(neu);
+          return true;
+        },
+        [] { return history_sichern(schreibordner(zustand().ini_ordner_modus ? zustand().ini_ordner : "")); });
+  }
+  // After the copy read: the refused terms are this run's entries, written with the
+  // history at the end whichever copy it is written over.
+  for (std::size_t r = 0; r < z.listen.size(); ++r)
+    for (const std::string& t : z.abgewiesene_terme[r]) term_in_liste(t, z.listen[r]);
+  z.arbeitsordner = einstellungen.ordner;
+  z.einstellungen_pfad = einstellungen.erfolg ? pfad_in(einstellungen.ordner, ini_dateiname) : "";
+  einstellungen_als_gelesen_merken();
+  if (!einstellungen.erfolg && !z.ini_ordner_modus) klang::meldungston();
+  if (!history.erfolg) klang::meldungston();
+}
+
+namespace {
+
+// The settings text without the window's size and place (lines 10 to 13): where the
+// window manager or the screen's panels put a window, and the size the screen allowed,
+// are no change of the user's.
+std::string ohne_fensterplatz(const std::string& text) {
+  std::string aus;
+  std::size_t anfang = 0;
+  for (int zeile = 1; anfang < text.size(); ++zeile) {
+    const std::size_t ende = text.find(zeilenende, anfang);
+    const std::size_t weiter = ende == std::string::npos ? text.size() : ende + zeilenende.size();
+    if (zeile < 10 || zeile > 13) aus.append(text, anfang, weiter - anfang);
+    anfang = weiter;
+  }
+  return aus;
+}
+
+}  // namespace
+
+void einstellungen_als_gelesen_merken() {
+  zustand().einstellungen_gelesen = ohne_fensterplatz(einstellungen_text());
+}
+
+void dateien_schreiben() {
+  programmzustand& z = zustand();
+  // Each file along the "/INI" folder (never created) or the data folder, then its
+  // fallback copies; the files that find no place at all are named together. The
+  // settings are the last ending run's that changed them; the histories keep another
+  // run's entries.
+  const std::vector<datenordner_kandidat> ordner = schreibordner(z.ini_ordner_modus ? z.ini_ordner : "");
+  // A file read from elsewhere than its folder is written even unchanged: it comes home.
+  const bool einstellungen_neu = ohne_fensterplatz(einstellungen_text()) != z.einstellungen_gelesen ||
+                                 !zu_hause_gelesen(z.einstellungen_pfad, ordner);
+  const bool history_neu =
+      z.listen != z.listen_gelesen || !zu_hause_gelesen(z.history_stand.pfad(), ordner);
+  if (!einstellungen_neu && !history_neu) return;
+  speicher_meldungen_sammeln zusammen;
+  // Another run's newer history is read, and this run's takes its place, while no other
+  // run of the suite writes in this folder: one wait for the lock for both files.
+  const sperren_halten eine_wartezeit;
+  const speicher_sperre sperre(ordner);
+  if (einstellungen_neu) {
+    const ordner_ergebnis r = entlang_schreiben(
+        ordner, ini_dateiname,
+        [](const std::string& o) { return einstellungen_speichern(pfad_in(o, ini_dateiname)); },
+        !z.ini_ordner_modus, einstellungen_pruefen);
+    if (r.erfolg) {
+      einstellungen_als_gelesen_merken();
+      z.einstellungen_pfad = pfad_in(r.ordner, ini_dateiname);
+    }
+  }
+  if (!history_neu) return;
+  if (!sperre.gehalten()) {
+    // Never over the history without the lock: this run's lists beside it, where the next
+    // start finds them.
+    const std::string neu = daneben_schreiben(ordner, pti_dateiname, history_schreiben);
+    if (!neu.empty())
+      daneben_gespeichert_melden(pfad_in(ordner.front().pfad, pti_dateiname), neu, true);
+    return;
+  }
+  history_sichern(ordner);
 }
 
 std::string dialog_ordner(const std::string& dateiname) {

@@ -70,6 +70,12 @@ struct programmzustand {
   // run's newer file is taken with this run's new entries added.
   termlisten listen_gelesen;
   datei_stand history_stand;
+  // The settings file's text as the values stood after the start, without the window's
+  // size and place: an end with the same text writes no settings (an idle window must not
+  // write over another window's terms and memories; moving the window is no change).
+  std::string einstellungen_gelesen;
+  // The settings copy read at start, or last written ("" for none).
+  std::string einstellungen_pfad;
   // Terms of the settings file refused for being longer than `text_hoechstlaenge`: a cut
   // term would be another term, so the row keeps its start value and the window says so.
   // Each one read whole goes into its row's history (`start_laden`), so that none is lost.
@@ -139,12 +145,17 @@ bool listen_leer();
 
 // At start: the settings file from the "/INI" folder, or from the first folder of the
 // read order that reads (a beep when none does), then the history file from there; the
-// settings' refused terms go into their rows' histories as this run's entries.
+// settings' refused terms go into their rows' histories as this run's entries. Histories
+// that an earlier run saved beside the file for want of the folder's lock are taken into
+// the lists and the file, and removed (platform/kern/ordner.h `daneben_heimholen`).
 void start_laden(bildschirm_mass schirm);
 // At close: the settings file into the "/INI" folder, or into the first folder of the
 // write order that takes it (a beep when none does), then the history file into the
-// last folder tried.
+// last folder tried. A file whose content did not change since the start is not written,
+// and with neither changed the folder's lock is not waited for.
 void dateien_schreiben();
+// Marks the settings as they stand now as unchanged.
+void einstellungen_als_gelesen_merken();
 
 // The folder the file dialogs open in for `dateiname`: its own folder when that
 // exists, else the documents folder.

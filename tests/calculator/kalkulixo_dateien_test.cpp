@@ -344,6 +344,7 @@ TEST_F(KalkulixoDateien, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
   speicher_meldungen_zuruecksetzen();
 
   zustand().termtext[0] = "neu";
+  term_in_liste("neu", zustand().listen[0]);
   for (int mal = 0; mal < 2; ++mal) {
     datei_fehler_einspielen(datei_fehler::umbenennen, -1, daten);  // the data folder refuses
     dateien_schreiben();
@@ -373,6 +374,7 @@ TEST_F(KalkulixoDateien, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
   meldungen.clear();
   zustand() = programmzustand{};
   init({"/INI=" + wurzel + "/fehlt"});
+  term_in_liste("ini", zustand().listen[0]);
   dateien_schreiben();
   const std::string ini_temp_d = schreibordner(wurzel + "/fehlt")[1].pfad;
   EXPECT_FALSE(fs::exists(wurzel + "/fehlt"));
@@ -426,9 +428,13 @@ TEST_F(KalkulixoDateien, AHistoryWithoutSettingsIsKept) {
   start_laden(schirm);
   EXPECT_EQ(zustand().listen[0], (termliste{"1", "2", "3"}));
   EXPECT_EQ(zustand().listen[3], (termliste{"4", "5"}));
+  // Unchanged, it is not written: it stays as it is.
+  dateien_schreiben();
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"), fuenf);
+  term_in_liste("6", zustand().listen[1]);
   dateien_schreiben();
   EXPECT_EQ(lesen(daten + "/kalkulixo.pti"),
-            "KALKULIXO_XL\r\n[term_1]\r\n1\r\n2\r\n3\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n4\r\n5\r\n");
+            "KALKULIXO_XL\r\n[term_1]\r\n1\r\n2\r\n3\r\n[term_2]\r\n6\r\n[term_3]\r\n[term_4]\r\n4\r\n5\r\n");
 }
 
 // A settings term too long for its row is refused, and nothing is lost: it goes into the
@@ -519,10 +525,44 @@ TEST_F(KalkulixoDateien, WithoutTheLockTheHistoryGoesBesideAndIsTold) {
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].zeile_1, "kalkulixo.pti war gesperrt, diese Daten liegen jetzt hier:");
     EXPECT_EQ(meldungen[0].zeile_2, daneben[0]);
+    EXPECT_EQ(meldungen[0].zeile_3, "Der n\xE4" "chste Start nimmt sie in die Datei auf.");
   }
   speicher_sperre_frist_setzen(std::chrono::milliseconds(5000));
   speicher_meldung_ziel_setzen({});
   speicher_meldungen_zuruecksetzen();
+}
+
+// Histories saved beside the file for want of the lock come home at the next start: each
+// term into its row's list once, the file written with them, the files beside removed.
+// Then a window that does nothing more writes nothing at its end, also no settings.
+TEST_F(KalkulixoDateien, AHistorySavedBesideComesHomeAtTheNextStart) {
+  schreiben(daten + "/kalkulixo.pti", "KALKULIXO_XL\r\n[term_1]\r\nalt\r\n");
+  schreiben(daten + "/kalkulixo-2026-12-13-221503.pti",
+            "KALKULIXO_XL\r\n[term_1]\r\nalt\r\nneu1\r\n[term_3]\r\nneu3\r\n");
+  ausweich_anlegen();
+  schreiben(temp_d + "/kalkulixo-2026-12-13-221504.pti",
+            "KALKULIXO_XL\r\n[term_1]\r\nneu1\r\n[term_2]\r\nneu2\r\n");
+  init({});
+  start_laden(schirm);
+  EXPECT_EQ(zustand().listen[0], (termliste{"alt", "neu1"}));
+  EXPECT_EQ(zustand().listen[1], termliste{"neu2"});
+  EXPECT_EQ(zustand().listen[2], termliste{"neu3"});
+  EXPECT_FALSE(fs::exists(daten + "/kalkulixo-2026-12-13-221503.pti"));
+  EXPECT_FALSE(fs::exists(temp_d + "/kalkulixo-2026-12-13-221504.pti"));
+  const std::string heim =
+      "KALKULIXO_XL\r\n[term_1]\r\nalt\r\nneu1\r\n[term_2]\r\nneu2\r\n[term_3]\r\nneu3\r\n[term_4]\r\n";
+  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"), heim);
+
+  const auto vorher = fs::last_write_time(daten + "/kalkulixo.pti");
+  dateien_schreiben();
+  EXPECT_EQ(fs::last_write_time(daten + "/kalkulixo.pti"), vorher);
+  EXPECT_FALSE(fs::exists(daten + "/kalkulixo.ini"));
+  // A computed term is work: then both files are written.
+  zustand().termtext[0] = "2+2";
+  term_in_liste("2+2", zustand().listen[0]);
+  dateien_schreiben();
+  EXPECT_EQ(lesen(daten + "/kalkulixo.ini").substr(0, 5), "2+2\r\n");
+  EXPECT_NE(lesen(daten + "/kalkulixo.pti").find("\r\n2+2\r\n"), std::string::npos);
 }
 
 TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {
@@ -556,6 +596,7 @@ TEST_F(KalkulixoDateien, CloseWritesTheFirstFolderThatTakesIt) {
 
   // The program folder is read but never written. Once the data folder takes the files
   // again, their older fallback copies are gone: a clock change can never bring them back.
+  term_in_liste("y", zustand().listen[0]);
   dateien_schreiben();
   EXPECT_FALSE(fs::exists(zustand().programmordner + "/kalkulixo.ini"));
   EXPECT_EQ(lesen(daten + "/kalkulixo.ini").substr(0, 5), "neu\r\n");

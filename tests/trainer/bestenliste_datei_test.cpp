@@ -122,4 +122,79 @@ TEST_F(BestenDatei, AnotherRunsNewerListIsNeverWrittenOver) {
   EXPECT_EQ(zeilen_von(la), zeilen_von(am_ende));
 }
 
+// A list with lines that are no entries (junk, a block of zeros after a crash, a line
+// cut short) gives its entries; before the first write over it the file is kept aside as
+// it was, and the user is told where it is.
+TEST_F(BestenDatei, DamagedListIsReadForItsEntriesAndKeptAsideBeforeItIsWrittenOver) {
+  const std::string gut_1 = "Moritz (P=3/S=5/A=10): 02:41,7";
+  const std::string gut_2 = "Lena (P=2/A=10): 01:23,4";
+  struct fall {
+    const char* was;
+    std::string bytes;
+  };
+  const std::vector<fall> faelle = {
+      {"Unsinn", gut_1 + "\r\n\x8f\x03zq\xfe\x01~~\r\nPeter (P=x/S=5/A=10): 01:00,0\r\n" + gut_2 +
+                     "\r\nohne Zeit (P=1/S=5/A=10): \r\n"},
+      {"Nullblock", gut_1 + "\r\n" + std::string(700, '\0') + "\r\n" + gut_2 + "\r\n"},
+      {"abgeschnitten", gut_1 + "\r\n" + gut_2 + "\r\nMORITZ (P="},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    unlesbare_kopien_vergessen();
+    speicher_meldungen_zuruecksetzen();
+    speicher_meldung_ziel_setzen([this](const speicher_meldung_text& t) { meldungen.push_back(t); });
+    meldungen.clear();
+    for (const auto& e : fs::directory_iterator(daten)) fs::remove(e.path());
+    std::ofstream(daten + "/besten.dat", std::ios::binary) << f.bytes;
+
+    trainer::besten_datei datei(daten, "besten.dat");
+    trainer::TBestenliste l;
+    ASSERT_EQ(datei.lesen(l), 2);
+    EXPECT_EQ(zeilen_von(l), (std::vector<std::string>{gut_1, gut_2}));
+    EXPECT_TRUE(meldungen.empty());
+
+    trainer::bestenzeile_eintragen(l, neu);
+    ASSERT_TRUE(datei.schreiben(l));
+    std::vector<fs::path> beiseite;
+    for (const auto& e : fs::directory_iterator(daten))
+      if (e.path().filename().string().rfind("besten.dat.unlesbar-", 0) == 0)
+        beiseite.push_back(e.path());
+    ASSERT_EQ(beiseite.size(), 1u);
+    std::ifstream kopie(beiseite[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kopie), {}), f.bytes);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].zeile_1, "besten.dat war nicht lesbar und liegt jetzt hier:");
+    EXPECT_EQ(meldungen[0].zeile_2, beiseite[0].string());
+    trainer::TBestenliste danach;
+    ASSERT_EQ(trainer::besten_datei(daten, "besten.dat").lesen(danach), 3);
+    EXPECT_EQ(zeilen_von(danach), (std::vector<std::string>{gut_1, gut_2, neu}));
+  }
+}
+
+// A list saved beside the file because the folder's lock could not be had is taken in by
+// the next read: its entries that the list lacks are entered by the list's order, the
+// file is written with them and the one beside is gone.
+TEST_F(BestenDatei, AListSavedBesideComesHomeAtTheNextRead) {
+  const std::string von_b = "Bea (P=1/S=5/A=10): 00:50,0";
+  std::ofstream(daten + "/besten.dat", std::ios::binary) << alt << "\r\n";
+  std::ofstream(daten + "/besten-2026-12-13-221503.dat", std::ios::binary)
+      << alt << "\r\n" << neu << "\r\n";
+  std::ofstream(daten + "/besten-2026-12-13-221503-2.dat", std::ios::binary)
+      << alt << "\r\n" << von_b << "\r\n";
+  // A file of the user's with a name like it, but not made by a save beside.
+  std::ofstream(daten + "/besten-alt.dat", std::ios::binary) << von_b << "\r\n";
+
+  trainer::besten_datei datei(daten, "besten.dat");
+  trainer::TBestenliste l;
+  ASSERT_EQ(datei.lesen(l), 3);
+  EXPECT_EQ(zeilen_von(l), (std::vector<std::string>{alt, neu, von_b}));
+  EXPECT_FALSE(fs::exists(daten + "/besten-2026-12-13-221503.dat"));
+  EXPECT_FALSE(fs::exists(daten + "/besten-2026-12-13-221503-2.dat"));
+  EXPECT_TRUE(fs::exists(daten + "/besten-alt.dat"));
+  trainer::TBestenliste wieder;
+  ASSERT_EQ(trainer::besten_datei(daten, "besten.dat").lesen(wieder), 3);
+  EXPECT_EQ(zeilen_von(wieder), zeilen_von(l));
+  EXPECT_TRUE(meldungen.empty());
+}
+
 }  // namespace

@@ -59,23 +59,57 @@ class BestenDatei : public ::testing::Test {
 // Reading
 
 TEST(Bestenliste, ReadingSkipsBlankLinesAndStopsAtTwenty) {
+  const auto zeile = [](int i) { return "N" + std::to_string(i) + " (P=1/S=1/A=5): 00:" + (i < 10 ? "0" : "") + std::to_string(i) + ",0"; };
   std::string text;
-  for (int i = 1; i <= 25; ++i) text += "Zeile " + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 25; ++i) text += zeile(i) + "\r\n";
   TBestenliste l;
   EXPECT_EQ(aus_text(l, text), 20);
-  EXPECT_EQ(l.eintraege[19], "Zeile 20");
+  EXPECT_EQ(l.eintraege[19], zeile(20));
 
-  // Empty lines and lines starting with a blank or a CR are not entries.
-  EXPECT_EQ(aus_text(l, "a\r\n\r\n b\r\n\r\r\nc\n\n\tt\nletzte ohne Umbruch"), 4);
-  EXPECT_EQ(eintraege(l), (std::vector<std::string>{"a", "c", "\tt", "letzte ohne Umbruch"}));
-
-  // Only 100 bytes of a line; the rest, however long, does not become an entry.
-  EXPECT_EQ(aus_text(l, std::string(100, 'x') + std::string(3'000'000, 'y') + "\nz\n"), 2);
-  EXPECT_EQ(l.eintraege[0], std::string(100, 'x'));
-  EXPECT_EQ(l.eintraege[1], "z");
-
+  // Empty lines and lines starting with a blank or a CR are no entries, and no damage.
+  bool beschaedigt = true;
+  std::istringstream ein("a (P=1/A=5): 00:01,0\r\n\r\n b\r\n\r\r\nc (P=1/S=2/A=5): 00:02,0\n\n"
+                         "d (P=1/A=5): 00:03,0");
+  EXPECT_EQ(trainer::bestenliste_lesen(l, ein, &beschaedigt), 3);
+  EXPECT_FALSE(beschaedigt);
+  EXPECT_EQ(eintraege(l), (std::vector<std::string>{"a (P=1/A=5): 00:01,0", "c (P=1/S=2/A=5): 00:02,0",
+                                                    "d (P=1/A=5): 00:03,0"}));
   EXPECT_EQ(aus_text(l, ""), 0);
-  EXPECT_EQ(aus_text(l, std::string("\0\xFF\x80", 3)), 1);
+}
+
+// Only lines as the trainers make them are entries: anything else is damage, left out.
+TEST(Bestenliste, OnlyLinesOfTheListsFormAreEntries) {
+  struct fall {
+    std::string zeile;
+    bool gueltig;
+  };
+  const std::vector<fall> faelle = {
+      {"MORITZ (P=3/S=5/A=10): 02:41,7", true},
+      {"Lena (P=2/A=10): 01:23,4", true},
+      {" (P=1/S=1/A=5): 00:00,1", true},                          // no name
+      {"J\xFCrgen (P=1) (P=8/S=10/A=99): 123:59,9", true},        // " (P=" in the name
+      {"Zwanzig Zeichen Name (P=1/S=1/A=5): 00:01,0", true},
+      {"Einundzwanzig Zeichen (P=1/S=1/A=5): 00:01,0", false},  // name too long
+      {"MORITZ (P=", false},                                      // cut
+      {"MORITZ (P=3/S=5/A=10): 02:4", false},                     // cut in the time
+      {"MORITZ (P=3/S=5/A=10): 02:41,7x", false},
+      {"MORITZ (P=x/S=5/A=10): 02:41,7", false},
+      {"MORITZ (P=3/S=5/A=10) 02:41,7", false},
+      {std::string("MO\0ITZ (P=3/S=5/A=10): 02:41,7", 30), false},  // NUL
+      {std::string(100, '\0'), false},
+      {"\x8f\x03zq\xfe\x01~~", false},
+      {"Zeile 1", false},
+  };
+  for (const fall& f : faelle) EXPECT_EQ(trainer::bestenzeile_gueltig(f.zeile), f.gueltig) << f.zeile;
+
+  // Read: the good lines are taken, the rest is told as damage.
+  TBestenliste l;
+  bool beschaedigt = false;
+  std::istringstream ein(faelle[0].zeile + "\r\n" + std::string(700, '\0') + "\r\n" +
+                         faelle[1].zeile + "\r\nMORITZ (P=");
+  EXPECT_EQ(trainer::bestenliste_lesen(l, ein, &beschaedigt), 2);
+  EXPECT_TRUE(beschaedigt);
+  EXPECT_EQ(eintraege(l), (std::vector<std::string>{faelle[0].zeile, faelle[1].zeile}));
 }
 
 TEST_F(BestenDatei, MissingOrUnreadableFileGivesAnEmptyList) {
@@ -101,10 +135,10 @@ TEST_F(BestenDatei, WriteAndReadBack) {
   EXPECT_EQ(eintraege(zurueck), eintraege(l));
 
   // A line break inside an entry never splits it into two lines.
-  l.eintraege[0] = "A\r\nB";
+  l.eintraege[0] = "A\r\nB (P=1/S=1/A=5): 00:10,0";
   ASSERT_TRUE(trainer::bestenliste_schreiben(l, ordner, "besten.dat"));
   EXPECT_EQ(trainer::bestenliste_lesen(zurueck, ordner, "besten.dat"), 2);
-  EXPECT_EQ(zurueck.eintraege[0], "AB");
+  EXPECT_EQ(zurueck.eintraege[0], "AB (P=1/S=1/A=5): 00:10,0");
 
   // An empty list gives an empty file.
   ASSERT_TRUE(trainer::bestenliste_schreiben(TBestenliste{}, ordner, "besten.dat"));
@@ -244,10 +278,10 @@ TEST(Bestenliste, TwentyFirstEntryReplacesTheSlowestEvenWhenSlowerStill) {
   EXPECT_EQ(l.eintraege[19], "Schnell (P=1/S=1/A=5): 00:00,1");
 }
 
-TEST(Bestenliste, ListReadFromAFileSortsByTheLastSevenBytes) {
-  // Lines not made by this program sort by their last seven bytes, as always.
+TEST(Bestenliste, LinesWithoutATimeSortByTheirLastSevenBytes) {
+  // Lines without a time of the run's form sort by their last seven bytes, as always.
   TBestenliste l;
-  aus_text(l, "kaputt\nA: 00:10,0\nzzzzzzz\n");
+  for (const char* z : {"kaputt", "A: 00:10,0", "zzzzzzz"}) l.eintraege[l.bestenzahl++] = z;
   trainer::bestenliste_eintragen(l, sportler({{"B", 50}}), {1, 1, 5, true});
   EXPECT_EQ(eintraege(l), (std::vector<std::string>{"zzzzzzz", "kaputt", "A: 00:10,0",
                                                     "B (P=1/S=1/A=5): 00:05,0"}));

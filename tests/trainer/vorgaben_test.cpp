@@ -216,7 +216,7 @@ TEST(VorgabenKfx, ShortOddAndHugeInputsReadWithDefaults) {
                 v.runden == 25;
        }},
       {"megabyte term line", zusammen({"", "", "", "", "", "", "", "", "", "", "", "", "", "",
-                                       "", ""}) + riesig + "\r\nEIN\r\n12",
+                                       "", ""}) + riesig + "\r\nEIN\r\n12\r\n",
        [](const TTrainervorgaben& v) {
          return v.rechner_term == std::string(200, 'A') && v.schalter[9] && v.runden == 12;
        }},
@@ -554,6 +554,7 @@ TEST_F(Ordnerfolge, WriteFallsThroughToTheFirstWritableFolder) {
 
   // The ordinary case: the data folder.
   ordner_wurzeln_setzen(wurzel + "/Dokumente2", cache);
+  v.spielernamen[0] = "Tom";
   EXPECT_TRUE(kfx::vorgaben_sichern("", v));
   EXPECT_TRUE(fs::exists(wurzel + "/Dokumente2/Zanvo/kfx.ini"));
 }
@@ -588,6 +589,77 @@ TEST_F(Ordnerfolge, NothingWritableBeepsAndKeepsEveryOldFile) {
   EXPECT_EQ(pieptoene(), 2);
   EXPECT_TRUE(kfx::vorgaben_sichern(ini, TTrainervorgaben{}));
   EXPECT_EQ(lesen(ini + "/kfx.ini"), kfx::vorgaben_text(TTrainervorgaben{}));
+}
+
+}  // namespace
+
+namespace {
+
+// A settings file with lines that could not be taken (junk, a block of zeros, a line cut
+// short) gives the good lines; written unchanged it is not written at all, and before the
+// first write of a change it is kept aside as it was, with the notice. Settings of a run
+// that changed nothing, without any file, leave none either.
+TEST_F(Ordnerfolge, DamagedSettingsAreKeptAsideBeforeTheyAreWrittenOver) {
+  std::vector<std::string> basis = volle_zeilen();
+  struct fall {
+    const char* was;
+    std::string bytes;
+  };
+  std::vector<std::string> unsinn = basis;
+  unsinn[5] = "\x8f\x03zq\xfe";
+  std::vector<std::string> null = basis;
+  null[1] = std::string(30, '\0');
+  const std::string ganz = zusammen(basis);
+  const fall faelle[] = {
+      {"Unsinn", zusammen(unsinn)},
+      {"Nullblock", zusammen(null)},
+      {"abgeschnitten", ganz.substr(0, ganz.find("7*7") + 2)},
+  };
+  std::vector<speicher_meldung_text> meldungen;
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    unlesbare_kopien_vergessen();
+    speicher_meldungen_zuruecksetzen();
+    speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
+    meldungen.clear();
+    fs::remove_all(daten);
+    fs::create_directories(daten);
+    schreiben(daten + "/kfx.ini", f.bytes);
+
+    TTrainervorgaben v;
+    ASSERT_TRUE(kfx::vorgaben_laden("", v));
+    EXPECT_EQ(v.spielernamen[0], "Berta");
+    EXPECT_EQ(v.sportplatz, 8);
+    ASSERT_TRUE(kfx::vorgaben_sichern("", v));
+    EXPECT_EQ(lesen(daten + "/kfx.ini"), f.bytes);
+    EXPECT_TRUE(meldungen.empty());
+
+    v.spielernamen[3] = "Neu";
+    ASSERT_TRUE(kfx::vorgaben_sichern("", v));
+    std::vector<fs::path> beiseite;
+    for (const auto& e : fs::directory_iterator(daten))
+      if (e.path().filename().string().rfind("kfx.ini.unlesbar-", 0) == 0)
+        beiseite.push_back(e.path());
+    ASSERT_EQ(beiseite.size(), 1u);
+    EXPECT_EQ(lesen(beiseite[0].string()), f.bytes);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].zeile_1, "kfx.ini war nicht lesbar und liegt jetzt hier:");
+    EXPECT_EQ(lesen(daten + "/kfx.ini"), kfx::vorgaben_text(v));
+  }
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
+
+  // No file and no change: nothing is written, in either edition.
+  fs::remove_all(daten);
+  TTrainervorgaben v;
+  EXPECT_FALSE(kfx::vorgaben_laden("", v));
+  v = kfx::vorgaben_start();
+  EXPECT_TRUE(kfx::vorgaben_sichern("", v));
+  kfxminis::TTrainervorgaben m;
+  EXPECT_FALSE(kfxminis::vorgaben_laden("", m));
+  EXPECT_TRUE(kfxminis::vorgaben_sichern("", m));
+  EXPECT_FALSE(fs::exists(daten + "/kfx.ini"));
+  EXPECT_FALSE(fs::exists(daten + "/kfxminis.ini"));
 }
 
 }  // namespace

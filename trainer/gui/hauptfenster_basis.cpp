@@ -23,6 +23,7 @@
 #include "platform/gui/modern_knopf.h"
 #include "platform/kern/ordner.h"
 #include "platform/kern/speicher_meldung.h"
+#include "platform/kern/speicher_sperre.h"
 #include "platform/kern/text_1252.h"
 #include "platform/kern/warten.h"
 #include "trainer/gui/bestenliste_sanduhr.h"
@@ -297,6 +298,9 @@ void hauptfenster_basis::ende_sichern() {
     // the window is still there: once it has closed, the end of the program must not wait
     // for a notice (the application's quit would be refused by the open notice).
     speicher_meldungen_sammeln zusammen;
+    // Both files of the folder after one wait for its lock at most; a file that did not
+    // change is not written and takes no lock.
+    const sperren_halten eine_wartezeit;
     bestenliste_schreiben();
     eigen_.FormClose();
   });

@@ -49,14 +49,49 @@ std::string_view letzte_zeichen(std::string_view zeile) {
              : zeile.substr(zeile.size() - zeit_vergleich_laenge);
 }
 
+// A whole number as `bestenzeile` writes one, from `pos` on; moves `pos` past it.
+bool zahl_bei(std::string_view zeile, std::size_t& pos) {
+  if (pos < zeile.size() && zeile[pos] == '-') ++pos;
+  const std::size_t anfang = pos;
+  while (pos < zeile.size() && ziffer(zeile[pos])) ++pos;
+  return pos > anfang;
+}
+
+bool text_bei(std::string_view zeile, std::size_t& pos, std::string_view text) {
+  if (zeile.substr(pos, text.size()) != text) return false;
+  pos += text.size();
+  return true;
+}
+
+// What follows the name: "(P=3/S=5/A=10): 02:41,7" from `pos` to the end.
+bool rest_gueltig(std::string_view zeile, std::size_t pos) {
+  if (!text_bei(zeile, pos, " (P=") || !zahl_bei(zeile, pos)) return false;
+  if (text_bei(zeile, pos, "/S=") && !zahl_bei(zeile, pos)) return false;
+  if (!text_bei(zeile, pos, "/A=") || !zahl_bei(zeile, pos) || !text_bei(zeile, pos, "): "))
+    return false;
+  const std::string_view zeit = zeile.substr(pos);
+  if (zeit.size() > zeit_max) return false;
+  std::size_t z = 0;
+  if (z < zeit.size() && zeit[z] == '-') ++z;
+  const std::size_t minuten = z;
+  while (z < zeit.size() && ziffer(zeit[z])) ++z;
+  return z > minuten && zeit.substr(z).size() == 5 && zeitwert(zeit.substr(minuten));
+}
+
 // -1, with an empty list, when the source did not open or reading failed.
-int bestenliste_lesen(TBestenliste& liste, zeilen_leser leser) {
+int bestenliste_lesen(TBestenliste& liste, zeilen_leser leser, bool* beschaedigt) {
   TBestenliste neu;
   std::string zeile;
+  bool schaden = false;
   while (neu.bestenzahl < besten_hoechstzahl && leser.naechste(zeile, bestenzeile_max)) {
     if (zeile.empty() || zeile[0] == ' ' || zeile[0] == '\r') continue;
+    if (!bestenzeile_gueltig(zeile)) {
+      schaden = true;
+      continue;
+    }
     neu.eintraege[neu.bestenzahl++] = zeile;
   }
+  if (beschaedigt) *beschaedigt = schaden;
   if (!leser.in_ordnung()) {
     liste = TBestenliste{};
     return -1;
@@ -67,13 +102,23 @@ int bestenliste_lesen(TBestenliste& liste, zeilen_leser leser) {
 
 }  // namespace
 
-int bestenliste_lesen(TBestenliste& liste, std::istream& ein) {
-  return bestenliste_lesen(liste, zeilen_leser::strom(ein));
+int bestenliste_lesen(TBestenliste& liste, std::istream& ein, bool* beschaedigt) {
+  return bestenliste_lesen(liste, zeilen_leser::strom(ein), beschaedigt);
 }
 
 int bestenliste_lesen(TBestenliste& liste, const std::string& ordner,
-                      const std::string& dateiname) {
-  return bestenliste_lesen(liste, zeilen_leser::datei(pfad_von(ordner, dateiname)));
+                      const std::string& dateiname, bool* beschaedigt) {
+  return bestenliste_lesen(liste, zeilen_leser::datei(pfad_von(ordner, dateiname)), beschaedigt);
+}
+
+bool bestenzeile_gueltig(std::string_view zeile) {
+  // The name may hold " (P=" itself: each place where the rest could begin is tried.
+  for (std::size_t name = 0; name <= name_max && name < zeile.size(); ++name) {
+    const unsigned char c = static_cast<unsigned char>(zeile[name]);
+    if (zeile.substr(name, 4) == " (P=" && rest_gueltig(zeile, name)) return true;
+    if (c < 0x20) return false;
+  }
+  return false;
 }
 
 std::string bestenliste_text(const TBestenliste& liste) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace trainer {
 
@@ -22,13 +23,20 @@ struct TBestenliste {
 };
 
 // Reads folder + "/" + dateiname: skips empty lines and lines that begin with a blank or
-// a CR, keeps at most 100 bytes of each other line and stops after 20 entries. Returns
+// a CR, keeps at most 100 bytes of each other line and stops after 20 entries. A line
+// that is no best-list line (`bestenzeile_gueltig`: junk, a NUL byte, a line cut short)
+// is not taken either; `beschaedigt`, where given, tells whether there was one. Returns
 // the count, or -1 when the file does not open or a read fails; the list then is empty.
 // Only a successful read replaces the list.
 int bestenliste_lesen(TBestenliste& liste, const std::string& ordner,
-                      const std::string& dateiname);
+                      const std::string& dateiname, bool* beschaedigt = nullptr);
 // The same on any input; -1 only after a read error of the stream.
-int bestenliste_lesen(TBestenliste& liste, std::istream& ein);
+int bestenliste_lesen(TBestenliste& liste, std::istream& ein, bool* beschaedigt = nullptr);
+
+// Whether `zeile` is a line as `bestenzeile` makes it, of either edition: a name of at
+// most 20 bytes without control bytes, " (P=" range ["/S=" difficulty] "/A=" rounds
+// "): " and a time as the run writes it ("02:41,7", at most 10 bytes).
+bool bestenzeile_gueltig(std::string_view zeile);
 
 // The file's bytes: the entries in list order, each with CR LF (line breaks inside an
 // entry dropped).

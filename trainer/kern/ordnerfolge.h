@@ -5,6 +5,7 @@
 // also from a "/INI" folder, and creates a fallback place before it writes there.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/kern/ordner.h"
@@ -43,5 +44,34 @@ ordnerfolge_ergebnis ordnerfolge_schreiben(
     const std::string& ini_ordner, const std::string& dateiname,
     const std::function<bool(const std::string& pfad)>& schreiben,
     const std::function<bool(const std::string& pfad)>& pruefen);
+
+// A settings reader for `ordnerfolge_lesen` over an edition's `vorgaben_lesen` with its
+// damage report: a file with lines that could not be taken is read for the others, and
+// counts as read only in part (platform/kern/ordner.h `teilweise_gelesen`), so that it is
+// kept aside before it is first written over.
+template <class Vorgaben>
+std::function<bool(const std::string&)> vorgaben_leser(
+    Vorgaben& vorgaben, bool (*lesen)(const std::string&, Vorgaben&, bool*)) {
+  return [&vorgaben, lesen](const std::string& pfad) {
+    bool beschaedigt = false;
+    if (!lesen(pfad, vorgaben, &beschaedigt)) return false;
+    if (beschaedigt) teilweise_gelesen(pfad, 0);
+    return true;
+  };
+}
+
+// What the settings are as the run found them: the text of the values read (`gelesen`),
+// or, with no file read, both the defaults' text and the start values' text. An end whose
+// settings are one of these changed nothing: `vorgaben_sichern` writes nothing then and
+// waits for no lock, so an idle window neither leaves a file nor writes over what
+// another window saved.
+// `pfad` is the copy read (folder + "/" + file name), "" for none: one read elsewhere than
+// in the first folder written is written all the same, so that it comes home.
+void vorgaben_gelesen(bool gelesen, std::string text, std::string start_text, std::string pfad);
+// Writes the settings text `text` as `dateiname` with `ordnerfolge_schreiben`, unless it
+// is what `vorgaben_gelesen` (or the last write) left; true then as after a write.
+bool vorgaben_sichern(const std::string& ini_ordner, const std::string& dateiname,
+                      const std::string& text,
+                      const std::function<bool(const std::string& pfad)>& pruefen);
 
 }  // namespace trainer

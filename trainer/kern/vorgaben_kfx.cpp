@@ -42,6 +42,18 @@ void zeile_anwenden(int nr, const std::string& zeile, TTrainervorgaben& v) {
   }
 }
 
+// Whether line `nr` is of the file's form: a name or the term without control bytes, a
+// number in its range, a toggle "EIN" or "AUS".
+bool zeile_passt(int nr, const std::string& zeile) {
+  int zahl = 0;
+  if (nr == 5) return zeilenzahl_lesen(zeile, 1, trainer::sportplatz_anzahl, zahl);
+  if (nr == 16) return zeilenzahl_lesen(zeile, 1, 10, zahl);
+  if (nr == 19) return zeilenzahl_lesen(zeile, 5, 99, zahl);
+  if ((nr >= erste_schalterzeile && nr <= 15) || nr == lingleich_zeile)
+    return zeile.compare(0, 3, "EIN") == 0 || zeile.compare(0, 3, "AUS") == 0;
+  return trainer::ohne_steuerzeichen(zeile);
+}
+
 }  // namespace
 
 TTrainervorgaben vorgaben_start() {
@@ -55,7 +67,7 @@ namespace {
 std::size_t behalten(int nr) { return nr == 17 ? term_behalten : zeile_behalten; }
 
 const trainer::vorgaben_format<TTrainervorgaben> format{
-    vorgabe_zeilen, behalten, zeile_anwenden, [] { return TTrainervorgaben{}; }};
+    vorgabe_zeilen, behalten, zeile_anwenden, [] { return TTrainervorgaben{}; }, zeile_passt};
 
 }  // namespace
 
@@ -63,16 +75,17 @@ bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
   return trainer::vorgaben_zeilen_lesen(zeilen_leser::strom(ein), format, vorgaben);
 }
 
-bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben) {
-  return trainer::vorgaben_zeilen_lesen(zeilen_leser::datei(pfad), format, vorgaben);
+bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben, bool* beschaedigt) {
+  return trainer::vorgaben_zeilen_lesen(zeilen_leser::datei(pfad), format, vorgaben, beschaedigt);
 }
 
 namespace {
 
-// Whether the settings file at `pfad` reads, changing nothing.
+// Whether the settings file at `pfad` reads whole, changing nothing.
 bool vorgaben_pruefen(const std::string& pfad) {
   TTrainervorgaben probe;
-  return vorgaben_lesen(pfad, probe);
+  bool beschaedigt = false;
+  return vorgaben_lesen(pfad, probe, &beschaedigt) && !beschaedigt;
 }
 
 }  // namespace
@@ -96,22 +109,17 @@ bool vorgaben_schreiben(const std::string& pfad, const TTrainervorgaben& vorgabe
 }
 
 bool vorgaben_laden(const std::string& ini_ordner, TTrainervorgaben& vorgaben) {
-  return trainer::ordnerfolge_lesen(ini_ordner, vorgabe_datei,
-                                    [&vorgaben](const std::string& pfad) {
-                                      return vorgaben_lesen(pfad, vorgaben);
-                                    },
-                                    vorgaben_pruefen)
-      .erfolg;
+  const trainer::ordnerfolge_ergebnis r = trainer::ordnerfolge_lesen(ini_ordner, vorgabe_datei,
+                                                  trainer::vorgaben_leser(vorgaben, vorgaben_lesen),
+                                                  vorgaben_pruefen);
+  trainer::vorgaben_gelesen(r.erfolg, vorgaben_text(vorgaben), vorgaben_text(vorgaben_start()),
+                            r.ordner + "/" + vorgabe_datei);
+  return r.erfolg;
 }
 
 bool vorgaben_sichern(const std::string& ini_ordner, const TTrainervorgaben& vorgaben) {
-  const std::string text = vorgaben_text(vorgaben);
-  return trainer::ordnerfolge_schreiben(ini_ordner, vorgabe_datei,
-                                        [&text](const std::string& pfad) {
-                                          return datei_sicher_schreiben(pfad, text);
-                                        },
-                                        vorgaben_pruefen)
-      .erfolg;
+  return trainer::vorgaben_sichern(ini_ordner, vorgabe_datei, vorgaben_text(vorgaben),
+                                   vorgaben_pruefen);
 }
 
 void schwierigkeit_uebernehmen(kfx_einheit& einheit, int schwierigkeit) {

@@ -55,7 +55,10 @@ TTrainervorgaben vorgaben_start();
 // Reads the file into `vorgaben`. True when the file opened and read without an I/O
 // error; a short file is such a read, its missing lines count as empty. On failure
 // `vorgaben` holds the defaults, so a missing file leaves every value at its default.
-bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben);
+// `beschaedigt`, where given, tells whether a line was not of its form or the file ends
+// inside a line: the other lines are taken all the same.
+bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben,
+                    bool* beschaedigt = nullptr);
 // The same on any input; false only after a read error of the stream.
 bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben);
 
@@ -71,7 +74,8 @@ bool vorgaben_schreiben(const std::string& pfad, const TTrainervorgaben& vorgabe
 // a given /INI folder.
 bool vorgaben_laden(const std::string& ini_ordner, TTrainervorgaben& vorgaben);
 // Writes "kfx.ini" into the first folder of the order that takes it (never the program
-// folder); a beep when none does.
+// folder); a beep when none does. Settings that are still those read at start (or, without
+// a file, the start values) are not written (trainer/kern/ordnerfolge.h).
 bool vorgaben_sichern(const std::string& ini_ordner, const TTrainervorgaben& vorgaben);
 
 // Texts of the feedback windows, fixed when the program starts (at most 40 bytes each).

@@ -73,6 +73,19 @@ void zeile_anwenden(int nr, const std::string& zeile, TTrainervorgaben& v) {
   }
 }
 
+// Whether line `nr` is of the file's form: a text without control bytes, a number in its
+// range, a toggle "EIN" or "AUS".
+bool zeile_passt(int nr, const std::string& zeile) {
+  int zahl = 0;
+  switch (nr) {
+    case 5: return zeilenzahl_lesen(zeile, 1, trainer::sportplatz_anzahl, zahl);
+    case 12: return zeilenzahl_lesen(zeile, runden_min, runden_max, zahl);
+    case 6: case 7: case 8: case 9: case 10: case 13:
+      return zeile.compare(0, 3, "EIN") == 0 || zeile.compare(0, 3, "AUS") == 0;
+    default: return trainer::ohne_steuerzeichen(zeile);
+  }
+}
+
 }  // namespace
 
 bool sportart_an(const TTrainervorgaben& v, int sportart) {
@@ -111,7 +124,8 @@ TTrainervorgaben vorgaben_start() {
 namespace {
 
 const trainer::vorgaben_format<TTrainervorgaben> format{vorgabe_zeilen, behalten,
-                                                         zeile_anwenden, vorgaben_standard};
+                                                         zeile_anwenden, vorgaben_standard,
+                                                         zeile_passt};
 
 }  // namespace
 
@@ -119,16 +133,17 @@ bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben) {
   return trainer::vorgaben_zeilen_lesen(zeilen_leser::strom(ein), format, vorgaben);
 }
 
-bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben) {
-  return trainer::vorgaben_zeilen_lesen(zeilen_leser::datei(pfad), format, vorgaben);
+bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben, bool* beschaedigt) {
+  return trainer::vorgaben_zeilen_lesen(zeilen_leser::datei(pfad), format, vorgaben, beschaedigt);
 }
 
 namespace {
 
-// Whether the settings file at `pfad` reads, changing nothing.
+// Whether the settings file at `pfad` reads whole, changing nothing.
 bool vorgaben_pruefen(const std::string& pfad) {
   TTrainervorgaben probe;
-  return vorgaben_lesen(pfad, probe);
+  bool beschaedigt = false;
+  return vorgaben_lesen(pfad, probe, &beschaedigt) && !beschaedigt;
 }
 
 }  // namespace
@@ -153,21 +168,17 @@ bool vorgaben_schreiben(const std::string& pfad, const TTrainervorgaben& vorgabe
 }
 
 bool vorgaben_laden(const std::string& ini_ordner, TTrainervorgaben& vorgaben) {
-  return trainer::ordnerfolge_lesen(
-             ini_ordner, vorgabe_datei,
-             [&vorgaben](const std::string& pfad) { return vorgaben_lesen(pfad, vorgaben); },
-             vorgaben_pruefen, /*piep_bei_ini_fehler=*/false)
-      .erfolg;
+  const trainer::ordnerfolge_ergebnis r = trainer::ordnerfolge_lesen(ini_ordner, vorgabe_datei,
+                                                  trainer::vorgaben_leser(vorgaben, vorgaben_lesen),
+                                                  vorgaben_pruefen, /*piep_bei_ini_fehler=*/false);
+  trainer::vorgaben_gelesen(r.erfolg, vorgaben_text(vorgaben), vorgaben_text(vorgaben_start()),
+                            r.ordner + "/" + vorgabe_datei);
+  return r.erfolg;
 }
 
 bool vorgaben_sichern(const std::string& ini_ordner, const TTrainervorgaben& vorgaben) {
-  const std::string text = vorgaben_text(vorgaben);
-  return trainer::ordnerfolge_schreiben(ini_ordner, vorgabe_datei,
-                                        [&text](const std::string& pfad) {
-                                          return datei_sicher_schreiben(pfad, text);
-                                        },
-                                        vorgaben_pruefen)
-      .erfolg;
+  return trainer::vorgaben_sichern(ini_ordner, vorgabe_datei, vorgaben_text(vorgaben),
+                                   vorgaben_pruefen);
 }
 
 void schwierigkeit_uebernehmen(TTrainervorgaben& vorgaben) {

@@ -72,7 +72,10 @@ TTrainervorgaben vorgaben_start();
 // Reads the file into `vorgaben`. True when the file opened and read without an I/O
 // error; a short file is such a read, its missing lines count as empty. On failure
 // `vorgaben` holds `vorgaben_standard()`, as a file of 16 empty lines would give.
-bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben);
+// `beschaedigt`, where given, tells whether a line was not of its form or the file ends
+// inside a line: the other lines are taken all the same.
+bool vorgaben_lesen(const std::string& pfad, TTrainervorgaben& vorgaben,
+                    bool* beschaedigt = nullptr);
 // The same on any input; false only after a read error of the stream.
 bool vorgaben_lesen(std::istream& ein, TTrainervorgaben& vorgaben);
 

@@ -2,7 +2,12 @@
 // folders at start and when the window is first shown, written when it closes.
 #include "geometry/mainwindow/fenster/datendateien.h"
 
+#include <unistd.h>
+
 #include <QSize>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/einstellungsdatei.h"
@@ -15,13 +20,79 @@
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_antworten.h"
 #include "platform/kern/klang.h"
+#include "platform/kern/datei_sicher.h"
 #include "platform/kern/datei_stand.h"
 #include "platform/kern/ordner.h"
 #include "platform/gui/sanduhr.h"
 #include "platform/kern/speicher_meldung.h"
 #include "platform/kern/speicher_sperre.h"
+#include "platform/kern/zeilen_datei.h"
 
 namespace zirko {
+
+namespace {
+
+// The bytes of the file at `pfad`, opened as the readers open it; nothing when it could
+// not be read whole.
+std::optional<std::string> ganze_datei(const std::string& pfad) {
+  const int fd = zum_lesen_oeffnen(pfad);
+  if (fd < 0) return std::nullopt;
+  std::string inhalt;
+  char puffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    inhalt.append(puffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return inhalt;
+}
+
+// The term histories along `ordner`, under the folder's lock (held by the caller):
+// another run's newer file (found along `lesen`) is taken with this run's new entries
+// (those not in `gelesen`); true when written. `gelesen` and `stand` then stand for the
+// file written.
+bool terme_sichern(const std::vector<datenordner_kandidat>& ordner,
+                   const std::vector<datenordner_kandidat>& lesen, term_listen& gelesen,
+                   datei_stand& stand) {
+  term_listen andere;
+  bool fremde_terme = false;
+  {
+    klang::ohne_piepen still;
+    fremde_terme = stand.fremde_kopie_lesen(lesen, "zirko.pti", [&andere](const std::string& pfad) {
+      andere = {};
+      return terme_laden(pfad, andere);
+    });
+  }
+  if (fremde_terme) {
+    term_listen& listen = term_historien();
+    for (std::size_t i = 0; i < andere.size(); ++i)
+      for (std::string& t : neue_eintraege(gelesen[i], listen[i]))
+        andere[i].push_back(std::move(t));
+    listen = andere;
+    gelesen = andere;
+  }
+  std::string geschrieben;
+  entlang_schreiben(
+      ordner, "zirko.pti",
+      [&](const std::string& o) {
+        if (!terme_speichern(o + "/zirko.pti")) return false;
+        geschrieben = o + "/zirko.pti";
+        return true;
+      },
+      false, [](const std::string& pfad) { return datendatei_pruefen("zirko.pti", pfad); });
+  if (geschrieben.empty()) return false;
+  stand.merken(geschrieben);
+  gelesen = term_historien();
+  return true;
+}
+
+}  // namespace
 
 std::optional<std::string> entlang_lesen(
     const std::string& datei, bool ini_ordner_modus, const std::string& ini_ordner,
@@ -78,20 +149,40 @@ void TForm1::terme_beim_start_lesen() {
     terme_stand_.merken(*gelesen);
   else
     terme_stand_.vergessen();
+  // What earlier runs saved beside the history for want of the folder's lock comes home:
+  // each entry into its list (once), and the file written with them at once.
+  const std::string ursprung = e.ini_ordner_modus ? z.ini_ordner : "";
+  const klang::ohne_piepen still;
+  daneben_heimholen(
+      schreibordner(ursprung), "zirko.pti",
+      [](const std::string& pfad) {
+        term_listen neu;
+        if (!terme_laden(pfad, neu)) return false;
+        term_listen& listen = term_historien();
+        for (std::size_t i = 0; i < neu.size(); ++i)
+          for (std::string& t : neu[i])
+            if (std::find(listen[i].begin(), listen[i].end(), t) == listen[i].end())
+              listen[i].push_back(std::move(t));
+        return true;
+      },
+      [&] { return terme_sichern(schreibordner(ursprung), leseordner(ursprung), terme_gelesen_,
+                                 terme_stand_); });
 }
 
 void TForm1::szene_beim_start_lesen() {
   const einstellungen_zustand& e = einstellungen();
   hauptfenster_zustand& z = hauptzustand();
+  bool teilweise = false;
   const std::optional<std::string> gelesen =
       entlang_lesen("zirko.psi", e.ini_ordner_modus, z.ini_ordner,
-                    [this](const std::string& pfad) {
+                    [this, &teilweise](const std::string& pfad) {
                       const szenen_lesung lesung = szene_lesen(pfad, true);
                       nach_szene_lesen(lesung);
                       // The objects before the damage stay on screen, and the user is told
                       // at once; the file is kept from the save at the end (moved aside
                       // first).
-                      if (lesung.gelesen && !lesung.vollstaendig) {
+                      teilweise = lesung.gelesen && !lesung.vollstaendig;
+                      if (teilweise) {
                         teilweise_gelesen(pfad, lesung.bis_zeile);
                         teilweise_gelesen_start_melden(pfad, lesung.bis_zeile);
                       }
@@ -103,7 +194,9 @@ void TForm1::szene_beim_start_lesen() {
   else
     szene_stand_.vergessen();
   szene_gelesen_.clear();
-  szene_als_text(szene_gelesen_);
+  // What was read of a damaged file is not what the file holds: it is saved at the end
+  // (the file moved aside first), as any change.
+  if (!teilweise) szene_als_text(szene_gelesen_);
   z.gelesene_szene = gelesen ? *gelesen : (e.ini_ordner_modus ? std::string() : "?");
   fuss_hinweis_setzen(std::string(szenenname_hinweis) + z.gelesene_szene);
 }
@@ -115,14 +208,18 @@ void TForm1::dateien_schreiben() {
   // temp-d and temp-c (the program folder never); the files that find no place at all
   // are named together. The settings are the last ending window's; another window's
   // newer term histories are taken with this run's new entries, and another window's
-  // newer construction stays where it is, with this one written beside it.
+  // newer construction stays where it is, with this one written beside it. A history or
+  // construction this window did not change is not written at all: an idle window leaves
+  // nothing, and nothing of it covers another window's work.
   const std::string ursprung = e.ini_ordner_modus ? z.ini_ordner : "";
   const std::vector<datenordner_kandidat> ordner = schreibordner(ursprung);
   speicher_meldungen_sammeln zusammen;
   // What another window wrote is looked at, and this window's files take their places,
-  // while no other run of the suite writes in this folder. The folders to look in are
-  // listed only then: a fallback subfolder that a window ending at the same moment made
-  // before this one had the lock holds its files.
+  // while no other run of the suite writes in this folder: one wait for its lock, kept
+  // for all the files. The folders to look in are listed only then: a fallback subfolder
+  // that a window ending at the same moment made before this one had the lock holds its
+  // files.
+  const sperren_halten eine_wartezeit;
   const speicher_sperre sperre(ordner);
   const std::vector<datenordner_kandidat> lesen = leseordner(ursprung);
   const auto schreiben = [&](const std::string& name,
@@ -147,53 +244,47 @@ void TForm1::dateien_schreiben() {
 
   schreiben("zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); });
 
-  const auto terme = [](const std::string& pfad) { return terme_speichern(pfad); };
-  if (!sperre.gehalten()) {
-    if (term_historien() != terme_gelesen_) daneben("zirko.pti", terme);
+  if (term_historien() == terme_gelesen_ && zu_hause_gelesen(terme_stand_.pfad(), ordner)) {
+    // No new entry: the file keeps what it holds (one read from a fallback folder is
+    // written all the same: it comes home).
+  } else if (!sperre.gehalten()) {
+    const std::string neu = daneben_schreiben(
+        ordner, "zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); });
+    if (!neu.empty()) daneben_gespeichert_melden(ordner.front().pfad + "/zirko.pti", neu, true);
   } else {
-    term_listen andere;
-    bool fremde_terme = false;
-    {
-      klang::ohne_piepen still;
-      fremde_terme =
-          terme_stand_.fremde_kopie_lesen(lesen, "zirko.pti", [&andere](const std::string& pfad) {
-            andere = {};
-            return terme_laden(pfad, andere);
-          });
-    }
-    if (fremde_terme) {
-      term_listen& listen = term_historien();
-      for (std::size_t i = 0; i < andere.size(); ++i)
-        for (std::string& t : neue_eintraege(terme_gelesen_[i], listen[i]))
-          andere[i].push_back(std::move(t));
-      listen = andere;
-      terme_gelesen_ = andere;
-    }
-    const std::string geschrieben = schreiben("zirko.pti", terme);
-    if (!geschrieben.empty()) {
-      terme_stand_.merken(geschrieben);
-      terme_gelesen_ = term_historien();
-    }
+    terme_sichern(ordner, lesen, terme_gelesen_, terme_stand_);
   }
 
   const auto szene = [](const std::string& pfad) {
     return szene_schreiben(pfad, zeichenaktion_aktiv());
   };
-  // An empty construction, or the one read at start, is no work of this window's: it
-  // never goes beside another one.
+  // The construction as read at start (or none, when none was read) is what the file
+  // holds already; an empty one, or the one read at start, is no work of this window's:
+  // it never goes beside another one.
   std::string jetzt;
   szene_als_text(jetzt);
-  const bool eigene_arbeit = !konstruktion().aktionsliste.empty() && jetzt != szene_gelesen_;
+  const bool unveraendert = jetzt == szene_gelesen_;
+  if (unveraendert && zu_hause_gelesen(szene_stand_.pfad(), ordner)) return;
+  const bool eigene_arbeit = !konstruktion().aktionsliste.empty() && !unveraendert;
   if (!sperre.gehalten()) {
     if (eigene_arbeit) daneben("zirko.psi", szene);
     return;
   }
   std::string andere_szene;
   // Another run's construction that does not read is not kept beside: the save's check
-  // moves it aside first, as any unreadable file.
+  // moves it aside first, as any unreadable file. Nor is one that is empty or the one this
+  // window read at start: it holds no work of that run's.
+  std::string leer;
+  zeile_anhaengen(leer, szene_kennung);
   const bool fremde_szene = szene_stand_.fremde_kopie_lesen(
-      lesen, "zirko.psi", [&andere_szene](const std::string& pfad) {
+      lesen, "zirko.psi", [&](const std::string& pfad) {
         if (!datendatei_pruefen("zirko.psi", pfad)) return false;
+        const std::optional<std::string> inhalt = ganze_datei(pfad);
+        if (inhalt && (*inhalt == leer || *inhalt == szene_gelesen_)) {
+          // Its content is this window's too: nothing of it needs keeping.
+          kopie_eingelesen(pfad);
+          return false;
+        }
         andere_szene = pfad;
         return true;
       });

@@ -303,6 +303,7 @@ TEST_F(Start, ClosingWithJaWritesTheThreeFilesAndEndsARunningToolFirst) {
   TForm1& f = fenster_mit_ini();
   zeigen();
   punkt("P01", 3, 4);
+  term_historien()[0].push_back("3*4");
   einstellungen().kreis_vorgaben.werkzeug_aktiv = true;  // waits for its first pick
   hinweis_aufnahme fragen({hinweis_ja});
   f.prog_ende();  // ends the tool
@@ -339,6 +340,8 @@ TEST_F(Start, UnwritableDataFolderFallsBackToTempD) {
   form = std::make_unique<TForm1>();
   ASSERT_TRUE(form->bild_init({}));
   zeigen();
+  punkt("P01", 3, 4);
+  term_historien()[0].push_back("3*4");
   form->schliessen();
   const std::string d = schreibordner("")[1].pfad;
   EXPECT_EQ(d.rfind(temp_ordner_pfad(laufwerk_d) + "/", 0), 0u);
@@ -364,6 +367,7 @@ TEST_F(Start, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
   zeigen();
   ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
   punkt("P02", 5, 6);
+  term_historien()[0].push_back("5*6");
   const std::string d = schreibordner("")[1].pfad;
   for (int mal = 0; mal < 2; ++mal) {
     datei_fehler_einspielen(datei_fehler::umbenennen, 3, daten);  // the data folder refuses
@@ -401,6 +405,7 @@ TEST_F(Start, SessionEndWritesWithoutQuestion) {
   TForm1& f = fenster_mit_ini();
   zeigen();
   hinweis_aufnahme fragen;
+  punkt("P01", 3, 4);
   f.sitzung_endet();
   EXPECT_TRUE(fragen.protokoll.empty());
   EXPECT_TRUE(vorhanden(ini + "/zirko.ini"));
@@ -424,7 +429,10 @@ TEST_F(Start, AnIniRunNeverLendsItsFilesToTheDataFolder) {
     aktion();
     form->sitzung_endet();
   };
-  lauf({}, [&] { punkt("P01", 1, 2); });
+  lauf({}, [&] {
+    punkt("P01", 1, 2);
+    term_historien()[0].push_back("1+2");
+  });
   // Once more, so that the files are what a normal run writes after reading them.
   lauf({}, [] {});
   std::map<std::string, std::string> vorher;
