@@ -35,10 +35,11 @@ TEST(BeendenSignaleKalkulixo, TheSaveBeforeTheFirstShowWritesNothing) {
     p.form1->schliessen();
     EXPECT_FALSE(fs::exists(daten / "kalkulixo.ini"));
     EXPECT_FALSE(fs::exists(daten / "kalkulixo.pti"));
-    // Once shown (and so read), the save writes both.
+    // Once shown (and so read), the save writes what changed: a new history entry.
     p.form1->show();
+    kalkulixo::term_in_liste("1+1", kalkulixo::zustand().listen[0]);
     p.form1->schliessen();
-    EXPECT_TRUE(fs::exists(daten / "kalkulixo.ini"));
+    EXPECT_FALSE(fs::exists(daten / "kalkulixo.ini"));
     EXPECT_TRUE(fs::exists(daten / "kalkulixo.pti"));
   }
   klang::senke_setzen(nullptr);

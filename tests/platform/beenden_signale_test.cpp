@@ -357,22 +357,24 @@ bool sigterm_gefangen(qint64 pid) {
 struct programm_fall {
   const char* name;
   const char* pfad;
-  std::vector<const char*> dateien;  // in the data folder after the signal
+  // In the data folder after the signal: what a window that did nothing writes (a file it
+  // did not change is not written; zirko writes its settings at every end).
+  std::vector<const char*> dateien;
 };
 
 const std::vector<programm_fall>& programme() {
   static const std::vector<programm_fall> p = {
 #ifdef PROGRAMM_zirko
-      {"zirko", PROGRAMM_zirko, {"zirko.ini", "zirko.pti", "zirko.psi"}},
+      {"zirko", PROGRAMM_zirko, {"zirko.ini"}},
 #endif
 #ifdef PROGRAMM_kfx
-      {"kfx", PROGRAMM_kfx, {"kfx.ini", "besten.dat"}},
+      {"kfx", PROGRAMM_kfx, {}},
 #endif
 #ifdef PROGRAMM_kfxminis
-      {"kfxminis", PROGRAMM_kfxminis, {"kfxminis.ini", "bestenminis.dat"}},
+      {"kfxminis", PROGRAMM_kfxminis, {}},
 #endif
 #ifdef PROGRAMM_kalkulixo
-      {"kalkulixo", PROGRAMM_kalkulixo, {"kalkulixo.ini", "kalkulixo.pti"}},
+      {"kalkulixo", PROGRAMM_kalkulixo, {}},
 #endif
   };
   return p;

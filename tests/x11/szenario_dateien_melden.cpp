@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "kalkulixo_fenster.h"
 #include "trainer_fenster.h"
 #include "zirko_hauptfenster.h"
 
@@ -94,15 +95,18 @@ TEST_F(dateien_melden, trainer_enden_nach_nicht_gespeichert) {
     QPoint ende;
     const char* frage;
     const char* speichern;
+    QPoint training;
   };
   const fall faelle[] = {
-      {"kfx", "Quizzano", {400, 400}, {60, 320}, "Programmende Quizzano", "Speichern"},
+      {"kfx", "Quizzano", {400, 400}, {60, 320}, "Programmende Quizzano", "Speichern",
+       kfx_ort::training},
       {"kfxminis",
        "QUIZZANO FOR KIDS",
        {600, 600},
        {60, 529},
        "PROGRAMMENDE QUIZZANO FOR KIDS",
-       "SPEICHERN"},
+       "SPEICHERN",
+       minis_ort::training},
   };
   bildschirm& b = schirm();
   for (const fall& t : faelle) {
@@ -114,6 +118,11 @@ TEST_F(dateien_melden, trainer_enden_nach_nicht_gespeichert) {
     }
     programm p(b, t.name, heim);
     const auto [f, e] = trainer_fenster(b, p, t.titel, t.haupt);
+    // A changed setting (Ctrl+T switches the training mode): a file to save.
+    const QRect knopf(t.training - QPoint(50, 10), QSize(100, 20));
+    const QImage vorher = b.bild(f).copy(knopf);
+    b.taste(XK_t, {XK_Control_L});
+    b.warte_bis_bild_anders(f, knopf, vorher);
     b.klicken(f, t.ende);
     neues_fenster_bestaetigen(b, p, {f.id, e.id}, t.frage);
     neues_fenster_bestaetigen(b, p, {f.id, e.id}, t.speichern);
@@ -135,9 +144,9 @@ TEST_F(dateien_melden, zirko_und_kalkulixo_enden_nach_nicht_gespeichert) {
     }
     programm p(b, name, heim);
     const bool zirko = name == std::string("zirko");
-    suche s;
-    s.titel_enthaelt = "Kalkulo II";
-    const fenster_info f = zirko ? zirko_hauptfenster(b, p) : p.warte_auf_fenster(s);
+    const fenster_info f = zirko ? zirko_hauptfenster(b, p) : kalkulixo_starten(b, p);
+    // The calculator writes what changed: a term computed.
+    if (!zirko) kalkulixo_rechnen(b, f, "2+3");
     b.warte_bis_verarbeitet(f);
     const programm_ende ende = p.beenden(
         f,
