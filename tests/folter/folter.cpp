@@ -16,7 +16,9 @@
 //     --tabelle-finden N  search rounds 1..N of the seed for a short table in which every
 //                 end kind meets every group of folder states it can meet, and an idle
 //                 window ends first and last; prints the rounds ("--nur-bisherige 1": only
-//                 the end kinds of the first plan)
+//                 the end kinds of the first plan; "--ohne-enden K,L": without the end
+//                 kinds of these numbers, counted from 0 in the order of `ende`;
+//                 "--ohne-leere 1": without idle windows)
 //     --behalten D  a round that lost work leaves a copy of its home folder in D
 //
 // What a window makes (the programs as a user drives them, through the X server), in every
@@ -1313,17 +1315,19 @@ std::set<std::string> merkmale(const runde_plan& p) {
 // Rounds of the seed (among 1..`bis`) that together have every feature above that some
 // round has, chosen greedily by new features per cost: every end kind meets every group of
 // folder states it can meet.
-std::vector<int> tabelle_finden(std::uint64_t seed, int bis, bool nur_bisherige) {
+std::vector<int> tabelle_finden(std::uint64_t seed, int bis, bool nur_bisherige,
+                                const std::set<int>& ohne_enden, bool ohne_leere) {
   std::map<int, std::pair<std::set<std::string>, int>> kandidaten;  // round -> features, cost
   std::set<std::string> offen;
   for (int runde = 1; runde <= bis; ++runde) {
     const runde_plan p = planen(seed, runde, true);
     if (nur_bisherige && (!bisherig(p.e) || p.leer >= 0)) continue;
+    if (ohne_enden.count(static_cast<int>(p.e)) || (ohne_leere && p.leer >= 0)) continue;
     kandidaten[runde] = {merkmale(p), kosten(p)};
     for (const std::string& m : kandidaten[runde].first) offen.insert(m);
   }
   for (ende e : alle_enden) {
-    if (nur_bisherige && !bisherig(e)) continue;
+    if ((nur_bisherige && !bisherig(e)) || ohne_enden.count(static_cast<int>(e))) continue;
     for (gruppe g : alle_gruppen) {
       bool moeglich_in_gruppe = false;
       for (zustand z : alle_zustaende) moeglich_in_gruppe |= gruppe_von(z) == g && moeglich(e, z);
@@ -1370,6 +1374,8 @@ int main(int argc, char** argv) {
   int tabelle_bis = 0;
   int teil = 1, teile = 1;
   bool nur_bisherige = false;
+  std::set<int> ohne_enden;
+  bool ohne_leere = false;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--seed") seed = std::stoull(argv[i + 1]);
@@ -1384,17 +1390,20 @@ int main(int argc, char** argv) {
     else if (a == "--nur-planen") nur_planen = std::stoi(argv[i + 1]) != 0;
     else if (a == "--tabelle-finden") tabelle_bis = std::stoi(argv[i + 1]);
     else if (a == "--nur-bisherige") nur_bisherige = std::stoi(argv[i + 1]) != 0;
+    else if (a == "--ohne-leere") ohne_leere = std::stoi(argv[i + 1]) != 0;
+    else if (a == "--ohne-enden")
+      for (int e : liste_lesen(argv[i + 1])) ohne_enden.insert(e);
     else if (a == "--behalten") behalten_in = argv[i + 1];
     else {
       std::cerr << "usage: zanvo_folter [--seed N] [--runden N [--teil K/N] | --runde K | "
                    "--runden-liste K,L,...] [--nur-planen 1] [--tabelle-finden N "
-                   "[--nur-bisherige 1]] [--behalten D]\n";
+                   "[--nur-bisherige 1] [--ohne-enden K,L] [--ohne-leere 1]] [--behalten D]\n";
       return 2;
     }
   }
   if (tabelle_bis > 0) {
     std::cout << "Seed " << seed << ", Runden:";
-    const std::vector<int> tabelle = tabelle_finden(seed, tabelle_bis, nur_bisherige);
+    const std::vector<int> tabelle = tabelle_finden(seed, tabelle_bis, nur_bisherige, ohne_enden, ohne_leere);
     for (std::size_t i = 0; i < tabelle.size(); ++i) std::cout << (i ? "," : " ") << tabelle[i];
     std::cout << std::endl;
     return 0;
