@@ -88,8 +88,8 @@ TEST(anzeige_weg, x_server_getoetet_alle_sichern) {
                   kfx_einstellungen_ort::plus_flaeche, kfx_einstellungen_ort::knopf_unten);
     t.arbeit_gesichert = [](const fs::path& daten) {
       // A fresh kfx.ini has every kind off ("AUS"); "+" is on now.
-      return datei_lesen(daten / "kfx.ini").find("EIN") != std::string::npos &&
-             fs::exists(daten / "besten.dat");
+      // The best list, without a new entry, is no work: it is not written.
+      return datei_lesen(daten / "kfx.ini").find("EIN") != std::string::npos;
     };
     laufend.push_back(std::move(t));
   }
@@ -99,7 +99,7 @@ TEST(anzeige_weg, x_server_getoetet_alle_sichern) {
     const auto [haupt, einstellungen] = trainer_fenster(b, *t.p, "QUIZZANO FOR KIDS", {600, 600});
     plus_druecken(b, einstellungen, {39, 59}, {14, 36}, QColor(149, 149, 149));
     t.arbeit_gesichert = [](const fs::path& daten) {
-      return fs::exists(daten / "kfxminis.ini") && fs::exists(daten / "bestenminis.dat");
+      return fs::exists(daten / "kfxminis.ini");
     };
     laufend.push_back(std::move(t));
   }
@@ -184,10 +184,11 @@ TEST_F(anzeige_weg_wayland, compositor_getoetet_trainer_sichern) {
     std::unique_ptr<programm> p;
   };
   std::vector<trainer> trainer_liste;
+  // These windows do nothing: a trainer that changed nothing writes no file, so the end's
+  // status is what counts here.
+  trainer_liste.push_back({"kfx", "Quizzano", {}, std::make_unique<heimordner>(), nullptr});
   trainer_liste.push_back(
-      {"kfx", "Quizzano", {"kfx.ini", "besten.dat"}, std::make_unique<heimordner>(), nullptr});
-  trainer_liste.push_back({"kfxminis", "QUIZZANO FOR KIDS", {"kfxminis.ini", "bestenminis.dat"},
-                           std::make_unique<heimordner>(), nullptr});
+      {"kfxminis", "QUIZZANO FOR KIDS", {}, std::make_unique<heimordner>(), nullptr});
   for (trainer& t : trainer_liste) {
     t.p = std::make_unique<programm>(
         b, t.name, *t.heim, std::vector<std::string>{},
