@@ -42,10 +42,12 @@ inline constexpr std::int32_t objektart_alle = 999;
 // - kind code: the constant's name and value of the first code, and the last code (the
 //   codes of the class run from the first to the last);
 // - drawing rank: kinds are drawn by rising rank, so later kinds paint over earlier ones,
-//   and recomputed in the same order. Free points lie under every line, text elements and
-//   displays over curves, angle rays and angle lines last; a dependency against that order
-//   (a midpoint of an intersection point) is settled by the next of the redraw's three
-//   sweeps;
+//   and recomputed in the same order. Like the hover rank it is a group and a place in it,
+//   `zeichnen_figuren + 3` (the groups below): the figures (points, straight lines and
+//   circles, in the order they have always had among each other), then the curves, the
+//   text elements and displays, the angle rays and angle lines last; a kind's group follows
+//   from its shape. A dependency against that order (a midpoint of an intersection point)
+//   is settled by the next of the redraw's three sweeps;
 // - the class whose `berechnen` the recompute sweep calls on the list (rays and lines use
 //   the segment's, the perpendicular line the perpendicular segment's, the second bisector
 //   the first's, the angle line the angle ray's), or `ohne_neuberechnung`;
@@ -85,123 +87,133 @@ inline constexpr std::int32_t objektart_alle = 999;
 // are expanded from this one table, in this order; the stored lines take their place by
 // line number, not by this order.
 #define ZIRKO_OBJEKTARTEN(X)                                                                       \
-  X(TPunkt, punkt_liste, kennbuchstabe_punkt, 'P', objektart_punkt, 1, objektart_punkt, 0,         \
-    ohne_neuberechnung, punkt_entfernen, punkt_finder(punkt_suchen), TPunktVorgaben,               \
-    punkt_vorgaben, punkt_satz(22, 5, 115, 0x000000u, false),                                      \
+  X(TPunkt, punkt_liste, kennbuchstabe_punkt, 'P', objektart_punkt, 1, objektart_punkt,            \
+    zeichnen_figuren, ohne_neuberechnung, punkt_entfernen, punkt_finder(punkt_suchen),             \
+    TPunktVorgaben, punkt_vorgaben, punkt_satz(22, 5, 115, 0x000000u, false),                      \
     stellen(.fenster = 15, .zeiger = zeiger_punkte, .bearbeiten = 1, .optionen = 0, .knopf = 1,    \
             .zeichnen = 1, .schritt = 0))                                                          \
   X(TStrecke, strecken_liste, kennbuchstabe_strecke, 's', objektart_strecke, 2,                    \
-    objektart_strecke_ohne_neue_punkte, 2, TStrecke, linie_entfernen,                              \
+    objektart_strecke_ohne_neue_punkte, zeichnen_figuren + 2, TStrecke, linie_entfernen,           \
     linien_finder(strecke_suchen), TLinienVorgaben, strecken_vorgaben,                             \
     linien_satz(28, {0x800000u, 0x800000u, 0x800000u}),                                            \
     stellen(.fenster = 20, .zeiger = zeiger_linien, .bearbeiten = 6, .optionen = 5, .knopf = 2,    \
             .zeichnen = 4, .schritt = 0))                                                          \
   X(TStrahl, strahl_liste, kennbuchstabe_strahl, 'h', objektart_strahl, 6,                         \
-    objektart_strahl_ohne_neue_punkte, 3, TStrecke, linie_entfernen,                               \
+    objektart_strahl_ohne_neue_punkte, zeichnen_figuren + 3, TStrecke, linie_entfernen,            \
     geteilter_finder(linie_durch_punkte), TLinienVorgaben, strahl_vorgaben,                        \
     linien_satz(33, {0xFF0000u, 0x808000u, 0xFF0000u}),                                            \
     stellen(.fenster = 21, .zeiger = zeiger_linien + 1, .bearbeiten = 7, .optionen = 6,            \
             .knopf = 3, .zeichnen = 5, .schritt = 0))                                              \
   X(TGerade, geraden_liste, kennbuchstabe_gerade, 'g', objektart_gerade, 10,                       \
-    objektart_gerade_ohne_neue_punkte, 4, TStrecke, linie_entfernen, linien_finder(gerade_suchen), \
-    TLinienVorgaben, geraden_vorgaben, linien_satz(38, {0x0000FFu, 0x0000FFu, 0x0000FFu}),         \
+    objektart_gerade_ohne_neue_punkte, zeichnen_figuren + 4, TStrecke, linie_entfernen,            \
+    linien_finder(gerade_suchen), TLinienVorgaben, geraden_vorgaben,                               \
+    linien_satz(38, {0x0000FFu, 0x0000FFu, 0x0000FFu}),                                            \
     stellen(.fenster = 22, .zeiger = zeiger_linien + 2, .bearbeiten = 8, .optionen = 7,            \
             .knopf = 4, .zeichnen = 6, .schritt = 0))                                              \
   X(TMittelsenkrechte, mittelsenkrechten_liste, kennbuchstabe_mittelsenkrechte, 'm',               \
-    objektart_mittelsenkrechte, 14, objektart_mittelsenkrechte, 5, TMittelsenkrechte,              \
-    letztes_entfernen, steigungs_finder(mittelsenkrechte_suchen), TLinienVorgaben,                 \
-    mittelsenkrechten_vorgaben, linien_satz(43, {0x000000u, 0xFF0000u, 0xFF0000u}),                \
+    objektart_mittelsenkrechte, 14, objektart_mittelsenkrechte, zeichnen_figuren + 5,              \
+    TMittelsenkrechte, letztes_entfernen, steigungs_finder(mittelsenkrechte_suchen),               \
+    TLinienVorgaben, mittelsenkrechten_vorgaben,                                                   \
+    linien_satz(43, {0x000000u, 0xFF0000u, 0xFF0000u}),                                            \
     stellen(.fenster = 23, .zeiger = zeiger_linien + 3, .bearbeiten = 9, .optionen = 8,            \
             .knopf = 5, .zeichnen = 7, .schritt = 1))                                              \
   X(TMittelpunkt, mittelpunkt_liste, kennbuchstabe_mittelpunkt, 'M', objektart_mittelpunkt, 15,    \
-    objektart_mittelpunkt, 1, TMittelpunkt, punkt_entfernen, punkt_finder(mittelpunkt_suchen),     \
-    TPunktVorgaben, mittelpunkt_vorgaben, punkt_satz(48, 0, 114, 0x808080u, false),                \
+    objektart_mittelpunkt, zeichnen_figuren + 1, TMittelpunkt, punkt_entfernen,                    \
+    punkt_finder(mittelpunkt_suchen), TPunktVorgaben, mittelpunkt_vorgaben,                        \
+    punkt_satz(48, 0, 114, 0x808080u, false),                                                      \
     stellen(.fenster = 16, .zeiger = zeiger_punkte + 1, .bearbeiten = 2, .optionen = 1,            \
             .knopf = 6, .zeichnen = 2, .schritt = 2))                                              \
   X(TLotStrecke, lotstrecken_liste, kennbuchstabe_lotstrecke, 'l', objektart_lotstrecke, 16,       \
-    objektart_lotstrecke, 6, TLotStrecke, lot_entfernen, linien_finder(lotstrecke_suchen),         \
-    TLinienVorgaben, lotstrecken_vorgaben, linien_satz(54, {0x800000u, 0x800000u, 0x800000u}),     \
+    objektart_lotstrecke, zeichnen_figuren + 6, TLotStrecke, lot_entfernen,                        \
+    linien_finder(lotstrecke_suchen), TLinienVorgaben, lotstrecken_vorgaben,                       \
+    linien_satz(54, {0x800000u, 0x800000u, 0x800000u}),                                            \
     stellen(.fenster = 24, .zeiger = zeiger_linien + 4, .bearbeiten = 10, .optionen = 9,           \
             .knopf = 7, .zeichnen = 8, .schritt = 3))                                              \
   X(TLotfusspunkt, lotfusspunkt_liste, kennbuchstabe_lotfusspunkt, 'L', objektart_lotfusspunkt,    \
-    17, objektart_lotfusspunkt, 7, TLotfusspunkt, nur_eintrag, geteilter_finder(punkt),            \
-    TLotfusspunktVorgaben, lotfusspunkt_vorgaben, punkt_satz(64, 0, 116, 0x808080u, false),        \
+    17, objektart_lotfusspunkt, zeichnen_figuren + 7, TLotfusspunkt, nur_eintrag,                  \
+    geteilter_finder(punkt), TLotfusspunktVorgaben, lotfusspunkt_vorgaben,                         \
+    punkt_satz(64, 0, 116, 0x808080u, false),                                                      \
     stellen(.fenster = 17, .zeiger = zeiger_punkte + 2, .bearbeiten = 4, .optionen = 2,            \
             .knopf = 0, .zeichnen = 0, .schritt = 0))                                              \
   X(TLotgerade, lotgeraden_liste, kennbuchstabe_lotgerade, 'o', objektart_lotgerade, 18,           \
-    objektart_lotgerade, 8, TLotStrecke, lot_entfernen, geteilter_finder(lot_durch_punkte),        \
-    TLinienVorgaben, lotgeraden_vorgaben, linien_satz(59, {0x800000u, 0x000080u, 0x800000u}),      \
+    objektart_lotgerade, zeichnen_figuren + 8, TLotStrecke, lot_entfernen,                         \
+    geteilter_finder(lot_durch_punkte), TLinienVorgaben, lotgeraden_vorgaben,                      \
+    linien_satz(59, {0x800000u, 0x000080u, 0x800000u}),                                            \
     stellen(.fenster = 25, .zeiger = zeiger_linien + 5, .bearbeiten = 11, .optionen = 10,          \
             .knopf = 8, .zeichnen = 9, .schritt = 4))                                              \
   X(TSchnittpunkt, schnittpunkt_liste, kennbuchstabe_schnittpunkt, 'S', objektart_schnittpunkt,    \
-    19, objektart_schnittpunkt, 9, TSchnittpunkt, punkt_entfernen,                                 \
+    19, objektart_schnittpunkt, zeichnen_figuren + 9, TSchnittpunkt, punkt_entfernen,              \
     punkt_finder(schnittpunkt_suchen), TPunktVorgaben, schnittpunkt_vorgaben,                      \
     punkt_satz(70, 0, 5, 0x808080u, false),                                                        \
     stellen(.fenster = 18, .zeiger = zeiger_punkte + 3, .bearbeiten = 3, .optionen = 3,            \
             .knopf = 9, .zeichnen = 3, .schritt = 5))                                              \
   X(TWinkelhalbierende1, winkelhalbierende1_liste, kennbuchstabe_winkelhalbierende1, 'v',          \
-    objektart_winkelhalbierende1, 20, objektart_winkelhalbierende1, 10, TWinkelhalbierende1,       \
-    letztes_entfernen, linien_finder(winkelhalbierende1_suchen), TLinienVorgaben,                  \
-    winkelhalbierende1_vorgaben, linien_satz(76, {0x000000u, 0x008000u, 0x800000u}),               \
+    objektart_winkelhalbierende1, 20, objektart_winkelhalbierende1, zeichnen_figuren + 10,         \
+    TWinkelhalbierende1, letztes_entfernen, linien_finder(winkelhalbierende1_suchen),              \
+    TLinienVorgaben, winkelhalbierende1_vorgaben,                                                  \
+    linien_satz(76, {0x000000u, 0x008000u, 0x800000u}),                                            \
     stellen(.fenster = 26, .zeiger = zeiger_linien + 6, .bearbeiten = 12, .optionen = 11,          \
             .knopf = 10, .zeichnen = 10, .schritt = 6))                                            \
   X(TWinkelhalbierende2, winkelhalbierende2_liste, kennbuchstabe_winkelhalbierende2, 'w',          \
-    objektart_winkelhalbierende2, 21, objektart_winkelhalbierende2, 11, TWinkelhalbierende1,       \
-    letztes_entfernen, geteilter_finder(gespeicherte_linie), TLinienVorgaben,                      \
+    objektart_winkelhalbierende2, 21, objektart_winkelhalbierende2, zeichnen_figuren + 11,         \
+    TWinkelhalbierende1, letztes_entfernen, geteilter_finder(gespeicherte_linie), TLinienVorgaben, \
     winkelhalbierende2_vorgaben, linien_satz(81, {0x000000u, 0x808000u, 0x800000u}),               \
     stellen(.fenster = 27, .zeiger = zeiger_linien + 7, .bearbeiten = 13, .optionen = 12,          \
             .knopf = 11, .zeichnen = 11, .schritt = 7))                                            \
   X(TSenkrechte, senkrechten_liste, kennbuchstabe_senkrechte, 'n', objektart_senkrechte, 23,       \
-    objektart_senkrechte, 12, TSenkrechte, letztes_entfernen, linien_finder(senkrechte_suchen),    \
-    TLinienVorgaben, senkrechten_vorgaben, linien_satz(86, {0x000000u, 0xFF0000u, 0xFF0000u}),     \
+    objektart_senkrechte, zeichnen_figuren + 12, TSenkrechte, letztes_entfernen,                   \
+    linien_finder(senkrechte_suchen), TLinienVorgaben, senkrechten_vorgaben,                       \
+    linien_satz(86, {0x000000u, 0xFF0000u, 0xFF0000u}),                                            \
     stellen(.fenster = 28, .zeiger = zeiger_linien + 8, .bearbeiten = 14, .optionen = 13,          \
             .knopf = 12, .zeichnen = 12, .schritt = 8))                                            \
   X(TParallele, parallelen_liste, kennbuchstabe_parallele, 'p', objektart_parallele, 24,           \
-    objektart_parallele, 13, TParallele, letztes_entfernen, geteilter_finder(gespeicherte_linie),  \
-    TLinienVorgaben, parallelen_vorgaben, linien_satz(91, {0x000000u, 0x008000u, 0xFF0000u}),      \
+    objektart_parallele, zeichnen_figuren + 13, TParallele, letztes_entfernen,                     \
+    geteilter_finder(gespeicherte_linie), TLinienVorgaben, parallelen_vorgaben,                    \
+    linien_satz(91, {0x000000u, 0x008000u, 0xFF0000u}),                                            \
     stellen(.fenster = 29, .zeiger = zeiger_linien + 9, .bearbeiten = 15, .optionen = 14,          \
             .knopf = 13, .zeichnen = 14, .schritt = 9))                                            \
-  X(TKreis, kreis_liste, kennbuchstabe_kreis, 'k', objektart_kreis, 25, objektart_kreis, 14,       \
-    TKreis, letztes_entfernen, traeger_finder(kreis_als_traeger), TLinienVorgaben, kreis_vorgaben, \
-    linien_satz(96, {0x800000u, 0x000000u, 0x800000u}),                                            \
-    stellen(.fenster = 30, .zeiger = zeiger_kreise, .bearbeiten = 16, .optionen = 17,              \
-            .knopf = 14, .zeichnen = 13, .schritt = 10))                                           \
+  X(TKreis, kreis_liste, kennbuchstabe_kreis, 'k', objektart_kreis, 25, objektart_kreis,           \
+    zeichnen_figuren + 14, TKreis, letztes_entfernen, traeger_finder(kreis_als_traeger),           \
+    TLinienVorgaben, kreis_vorgaben, linien_satz(96, {0x800000u, 0x000000u, 0x800000u}),           \
+    stellen(.fenster = 30, .zeiger = zeiger_kreise, .bearbeiten = 16, .optionen = 17, .knopf = 14, \
+            .zeichnen = 13, .schritt = 10))                                                        \
   X(TTextelement, textelement_liste, kennbuchstabe_textelement, 'T', objektart_textelement, 26,    \
-    objektart_textelement, 17, ohne_neuberechnung, letztes_entfernen, ohne_suche, TTextVorgaben,   \
-    textelement_vorgaben, von_hand(rahmen_und_lage),                                               \
+    objektart_textelement, zeichnen_kaesten, ohne_neuberechnung, letztes_entfernen, ohne_suche,    \
+    TTextVorgaben, textelement_vorgaben, von_hand(rahmen_und_lage),                                \
     stellen(.fenster = 31, .zeiger = zeiger_kaesten, .bearbeiten = 20, .optionen = 19,             \
             .knopf = 15, .zeichnen = 16, .schritt = 11))                                           \
   X(TSpiegelpunkt, spiegelpunkt_liste, kennbuchstabe_spiegelpunkt, 'Q', objektart_spiegelpunkt,    \
-    27, objektart_spiegelpunkt, 15, TSpiegelpunkt, punkt_entfernen,                                \
+    27, objektart_spiegelpunkt, zeichnen_figuren + 15, TSpiegelpunkt, punkt_entfernen,             \
     punkt_finder(spiegelpunkt_suchen), TSpiegelpunktVorgaben, spiegelpunkt_vorgaben,               \
     von_hand(verbindungslinie),                                                                    \
     stellen(.fenster = 19, .zeiger = zeiger_punkte + 4, .bearbeiten = 5, .optionen = 4,            \
             .knopf = 18, .zeichnen = 15, .schritt = 14))                                           \
   X(TKurve, kurven_liste, kennbuchstabe_kurve, 'K', objektart_spurkurve, 29,                       \
-    objektart_implizite_kurve, 16, ohne_neuberechnung, letztes_entfernen,                          \
+    objektart_implizite_kurve, zeichnen_kurven, ohne_neuberechnung, letztes_entfernen,             \
     traeger_finder(kurve_als_traeger), TKurvenVorgaben, kurven_vorgaben,                           \
     linien_satz(148, {0x000000u, 0x000000u, 0x0000FFu}, true),                                     \
-    stellen(.fenster = 34, .zeiger = zeiger_kurven, .bearbeiten = 19, .optionen = 18,              \
-            .knopf = 0, .zeichnen = 0, .schritt = 0))                                              \
+    stellen(.fenster = 34, .zeiger = zeiger_kurven, .bearbeiten = 19, .optionen = 18, .knopf = 0,  \
+            .zeichnen = 0, .schritt = 0))                                                          \
   X(TWinkelelement, winkelanzeige_liste, kennbuchstabe_winkelanzeige, 'W',                         \
-    objektart_winkelanzeige, 31, objektart_winkelanzeige, 18, TWinkelelement, letztes_entfernen,   \
-    ohne_suche, TWinkelanzeigeVorgaben, winkelanzeige_vorgaben, von_hand(rahmen_und_lage),         \
+    objektart_winkelanzeige, 31, objektart_winkelanzeige, zeichnen_kaesten + 1, TWinkelelement,    \
+    letztes_entfernen, ohne_suche, TWinkelanzeigeVorgaben, winkelanzeige_vorgaben,                 \
+    von_hand(rahmen_und_lage),                                                                     \
     stellen(.fenster = 35, .zeiger = zeiger_kaesten + 1, .bearbeiten = 21, .optionen = 20,         \
             .knopf = 16, .zeichnen = 17, .schritt = 12))                                           \
   X(TLaengenelement, laengenanzeige_liste, kennbuchstabe_laengenanzeige, 'D',                      \
-    objektart_laengenanzeige, 32, objektart_laengenanzeige, 19, TLaengenelement,                   \
+    objektart_laengenanzeige, 32, objektart_laengenanzeige, zeichnen_kaesten + 2, TLaengenelement, \
     letztes_entfernen, ohne_suche, TLaengenanzeigeVorgaben, laengenanzeige_vorgaben,               \
     von_hand(rahmen_und_lage),                                                                     \
     stellen(.fenster = 36, .zeiger = zeiger_kaesten + 2, .bearbeiten = 22, .optionen = 21,         \
             .knopf = 17, .zeichnen = 18, .schritt = 13))                                           \
   X(TWinkelstrahl, winkelstrahl_liste, kennbuchstabe_winkelstrahl, 'e', objektart_winkelstrahl,    \
-    33, objektart_winkelstrahl, 20, TWinkelstrahl, letztes_entfernen,                              \
+    33, objektart_winkelstrahl, zeichnen_winkellinien, TWinkelstrahl, letztes_entfernen,           \
     linien_finder(winkelstrahl_suchen), TWinkellinienVorgaben, winkelstrahl_vorgaben,              \
     linien_satz(191, {0x000000u, 0x808000u, 0x808000u}, false, true),                              \
     stellen(.fenster = 37, .zeiger = zeiger_winkellinien, .bearbeiten = 17, .optionen = 15,        \
             .knopf = 19, .zeichnen = 0, .schritt = 15))                                            \
   X(TWinkelgerade, winkelgeraden_liste, kennbuchstabe_winkelgerade, 'f', objektart_winkelgerade,   \
-    34, objektart_winkelgerade, 21, TWinkelstrahl, letztes_entfernen,                              \
+    34, objektart_winkelgerade, zeichnen_winkellinien + 1, TWinkelstrahl, letztes_entfernen,       \
     linien_finder(winkelgerade_suchen), TWinkellinienVorgaben, winkelgeraden_vorgaben,             \
     linien_satz(198, {0x000000u, 0x000080u, 0x808000u}),                                           \
     stellen(.fenster = 38, .zeiger = zeiger_winkellinien + 1, .bearbeiten = 18, .optionen = 16,    \
@@ -225,6 +237,28 @@ inline constexpr int zeiger_gruppen = 6;
 
 // The start of the group a hover rank lies in.
 constexpr int zeigergruppe_von(int rang) { return rang / zeiger_gruppe * zeiger_gruppe; }
+
+// The drawing groups. The figures come first, so every curve, box, display and angle line
+// is drawn over them; a kind's group follows from its shape (its hover group), and its place
+// in the group counts from 0 without a gap. A new kind takes the next place of its group:
+// a new point, line or circle kind is drawn after the mirror point and under every curve
+// and text, and no other kind's order changes.
+inline constexpr int zeichen_gruppe = 100;                   // places a group has room for
+inline constexpr int zeichnen_figuren = 0 * zeichen_gruppe;  // points, straight lines, circles
+inline constexpr int zeichnen_kurven = 1 * zeichen_gruppe;
+inline constexpr int zeichnen_kaesten = 2 * zeichen_gruppe;
+inline constexpr int zeichnen_winkellinien = 3 * zeichen_gruppe;
+inline constexpr int zeichen_gruppen = 4;
+
+// The start of the drawing group of the kinds in the hover group `zeigergruppe`.
+constexpr int zeichengruppe_zu(int zeigergruppe) {
+  switch (zeigergruppe) {
+    case zeiger_kurven: return zeichnen_kurven;
+    case zeiger_kaesten: return zeichnen_kaesten;
+    case zeiger_winkellinien: return zeichnen_winkellinien;
+    default: return zeichnen_figuren;
+  }
+}
 
 struct objektart_stellen {
   int fenster = 0;     // its list editor is "TForm<fenster>"
@@ -283,8 +317,9 @@ constexpr bool lueckenlos(std::span<const objektart_eintrag> reihe, Wert wert, i
 
 // Whether every code, letter, drawing rank, window name and place of `reihe` is its
 // entry's own, no list editor takes the number of a window in `andere_fenster`, the ranks
-// that count from the start have no gap, and the hover ranks of each group count from its
-// start without a gap. The table must pass; a test hands it a row too many.
+// that count from the start have no gap, and the hover and drawing ranks of each group
+// count from its start without a gap, each drawing rank in the group of its kind's shape. The table
+// must pass; a test hands it a row too many.
 constexpr const char* objektart_reihe_fehler(
     std::span<const objektart_eintrag> reihe,
     std::span<const fensterklasse> andere_fenster = eigene_fensterklassen) {
@@ -297,8 +332,7 @@ constexpr const char* objektart_reihe_fehler(
   for (e a : reihe)
     for (const fensterklasse& f : andere_fenster)
       if (a.stellen.fenster == f.nummer) return "a list editor's class name is another window's";
-  if (!detail::einmalig(reihe, [](e a) { return a.stellen.zeiger; }))
-    return "a hover rank twice";
+  if (!detail::einmalig(reihe, [](e a) { return a.stellen.zeiger; })) return "a hover rank twice";
   for (e a : reihe)
     if (a.stellen.zeiger < 0 || a.stellen.zeiger >= zeiger_gruppen * zeiger_gruppe)
       return "a hover rank in no group";
@@ -309,6 +343,19 @@ constexpr const char* objektart_reihe_fehler(
       return zeigergruppe_von(a.stellen.zeiger) == start ? a.stellen.zeiger - start + 1 : 0;
     };
     if (!detail::lueckenlos(reihe, platz, 1, true)) return "a hover group's places not from 0";
+  }
+  for (e a : reihe)
+    if (a.zeichenrang / zeichen_gruppe * zeichen_gruppe !=
+            zeichengruppe_zu(zeigergruppe_von(a.stellen.zeiger)) ||
+        a.zeichenrang < 0)
+      return "a drawing rank outside its shape's group";
+  for (int g = 0; g < zeichen_gruppen; ++g) {
+    const int start = g * zeichen_gruppe;
+    const auto platz = [start](e a) {
+      return a.zeichenrang / zeichen_gruppe * zeichen_gruppe == start ? a.zeichenrang - start + 1
+                                                                      : 0;
+    };
+    if (!detail::lueckenlos(reihe, platz, 1, true)) return "a drawing group's places not from 0";
   }
   const auto bearbeiten = [](e a) { return a.stellen.bearbeiten; };
   if (!detail::einmalig(reihe, bearbeiten) || !detail::lueckenlos(reihe, bearbeiten, 1))
@@ -321,7 +368,8 @@ constexpr const char* objektart_reihe_fehler(
   const auto zeichnen = [](e a) { return a.stellen.zeichnen; };
   if (!detail::einmalig(reihe, zeichnen, true) || !detail::lueckenlos(reihe, zeichnen, 1, true))
     return "\"&Zeichnen\" places not each once from 1";
-  if (!detail::einmalig(reihe, [](e a) { return a.stellen.schritt; }, true))
+  if (!detail::einmalig(
+          reihe, [](e a) { return a.stellen.schritt; }, true))
     return "a step rank twice";
   return nullptr;
 }
@@ -331,7 +379,7 @@ static_assert(objektart_reihe_fehler(objektart_reihe) == nullptr,
 
 // The first code and the name letter of each row.
 #define ZIRKO_CODE_UND_BUCHSTABE(klasse, liste, buchstabe, zeichen, code, wert, ...) \
-  inline constexpr std::int32_t code = wert;                                          \
+  inline constexpr std::int32_t code = wert;                                         \
   inline constexpr char buchstabe = zeichen;
 ZIRKO_OBJEKTARTEN(ZIRKO_CODE_UND_BUCHSTABE)
 #undef ZIRKO_CODE_UND_BUCHSTABE

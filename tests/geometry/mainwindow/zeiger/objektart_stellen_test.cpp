@@ -26,9 +26,9 @@ struct stelle {
   int zeichenrang, fenster, zeiger, bearbeiten, optionen, knopf, zeichnen, schritt;
 };
 
-// In list order. knopf, zeichnen, schritt 0: the kind's tool has no such place. The hover
-// column is the kind's place in hover order (its rank, group and place, is chosen in the
-// table).
+// In list order. knopf, zeichnen, schritt 0: the kind's tool has no such place. The drawing
+// and hover columns are the kind's places in drawing and hover order (its ranks, group and
+// place, are chosen in the table).
 constexpr stelle bisher[] = {
     // klasse, code, letter, drawing, TForm, hover place, "&Bearbeiten", "&Optionen", button,
     // "&Zeichnen", step
@@ -64,6 +64,12 @@ int zeigerplatz(std::size_t listennummer) {
   return static_cast<int>(std::ranges::count_if(
       objektart_reihe, [rang](const objektart_eintrag& e) { return e.stellen.zeiger < rang; }));
 }
+// The same in drawing order.
+int zeichenplatz(std::size_t listennummer) {
+  const int rang = objektart_reihe[listennummer].zeichenrang;
+  return static_cast<int>(std::ranges::count_if(
+      objektart_reihe, [rang](const objektart_eintrag& e) { return e.zeichenrang < rang; }));
+}
 
 TEST(ObjektartStellen, ListeHaeltDieBisherigenStellen) {
   ASSERT_EQ(std::size(objektart_reihe), std::size(bisher));
@@ -74,7 +80,7 @@ TEST(ObjektartStellen, ListeHaeltDieBisherigenStellen) {
     EXPECT_EQ(std::string(e.klasse), b.klasse);
     EXPECT_EQ(e.code, b.code);
     EXPECT_EQ(e.buchstabe, b.buchstabe);
-    EXPECT_EQ(e.zeichenrang, b.zeichenrang);
+    EXPECT_EQ(zeichenplatz(i), b.zeichenrang);
     EXPECT_EQ(e.stellen.fenster, b.fenster);
     EXPECT_EQ(zeigerplatz(i), b.zeiger);
     EXPECT_EQ(e.stellen.bearbeiten, b.bearbeiten);
@@ -154,6 +160,18 @@ static_assert(fehler_mit(neue_art(frei)) == nullptr);
 static_assert(fehler_mit(neue_art(mit_fenster(andere.stellen.fenster))) != nullptr);
 static_assert(fehler_mit(neue_art(mit_fenster(fensterklassen::animation.nummer))) != nullptr);
 
+// A new straight line kind: the next place of the lines' hover group.
+constexpr objektart_stellen mit_linie = [] {
+  objektart_stellen st = frei;
+  st.zeiger = zeiger_linien + 10;
+  return st;
+}();
+// Taking the next free drawing rank, as for every other number, puts a line kind over the
+// texts and displays: refused. Its place is the next among the figures.
+static_assert(fehler_mit(neue_art(mit_linie)) != nullptr);
+static_assert(fehler_mit(neue_art(mit_linie, neue_art(frei).code, neue_art(frei).buchstabe,
+                                  zeichnen_figuren + 16)) == nullptr);
+
 TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
   const auto mit_stelle = [](auto setzen) {
     objektart_stellen st = frei;
@@ -179,6 +197,11 @@ TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
       {mit_stelle([](objektart_stellen& s) { s.zeiger = zeiger_gruppen * zeiger_gruppe; }),
        "a hover rank in no group"},
       {mit_stelle([](objektart_stellen& s) { s.zeiger = -1; }), "a hover rank in no group"},
+      // A line kind drawn among the boxes, or after a gap among the figures.
+      {neue_art(mit_linie, neue_art(frei).code, neue_art(frei).buchstabe, zeichnen_kaesten + 3),
+       "a drawing rank outside its shape's group"},
+      {neue_art(mit_linie, neue_art(frei).code, neue_art(frei).buchstabe, zeichnen_figuren + 17),
+       "a drawing group's places not from 0"},
       {mit_stelle([&](objektart_stellen& s) { s.bearbeiten = a.bearbeiten; }),
        "\"&Bearbeiten\" places not each once from 1"},
       {mit_stelle([&](objektart_stellen& s) { s.optionen = a.optionen; }),
@@ -200,12 +223,18 @@ TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
     ASSERT_NE(fehler, nullptr) << f.name;
     EXPECT_STREQ(fehler, "a list editor's class name is another window's") << f.name;
   }
-  // A kind takes the next place of its group, wherever the group stands: another point
-  // kind, circle or display ranks before the kinds of the later groups, and no rank of
-  // another kind changes for it.
-  for (const int rang : {zeiger_punkte + 5, zeiger_kreise + 1, zeiger_kaesten + 3})
-    EXPECT_EQ(fehler_mit(mit_stelle([rang](objektart_stellen& s) { s.zeiger = rang; })), nullptr)
+  // A kind takes the next place of its groups, wherever they stand: another point kind,
+  // circle or display ranks before the kinds of the later groups and is drawn with the
+  // kinds of its shape, and no rank of another kind changes for it.
+  for (const auto& [rang, zeichenrang] : {std::pair{zeiger_punkte + 5, zeichnen_figuren + 16},
+                                         std::pair{zeiger_kreise + 1, zeichnen_figuren + 16},
+                                         std::pair{zeiger_kaesten + 3, zeichnen_kaesten + 3}}) {
+    objektart_stellen st = frei;
+    st.zeiger = rang;
+    EXPECT_EQ(fehler_mit(neue_art(st, neue_art(frei).code, neue_art(frei).buchstabe, zeichenrang)),
+              nullptr)
         << rang;
+  }
   // A kind without a tool takes no button, item or step.
   EXPECT_EQ(fehler_mit(mit_stelle([](objektart_stellen& s) {
               s.knopf = s.zeichnen = s.schritt = 0;
