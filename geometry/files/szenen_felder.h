@@ -10,8 +10,8 @@
 // `szenen_feldzugriff` is the one friend of the pass key `szenen_schluessel`
 // (objects/objekt_basis.h), which opens the keyed setters and getters of the object
 // classes for the values they store as read (cached geometry, flags a recompute sets). Its
-// one member, `tabelle<K>()`, is specialised for each kind in the kind's family file, next
-// to the kind's record row; no other file needs it.
+// member `felder<K>()` is specialised for each kind in the kind's family file, next to the
+// kind's record row; no other file needs it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "geometry/einstellungen/einstellungen.h"
@@ -68,7 +69,7 @@ struct feld {
 
 // --- Row makers -----------------------------------------------------------------------------
 template <class K>
-feld<K> f_text(std::string (*h)(const K&), void (*s)(K&, std::string_view)) {
+constexpr feld<K> f_text(std::string (*h)(const K&), void (*s)(K&, std::string_view)) {
   feld<K> f;
   f.form = feldform::text;
   f.text_holen = h;
@@ -76,13 +77,13 @@ feld<K> f_text(std::string (*h)(const K&), void (*s)(K&, std::string_view)) {
   return f;
 }
 template <class K>
-feld<K> f_zeile(std::string (*h)(const K&), void (*s)(K&, std::string_view)) {
+constexpr feld<K> f_zeile(std::string (*h)(const K&), void (*s)(K&, std::string_view)) {
   feld<K> f = f_text(h, s);
   f.form = feldform::zeilentext;
   return f;
 }
 template <class K>
-feld<K> f_real(double (*h)(const K&), void (*s)(K&, double), double vorgabe) {
+constexpr feld<K> f_real(double (*h)(const K&), void (*s)(K&, double), double vorgabe) {
   feld<K> f;
   f.form = feldform::real;
   f.real_holen = h;
@@ -91,14 +92,14 @@ feld<K> f_real(double (*h)(const K&), void (*s)(K&, double), double vorgabe) {
   return f;
 }
 template <class K>
-feld<K> f_real_voll(double (*h)(const K&), void (*s)(K&, double), double vorgabe) {
+constexpr feld<K> f_real_voll(double (*h)(const K&), void (*s)(K&, double), double vorgabe) {
   feld<K> f = f_real(h, s, vorgabe);
   f.form = feldform::real_voll;
   return f;
 }
 template <class K>
-feld<K> f_ganz(std::int32_t (*h)(const K&), void (*s)(K&, std::int32_t), std::int64_t min,
-               std::int64_t max, std::int64_t vorgabe) {
+constexpr feld<K> f_ganz(std::int32_t (*h)(const K&), void (*s)(K&, std::int32_t), std::int64_t min,
+                         std::int64_t max, std::int64_t vorgabe) {
   feld<K> f;
   f.form = feldform::ganz;
   f.ganz_holen = h;
@@ -109,7 +110,7 @@ feld<K> f_ganz(std::int32_t (*h)(const K&), void (*s)(K&, std::int32_t), std::in
   return f;
 }
 template <class K>
-feld<K> f_farbe(farbwert (*h)(const K&), void (*s)(K&, farbwert), farbwert vorgabe) {
+constexpr feld<K> f_farbe(farbwert (*h)(const K&), void (*s)(K&, farbwert), farbwert vorgabe) {
   feld<K> f;
   f.form = feldform::farbe;
   f.farbe_holen = h;
@@ -118,7 +119,7 @@ feld<K> f_farbe(farbwert (*h)(const K&), void (*s)(K&, farbwert), farbwert vorga
   return f;
 }
 template <class K>
-feld<K> f_flag(bool (*h)(const K&), void (*s)(K&, bool)) {
+constexpr feld<K> f_flag(bool (*h)(const K&), void (*s)(K&, bool)) {
   feld<K> f;
   f.form = feldform::flag;
   f.flag_holen = h;
@@ -127,7 +128,7 @@ feld<K> f_flag(bool (*h)(const K&), void (*s)(K&, bool)) {
 }
 // Written "AUS" whatever the object holds; read through the setter like a flag.
 template <class K>
-feld<K> f_aus(void (*s)(K&, bool)) {
+constexpr feld<K> f_aus(void (*s)(K&, bool)) {
   feld<K> f;
   f.form = feldform::aus_fest;
   f.flag_setzen = s;
@@ -229,10 +230,20 @@ bool zeile_lesen(std::string_view zeile, K& o, std::span<const feld<K>> felder,
 
 // --- The tables ------------------------------------------------------------------------------
 struct szenen_feldzugriff {
-  // The field table of kind K; several classes share one (a ray is written like a
-  // segment). Specialised in the family file of K.
+  // The fields of kind K in record order, as an array; several classes share one (a ray is
+  // written like a segment). Specialised in the family file of K.
   template <class K>
-  static std::span<const feld<K>> tabelle();
+  static constexpr auto felder();
+  // The same as the table the writer and reader walk.
+  template <class K>
+  static std::span<const feld<K>> tabelle() {
+    static constexpr auto t = felder<K>();
+    return t;
+  }
+  // How many fields a record of K has: the record row's count comes from here, so it
+  // cannot differ from the table.
+  template <class K>
+  static constexpr int anzahl = static_cast<int>(std::tuple_size_v<decltype(felder<K>())>);
 };
 
 // A record kind's widths: the writer cuts every field text to `schreiben`, the reader keeps
@@ -307,12 +318,13 @@ lese_ausgang satz_lesen(const satzart_zeile& a, std::string_view zeile) {
   return lese_ausgang::gelesen;
 }
 
-// A kind's row: T's objects under `etikett`, written with the field table of K.
+// A kind's row: T's objects under `etikett`, written with the field table of K, whose
+// length is the record's field count.
 template <class T, class K = T, satzbreite b = satzbreite_schmal>
-constexpr satzart_zeile satzart(std::string_view etikett, std::int32_t code, int felder,
+constexpr satzart_zeile satzart(std::string_view etikett, std::int32_t code,
                                 satz_leser lesen = satz_lesen<T>,
                                 satz_schreiber schreiben = satz_schreiben<T>) {
-  return {{etikett, code, felder, b.schreiben, b.lesen},
+  return {{etikett, code, szenen_feldzugriff::anzahl<K>, b.schreiben, b.lesen},
           objektart_angaben<T>::nummer,
           als_zeile<T, K, b>,
           aus_zeile<T, K, b>,

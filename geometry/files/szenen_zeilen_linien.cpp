@@ -55,9 +55,9 @@ constexpr double pi = std::numbers::pi;
       f_flag<K>(SZ_HOL(unterstrichen), SZ_SETZ(unterstrichen))
 
 template <>
-std::span<const feld<TStrecke>> szenen_feldzugriff::tabelle<TStrecke>() {
+constexpr auto szenen_feldzugriff::felder<TStrecke>() {
   using K = TStrecke;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt1), SZ_SETZ(punkt1)),  // recomputes
       f_text<K>(SZ_HOL(punkt2), SZ_SETZ(punkt2)),  // recomputes
@@ -71,13 +71,12 @@ std::span<const feld<TStrecke>> szenen_feldzugriff::tabelle<TStrecke>() {
       f_flag<K>(SZ_HOL(feste_laenge), SZ_SETZ(feste_laenge)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TMittelsenkrechte>> szenen_feldzugriff::tabelle<TMittelsenkrechte>() {
+constexpr auto szenen_feldzugriff::felder<TMittelsenkrechte>() {
   using K = TMittelsenkrechte;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt1), SZ_SETZ(punkt1)),
       f_text<K>(SZ_HOL(punkt2), SZ_SETZ(punkt2)),  // recomputes
@@ -89,13 +88,12 @@ std::span<const feld<TMittelsenkrechte>> szenen_feldzugriff::tabelle<TMittelsenk
       SZ_ZUSTAND,
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TLotStrecke>> szenen_feldzugriff::tabelle<TLotStrecke>() {
+constexpr auto szenen_feldzugriff::felder<TLotStrecke>() {
   using K = TLotStrecke;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt), SZ_SETZ(punkt)),
       f_text<K>(SZ_HOL(linie), SZ_SETZ(linie)),  // recomputes
@@ -108,13 +106,12 @@ std::span<const feld<TLotStrecke>> szenen_feldzugriff::tabelle<TLotStrecke>() {
       SZ_ZUSTAND,
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TWinkelhalbierende1>> szenen_feldzugriff::tabelle<TWinkelhalbierende1>() {
+constexpr auto szenen_feldzugriff::felder<TWinkelhalbierende1>() {
   using K = TWinkelhalbierende1;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt1), SZ_SETZ(punkt1)),
       f_text<K>(SZ_HOL(punkt2), SZ_SETZ(punkt2)),
@@ -132,13 +129,12 @@ std::span<const feld<TWinkelhalbierende1>> szenen_feldzugriff::tabelle<TWinkelha
       f_ganz<K>(SZ_HOL(schnittart), SZ_SETZ(schnittart), ohne_grenze_min, ohne_grenze_max, 33),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TSenkrechte>> szenen_feldzugriff::tabelle<TSenkrechte>() {
+constexpr auto szenen_feldzugriff::felder<TSenkrechte>() {
   using K = TSenkrechte;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt), SZ_SETZ(punkt)),
       f_text<K>(SZ_HOL(linie), SZ_SETZ(linie)),  // recomputes
@@ -149,13 +145,12 @@ std::span<const feld<TSenkrechte>> szenen_feldzugriff::tabelle<TSenkrechte>() {
       SZ_ZUSTAND,
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TParallele>> szenen_feldzugriff::tabelle<TParallele>() {
+constexpr auto szenen_feldzugriff::felder<TParallele>() {
   using K = TParallele;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt), SZ_SETZ(punkt)),
       f_text<K>(SZ_HOL(linie), SZ_SETZ(linie)),  // recomputes
@@ -169,13 +164,12 @@ std::span<const feld<TParallele>> szenen_feldzugriff::tabelle<TParallele>() {
       f_flag<K>(SZ_HOL(fester_abstand), SZ_SETZ(fester_abstand)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TKreis>> szenen_feldzugriff::tabelle<TKreis>() {
+constexpr auto szenen_feldzugriff::felder<TKreis>() {
   using K = TKreis;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt1), SZ_SETZ(punkt1)),
       f_text<K>(SZ_HOL(punkt2), SZ_SETZ(punkt2)),
@@ -186,7 +180,6 @@ std::span<const feld<TKreis>> szenen_feldzugriff::tabelle<TKreis>() {
       f_flag<K>(SZ_HOL(fester_radius), SZ_SETZ(fester_radius)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 namespace {
@@ -208,21 +201,21 @@ void linie_schreiben(schreib_lauf& l, const satzart_zeile& a, std::int32_t code)
 // first.
 // clang-format off
 constexpr std::array saetze = {
-    satzart<TStrecke>("[Strecke]", objektart_strecke_ohne_neue_punkte, 24,
+    satzart<TStrecke>("[Strecke]", objektart_strecke_ohne_neue_punkte,
                       satz_lesen<TStrecke>, linie_schreiben<TStrecke>),
-    satzart<TStrahl, TStrecke>("[Strahl]", objektart_strahl_ohne_neue_punkte, 24,
+    satzart<TStrahl, TStrecke>("[Strahl]", objektart_strahl_ohne_neue_punkte,
                                satz_lesen<TStrahl>, linie_schreiben<TStrahl>),
-    satzart<TGerade, TStrecke>("[Gerade]", objektart_gerade_ohne_neue_punkte, 24,
+    satzart<TGerade, TStrecke>("[Gerade]", objektart_gerade_ohne_neue_punkte,
                                satz_lesen<TGerade>, linie_schreiben<TGerade>),
-    satzart<TMittelsenkrechte>("[Mittelsenkrechte]", objektart_mittelsenkrechte, 23),
-    satzart<TLotStrecke>("[Lotstrecke]", objektart_lotstrecke, 24),
-    satzart<TLotgerade, TLotStrecke>("[Lotgerade]", objektart_lotgerade, 24),
-    satzart<TWinkelhalbierende1>("[Winkelhalbierende1]", objektart_winkelhalbierende1, 29),
+    satzart<TMittelsenkrechte>("[Mittelsenkrechte]", objektart_mittelsenkrechte),
+    satzart<TLotStrecke>("[Lotstrecke]", objektart_lotstrecke),
+    satzart<TLotgerade, TLotStrecke>("[Lotgerade]", objektart_lotgerade),
+    satzart<TWinkelhalbierende1>("[Winkelhalbierende1]", objektart_winkelhalbierende1),
     satzart<TWinkelhalbierende2, TWinkelhalbierende1>("[Winkelhalbierende2]",
-                                                      objektart_winkelhalbierende2, 29),
-    satzart<TSenkrechte>("[Senkrechte]", objektart_senkrechte, 22),
-    satzart<TParallele>("[Parallele]", objektart_parallele, 24),
-    satzart<TKreis>("[Kreis]", objektart_kreis, 22),
+                                                      objektart_winkelhalbierende2),
+    satzart<TSenkrechte>("[Senkrechte]", objektart_senkrechte),
+    satzart<TParallele>("[Parallele]", objektart_parallele),
+    satzart<TKreis>("[Kreis]", objektart_kreis),
 };
 // clang-format on
 

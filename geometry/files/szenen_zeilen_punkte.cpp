@@ -63,9 +63,9 @@ constexpr std::int64_t schrift_vorgabe = 8;
   [](K& o, std::string_view v) { o.setze_gebunden_an_gelesen(v, szenen_schluessel{}); }
 
 template <>
-std::span<const feld<TPunkt>> szenen_feldzugriff::tabelle<TPunkt>() {
+constexpr auto szenen_feldzugriff::felder<TPunkt>() {
   using K = TPunkt;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_PUNKT_NAME,
       f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
       f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
@@ -82,13 +82,12 @@ std::span<const feld<TPunkt>> szenen_feldzugriff::tabelle<TPunkt>() {
       f_text<K>(SZ_HOL(spurkurve), SZ_SETZ(spurkurve)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TMittelpunkt>> szenen_feldzugriff::tabelle<TMittelpunkt>() {
+constexpr auto szenen_feldzugriff::felder<TMittelpunkt>() {
   using K = TMittelpunkt;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_PUNKT_NAME,
       f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
       f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
@@ -106,13 +105,12 @@ std::span<const feld<TMittelpunkt>> szenen_feldzugriff::tabelle<TMittelpunkt>() 
       f_aus<K>(SZ_SETZ(spur)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TLotfusspunkt>> szenen_feldzugriff::tabelle<TLotfusspunkt>() {
+constexpr auto szenen_feldzugriff::felder<TLotfusspunkt>() {
   using K = TLotfusspunkt;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_PUNKT_NAME,
       f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
       f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
@@ -121,13 +119,12 @@ std::span<const feld<TLotfusspunkt>> szenen_feldzugriff::tabelle<TLotfusspunkt>(
       f_aus<K>(SZ_SETZ(spur)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TSchnittpunkt>> szenen_feldzugriff::tabelle<TSchnittpunkt>() {
+constexpr auto szenen_feldzugriff::felder<TSchnittpunkt>() {
   using K = TSchnittpunkt;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_PUNKT_NAME,
       f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
       f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
@@ -139,13 +136,12 @@ std::span<const feld<TSchnittpunkt>> szenen_feldzugriff::tabelle<TSchnittpunkt>(
       f_aus<K>(SZ_SETZ(spur)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TSpiegelpunkt>> szenen_feldzugriff::tabelle<TSpiegelpunkt>() {
+constexpr auto szenen_feldzugriff::felder<TSpiegelpunkt>() {
   using K = TSpiegelpunkt;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_PUNKT_NAME,
       f_real<K>(SZ_HOL(x), SZ_SETZ(x), 1.0),
       f_real<K>(SZ_HOL(y), SZ_SETZ(y), 1.0),
@@ -161,7 +157,6 @@ std::span<const feld<TSpiegelpunkt>> szenen_feldzugriff::tabelle<TSpiegelpunkt>(
       f_aus<K>(SZ_SETZ(spur)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 // --- Writing --------------------------------------------------------------------------------
@@ -196,18 +191,18 @@ std::unique_ptr<TMittelpunkt> leerer_mittelpunkt() {
 
 // The free point's row also writes the end points of lines.
 constexpr satzart_zeile punkt_satz = satzart<TPunkt>(
-    "[Punkt]", objektart_punkt, 24, satz_lesen<TPunkt, leerer_punkt>, punkt_schreiben);
+    "[Punkt]", objektart_punkt, satz_lesen<TPunkt, leerer_punkt>, punkt_schreiben);
 
 // clang-format off
 constexpr std::array saetze = {
     punkt_satz,
-    satzart<TMittelpunkt>("[Mittelpunkt]", objektart_mittelpunkt, 20,
+    satzart<TMittelpunkt>("[Mittelpunkt]", objektart_mittelpunkt,
                           satz_lesen<TMittelpunkt, leerer_mittelpunkt>),
-    satzart<TLotfusspunkt>("[Lotfusspunkt]", objektart_lotfusspunkt, 24,
+    satzart<TLotfusspunkt>("[Lotfusspunkt]", objektart_lotfusspunkt,
                            satz_lesen<TLotfusspunkt, ohne_angaben<TLotfusspunkt>>),
-    satzart<TSchnittpunkt>("[Schnittpunkt]", objektart_schnittpunkt, 26,
+    satzart<TSchnittpunkt>("[Schnittpunkt]", objektart_schnittpunkt,
                            satz_lesen<TSchnittpunkt, ohne_angaben<TSchnittpunkt>>),
-    satzart<TSpiegelpunkt>("[Spiegelpunkt]", objektart_spiegelpunkt, 29,
+    satzart<TSpiegelpunkt>("[Spiegelpunkt]", objektart_spiegelpunkt,
                            satz_lesen<TSpiegelpunkt, ohne_angaben<TSpiegelpunkt>>),
 };
 // clang-format on

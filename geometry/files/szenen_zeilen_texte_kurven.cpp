@@ -60,9 +60,9 @@ constexpr satzbreite satzbreite_kurve{100, 100};
 #define SZ_FELD(name) [](const K& o) { return o.name(szenen_schluessel{}); }
 
 template <>
-std::span<const feld<TTextelement>> szenen_feldzugriff::tabelle<TTextelement>() {
+constexpr auto szenen_feldzugriff::felder<TTextelement>() {
   using K = TTextelement;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(element), SZ_SETZ(element)),
       SZ_ZEILE(0),
@@ -90,13 +90,12 @@ std::span<const feld<TTextelement>> szenen_feldzugriff::tabelle<TTextelement>() 
       f_flag<K>(SZ_HOL(rahmenlinie_sichtbar), SZ_SETZ(rahmenlinie_sichtbar)),
       f_flag<K>(SZ_HOL(verbindungslinie_sichtbar), SZ_SETZ(verbindungslinie_sichtbar)),
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TKurve>> szenen_feldzugriff::tabelle<TKurve>() {
+constexpr auto szenen_feldzugriff::felder<TKurve>() {
   using K = TKurve;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_ganz<K>(SZ_HOL(kurvenart), SZ_SETZ(kurvenart), objektart_spurkurve,
                 objektart_implizite_kurve, objektart_spurkurve),
@@ -118,13 +117,12 @@ std::span<const feld<TKurve>> szenen_feldzugriff::tabelle<TKurve>() {
       f_flag<K>(SZ_HOL(aktiv), SZ_SETZ(aktiv)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TWinkelelement>> szenen_feldzugriff::tabelle<TWinkelelement>() {
+constexpr auto szenen_feldzugriff::felder<TWinkelelement>() {
   using K = TWinkelelement;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt), SZ_SETZ(punkt)),
       f_text<K>(SZ_HOL(linie1), SZ_SETZ(linie1)),
@@ -152,13 +150,12 @@ std::span<const feld<TWinkelelement>> szenen_feldzugriff::tabelle<TWinkelelement
       f_flag<K>(SZ_HOL(rahmenlinie_sichtbar), SZ_SETZ(rahmenlinie_sichtbar)),
       f_flag<K>(SZ_HOL(verbindungslinie_sichtbar), SZ_SETZ(verbindungslinie_sichtbar)),
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TLaengenelement>> szenen_feldzugriff::tabelle<TLaengenelement>() {
+constexpr auto szenen_feldzugriff::felder<TLaengenelement>() {
   using K = TLaengenelement;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt1), SZ_SETZ(punkt1)),
       f_text<K>(SZ_HOL(punkt2), SZ_SETZ(punkt2)),  // recomputes
@@ -192,13 +189,12 @@ std::span<const feld<TLaengenelement>> szenen_feldzugriff::tabelle<TLaengeneleme
       f_flag<K>(SZ_HOL(definiert), SZ_DIREKT(definiert)),
       f_flag<K>(SZ_HOL(sichtbar), SZ_SETZ(sichtbar)),
   };
-  return t;
 }
 
 template <>
-std::span<const feld<TWinkelstrahl>> szenen_feldzugriff::tabelle<TWinkelstrahl>() {
+constexpr auto szenen_feldzugriff::felder<TWinkelstrahl>() {
   using K = TWinkelstrahl;
-  static const std::vector<feld<K>> t = {
+  return std::array{
       SZ_NAME,
       f_text<K>(SZ_HOL(punkt), SZ_SETZ(punkt)),
       f_text<K>(SZ_HOL(linie), SZ_SETZ(linie)),  // recomputes
@@ -222,7 +218,6 @@ std::span<const feld<TWinkelstrahl>> szenen_feldzugriff::tabelle<TWinkelstrahl>(
       f_flag<K>(SZ_HOL(aktiv), SZ_SETZ(aktiv)),
       SZ_SCHRIFT,
   };
-  return t;
 }
 
 namespace {
@@ -255,7 +250,7 @@ void kurve_schreiben(schreib_lauf& l, const satzart_zeile& a, std::int32_t) {
 
 constexpr satzart_zeile kurven_satz() {
   satzart_zeile a = satzart<TKurve, TKurve, satzbreite_kurve>(
-      "[Kurve]", objektart_implizite_kurve, 23, kurve_lesen, kurve_schreiben);
+      "[Kurve]", objektart_implizite_kurve, kurve_lesen, kurve_schreiben);
   a.hoechstzahl = szene_hoechstkurven;
   a.hinweis = kurven_hinweis;
   return a;
@@ -271,7 +266,7 @@ void dreieck_anzeige_setzen(einstellungen_zustand& e) {
 // The same record as the ray's; the tag decides the class.
 constexpr satzart_zeile winkelgeraden_satz() {
   satzart_zeile a =
-      satzart<TWinkelgerade, TWinkelstrahl>("[Winkelgerade]", objektart_winkelgerade, 26);
+      satzart<TWinkelgerade, TWinkelstrahl>("[Winkelgerade]", objektart_winkelgerade);
   a.nach_der_lesung = dreieck_anzeige_setzen;
   return a;
 }
@@ -279,15 +274,15 @@ constexpr satzart_zeile winkelgeraden_satz() {
 // clang-format off
 constexpr std::array saetze = {
     satzart<TTextelement, TTextelement, satzbreite_anzeige>(
-        "[Text]", objektart_textelement, 35, satz_lesen<TTextelement, leerer_text>),
+        "[Text]", objektart_textelement, satz_lesen<TTextelement, leerer_text>),
     kurven_satz(),
     satzart<TWinkelelement, TWinkelelement, satzbreite_anzeige>(
-        "[Winkelanzeige]", objektart_winkelanzeige, 35,
+        "[Winkelanzeige]", objektart_winkelanzeige,
         satz_lesen<TWinkelelement, ohne_angaben<TWinkelelement>>),
     satzart<TLaengenelement, TLaengenelement, satzbreite_anzeige>(
-        "[Laengenanzeige]", objektart_laengenanzeige, 31,
+        "[Laengenanzeige]", objektart_laengenanzeige,
         satz_lesen<TLaengenelement, ohne_angaben<TLaengenelement>>),
-    satzart<TWinkelstrahl>("[Winkelstrahl]", objektart_winkelstrahl, 26),
+    satzart<TWinkelstrahl>("[Winkelstrahl]", objektart_winkelstrahl),
     winkelgeraden_satz(),
 };
 // clang-format on

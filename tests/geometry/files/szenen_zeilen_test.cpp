@@ -154,39 +154,47 @@ TEST_F(Zeilen, GoldeneZeilen) {
             "EIN|EIN|1.000000|0.785398|EIN|EIN|EIN|8|0|AUS|AUS|AUS|");
 }
 
+// Each tag's field count follows from its field table; the files of every version hold
+// these counts.
 TEST_F(Zeilen, FeldzahlJeArtWieImEtikett) {
   alle_arten_aufbauen();
   const konstruktion_zustand& k = konstruktion();
-  const std::vector<std::pair<std::string, const objekt_basis*>> objekte = {
-      {"[Punkt]", k.punkt_liste[0].get()},
-      {"[Mittelpunkt]", k.mittelpunkt_liste[0].get()},
-      {"[Lotfusspunkt]", k.lotfusspunkt_liste[0].get()},
-      {"[Schnittpunkt]", k.schnittpunkt_liste[0].get()},
-      {"[Spiegelpunkt]", k.spiegelpunkt_liste[0].get()},
-      {"[Strecke]", k.strecken_liste[0].get()},
-      {"[Strahl]", k.strahl_liste[0].get()},
-      {"[Gerade]", k.geraden_liste[0].get()},
-      {"[Mittelsenkrechte]", k.mittelsenkrechten_liste[0].get()},
-      {"[Lotstrecke]", k.lotstrecken_liste[0].get()},
-      {"[Lotgerade]", k.lotgeraden_liste[0].get()},
-      {"[Winkelhalbierende1]", k.winkelhalbierende1_liste[0].get()},
-      {"[Winkelhalbierende2]", k.winkelhalbierende2_liste[0].get()},
-      {"[Senkrechte]", k.senkrechten_liste[0].get()},
-      {"[Parallele]", k.parallelen_liste[0].get()},
-      {"[Kreis]", k.kreis_liste[0].get()},
-      {"[Text]", k.textelement_liste[0].get()},
-      {"[Kurve]", k.kurven_liste[0].get()},
-      {"[Winkelanzeige]", k.winkelanzeige_liste[0].get()},
-      {"[Laengenanzeige]", k.laengenanzeige_liste[0].get()},
-      {"[Winkelstrahl]", k.winkelstrahl_liste[0].get()},
-      {"[Winkelgerade]", k.winkelgeraden_liste[0].get()},
+  struct fall {
+    std::string etikett;
+    int felder;
+    const objekt_basis* o;
+  };
+  const std::vector<fall> objekte = {
+      {"[Punkt]", 24, k.punkt_liste[0].get()},
+      {"[Mittelpunkt]", 20, k.mittelpunkt_liste[0].get()},
+      {"[Lotfusspunkt]", 24, k.lotfusspunkt_liste[0].get()},
+      {"[Schnittpunkt]", 26, k.schnittpunkt_liste[0].get()},
+      {"[Spiegelpunkt]", 29, k.spiegelpunkt_liste[0].get()},
+      {"[Strecke]", 24, k.strecken_liste[0].get()},
+      {"[Strahl]", 24, k.strahl_liste[0].get()},
+      {"[Gerade]", 24, k.geraden_liste[0].get()},
+      {"[Mittelsenkrechte]", 23, k.mittelsenkrechten_liste[0].get()},
+      {"[Lotstrecke]", 24, k.lotstrecken_liste[0].get()},
+      {"[Lotgerade]", 24, k.lotgeraden_liste[0].get()},
+      {"[Winkelhalbierende1]", 29, k.winkelhalbierende1_liste[0].get()},
+      {"[Winkelhalbierende2]", 29, k.winkelhalbierende2_liste[0].get()},
+      {"[Senkrechte]", 22, k.senkrechten_liste[0].get()},
+      {"[Parallele]", 24, k.parallelen_liste[0].get()},
+      {"[Kreis]", 22, k.kreis_liste[0].get()},
+      {"[Text]", 35, k.textelement_liste[0].get()},
+      {"[Kurve]", 23, k.kurven_liste[0].get()},
+      {"[Winkelanzeige]", 35, k.winkelanzeige_liste[0].get()},
+      {"[Laengenanzeige]", 31, k.laengenanzeige_liste[0].get()},
+      {"[Winkelstrahl]", 26, k.winkelstrahl_liste[0].get()},
+      {"[Winkelgerade]", 26, k.winkelgeraden_liste[0].get()},
   };
   ASSERT_EQ(objekte.size(), szenen_etiketten().size());
-  for (const auto& [etikett, o] : objekte) {
+  for (const auto& [etikett, felder, o] : objekte) {
     const szenen_etikett* e = szenen_etikett_suchen(etikett);
     ASSERT_NE(e, nullptr) << etikett;
+    EXPECT_EQ(e->felder, felder) << etikett;
     const std::string zeile = satz_als_zeile(etikett, *o);
-    EXPECT_EQ(std::count(zeile.begin(), zeile.end(), '|'), e->felder) << etikett << " " << zeile;
+    EXPECT_EQ(std::count(zeile.begin(), zeile.end(), '|'), felder) << etikett << " " << zeile;
     EXPECT_EQ(zeile.back(), '|');
   }
 }
