@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/einstellungen/objektarten_tabelle.h"
@@ -246,6 +247,25 @@ void zustand_von(const konstruktion_zustand& k, std::size_t i, std::vector<std::
   }
 }
 
+// The objects are plain values, so a copy of each is the whole of it; putting it back
+// assigns into the same objects, whose addresses the name index and the redraw keep.
+template <class K>
+std::shared_ptr<void> abbild_von(const konstruktion_zustand& k) {
+  static_assert(std::is_copy_assignable_v<K>, "a kind's objects are plain values");
+  auto kopie = std::make_shared<std::vector<K>>();
+  const auto& liste = liste_in<K>(k);
+  kopie->reserve(liste.size());
+  for (const auto& o : liste) kopie->push_back(*o);
+  return kopie;
+}
+
+template <class K>
+void abbild_zurueck(konstruktion_zustand& k, const void* abbild) {
+  const auto& kopie = *static_cast<const std::vector<K>*>(abbild);
+  auto& liste = liste_in<K>(k);
+  for (std::size_t i = 0; i < kopie.size() && i < liste.size(); ++i) *liste[i] = kopie[i];
+}
+
 template <class K>
 void alle_zeichnen() {
   auto& liste = liste_von<K>();
@@ -328,6 +348,8 @@ constexpr objektart_beschreibung zeile(int zeichenrang, void (*zuruecknehmen)(st
       .eines_berechnen = nullptr,
       .eines_zeichnen = eines_zeichnen<K>,
       .zustand = zustand_von<K>,
+      .abbild = abbild_von<K>,
+      .abbild_zurueck = abbild_zurueck<K>,
       .punkt_suchen = nullptr,
       .linie_suchen = nullptr,
       .traeger_suchen = nullptr,

@@ -56,6 +56,11 @@ struct objektart_beschreibung {
   void (*eines_berechnen)(std::size_t i);
   void (*eines_zeichnen)(std::size_t i);
   void (*zustand)(const konstruktion_zustand& k, std::size_t i, std::vector<std::byte>& aus);
+  // A copy of every object of the list, and that copy put back into the same objects (the
+  // redraw's self-check runs the whole sweeps from the values a drag step started with and
+  // then returns to what the step gave).
+  std::shared_ptr<void> (*abbild)(const konstruktion_zustand& k);
+  void (*abbild_zurueck)(konstruktion_zustand& k, const void* abbild);
 
   // Lookups for code that has only a name, picked by the name's first letter or walking
   // the rows in order: the point kinds' finder of a position (nullptr for other kinds);

@@ -300,6 +300,38 @@ class bauer {
   std::mt19937& zufall_;
 };
 
+// The kinds the builder makes (the foot point with its perpendicular segment, the curve as
+// a trace): every kind of the table must be among them, so a new kind cannot be left out of
+// the random drags unnoticed.
+template <class K>
+constexpr bool gebaut = false;
+template <> constexpr bool gebaut<TPunkt> = true;
+template <> constexpr bool gebaut<TStrecke> = true;
+template <> constexpr bool gebaut<TStrahl> = true;
+template <> constexpr bool gebaut<TGerade> = true;
+template <> constexpr bool gebaut<TMittelsenkrechte> = true;
+template <> constexpr bool gebaut<TMittelpunkt> = true;
+template <> constexpr bool gebaut<TLotStrecke> = true;
+template <> constexpr bool gebaut<TLotfusspunkt> = true;
+template <> constexpr bool gebaut<TLotgerade> = true;
+template <> constexpr bool gebaut<TSchnittpunkt> = true;
+template <> constexpr bool gebaut<TWinkelhalbierende1> = true;
+template <> constexpr bool gebaut<TWinkelhalbierende2> = true;
+template <> constexpr bool gebaut<TSenkrechte> = true;
+template <> constexpr bool gebaut<TParallele> = true;
+template <> constexpr bool gebaut<TKreis> = true;
+template <> constexpr bool gebaut<TTextelement> = true;
+template <> constexpr bool gebaut<TSpiegelpunkt> = true;
+template <> constexpr bool gebaut<TKurve> = true;
+template <> constexpr bool gebaut<TWinkelelement> = true;
+template <> constexpr bool gebaut<TLaengenelement> = true;
+template <> constexpr bool gebaut<TWinkelstrahl> = true;
+template <> constexpr bool gebaut<TWinkelgerade> = true;
+#define ZIRKO_GEBAUT(klasse, ...) \
+  static_assert(gebaut<klasse>, "the random scenes lack a builder for " #klasse);
+ZIRKO_OBJEKTARTEN(ZIRKO_GEBAUT)
+#undef ZIRKO_GEBAUT
+
 }  // namespace
 
 std::vector<std::string> zufalls_konstruktion(std::mt19937& zufall, int objekte) {

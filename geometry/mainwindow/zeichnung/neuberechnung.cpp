@@ -1,6 +1,8 @@
 #include "geometry/mainwindow/zeichnung/neuberechnung.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <span>
@@ -8,6 +10,7 @@
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
+#include "geometry/objects/objekt_basis.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 
 namespace zirko {
@@ -22,7 +25,10 @@ bool gleich(std::span<const std::byte> a, std::span<const std::byte> b) {
 
 }  // namespace
 
-neuberechnung::neuberechnung() = default;
+neuberechnung::neuberechnung() : neuberechnung(arten_in_zeichenfolge()) {}
+
+neuberechnung::neuberechnung(std::span<const objektart_beschreibung* const> arten)
+    : arten_(arten) {}
 
 neuberechnung::~neuberechnung() {
   if (zeuge() == this) zeuge_setzen(nullptr);
@@ -31,7 +37,7 @@ neuberechnung::~neuberechnung() {
 bool neuberechnung::passt() const {
   const konstruktion_zustand& k = konstruktion();
   std::size_t n = 0;
-  for (const objektart_beschreibung* b : arten_in_zeichenfolge()) {
+  for (const objektart_beschreibung* b : arten_) {
     const std::size_t m = b->anzahl_in(k);
     for (std::size_t i = 0; i < m; ++i, ++n)
       if (n >= objekte_.size() || objekte_[n].zeiger != b->objekt_in(k, i)) return false;
@@ -44,7 +50,7 @@ void neuberechnung::anlegen() {
   objekte_.clear();
   nummern_.clear();
   listenanfang_.assign(anzahl_listen + 1, 0);
-  for (const objektart_beschreibung* b : arten_in_zeichenfolge()) {
+  for (const objektart_beschreibung* b : arten_) {
     listenanfang_[b->nummer] = static_cast<std::uint32_t>(objekte_.size());
     const std::size_t m = b->anzahl_in(k);
     for (std::size_t i = 0; i < m; ++i) {
@@ -230,6 +236,9 @@ bool neuberechnung::naechstes(std::int64_t& zuletzt, std::uint32_t& n) {
 }
 
 void neuberechnung::sweeps() {
+  const bool pruefen = selbstpruefung_faellig();
+  std::vector<std::shared_ptr<void>> vorher;
+  if (pruefen) vorher = abbilden();
   for (gang_ = 0; gang_ < gaenge; ++gang_) {
     // Everything waiting for this pass, in order; what a call changes joins it (after
     // the call's object) or waits for the next pass.
@@ -243,6 +252,83 @@ void neuberechnung::sweeps() {
     spaeter_.clear();
     std::make_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
   }
+  // A read seen unseen made these sweeps whole: nothing to compare.
+  if (pruefen && !alles_) selbst_pruefen(vorher);
+}
+
+bool neuberechnung::selbstpruefung_faellig() {
+#ifdef NDEBUG
+  return false;
+#else
+  if (alles_) return false;
+  // The first drag step after the numbering, then one in so many; in a larger construction
+  // fewer, so that a check (the whole sweeps once more) stays a small share of a drag.
+  const std::size_t takt = 1 + objekte_.size() / 256;
+  return teilweise_++ % takt == 0;
+#endif
+}
+
+std::vector<std::shared_ptr<void>> neuberechnung::abbilden() const {
+  const konstruktion_zustand& k = konstruktion();
+  std::vector<std::shared_ptr<void>> abbild;
+  abbild.reserve(arten_.size());
+  for (const objektart_beschreibung* b : arten_) abbild.push_back(b->abbild(k));
+  return abbild;
+}
+
+void neuberechnung::zurueckspielen(const std::vector<std::shared_ptr<void>>& abbild) const {
+  konstruktion_zustand& k = konstruktion();
+  for (std::size_t a = 0; a < arten_.size(); ++a) arten_[a]->abbild_zurueck(k, abbild[a].get());
+}
+
+void neuberechnung::selbst_pruefen(const std::vector<std::shared_ptr<void>>& vorher) {
+  konstruktion_zustand& k = konstruktion();
+  ++selbstpruefungen_;
+  // What the restricted sweeps gave, as bytes and as values to return to.
+  std::vector<std::byte> teil, ganz;
+  std::vector<std::size_t> anfang_teil, anfang_ganz;
+  for (const objekt& o : objekte_) {
+    anfang_teil.push_back(teil.size());
+    o.art->zustand(k, o.position, teil);
+  }
+  const std::vector<std::shared_ptr<void>> nachher = abbilden();
+  // The whole sweeps from where the step began, unwatched. The current move's values a
+  // recompute may change go back too.
+  const std::int32_t zieh_tiefe = k.zieh_tiefe;
+  const TKurvenkopie traeger_kurve = k.traeger_kurve;
+  zurueckspielen(vorher);
+  abhaengigkeits_zeuge* const beobachter = zeuge();
+  zeuge_setzen(nullptr);
+  for (std::uint32_t g = 0; g < gaenge; ++g)
+    for (const objektart_beschreibung* b : arten_)
+      if (b->berechnen) b->berechnen();
+  zeuge_setzen(beobachter);
+  for (const objekt& o : objekte_) {
+    anfang_ganz.push_back(ganz.size());
+    o.art->zustand(k, o.position, ganz);
+  }
+  zurueckspielen(nachher);
+  k.zieh_tiefe = zieh_tiefe;
+  k.traeger_kurve = traeger_kurve;
+
+  for (std::size_t n = 0; n < objekte_.size(); ++n) {
+    const std::size_t bis_teil = n + 1 < objekte_.size() ? anfang_teil[n + 1] : teil.size();
+    const std::size_t bis_ganz = n + 1 < objekte_.size() ? anfang_ganz[n + 1] : ganz.size();
+    if (gleich(std::span(teil).subspan(anfang_teil[n], bis_teil - anfang_teil[n]),
+               std::span(ganz).subspan(anfang_ganz[n], bis_ganz - anfang_ganz[n])))
+      continue;
+    const objekt& o = objekte_[n];
+    bei_abweichung("the restricted recompute of a drag step differs from the whole sweeps at " +
+                   std::string(o.art->klasse) + " " + o.zeiger->name() + " (position " +
+                   std::to_string(o.position) +
+                   "): a call reads an object it does not report (objekt_gelesen)");
+    return;
+  }
+}
+
+void neuberechnung::abweichung_abbrechen(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::abort();
 }
 
 void neuberechnung::gang(const std::function<void(std::uint32_t)>& vor,

@@ -17,12 +17,21 @@
 // between two redraws is told through `objekt_wird_geaendert` (a drag's move of a point,
 // a pull, a box dragged); a change made any other way is not seen, and so every redraw
 // but a drag step's runs every call (`beginnen(true)`).
+//
+// All of this rests on every read being told. In builds with asserts (every test and
+// scenario) the sweeps of a drag step check themselves at a sampled rate: the values every
+// object had before the step are put back, the whole sweeps run, and every object's bytes
+// must equal what the restricted sweeps gave; the step then goes on with those. A kind
+// that reads another object past the finders without telling it fails the first such
+// check of a drag that moves what it reads.
 #include <QImage>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +42,10 @@ namespace zirko {
 
 class neuberechnung final : private abhaengigkeits_zeuge {
  public:
+  // The rows of the redraw, in drawing order.
   neuberechnung();
+  // The rows given, in drawing order (a test's own kinds).
+  explicit neuberechnung(std::span<const objektart_beschreibung* const> arten);
   ~neuberechnung();
   neuberechnung(const neuberechnung&) = delete;
   neuberechnung& operator=(const neuberechnung&) = delete;
@@ -65,6 +77,13 @@ class neuberechnung final : private abhaengigkeits_zeuge {
   std::size_t gezeichnet() const { return gezeichnet_; }
   // Forgets everything: the next redraw runs every call.
   void vergessen();
+
+  // The self-check. How many drag steps it checked; and what it does with a difference
+  // (the text names the first object that differs): by default it writes the text to the
+  // error output and aborts, so that the test or scenario that dragged fails loudly.
+  std::size_t selbstpruefungen() const { return selbstpruefungen_; }
+  static void abweichung_abbrechen(const std::string& text);
+  static inline void (*bei_abweichung)(const std::string& text) = abweichung_abbrechen;
 
  private:
   struct objekt {
@@ -99,6 +118,14 @@ class neuberechnung final : private abhaengigkeits_zeuge {
   // The next object of the pass after `zuletzt`: false when the pass is done.
   bool naechstes(std::int64_t& zuletzt, std::uint32_t& n);
 
+  // Whether this drag step's sweeps check themselves (sampled); the check itself, from the
+  // copies of every list taken before the sweeps.
+  bool selbstpruefung_faellig();
+  std::vector<std::shared_ptr<void>> abbilden() const;
+  void zurueckspielen(const std::vector<std::shared_ptr<void>>& abbild) const;
+  void selbst_pruefen(const std::vector<std::shared_ptr<void>>& vorher);
+
+  std::span<const objektart_beschreibung* const> arten_;
   std::vector<objekt> objekte_;
   std::vector<std::uint32_t> listenanfang_;  // the first number of each list, by table row
   std::unordered_map<const objekt_basis*, std::uint32_t> nummern_;
@@ -142,6 +169,7 @@ class neuberechnung final : private abhaengigkeits_zeuge {
   };
   aufnahme auf_;
   std::size_t gerechnet_ = 0, gezeichnet_ = 0;
+  std::size_t teilweise_ = 0, selbstpruefungen_ = 0;
   abhaengigkeits_zeuge* voriger_zeuge_ = nullptr;
 };
 
