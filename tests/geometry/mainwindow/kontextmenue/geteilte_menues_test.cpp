@@ -1,7 +1,8 @@
 // The menus kinds of different families share, the computed points' and the straight
-// lines' menu: for every kind whose menu is one of them, each of its items changes the
-// selected object of that kind. The kinds come from the kinds' table, so a kind that takes
-// one of these menus is checked here without a line of its own.
+// lines' menu: for every kind whose menu is one of them, the items that are on are those
+// its line here names, and each of them changes the selected object of that kind. The kinds
+// come from the kinds' table, so a kind that takes one of these menus is found here and
+// needs its line of items that are off.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QLineEdit>
@@ -111,6 +112,22 @@ const fall faelle[] = {
 };
 constexpr const char* geteilte[] = {"p_kontext_menu", "s_kontext_menu"};
 
+// Per kind that has a shared menu, the items that are off for a fresh object of it; every
+// other item is on. The length items serve the segment alone (a fresh segment's ends are
+// free points' names, so its length may be fixed; it is given only once it is fixed).
+const std::map<std::string, std::set<std::string>> aus_je_art = {
+    {"TMittelpunkt", {}},
+    {"TLotfusspunkt", {}},
+    {"TSchnittpunkt", {}},
+    {"TStrecke", {"rm_slaenge"}},
+    {"TStrahl", {"rm_sfest", "rm_slaenge"}},
+    {"TGerade", {"rm_sfest", "rm_slaenge"}},
+    {"TMittelsenkrechte", {"rm_sfest", "rm_slaenge"}},
+    {"TLotStrecke", {"rm_sfest", "rm_slaenge"}},
+    {"TLotgerade", {"rm_sfest", "rm_slaenge"}},
+    {"TSenkrechte", {"rm_sfest", "rm_slaenge"}},
+};
+
 class GeteilteMenues : public test::Hauptfenster {
  protected:
   void SetUp() override {
@@ -213,6 +230,11 @@ class GeteilteMenues : public test::Hauptfenster {
              .contains(m->objectName().toStdString()))
       return false;
 
+    const auto aus = aus_je_art.find(zeile.klasse);
+    if (aus == aus_je_art.end()) {
+      ADD_FAILURE() << "a kind with a shared menu: say here which of its items are off";
+      return true;
+    }
     auto* liste = new QWidget(form.get(), Qt::Tool);
     const std::string fenster = "TForm" + std::to_string(zeile.stellen.fenster);
     form->fenster_eintragen(fenster.c_str(), liste, [] {});
@@ -221,6 +243,7 @@ class GeteilteMenues : public test::Hauptfenster {
       if (a->isSeparator() || punkt.starts_with("schliessen")) continue;
       SCOPED_TRACE(punkt);
       kontextmenue_vorbereiten();
+      EXPECT_EQ(a->isEnabled(), !aus->second.contains(punkt));
       if (!a->isEnabled()) continue;
       const fall* f = nullptr;
       for (const fall& g : faelle)
@@ -256,10 +279,8 @@ TEST_F(GeteilteMenues, EveryItemChangesTheSelectedObjectOfEveryKindThatHasTheMen
   if (pruefen<klasse>()) mit_menue.insert(#klasse);
   ZIRKO_OBJEKTARTEN(ZIRKO_PRUEFEN)
 #undef ZIRKO_PRUEFEN
-  // Today's kinds of the two menus are all among them.
-  for (const char* k : {"TMittelpunkt", "TLotfusspunkt", "TSchnittpunkt", "TStrecke", "TStrahl",
-                        "TGerade", "TMittelsenkrechte", "TLotStrecke", "TLotgerade", "TSenkrechte"})
-    EXPECT_TRUE(mit_menue.contains(k)) << k;
+  // Every kind the table names has one of the two menus.
+  for (const auto& [k, aus] : aus_je_art) EXPECT_TRUE(mit_menue.contains(k)) << k;
 }
 
 }  // namespace
