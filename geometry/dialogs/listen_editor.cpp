@@ -201,11 +201,11 @@ void farbe_setzen(QWidget* w, const QColor& c) {
   w->setPalette(p);
 }
 
-// The names of the combos' sources: the point lists, then the straight line lists, then
-// the curves, each group in list order.
+// The names of the combos' sources: the point lists, then the straight line lists, the
+// circles and the curves, each group in list order.
 std::vector<std::string> quellnamen(unsigned quellen) {
   std::vector<std::string> n;
-  for (const combo_quelle q : {quelle_punkte, quelle_linien, quelle_kurven}) {
+  for (const combo_quelle q : {quelle_punkte, quelle_linien, quelle_kreise, quelle_kurven}) {
     if (!(quellen & q)) continue;
     for (const listen_art& a : listen_arten())
       if (a.quelle == q) a.namen(n);

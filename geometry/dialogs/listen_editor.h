@@ -170,6 +170,7 @@ enum combo_quelle : unsigned {
   quelle_punkte = 1,  // the five point lists
   quelle_linien = 2,  // the twelve straight line lists
   quelle_kurven = 4,  // `kurven_liste`
+  quelle_kreise = 8,  // `kreis_liste`
 };
 
 struct combo_beschreibung {
@@ -340,8 +341,9 @@ struct listen_art {
   // ("TForm" and a number), and the description its editor is made from.
   std::string_view klasse;
   editor_beschreibung (*beschreibung)() = nullptr;
-  // The parent combos' source its objects belong to, and their names there (cut to 5), in
-  // list order; `quelle_keine` and nullptr for a kind whose objects are no parents.
+  // The parent combos' source its objects belong to (from its shape, `quelle_von`), and
+  // their names there (cut to 5), in list order; `quelle_keine` and nullptr for the boxes
+  // and displays, which are no parents.
   combo_quelle quelle = quelle_keine;
   void (*namen)(std::vector<std::string>&) = nullptr;
   // The style dialogs' target of its code: a point record, a line record, or neither.

@@ -344,19 +344,33 @@ void namen_von(std::vector<std::string>& n) {
     n.push_back(o->name().substr(0, name_laenge));
 }
 
+// The parent combos' source T's objects belong to, from its shape (its hover group in the
+// kind table): a kind of a shape that can be a parent is offered wherever that shape is, so
+// a new kind needs no source of its own.
+template <class T>
+constexpr combo_quelle quelle_von() {
+  switch (zeigergruppe_von(stellen_von<T>.zeiger)) {
+    case zeiger_punkte: return quelle_punkte;
+    case zeiger_linien:
+    case zeiger_winkellinien: return quelle_linien;
+    case zeiger_kreise: return quelle_kreise;
+    case zeiger_kurven: return quelle_kurven;
+    default: return quelle_keine;  // text boxes and displays
+  }
+}
+
 // The row of kind T: its list number and first code from the kind table, its editor
 // window, the parent combos' source its objects belong to, and its menu's items that name
 // their object.
 template <class T>
-constexpr listen_art art_zeile(listen_fenster fenster, combo_quelle quelle,
-                               std::span<const namens_punkt> namens = {}) {
+constexpr listen_art art_zeile(listen_fenster fenster, std::span<const namens_punkt> namens = {}) {
   listen_art a;
   a.liste = objektart_angaben<T>::nummer;
   a.art = objektart_angaben<T>::erste_art;
   a.klasse = fenster.klasse;
   a.beschreibung = fenster.beschreibung;
-  a.quelle = quelle;
-  if (quelle != quelle_keine) a.namen = namen_von<T>;
+  a.quelle = quelle_von<T>();
+  if (a.quelle != quelle_keine) a.namen = namen_von<T>;
   a.namens_punkte = namens;
   return a;
 }
@@ -364,9 +378,9 @@ constexpr listen_art art_zeile(listen_fenster fenster, combo_quelle quelle,
 // ... with its point record `feld` (the style dialogs' target of its code); `wort` is the
 // point style dialog's word for the kind in place of "Punkt" (Windows-1252).
 template <class T, auto feld>
-constexpr listen_art punktart_zeile(listen_fenster fenster, combo_quelle quelle, const char* wort,
+constexpr listen_art punktart_zeile(listen_fenster fenster, const char* wort,
                                     std::span<const namens_punkt> namens = {}) {
-  listen_art a = art_zeile<T>(fenster, quelle, namens);
+  listen_art a = art_zeile<T>(fenster, namens);
   a.punktstil = {a.art,
                  [](einstellungen_zustand& z) {
                    auto& r = z.*feld;
@@ -387,11 +401,10 @@ constexpr listen_art mit_linienstil(listen_art a, linienstil_ziel (*ziel)(einste
 
 // ... with its line record `feld`.
 template <class T, auto feld>
-constexpr listen_art linienart_zeile(listen_fenster fenster, combo_quelle quelle,
-                                     const char* mehrzahl,
+constexpr listen_art linienart_zeile(listen_fenster fenster, const char* mehrzahl,
                                      std::span<const namens_punkt> namens = {}) {
   return mit_linienstil(
-      art_zeile<T>(fenster, quelle, namens),
+      art_zeile<T>(fenster, namens),
       [](einstellungen_zustand& z) {
         auto& r = z.*feld;
         return linienstil_ziel{&r.stil, &r.stil_gemerkt, &r.breite, &r.breite_gemerkt,
@@ -402,11 +415,10 @@ constexpr listen_art linienart_zeile(listen_fenster fenster, combo_quelle quelle
 
 // ... with the frame of its record `feld`.
 template <class T, auto feld>
-constexpr listen_art rahmenart_zeile(listen_fenster fenster, combo_quelle quelle,
-                                     const char* mehrzahl,
+constexpr listen_art rahmenart_zeile(listen_fenster fenster, const char* mehrzahl,
                                      std::span<const namens_punkt> namens = {}) {
   return mit_linienstil(
-      art_zeile<T>(fenster, quelle, namens),
+      art_zeile<T>(fenster, namens),
       [](einstellungen_zustand& z) {
         auto& r = z.*feld;
         return linienstil_ziel{&r.rahmenstil, &r.rahmenstil_gemerkt, &r.rahmenstrichbreite,

@@ -511,17 +511,15 @@ constexpr namens_punkt wi_namen[] = {{"rm_wiKomplement", "&Komplementwinkel zu 3
 // and angle displays have the frame of theirs and are no parents.
 constexpr listen_art zeilen[] = {
     punktart_zeile<TSchnittpunkt, &E::schnittpunkt_vorgaben>(
-        {fenstername<TSchnittpunkt>, schnittpunkte}, quelle_punkte, "Schnittpunkt", p_namen),
+        {fenstername<TSchnittpunkt>, schnittpunkte}, "Schnittpunkt", p_namen),
     linienart_zeile<TWinkelhalbierende1, &E::winkelhalbierende1_vorgaben>(
-        {fenstername<TWinkelhalbierende1>, winkelhalbierende_strahlen}, quelle_linien,
-        "Winkelhalbierenden/Strahl", w_namen),
+        {fenstername<TWinkelhalbierende1>, winkelhalbierende_strahlen}, "Winkelhalbierenden/Strahl", w_namen),
     linienart_zeile<TWinkelhalbierende2, &E::winkelhalbierende2_vorgaben>(
-        {fenstername<TWinkelhalbierende2>, winkelhalbierende_geraden}, quelle_linien,
-        "Winkelhalbierenden/Gerade", w_namen),
+        {fenstername<TWinkelhalbierende2>, winkelhalbierende_geraden}, "Winkelhalbierenden/Gerade", w_namen),
     rahmenart_zeile<TTextelement, &E::textelement_vorgaben>(
-        {fenstername<TTextelement>, textelemente}, quelle_keine, "Textelementrahmen", te_namen),
+        {fenstername<TTextelement>, textelemente}, "Textelementrahmen", te_namen),
     rahmenart_zeile<TWinkelelement, &E::winkelanzeige_vorgaben>(
-        {fenstername<TWinkelelement>, winkelanzeigen}, quelle_keine, "Winkelelementrahmen",
+        {fenstername<TWinkelelement>, winkelanzeigen}, "Winkelelementrahmen",
         wi_namen),
 };
 }  // namespace

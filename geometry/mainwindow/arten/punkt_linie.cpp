@@ -56,20 +56,6 @@ void oeffnen(V& v, std::string (*name)(), const char* hinweis) {
   e.eingabehinweis = hinweis;
 }
 
-// The completing pick of the perpendicular, parallel and the rays and lines at an angle.
-template <class T>
-void linie_setzen(maus_umgebung& u, const char* liste, const char* wiederholung) {
-  const auto l = erstes_gewaehlt(hauptzustand(), linien);
-  if (!l) return falscher_griff();
-  if (T* o = letztes<T>()) {
-    o->setze_sichtbar(true);
-    u.listenfenster_aktualisieren(liste);
-    o->setze_linie(l->name);
-  }
-  blinken_beenden(u);
-  schritt_beenden(u, false, wiederholung);
-}
-
 }  // namespace
 
 // --- The kinds' pointer rows -------------------------------------------------------------
@@ -244,41 +230,29 @@ void lot_schritt(maus_umgebung& u, bool gerade) {
   lot_abschliessen<TLotgerade>(u, fenstername<TLotgerade>, " Punkt der Lotgeraden festlegen");
 }
 
-// --- Perpendicular through a point, parallel ----------------------------------------------
+// --- Perpendicular through a point, parallel, ray and line at an angle: a point, then a line
 
-void senkrechte_schritt(maus_umgebung& u) {
-  einstellungen_zustand& e = einstellungen();
-  if (!e.konstruktion_begonnen)
-    return oeffnen<TSenkrechte>(e.senkrechten_vorgaben, neuer_senkrechtenname,
-                                " Linienobjekt f\xFCr Senkrechte w\xE4hlen");
-  linie_setzen<TSenkrechte>(u, fenstername<TSenkrechte>, " Punkt der Senkrechten festlegen");
+template <class T>
+constexpr elternteil<T> punkt_von(std::string_view hinweis) {
+  return {punkte, hinweis, [](T& o, std::string_view n) { o.setze_punkt(n); }};
+}
+template <class T>
+constexpr elternteil<T> linie_von(std::string_view hinweis) {
+  return {linien, hinweis, [](T& o, std::string_view n) { o.setze_linie(n); }};
 }
 
-void parallele_schritt(maus_umgebung& u) {
-  einstellungen_zustand& e = einstellungen();
-  if (!e.konstruktion_begonnen)
-    return oeffnen<TParallele>(e.parallelen_vorgaben, neuer_parallelenname,
-                               " Linienobjekt f\xFCr Parallele w\xE4hlen");
-  linie_setzen<TParallele>(u, fenstername<TParallele>, " Punkt der Parallelen festlegen");
-}
-
-// --- Ray and line at an angle -------------------------------------------------------------
-
-void winkelstrahl_schritt(maus_umgebung& u, bool gerade) {
-  einstellungen_zustand& e = einstellungen();
-  TWinkellinienVorgaben& v = gerade ? e.winkelgeraden_vorgaben : e.winkelstrahl_vorgaben;
-  if (!gerade) {
-    if (!e.konstruktion_begonnen)
-      return oeffnen<TWinkelstrahl>(v, neuer_winkelstrahlname,
-                                    " Linienobjekt f\xFCr Winkelstrahl w\xE4hlen");
-    return linie_setzen<TWinkelstrahl>(u, fenstername<TWinkelstrahl>,
-                                       " Punkt des Winkelstrahls festlegen");
-  }
-  if (!e.konstruktion_begonnen)
-    return oeffnen<TWinkelgerade>(v, neuer_winkelgeradenname,
-                                  " Linienobjekt f\xFCr Winkelgerade w\xE4hlen");
-  linie_setzen<TWinkelgerade>(u, fenstername<TWinkelgerade>, " Punkt der Winkelgerade festlegen");
-}
+constexpr eltern_reihe<TSenkrechte> senkrechte_eltern{
+    .teile = {punkt_von<TSenkrechte>(" Punkt der Senkrechten festlegen"),
+              linie_von<TSenkrechte>(" Linienobjekt f\xFCr Senkrechte w\xE4hlen")}};
+constexpr eltern_reihe<TParallele> parallele_eltern{
+    .teile = {punkt_von<TParallele>(" Punkt der Parallelen festlegen"),
+              linie_von<TParallele>(" Linienobjekt f\xFCr Parallele w\xE4hlen")}};
+constexpr eltern_reihe<TWinkelstrahl> winkelstrahl_eltern{
+    .teile = {punkt_von<TWinkelstrahl>(" Punkt des Winkelstrahls festlegen"),
+              linie_von<TWinkelstrahl>(" Linienobjekt f\xFCr Winkelstrahl w\xE4hlen")}};
+constexpr eltern_reihe<TWinkelgerade> winkelgerade_eltern{
+    .teile = {punkt_von<TWinkelgerade>(" Punkt der Winkelgerade festlegen"),
+              linie_von<TWinkelgerade>(" Linienobjekt f\xFCr Winkelgerade w\xE4hlen")}};
 
 // --- Mirror point ----------------------------------------------------------------------------
 
@@ -343,20 +317,22 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                " Punkt der Lotgeraden festlegen", true},
      .zeichnen = {stellen_von<TLotgerade>.zeichnen, "Lotgerade2", "Lotgera&de"}},
     // The perpendicular tool takes no point as the cursor tells it.
+    nach_eltern<TSenkrechte, senkrechte_eltern, &v::senkrechten_vorgaben>(
     {.angaben = {werkzeug{listennummer_senkrechten_liste}, "senkrechten_knopf", zuruecknehmen},
      .flag = flag_von<&v::senkrechten_vorgaben>, .nimmt = nimmt_linie_durch_punkt,
-     .schritt = senkrechte_schritt, .schrittrang = stellen_von<TSenkrechte>.schritt,
+     .schrittrang = stellen_von<TSenkrechte>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TSenkrechte>.knopf, g::andere, "senkrechte_darstellen", "Senkrechte",
-               "Modus Senkrechte zeichnen aktiv", " Punkt der Senkrechten festlegen", true},
-     .zeichnen = {stellen_von<TSenkrechte>.zeichnen, "Senkrechte1", "Senk&rechte"}},
+               "Modus Senkrechte zeichnen aktiv", {}, true},
+     .zeichnen = {stellen_von<TSenkrechte>.zeichnen, "Senkrechte1", "Senk&rechte"}}),
+    nach_eltern<TParallele, parallele_eltern, &v::parallelen_vorgaben>(
     {.angaben = {werkzeug{listennummer_parallelen_liste}, "parallelen_knopf", zuruecknehmen},
-     .flag = flag_von<&v::parallelen_vorgaben>, .nimmt = punkt_und_linie,
-     .schritt = parallele_schritt, .schrittrang = stellen_von<TParallele>.schritt,
+     .flag = flag_von<&v::parallelen_vorgaben>,
+     .schrittrang = stellen_von<TParallele>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TParallele>.knopf, g::andere, "Parallele_darstellen", "parallele Gerade",
-               "Modus Parallele zeichnen aktiv", " Punkt der Parallelen festlegen", true},
-     .zeichnen = {stellen_von<TParallele>.zeichnen, "Parallele1", "P&arallele"}},
+               "Modus Parallele zeichnen aktiv", {}, true},
+     .zeichnen = {stellen_von<TParallele>.zeichnen, "Parallele1", "P&arallele"}}),
     {.angaben = {werkzeug{listennummer_spiegelpunkt_liste}, "spiegel_knopf", zuruecknehmen},
      .flag = flag_von<&v::spiegelpunkt_vorgaben>, .nimmt = punkt_und_linie | nimmt_kurve,
      .schritt = spiegelpunkt_schritt, .schrittrang = stellen_von<TSpiegelpunkt>.schritt,
@@ -366,22 +342,22 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                "Modus Punkt- oder Achsenspiegelung aktiv", " Punktobjekt zur Spiegelung festlegen",
                true},
      .zeichnen = {stellen_von<TSpiegelpunkt>.zeichnen, "Spiegelpunkt1", "Spiegelpunkt", true}},
+    nach_eltern<TWinkelstrahl, winkelstrahl_eltern, &v::winkelstrahl_vorgaben>(
     {.angaben = {werkzeug{listennummer_winkelstrahl_liste}, "winkelstrahl_knopf", zuruecknehmen},
-     .flag = flag_von<&v::winkelstrahl_vorgaben>, .nimmt = punkt_und_linie,
-     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, false); },
+     .flag = flag_von<&v::winkelstrahl_vorgaben>,
      .schrittrang = stellen_von<TWinkelstrahl>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TWinkelstrahl>.knopf, g::andere, "winkelstrahl_darstellen",
                "Strahl mit festem Winkel",
-               "Modus Winkelstrahl zeichnen aktiv", " Punkt des Winkelstrahls festlegen", false}},
+               "Modus Winkelstrahl zeichnen aktiv", {}, false}}),
+    nach_eltern<TWinkelgerade, winkelgerade_eltern, &v::winkelgeraden_vorgaben>(
     {.angaben = {werkzeug{listennummer_winkelgeraden_liste}, "winkelgeraden_knopf", zuruecknehmen},
-     .flag = flag_von<&v::winkelgeraden_vorgaben>, .nimmt = punkt_und_linie,
-     .schritt = [](maus_umgebung& u) { winkelstrahl_schritt(u, true); },
+     .flag = flag_von<&v::winkelgeraden_vorgaben>,
      .schrittrang = stellen_von<TWinkelgerade>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TWinkelgerade>.knopf, g::andere, "winkelgerade_darstellen",
                "Gerade mit festem Winkel",
-               "Modus Winkelgerade zeichnen aktiv", " Punkt der Winkelgerade festlegen", false}},
+               "Modus Winkelgerade zeichnen aktiv", {}, false}}),
 };
 // clang-format on
 
@@ -570,22 +546,18 @@ constexpr namens_punkt pa_namen[] = {{"rm_paform", "&Form ("}};
 // line kind is a parent of the line source and has its line record.
 constexpr listen_art zeilen[] = {
     punktart_zeile<TLotfusspunkt, &E::lotfusspunkt_vorgaben>(
-        {fenstername<TLotfusspunkt>, lotfusspunkte}, quelle_punkte, "Lotfusspunkt", p_namen),
+        {fenstername<TLotfusspunkt>, lotfusspunkte}, "Lotfusspunkt", p_namen),
     punktart_zeile<TSpiegelpunkt, &E::spiegelpunkt_vorgaben>(
-        {fenstername<TSpiegelpunkt>, spiegelpunkte}, quelle_punkte, "Spiegelpunkt", spl_namen),
-    linienart_zeile<TLotStrecke, &E::lotstrecken_vorgaben>({fenstername<TLotStrecke>, lotstrecken},
-                                                           quelle_linien, "Lotstrecken", s_namen),
-    linienart_zeile<TLotgerade, &E::lotgeraden_vorgaben>({fenstername<TLotgerade>, lotgeraden},
-                                                         quelle_linien, "Lotgeraden", s_namen),
-    linienart_zeile<TSenkrechte, &E::senkrechten_vorgaben>({fenstername<TSenkrechte>, senkrechten},
-                                                           quelle_linien, "Senkrechten", s_namen),
-    linienart_zeile<TParallele, &E::parallelen_vorgaben>({fenstername<TParallele>, parallelen},
-                                                         quelle_linien, "Parallelen", pa_namen),
+        {fenstername<TSpiegelpunkt>, spiegelpunkte}, "Spiegelpunkt", spl_namen),
+    linienart_zeile<TLotStrecke, &E::lotstrecken_vorgaben>({fenstername<TLotStrecke>, lotstrecken}, "Lotstrecken", s_namen),
+    linienart_zeile<TLotgerade, &E::lotgeraden_vorgaben>({fenstername<TLotgerade>, lotgeraden}, "Lotgeraden", s_namen),
+    linienart_zeile<TSenkrechte, &E::senkrechten_vorgaben>({fenstername<TSenkrechte>, senkrechten}, "Senkrechten", s_namen),
+    linienart_zeile<TParallele, &E::parallelen_vorgaben>({fenstername<TParallele>, parallelen}, "Parallelen", pa_namen),
     // Their menu names its object in the angle's item (`winkel_angeben_caption`).
     linienart_zeile<TWinkelstrahl, &E::winkelstrahl_vorgaben>(
-        {fenstername<TWinkelstrahl>, winkelstrahlen}, quelle_linien, "Winkelstrahlen"),
+        {fenstername<TWinkelstrahl>, winkelstrahlen}, "Winkelstrahlen"),
     linienart_zeile<TWinkelgerade, &E::winkelgeraden_vorgaben>(
-        {fenstername<TWinkelgerade>, winkelgeraden}, quelle_linien, "Winkelgeraden"),
+        {fenstername<TWinkelgerade>, winkelgeraden}, "Winkelgeraden"),
 };
 }  // namespace
 

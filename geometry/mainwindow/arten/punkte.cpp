@@ -353,57 +353,20 @@ void mittelsenkrechte_schritt(maus_umgebung& u) {
   schritt_beenden(u, true, " 1. Punkt der Mittelsenkrechten w\xE4hlen");
 }
 
-// --- Midpoint ----------------------------------------------------------------------------------
+// --- Midpoint and circle: their two points picked in order ----------------------------------
 
-void mittelpunkt_schritt(maus_umgebung& u) {
-  einstellungen_zustand& e = einstellungen();
-  const auto p = erstes_gewaehlt(hauptzustand(), punkte);
-  if (!p) return falscher_griff();
-  if (!e.konstruktion_begonnen) {
-    farbe_ziehen(e.mittelpunkt_vorgaben);
-    auto m = neues_objekt<TMittelpunkt>();
-    m->setze_punkt1(p->name);
-    std::string name, beschriftung;
-    neuer_mittelpunktname(name, beschriftung);
-    m->setze_name(name, beschriftung);
-    if (!registrieren(m)) return buchstabe_zurueckgeben(name, beschriftung);
-    e.konstruktion_begonnen = true;
-    e.eingabehinweis = " 2. Punkt der Strecke f\xFCr Mittelpunkt w\xE4hlen";
-    return;
-  }
-  if (TMittelpunkt* m = letztes<TMittelpunkt>()) {
-    m->setze_sichtbar(true);
-    u.listenfenster_aktualisieren(fenstername<TMittelpunkt>);
-    m->setze_punkt2(p->name);
-  }
-  blinken_beenden(u);
-  schritt_beenden(u, true, " 1. Punkt der Strecke f\xFCr Mittelpunkt w\xE4hlen");
-}
+constexpr eltern_reihe<TMittelpunkt> mittelpunkt_eltern{
+    .teile = {{punkte, " 1. Punkt der Strecke f\xFCr Mittelpunkt festlegen",
+               [](TMittelpunkt& m, std::string_view n) { m.setze_punkt1(n); }},
+              {punkte, " 2. Punkt der Strecke f\xFCr Mittelpunkt w\xE4hlen",
+               [](TMittelpunkt& m, std::string_view n) { m.setze_punkt2(n); }}},
+    .wiederholung = " 1. Punkt der Strecke f\xFCr Mittelpunkt w\xE4hlen"};
 
-// --- Circle --------------------------------------------------------------------------------------
-
-void kreis_schritt(maus_umgebung& u) {
-  einstellungen_zustand& e = einstellungen();
-  const auto p = erstes_gewaehlt(hauptzustand(), punkte);
-  if (!p) return falscher_griff();
-  if (!e.konstruktion_begonnen) {
-    farbe_ziehen(e.kreis_vorgaben);
-    auto k = neues_objekt<TKreis>();
-    k->setze_punkt1(p->name);
-    k->setze_name(neuer_kreisname());
-    if (!registrieren(k)) return;
-    e.konstruktion_begonnen = true;
-    e.eingabehinweis = " Punkt auf dem Kreisbogen w\xE4hlen";
-    return;
-  }
-  if (TKreis* k = letztes<TKreis>()) {
-    k->setze_sichtbar(true);
-    u.listenfenster_aktualisieren(fenstername<TKreis>);
-    k->setze_punkt2(p->name);
-  }
-  blinken_beenden(u);
-  schritt_beenden(u, true, " Mittelpunkt des Kreises festlegen");
-}
+constexpr eltern_reihe<TKreis> kreis_eltern{
+    .teile = {{punkte, " Mittelpunkt des Kreises festlegen",
+               [](TKreis& k, std::string_view n) { k.setze_punkt1(n); }},
+              {punkte, " Punkt auf dem Kreisbogen w\xE4hlen",
+               [](TKreis& k, std::string_view n) { k.setze_punkt2(n); }}}};
 
 // --- Length display --------------------------------------------------------------------------
 
@@ -478,23 +441,23 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                true},
      .zeichnen = {stellen_von<TMittelsenkrechte>.zeichnen, "Mittelsenkrechte2",
                   "Mittelsenkre&chte"}},
+    nach_eltern<TMittelpunkt, mittelpunkt_eltern, &v::mittelpunkt_vorgaben>(
     {.angaben = {werkzeug{listennummer_mittelpunkt_liste}, "mittelpunkt_knopf", zuruecknehmen},
-     .flag = flag_von<&v::mittelpunkt_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = mittelpunkt_schritt, .schrittrang = stellen_von<TMittelpunkt>.schritt,
+     .flag = flag_von<&v::mittelpunkt_vorgaben>,
+     .schrittrang = stellen_von<TMittelpunkt>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TMittelpunkt>.knopf, g::andere, "mittelpunkt_darstellen",
                "Mittelpunkt einer Strecke",
-               "Modus Strecken-Mittelpunkt zeichnen aktiv",
-               " 1. Punkt der Strecke f\xFCr Mittelpunkt festlegen", true},
-     .zeichnen = {stellen_von<TMittelpunkt>.zeichnen, "MIttelpunkt1", "&Mittelpunkt"}},
+               "Modus Strecken-Mittelpunkt zeichnen aktiv", {}, true},
+     .zeichnen = {stellen_von<TMittelpunkt>.zeichnen, "MIttelpunkt1", "&Mittelpunkt"}}),
+    nach_eltern<TKreis, kreis_eltern, &v::kreis_vorgaben>(
     {.angaben = {werkzeug{listennummer_kreis_liste}, "kreis_knopf", zuruecknehmen},
-     .flag = flag_von<&v::kreis_vorgaben>, .nimmt = nimmt_punkt,
-     .schritt = kreis_schritt, .schrittrang = stellen_von<TKreis>.schritt,
+     .flag = flag_von<&v::kreis_vorgaben>,
+     .schrittrang = stellen_von<TKreis>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TKreis>.knopf, g::andere, "kreis_darstellen", "Kreis durch Punkt",
-               "Modus Kreis zeichnen aktiv",
-               " Mittelpunkt des Kreises festlegen", true},
-     .zeichnen = {stellen_von<TKreis>.zeichnen, "Kreis1", "&Kreis"}},
+               "Modus Kreis zeichnen aktiv", {}, true},
+     .zeichnen = {stellen_von<TKreis>.zeichnen, "Kreis1", "&Kreis"}}),
     {.angaben = {werkzeug{listennummer_kurven_liste}, "kurven_knopf", nichts},
      .flag = flag_von<&v::kurven_vorgaben>, .nur_dialog = true},
     {.angaben = {werkzeug{listennummer_laengenanzeige_liste}, "laengen_knopf", zuruecknehmen},
@@ -740,24 +703,19 @@ constexpr namens_punkt la_namen[] = {{"rm_laRahmenradius", "&Rahmenradius ("}};
 // their line record, the length displays the frame of theirs; the curves' style codes are
 // no list of their own (stil_ziele.cpp). Circles and displays are no parents.
 constexpr listen_art zeilen[] = {
-    punktart_zeile<TPunkt, &E::punkt_vorgaben>({fenstername<TPunkt>, punkte}, quelle_punkte,
-                                               "Punkt", pp_namen),
+    punktart_zeile<TPunkt, &E::punkt_vorgaben>({fenstername<TPunkt>, punkte}, "Punkt", pp_namen),
     punktart_zeile<TMittelpunkt, &E::mittelpunkt_vorgaben>(
-        {fenstername<TMittelpunkt>, mittelpunkte}, quelle_punkte, "Mittelpunkt", p_namen),
-    linienart_zeile<TStrecke, &E::strecken_vorgaben>({fenstername<TStrecke>, strecken},
-                                                     quelle_linien, "Strecken", s_namen),
-    linienart_zeile<TStrahl, &E::strahl_vorgaben>({fenstername<TStrahl>, strahlen}, quelle_linien,
-                                                  "Strahlen", s_namen),
-    linienart_zeile<TGerade, &E::geraden_vorgaben>({fenstername<TGerade>, geraden}, quelle_linien,
-                                                   "Geraden", s_namen),
+        {fenstername<TMittelpunkt>, mittelpunkte}, "Mittelpunkt", p_namen),
+    linienart_zeile<TStrecke, &E::strecken_vorgaben>({fenstername<TStrecke>, strecken}, "Strecken", s_namen),
+    linienart_zeile<TStrahl, &E::strahl_vorgaben>({fenstername<TStrahl>, strahlen}, "Strahlen", s_namen),
+    linienart_zeile<TGerade, &E::geraden_vorgaben>({fenstername<TGerade>, geraden}, "Geraden", s_namen),
     linienart_zeile<TMittelsenkrechte, &E::mittelsenkrechten_vorgaben>(
-        {fenstername<TMittelsenkrechte>, mittelsenkrechten}, quelle_linien, "Mittelsenkrechten",
+        {fenstername<TMittelsenkrechte>, mittelsenkrechten}, "Mittelsenkrechten",
         s_namen),
-    linienart_zeile<TKreis, &E::kreis_vorgaben>({fenstername<TKreis>, kreise}, quelle_keine,
-                                                "Kreise", k_namen),
-    art_zeile<TKurve>({fenstername<TKurve>, kurven}, quelle_kurven, ku_namen),
+    linienart_zeile<TKreis, &E::kreis_vorgaben>({fenstername<TKreis>, kreise}, "Kreise", k_namen),
+    art_zeile<TKurve>({fenstername<TKurve>, kurven}, ku_namen),
     rahmenart_zeile<TLaengenelement, &E::laengenanzeige_vorgaben>(
-        {fenstername<TLaengenelement>, laengenanzeigen}, quelle_keine, "L\xE4ngenelementrahmen",
+        {fenstername<TLaengenelement>, laengenanzeigen}, "L\xE4ngenelementrahmen",
         la_namen),
 };
 }  // namespace

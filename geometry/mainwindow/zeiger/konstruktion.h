@@ -18,6 +18,8 @@
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objekt_basis.h"
+#include "geometry/objects/objektarten.h"
+#include "geometry/objects/objektnamen.h"
 
 namespace zirko {
 class bewegen_fenster;
@@ -273,6 +275,87 @@ bool registrieren(std::unique_ptr<T>& objekt, Art... code) {
 bool endpunkt_anlegen(maus_umgebung& u, std::int32_t x, std::int32_t y, std::string& name);
 // Takes the last free point back that `endpunkt_anlegen` appended.
 void endpunkt_entfernen();
+
+// --- Kinds built by picking their parents in order ------------------------------------------
+
+// A kind's parent as its tool picks it: the shapes the pick takes, the status prompt that
+// asks for it, and where the picked object's name goes.
+template <class T>
+struct elternteil {
+  gestalten formen;
+  std::string_view hinweis;  // Windows-1252
+  void (*setzen)(T& o, std::string_view name);
+};
+
+// A kind's two parents in pick order. The first parent's prompt is the tool's first, shown
+// when it is switched on; after a completed object a repeating tool asks with
+// `wiederholung`, which is that prompt unless the kind words it otherwise.
+template <class T>
+struct eltern_reihe {
+  elternteil<T> teile[2];
+  std::string_view wiederholung = {};
+
+  constexpr std::string_view wiederholen() const {
+    return wiederholung.empty() ? teile[0].hinweis : wiederholung;
+  }
+};
+
+// What a tool accepts under the pointer when its picks take these shapes.
+constexpr unsigned nimmt_von(gestalten formen) {
+  return ((formen & gestalt_punkt) ? nimmt_punkt : 0u) |
+         ((formen & gestalt_linie) ? nimmt_linie : 0u) |
+         ((formen & gestalt_kreis) ? nimmt_kreis : 0u) |
+         ((formen & gestalt_kurve) ? nimmt_kurve : 0u);
+}
+
+// The step of a kind that is its parents picked in order. The opening pick makes the object
+// from the kind's settings record `satz` (a random colour first where the record asks for
+// one), gives it the first parent and the name the tools give the kind, and registers it;
+// the completing pick shows it, refreshes its list window and gives it the second parent.
+// Only the points' selections are reset where both parents are points.
+template <class T, const eltern_reihe<T>& eltern, auto satz>
+void der_reihe_nach(maus_umgebung& u) {
+  einstellungen_zustand& e = einstellungen();
+  if (!e.konstruktion_begonnen) {
+    const auto p = erstes_gewaehlt(hauptzustand(), eltern.teile[0].formen);
+    if (!p) return falscher_griff();
+    farbe_ziehen(e.*satz);
+    auto o = neues_objekt<T>();
+    eltern.teile[0].setzen(*o, p->name);
+    constexpr std::size_t nummer = objektart_angaben<T>::nummer;
+    if constexpr (requires { o->setze_name("", ""); }) {
+      std::string name, beschriftung;
+      neuer_name_mit_beschriftung(nummer, name, beschriftung);
+      o->setze_name(name, beschriftung);
+      if (!registrieren(o)) return buchstabe_zurueckgeben(name, beschriftung);
+    } else {
+      o->setze_name(neuer_name(nummer));
+      if (!registrieren(o)) return;
+    }
+    e.konstruktion_begonnen = true;
+    e.eingabehinweis = std::string(eltern.teile[1].hinweis);
+    return;
+  }
+  const auto p = erstes_gewaehlt(hauptzustand(), eltern.teile[1].formen);
+  if (!p) return falscher_griff();
+  if (T* o = letztes<T>()) {
+    o->setze_sichtbar(true);
+    u.listenfenster_aktualisieren(fenstername<T>);
+    eltern.teile[1].setzen(*o, p->name);
+  }
+  blinken_beenden(u);
+  schritt_beenden(u, (eltern.teile[1].formen & ~punkte) == 0, eltern.wiederholen());
+}
+
+// A tool row of such a kind: its step, its first prompt and, unless the row says otherwise,
+// what it accepts follow from the parents.
+template <class T, const eltern_reihe<T>& eltern, auto satz>
+constexpr werkzeugzeile nach_eltern(werkzeugzeile w) {
+  if (w.nimmt == 0) w.nimmt = nimmt_von(eltern.teile[0].formen | eltern.teile[1].formen);
+  w.schritt = der_reihe_nach<T, eltern, satz>;
+  w.knopf.erster_hinweis = eltern.teile[0].hinweis;
+  return w;
+}
 
 // --- The steps the handlers call themselves -------------------------------------------------
 // Left press in the binding mode: the carrier of the point to be bound.

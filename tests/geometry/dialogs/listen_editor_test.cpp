@@ -675,6 +675,26 @@ TEST(ListenArten, JedeListeHatDieZeileIhrerArt) {
   }
 }
 
+// A kind's objects are offered where its shape is asked for: the source of its row follows
+// the shape its pointer row picks it as, and every shape that can be a parent has kinds in
+// a source.
+TEST(ListenArten, QuelleFolgtDerGestalt) {
+  std::set<unsigned> quellen;
+  for (const listen_art& a : listen_arten()) {
+    SCOPED_TRACE(objektarten()[a.liste].klasse);
+    const schritte::gestalt form = schritte::zeigerart_von(a.liste).form;
+    const combo_quelle erwartet = form == schritte::gestalt_punkt   ? quelle_punkte
+                                  : form == schritte::gestalt_linie ? quelle_linien
+                                  : form == schritte::gestalt_kreis ? quelle_kreise
+                                  : form == schritte::gestalt_kurve ? quelle_kurven
+                                                                    : quelle_keine;
+    EXPECT_EQ(a.quelle, erwartet);
+    quellen.insert(a.quelle);
+  }
+  EXPECT_EQ(quellen, (std::set<unsigned>{quelle_keine, quelle_punkte, quelle_linien,
+                                         quelle_kreise, quelle_kurven}));
+}
+
 // Each family file of the window brings the editor rows of exactly the kinds whose pointer
 // rows it holds, so that everything of a kind sits in one file.
 TEST(ListenArten, JedeFamilieBringtDieZeilenIhrerZeigerarten) {
@@ -689,6 +709,35 @@ TEST(ListenArten, JedeFamilieBringtDieZeilenIhrerZeigerarten) {
 }
 
 // --- The frame -------------------------------------------------------------------------------
+
+// A combo of each source offers exactly the objects of that shape: the circle's editor with
+// its two combos asking for circles, then for points and curves.
+editor_beschreibung kreise_als_eltern() {
+  editor_beschreibung b = zeile_von("TForm30").beschreibung();
+  b.combos[0].quellen = quelle_kreise;
+  b.combos[1].quellen = quelle_punkte | quelle_kurven;
+  return b;
+}
+
+TEST_F(Listen, JedeQuelleBietetGenauDieObjekteIhrerGestalt) {
+  alle_arten();
+  listen_art zeile = zeile_von("TForm30");
+  zeile.beschreibung = kreise_als_eltern;
+  listen_editor e(zeile);
+  zeigen(e);
+  e.aktualisieren();
+  waehlen(e, 0);
+  ASSERT_EQ(e.combos.size(), 2u);
+  EXPECT_EQ(eintraege(e.combos[0]), std::vector<std::string>{"k01"});
+  std::vector<std::string> punkte_und_kurven = punktnamen;
+  punkte_und_kurven.push_back("K01");
+  std::ranges::sort(punkte_und_kurven, {}, [](const std::string& n) {
+    std::string k = n;
+    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return k;
+  });
+  EXPECT_EQ(eintraege(e.combos[1]), punkte_und_kurven);
+}
 
 TEST_F(Listen, LeereListeZeigtNichtsUndHandlerTunNichts) {
   listen_editor e(zeile_von("TForm16"));

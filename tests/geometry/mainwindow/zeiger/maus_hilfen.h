@@ -86,6 +86,17 @@ class Maus : public Konstruktion {
   // A free point at paint-box (X, Y).
   static TPunkt& ppunkt(std::string_view name, int X, int Y) { return punkt(name, wx(X), wy(Y)); }
 
+  // A fresh construction, settings and state record with the free points P01 at (100, 100)
+  // and P02 at (200, 100).
+  static void frisch_mit_zwei_punkten() {
+    konstruktion().zuruecksetzen();
+    e() = einstellungen_zustand{};
+    startwerte_setzen();
+    z() = hauptfenster_zustand{};
+    ppunkt("P01", 100, 100);
+    ppunkt("P02", 200, 100);
+  }
+
   void an(bool& flag) { flag = true; }
   // A gesture as the window sees it: the pointer moves there first.
   void druecken(int X, int Y, maustaste t = maustaste::links) {

@@ -16,10 +16,13 @@
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/parallele.h"
 #include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/senkrechte.h"
 #include "geometry/objects/spiegelpunkt.h"
 #include "geometry/objects/textelement.h"
 #include "geometry/objects/winkelelement.h"
 #include "geometry/objects/winkelhalbierende1.h"
+#include "geometry/objects/winkelgerade.h"
+#include "geometry/objects/winkelstrahl.h"
 #include "maus_hilfen.h"
 
 namespace zirko {
@@ -42,12 +45,7 @@ TEST_F(Maus, LinienwerkzeugeKodierenWelcheEndenNeuSind) {
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.code);
-    konstruktion().zuruecksetzen();
-    e() = einstellungen_zustand{};
-    startwerte_setzen();
-    z() = hauptfenster_zustand{};
-    ppunkt("P01", 100, 100);
-    ppunkt("P02", 200, 100);
+    frisch_mit_zwei_punkten();
     bool* flags[] = {&e().strecken_vorgaben.werkzeug_aktiv, &e().strahl_vorgaben.werkzeug_aktiv,
                      &e().geraden_vorgaben.werkzeug_aktiv};
     *flags[f.linienart] = true;
@@ -371,6 +369,90 @@ TEST_F(Maus, KreisMitUndOhneWiederholung) {
     EXPECT_EQ(e().kreis_vorgaben.werkzeug_aktiv, wiederholen);
     EXPECT_EQ(e().eingabehinweis, wiederholen ? " Mittelpunkt des Kreises festlegen" : "");
     EXPECT_EQ(u.beendet, wiederholen ? 0 : 1);
+  }
+}
+
+// The kinds that are their parents picked in order: the opening pick registers the object
+// with its first parent and asks for the second; the completing pick shows it with the
+// second parent, refreshes its list and asks for the first again.
+struct reihenfall {
+  const char* klasse;
+  bool& (*flag)();
+  std::int32_t code;
+  const char* zweiter_hinweis;
+  const char* wiederholung;
+  int x2, y2;  // the second pick
+  const char* zweites;
+  const char* fenster;
+  // The last object's parents, and whether it is visible.
+  std::pair<std::string, std::string> (*eltern)();
+  bool (*sichtbar)();
+};
+template <class T>
+const T& letztes_von() {
+  return *(konstruktion().*(objektart_angaben<T>::liste)).back();
+}
+template <class T>
+std::pair<std::string, std::string> punkt_und_linie() {
+  return {letztes_von<T>().punkt(), letztes_von<T>().linie()};
+}
+template <class T>
+std::pair<std::string, std::string> zwei_punkte() {
+  return {letztes_von<T>().punkt1(), letztes_von<T>().punkt2()};
+}
+template <class T>
+bool ist_sichtbar() {
+  return letztes_von<T>().sichtbar();
+}
+
+TEST_F(Maus, ElternDerReiheNach) {
+  const reihenfall faelle[] = {
+      {"TMittelpunkt", []() -> bool& { return e().mittelpunkt_vorgaben.werkzeug_aktiv; }, 15,
+       " 2. Punkt der Strecke f\xFCr Mittelpunkt w\xE4hlen",
+       " 1. Punkt der Strecke f\xFCr Mittelpunkt w\xE4hlen", 200, 100, "P02", "TForm16",
+       zwei_punkte<TMittelpunkt>, ist_sichtbar<TMittelpunkt>},
+      {"TKreis", []() -> bool& { return e().kreis_vorgaben.werkzeug_aktiv; }, 25,
+       " Punkt auf dem Kreisbogen w\xE4hlen", " Mittelpunkt des Kreises festlegen", 200, 100,
+       "P02", "TForm30", zwei_punkte<TKreis>, ist_sichtbar<TKreis>},
+      {"TSenkrechte", []() -> bool& { return e().senkrechten_vorgaben.werkzeug_aktiv; }, 23,
+       " Linienobjekt f\xFCr Senkrechte w\xE4hlen", " Punkt der Senkrechten festlegen", 250, 300,
+       "s01", "TForm28", punkt_und_linie<TSenkrechte>, ist_sichtbar<TSenkrechte>},
+      {"TParallele", []() -> bool& { return e().parallelen_vorgaben.werkzeug_aktiv; }, 24,
+       " Linienobjekt f\xFCr Parallele w\xE4hlen", " Punkt der Parallelen festlegen", 250, 300,
+       "s01", "TForm29", punkt_und_linie<TParallele>, ist_sichtbar<TParallele>},
+      {"TWinkelstrahl", []() -> bool& { return e().winkelstrahl_vorgaben.werkzeug_aktiv; }, 33,
+       " Linienobjekt f\xFCr Winkelstrahl w\xE4hlen", " Punkt des Winkelstrahls festlegen", 250,
+       300, "s01", "TForm37", punkt_und_linie<TWinkelstrahl>, ist_sichtbar<TWinkelstrahl>},
+      {"TWinkelgerade", []() -> bool& { return e().winkelgeraden_vorgaben.werkzeug_aktiv; }, 34,
+       " Linienobjekt f\xFCr Winkelgerade w\xE4hlen", " Punkt der Winkelgerade festlegen", 250,
+       300, "s01", "TForm38", punkt_und_linie<TWinkelgerade>, ist_sichtbar<TWinkelgerade>},
+  };
+  for (const reihenfall& f : faelle) {
+    SCOPED_TRACE(f.klasse);
+    frisch_mit_zwei_punkten();
+    ppunkt("P03", 200, 300);
+    ppunkt("P04", 300, 300);
+    linie("s01", "P03", "P04");
+    const std::size_t vorher = historie().size();
+    an(f.flag());
+    e().werkzeug_wiederholen = true;
+    u.listen.clear();
+    klicken(100, 100);
+    ASSERT_EQ(historie().size(), vorher + 1);
+    EXPECT_EQ(historie().back(), f.code);
+    EXPECT_TRUE(e().konstruktion_begonnen);
+    EXPECT_EQ(e().eingabehinweis, f.zweiter_hinweis);
+    EXPECT_EQ(f.eltern().first, "P01");
+    klicken(f.x2, f.y2);
+    EXPECT_EQ(historie().size(), vorher + 1);
+    EXPECT_FALSE(e().konstruktion_begonnen);
+    EXPECT_EQ(f.eltern().first, "P01");
+    EXPECT_EQ(f.eltern().second, f.zweites);
+    EXPECT_TRUE(f.sichtbar());
+    EXPECT_EQ(e().eingabehinweis, f.wiederholung);
+    EXPECT_TRUE(f.flag());
+    EXPECT_EQ(std::count(u.listen.begin(), u.listen.end(), std::string(f.fenster)), 1);
+    EXPECT_EQ(akkorde(), 0u);
   }
 }
 
