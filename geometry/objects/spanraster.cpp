@@ -6,136 +6,9 @@
 #include <limits>
 #include <utility>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace zirko {
 
-#if defined(ZIRKO_AVX2_WAHL)
-bool prozessor_mit_avx2() {
-  static const bool ja = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return ja;
-}
-#endif
-
 namespace {
-
-#if defined(ZIRKO_AVX2_WAHL)
-// Four 32-byte stores a step, two cache lines; the processor is asked once whether it has
-// them.
-__attribute__((target("avx2"))) inline void avx2_fuellen(std::uint32_t* a, std::uint32_t* e,
-                                                         std::uint32_t wert) {
-  std::uint32_t* const vorher = a;
-  const __m256i acht = _mm256_set1_epi32(static_cast<int>(wert));
-  for (; e - a >= 32; a += 32) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), acht);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), acht);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 16), acht);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 24), acht);
-  }
-  if (e - a >= 16) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), acht);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a + 8), acht);
-    a += 16;
-  }
-  if (e - a >= 8) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), acht);
-    a += 8;
-  }
-  if (a == e) return;
-  // The rest with one store that ends at the run's end, over pixels already set.
-  if (e - vorher >= 8) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(e - 8), acht);
-    return;
-  }
-  for (; a < e; ++a) *a = wert;
-}
-
-// Columns von .. bis-1 of `zeilen` rows from `zeile` on, a row every `zeilenlaenge`
-// pixels: a box asks for the processor once, not once per row.
-__attribute__((target("avx2"))) void avx2_kasten(std::uint32_t* zeile, std::ptrdiff_t zeilenlaenge,
-                                                 int zeilen, int von, int bis,
-                                                 std::uint32_t wert) {
-  for (int r = 0; r < zeilen; ++r, zeile += zeilenlaenge) avx2_fuellen(zeile + von, zeile + bis, wert);
-}
-#endif
-
-// std::ceil and std::floor of a number whose magnitude lies far below 2^31.
-int aufrunden(double v) {
-  const int i = static_cast<int>(v);  // towards zero
-  return i + (static_cast<double>(i) < v);
-}
-int abrunden(double v) {
-  const int i = static_cast<int>(v);
-  return i - (static_cast<double>(i) > v);
-}
-
-// A capsule's body rows whose run follows a linear bound: the run of row y starts at
-// lo - 0.5 and ends at lo + W - 0.5, lo = P + Q (y + 0.5), each rounded inwards and bounded
-// to just outside the bitmap (-1 .. breite).
-struct linearer_lauf {
-  double P = 0, Q = 0, W = 0, breite = 0;
-  // Whether a bound of the run lies within a millionth of a pixel of a rounding step: the
-  // row is computed on its own there.
-  static bool nah(double f) { return std::abs(f - std::floor(f + 0.5)) < 1e-6; }
-  // Row y's first and last column; false where the row is to be computed on its own.
-  bool spalten(int y, int& links, int& rechts) const {
-    const double lo = P + Q * (y + 0.5);
-    const double fl = lo - 0.5, fh = lo + W - 0.5;
-    if (nah(fl) || nah(fh)) return false;
-    links = aufrunden(std::clamp(fl, -1.0, breite));
-    rechts = abrunden(std::clamp(fh, -1.0, breite));
-    return true;
-  }
-};
-
-#if defined(ZIRKO_AVX2_WAHL)
-// `linearer_lauf::spalten` of rows y .. y + 4 n - 1, four rows to a step with the very same
-// operations lane by lane (a multiplication and an addition, no fused one), so the columns
-// are the same numbers. Bit i of the result is set where row y + i is to be computed on its
-// own.
-__attribute__((target("avx2"))) unsigned lineare_laeufe(const linearer_lauf& l, int y, int n,
-                                                        int* links, int* rechts) {
-  const __m256d P = _mm256_set1_pd(l.P), Q = _mm256_set1_pd(l.Q), W = _mm256_set1_pd(l.W);
-  const __m256d halb = _mm256_set1_pd(0.5), unten = _mm256_set1_pd(-1.0);
-  const __m256d oben = _mm256_set1_pd(l.breite), grenze = _mm256_set1_pd(1e-6);
-  const __m256d betrag = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFll));
-  const __m128i schritt = _mm_setr_epi32(0, 1, 2, 3);
-  const __m256i gerade = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
-  unsigned einzeln = 0;
-  for (int k = 0; k < n; ++k) {
-    const __m256d py = _mm256_add_pd(
-        _mm256_cvtepi32_pd(_mm_add_epi32(_mm_set1_epi32(y + 4 * k), schritt)), halb);
-    const __m256d lo = _mm256_add_pd(P, _mm256_mul_pd(Q, py));
-    const __m256d fl = _mm256_sub_pd(lo, halb);
-    const __m256d fh = _mm256_sub_pd(_mm256_add_pd(lo, W), halb);
-    const __m256d nl = _mm256_and_pd(
-        _mm256_sub_pd(fl, _mm256_floor_pd(_mm256_add_pd(fl, halb))), betrag);
-    const __m256d nh = _mm256_and_pd(
-        _mm256_sub_pd(fh, _mm256_floor_pd(_mm256_add_pd(fh, halb))), betrag);
-    const __m256d nahe =
-        _mm256_or_pd(_mm256_cmp_pd(nl, grenze, _CMP_LT_OQ), _mm256_cmp_pd(nh, grenze, _CMP_LT_OQ));
-    einzeln |= static_cast<unsigned>(_mm256_movemask_pd(nahe)) << (4 * k);
-    // std::clamp(v, -1, breite) of a number: the bound where v lies beyond it, else v.
-    const __m256d cl = _mm256_min_pd(_mm256_max_pd(fl, unten), oben);
-    const __m256d ch = _mm256_min_pd(_mm256_max_pd(fh, unten), oben);
-    // Rounded towards zero, then one up (down) where that lies below (above) the number:
-    // a true comparison is all ones, -1 in each 32-bit half, its even halves taken.
-    const __m128i tl = _mm256_cvttpd_epi32(cl), th = _mm256_cvttpd_epi32(ch);
-    const __m128i auf = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-        _mm256_castpd_si256(_mm256_cmp_pd(_mm256_cvtepi32_pd(tl), cl, _CMP_LT_OQ)), gerade));
-    const __m128i ab = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
-        _mm256_castpd_si256(_mm256_cmp_pd(_mm256_cvtepi32_pd(th), ch, _CMP_GT_OQ)), gerade));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(links + 4 * k), _mm_sub_epi32(tl, auf));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rechts + 4 * k), _mm_add_epi32(th, ab));
-  }
-  return einzeln;
-}
-#endif
 
 // Runs are gathered a few dozen at a time and their first and last cache lines fetched
 // before any is filled: the rows of a steep shape lie a whole bitmap row apart, each in
@@ -293,24 +166,20 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
   };
   // Rows y .. schnell_bis, which lie in the linear stretch; y ends after it.
   const auto schnell = [&](int& y) {
-#if defined(ZIRKO_AVX2_WAHL)
-    if (prozessor_mit_avx2()) {
-      constexpr int stapel = 32;  // rows whose columns are computed in one go
-      std::array<int, stapel> links, rechts;
-      while (schnell_bis - y + 1 >= 4) {
-        const int n = std::min(stapel, (schnell_bis - y + 1) / 4 * 4);
-        const unsigned einzeln = lineare_laeufe(linear, y, n / 4, links.data(), rechts.data());
-        for (int i = 0; i < n; ++i) {
-          if (einzeln >> i & 1u)
-            zeile(y + i, nullptr);
-          else
-            puffer.spalten(y + i, links[static_cast<std::size_t>(i)],
-                           rechts[static_cast<std::size_t>(i)]);
-        }
-        y += n;
+    constexpr int stapel = 32;  // rows whose columns are computed in one go
+    std::array<int, stapel> links, rechts;
+    while (schnell_bis - y + 1 >= 4) {
+      const int n = std::min(stapel, (schnell_bis - y + 1) / 4 * 4);
+      const unsigned einzeln = lineare_laeufe(linear, y, n / 4, links.data(), rechts.data());
+      for (int i = 0; i < n; ++i) {
+        if (einzeln >> i & 1u)
+          zeile(y + i, nullptr);
+        else
+          puffer.spalten(y + i, links[static_cast<std::size_t>(i)],
+                         rechts[static_cast<std::size_t>(i)]);
       }
+      y += n;
     }
-#endif
     for (; y <= schnell_bis; ++y) {
       int links = 0, rechts = 0;
       if (linear.spalten(y, links, rechts))
@@ -320,15 +189,10 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     }
   };
   int y = y_von;
-#if defined(__SSE2__)
   // Two rows at a time where only the bound across the segment counts: its divisions
-  // are most of a row's work, and a pair of them costs what one does. The operations are
-  // schranke's, lane by lane, so the bounds are the same numbers.
+  // are most of a row's work, and a pair of them costs what one does.
   if (frei_von <= frei_bis && dy / laenge != 0) {
-    const __m128i vorzeichen = _mm_set1_epi64x(static_cast<long long>(0x8000000000000000ull));
-    const __m128d c = _mm_set1_pd(-x1 * dy), mdx = _mm_set1_pd(dx), ml = _mm_set1_pd(laenge);
-    const __m128d mr = _mm_set1_pd(radius), mb = _mm_set1_pd(dy / laenge);
-    const __m128d breite2 = _mm_set1_pd(2 * radius);
+    const querschranke quer{-x1 * dy, dx, laenge, radius, y1, dy / laenge};
     while (y <= y_bis) {
       const double py = y + 0.5;
       if (y >= schnell_von && y <= schnell_bis) {
@@ -339,23 +203,13 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
         zeile(y++, nullptr);
         continue;
       }
-      const __m128d ay = _mm_set_pd(py + 1 - y1, py - y1);
-      const __m128d a = _mm_add_pd(_mm_div_pd(_mm_sub_pd(c, _mm_mul_pd(ay, mdx)), ml), mr);
-      const __m128d u0 = _mm_div_pd(_mm_xor_pd(a, _mm_castsi128_pd(vorzeichen)), mb);
-      const __m128d u1 = _mm_div_pd(_mm_sub_pd(breite2, a), mb);
-      const __m128d tausch = _mm_cmpgt_pd(u0, u1);
-      const __m128d lo = _mm_or_pd(_mm_and_pd(tausch, u1), _mm_andnot_pd(tausch, u0));
-      const __m128d hi = _mm_or_pd(_mm_and_pd(tausch, u0), _mm_andnot_pd(tausch, u1));
-      alignas(16) double l[2], h[2];
-      _mm_store_pd(l, lo);
-      _mm_store_pd(h, hi);
-      const double erste[2] = {l[0], h[0]}, zweite[2] = {l[1], h[1]};
+      double erste[2], zweite[2];
+      querschranken_paar(quer, py, erste, zweite);
       zeile(y, erste);
       zeile(y + 1, zweite);
       y += 2;
     }
   }
-#endif
   while (y <= y_bis) {
     if (y >= schnell_von && y <= schnell_bis)
       schnell(y);
@@ -364,36 +218,13 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
   }
 }
 
-void langen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
-#if defined(ZIRKO_AVX2_WAHL)
-  if (prozessor_mit_avx2()) {
-    avx2_fuellen(anfang, ende, wert);
-    return;
-  }
-#endif
-#if defined(__SSE2__)
-  const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
-  for (; ende - anfang >= 4; anfang += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
-#endif
-  for (; anfang < ende; ++anfang) *anfang = wert;
-}
-
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {
   const int von = std::max(x0, ziel.erste_spalte), bis = std::min(x1, ziel.breite);
   if (von >= bis) return;
-#if defined(ZIRKO_AVX2_WAHL)
-  if (bis - von >= 8 && prozessor_mit_avx2()) {
-    const int oben = std::max(y0, ziel.erste_zeile), unten = std::min(y1, ziel.hoehe);
-    if (oben < unten)
-      avx2_kasten(ziel.pixel + static_cast<std::ptrdiff_t>(oben) * ziel.zeilenlaenge,
-                  ziel.zeilenlaenge, unten - oben, von, bis, wert);
-    return;
-  }
-#endif
-  for (int y = std::max(y0, ziel.erste_zeile), ende = std::min(y1, ziel.hoehe); y < ende; ++y) {
-    std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(y) * ziel.zeilenlaenge;
-    std::fill(zeile + von, zeile + bis, wert);
-  }
+  const int oben = std::max(y0, ziel.erste_zeile), unten = std::min(y1, ziel.hoehe);
+  if (oben < unten)
+    kasten_zeilen_fuellen(ziel.pixel + static_cast<std::ptrdiff_t>(oben) * ziel.zeilenlaenge,
+                          ziel.zeilenlaenge, unten - oben, von, bis, wert);
 }
 
 void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,

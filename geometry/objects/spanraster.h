@@ -12,22 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// Functions with AVX2 are built beside the plain ones and chosen when the processor has it.
-#define ZIRKO_AVX2_WAHL 1
-#include <immintrin.h>
-#endif
+#include "geometry/objects/pixelkerne.h"
 
 namespace zirko {
-
-#if defined(ZIRKO_AVX2_WAHL)
-// Whether this processor has AVX2 (asked once).
-bool prozessor_mit_avx2();
-#endif
 
 struct spanziel {
   std::uint32_t* pixel = nullptr;  // first pixel of the top row
@@ -40,63 +27,6 @@ struct spanziel {
   int erste_zeile = 0;
   int erste_spalte = 0;
 };
-
-// Pixels anfang .. ende-1 set to `wert` with the widest stores the processor has (runs of
-// a brush's box or a filled area: the stores, not the memory, bound them).
-void langen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert);
-
-// Pixels anfang .. ende-1 set to `wert`, for runs mostly a few pixels long (glyph strokes,
-// the brush between them, a thin line's row): each is filled with four-pixel stores, the
-// last one ending at the run's end (overlapping the one before), so that no run of four
-// pixels or more takes a loop per pixel.
-inline void kurzen_lauf_fuellen(std::uint32_t* anfang, std::uint32_t* const ende,
-                                std::uint32_t wert) {
-#if defined(__SSE2__)
-  if (ende - anfang >= 4) {
-    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ende - 4), vier);
-    for (; ende - anfang > 4; anfang += 4)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
-    return;
-  }
-#endif
-  for (; anfang < ende; ++anfang) *anfang = wert;
-}
-
-#if defined(ZIRKO_AVX2_WAHL)
-// The same with eight-pixel stores, only where the processor has AVX2: a run of four to
-// eight pixels takes two stores and no loop, a longer one eight pixels a store, the last
-// ending at the run's end (glyph strokes of large labels are a dozen pixels and more).
-__attribute__((target("avx2"))) inline void avx2_kurzen_lauf_fuellen(std::uint32_t* anfang,
-                                                                     std::uint32_t* const ende,
-                                                                     std::uint32_t wert) {
-  const std::ptrdiff_t n = ende - anfang;
-  if (n >= 8) {
-    const __m256i acht = _mm256_set1_epi32(static_cast<int>(wert));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ende - 8), acht);
-    for (; ende - anfang > 8; anfang += 8)
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(anfang), acht);
-    return;
-  }
-  if (n >= 4) {
-    const __m128i vier = _mm_set1_epi32(static_cast<int>(wert));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(anfang), vier);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ende - 4), vier);
-    return;
-  }
-  for (; anfang < ende; ++anfang) *anfang = wert;
-}
-#endif
-
-// Pixels anfang .. ende-1 set to `wert`: short runs as above, long ones with the widest
-// stores the processor has. Inline: most runs are a few pixels, and a call would cost as
-// much as their stores.
-inline void lauf_fuellen(std::uint32_t* anfang, std::uint32_t* ende, std::uint32_t wert) {
-  if (ende - anfang >= 64)
-    langen_lauf_fuellen(anfang, ende, wert);
-  else
-    kurzen_lauf_fuellen(anfang, ende, wert);
-}
 
 namespace detail {
 // Test seam: while set, every row of a capsule is computed on its own (the pixels are the

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 
+#include "geometry/objects/pixelkerne.h"
 #include "geometry/objects/spannen_lesen.h"
 #include "platform/gui/farben.h"
 #include "platform/kern/text_1252.h"
@@ -56,32 +57,6 @@ void zellenspeicher::kopieren(const spanziel& ziel, int x, int y, const textzell
   }
 }
 
-namespace {
-
-// A glyph's rows `k` .. `k_ende`-1 within its cell and the target: row k's runs `laeufe`
-// [k[0], k[1]) from `p` on, the next row `zeilenlaenge` pixels further.
-using glyphlauf = std::array<std::int32_t, 3>;
-void glyphzeilen_fuellen(std::uint32_t* p, std::ptrdiff_t zeilenlaenge, const std::uint32_t* k,
-                         const std::uint32_t* k_ende, const glyphlauf* laeufe, std::uint32_t wert) {
-  for (; k != k_ende; ++k, p += zeilenlaenge)
-    for (std::uint32_t i = k[0]; i < k[1]; ++i)
-      kurzen_lauf_fuellen(p + laeufe[i][1], p + laeufe[i][2], wert);
-}
-#if defined(ZIRKO_AVX2_WAHL)
-__attribute__((target("avx2"))) void avx2_glyphzeilen_fuellen(std::uint32_t* p,
-                                                             std::ptrdiff_t zeilenlaenge,
-                                                             const std::uint32_t* k,
-                                                             const std::uint32_t* k_ende,
-                                                             const glyphlauf* laeufe,
-                                                             std::uint32_t wert) {
-  for (; k != k_ende; ++k, p += zeilenlaenge)
-    for (std::uint32_t i = k[0]; i < k[1]; ++i)
-      avx2_kurzen_lauf_fuellen(p + laeufe[i][1], p + laeufe[i][2], wert);
-}
-#endif
-
-}  // namespace
-
 // A cell set from glyph images: the brush's box, then every glyph's runs over it, all
 // clipped to the cell and to rows erste_zeile .. hoehe-1 of the target (and with `frei` to
 // the columns each of its tile rows leaves free).
@@ -115,9 +90,6 @@ void zellenspeicher::gesetzt_kopieren(const spanziel& ziel, int x, int y, const 
       }
   }
   const std::uint32_t wert = z.werte[0];
-#if defined(ZIRKO_AVX2_WAHL)
-  const bool avx2 = prozessor_mit_avx2();
-#endif
   for (const zellglyph& g : z.glyphen) {
     const glyphbild& b = *g.bild;
     const int gx = x + g.x, gy = y + g.y;
@@ -150,13 +122,6 @@ void zellenspeicher::gesetzt_kopieren(const spanziel& ziel, int x, int y, const 
       if (r0 >= gy + b.unten) continue;
       const std::uint32_t* const k = b.zeilen.data() + (r0 - gy - b.oben);
       const std::uint32_t* const k_ende = b.zeilen.data() + (b.unten - b.oben);
-#if defined(ZIRKO_AVX2_WAHL)
-      if (avx2) {
-        avx2_glyphzeilen_fuellen(zeile(r0) + gx, ziel.zeilenlaenge, k, k_ende, b.laeufe.data(),
-                                 wert);
-        continue;
-      }
-#endif
       glyphzeilen_fuellen(zeile(r0) + gx, ziel.zeilenlaenge, k, k_ende, b.laeufe.data(), wert);
       continue;
     }

@@ -11,13 +11,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/fadenpool.h"
 #include "geometry/mainwindow/zeichnung/koordinatensystem.h"
@@ -27,6 +20,7 @@
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 #include "geometry/objects/objektarten.h"
+#include "geometry/objects/pixelkerne.h"
 #include "geometry/objects/spanraster.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 #include "platform/gui/bildschirm.h"
@@ -72,139 +66,7 @@ void sweep() {
 
 // --- The reduction -----------------------------------------------------------------------
 
-// One row of the screen bitmap from four rows of the drawing bitmap. Blue and red are
-// summed in the two 16-bit halves of one word, green (and the ignored fourth byte) in
-// another: 16 bytes sum to at most 4080, so the halves never carry into each other and
-// the result is the plain per-channel sum.
-#if defined(ZIRKO_AVX2_WAHL)
-// The same sums four blocks at a time, for as many whole fours as the row has; returns how
-// many blocks it did. Blue and red are kept in the two 16-bit halves of each pixel's word
-// and green (with the fourth byte) in another word, as above; the sums of a block's four
-// words never carry from one half into the other, so adding the words adds the halves.
-__attribute__((target("avx2"))) int vier_bloecke_verkleinern(
-    const std::uint32_t* z0, const std::uint32_t* z1, const std::uint32_t* z2,
-    const std::uint32_t* z3, std::uint32_t* ziel, int breite) {
-  const __m256i maske = _mm256_set1_epi32(0x00FF00FF);
-  const __m256i deckend = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-  const __m256i folge = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-  int c = 0;
-  for (; c + 4 <= breite; c += 4) {
-    // Two blocks a load: the low half holds the first, the high half the second.
-    __m256i rb[2], ga[2];
-    for (int k = 0; k < 2; ++k) {
-      // (No lambda: it would not inherit the function's target.)
-      const std::ptrdiff_t versatz = 4 * c + 8 * k;
-      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(z0 + versatz));
-      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(z1 + versatz));
-      const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(z2 + versatz));
-      const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(z3 + versatz));
-      rb[k] = _mm256_add_epi32(
-          _mm256_add_epi32(_mm256_and_si256(a, maske), _mm256_and_si256(b, maske)),
-          _mm256_add_epi32(_mm256_and_si256(d, maske), _mm256_and_si256(e, maske)));
-      ga[k] = _mm256_add_epi32(_mm256_add_epi32(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8)),
-                               _mm256_add_epi32(_mm256_srli_epi16(d, 8), _mm256_srli_epi16(e, 8)));
-    }
-    // Each half: blue-red of its blocks of both loads, then green of both.
-    __m256i s = _mm256_hadd_epi32(_mm256_hadd_epi32(rb[0], rb[1]), _mm256_hadd_epi32(ga[0], ga[1]));
-    s = _mm256_srli_epi16(s, 4);
-    s = _mm256_or_si256(_mm256_or_si256(s, _mm256_slli_epi32(_mm256_srli_si256(s, 8), 8)), deckend);
-    // Low half: blocks c and c + 2; high half: c + 1 and c + 3.
-    s = _mm256_permutevar8x32_epi32(s, folge);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + c), _mm256_castsi256_si128(s));
-  }
-  return c;
-}
-#endif
-
-void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const std::uint32_t* z2,
-                       const std::uint32_t* z3, std::uint32_t* ziel, int breite) {
-#if defined(ZIRKO_AVX2_WAHL)
-  if (breite >= 4 && prozessor_mit_avx2()) {
-    const int fertig = vier_bloecke_verkleinern(z0, z1, z2, z3, ziel, breite);
-    z0 += 4 * fertig;
-    z1 += 4 * fertig;
-    z2 += 4 * fertig;
-    z3 += 4 * fertig;
-    ziel += fertig;
-    breite -= fertig;
-  }
-#endif
-#if defined(__SSE2__)
-  // The same sums with each channel in a 16-bit lane of its own: a block's four rows of
-  // four pixels add up to two pixels of sums, and their halves to the block's.
-  const __m128i null = _mm_setzero_si128();
-  const auto zeile_dazu = [&](__m128i summe, const std::uint32_t* z) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z));
-    return _mm_add_epi16(summe, _mm_add_epi16(_mm_unpacklo_epi8(v, null), _mm_unpackhi_epi8(v, null)));
-  };
-  for (int c = 0; c < breite; ++c) {
-    __m128i summe = zeile_dazu(zeile_dazu(zeile_dazu(zeile_dazu(null, z0), z1), z2), z3);
-    summe = _mm_srli_epi16(_mm_add_epi16(summe, _mm_srli_si128(summe, 8)), 4);
-    ziel[c] = 0xFF000000u | static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(summe, null)));
-    z0 += 4;
-    z1 += 4;
-    z2 += 4;
-    z3 += 4;
-  }
-#else
-  constexpr std::uint32_t maske = 0x00FF00FF;
-  for (int c = 0; c < breite; ++c) {
-    std::uint32_t rb = 0, g = 0;
-    for (int i = 0; i < 4; ++i) {
-      const std::uint32_t a = z0[i], b = z1[i], d = z2[i], e = z3[i];
-      rb += (a & maske) + (b & maske) + (d & maske) + (e & maske);
-      g += ((a >> 8) & maske) + ((b >> 8) & maske) + ((d >> 8) & maske) + ((e >> 8) & maske);
-    }
-    ziel[c] = 0xFF000000u | ((rb >> 4) & maske) | (((g >> 4) & 0xFFu) << 8);
-    z0 += 4;
-    z1 += 4;
-    z2 += 4;
-    z3 += 4;
-  }
-#endif
-}
-
-// `anzahl` pixels from `ziel` on set to `pixel`. The bulk goes with streaming stores: the
-// bitmap is far larger than any cache, and plain stores would first read every line they
-// write.
-#if defined(ZIRKO_AVX2_WAHL)
-// The streamed stretch of `pixel_fuellen` 32 bytes a store, from the first pixel aligned to
-// them; returns how many pixels it filled.
-__attribute__((target("avx2"))) std::size_t pixel_streamen(std::uint32_t* ziel, std::size_t anzahl,
-                                                           std::uint32_t pixel) {
-  std::size_t i = 0;
-  while (i < anzahl && (reinterpret_cast<std::uintptr_t>(ziel + i) & 31u) != 0) ziel[i++] = pixel;
-  const __m256i acht = _mm256_set1_epi32(static_cast<int>(pixel));
-  for (; i + 16 <= anzahl; i += 16) {
-    _mm256_stream_si256(reinterpret_cast<__m256i*>(ziel + i), acht);
-    _mm256_stream_si256(reinterpret_cast<__m256i*>(ziel + i + 8), acht);
-  }
-  for (; i + 8 <= anzahl; i += 8) _mm256_stream_si256(reinterpret_cast<__m256i*>(ziel + i), acht);
-  return i;
-}
-#endif
-
-void pixel_fuellen(std::uint32_t* ziel, std::size_t anzahl, std::uint32_t pixel) {
-#if defined(ZIRKO_AVX2_WAHL)
-  if (prozessor_mit_avx2()) {
-    const std::size_t fertig = pixel_streamen(ziel, anzahl, pixel);
-    for (std::size_t i = fertig; i < anzahl; ++i) ziel[i] = pixel;
-    _mm_sfence();  // the streamed pixels are visible before the band counts as done
-    return;
-  }
-#endif
-#if defined(__SSE2__)
-  std::size_t i = 0;
-  while (i < anzahl && (reinterpret_cast<std::uintptr_t>(ziel + i) & 15u) != 0) ziel[i++] = pixel;
-  const __m128i vier = _mm_set1_epi32(static_cast<int>(pixel));
-  for (; i + 4 <= anzahl; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(ziel + i), vier);
-  for (; i < anzahl; ++i) ziel[i] = pixel;
-  _mm_sfence();  // the streamed pixels are visible before the band counts as done
-#else
-  std::fill(ziel, ziel + anzahl, pixel);
-#endif
-}
-
+// Rows von .. bis-1 of the screen bitmap from the drawing bitmap.
 void zeilen_verkleinern(const uchar* quelle, qsizetype quelle_zeile, uchar* ziel,
                         qsizetype ziel_zeile, int breite, int von, int bis) {
   for (int r = von; r < bis; ++r) {

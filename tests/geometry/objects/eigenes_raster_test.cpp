@@ -437,7 +437,7 @@ TEST(EigenesRaster, LaufSetztGenauSeinePixel) {
   std::vector<void (*)(std::uint32_t*, std::uint32_t*, std::uint32_t)> fueller = {
       &lauf_fuellen, &kurzen_lauf_fuellen};
 #if defined(ZIRKO_AVX2_WAHL)
-  if (prozessor_mit_avx2()) fueller.push_back(&avx2_kurzen_lauf_fuellen);
+  if (kerne_mit_avx2()) fueller.push_back(&avx2_kurzen_lauf_fuellen);
 #endif
   for (const auto fuellen : fueller)
     for (int anfang = 0; anfang < 9; ++anfang)
