@@ -31,6 +31,8 @@ namespace {
 
 // Icon, close and minimise buttons of a common window frame beside the title.
 constexpr int titel_rand = 110;
+// How far inside the screen's edge a window goes that had to be moved onto it.
+constexpr int rand_abstand = 20;
 
 // Width the text of `w` needs; 0 for controls without a one-line text.
 int textbedarf(const QWidget& w) {
@@ -209,15 +211,46 @@ QMargins rahmen_erfragen(QWidget& fenster) {
   return QMargins(logisch(r[0]), logisch(r[2]), logisch(r[1]), logisch(r[3]));
 }
 
+// The frame the window manager said it will give the last window asked for it.
+QMargins& zuletzt_erfragt() {
+  static QMargins r;
+  return r;
+}
+
+// The frame of another framed window of the program, one of the same type first: the
+// window manager frames a program's windows alike.
+QMargins rahmen_eines_anderen(const QWidget& fenster) {
+  QMargins gefunden;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == &fenster || !w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint))
+      continue;
+    const QMargins r = bekannter_rahmen(*w);
+    if (r.isNull()) continue;
+    if (w->windowType() == fenster.windowType()) return r;
+    if (gefunden.isNull()) gefunden = r;
+  }
+  return gefunden;
+}
+
 // The frame to fit with: the known one; before the window manager has framed the window,
-// the one it says it will give; where it cannot say, a title bar of the running font's
-// height (a guess no larger than common title bars, so that a window placed below one is
-// not moved; the window is checked again once framed).
+// the one it says it will give, asked only of a window that has its native window already
+// (making one early for the question would set the window up twice); else the frame
+// another window of the program got or was promised; where none can say, a title bar of
+// the running font's height (a guess no larger than common title bars, so that a window
+// placed below one is not moved; the window is checked again once framed).
 QMargins rahmen(QWidget& fenster) {
   const QMargins bekannt = bekannter_rahmen(fenster);
   if (!bekannt.isNull()) return bekannt;
-  const QMargins erfragt = rahmen_erfragen(fenster);
-  if (!erfragt.isNull()) return erfragt;
+  if (fenster.testAttribute(Qt::WA_WState_Created)) {
+    const QMargins erfragt = rahmen_erfragen(fenster);
+    if (!erfragt.isNull()) {
+      zuletzt_erfragt() = erfragt;
+      return erfragt;
+    }
+  }
+  const QMargins anderer = rahmen_eines_anderen(fenster);
+  if (!anderer.isNull()) return anderer;
+  if (!zuletzt_erfragt().isNull()) return zuletzt_erfragt();
   QFont f = QApplication::font();
   f.setBold(true);
   return QMargins(0, QFontMetrics(f).height(), 0, 0);
@@ -259,10 +292,16 @@ class nach_dem_rahmen : public QObject {
 };
 
 // The shift that brings [anfang, anfang + laenge) into [frei_anfang, frei_anfang +
-// frei_laenge); the start wins where both cannot.
-int verschiebung(int anfang, int laenge, int frei_anfang, int frei_laenge) {
+// frei_laenge): a window that must move goes `abstand` inside the edge it crossed, or as
+// far as there is room; the start wins where the window is longer than the room.
+int verschiebung(int anfang, int laenge, int frei_anfang, int frei_laenge, int abstand) {
+  const int frei_ende = frei_anfang + frei_laenge;
+  const int luft = std::clamp(frei_laenge - laenge, 0, abstand);
   int d = 0;
-  if (anfang + laenge > frei_anfang + frei_laenge) d = frei_anfang + frei_laenge - anfang - laenge;
+  if (anfang + laenge > frei_ende)
+    d = frei_ende - luft - anfang - laenge;
+  else if (anfang < frei_anfang)
+    d = frei_anfang + luft - anfang;
   if (anfang + d < frei_anfang) d = frei_anfang - anfang;
   return d;
 }
@@ -314,24 +353,35 @@ namespace {
 
 void einpassen_mit(QWidget& fenster, const QMargins& ganzer_rahmen, bool ganz) {
   if (fenster.isMaximized() || fenster.isFullScreen()) return;
-  // Only the title bar counts beside the client area: a window placed flush with a screen
-  // edge keeps its place, whatever border the frame draws there. A window as large as the
-  // screen keeps its borders on it too.
+  // Where it lies, only the title bar counts beside the client area: a window placed flush
+  // with a screen edge keeps its place, whatever border the frame draws there. A window
+  // too large for the screen is made small enough for its whole frame, and a window as
+  // large as the screen keeps all its borders on it.
   const QMargins r = ganz ? ganzer_rahmen : QMargins(0, ganzer_rahmen.top(), 0, 0);
   const QRect frei = bildschirm_frei();
-  const QSize platz(frei.width() - r.left() - r.right(), frei.height() - r.top() - r.bottom());
+  const QSize platz(frei.width() - ganzer_rahmen.left() - ganzer_rahmen.right(),
+                    frei.height() - ganzer_rahmen.top() - ganzer_rahmen.bottom());
   QRect innen = fenster.geometry();
   if (innen.width() > platz.width() || innen.height() > platz.height()) {
     innen.setSize(ganz ? platz.boundedTo(fenster.maximumSize()) : innen.size().boundedTo(platz));
     fenster.setMinimumSize(fenster.minimumSize().boundedTo(innen.size()));
   }
   const QRect aussen = innen.marginsAdded(r);
-  innen.translate(verschiebung(aussen.left(), aussen.width(), frei.left(), frei.width()),
-                  verschiebung(aussen.top(), aussen.height(), frei.top(), frei.height()));
+  // A window as large as the screen lies flush with it; any other that must move goes a
+  // little inside the edge, where it does not look cut off.
+  const int abstand = ganz ? 0 : rand_abstand;
+  innen.translate(verschiebung(aussen.left(), aussen.width(), frei.left(), frei.width(), abstand),
+                  verschiebung(aussen.top(), aussen.height(), frei.top(), frei.height(), abstand));
   if (innen != fenster.geometry()) fenster.setGeometry(innen);
 }
 
 }  // namespace
+
+QRect aeussere_geometrie(QWidget& fenster) {
+  if (!fenster.isWindow() || fenster.windowFlags().testFlag(Qt::FramelessWindowHint))
+    return fenster.geometry();
+  return fenster.geometry().marginsAdded(rahmen(fenster));
+}
 
 void auf_bildschirm_einpassen(QWidget& fenster, bool ganzer_bildschirm) {
   if (!fenster.isWindow()) return;

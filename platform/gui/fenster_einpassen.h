@@ -10,6 +10,7 @@
 //   frames around it and the window by as much; the arrangement stays as designed.
 //
 // A third fits a placed window to a small screen: `auf_bildschirm_einpassen`.
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -29,10 +30,17 @@ void texte_einpassen(QWidget& fenster);
 // of the screen (bildschirm_frei) with its frame stays as it is. A larger one becomes as
 // large as that part in the direction it does not fit (with `ganzer_bildschirm` in both,
 // as large as the screen), even below its minimum size (its content gets less room, as
-// on a window made smaller by hand); then the window moves the least it must to lie there
-// whole, title bar included. Before the window manager has framed the window, the frame
-// it will give is asked of it (X11); where it cannot say, a title bar of the running
-// font's height is assumed, and the window is fitted once more when its frame is known.
-// A frameless window fits with its client area alone. Maximised and full-screen windows
-// are left alone.
+// on a window made smaller by hand); then the window moves to lie there whole, title bar
+// included: 20 pixels inside the edge it crossed where there is room for that, else as
+// far as there is, its top-left on the screen where it is larger than the screen (flush
+// with the screen with `ganzer_bildschirm`). Before the window manager has framed the
+// window, the frame it will give is asked of it (X11) when the window has its native
+// window already; else the frame another window of the program got stands in; where
+// none can say, a title bar of the running font's height is assumed. The window is
+// fitted once more when its frame is known. A frameless window fits with its client area
+// alone. Maximised and full-screen windows are left alone.
 void auf_bildschirm_einpassen(QWidget& fenster, bool ganzer_bildschirm = false);
+
+// The window with its frame, as it lies or will lie once framed: the frame known, or the
+// one `auf_bildschirm_einpassen` would fit with.
+QRect aeussere_geometrie(QWidget& fenster);

@@ -1,5 +1,6 @@
 // A placed window on a screen too small for it: it gets the screen and lies on it whole,
-// title bar included; a window that lies on the screen stays as placed.
+// title bar included; one that only lies off an edge moves 20 px inside it; a window that
+// lies on the screen stays as placed.
 #include "platform/gui/fenster_einpassen.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +36,41 @@ TEST_F(FensterEinpassen, OnlyAWindowOffOrLargerThanTheScreenChanges) {
       {"fits: unchanged", {1920, 1080}, {510, 190, 900, 700}, {900, 700}, false, {}},
       {"fits exactly below its title", {960, 540}, {0, titel, 960, 540 - titel}, {}, false, {}},
       {"too tall: the screen's height, its top below the title",
-       {960, 540}, {30, -70, 900, 700}, {900, 700}, false, {30, titel, 900, 540 - titel}},
-      {"fixed size too tall", {960, 540}, {161, -80, 638, 700}, {}, true,
+       {960, 540},
+       {30, -70, 900, 700},
+       {900, 700},
+       false,
+       {30, titel, 900, 540 - titel}},
+      {"fixed size too tall",
+       {960, 540},
+       {161, -80, 638, 700},
+       {},
+       true,
        {161, titel, 638, 540 - titel}},
-      {"too wide and too tall", {800, 600}, {-50, -50, 1000, 700}, {1000, 700}, false,
+      {"too wide and too tall",
+       {800, 600},
+       {-50, -50, 1000, 700},
+       {1000, 700},
+       false,
        {0, titel, 800, 600 - titel}},
-      {"title above the top edge", {1024, 768}, {100, 5, 400, 300}, {}, false,
-       {100, titel, 400, 300}},
-      {"off the right and bottom edges", {1024, 768}, {900, 700, 400, 300}, {}, false,
-       {1024 - 400, 768 - 300, 400, 300}},
+      {"title above the top edge: 20 px inside it",
+       {1024, 768},
+       {100, 5, 400, 300},
+       {},
+       false,
+       {100, titel + 20, 400, 300}},
+      {"off the right and bottom edges: 20 px inside them",
+       {1024, 768},
+       {900, 700, 400, 300},
+       {},
+       false,
+       {1024 - 20 - 400, 768 - 20 - 300, 400, 300}},
+      {"off the right edge, 10 px to spare: as far inside as there is room",
+       {410, 768},
+       {100, 100, 400, 300},
+       {},
+       false,
+       {0, 100, 400, 300}},
   };
   for (const fall& c : faelle) {
     SCOPED_TRACE(c.was);
@@ -76,7 +103,7 @@ TEST_F(FensterEinpassen, FramelessWindowsFitByTheirClientAreaControlsAreLeftAlon
   QWidget klein(nullptr, Qt::FramelessWindowHint);
   klein.setGeometry(400, 400, 500, 164);
   auf_bildschirm_einpassen(klein);
-  EXPECT_EQ(klein.geometry(), QRect(140, 316, 500, 164));
+  EXPECT_EQ(klein.geometry(), QRect(640 - 20 - 500, 480 - 20 - 164, 500, 164));
   QWidget kind;
   QWidget innen(&kind);
   innen.setGeometry(-5, -5, 900, 900);

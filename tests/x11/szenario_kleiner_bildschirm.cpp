@@ -8,30 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "kleine_schirme.h"
 #include "trainer_fenster.h"
 #include "zirko_hauptfenster.h"
 
 namespace {
 
 using namespace x11_szenario;
-
-struct schirm_fall {
-  QSize groesse;  // of the X screen, in its pixels
-  int skalierung;
-  std::string name() const {
-    return std::to_string(groesse.width()) + "x" + std::to_string(groesse.height()) + " bei " +
-           std::to_string(100 * skalierung) + " %";
-  }
-  std::vector<std::pair<std::string, std::string>> umgebung() const {
-    if (skalierung == 1) return {};
-    return {{"QT_SCALE_FACTOR", std::to_string(skalierung)}};
-  }
-};
-
-std::string rechteck(const QRect& r) {
-  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
-         "x" + std::to_string(r.height());
-}
 
 // The faces of the buttons of kfxminis's column, bottom up ("=" first), as rows of the client
 // area: runs of the buttons' face colour along a line just inside their left edge.
@@ -74,6 +57,11 @@ TEST(kleiner_bildschirm, kfxminis_zeigt_seine_knoepfe_und_die_fussleiste) {
     EXPECT_TRUE(schirm_flaeche.contains(QRect(h.client.left(), h.rahmen.top(), h.client.width(),
                                               h.client.bottom() - h.rahmen.top() + 1)))
         << "the main window is not on the screen with its title bar";
+    // Both screens leave room for the settings window beside the main window: it covers
+    // nothing of it (the players' names and the speech switch in its left column).
+    const fenster_info e = b.aktualisiert(einstellungen);
+    EXPECT_FALSE(e.rahmen.intersects(h.rahmen))
+        << "the settings window " << rechteck(e.rahmen) << " covers the main window";
 
     const QImage bild = b.warte_bis_ruhig(h);
     const std::vector<int> knoepfe = knopf_mitten(bild, 10 * s);

@@ -108,12 +108,22 @@ std::string startparameter_text() {
 fenster_anordnung fenster_anordnen(QSize b) {
   fenster_anordnung a;
   const QSize h = haupt_client;
-  const QPoint l((b.width() - h.width()) / 2 + 100, (b.height() - h.height()) / 2);
+  QPoint l((b.width() - h.width()) / 2 + 100, (b.height() - h.height()) / 2);
+  // The settings window opens left of the main window, its frame in the gap between them.
+  // Where the centred place leaves it no room, the main window moves right as far as the
+  // screen lets it.
+  const QSize einstellungen(270, 210);
+  const int neben = einstellungen.width() + 8;
+  if (l.x() < neben) l.setX(std::max(l.x(), std::min(neben, b.width() - h.width() - 8)));
   a.haupt = {l, h};
   a.ergebnis = {{std::max(0, l.x() - 512), l.y() + (700 - 180) / 2 + 40}, QSize(500, 180)};
   a.ergebnis_max = a.ergebnis.size() + QSize(400, 800);
   a.rechner = {{std::max(0, l.x() - 336), l.y() + 240}, QSize(328, 155)};
-  a.einstellungen = {{std::max(0, l.x() - 278), l.y()}, QSize(270, 210)};
+  a.einstellungen = {{std::max(0, l.x() - neben), l.y()}, einstellungen};
+  // Where even then both do not fit side by side, it lies right of the main window's
+  // column, whose names and buttons stay in sight.
+  if (a.einstellungen.right() + 8 > l.x())
+    a.einstellungen.moveLeft(l.x() + knopf_links + knopf_breite + 8);
   a.info = {mittig(l, {233, 173}), QSize(233, 173)};
   a.falsch = {mittig(l, {500, 164}) + QPoint(210, 200), QSize(500, 164)};
   a.richtig = {mittig(l, {520, 112}) + QPoint(210, 200), QSize(520, 112)};

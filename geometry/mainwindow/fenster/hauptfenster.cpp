@@ -532,7 +532,7 @@ void TForm1::FormShow() {
   e.titelzusatz = nutzer_hinweistext();
   setWindowTitle(aus_1252("Zanvo Geometrie" + e.titelzusatz));
 
-  fenster_positionen(0);
+  mindestgroesse_setzen();
 
   showNormal();
   if (e.fenster_maximiert) {
@@ -546,6 +546,8 @@ void TForm1::FormShow() {
   }
   // On a screen too small for it (the stored size too), the window gets the whole screen.
   auf_bildschirm_einpassen(*this, true);
+  // The dialogs are placed from where the main window ended up, not from where it began.
+  fenster_positionen(0);
 
   fuss->text_setzen(0, "Status: ok");
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::pfeil);

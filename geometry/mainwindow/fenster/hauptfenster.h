@@ -138,6 +138,9 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   // --- Layout -----------------------------------------------------------------------------
   void bildwerte();
   void bedienelemente_anordnen();
+  // The main window's smallest outer size, before it gets its size at the first show.
+  void mindestgroesse_setzen();
+  // Places and sizes every dialog from the main window's final place and size.
   void fenster_positionen(int);
   void fenster_nachfuehren();
   // Client size (central widget) and outer size (with the frame).

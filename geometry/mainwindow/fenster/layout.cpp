@@ -1,6 +1,7 @@
 // The main window's layout and the placement of the dialogs around it.
 #include "geometry/mainwindow/fenster/layout.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QScrollBar>
 #include <QToolButton>
@@ -226,12 +227,49 @@ void TForm1::bedienelemente_anordnen() {
   for (QToolButton* knopf : werkzeuge) knopf->setFixedSize(30, hoehe);
 }
 
-void TForm1::fenster_positionen(int) {
+void TForm1::mindestgroesse_setzen() {
   // The frame around the client area, as the window system reports it once shown.
   const QSize rahmen = frameGeometry().size() - size();
   setMinimumSize(std::max(0, hauptfenster_min_breite - rahmen.width()),
                  std::max(0, hauptfenster_min_hoehe - rahmen.height()));
-  const QRect aussen = frameGeometry();
+}
+
+namespace {
+// Once the window manager has framed the main window, the dialogs follow the frame it
+// really got, in case it differs from the one they were placed by.
+class nach_dem_hauptrahmen : public QObject {
+ public:
+  explicit nach_dem_hauptrahmen(TForm1& haupt) : QObject(&haupt), haupt_(haupt) {
+    haupt.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == &haupt_ &&
+        (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Paint) &&
+        haupt_.frameGeometry() != haupt_.geometry()) {
+      haupt_.removeEventFilter(this);
+      deleteLater();
+      TForm1* h = &haupt_;
+      QMetaObject::invokeMethod(
+          h,
+          [h] {
+            if (einstellungen().fenster_mitfuehren) h->fenster_nachfuehren();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  TForm1& haupt_;
+};
+}  // namespace
+
+void TForm1::fenster_positionen(int) {
+  // The main window has its final size and place (on a small screen the one fitted to
+  // it); its frame is the one it has or will have.
+  const QRect aussen = aeussere_geometrie(*this);
   const QSize schirm = bildschirm_groesse();
   const std::vector<dialog_platz_zeile>& t = tabelle();
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -273,11 +311,20 @@ void TForm1::fenster_positionen(int) {
       case keine:
         break;
     }
+    // Where the window really lies: moved onto a small screen, it follows the main window
+    // from there. Its place is that of its frame, as the table gives it; a window the
+    // fitting moved gets the place of its frame back in that form.
+    const QRect gesetzt = w->geometry();
     auf_bildschirm_einpassen(*w);
+    if (w->geometry() != gesetzt) w->move(aeussere_geometrie(*w).topLeft());
+    const QPoint platz = w->pos();
+    dialog_platz()[i].links = platz.x();
+    dialog_platz()[i].oben = platz.y();
     if (z.grenzen != werkzeugfenster) {
-      dialog_versatz()[i] = {p.links - aussen.x(), p.oben - aussen.y()};
+      dialog_versatz()[i] = {platz.x() - aussen.x(), platz.y() - aussen.y()};
     }
   }
+  if (frameGeometry() == geometry()) new nach_dem_hauptrahmen(*this);
 }
 
 void TForm1::fenster_nachfuehren() {
@@ -288,7 +335,8 @@ void TForm1::fenster_nachfuehren() {
     if (!w || zeile < 0) continue;
     int links = x() + dialog_versatz()[zeile].dx;
     int oben = y() + dialog_versatz()[zeile].dy;
-    const QSize aussen = w->frameGeometry().size();
+    // A window not shown yet counts with the frame it will get.
+    const QSize aussen = aeussere_geometrie(*w).size();
     fensterposition_begrenzen(links, oben, aussen.width(), aussen.height(), schirm);
     w->move(links, oben);
     if (w->isVisible()) w->repaint();
