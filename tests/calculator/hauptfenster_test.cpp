@@ -137,6 +137,11 @@ class KalkulixoFenster : public ::testing::Test {
 
 // --- Show ------------------------------------------------------------------------------
 
+// No Alt letter is given twice in one menu or one window of the calculator.
+TEST_F(KalkulixoFenster, NoAltLetterTwice) {
+  EXPECT_EQ(layout_pruefung::als_text(layout_pruefung::doppelte_alt_buchstaben()), "");
+}
+
 TEST_F(KalkulixoFenster, FirstStartShowsFallbacksCentred) {
   EXPECT_EQ(form->windowTitle(), "Kalkulo II/XL2");
   EXPECT_EQ(form->toolTip(), "algebraischer Termbewerter II/XL2");

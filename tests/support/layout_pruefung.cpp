@@ -1,25 +1,32 @@
 #include "layout_pruefung.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QWheelEvent>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 namespace layout_pruefung {
@@ -230,6 +237,84 @@ std::string als_text(const std::vector<std::string>& liste) {
   std::string t;
   for (const auto& z : liste) t += "  " + z + "\n";
   return t;
+}
+
+namespace {
+
+// The letter after a single "&" ("&&" is a literal ampersand), lower case; empty for none.
+QString alt_buchstabe(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    return text.mid(i + 1, 1).toLower();
+  }
+  return {};
+}
+
+// Shown or to be shown with its window: neither it nor a parent up to the window is
+// hidden on purpose.
+bool nicht_versteckt(const QWidget& w) {
+  for (const QWidget* p = &w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+    if (p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide)) return false;
+  return true;
+}
+
+// One place's texts by letter; every letter given twice makes a finding.
+void doppelte_melden(const QString& ort, const std::vector<QString>& texte,
+                     const std::vector<std::string>& erlaubt, std::vector<std::string>& aus) {
+  std::map<QString, QString> erster;
+  for (const QString& t : texte) {
+    const QString b = alt_buchstabe(t);
+    if (b.isEmpty()) continue;
+    const auto [it, neu] = erster.emplace(b, t);
+    if (neu) continue;
+    const std::string zeile =
+        (ort + ": \"&" + b + "\" in \"" + it->second + "\" and \"" + t + "\"").toStdString();
+    if (std::find(erlaubt.begin(), erlaubt.end(), zeile) == erlaubt.end()) aus.push_back(zeile);
+  }
+}
+
+QString fenster_name(const QWidget& w) {
+  QString n = w.windowTitle();
+  if (n.isEmpty()) n = w.objectName();
+  if (n.isEmpty()) n = QString::fromLatin1(w.metaObject()->className());
+  return n;
+}
+
+}  // namespace
+
+std::vector<std::string> doppelte_alt_buchstaben(const std::vector<std::string>& erlaubt) {
+  std::vector<std::string> aus;
+  for (QWidget* fenster : QApplication::topLevelWidgets()) {
+    if (auto* menue = qobject_cast<QMenu*>(fenster)) {
+      std::vector<QString> texte;
+      for (const QAction* a : menue->actions())
+        if (a->isVisible() && !a->isSeparator()) texte.push_back(a->text());
+      const QString titel = menue->title().isEmpty() ? menue->objectName() : menue->title();
+      doppelte_melden(QStringLiteral("Menü ") + titel, texte, erlaubt, aus);
+      continue;
+    }
+    std::vector<QString> texte;
+    if (auto* haupt = qobject_cast<QMainWindow*>(fenster); haupt && haupt->menuWidget()) {
+      if (auto* leiste = qobject_cast<QMenuBar*>(haupt->menuWidget()))
+        for (const QAction* a : leiste->actions())
+          if (a->isVisible() && !a->isSeparator()) texte.push_back(a->text());
+    }
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+      if (w->window() != fenster || !nicht_versteckt(*w)) continue;
+      if (const auto* k = qobject_cast<const QAbstractButton*>(w))
+        texte.push_back(k->text());
+      else if (const auto* l = qobject_cast<const QLabel*>(w); l && l->buddy())
+        texte.push_back(l->text());
+      else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        texte.push_back(g->title());
+    }
+    doppelte_melden(QStringLiteral("Fenster ") + fenster_name(*fenster), texte, erlaubt, aus);
+  }
+  return aus;
 }
 
 }  // namespace layout_pruefung

@@ -50,4 +50,13 @@ std::vector<std::string> ueberbreite_probleme(QWidget& anzeige,
                                               const std::function<void(const QString&)>& setzen,
                                               const QString& text);
 
+// The Alt letters ("&Datei": d) given twice in one place: among the items of one menu, or
+// among the controls of one window (its buttons, labels with a buddy, group boxes and the
+// titles of its menu bar, which one Alt press reaches alike). Walks every top-level
+// window and menu of the running application; controls and items hidden on purpose do not
+// count, disabled ones do (they are enabled later). Each finding is one line:
+// `<window or menu>: "&x" in "<text>" and "<text>"`; findings listed in `erlaubt` (the same
+// lines) are left out.
+std::vector<std::string> doppelte_alt_buchstaben(const std::vector<std::string>& erlaubt = {});
+
 }  // namespace layout_pruefung

@@ -661,6 +661,12 @@ TEST_F(Quizzano, DuringARunTheCloseBoxAndTheTrainingKeysDoNothingAndEscAborts) {
   EXPECT_FALSE(p->form2.isVisible());  // no results after an abort
 }
 
+// No Alt letter is given twice in one menu or one window of the trainer.
+TEST_F(Quizzano, NoAltLetterTwice) {
+  starten();
+  EXPECT_EQ(layout_pruefung::als_text(layout_pruefung::doppelte_alt_buchstaben()), "");
+}
+
 // Training, a wrong answer: the "falsch" window never has the keyboard, yet any key typed
 // then closes it (and is taken by it, not by the next task); Esc while it is open ends the
 // run as Abbruch does, and closes it too.

@@ -91,7 +91,27 @@ TEST(MinisAnordnung, TheTableOnAFullHdScreen) {
   // A small screen: the left windows never go past its left edge.
   const kfxminis::fenster_anordnung k = kfxminis::fenster_anordnen({800, 600});
   EXPECT_EQ(k.ergebnis.x(), 0);
-  EXPECT_EQ(k.einstellungen.x(), 0);
+  EXPECT_GE(k.einstellungen.x(), 0);
+}
+
+// The settings window never covers the main window's left column (the players' names, the
+// speech switch and the buttons): beside it where the screen has room for both (960 x 540
+// is 1920 x 1080 at 200 %), else right of that column.
+TEST(MinisAnordnung, TheSettingsWindowLeavesTheLeftColumnInSight) {
+  const int spalte_rechts = 4 + 112;
+  for (const QSize schirm :
+       {QSize(1920, 1080), QSize(1024, 600), QSize(960, 540), QSize(683, 384), QSize(640, 360)}) {
+    SCOPED_TRACE(std::to_string(schirm.width()) + "x" + std::to_string(schirm.height()));
+    const kfxminis::fenster_anordnung a = kfxminis::fenster_anordnen(schirm);
+    const bool nebeneinander = schirm.width() >= 270 + 8 + 638 + 8;
+    if (nebeneinander) {
+      EXPECT_LE(a.einstellungen.right() + 8, a.haupt.left());
+      EXPECT_LE(a.haupt.right() + 8, schirm.width());
+    } else {
+      EXPECT_GT(a.einstellungen.left(), a.haupt.left() + spalte_rechts);
+    }
+    EXPECT_GE(a.einstellungen.left(), 0);
+  }
 }
 
 // --- the program ------------------------------------------------------------------------------
@@ -589,6 +609,12 @@ TEST_F(Minis, AnswerKeysReachTheAnswerWhateverHasTheFocus) {
       p->form11.hide();
     }
   }
+}
+
+// No Alt letter is given twice in one menu or one window of the children's trainer.
+TEST_F(Minis, NoAltLetterTwice) {
+  starten();
+  EXPECT_EQ(layout_pruefung::als_text(layout_pruefung::doppelte_alt_buchstaben()), "");
 }
 
 // On a 960 x 540 screen (1920 x 1080 at 200 %) the main window, 700 pixels high as

@@ -190,8 +190,8 @@ TEST_F(lauf_tasten_szenario, kfxminis_return_gibt_die_antwort_ab) {
 
 // Training in both trainers, a wrong answer: the feedback window ("falsch", 30 s) never
 // has the keyboard, yet Space closes it at once and the next task comes; Esc while it is
-// open closes it and ends the training, and so does a click on Abbruch: Start can be
-// pressed again at once, not after the window's 30 s.
+// open closes it and ends the training, and so do a click on Abbruch and Alt+B: Start can
+// be pressed again at once, not after the window's 30 s.
 TEST_F(lauf_tasten_szenario, training_die_rueckmeldung_schliesst_auf_jede_taste) {
   struct fall {
     const char* programm;
@@ -258,6 +258,16 @@ TEST_F(lauf_tasten_szenario, training_die_rueckmeldung_schliesst_auf_jede_taste)
     b.warte_bis_bild_anders(haupt, start_knopf, wieder_im_lauf, standard_frist,
                             "Abbruch hat das Training beendet (Start wieder frei)");
     b.bild_speichern(b.bild(), std::string(t.programm) + "_nach_abbruch");
+
+    // Alt+B, the letter of Abbruch, does what the click does.
+    falsch = falsch_antworten(true);
+    const QImage vor_alt_b = b.bild(haupt);
+    b.warte_bis_aktiv(haupt);
+    b.taste(XK_b, {XK_Alt_L});
+    b.warte_bis_fenster_weg(falsch);
+    b.warte_bis_bild_anders(haupt, start_knopf, vor_alt_b, standard_frist,
+                            "Alt+B hat das Training beendet (Start wieder frei)");
+    b.bild_speichern(b.bild(), std::string(t.programm) + "_nach_alt_b");
   }
 }
 

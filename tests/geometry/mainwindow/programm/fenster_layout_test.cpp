@@ -18,6 +18,8 @@
 #include "geometry/mainwindow/programm/programm.h"
 #include "geometry/objects/punkt.h"
 #include "layout_pruefung.h"
+#include "platform/gui/bildschirm.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/meldungsbox.h"
 #include "tests/geometry/files/szenen_hilfen.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
@@ -48,6 +50,15 @@ void pruefen(QWidget& w, const std::string& klasse, const std::string& wie,
   if (const char* ordner = std::getenv("ZIRKO_FOTOS"))
     w.grab().save(QString::fromLatin1(ordner) + "/" + QString::fromStdString(klasse + "_" + wie) +
                   ".png");
+}
+
+// The program started from the folder `ini`, its main window shown and its first show
+// handled; nullptr when it did not start.
+TForm1* gezeigt(programm& p, const std::string& ini) {
+  if (!p.starten({"/INI=" + ini})) return nullptr;
+  TForm1& f = p.hauptfenster();
+  f.show();
+  return QTest::qWaitFor([&] { return f.formshow_gelaufen(); }) ? &f : nullptr;
 }
 
 TEST_F(Hauptfenster, JedesFensterZeigtSeineTexteGanz) {
@@ -87,6 +98,101 @@ TEST_F(Hauptfenster, JedesFensterZeigtSeineTexteGanz) {
   }
   EXPECT_GE(geprueft, 40);
   EXPECT_TRUE(befund.empty()) << befund;
+}
+
+// On the small screens of a class (a netbook, projectors, 1920 x 1080 at 200 %) every window
+// of the placement table lies on the screen with its frame once shown, with all its
+// controls inside it, also after the main window moved (the windows follow it). The stored
+// offset is where the window lies, not where the table first put it.
+TEST_F(Hauptfenster, JedesFensterLiegtAufKleinenBildschirmen) {
+  for (const QSize schirm :
+       {QSize(1024, 600), QSize(1280, 720), QSize(1366, 768), QSize(960, 540)}) {
+    SCOPED_TRACE(std::to_string(schirm.width()) + "x" + std::to_string(schirm.height()));
+    bildschirm_groesse_setzen(schirm);
+    hinweis_aufnahme hinweise;
+    meldungsbox_aufnahme meldungen;
+    std::string befund;
+    {
+      programm p;
+      TForm1* gestartet = gezeigt(p, ini);
+      ASSERT_NE(gestartet, nullptr);
+      TForm1& f = *gestartet;
+      const QRect flaeche(QPoint(0, 0), schirm);
+      // The client area and the title bar above it lie on the screen, and the whole frame
+      // fits it (a border may hang over the edge a window was placed flush with).
+      const auto pruefen = [&](QWidget& w, const std::string& klasse, const char* wann) {
+        const QRect ganz = aeussere_geometrie(w);
+        const QRect aussen(QPoint(w.geometry().left(), ganz.top()), w.geometry().bottomRight());
+        if (!flaeche.contains(aussen) || ganz.width() > schirm.width() ||
+            ganz.height() > schirm.height())
+          befund += klasse + " " + wann + ": " + std::to_string(aussen.x()) + "," +
+                    std::to_string(aussen.y()) + " " + std::to_string(aussen.width()) + "x" +
+                    std::to_string(aussen.height()) + "\n";
+      };
+      int geprueft = 0;
+      for (const dialog_platz_zeile& z : dialog_tabelle()) {
+        const std::string klasse(z.klasse);
+        QWidget* w = f.fenster(klasse);
+        if (!w) continue;
+        ++geprueft;
+        if (z.grenzen != dialog_grenzen::werkzeugfenster) {
+          const int zeile = dialog_zeile(klasse);
+          const QPoint versatz = w->pos() - f.pos();
+          EXPECT_EQ(dialog_versatz()[static_cast<std::size_t>(zeile)],
+                    (dialog_versatz_werte{versatz.x(), versatz.y()}))
+              << klasse;
+        }
+      }
+      EXPECT_GE(geprueft, 40);
+      // The main window moved by the user a little right and down: the windows follow.
+      f.move(f.x() + 40, f.y() + 30);
+      QApplication::processEvents();
+      for (const dialog_platz_zeile& z : dialog_tabelle()) {
+        const std::string klasse(z.klasse);
+        QWidget* w = f.fenster(klasse);
+        if (!w) continue;
+        w->show();
+        // Framed by the show, the window is fitted once more after its events.
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        pruefen(*w, klasse, "gezeigt");
+        for (const std::string& z2 : layout_pruefung::probleme(*w))
+          if (z2.find("outside") != std::string::npos) befund += klasse + ": " + z2 + "\n";
+        w->hide();
+        QApplication::processEvents();
+      }
+    }
+    EXPECT_EQ(befund, "");
+  }
+}
+
+// No Alt letter is given twice in one menu or one window of the geometry program, its
+// context menus included.
+TEST_F(Hauptfenster, KeinAltBuchstabeZweimal) {
+  hinweis_aufnahme hinweise;
+  meldungsbox_aufnahme meldungen;
+  programm p;
+  ASSERT_NE(gezeigt(p, ini), nullptr);
+  // Given twice by the menus and dialogs as they are documented.
+  const std::vector<std::string> gegeben = {
+      // The text element defaults' submenu: frame width and font colour.
+      "Menü Te&xtelement-Parameter: \"&s\" in \"Rahmen&strichbreite\" and \"&Schriftfarbe\"",
+      // A text box's menu: its text and "transparent"; its frame line and its list.
+      "Menü te_kontext_menu: \"&t\" in \"&Text\" and \"&transparent\"",
+      "Menü te_kontext_menu: \"&l\" in \"Rahmen&linie anzeigen\" and \"&Liste aller "
+      "Textelemente\"",
+      // The displays' menus: the frame line and the list.
+      "Menü la_kontext_menu: \"&l\" in \"Rahmen&linie anzeigen\" and \"&Liste aller "
+      "Längenanzeigen\"",
+      "Menü wi_kontext_menu: \"&l\" in \"Rahmen&linie anzeigen\" and \"&Liste aller "
+      "Winkelanzeigen\"",
+      // The grid dialog: the zoom button "K" (smaller) beside "OK".
+      "Fenster Raster- und Achseneinstellungen: \"&k\" in \"&K\" and \"O&K\"",
+      // A segment's menu: the fixed length and the list.
+      "Menü s_kontext_menu: \"&l\" in \"feste &Länge\" and \"&Liste aller Strecken\"",
+      // An angle ray's menu: its angle and showing it.
+      "Menü wis_kontext_menu: \"&w\" in \"&Winkel in °\" and \"&Winkelangabe anzeigen\"",
+  };
+  EXPECT_EQ(layout_pruefung::als_text(layout_pruefung::doppelte_alt_buchstaben(gegeben)), "");
 }
 
 // A value wider than the room the panel keeps (a point far out) widens the window; the
