@@ -359,6 +359,11 @@ void start_laden(bildschirm_mass schirm) {
   z.arbeitsordner = einstellungen.ordner;
   z.einstellungen_pfad = einstellungen.erfolg ? pfad_in(einstellungen.ordner, ini_dateiname) : "";
   einstellungen_als_gelesen_merken();
+  // The file still holds the terms too long for their rows: it is written at the end even
+  // by a window that changed nothing, so the next start does not refuse them again.
+  if (std::any_of(z.abgewiesene_terme.begin(), z.abgewiesene_terme.end(),
+                  [](const termliste& l) { return !l.empty(); }))
+    z.einstellungen_gelesen.clear();
   if (!einstellungen.erfolg && !z.ini_ordner_modus) klang::meldungston();
   if (!history.erfolg) klang::meldungston();
 }
