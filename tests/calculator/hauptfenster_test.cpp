@@ -173,6 +173,7 @@ TEST_F(KalkulixoFenster, FirstStartShowsFallbacksCentred) {
 // What is written is where the next start puts it: the client area's place, whatever
 // frame the window system draws around it.
 TEST_F(KalkulixoFenster, ThePlaceWrittenIsThePlaceRestored) {
+  form->bogenmass_schalter->click();  // a changed setting, so that the end writes the file
   form->setGeometry(100, 150, 520, form->height());
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->geometry().topLeft() == QPoint(100, 150); }));
   form->close();
@@ -704,7 +705,7 @@ TEST_F(KalkulixoFenster, AltDelRemovesThePickedEntry) {
   EXPECT_EQ(zustand().listen[0].size(), 2u);
 }
 
-TEST_F(KalkulixoFenster, EscEndsTheProgramAndWritesBothFiles) {
+TEST_F(KalkulixoFenster, EscEndsTheProgramAndWritesWhatChanged) {
   feld(2).setEditText("3*3");
   form->ergebnis[3]->setText("9");
   form->plus(4);
@@ -713,8 +714,8 @@ TEST_F(KalkulixoFenster, EscEndsTheProgramAndWritesBothFiles) {
   const std::string ini = lesen(daten + "/kalkulixo.ini");
   EXPECT_EQ(ini.substr(0, 20), "0.0\r\n0.0\r\n3*3\r\n0.0\r\n");
   EXPECT_NE(ini.find("\r\n9\r\nEIN\r\n494\r\n213\r\n270\r\n277\r\n"), std::string::npos) << ini;
-  EXPECT_EQ(lesen(daten + "/kalkulixo.pti"),
-            "KALKULIXO_XL\r\n[term_1]\r\n[term_2]\r\n[term_3]\r\n[term_4]\r\n");
+  // No list gained a term: the history is not written.
+  EXPECT_FALSE(std::filesystem::exists(daten + "/kalkulixo.pti"));
 }
 
 // --- History commands ----------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // shipped help text, and the end of the program.
 #include "calculator/programm.h"
 
+#include <QCheckBox>
+
 #include "calculator/kalkulixo_zustand.h"
 #include "layout_pruefung.h"
 #include "platform/kern/text_1252.h"
@@ -226,6 +228,9 @@ TEST_F(KalkulixoProgramm, ClosingTheMainWindowEndsTheProgramAfterItsFiles) {
   p->form1->hilfe_anzeigen();
   EXPECT_EQ(enden, 0);
 
+  // Work in both files, so that the end writes them.
+  zustand().listen[0].push_back("1+1");
+  p->form1->bogenmass_schalter->click();
   p->form1->close();
   EXPECT_EQ(enden, 1);
   EXPECT_TRUE(dateien_beim_ende);

@@ -208,16 +208,20 @@ TEST_F(HilfeFenster, ToggleShowsAndCloses) {
 
 TEST_F(HilfeFenster, TextFieldAndButtonFollowTheEdges) {
   zeigen();
+  // The window opens at its design size or, on a screen too small for its frame, as large
+  // as the screen allows; the button keeps its distance to the edges either way.
+  const QSize vorher = fenster->size();
   const QRect knopf = fenster->ende_knopf->geometry();
   fenster->resize(1000, 700);
   EXPECT_EQ(fenster->textfenster->geometry(), QRect(4, 4, 993, 645));
-  EXPECT_EQ(fenster->ende_knopf->geometry(), knopf.translated(200, 100));
+  EXPECT_EQ(fenster->ende_knopf->geometry(),
+            knopf.translated(1000 - vorher.width(), 700 - vorher.height()));
   EXPECT_EQ(fenster->fuss->geometry().bottom(), 699);
   EXPECT_EQ(fenster->fuss->width(), 1000);
-  // At the design size the button lies between the text field and the status bar.
-  EXPECT_EQ(knopf.right(), 796);
-  EXPECT_GT(knopf.top(), 549);
-  EXPECT_LT(knopf.bottom(), 600 - fenster->fuss->height());
+  // The button lies between the text field and the status bar, 4 px from the right edge.
+  EXPECT_EQ(knopf.right(), vorher.width() - 4);
+  EXPECT_GT(knopf.top(), vorher.height() - 51);
+  EXPECT_LT(knopf.bottom(), vorher.height() - fenster->fuss->height());
 }
 
 TEST_F(HilfeFenster, MovingTellsTheProgram) {

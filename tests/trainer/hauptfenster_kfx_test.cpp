@@ -451,7 +451,8 @@ TEST_F(Quizzano, SettingsAreReadAtTheShowAndWrittenAtTheEnd) {
   ASSERT_EQ(antworten.protokoll.size(), 1u);
   EXPECT_FALSE(f.isVisible());
   EXPECT_FALSE(p->form4.isVisible());
-  EXPECT_TRUE(gibt("besten.dat"));
+  // No competition added a line: the best list is left as it is, and no file is made.
+  EXPECT_FALSE(gibt("besten.dat"));
   kfx::TTrainervorgaben gelesen;
   ASSERT_TRUE(kfx::vorgaben_lesen(daten + "/kfx.ini", gelesen));
   EXPECT_EQ(gelesen.spielernamen, (std::array<std::string, 4>{"Udo", "Ali", "J\xF6rg", ""}));
@@ -514,6 +515,7 @@ TEST_F(Quizzano, ABestListThatFellBackWithoutTheDataFolderComesBack) {
   trainer::TBestenliste& liste = p->form1.einheit().bestenliste;
   liste.eintraege[0] = "Neu (P=1/S=5/A=10): 01:00,0";
   liste.bestenzahl = 1;
+  p->form1.namen[0]->setText("Ali");
   std::vector<speicher_meldung_text> meldungen;
   speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
   speicher_meldungen_zuruecksetzen();
@@ -568,6 +570,11 @@ TEST_F(Quizzano, AnUnreadableBestListIsToldOnceTheWindowShows) {
 // Nothing can be written: the best list and the settings are named in one notice.
 TEST_F(Quizzano, FilesLostAtTheEndAreNamedInOneNotice) {
   starten();
+  // Work in both files: a changed setting and a line of the best list.
+  p->form1.namen[0]->setText("Ali");
+  trainer::TBestenliste& liste = p->form1.einheit().bestenliste;
+  liste.eintraege[0] = "Neu (P=1/S=5/A=10): 01:00,0";
+  liste.bestenzahl = 1;
   std::vector<speicher_meldung_text> meldungen;
   speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { meldungen.push_back(t); });
   speicher_meldungen_zuruecksetzen();
@@ -724,7 +731,8 @@ TEST_F(Quizzano, AQuitRequestDuringARunEndsTheRun) {
 
 // SIGTERM (a logout, `kill`) while the first round's notice is open, in a child process
 // that runs the main loop as the program's main block does: the competition ends as by
-// Abbruch (no task falls after it, no time is counted), the files are written, and the
+// Abbruch (no task falls after it, no time is counted), the settings are written (the best
+// list, which the cancelled competition left as it was, is not), and the
 // program ends with exit code 0 (long before the child's emergency brake: a program that
 // ran on would play the competition or wait at its notice).
 TEST_F(Quizzano, SigtermWhileTheRoundNoticeIsOpenEndsTheCompetitionAndTheProgram) {
@@ -753,7 +761,7 @@ TEST_F(Quizzano, SigtermWhileTheRoundNoticeIsOpenEndsTheCompetitionAndTheProgram
         const trainer::lauf_daten& d = p->form1.daten();
         const bool gut = status == 0 && ms >= 0 && d.sportler[0].gesamtzeit == 0 &&
                          p->form1.letzter_lauf() == trainer::lauf_ende::abgebrochen &&
-                         !d.zustand.lauf_aktiv && gibt("kfx.ini") && gibt("besten.dat");
+                         !d.zustand.lauf_aktiv && gibt("kfx.ini") && !gibt("besten.dat");
         std::fprintf(stderr, "Status %d, %lld ms nach dem Signal, Gesamtzeit %d, kfx.ini %d, "
                      "besten.dat %d\n", status, static_cast<long long>(ms),
                      static_cast<int>(d.sportler[0].gesamtzeit), gibt("kfx.ini"),

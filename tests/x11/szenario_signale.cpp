@@ -44,8 +44,8 @@ struct trainer_fall {
 
 // A competition started, its first round notice open: SIGTERM ends the program with status
 // 0 at once: the notice gives way and the competition ends as by Abbruch, so the best list
-// is written without a winner. Its settings and best list are written (the home is fresh,
-// so the files come from this end).
+// gains no winner and is not written. The changed settings are written (the home is fresh,
+// so the file comes from this end).
 TEST_F(signal_szenario, sigterm_bei_offener_rundenmeldung) {
   const std::vector<trainer_fall> faelle = {
       {"kfx", "Quizzano", {470, 500}, kfx_einstellungen_ort::plus,
@@ -74,8 +74,7 @@ TEST_F(signal_szenario, sigterm_bei_offener_rundenmeldung) {
     const programm_ende ende = p.warte_auf_ende(ende_frist);
     EXPECT_TRUE(ende.sauber()) << f.programm << " hat sich " << ende.text() << "\n"
                                << p.ausgabe();
-    for (const char* d : f.dateien)
-      EXPECT_TRUE(fs::exists(heim.daten_ordner() / d)) << d << " was not written";
+    EXPECT_TRUE(fs::exists(heim.daten_ordner() / f.dateien[0])) << f.dateien[0] << " was not written";
     EXPECT_EQ(datei_zeilen(heim.daten_ordner() / f.dateien[1]), std::vector<std::string>{})
         << "the competition ran on after the signal and entered a result";
   }
@@ -264,14 +263,23 @@ TEST_F(signal_szenario, signalschauer_bei_den_anderen_programmen) {
     std::function<void(bildschirm&, programm&)> bereit;
     std::vector<const char*> dateien;
   };
-  const auto trainer = [](const char* titel, QSize mindestens) {
-    return [titel, mindestens](bildschirm& b, programm& p) {
-      trainer_fenster(b, p, titel, mindestens);
+  // A trainer's work: the kind "+" switched on in its settings window.
+  const auto trainer = [](const char* titel, QSize mindestens, QPoint plus, QPoint flaeche,
+                          QColor unten) {
+    return [=](bildschirm& b, programm& p) {
+      const auto [haupt, einstellungen] = trainer_fenster(b, p, titel, mindestens);
+      b.klicken(einstellungen, plus);
+      b.warte_bis("\"+\" ist gedr\u00fcckt",
+                  [&] { return b.pixel(einstellungen, flaeche) == unten; });
     };
   };
   const std::vector<fall> faelle = {
-      {"kfx", trainer("Quizzano", {470, 500}), {"kfx.ini", "besten.dat"}},
-      {"kfxminis", trainer("QUIZZANO FOR KIDS", {600, 600}), {"kfxminis.ini", "bestenminis.dat"}},
+      {"kfx",
+       trainer("Quizzano", {470, 500}, kfx_einstellungen_ort::plus,
+               kfx_einstellungen_ort::plus_flaeche, kfx_einstellungen_ort::knopf_unten),
+       {"kfx.ini"}},
+      {"kfxminis", trainer("QUIZZANO FOR KIDS", {600, 600}, {39, 59}, {14, 36}, QColor(149, 149, 149)),
+       {"kfxminis.ini"}},
       {"kalkulixo",
        [](bildschirm& b, programm& p) {
          const fenster_info f = kalkulixo_starten(b, p);
