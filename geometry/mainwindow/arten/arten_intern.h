@@ -3,8 +3,10 @@
 // window. Each family file (punkte.cpp, punkt_linie.cpp, linienpaare.cpp) holds the rows
 // beside the steps and commands they name; arten.cpp hands them down.
 #include <span>
+#include <string>
 
 #include "geometry/dialogs/listen_editor.h"
+#include "geometry/dialogs/listen_tabelle.h"
 #include "geometry/mainwindow/anschluss/optionen_zeilen.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
 #include "geometry/mainwindow/zeiger/konstruktion.h"
@@ -17,6 +19,24 @@ struct fensterfamilie {
   kontext::familie menues;             // the context menus, their rows and commands
   optionen::familie optionszeilen;     // the kinds' "&Optionen" rows
 };
+
+// The parent combos' source of a parent that takes these shapes: every shape that can be a
+// parent has one.
+constexpr unsigned quelle_aus(schritte::gestalten formen) {
+  return ((formen & schritte::gestalt_punkt) ? quelle_punkte : 0u) |
+         ((formen & schritte::gestalt_linie) ? quelle_linien : 0u) |
+         ((formen & schritte::gestalt_kreis) ? quelle_kreise : 0u) |
+         ((formen & schritte::gestalt_kurve) ? quelle_kurven : 0u);
+}
+
+// A list editor's parent combos from the kind's declared parents: one per parent, in pick
+// order, offering the objects of the parent's shapes.
+template <class T>
+void eltern_combos(tabelle<T>& t, const schritte::eltern_reihe<T>& eltern) {
+  for (const schritte::elternteil<T>& e : eltern.teile)
+    t.combo(std::string(e.combo), std::string(e.combo_name), quelle_aus(e.formen), e.lesen,
+            e.setzen);
+}
 
 fensterfamilie punkte();
 fensterfamilie punkt_linie();

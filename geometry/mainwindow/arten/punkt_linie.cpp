@@ -46,7 +46,7 @@ bool linienobjekt_oeffnen(const std::string& punkt, std::string (*name)()) {
 
 // The opening pick of the point-and-line tools: a point is needed.
 template <class T, class V>
-void oeffnen(V& v, std::string (*name)(), const char* hinweis) {
+void oeffnen(V& v, std::string (*name)(), std::string_view hinweis) {
   einstellungen_zustand& e = einstellungen();
   const auto p = erstes_gewaehlt(hauptzustand(), punkte);
   if (!p) return falscher_griff();
@@ -185,12 +185,34 @@ static_assert(raenge_passen(zeigerzeilen), "a kind's hover rank lies outside its
 
 }  // namespace
 
+// --- Their parents: a point, then a line ----------------------------------------------------
+
+template <class T>
+constexpr elternteil<T> punkt_von(std::string_view hinweis) {
+  return {punkte, hinweis, [](T& o, std::string_view n) { o.setze_punkt(n); },
+          [](const T& o) -> const std::string& { return o.punkt(); }, "Punkt: ", "s_punkt"};
+}
+template <class T>
+constexpr elternteil<T> linie_von(std::string_view hinweis) {
+  return {linien, hinweis, [](T& o, std::string_view n) { o.setze_linie(n); },
+          [](const T& o) -> const std::string& { return o.linie(); }, "Linie:", "s_linie"};
+}
+
+// The perpendicular segment and line pick theirs with a step of their own, which also makes
+// the foot point.
+constexpr eltern_reihe<TLotStrecke> lotstrecke_eltern{
+    .teile = {punkt_von<TLotStrecke>(" Punkt der Lotstrecke festlegen"),
+              linie_von<TLotStrecke>(" Strecke f\xFCr das Lot w\xE4hlen")}};
+constexpr eltern_reihe<TLotgerade> lotgerade_eltern{
+    .teile = {punkt_von<TLotgerade>(" Punkt der Lotgeraden festlegen"),
+              linie_von<TLotgerade>(" Linienobjekt f\xFCr Lot w\xE4hlen")}};
+
 // --- Perpendicular segment and line ------------------------------------------------------
 
 namespace {
 
 template <class T>
-void lot_abschliessen(maus_umgebung& u, const char* liste, const char* wiederholung) {
+void lot_abschliessen(maus_umgebung& u, const char* liste, std::string_view wiederholung) {
   const auto l = erstes_gewaehlt(hauptzustand(), linien);
   if (!l) return falscher_griff();
   if (T* lot = letztes<T>()) {
@@ -220,26 +242,17 @@ void lot_schritt(maus_umgebung& u, bool gerade) {
   if (!gerade) {
     if (!e.konstruktion_begonnen)
       return oeffnen<TLotStrecke>(e.lotstrecken_vorgaben, neuer_lotstreckenname,
-                                  " Strecke f\xFCr das Lot w\xE4hlen");
+                                  lotstrecke_eltern.teile[1].hinweis);
     return lot_abschliessen<TLotStrecke>(u, fenstername<TLotStrecke>,
-                                         " Punkt der Lotstrecke festlegen");
+                                         lotstrecke_eltern.wiederholen());
   }
   if (!e.konstruktion_begonnen)
     return oeffnen<TLotgerade>(e.lotgeraden_vorgaben, neuer_lotgeradenname,
-                               " Linienobjekt f\xFCr Lot w\xE4hlen");
-  lot_abschliessen<TLotgerade>(u, fenstername<TLotgerade>, " Punkt der Lotgeraden festlegen");
+                               lotgerade_eltern.teile[1].hinweis);
+  lot_abschliessen<TLotgerade>(u, fenstername<TLotgerade>, lotgerade_eltern.wiederholen());
 }
 
 // --- Perpendicular through a point, parallel, ray and line at an angle: a point, then a line
-
-template <class T>
-constexpr elternteil<T> punkt_von(std::string_view hinweis) {
-  return {punkte, hinweis, [](T& o, std::string_view n) { o.setze_punkt(n); }};
-}
-template <class T>
-constexpr elternteil<T> linie_von(std::string_view hinweis) {
-  return {linien, hinweis, [](T& o, std::string_view n) { o.setze_linie(n); }};
-}
 
 constexpr eltern_reihe<TSenkrechte> senkrechte_eltern{
     .teile = {punkt_von<TSenkrechte>(" Punkt der Senkrechten festlegen"),
@@ -256,34 +269,42 @@ constexpr eltern_reihe<TWinkelgerade> winkelgerade_eltern{
 
 // --- Mirror point ----------------------------------------------------------------------------
 
+// A point, then its centre: a point, a straight line or a curve; no circles.
+constexpr eltern_reihe<TSpiegelpunkt> spiegelpunkt_eltern{
+    .teile = {punkt_von<TSpiegelpunkt>(" Punktobjekt zur Spiegelung festlegen"),
+              {punkte | linien | gestalt_kurve,
+               " Spiegelzentrum als Punkt- oder Linienobjekt w\xE4hlen",
+               [](TSpiegelpunkt& o, std::string_view n) { o.setze_spiegelzentrum(n); },
+               [](const TSpiegelpunkt& o) -> const std::string& { return o.spiegelzentrum(); },
+               "Spiegelzentrum:", "s_spiegelzentrum"}}};
+
 void spiegelpunkt_schritt(maus_umgebung& u) {
   einstellungen_zustand& e = einstellungen();
   hauptfenster_zustand& z = hauptzustand();
   if (!e.konstruktion_begonnen) {
-    const auto p = erstes_gewaehlt(z, punkte);
+    const auto p = erstes_gewaehlt(z, spiegelpunkt_eltern.teile[0].formen);
     if (!p) return falscher_griff();
     TSpiegelpunktVorgaben& v = e.spiegelpunkt_vorgaben;
     farbe_ziehen(v);
     auto q = neues_objekt<TSpiegelpunkt>();
-    q->setze_punkt(p->name);
+    spiegelpunkt_eltern.teile[0].setzen(*q, p->name);
     std::string name, beschriftung;
     neuer_spiegelpunktname(name, beschriftung);
     q->setze_name(name, beschriftung);
     if (!registrieren(q)) return buchstabe_zurueckgeben(name, beschriftung);
     e.konstruktion_begonnen = true;
-    e.eingabehinweis = " Spiegelzentrum als Punkt- oder Linienobjekt w\xE4hlen";
+    e.eingabehinweis = spiegelpunkt_eltern.teile[1].hinweis;
     return;
   }
-  // Points, straight lines and curves; no circles.
-  const auto zentrum = erstes_gewaehlt(z, punkte | linien | gestalt_kurve);
+  const auto zentrum = erstes_gewaehlt(z, spiegelpunkt_eltern.teile[1].formen);
   if (!zentrum) return falscher_griff();
   if (TSpiegelpunkt* q = letztes<TSpiegelpunkt>()) {
     q->setze_sichtbar(true);
     u.listenfenster_aktualisieren(fenstername<TSpiegelpunkt>);
-    q->setze_spiegelzentrum(zentrum->name);
+    spiegelpunkt_eltern.teile[1].setzen(*q, zentrum->name);
   }
   blinken_beenden(u);
-  schritt_beenden(u, true, " Punktobjekt zur Spiegelung festlegen");
+  schritt_beenden(u, true, spiegelpunkt_eltern.wiederholen());
 }
 
 // --- The tools' pointer rows -------------------------------------------------------------
@@ -291,31 +312,31 @@ void spiegelpunkt_schritt(maus_umgebung& u) {
 using v = einstellungen_zustand;
 using g = werkzeuggruppe;
 using enum halbes_objekt;
-constexpr unsigned punkt_und_linie = nimmt_punkt | nimmt_linie;
 
 // clang-format off
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
+    mit_eltern(lotstrecke_eltern,
     {.angaben = {.art = werkzeug{listennummer_lotstrecken_liste},
                  .knopf = "lotstrecken_knopf",
                  .halb = zuruecknehmen, .beim_ersten_zeigen_aus = true},
-     .flag = flag_von<&v::lotstrecken_vorgaben>, .nimmt = punkt_und_linie,
+     .flag = flag_von<&v::lotstrecken_vorgaben>,
      .schritt = [](maus_umgebung& u) { lot_schritt(u, false); },
      .schrittrang = stellen_von<TLotStrecke>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TLotStrecke>.knopf, g::andere, "lotstrecken_knopfClick", "Lotstrecke",
-               "Modus Lotstrecke zeichnen aktiv", " Punkt der Lotstrecke festlegen", true},
-     .zeichnen = {stellen_von<TLotStrecke>.zeichnen, "Lotstrecke2", "&Lotstrecke"}},
+               "Modus Lotstrecke zeichnen aktiv", {}, true},
+     .zeichnen = {stellen_von<TLotStrecke>.zeichnen, "Lotstrecke2", "&Lotstrecke"}}),
+    mit_eltern(lotgerade_eltern,
     {.angaben = {.art = werkzeug{listennummer_lotgeraden_liste},
                  .knopf = "lotgeraden_knopf",
                  .halb = zuruecknehmen, .beim_ersten_zeigen_aus = true},
-     .flag = flag_von<&v::lotgeraden_vorgaben>, .nimmt = punkt_und_linie,
+     .flag = flag_von<&v::lotgeraden_vorgaben>,
      .schritt = [](maus_umgebung& u) { lot_schritt(u, true); },
      .schrittrang = stellen_von<TLotgerade>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TLotgerade>.knopf, g::andere, "lotgeraden_knopfClick", "Lotgerade",
-               "Modus Lotgerade zeichnen aktiv",
-               " Punkt der Lotgeraden festlegen", true},
-     .zeichnen = {stellen_von<TLotgerade>.zeichnen, "Lotgerade2", "Lotgera&de"}},
+               "Modus Lotgerade zeichnen aktiv", {}, true},
+     .zeichnen = {stellen_von<TLotgerade>.zeichnen, "Lotgerade2", "Lotgera&de"}}),
     // The perpendicular tool takes no point as the cursor tells it.
     nach_eltern<TSenkrechte, senkrechte_eltern, &v::senkrechten_vorgaben>(
     {.angaben = {werkzeug{listennummer_senkrechten_liste}, "senkrechten_knopf", zuruecknehmen},
@@ -333,15 +354,15 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
      .knopf = {stellen_von<TParallele>.knopf, g::andere, "Parallele_darstellen", "parallele Gerade",
                "Modus Parallele zeichnen aktiv", {}, true},
      .zeichnen = {stellen_von<TParallele>.zeichnen, "Parallele1", "P&arallele"}}),
+    mit_eltern(spiegelpunkt_eltern,
     {.angaben = {werkzeug{listennummer_spiegelpunkt_liste}, "spiegel_knopf", zuruecknehmen},
-     .flag = flag_von<&v::spiegelpunkt_vorgaben>, .nimmt = punkt_und_linie | nimmt_kurve,
+     .flag = flag_von<&v::spiegelpunkt_vorgaben>,
      .schritt = spiegelpunkt_schritt, .schrittrang = stellen_von<TSpiegelpunkt>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TSpiegelpunkt>.knopf, g::andere, "Spiegelpunkt_setzen",
                "Punkt-, Achsen- oder Kurvenspiegelung ",
-               "Modus Punkt- oder Achsenspiegelung aktiv", " Punktobjekt zur Spiegelung festlegen",
-               true},
-     .zeichnen = {stellen_von<TSpiegelpunkt>.zeichnen, "Spiegelpunkt1", "Spiegelpunkt", true}},
+               "Modus Punkt- oder Achsenspiegelung aktiv", {}, true},
+     .zeichnen = {stellen_von<TSpiegelpunkt>.zeichnen, "Spiegelpunkt1", "Spiegelpunkt", true}}),
     nach_eltern<TWinkelstrahl, winkelstrahl_eltern, &v::winkelstrahl_vorgaben>(
     {.angaben = {werkzeug{listennummer_winkelstrahl_liste}, "winkelstrahl_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelstrahl_vorgaben>,
@@ -393,9 +414,7 @@ editor_beschreibung spiegelpunkte() {
   using S = TSpiegelpunkt;
   tabelle<S> t(b);
   t.mit_stil();
-  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<S>(&S::punkt), setze<S>(&S::setze_punkt));
-  t.combo("Spiegelzentrum:", "s_spiegelzentrum", quelle_punkte | quelle_linien | quelle_kurven,
-          lies<S>(&S::spiegelzentrum), setze<S>(&S::setze_spiegelzentrum));
+  arten::eltern_combos(t, schritte::spiegelpunkt_eltern);
   t.text("Koordinaten:", "s_koordinaten1", "aktuelle Koordinaten des Spiegelpunktes",
          [](const S& o) { return listen_paar(o.x(), o.y()); }).paar();
   t.text("Spiegelzentrum:", "s_zentrum", "", [](const S& o) { return o.spiegelzentrum(); });
@@ -452,19 +471,13 @@ editor_beschreibung spiegelpunkte() {
   return b;
 }
 
-template <class T>
-void punkt_linie(tabelle<T>& t) {
-  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
-  t.combo("Linie:", "s_linie", quelle_linien, lies<T>(&T::linie), setze<T>(&T::setze_linie));
-}
-
-template <class T>
+template <class T, const schritte::eltern_reihe<T>& eltern>
 editor_beschreibung lot_art(std::string caption, std::string plural, QSize groesse,
                             std::string art) {
   editor_beschreibung b = linien_grundlage(std::move(caption), std::move(plural), groesse,
                                            "s_kontext_menu", "Punkt- und Linienelement");
   tabelle<T> t(b);
-  punkt_linie(t);
+  arten::eltern_combos(t, eltern);
   linien_felder(t, punkt_1, "Koordinaten des Lotfusspunktes");
   t.menue(s_menue<T>(std::move(art)));
   return b;
@@ -474,7 +487,7 @@ editor_beschreibung senkrechten() {
   editor_beschreibung b = linien_grundlage("Senkrechte bearbeiten", "Senkrechten", {272, 220},
                                            "s_kontext_menu", "Punkt- und Linienelement");
   tabelle<TSenkrechte> t(b);
-  punkt_linie(t);
+  arten::eltern_combos(t, schritte::senkrechte_eltern);
   linien_felder(t, punkt_1, punkt_2);
   t.menue(s_menue<TSenkrechte>("Senkrechte"));
   return b;
@@ -484,7 +497,7 @@ editor_beschreibung parallelen() {
   editor_beschreibung b = linien_grundlage("Parallelen bearbeiten", "Parallelen", {341, 298},
                                            "pa_kontext_menu", "Punkt- und Linienelement");
   tabelle<TParallele> t(b);
-  punkt_linie(t);
+  arten::eltern_combos(t, schritte::parallele_eltern);
   linien_felder(t, punkt_1, "Koordinaten des Hilfspunktes");
   t.flag("fester Abstand:", "s_fest", "", [](const TParallele& o) { return o.fester_abstand(); });
   t.text("Abstand:", "s_abstand", "",
@@ -505,18 +518,17 @@ editor_beschreibung parallelen() {
 }
 
 editor_beschreibung lotstrecken() {
-  return lot_art<TLotStrecke>("Lotstrecken bearbeiten", "Lotstrecken", {272, 220}, "Lotstrecke");
+  return lot_art<TLotStrecke, schritte::lotstrecke_eltern>("Lotstrecken bearbeiten", "Lotstrecken", {272, 220}, "Lotstrecke");
 }
 editor_beschreibung lotgeraden() {
-  return lot_art<TLotgerade>("Lotgeraden bearbeiten", "Lotgeraden", {272, 218}, "Lotgerade");
+  return lot_art<TLotgerade, schritte::lotgerade_eltern>("Lotgeraden bearbeiten", "Lotgeraden", {272, 218}, "Lotgerade");
 }
-template <class T>
+template <class T, const schritte::eltern_reihe<T>& eltern>
 editor_beschreibung winkel_art(std::string caption, std::string plural, std::string art) {
   editor_beschreibung b = grundlage(std::move(caption), std::move(plural), {272, 235},
                                     "wis_kontext_menu", 10, 60, "Punkt- und Linienelement");
   tabelle<T> t(b);
-  t.combo("Punkt: ", "s_punkt", quelle_punkte, lies<T>(&T::punkt), setze<T>(&T::setze_punkt));
-  t.combo("Linie:", "s_linie", quelle_linien, lies<T>(&T::linie), setze<T>(&T::setze_linie));
+  arten::eltern_combos(t, eltern);
   linien_felder(t, "Koordinaten des Anfangspunktes", "Koordinaten des Hilfspunktes");
   t.text("Winkel:", "s_winkel", "", [](const T& o) { return listen_grad(o.winkel(), 2, false); });
   t.menue([art](const T& o, const menue_vorbereitung& m) {
@@ -531,11 +543,11 @@ editor_beschreibung winkel_art(std::string caption, std::string plural, std::str
 }
 
 editor_beschreibung winkelstrahlen() {
-  return winkel_art<TWinkelstrahl>("Winkelstrahlen bearbeiten", "Winkelstrahlen", "Winkelstrahl");
+  return winkel_art<TWinkelstrahl, schritte::winkelstrahl_eltern>("Winkelstrahlen bearbeiten", "Winkelstrahlen", "Winkelstrahl");
 }
 
 editor_beschreibung winkelgeraden() {
-  return winkel_art<TWinkelgerade>("Winkelgeraden bearbeiten", "Winkelgeraden", "Winkelgerade");
+  return winkel_art<TWinkelgerade, schritte::winkelgerade_eltern>("Winkelgeraden bearbeiten", "Winkelgeraden", "Winkelgerade");
 }
 
 using E = einstellungen_zustand;

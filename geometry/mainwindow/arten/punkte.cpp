@@ -355,18 +355,28 @@ void mittelsenkrechte_schritt(maus_umgebung& u) {
 
 // --- Midpoint and circle: their two points picked in order ----------------------------------
 
+// The first and the second point of a kind, with the captions of its editor's combos.
+template <class T>
+constexpr elternteil<T> punkt1_von(std::string_view hinweis, std::string_view combo) {
+  return {punkte, hinweis, [](T& o, std::string_view n) { o.setze_punkt1(n); },
+          [](const T& o) -> const std::string& { return o.punkt1(); }, combo, "s_punkt1"};
+}
+template <class T>
+constexpr elternteil<T> punkt2_von(std::string_view hinweis, std::string_view combo) {
+  return {punkte, hinweis, [](T& o, std::string_view n) { o.setze_punkt2(n); },
+          [](const T& o) -> const std::string& { return o.punkt2(); }, combo, "s_punkt2"};
+}
+
 constexpr eltern_reihe<TMittelpunkt> mittelpunkt_eltern{
-    .teile = {{punkte, " 1. Punkt der Strecke f\xFCr Mittelpunkt festlegen",
-               [](TMittelpunkt& m, std::string_view n) { m.setze_punkt1(n); }},
-              {punkte, " 2. Punkt der Strecke f\xFCr Mittelpunkt w\xE4hlen",
-               [](TMittelpunkt& m, std::string_view n) { m.setze_punkt2(n); }}},
+    .teile = {punkt1_von<TMittelpunkt>(" 1. Punkt der Strecke f\xFCr Mittelpunkt festlegen",
+                                       "1. Punkt: "),
+              punkt2_von<TMittelpunkt>(" 2. Punkt der Strecke f\xFCr Mittelpunkt w\xE4hlen",
+                                       "2. Punkt:")},
     .wiederholung = " 1. Punkt der Strecke f\xFCr Mittelpunkt w\xE4hlen"};
 
 constexpr eltern_reihe<TKreis> kreis_eltern{
-    .teile = {{punkte, " Mittelpunkt des Kreises festlegen",
-               [](TKreis& k, std::string_view n) { k.setze_punkt1(n); }},
-              {punkte, " Punkt auf dem Kreisbogen w\xE4hlen",
-               [](TKreis& k, std::string_view n) { k.setze_punkt2(n); }}}};
+    .teile = {punkt1_von<TKreis>(" Mittelpunkt des Kreises festlegen", "Mittelpunkt: "),
+              punkt2_von<TKreis>(" Punkt auf dem Kreisbogen w\xE4hlen", "Kreispunkt:")}};
 
 // --- Length display --------------------------------------------------------------------------
 
@@ -523,10 +533,7 @@ editor_beschreibung mittelpunkte() {
   editor_beschreibung b = grundlage("Mittelpunkte bearbeiten", "Mittelpunkte", {289, 265},
                                     "p_kontext_menu", 10, 60, "Punkte");
   tabelle<TMittelpunkt> t(b);
-  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt1),
-          setze<TMittelpunkt>(&TMittelpunkt::setze_punkt1));
-  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<TMittelpunkt>(&TMittelpunkt::punkt2),
-          setze<TMittelpunkt>(&TMittelpunkt::setze_punkt2));
+  arten::eltern_combos(t, schritte::mittelpunkt_eltern);
   punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
                "aktuelle Mittelpunktfarbe", true);
   t.menue(punktmenue<TMittelpunkt>);
@@ -603,10 +610,7 @@ editor_beschreibung kreise() {
   editor_beschreibung b =
       grundlage("Kreise bearbeiten", "Kreise", {272, 241}, "k_kontext_menu", 10, 60, "Punkte");
   tabelle<TKreis> t(b);
-  t.combo("Mittelpunkt: ", "s_punkt1", quelle_punkte, lies<TKreis>(&TKreis::punkt1),
-          setze<TKreis>(&TKreis::setze_punkt1));
-  t.combo("Kreispunkt:", "s_punkt2", quelle_punkte, lies<TKreis>(&TKreis::punkt2),
-          setze<TKreis>(&TKreis::setze_punkt2));
+  arten::eltern_combos(t, schritte::kreis_eltern);
   t.text("Koordinaten:", "s_koordinaten1", "Koordinaten des Mittelpunktes",
          [](const TKreis& o) { return listen_paar(o.x1(), o.y1()); }).paar();
   t.text("", "s_koordinaten2", "Koordinaten des Punktes auf dem Kreisbogen",

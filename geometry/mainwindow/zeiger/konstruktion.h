@@ -278,13 +278,18 @@ void endpunkt_entfernen();
 
 // --- Kinds built by picking their parents in order ------------------------------------------
 
-// A kind's parent as its tool picks it: the shapes the pick takes, the status prompt that
-// asks for it, and where the picked object's name goes.
+// A kind's parent as its tool picks it and its list editor shows it: the shapes the pick
+// takes, the status prompt that asks for it, where the picked object's name goes and where
+// it is read, and the caption and name of the editor's combo for it, which offers the
+// objects of those shapes.
 template <class T>
 struct elternteil {
   gestalten formen;
   std::string_view hinweis;  // Windows-1252
   void (*setzen)(T& o, std::string_view name);
+  const std::string& (*lesen)(const T& o);
+  std::string_view combo;       // "Punkt: " (Windows-1252)
+  std::string_view combo_name;  // "s_punkt"
 };
 
 // A kind's two parents in pick order. The first parent's prompt is the tool's first, shown
@@ -347,14 +352,20 @@ void der_reihe_nach(maus_umgebung& u) {
   schritt_beenden(u, (eltern.teile[1].formen & ~punkte) == 0, eltern.wiederholen());
 }
 
-// A tool row of such a kind: its step, its first prompt and, unless the row says otherwise,
-// what it accepts follow from the parents.
-template <class T, const eltern_reihe<T>& eltern, auto satz>
-constexpr werkzeugzeile nach_eltern(werkzeugzeile w) {
+// The tool row of a kind with declared parents: its first prompt and, unless the row says
+// otherwise, what it accepts follow from the parents; a kind whose step does more keeps it.
+template <class T>
+constexpr werkzeugzeile mit_eltern(const eltern_reihe<T>& eltern, werkzeugzeile w) {
   if (w.nimmt == 0) w.nimmt = nimmt_von(eltern.teile[0].formen | eltern.teile[1].formen);
-  w.schritt = der_reihe_nach<T, eltern, satz>;
   w.knopf.erster_hinweis = eltern.teile[0].hinweis;
   return w;
+}
+
+// ... and of a kind that is its parents picked in order: its step as well.
+template <class T, const eltern_reihe<T>& eltern, auto satz>
+constexpr werkzeugzeile nach_eltern(werkzeugzeile w) {
+  w.schritt = der_reihe_nach<T, eltern, satz>;
+  return mit_eltern(eltern, w);
 }
 
 // --- The steps the handlers call themselves -------------------------------------------------

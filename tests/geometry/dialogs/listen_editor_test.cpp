@@ -35,6 +35,7 @@
 #include "geometry/mainwindow/zeiger/zustand.h"
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
+#include "geometry/objects/konstruktion.h"
 #include "geometry/objects/laengenelement.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotgerade.h"
@@ -659,6 +660,105 @@ TEST_P(JedeArt, ZeileFelderCombosUndMenue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle22, JedeArt, ::testing::ValuesIn(arten),
+                         [](const auto& info) { return std::string(info.param.klasse); });
+
+// Every editor's parent combos: one per parent of its kind, in pick order, each offering
+// exactly the objects of the parent's shapes and showing the selected object's parent.
+struct combo_erwartung {
+  const char* caption;
+  const char* name;
+  const std::vector<std::string>* angebot;  // nullptr: the combo stays empty
+  const char* wert;
+};
+
+struct eltern_fall {
+  const char* klasse;
+  std::vector<combo_erwartung> combos;
+};
+
+void PrintTo(const eltern_fall& f, std::ostream* os) { *os << f.klasse; }
+
+const std::vector<std::string> kreisnamen{"k01"};
+
+const eltern_fall elternfaelle[] = {
+    {fenstername<TPunkt>, {}},
+    {fenstername<TMittelpunkt>,
+     {{"1. Punkt: ", "s_punkt1", &punktnamen, "P01"},
+      {"2. Punkt:", "s_punkt2", &punktnamen, "P02"}}},
+    {fenstername<TLotfusspunkt>,
+     {{"Punkt: ", "s_punkt", nullptr, ""}, {"Linie:", "s_linie", nullptr, ""}}},
+    {fenstername<TSchnittpunkt>,
+     {{"1. Linie: ", "s_linie1", &liniennamen, "s01"},
+      {"2. Linie:", "s_linie2", &liniennamen, "g01"}}},
+    {fenstername<TSpiegelpunkt>,
+     {{"Punkt: ", "s_punkt", &punktnamen, "P03"},
+      {"Spiegelzentrum:", "s_spiegelzentrum", &spiegelzentren, "P01"}}},
+    {fenstername<TStrecke>,
+     {{"1. Punkt: ", "s_punkt1", &punktnamen, "P01"},
+      {"2. Punkt:", "s_punkt2", &punktnamen, "P02"}}},
+    {fenstername<TStrahl>,
+     {{"1. Punkt: ", "s_punkt1", &punktnamen, "P01"},
+      {"2. Punkt:", "s_punkt2", &punktnamen, "P03"}}},
+    {fenstername<TGerade>,
+     {{"1. Punkt: ", "s_punkt1", &punktnamen, "P02"},
+      {"2. Punkt:", "s_punkt2", &punktnamen, "P03"}}},
+    {fenstername<TMittelsenkrechte>,
+     {{"1. Punkt: ", "s_punkt1", &punktnamen, "P01"},
+      {"2. Punkt:", "s_punkt2", &punktnamen, "P02"}}},
+    {fenstername<TLotStrecke>,
+     {{"Punkt: ", "s_punkt", &punktnamen, "P03"}, {"Linie:", "s_linie", &liniennamen, "s01"}}},
+    {fenstername<TLotgerade>,
+     {{"Punkt: ", "s_punkt", &punktnamen, "P03"}, {"Linie:", "s_linie", &liniennamen, "s01"}}},
+    {fenstername<TWinkelhalbierende1>,
+     {{"1. Linie: ", "s_linie1", &liniennamen, "s01"},
+      {"2. Linie:", "s_linie2", &liniennamen, "h01"}}},
+    {fenstername<TWinkelhalbierende2>,
+     {{"1. Linie: ", "s_linie1", &liniennamen, "s01"},
+      {"2. Linie:", "s_linie2", &liniennamen, "h01"}}},
+    {fenstername<TSenkrechte>,
+     {{"Punkt: ", "s_punkt", &punktnamen, "P03"}, {"Linie:", "s_linie", &liniennamen, "s01"}}},
+    {fenstername<TParallele>,
+     {{"Punkt: ", "s_punkt", &punktnamen, "P03"}, {"Linie:", "s_linie", &liniennamen, "s01"}}},
+    {fenstername<TKreis>,
+     {{"Mittelpunkt: ", "s_punkt1", &punktnamen, "P01"},
+      {"Kreispunkt:", "s_punkt2", &punktnamen, "P02"}}},
+    {fenstername<TTextelement>,
+     {{"beschriftetes Element: ", "s_linie", &punkte_und_linien, "P01"}}},
+    {fenstername<TKurve>, {}},
+    {fenstername<TWinkelelement>,
+     {{"1. Linie:", "s_linie1", &liniennamen, "s01"},
+      {"2. Linie:", "s_linie2", &liniennamen, "h01"}}},
+    {fenstername<TLaengenelement>,
+     {{"1. Punkt: ", "s_punkt1", &punktnamen, "P01"},
+      {"2. Punkt:", "s_punkt2", &punktnamen, "P02"}}},
+    {fenstername<TWinkelstrahl>,
+     {{"Punkt: ", "s_punkt", &punktnamen, "P01"}, {"Linie:", "s_linie", &liniennamen, "s01"}}},
+    {fenstername<TWinkelgerade>,
+     {{"Punkt: ", "s_punkt", &punktnamen, "P01"}, {"Linie:", "s_linie", &liniennamen, "s01"}}},
+};
+
+class JedeArtEltern : public Listen, public ::testing::WithParamInterface<eltern_fall> {};
+
+TEST_P(JedeArtEltern, EinComboJeElternteilMitGenauDenObjektenSeinerGestalt) {
+  const eltern_fall& f = GetParam();
+  alle_arten();
+  auto e = std::make_unique<listen_editor>(zeile_von(f.klasse));
+  zeigen(*e);
+  e->aktualisieren();
+  waehlen(*e, 0);
+  ASSERT_EQ(e->combos.size(), f.combos.size());
+  ASSERT_EQ(e->beschreibung().combos.size(), f.combos.size());
+  for (std::size_t i = 0; i < f.combos.size(); ++i) {
+    const combo_erwartung& c = f.combos[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(e->beschreibung().combos[i].caption, c.caption);
+    EXPECT_EQ(e->combos[i]->objectName().toStdString(), c.name);
+    EXPECT_EQ(eintraege(e->combos[i]), c.angebot ? *c.angebot : std::vector<std::string>{});
+    EXPECT_EQ(nach_1252(e->combos[i]->currentText()), c.wert);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle22, JedeArtEltern, ::testing::ValuesIn(elternfaelle),
                          [](const auto& info) { return std::string(info.param.klasse); });
 
 // The frame and the style dialogs find a kind's row by its list number: each list has one
