@@ -1,5 +1,7 @@
 #include "zufalls_szene.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -120,6 +122,13 @@ class bauer {
     for (int versuch = 0; versuch < 20; ++versuch) {
       const linie& l = eines(linien);
       if (l.klasse != 4) return &l;
+    }
+    return nullptr;
+  }
+  const linie* kreis_linie() {
+    for (int versuch = 0; versuch < 20; ++versuch) {
+      const linie& l = eines(linien);
+      if (l.klasse == 4) return &l;
     }
     return nullptr;
   }
@@ -285,6 +294,44 @@ class bauer {
     dazu(std::move(d)).setze_punkt2(punkt());
   }
 
+  // A kind without a builder of its own: started as its tool starts it, each parent its
+  // setters name given an object of that shape, and offered as a parent by its shape.
+  template <class K>
+  void nach_setzern() {
+    std::unique_ptr<K> o = neues_objekt<K>();
+    if constexpr (requires { o->setze_name("", ""); }) {
+      std::string name, beschriftung;
+      neuer_name_mit_beschriftung(objektart_angaben<K>::nummer, name, beschriftung);
+      o->setze_name(name, beschriftung);
+    } else {
+      o->setze_name(neuer_name(objektart_angaben<K>::nummer));
+    }
+    if constexpr (requires { o->setze_punkt(""); }) o->setze_punkt(punkt());
+    if constexpr (requires { o->setze_punkt1(""); }) o->setze_punkt1(punkt());
+    if constexpr (requires { o->setze_punkt2(""); }) o->setze_punkt2(punkt());
+    const linie* a = gerade_linie();
+    const linie* b = gerade_linie();
+    if (!a || !b) return;
+    if constexpr (requires { o->setze_linie(""); }) o->setze_linie(a->name);
+    if constexpr (requires { o->setze_linie1(""); }) o->setze_linie1(a->name);
+    if constexpr (requires { o->setze_linie2(""); }) o->setze_linie2(b->name);
+    if constexpr (requires { o->setze_kreis(""); }) {
+      const linie* k = kreis_linie();
+      if (!k) return;
+      o->setze_kreis(k->name);
+    }
+    K& r = dazu(std::move(o));
+    r.setze_sichtbar(true);
+    r.berechnen();
+    switch (zeigergruppe_von(stellen_von<K>.zeiger)) {
+      case zeiger_punkte: punkte.push_back(r.name()); break;
+      case zeiger_kreise: linien.push_back({r.name(), 4}); break;
+      case zeiger_linien:
+      case zeiger_winkellinien: linien.push_back({r.name(), 3}); break;
+      default: break;
+    }
+  }
+
   template <class K>
   void winkelobjekt() {
     punkt_und_linie<K>([&](K& r) {
@@ -300,9 +347,8 @@ class bauer {
   std::mt19937& zufall_;
 };
 
-// The kinds the builder makes (the foot point with its perpendicular segment, the curve as
-// a trace): every kind of the table must be among them, so a new kind cannot be left out of
-// the random drags unnoticed.
+// The kinds with a builder of their own (the foot point with its perpendicular segment, the
+// curve as a trace); every other kind of the table is built from its parents' setters.
 template <class K>
 constexpr bool gebaut = false;
 template <> constexpr bool gebaut<TPunkt> = true;
@@ -327,10 +373,30 @@ template <> constexpr bool gebaut<TWinkelelement> = true;
 template <> constexpr bool gebaut<TLaengenelement> = true;
 template <> constexpr bool gebaut<TWinkelstrahl> = true;
 template <> constexpr bool gebaut<TWinkelgerade> = true;
-#define ZIRKO_GEBAUT(klasse, ...) \
-  static_assert(gebaut<klasse>, "the random scenes lack a builder for " #klasse);
-ZIRKO_OBJEKTARTEN(ZIRKO_GEBAUT)
-#undef ZIRKO_GEBAUT
+
+// The builders of the kinds without one of their own, in the order of the table; they join
+// the draw after today's cases, so the scenes of a seed stay as they were.
+using bauschritt = void (*)(bauer&);
+template <class K>
+constexpr void aufnehmen(bauschritt*& ende) {
+  if constexpr (!gebaut<K>) *ende++ = [](bauer& b) { b.nach_setzern<K>(); };
+}
+template <class K>
+constexpr std::size_t ohne_eigenen = gebaut<K> ? 0 : 1;
+#define ZIRKO_OHNE_EIGENEN(klasse, ...) +ohne_eigenen<klasse>
+constexpr std::size_t weitere_arten = 0 ZIRKO_OBJEKTARTEN(ZIRKO_OHNE_EIGENEN);
+#undef ZIRKO_OHNE_EIGENEN
+
+struct weitere_bauschritte {
+  std::array<bauschritt, weitere_arten + 1> schritte{};
+  constexpr weitere_bauschritte() {
+    bauschritt* ende = schritte.data();
+#define ZIRKO_AUFNEHMEN(klasse, ...) aufnehmen<klasse>(ende);
+    ZIRKO_OBJEKTARTEN(ZIRKO_AUFNEHMEN)
+#undef ZIRKO_AUFNEHMEN
+  }
+};
+constexpr weitere_bauschritte weitere;
 
 }  // namespace
 
@@ -342,7 +408,12 @@ std::vector<std::string> zufalls_konstruktion(std::mt19937& zufall, int objekte)
   b.kreis();
   const std::size_t anfang = konstruktion().aktionsliste.size();
   while (static_cast<int>(konstruktion().aktionsliste.size() - anfang) < objekte) {
-    switch (b.zahl(0, 24)) {
+    const int fall = b.zahl(0, 24 + static_cast<int>(weitere_arten));
+    if (fall > 24) {
+      weitere.schritte[static_cast<std::size_t>(fall - 25)](b);
+      continue;
+    }
+    switch (fall) {
       case 0: case 1: case 2: b.freier_punkt(); break;
       case 3: b.gebundener_punkt(); break;
       case 4: case 5: b.zweipunkt<TStrecke>(1, objektart_strecke_ohne_neue_punkte); break;
