@@ -5,8 +5,9 @@
 # (in every file it keeps), how the folders stand (read-only data or "/INI" folder, no
 # "Zanvo", a full file system, "/INI" by path and by the user's own link) and how the
 # windows end (closed, SIGTERM to all or one after another, SIGHUP, SIGKILL to one while the
-# others save, a burst of mixed signals, the X server gone, a signal while a notice of the
-# save, a question or a file dialog is open, a stopped holder of the save lock).
+# others save, a burst of mixed signals, the X server gone (also while a notice of the
+# save is open), a signal while a notice of the save, a question or a file dialog is open, a
+# stopped holder of the save lock).
 # After each round it checks that every piece of work a window made is in a file a later
 # start reads, or a construction in a file a notice of that window named (read from the
 # programs' standard error), and that no end took much longer than the lock's wait.

@@ -42,7 +42,9 @@
 // to all at once; SIGTERM to one after another; SIGHUP to all; SIGTERM to all and SIGKILL
 // to one of them while the others save (its work may be lost, the others' and the earlier
 // session's not); a signal to all while a notice of one window's own save is open; a burst
-// of mixed signals (TERM, HUP, INT 20 ms apart); the X server gone (the round's own);
+// of mixed signals (TERM, HUP, INT 20 ms apart); the X server gone (the round's own), also
+// while a notice of one window's own save is open (where the saves fall back; drawn among
+// the rounds of the X server gone, so a seed's other rounds stay as they were);
 // a signal while a question, a file dialog or a notice of one window is open; a stopped
 // holder of the folder's save lock (SIGSTOP before the end, SIGCONT once the windows ended).
 // The folders' states, in four groups: as usual or without "Zanvo"; "/INI" by its path, or
@@ -203,13 +205,14 @@ enum class ende {
   signal_buendel,
   anzeige_weg,
   signal_bei_dialog,
-  gestoppte_sperre
+  gestoppte_sperre,
+  anzeige_weg_bei_meldung
 };
 const std::vector<ende> alle_enden = {
     ende::schliessen,          ende::sigterm_alle,   ende::sigterm_gestaffelt,
     ende::sighup,              ende::sigkill_waehrend_des_speicherns,
     ende::signal_bei_meldung,  ende::signal_buendel, ende::anzeige_weg,
-    ende::signal_bei_dialog,   ende::gestoppte_sperre};
+    ende::signal_bei_dialog,   ende::gestoppte_sperre, ende::anzeige_weg_bei_meldung};
 const char* name_von(ende e) {
   switch (e) {
     case ende::schliessen: return "geschlossen";
@@ -222,6 +225,7 @@ const char* name_von(ende e) {
     case ende::anzeige_weg: return "X-Server weg";
     case ende::signal_bei_dialog: return "Signal bei offenem Dialog";
     case ende::gestoppte_sperre: return "Sperre gestoppt gehalten";
+    case ende::anzeige_weg_bei_meldung: return "X-Server weg bei offener Meldung";
   }
   return "?";
 }
@@ -231,9 +235,11 @@ bool bisherig(ende e) {
          e == ende::sighup || e == ende::sigkill_waehrend_des_speicherns ||
          e == ende::signal_bei_meldung;
 }
+// The round's own X server goes (its windows are on a screen of their own).
+bool ohne_anzeige(ende e) { return e == ende::anzeige_weg || e == ende::anzeige_weg_bei_meldung; }
 bool moeglich(ende e, zustand z) {
   // A save notice opens for sure only where the saves fall back.
-  if (e == ende::signal_bei_meldung) return faellt_zurueck(z);
+  if (e == ende::signal_bei_meldung || e == ende::anzeige_weg_bei_meldung) return faellt_zurueck(z);
   // The holder takes the lock file in the folder; a folder without "Zanvo" keeps its lock
   // in the private fallback folder, under a name of its identity.
   if (e == ende::gestoppte_sperre) return !ohne_zanvo(z);
@@ -310,9 +316,11 @@ runde_plan planen(std::uint64_t seed, int runde, bool mounts) {
   for (zustand z : alle_zustaende)
     if (mounts || !braucht_mount(z)) zustaende.push_back(z);
   p.z = zustaende[static_cast<std::size_t>(wahl(static_cast<int>(zustaende.size())))];
+  // The display going at an open save notice is a kind of the display going, drawn last
+  // below: the rounds of a seed that came before it stay as they were.
   std::vector<ende> enden;
   for (ende e : alle_enden)
-    if (moeglich(e, p.z)) enden.push_back(e);
+    if (moeglich(e, p.z) && e != ende::anzeige_weg_bei_meldung) enden.push_back(e);
   p.e = enden[static_cast<std::size_t>(wahl(static_cast<int>(enden.size())))];
   const int anzahl = 1 + wahl(3);
   for (int i = 0; i < anzahl; ++i) {
@@ -371,6 +379,10 @@ runde_plan planen(std::uint64_t seed, int runde, bool mounts) {
                                                  {SIGHUP, SIGINT}};
   p.buendel = buendel[static_cast<std::size_t>(wahl(static_cast<int>(buendel.size())))];
   for (int i = 0; i < n; ++i) p.abstaende_ms.push_back(wahl(120));
+  if (p.e == ende::anzeige_weg && moeglich(ende::anzeige_weg_bei_meldung, p.z) && wahl(2) == 1) {
+    p.e = ende::anzeige_weg_bei_meldung;
+    p.mit_meldung = arbeitendes();
+  }
   return p;
 }
 
@@ -934,7 +946,7 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
 
   // The windows and their work: on a screen of the round's own when its server goes.
   std::unique_ptr<bildschirm> eigener;
-  if (plan.e == ende::anzeige_weg) eigener = std::make_unique<bildschirm>();
+  if (ohne_anzeige(plan.e)) eigener = std::make_unique<bildschirm>();
   bildschirm& fb = eigener ? *eigener : b;
   for (std::size_t i = 0; i < plan.fenster.size(); ++i) {
     starten_und_arbeiten(fb, heim, plan.fenster[i], static_cast<int>(i), trainer_runden);
@@ -1006,7 +1018,16 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
         alle_signal(plan.buendel[k]);
       }
       break;
-    case ende::anzeige_weg: {
+    case ende::anzeige_weg:
+    case ende::anzeige_weg_bei_meldung: {
+      // At an open notice: the window is closed by hand and its end step stops at the
+      // notice of its save, then the server goes under it and the other windows.
+      if (plan.e == ende::anzeige_weg_bei_meldung) {
+        const std::size_t i = static_cast<std::size_t>(plan.mit_meldung);
+        hervorholen(fb, plan.fenster[i].haupt);
+        fb.schliessen_anfordern(plan.fenster[i].haupt);
+        antworten_bis(fb, *plan.fenster[i].prozess, bekannt[i], true);
+      }
       const auto jetzt = uhr::now();
       for (auto& t : signal_zeit) t = jetzt;
       fb.server_beenden();
@@ -1057,7 +1078,7 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
     const std::string wer = "Fenster " + std::to_string(i + 1) + " (" + f.programm + ")";
     // Without its display a program may report that it ended for that reason; it must
     // still end by itself, after its save.
-    const bool ende_gut = plan.e == ende::anzeige_weg
+    const bool ende_gut = ohne_anzeige(plan.e)
                               ? e.wie == programm_ende::art::beendet && !e.durch_signal
                               : e.sauber();
     if (!f.getoetet && !ende_gut)
@@ -1289,7 +1310,7 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
 
 // What a round costs, roughly, in the time of a short window: a trainer runs a competition.
 int kosten(const runde_plan& p) {
-  int k = 1 + (p.e == ende::anzeige_weg ? 1 : 0);
+  int k = 1 + (ohne_anzeige(p.e) ? 1 : 0);
   for (const fenster_plan& f : p.fenster) {
     const bool trainer = f.programm == "kfx" || f.programm == "kfxminis";
     k += f.leer || !trainer ? 1 : (ohne_zanvo(p.z) ? 6 : 3);
