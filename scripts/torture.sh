@@ -93,9 +93,29 @@ else
     cat "$ausgaben/$teil.txt"
   done
   echo "== Summen aller Laeufe"
-  # "<name>: <count>" and "  <name>: <count> (<with loss>)" lines, summed by section.
+  # "<name>: <count>" and "  <name>: <count> (<with loss>)" lines, summed by section (its
+  # rows in the order the runs print them); the windows per program summed, the longest
+  # end and later start the longest of all runs.
   awk '
     /^Runde / || /^Folterlauf/ || /^Wiederholen/ || /^Kein/ || /^  [^ ].*[^0-9)]$/ { next }
+    /^Fenster: / {
+      fenster += $2
+      rest = $0; sub(/^[^(]*\(/, "", rest); sub(/\)$/, "", rest)
+      n_teile = split(rest, teile, /, |; /)
+      for (i = 1; i <= n_teile; ++i) {
+        split(teile[i], w, " ")
+        if (w[1] == "davon") { leer += w[3]; continue }
+        if (!(w[1] in je_programm)) programm[++p] = w[1]
+        je_programm[w[1]] += w[2]
+      }
+      next
+    }
+    /^Laengstes Ende: / {
+      split($0, t, /: |, /)
+      if (t[2] + 0 > ende + 0) ende = t[2]
+      if (t[4] + 0 > start + 0) start = t[4]
+      next
+    }
     /^[A-Z][^:]*:$/ { abschnitt = $0; next }
     /^  / && match($0, /: [0-9]+( \([0-9]+\))?$/) {
       name = substr($0, 1, RSTART - 1); rest = substr($0, RSTART + 2)
@@ -112,14 +132,23 @@ else
       gesamt[t[1]] += t[2]
     }
     END {
-      for (i = 1; i <= m; ++i) print oben[i] ": " gesamt[oben[i]]
+      for (i = 1; i <= m; ++i) {
+        print oben[i] ": " gesamt[oben[i]]
+        if (oben[i] != "Runden") continue
+        zeile = "Fenster: " fenster " ("
+        for (j = 1; j <= p; ++j) zeile = zeile (j > 1 ? ", " : "") programm[j] " " je_programm[programm[j]]
+        print zeile "; davon leer " leer ")"
+      }
+      printf "Laengstes Ende: %.1f s, laengste Haelfte eines spaeteren Starts: %.1f s\n", ende, start
       for (j = 1; j <= a; ++j) {
         print abschnitte[j]
+        sortiert = "LC_ALL=C sort"
         for (i = 1; i <= n; ++i) {
           split(reihe[i], k, SUBSEP)
           if (k[1] == abschnitte[j])
-            print k[2] ": " zahl[reihe[i]] (klammer[reihe[i]] ? " (" mit[reihe[i]] ")" : "")
+            print k[2] ": " zahl[reihe[i]] (klammer[reihe[i]] ? " (" mit[reihe[i]] ")" : "") | sortiert
         }
+        close(sortiert)
       }
     }' "$ausgaben"/*.txt
   grep -h '^Wiederholen' "$ausgaben"/*.txt || true

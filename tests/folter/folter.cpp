@@ -731,7 +731,8 @@ struct bilanz {
   uhr::duration laengstes_ende{}, laengster_start{};
   std::map<std::string, int> je_programm, je_ende, je_zustand;
   std::map<std::pair<std::string, std::string>, int> je_ende_und_gruppe;
-  std::map<std::string, int> verluste_je_ende;
+  std::map<std::string, int> verluste_je_ende, verluste_je_zustand;
+  std::map<std::pair<std::string, std::string>, int> verluste_je_ende_und_gruppe;
   std::vector<std::string> wiederholen;
 };
 
@@ -1376,6 +1377,13 @@ std::vector<int> tabelle_finden(std::uint64_t seed, int bis, bool nur_bisherige,
   return runden;
 }
 
+// A round that lost work or failed, counted by its end kind and folder state.
+void zaehle_verlust(bilanz& summe, const runde_plan& plan) {
+  ++summe.verluste_je_ende[name_von(plan.e)];
+  ++summe.verluste_je_zustand[name_von(plan.z)];
+  ++summe.verluste_je_ende_und_gruppe[{name_von(plan.e), name_von(gruppe_von(plan.z))}];
+}
+
 std::vector<int> liste_lesen(const std::string& text) {
   std::vector<int> runden;
   std::istringstream ein(text);
@@ -1477,13 +1485,13 @@ int main(int argc, char** argv) {
         for (const std::string& v : verluste) std::cout << "  " << v << std::endl;
         if (!verluste.empty()) {
           summe.verluste += static_cast<int>(verluste.size());
-          ++summe.verluste_je_ende[name_von(plan.e)];
+          zaehle_verlust(summe, plan);
           summe.wiederholen.push_back("zanvo_folter --seed " + std::to_string(seed) +
                                       " --runde " + std::to_string(runde));
         }
       } catch (const std::exception& fehler) {
         ++summe.stoerungen;
-        ++summe.verluste_je_ende[name_von(plan.e)];
+        zaehle_verlust(summe, plan);
         std::cout << kopf << ": STOERUNG\n  " << fehler.what() << std::endl;
         summe.wiederholen.push_back("zanvo_folter --seed " + std::to_string(seed) + " --runde " +
                                     std::to_string(runde));
@@ -1502,11 +1510,13 @@ int main(int argc, char** argv) {
             << "oder Stoerung):";
   for (const auto& [e, n] : summe.je_ende)
     std::cout << "\n  " << e << ": " << n << " (" << summe.verluste_je_ende[e] << ")";
-  std::cout << "\nOrdnerzustaende:";
-  for (const auto& [z, n] : summe.je_zustand) std::cout << "\n  " << z << ": " << n;
-  std::cout << "\nEnden je Gruppe der Ordnerzustaende:";
+  std::cout << "\nOrdnerzustaende (Runden, davon mit Verlust oder Stoerung):";
+  for (const auto& [z, n] : summe.je_zustand)
+    std::cout << "\n  " << z << ": " << n << " (" << summe.verluste_je_zustand[z] << ")";
+  std::cout << "\nEnden je Gruppe der Ordnerzustaende (Runden, davon mit Verlust oder Stoerung):";
   for (const auto& [eg, n] : summe.je_ende_und_gruppe)
-    std::cout << "\n  " << eg.first << " / " << eg.second << ": " << n;
+    std::cout << "\n  " << eg.first << " / " << eg.second << ": " << n << " ("
+              << summe.verluste_je_ende_und_gruppe[eg] << ")";
   std::cout << "\nMeldungen gelesen: " << summe.meldungen
             << "\nDateien daneben oder im Ausweichordner geprueft: " << summe.dateien
             << "\nLaengstes Ende: " << sekunden(summe.laengstes_ende)
