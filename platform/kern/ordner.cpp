@@ -28,6 +28,7 @@
 #include <pwd.h>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -369,11 +370,17 @@ bool alte_notiz_fuer(const notiz& n, const std::string& herkunft) {
   return aufgeloest_benannt(text, herkunft);
 }
 
-// The subfolders of temp-d and temp-c that an older version made for `herkunft`; none for
-// a refused folder.
-std::vector<datenordner_kandidat> alte_ausweichordner(const std::string& herkunft, bool gesperrt) {
-  std::vector<datenordner_kandidat> alte;
-  if (gesperrt) return alte;
+// A subfolder of temp-d or temp-c with its note.
+struct ausweich_unterordner {
+  std::string pfad;
+  int laufwerk_code = 0;
+  notiz n;
+};
+
+// The subfolders of temp-d and temp-c that hold a readable note, but those of `herkunft`
+// itself; in the order of their names.
+std::vector<ausweich_unterordner> fremde_ausweichordner(const std::string& herkunft) {
+  std::vector<ausweich_unterordner> folge;
   for (const int code : {laufwerk_d, laufwerk_c}) {
     const std::string wurzel = temp_ordner_pfad(code);
     const std::string eigener = ausweichordner_pfad(code, herkunft);
@@ -392,12 +399,103 @@ std::vector<datenordner_kandidat> alte_ausweichordner(const std::string& herkunf
       if (pfad == eigener) continue;
       struct stat st;
       if (::lstat(pfad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-      notiz n;
-      if (!notiz_lesen(pfad, n) || !alte_notiz_fuer(n, herkunft)) continue;
-      alte.push_back({pfad, code, n.herkunft, false, true});
+      ausweich_unterordner u{pfad, code, {}};
+      if (notiz_lesen(pfad, u.n)) folge.push_back(std::move(u));
     }
   }
+  return folge;
+}
+
+// The subfolders of temp-d and temp-c that an older version made for `herkunft`; none for
+// a refused folder.
+std::vector<datenordner_kandidat> alte_ausweichordner(const std::string& herkunft, bool gesperrt) {
+  std::vector<datenordner_kandidat> alte;
+  if (gesperrt) return alte;
+  for (ausweich_unterordner& u : fremde_ausweichordner(herkunft))
+    if (alte_notiz_fuer(u.n, herkunft))
+      alte.push_back({std::move(u.pfad), u.laufwerk_code, std::move(u.n.herkunft), false, true});
   return alte;
+}
+
+// The folder an origin stands for today: for the data folder the one it is now (not made
+// here), for a "/INI" folder its path.
+std::string ordner_der_herkunft(const std::string& herkunft) {
+  if (herkunft != datenordner_herkunft) return herkunft;
+  const std::string dokumente = standard_dokumentordner();
+  const std::string zanvo = (dokumente == "/" ? std::string() : dokumente) + "/Zanvo";
+  std::error_code ec;
+  return fs::is_directory(zanvo, ec) ? zanvo : dokumente;
+}
+
+// Device and node of the folder at `pfad`, following links; nothing where there is none.
+std::optional<std::pair<dev_t, ino_t>> ordner_knoten(const std::string& pfad) {
+  struct stat st;
+  if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return std::make_pair(st.st_dev, st.st_ino);
+}
+
+// The origin of the fallback subfolders among `kandidaten` (as `schreibordner` gives them).
+std::string herkunft_von(const std::vector<datenordner_kandidat>& kandidaten) {
+  for (const datenordner_kandidat& k : kandidaten)
+    if (k.laufwerk_code != 0 && !k.alt) return k.herkunft;
+  return {};
+}
+
+// This version's fallback subfolders of other spellings of the folder `kandidaten` write
+// to first: their notes name another origin that is, today, the same existing folder (a
+// link of the user's to it, or the data folder named with "/INI"). Their copies are never
+// read for this folder; a start only keeps what they hold and its own file would hide.
+// None for a refused folder, and none reached through another user's link.
+std::vector<datenordner_kandidat> andere_schreibweisen(
+    const std::vector<datenordner_kandidat>& kandidaten) {
+  std::vector<datenordner_kandidat> andere;
+  const std::string herkunft = herkunft_von(kandidaten);
+  if (kandidaten.empty() || kandidaten.front().gesperrt || herkunft.empty()) return andere;
+  const auto eigener = ordner_knoten(kandidaten.front().pfad);
+  if (!eigener) return andere;
+  for (ausweich_unterordner& u : fremde_ausweichordner(herkunft)) {
+    const std::string& fuer = u.n.herkunft;
+    if (!u.n.wie_benannt || fuer == herkunft ||
+        (fuer != datenordner_herkunft && (fuer.empty() || fuer.front() != '/')))
+      continue;
+    const std::string ordner = ordner_der_herkunft(fuer);
+    if (fremdes_im_pfad(ordner) != fremder_pfad::keiner || ordner_knoten(ordner) != eigener)
+      continue;
+    andere.push_back({std::move(u.pfad), u.laufwerk_code, fuer});
+  }
+  return andere;
+}
+
+// The fallback copies of `dateiname` that a start read past and nobody would read again:
+// those of its own origin and of an older version that its read did not take (a newer file
+// lay elsewhere), and those of another spelling of the same folder that are older than the
+// folder's own file, which that spelling's runs read instead. A newer one is left to them.
+std::vector<std::string> uebergangene_kopien(const std::vector<datenordner_kandidat>& kandidaten,
+                                             const std::string& dateiname) {
+  std::vector<std::string> folge;
+  const auto datei_zeit = [](const std::string& pfad) -> std::optional<timespec> {
+    struct stat st;
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return st.st_mtim;
+  };
+  for (const datenordner_kandidat& k : kandidaten) {
+    if (k.laufwerk_code == 0 || k.herkunft.empty() ||
+        (!k.alt && !ausweichordner_gehoert(k.pfad, k.herkunft)))
+      continue;
+    const std::string pfad = k.pfad + "/" + dateiname;
+    if (datei_zeit(pfad) && !eingelesen(pfad)) folge.push_back(pfad);
+  }
+  if (kandidaten.empty()) return folge;
+  const auto zu_hause = datei_zeit(kandidaten.front().pfad + "/" + dateiname);
+  if (!zu_hause) return folge;
+  for (const datenordner_kandidat& k : andere_schreibweisen(kandidaten)) {
+    const std::string pfad = k.pfad + "/" + dateiname;
+    const auto t = datei_zeit(pfad);
+    if (t && !eingelesen(pfad) &&
+        std::tie(t->tv_sec, t->tv_nsec) < std::tie(zu_hause->tv_sec, zu_hause->tv_nsec))
+      folge.push_back(pfad);
+  }
+  return folge;
 }
 
 // --- "/INI" folders behind another user's link ----------------------------------------------
@@ -728,16 +826,57 @@ int daneben_heimholen(const std::vector<datenordner_kandidat>& kandidaten,
                       const std::string& dateiname,
                       const std::function<bool(const std::string& pfad)>& einlesen,
                       const std::function<bool()>& speichern) {
-  if (daneben_gelegte(kandidaten, dateiname).empty()) return 0;
+  if (daneben_gelegte(kandidaten, dateiname).empty() &&
+      uebergangene_kopien(kandidaten, dateiname).empty())
+    return 0;
   const speicher_sperre sperre(kandidaten, false);
   if (!sperre.gehalten()) return 0;
   // Listed again under the lock: another start may have taken them home meanwhile.
   std::vector<std::string> genommen;
   for (const std::string& pfad : daneben_gelegte(kandidaten, dateiname))
     if (einlesen(pfad)) genommen.push_back(pfad);
-  if (genommen.empty() || !speichern()) return 0;
+  // A fallback copy goes only as it was taken: the save may have put the merged file in
+  // its place (a folder still read-only saves to the same fallback subfolder).
+  std::vector<std::pair<std::string, datei_kennung>> ausweich;
+  for (const std::string& pfad : uebergangene_kopien(kandidaten, dateiname)) {
+    const auto kennung = kennung_von(pfad);
+    if (!kennung || !einlesen(pfad)) continue;
+    kopie_eingelesen(pfad);
+    ausweich.emplace_back(pfad, *kennung);
+  }
+  if ((genommen.empty() && ausweich.empty()) || !speichern()) return 0;
   for (const std::string& pfad : genommen) ::unlink(pfad.c_str());
-  return static_cast<int>(genommen.size());
+  for (const auto& [pfad, kennung] : ausweich)
+    if (kennung_von(pfad) == kennung) ::unlink(pfad.c_str());
+  return static_cast<int>(genommen.size() + ausweich.size());
+}
+
+int ausweichkopien_daneben_legen(const std::vector<datenordner_kandidat>& kandidaten,
+                                 const std::string& dateiname, const std::string& gelesen,
+                                 const std::function<bool(const std::string& pfad)>& pruefen) {
+  if (uebergangene_kopien(kandidaten, dateiname).empty()) return 0;
+  const speicher_sperre sperre(kandidaten, false);
+  if (!sperre.gehalten()) return 0;
+  bool auch = false;
+  const std::string gelesener_inhalt = gelesen.empty() ? std::string() : inhalt_von(gelesen, auch);
+  int gelegt = 0;
+  for (const std::string& pfad : uebergangene_kopien(kandidaten, dateiname)) {
+    const auto kennung = kennung_von(pfad);
+    bool ganz = false;
+    if (!kennung || !pruefen(pfad)) continue;
+    const std::string inhalt = inhalt_von(pfad, ganz);
+    if (!ganz) continue;
+    if (!auch || inhalt != gelesener_inhalt) {
+      const std::string neu = daneben_schreiben(
+          kandidaten, dateiname,
+          [&inhalt](const std::string& p) { return datei_sicher_schreiben(p, inhalt); }, false);
+      if (neu.empty()) continue;
+      ausweichkopie_behalten_melden(dateiname, neu);
+      ++gelegt;
+    }
+    if (kennung_von(pfad) == kennung) ::unlink(pfad.c_str());
+  }
+  return gelegt;
 }
 
 ordner_ergebnis neueste_kopie_lesen(const std::vector<datenordner_kandidat>& kandidaten,

@@ -28,7 +28,10 @@
 // mark) whose note names the documents folder or the data folder (for the data folder), or
 // the resolved path of a "/INI" folder, are read as copies of the same origin, never
 // written, and each copy is removed once a save of its file succeeded. A marked note stands
-// for its own origin only: another spelling of the same folder never takes its copies. Files lying directly in temp-d and temp-c come from still older versions,
+// for its own origin only: another spelling of the same folder never reads its copies as
+// its file; it only keeps, at start, what such a copy holds and the folder's newer file
+// hides (`daneben_heimholen`, `ausweichkopien_daneben_legen`). Files lying directly in
+// temp-d and temp-c come from still older versions,
 // which could not tell whose they were; they are left alone and never read.
 //
 // A "/INI" folder whose path holds a link that another user made (any component, the
@@ -238,16 +241,33 @@ bool zu_hause_gelesen(const std::string& pfad, const std::vector<datenordner_kan
 std::vector<std::string> daneben_gelegte(const std::vector<datenordner_kandidat>& kandidaten,
                                          const std::string& dateiname);
 
-// At start: a history or best list that an earlier run saved beside `dateiname` because
-// it could not have the folder's lock comes home. Under that lock, tried without a wait
-// (a run that saves now leaves them to a later start), each such file is given to
-// `einlesen`, which takes its entries into the program's own; when any was taken,
-// `speichern` saves the file (answering whether it could), and then the files taken are
-// removed. A file that does not read stays where it is. Answers how many came home.
+// At start, after the read of `dateiname` (a history or best list): what an earlier run
+// left where no start reads it comes home. That is a file saved beside `dateiname` because
+// the folder's lock could not be had, and a fallback copy the read passed over: one of
+// this run's own origin or of an older version that the read did not take (a newer file
+// lay elsewhere; a start that changes nothing writes nothing, so no save would come by
+// to keep it), and one of another spelling of the same folder (`wie benannt`, never read
+// for this one) that is older than the folder's own file, which that spelling reads
+// instead. Under the folder's lock, tried without a wait (a run that saves now leaves
+// them to a later start), each is given to `einlesen`, which takes its entries into the
+// program's own; when any was taken, `speichern` saves the file (answering whether it
+// could), and then the files taken are removed (a fallback copy only where the save did
+// not put the merged file in its place). A file that does not read stays where it is.
+// Answers how many came home.
 int daneben_heimholen(const std::vector<datenordner_kandidat>& kandidaten,
                       const std::string& dateiname,
                       const std::function<bool(const std::string& pfad)>& einlesen,
                       const std::function<bool()>& speichern);
+
+// The same at start for a file of work that is a file of its own (a construction): each
+// fallback copy of `dateiname` the read passed over (as above) that reads with `pruefen` is
+// written beside the file under a new name (`daneben_schreiben` along `kandidaten`, as
+// `schreibordner` gives them), the user is told where, and the copy goes; one that holds
+// the bytes of the copy read (`gelesen`, empty for none) just goes. Under the folder's
+// lock, tried without a wait. Answers how many were kept beside.
+int ausweichkopien_daneben_legen(const std::vector<datenordner_kandidat>& kandidaten,
+                                 const std::string& dateiname, const std::string& gelesen,
+                                 const std::function<bool(const std::string& pfad)>& pruefen);
 
 // Moves `pfad` aside in its folder as `pfad` + ".unlesbar-" + date and time (with a
 // number added when that name is taken; never over another file). Answers the new path,

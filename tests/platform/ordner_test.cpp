@@ -830,6 +830,138 @@ TEST_F(Herkunft, AnUnreadCopyOfAnotherSpellingIsKeptBesideNotRemoved) {
   EXPECT_EQ(meldungen.size(), 1u);  // where the first of these saves went
 }
 
+// Both spellings of one folder fell back while it was read-only, and the folder's own file
+// is newer than either copy now. A start takes every such copy it passes over into its
+// history or best list at once (an idle start writes nothing at its end, so no later save
+// would come by): its own spelling's, and the other spelling's, which that spelling's runs
+// would never read again either. Only a copy older than the folder's file counts as passed
+// over for the other spelling; a newer one is that spelling's next start's to read.
+TEST_F(Herkunft, AStartTakesEveryFallbackCopyItPassesOverIntoItsFile) {
+  const std::string r = wurzel + "/w/R";
+  const std::string l = wurzel + "/w/L";
+  fs::create_directories(r);
+  fs::create_directory_symlink(r, l);
+  const auto alt_machen = [](const std::string& pfad) {
+    fs::last_write_time(pfad, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  struct fall {
+    const char* name;
+    std::string spelling;         // the later start's spelling
+    std::vector<std::string> von;  // the spellings that fell back with old copies
+    std::string neuer;            // a spelling whose copy is newer than the folder's file
+  };
+  for (const fall& f : {fall{"own spelling", l, {l}, {}},
+                        fall{"other spelling", r, {l}, {}},
+                        fall{"both", r, {r, l}, {}},
+                        fall{"a newer copy of the other spelling stays", r, {}, l}}) {
+    SCOPED_TRACE(f.name);
+    for (const std::string& s : {r, l}) fs::remove_all(schreibordner(s)[1].pfad);
+    unlesbare_kopien_vergessen();
+    for (const std::string& s : f.von) {
+      ASSERT_EQ(sichern(s, "von " + s).ordner, schreibordner(s)[1].pfad);
+      alt_machen(schreibordner(s)[1].pfad + "/x.ini");
+    }
+    std::ofstream(r + "/x.ini", std::ios::binary) << "zu Hause";
+    fs::last_write_time(r + "/x.ini", fs::file_time_type::clock::now() - std::chrono::minutes(30));
+    if (!f.neuer.empty()) {
+      ASSERT_EQ(sichern(f.neuer, "neuer").ordner, schreibordner(f.neuer)[1].pfad);
+    }
+
+    unlesbare_kopien_vergessen();
+    ASSERT_EQ(laden(f.spelling), "zu Hause");
+    std::set<std::string> genommen;
+    int gespeichert = 0;
+    const int zahl = daneben_heimholen(
+        schreibordner(f.spelling), "x.ini",
+        [&](const std::string& pfad) {
+          std::ifstream d(pfad, std::ios::binary);
+          genommen.insert(std::string(std::istreambuf_iterator<char>(d), {}));
+          return true;
+        },
+        [&] {
+          ++gespeichert;
+          return sichern(f.spelling, "zusammen", false).erfolg;
+        });
+    std::set<std::string> erwartet;
+    for (const std::string& s : f.von) erwartet.insert("von " + s);
+    EXPECT_EQ(genommen, erwartet);
+    EXPECT_EQ(zahl, static_cast<int>(f.von.size()));
+    EXPECT_EQ(gespeichert, f.von.empty() ? 0 : 1);
+    for (const std::string& s : f.von)
+      EXPECT_FALSE(fs::exists(schreibordner(s)[1].pfad + "/x.ini")) << s;
+    if (!f.neuer.empty()) {
+      EXPECT_TRUE(fs::exists(schreibordner(f.neuer)[1].pfad + "/x.ini"));
+    }
+  }
+}
+
+// The same folder read-only: the merged file goes to the start's own fallback folder, and
+// the passed-over copy that lay there is the one replaced, never removed after the save.
+TEST_F(Herkunft, AMergedCopyInTheFolderTheSaveGoesToIsReplacedNotRemoved) {
+  const std::string r = wurzel + "/R";
+  fs::create_directories(r);
+  const std::string kopie = schreibordner(r)[1].pfad + "/x.ini";
+  ASSERT_EQ(sichern(r, "alt").ordner, schreibordner(r)[1].pfad);
+  fs::last_write_time(kopie, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  std::ofstream(r + "/x.ini", std::ios::binary) << "zu Hause";
+  unlesbare_kopien_vergessen();
+  ASSERT_EQ(laden(r), "zu Hause");
+  EXPECT_EQ(daneben_heimholen(
+                schreibordner(r), "x.ini", [](const std::string&) { return true; },
+                [&] { return sichern(r, "zusammen").erfolg; }),
+            1);
+  std::ifstream d(kopie, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(d), {}), "zusammen");
+}
+
+// A construction a start passes over is a file of its own: kept beside the folder's file
+// at once, under a new name the notice gives, and the fallback copy goes; one with the
+// bytes of the copy read goes without a word, one that does not read stays.
+TEST_F(Herkunft, AStartKeepsAPassedOverConstructionBesideAtOnce) {
+  const std::string r = wurzel + "/w/R";
+  const std::string l = wurzel + "/w/L";
+  fs::create_directories(r);
+  fs::create_directory_symlink(r, l);
+  struct fall {
+    const char* name;
+    std::string spelling, von, inhalt;
+    bool daneben, bleibt;
+  };
+  for (const fall& f : {fall{"own spelling", l, l, "von L", true, false},
+                        fall{"other spelling", r, l, "von L", true, false},
+                        fall{"the same bytes", r, l, "zu Hause", false, false},
+                        fall{"does not read", r, l, "kaputt", false, true}}) {
+    SCOPED_TRACE(f.name);
+    for (const std::string& s : {r, l}) fs::remove_all(schreibordner(s)[1].pfad);
+    for (const auto& e : fs::directory_iterator(r)) fs::remove(e.path());
+    unlesbare_kopien_vergessen();
+    const std::string kopie = schreibordner(f.von)[1].pfad + "/x.ini";
+    ASSERT_EQ(sichern(f.von, f.inhalt).ordner, schreibordner(f.von)[1].pfad);
+    fs::last_write_time(kopie, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    std::ofstream(r + "/x.ini", std::ios::binary) << "zu Hause";
+
+    unlesbare_kopien_vergessen();
+    speicher_meldungen_zuruecksetzen();
+    meldungen.clear();
+    ASSERT_EQ(laden(f.spelling), "zu Hause");
+    EXPECT_EQ(ausweichkopien_daneben_legen(schreibordner(f.spelling), "x.ini",
+                                           f.spelling + "/x.ini", lesbar),
+              f.daneben ? 1 : 0);
+    EXPECT_EQ(fs::exists(kopie), f.bleibt);
+    std::vector<std::string> daneben;
+    for (const auto& e : fs::directory_iterator(r))
+      if (e.path().filename() != "x.ini" && e.path().filename().string()[0] != '.')
+        daneben.push_back(e.path().filename().string());
+    ASSERT_EQ(daneben.size(), f.daneben ? 1u : 0u);
+    ASSERT_EQ(meldungen.size(), f.daneben ? 1u : 0u);
+    if (!f.daneben) continue;
+    EXPECT_EQ(meldungen[0].zeile_1, "x.ini aus dem Ausweichordner liegt jetzt hier:");
+    EXPECT_EQ(meldungen[0].zeile_2, f.spelling + "/" + daneben[0]);
+    std::ifstream d(meldungen[0].zeile_2, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(d), {}), f.inhalt);
+  }
+}
+
 // A folder refused for another user's link decides nothing by following it: its run takes
 // no other origin's copies, however the link resolves.
 TEST_F(Herkunft, ARefusedFolderTakesNoOtherOriginsCopies) {

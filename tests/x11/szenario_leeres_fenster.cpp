@@ -176,4 +176,36 @@ TEST_F(heimkehr, kalkulixo_holt_die_daneben_gelegte_history_heim) {
   mit_signal_beenden(wieder, "kalkulixo");
 }
 
+// One "/INI" folder under two spellings, its path and the user's own link to it, while the
+// folder is missing: each spelling's window falls back to a subfolder of its own. Once the
+// folder is there, a start by its path brings its copy home; a start by the link then finds
+// that newer file, and changing nothing, still takes its own fallback copy's terms into the
+// file at once: nothing of that session stays where no start reads it.
+TEST_F(heimkehr, kalkulixo_holt_die_ausweichkopie_der_anderen_schreibweise_heim) {
+  bildschirm& b = schirm();
+  heimordner heim;
+  const fs::path ordner = heim.pfad() / "klasse";
+  const fs::path verweis = heim.pfad() / "verweis";
+  fs::create_directory_symlink(ordner, verweis);
+  for (const auto& [ini, term] : {std::pair{ordner, std::string("815+1")},
+                                  std::pair{verweis, std::string("816+2")}}) {
+    programm kalkulixo(b, "kalkulixo", heim, {"/INI=" + ini.string()});
+    kalkulixo_rechnen(b, kalkulixo_starten(b, kalkulixo), term);
+    mit_signal_beenden(kalkulixo, "kalkulixo");
+  }
+  fs::create_directory(ordner);
+  for (const fs::path& ini : {ordner, verweis}) {
+    programm wieder(b, "kalkulixo", heim, {"/INI=" + ini.string()});
+    kalkulixo_starten(b, wieder);
+    mit_signal_beenden(wieder, "kalkulixo");
+  }
+  const std::string history = datei_lesen(ordner / "kalkulixo.pti");
+  for (const char* term : {"815+1", "816+2"})
+    EXPECT_NE(history.find(std::string("\r\n") + term + "\r\n"), std::string::npos)
+        << term << " fehlt in:\n" << history;
+  for (const auto& e : fs::recursive_directory_iterator(heim.pfad()))
+    EXPECT_FALSE(e.path().filename() == "kalkulixo.pti" && e.path() != ordner / "kalkulixo.pti")
+        << e.path();
+}
+
 }  // namespace

@@ -198,6 +198,16 @@ void TForm1::szene_beim_start_lesen() {
   // (the file moved aside first), as any change.
   if (!teilweise) szene_als_text(szene_gelesen_);
   z.gelesene_szene = gelesen ? *gelesen : (e.ini_ordner_modus ? std::string() : "?");
+  // A construction an earlier run left in a fallback folder that this start passed over (a
+  // newer zirko.psi came home meanwhile, perhaps by another spelling of the folder) is
+  // kept beside it now: a window that changes nothing saves nothing that would keep it.
+  {
+    const klang::ohne_piepen still;
+    ausweichkopien_daneben_legen(
+        schreibordner(e.ini_ordner_modus ? z.ini_ordner : ""), "zirko.psi",
+        gelesen ? *gelesen : std::string(),
+        [](const std::string& pfad) { return datendatei_pruefen("zirko.psi", pfad); });
+  }
   fuss_hinweis_setzen(std::string(szenenname_hinweis) + z.gelesene_szene);
 }
 
