@@ -135,8 +135,6 @@ Tform1::Tform1(const std::vector<std::string>& parameter)
   QFont schrift("Tahoma");
   schrift.setPixelSize(11);
   setFont(schrift);
-  // The program's icon at every size; every window of the program shows it.
-  QApplication::setWindowIcon(programm_symbol("de.zanvo.kalkulixo"));
   resize(entwurfsbreite, entwurfshoehe);
   steuerelemente_anlegen();
 
@@ -298,6 +296,9 @@ void Tform1::showEvent(QShowEvent* e) {
 }
 
 void Tform1::FormShow() {
+  // The program's icon at every size, for every window; given once the windows of the
+  // start are up, so that each gets it once.
+  programm_symbol_setzen("de.zanvo.kalkulixo");
   const QSize schirm = bildschirm_groesse();
   start_laden({schirm.width(), schirm.height()});
   // Whatever a read told before the notice dialog existed; at the program's start once

@@ -92,8 +92,6 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
     : hauptfenster_basis(haupt_client, trainer::bahn_ausgabe_kfx()) {
   kfx_symbol_laden();
   setWindowTitle("Quizzano");
-  // The program's icon at every size; every window of the program shows it.
-  QApplication::setWindowIcon(programm_symbol("de.zanvo.kfx"));
 
   namensfelder_anlegen(aus_1252("Sportler"), 6);
   knoepfe_anlegen(172, knopf_hoehe, 1, 2 * knopf_hoehe,
@@ -147,6 +145,9 @@ einstellungen_wirt TForm1::wirt_einstellungen() {
 }
 
 void TForm1::FormShow() {
+  // The program's icon at every size, for every window; given once the windows of the
+  // start are up, so that each gets it once.
+  programm_symbol_setzen("de.zanvo.kfx");
   trainer::lauf_zustand& z = daten_.zustand;
   TTrainervorgaben& v = einheit_.vorgaben;
 

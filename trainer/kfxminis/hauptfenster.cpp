@@ -140,8 +140,6 @@ TForm1::TForm1(const std::vector<std::string>& argumente)
     : hauptfenster_basis(haupt_client, bahn_ausgabe_kfxminis()) {
   kfxminis_bilder_laden();
   setWindowTitle(titel_grund);
-  // The program's icon at every size; every window of the program shows it.
-  QApplication::setWindowIcon(programm_symbol("de.zanvo.kfxminis"));
   gesamtzeit_text_setzen("GESAMTZEIT F\xDCR ", name_fuss_max);
 
   namensfelder_anlegen("SPORTLER", 8);
@@ -234,6 +232,9 @@ void TForm1::titel_setzen() {
 }
 
 void TForm1::FormShow() {
+  // The program's icon at every size, for every window; given once the windows of the
+  // start are up, so that each gets it once.
+  programm_symbol_setzen("de.zanvo.kfxminis");
   trainer::lauf_zustand& z = daten_.zustand;
   TTrainervorgaben& v = einheit_.vorgaben;
 

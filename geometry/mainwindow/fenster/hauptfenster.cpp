@@ -160,8 +160,6 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), rad_(std::make_unique<rad
   laufendes_hauptfenster = this;
   setObjectName("Form1");
   setWindowTitle("Zanvo Geometrie");
-  // The program's icon at every size; every window of the program shows it.
-  QApplication::setWindowIcon(programm_symbol("de.zanvo.zirko"));
   widgets_anlegen();
   menues_anlegen();
   werkzeugknoepfe_anlegen(*this);
@@ -580,6 +578,9 @@ void TForm1::FormShow() {
     splash->hide();
     splash->deleteLater();
   }
+  // The program's icon at every size, for every window; given once the windows of the
+  // start are up (and after the splash has gone), so that each gets it once.
+  programm_symbol_setzen("de.zanvo.zirko");
 
   startszene_oeffnen();
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::standard);
