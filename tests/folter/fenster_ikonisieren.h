@@ -4,5 +4,6 @@
 #include <vector>
 
 // Asks the window manager to iconify the windows `ids` on the display `anzeige` (a
-// Display*), and waits until the server has the requests.
+// Display*), and waits until they are hidden (asking again where one is not), a few
+// seconds at most.
 void fenster_ikonisieren(void* anzeige, const std::vector<unsigned long>& ids);
