@@ -2,11 +2,13 @@
 // at 1280 x 720 and 1366 x 768, 1920 x 1080 at 200 %): every list editor of the kinds'
 // table, the tool windows the menus open and the help lie on the screen whole, title bar
 // and every control included, when first opened and when opened again. One program
-// start per screen.
+// start per screen, each screen a test of its own so that a slow machine meets the
+// scenarios' limit per screen, not for all four at once.
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,11 @@
 #include "geometry/einstellungen/objektarten_tabelle.h"
 #include "kleine_schirme.h"
 #include "x11_szenario.h"
+
+namespace x11_szenario {
+// The screen by its name in the test's listing, not by its bytes.
+inline void PrintTo(const schirm_fall& f, std::ostream* o) { *o << f.name(); }
+}  // namespace x11_szenario
 
 namespace {
 
@@ -77,7 +84,7 @@ TEST(alle_fenster, jede_fensterklasse_ist_erfasst) {
   }
 }
 
-class alle_fenster_szenario : public ::testing::Test {
+class alle_fenster_szenario : public ::testing::TestWithParam<schirm_fall> {
  protected:
   // Opens a window with `oeffnen`, checks that it lies on the screen whole once the window
   // manager framed it and the program has fitted it, and closes it again; twice.
@@ -114,8 +121,9 @@ class alle_fenster_szenario : public ::testing::Test {
   }
 };
 
-TEST_F(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm) {
-  for (const schirm_fall& fall : schirme) {
+TEST_P(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm) {
+  {
+    const schirm_fall& fall = GetParam();
     SCOPED_TRACE(fall.name());
     bildschirm b(standard_frist, fall.groesse);
     heimordner heim;
@@ -154,5 +162,12 @@ TEST_F(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm)
     pruefen(b, p, haupt, vorsilbe + fensterklassen::hilfe.name, [&] { b.taste(XK_F1); });
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(schirme, alle_fenster_szenario, ::testing::ValuesIn(schirme),
+                         [](const ::testing::TestParamInfo<schirm_fall>& i) {
+                           return std::to_string(i.param.groesse.width()) + "x" +
+                                  std::to_string(i.param.groesse.height()) + "_" +
+                                  std::to_string(100 * i.param.skalierung);
+                         });
 
 }  // namespace
