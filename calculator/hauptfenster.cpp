@@ -349,6 +349,18 @@ void Tform1::FormShow() {
   aktiv();
   // Told once the window stands, not during its show.
   if (z.zu_lange_terme > 0) QTimer::singleShot(0, this, [this] { term_zu_lang(); });
+  // Where the window manager put it is its unchanged place: only a move or resize by the
+  // user from there makes the settings worth writing.
+  wenn_auf_dem_bildschirm(*this, [this] {
+    const QRect platz = client_platz();
+    fensterplatz_als_gezeigt_merken(platz.x(), platz.y(), platz.width(), platz.height());
+  });
+}
+
+QRect Tform1::client_platz() const {
+  // As in the normal state: a minimised or maximised window reports where it comes back.
+  return (isMinimized() || isMaximized()) && normalGeometry().isValid() ? normalGeometry()
+                                                                          : geometry();
 }
 
 void Tform1::aktiv() {
@@ -386,9 +398,7 @@ void Tform1::schliessen() {
     // The place and size of the client area, as in the normal state (a minimised window
     // reports where it will come back). The start puts the client area back there.
     programmzustand& z = zustand();
-    const QRect normal = (isMinimized() || isMaximized()) && normalGeometry().isValid()
-                             ? normalGeometry()
-                             : geometry();
+    const QRect normal = client_platz();
     z.fenster_links = normal.x();
     z.fenster_oben = normal.y();
     z.fenster_breite = normal.width();

@@ -104,6 +104,8 @@ class Tform1 : public QWidget {
   // Rows into the program state: the terms (a field holds at most 80 characters) and the
   // angle switch. The memories stay as M+, M- and CLR left them.
   void zustand_sichern();
+  // The client area's place and size as the settings file holds them.
+  QRect client_platz() const;
   // Close: the rows and the window's place into the state, then both files, once per
   // run (the close, a termination signal and the session's end share it); nothing before
   // the first show has read them (a termination signal during the start).

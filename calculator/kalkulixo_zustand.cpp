@@ -370,9 +370,10 @@ void start_laden(bildschirm_mass schirm) {
 
 namespace {
 
-// The settings text without the window's size and place (lines 10 to 13): where the
-// window manager or the screen's panels put a window, and the size the screen allowed,
-// are no change of the user's.
+// The settings text without the window's size and place (lines 10 to 13): those are
+// compared with where the window stood once shown, since where the window manager or the
+// screen's panels put a window, and the size the screen allowed, are no change of the
+// user's.
 std::string ohne_fensterplatz(const std::string& text) {
   std::string aus;
   std::size_t anfang = 0;
@@ -388,8 +389,30 @@ std::string ohne_fensterplatz(const std::string& text) {
 }  // namespace
 
 void einstellungen_als_gelesen_merken() {
-  zustand().einstellungen_gelesen = ohne_fensterplatz(einstellungen_text());
+  programmzustand& z = zustand();
+  z.einstellungen_gelesen = ohne_fensterplatz(einstellungen_text());
+  // What was just written (or read) holds the window's place: it is where it stands.
+  if (z.platz_gezeigt_bekannt)
+    z.platz_gezeigt = {z.fenster_links, z.fenster_oben, z.fenster_breite, z.fenster_hoehe};
 }
+
+void fensterplatz_als_gezeigt_merken(int links, int oben, int breite, int hoehe) {
+  programmzustand& z = zustand();
+  z.platz_gezeigt = {links, oben, breite, hoehe};
+  z.platz_gezeigt_bekannt = true;
+}
+
+namespace {
+
+// The user moved or resized the window since it was first on the screen.
+bool fensterplatz_geaendert() {
+  const programmzustand& z = zustand();
+  if (!z.platz_gezeigt_bekannt) return false;
+  return z.platz_gezeigt !=
+         std::array<int, 4>{z.fenster_links, z.fenster_oben, z.fenster_breite, z.fenster_hoehe};
+}
+
+}  // namespace
 
 void dateien_schreiben() {
   programmzustand& z = zustand();
@@ -400,6 +423,7 @@ void dateien_schreiben() {
   const std::vector<datenordner_kandidat> ordner = schreibordner(z.ini_ordner_modus ? z.ini_ordner : "");
   // A file read from elsewhere than its folder is written even unchanged: it comes home.
   const bool einstellungen_neu = ohne_fensterplatz(einstellungen_text()) != z.einstellungen_gelesen ||
+                                 fensterplatz_geaendert() ||
                                  !zu_hause_gelesen(z.einstellungen_pfad, ordner);
   const bool history_neu =
       z.listen != z.listen_gelesen || !zu_hause_gelesen(z.history_stand.pfad(), ordner);

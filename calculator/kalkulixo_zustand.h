@@ -71,9 +71,16 @@ struct programmzustand {
   termlisten listen_gelesen;
   datei_stand history_stand;
   // The settings file's text as the values stood after the start, without the window's
-  // size and place: an end with the same text writes no settings (an idle window must not
-  // write over another window's terms and memories; moving the window is no change).
+  // size and place: an end with the same text, and the window where it stood once shown,
+  // writes no settings (an idle window must not write over another window's terms and
+  // memories).
   std::string einstellungen_gelesen;
+  // The window's client area as it stood once first on the screen, after the window
+  // manager placed it (lines 10 to 13 of the settings file): where the window manager or
+  // the screen's panels put it is no change of the user's, a move or resize after it is.
+  // Unset until the window was on the screen.
+  bool platz_gezeigt_bekannt = false;
+  std::array<int, 4> platz_gezeigt{};
   // The settings copy read at start, or last written ("" for none).
   std::string einstellungen_pfad;
   // Terms of the settings file refused for being longer than `text_hoechstlaenge`: a cut
@@ -156,6 +163,8 @@ void start_laden(bildschirm_mass schirm);
 void dateien_schreiben();
 // Marks the settings as they stand now as unchanged.
 void einstellungen_als_gelesen_merken();
+// Marks the window's client area as it stands once on the screen as its unchanged place.
+void fensterplatz_als_gezeigt_merken(int links, int oben, int breite, int hoehe);
 
 // The folder the file dialogs open in for `dateiname`: its own folder when that
 // exists, else the documents folder.

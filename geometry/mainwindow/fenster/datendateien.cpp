@@ -19,6 +19,7 @@
 #include "geometry/objects/konstruktion.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/dialog_antworten.h"
+#include "platform/gui/fenster_gezeigt.h"
 #include "platform/kern/klang.h"
 #include "platform/kern/datei_sicher.h"
 #include "platform/kern/datei_stand.h"
@@ -131,10 +132,16 @@ bool TForm1::einstellungen_beim_start_lesen() {
   const hauptfenster_zustand& z = hauptzustand();
   alte_temp_dateien_aufraeumen(e.ini_ordner_modus ? z.ini_ordner : "",
                                {"zirko.ini", "zirko.pti", "zirko.psi"});
-  return entlang_lesen("zirko.ini", e.ini_ordner_modus, z.ini_ordner,
-                       [schirm](const std::string& pfad) { return ini_laden(pfad, schirm); },
-                       [](const std::string& pfad) { return datendatei_pruefen("zirko.ini", pfad); })
-      .has_value();
+  const std::optional<std::string> gelesen =
+      entlang_lesen("zirko.ini", e.ini_ordner_modus, z.ini_ordner,
+                    [schirm](const std::string& pfad) { return ini_laden(pfad, schirm); },
+                    [](const std::string& pfad) { return datendatei_pruefen("zirko.ini", pfad); });
+  ini_pfad_ = gelesen.value_or("");
+  return gelesen.has_value();
+}
+
+void TForm1::einstellungen_als_gezeigt_merken() {
+  wenn_auf_dem_bildschirm(*this, [this] { ini_gezeigt_ = ini_als_text(einstellungen()); });
 }
 
 void TForm1::terme_beim_start_lesen() {
@@ -223,6 +230,25 @@ void TForm1::dateien_schreiben() {
   // nothing, and nothing of it covers another window's work.
   const std::string ursprung = e.ini_ordner_modus ? z.ini_ordner : "";
   const std::vector<datenordner_kandidat> ordner = schreibordner(ursprung);
+  // The settings only when they changed since the window was first on the screen (where
+  // the window manager put it and the size it gave are no change), or when the copy read
+  // lies elsewhere than its folder: an idle window leaves no file and keeps the settings
+  // another window saved.
+  const std::string ini_jetzt = ini_als_text(einstellungen());
+  const bool ini_neu = ini_jetzt != ini_gezeigt_ || !zu_hause_gelesen(ini_pfad_, ordner);
+  // No new entry: the file keeps what it holds (one read from a fallback folder is
+  // written all the same: it comes home).
+  const bool terme_neu =
+      term_historien() != terme_gelesen_ || !zu_hause_gelesen(terme_stand_.pfad(), ordner);
+  // The construction as read at start (or none, when none was read) is what the file
+  // holds already; an empty one, or the one read at start, is no work of this window's:
+  // it never goes beside another one.
+  std::string jetzt;
+  szene_als_text(jetzt);
+  const bool unveraendert = jetzt == szene_gelesen_;
+  const bool szene_neu = !unveraendert || !zu_hause_gelesen(szene_stand_.pfad(), ordner);
+  // Nothing changed: no file is written and no lock waited for.
+  if (!ini_neu && !terme_neu && !szene_neu) return;
   speicher_meldungen_sammeln zusammen;
   // What another window wrote is looked at, and this window's files take their places,
   // while no other run of the suite writes in this folder: one wait for its lock, kept
@@ -252,11 +278,17 @@ void TForm1::dateien_schreiben() {
     if (!neu.empty()) daneben_gespeichert_melden(ordner.front().pfad + "/" + name, neu);
   };
 
-  schreiben("zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); });
+  if (ini_neu) {
+    const std::string geschrieben =
+        schreiben("zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); });
+    if (!geschrieben.empty()) {
+      ini_gezeigt_ = ini_jetzt;
+      ini_pfad_ = geschrieben;
+    }
+  }
 
-  if (term_historien() == terme_gelesen_ && zu_hause_gelesen(terme_stand_.pfad(), ordner)) {
-    // No new entry: the file keeps what it holds (one read from a fallback folder is
-    // written all the same: it comes home).
+  if (!terme_neu) {
+    // The file keeps what it holds.
   } else if (!sperre.gehalten()) {
     const std::string neu = daneben_schreiben(
         ordner, "zirko.pti", [](const std::string& pfad) { return terme_speichern(pfad); });
@@ -268,13 +300,7 @@ void TForm1::dateien_schreiben() {
   const auto szene = [](const std::string& pfad) {
     return szene_schreiben(pfad, zeichenaktion_aktiv());
   };
-  // The construction as read at start (or none, when none was read) is what the file
-  // holds already; an empty one, or the one read at start, is no work of this window's:
-  // it never goes beside another one.
-  std::string jetzt;
-  szene_als_text(jetzt);
-  const bool unveraendert = jetzt == szene_gelesen_;
-  if (unveraendert && zu_hause_gelesen(szene_stand_.pfad(), ordner)) return;
+  if (!szene_neu) return;
   const bool eigene_arbeit = !konstruktion().aktionsliste.empty() && !unveraendert;
   if (!sperre.gehalten()) {
     if (eigene_arbeit) daneben("zirko.psi", szene);

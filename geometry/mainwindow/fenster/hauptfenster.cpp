@@ -586,6 +586,7 @@ void TForm1::FormShow() {
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::standard);
   // What the start told comes over the window, once it is on the screen.
   meldungen_nach_dem_fenster(*this);
+  einstellungen_als_gezeigt_merken();
 }
 
 }  // namespace zirko

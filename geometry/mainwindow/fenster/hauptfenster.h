@@ -259,6 +259,8 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   bool einstellungen_beim_start_lesen();
   void terme_beim_start_lesen();
   void szene_beim_start_lesen();
+  // Once the window is on the screen: the settings as they then stand count as unchanged.
+  void einstellungen_als_gezeigt_merken();
   // "Szene speichern" and "Szene laden" with the window's follow-up.
   void szene_speichern_befehl();
   void szene_laden_befehl();
@@ -308,6 +310,11 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   // still the same at the end is no work of this window's, and is not kept beside
   // another window's.
   std::string szene_gelesen_;
+  // "zirko.ini" as the settings stood once the window was first on the screen (the window
+  // manager had placed it and given its size), and the copy read at start ("" for none):
+  // an end with the same text writes no settings, a resize or a changed option does.
+  std::optional<std::string> ini_gezeigt_;
+  std::string ini_pfad_;
 };
 
 // The dialogs' offset store: the row of dialog class `klasse` in the placement table, or

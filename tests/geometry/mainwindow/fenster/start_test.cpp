@@ -324,12 +324,14 @@ TEST_F(Start, ClosingWithJaWritesTheThreeFilesAndEndsARunningToolFirst) {
 TEST_F(Start, CloseByWindowButtonAsksAndWritesOnJa) {
   TForm1& f = fenster_mit_ini();
   zeigen();
+  // Work to write: an idle window writes nothing.
+  term_historien()[0].push_back("3*4");
   hinweis_aufnahme fragen({hinweis_ja});
   f.close();
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.dateien_geschrieben(); }, 2000));
   EXPECT_EQ(fragen.protokoll.size(), 1u);
   EXPECT_FALSE(f.isVisible());
-  EXPECT_TRUE(vorhanden(ini + "/zirko.ini"));
+  EXPECT_TRUE(vorhanden(ini + "/zirko.pti"));
 }
 
 TEST_F(Start, UnwritableDataFolderFallsBackToTempD) {
