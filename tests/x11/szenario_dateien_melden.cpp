@@ -145,8 +145,13 @@ TEST_F(dateien_melden, zirko_und_kalkulixo_enden_nach_nicht_gespeichert) {
     programm p(b, name, heim);
     const bool zirko = name == std::string("zirko");
     const fenster_info f = zirko ? zirko_hauptfenster(b, p) : kalkulixo_starten(b, p);
-    // The calculator writes what changed: a term computed.
+    // The programs write what changed: a term computed, the window made smaller.
     if (!zirko) kalkulixo_rechnen(b, f, "2+3");
+    if (zirko) {
+      const QSize kleiner = f.client.size() - QSize(100, 80);
+      b.groesse_anfordern(f, kleiner);
+      b.warte_bis("das Fenster ist kleiner", [&] { return b.aktualisiert(f).client.size() == kleiner; });
+    }
     b.warte_bis_verarbeitet(f);
     const programm_ende ende = p.beenden(
         f,

@@ -227,6 +227,7 @@ void hauptfenster_basis::showEvent(QShowEvent* ereignis) {
   if (gezeigt_) return;
   gezeigt_ = true;
   eigen_.FormShow();
+  if (eigen_.vorgaben_gezeigt) eigen_.vorgaben_gezeigt();
   // The best list was read before the notice dialog existed: what its reading told comes
   // now, in its order before what the settings told; at the program's start once this
   // window is on the screen.

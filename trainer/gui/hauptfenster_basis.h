@@ -48,6 +48,9 @@ struct hauptfenster_eigenheiten {
   std::function<bool()> ende_bestaetigt;          // the question before the end; true: end
   std::function<void()> FormClose;                // the settings taken and written
   std::function<void()> FormShow;                 // the first show
+  // After the first show, where the edition's window shows other values than it read
+  // (or, without a file, than its start values): those it shows count as unchanged.
+  std::function<void()> vorgaben_gezeigt;
   std::string besten_ordner;  // the best list's "/INI" folder, empty for the data folder
   const char* besten_datei = "";
   // Status panel 1 while a name field has the focus: this text, the name, the total,
@@ -149,6 +152,8 @@ class hauptfenster_basis : public QWidget {
     eigen_.ende_bestaetigt = [f] { return f->ende_bestaetigt(); };
     eigen_.FormClose = [f] { f->FormClose(); };
     eigen_.FormShow = [f] { f->FormShow(); };
+    if constexpr (requires { f->vorgaben_gezeigt(); })
+      eigen_.vorgaben_gezeigt = [f] { f->vorgaben_gezeigt(); };
     eigen_.besten_ordner = std::move(besten_ordner);
     eigen_.besten_datei = besten_datei;
     bestenliste_lesen();

@@ -3,6 +3,8 @@
 #include "platform/kern/datei_sicher.h"
 #include "platform/kern/klang.h"
 
+#include <algorithm>
+
 namespace trainer {
 namespace {
 
@@ -50,6 +52,11 @@ void vorgaben_gelesen(bool gelesen, std::string text, std::string start_text, st
   std::vector<std::string>& texte = unveraenderte_vorgaben();
   texte = {std::move(text)};
   if (!gelesen) texte.push_back(std::move(start_text));
+}
+
+void vorgaben_als_unveraendert_merken(std::string text) {
+  std::vector<std::string>& texte = unveraenderte_vorgaben();
+  if (std::find(texte.begin(), texte.end(), text) == texte.end()) texte.push_back(std::move(text));
 }
 
 bool vorgaben_sichern(const std::string& ini_ordner, const std::string& dateiname,

@@ -68,6 +68,9 @@ std::function<bool(const std::string&)> vorgaben_leser(
 // `pfad` is the copy read (folder + "/" + file name), "" for none: one read elsewhere than
 // in the first folder written is written all the same, so that it comes home.
 void vorgaben_gelesen(bool gelesen, std::string text, std::string start_text, std::string pfad);
+// `text` counts as unchanged too: the settings as the window first shows them, where it
+// shows other values than it read or started with.
+void vorgaben_als_unveraendert_merken(std::string text);
 // Writes the settings text `text` as `dateiname` with `ordnerfolge_schreiben`, unless it
 // is what `vorgaben_gelesen` (or the last write) left; true then as after a write.
 bool vorgaben_sichern(const std::string& ini_ordner, const std::string& dateiname,

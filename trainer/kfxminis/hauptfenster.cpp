@@ -30,6 +30,7 @@
 #include "trainer/kern/ansagen.h"
 #include "trainer/kern/antwort_eingabe.h"
 #include "trainer/kern/meldung.h"
+#include "trainer/kern/ordnerfolge.h"
 
 // The edition's pictures, compiled into its library; outside any namespace, as Qt's
 // resource initialiser must be.
@@ -314,6 +315,20 @@ bool TForm1::ende_bestaetigt() {
 }
 
 void TForm1::FormClose() {
+  vorgaben_uebernehmen();
+  vorgaben_sichern(ini_ordner_, einheit_.vorgaben);
+}
+
+void TForm1::vorgaben_gezeigt() {
+  // What the window shows without a settings file is what every start without one shows:
+  // an end that changed none of it has nothing to keep.
+  const TTrainervorgaben vorher = einheit_.vorgaben;
+  vorgaben_uebernehmen();
+  trainer::vorgaben_als_unveraendert_merken(vorgaben_text(einheit_.vorgaben));
+  einheit_.vorgaben = vorher;
+}
+
+void TForm1::vorgaben_uebernehmen() {
   TTrainervorgaben& v = einheit_.vorgaben;
   if (TForm4* f4 = n_.form4) {
     const int index = f4->raum_index();
@@ -324,7 +339,6 @@ void TForm1::FormClose() {
   v.sprache = sprache_schalter->isChecked();
   v.training = trainings_knopf->isChecked();
   for (std::size_t i = 0; i < namen.size(); ++i) v.spielernamen[i] = nach_1252(namen[i]->text());
-  vorgaben_sichern(ini_ordner_, v);
 }
 
 bool TForm1::FormKeyDown(QKeyEvent& taste) {

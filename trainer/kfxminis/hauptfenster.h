@@ -97,6 +97,10 @@ class TForm1 : public trainer::hauptfenster_basis {
 
   void FormShow();
   void FormClose();
+  // The settings as the controls show them, into the settings.
+  void vorgaben_uebernehmen();
+  // Once shown: the settings the controls show count as unchanged.
+  void vorgaben_gezeigt();
   void beenden() { ende(); }
   bool FormKeyDown(QKeyEvent& taste);
   void trainings_knopfClick();

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <QEvent>
+#include <QObject>
 #include <QSize>
 
 #include <algorithm>
@@ -140,8 +142,43 @@ bool TForm1::einstellungen_beim_start_lesen() {
   return gelesen.has_value();
 }
 
+namespace {
+
+// Runs `tun` at every resize of the watched window that the program made itself (its fit
+// to the screen once the frame is known, its own layout), not at one the window system
+// reports (the user's, through the window manager).
+class eigene_groessen : public QObject {
+ public:
+  eigene_groessen(QObject* eltern, std::function<void()> tun) : QObject(eltern), tun_(std::move(tun)) {}
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+    if (ziel == parent() && ereignis->type() == QEvent::Resize && !ereignis->spontaneous()) tun_();
+    return false;
+  }
+
+ private:
+  std::function<void()> tun_;
+};
+
+}  // namespace
+
+std::string ohne_klientflaeche(const std::string& text) {
+  std::string aus;
+  std::size_t anfang = 0;
+  for (int zeile = 1; anfang < text.size(); ++zeile) {
+    const std::size_t ende = text.find('\n', anfang);
+    const std::size_t weiter = ende == std::string::npos ? text.size() : ende + 1;
+    if (zeile != 4 && zeile != 5) aus.append(text, anfang, weiter - anfang);
+    anfang = weiter;
+  }
+  return aus;
+}
+
 void TForm1::einstellungen_als_gezeigt_merken() {
-  wenn_auf_dem_bildschirm(*this, [this] { ini_gezeigt_ = ini_als_text(einstellungen()); });
+  wenn_auf_dem_bildschirm(*this, [this] {
+    ini_gezeigt_ = ohne_klientflaeche(ini_als_text(einstellungen()));
+    groesse_gezeigt_ = klientgroesse();
+    installEventFilter(new eigene_groessen(this, [this] { groesse_gezeigt_ = klientgroesse(); }));
+  });
 }
 
 void TForm1::terme_beim_start_lesen() {
@@ -234,8 +271,9 @@ void TForm1::dateien_schreiben() {
   // the window manager put it and the size it gave are no change), or when the copy read
   // lies elsewhere than its folder: an idle window leaves no file and keeps the settings
   // another window saved.
-  const std::string ini_jetzt = ini_als_text(einstellungen());
-  const bool ini_neu = ini_jetzt != ini_gezeigt_ || !zu_hause_gelesen(ini_pfad_, ordner);
+  const std::string ini_jetzt = ohne_klientflaeche(ini_als_text(einstellungen()));
+  const bool ini_neu = ini_jetzt != ini_gezeigt_ || klientgroesse() != groesse_gezeigt_ ||
+                       !zu_hause_gelesen(ini_pfad_, ordner);
   // No new entry: the file keeps what it holds (one read from a fallback folder is
   // written all the same: it comes home).
   const bool terme_neu =
@@ -283,6 +321,7 @@ void TForm1::dateien_schreiben() {
         schreiben("zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); });
     if (!geschrieben.empty()) {
       ini_gezeigt_ = ini_jetzt;
+      groesse_gezeigt_ = klientgroesse();
       ini_pfad_ = geschrieben;
     }
   }

@@ -13,6 +13,9 @@ namespace zirko {
 // the other copies are checked with `pruefer` (whether they read fully, changing nothing).
 // Returns the full path that was read, or std::nullopt; then the message beep sounds,
 // except in "/INI" mode.
+// The settings file's text without lines 4 and 5 (the client area's size).
+std::string ohne_klientflaeche(const std::string& text);
+
 std::optional<std::string> entlang_lesen(const std::string& datei, bool ini_ordner_modus,
                                          const std::string& ini_ordner,
                                          const std::function<bool(const std::string&)>& leser,
