@@ -5,6 +5,7 @@
 // the lowest library that needs it (each kind's settings record and its stored lines), and
 // the objects above include it through the settings. It names the classes only as words:
 // nothing here includes or needs a kind's header.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -373,9 +374,25 @@ constexpr const char* objektart_reihe_fehler(
     return "a step rank twice";
   return nullptr;
 }
-static_assert(objektart_reihe_fehler(objektart_reihe) == nullptr,
-              "a number of the kinds' table is taken twice, or is another window's: "
-              "objektart_reihe_fehler says which");
+// A failed check names its reason in the error itself: the reason becomes the template
+// argument of a class that exists only for "no reason".
+struct objektart_reihe_grund {
+  char text[64]{};
+};
+constexpr objektart_reihe_grund als_grund(const char* fehler) {
+  objektart_reihe_grund g;
+  for (std::size_t i = 0; fehler && fehler[i] != '\0' && i + 1 < sizeof g.text; ++i)
+    g.text[i] = fehler[i];
+  return g;
+}
+template <objektart_reihe_grund grund>
+struct tabelle_der_objektarten;
+template <>
+struct tabelle_der_objektarten<objektart_reihe_grund{}> {
+  static constexpr bool stimmt = true;
+};
+static_assert(tabelle_der_objektarten<als_grund(objektart_reihe_fehler(objektart_reihe))>::stimmt,
+              "a number of the kinds' table is taken twice, or is another window's");
 
 // The first code and the name letter of each row.
 #define ZIRKO_CODE_UND_BUCHSTABE(klasse, liste, buchstabe, zeichen, code, wert, ...) \
