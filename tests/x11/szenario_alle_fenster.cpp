@@ -16,6 +16,7 @@
 #include "geometry/einstellungen/objektarten_tabelle.h"
 #include "kleine_schirme.h"
 #include "x11_szenario.h"
+#include "zirko_hauptfenster.h"
 
 namespace x11_szenario {
 // The screen by its name in the test's listing, not by its bytes.
@@ -128,20 +129,8 @@ TEST_P(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm)
     bildschirm b(standard_frist, fall.groesse);
     heimordner heim;
     programm p(b, "zirko", heim, {}, fall.umgebung());
-    // The main window, told from the splash (which at 200 % is as large as the main
-    // window at 100 %) by its size; then the splash has gone.
-    suche s;
-    s.titel_enthaelt = "Zanvo Geometrie";
-    s.mindestgroesse = fall.skalierung == 1 ? QSize(800, 450) : QSize(1000, 700);
-    fenster_info haupt = p.warte_auf_fenster(s);
-    b.warte_bis("Startbild von zirko geschlossen", [&] {
-      int n = 0;
-      for (const fenster_info& i : b.fenster_liste()) n += i.pid == p.pid();
-      return n == 1;
-    });
-    b.warte_bis_aktiv(haupt);
-    b.warte_bis_verarbeitet(haupt);
-    haupt = b.aktualisiert(haupt);
+    const fenster_info haupt =
+        zirko_hauptfenster(b, p, fall.skalierung == 1 ? QSize(800, 450) : QSize(1000, 700));
     const std::string vorsilbe = std::to_string(fall.groesse.width()) + "_";
 
     // The kinds' list editors, by their place in "Bearbeiten" (the first item active

@@ -1,6 +1,8 @@
 #pragma once
 // zirko's main window in a scenario: found once the splash that shares its title has gone,
-// the window holds the focus and the program has read that.
+// the window holds the focus and the program has read that. The splash is told apart by
+// its size: a scenario on a small or scaled screen names the least size of the main window
+// there (at 200 % the splash is as large as the main window at 100 %).
 #include <memory>
 #include <string>
 
@@ -8,10 +10,11 @@
 
 namespace x11_szenario {
 
-inline fenster_info zirko_hauptfenster(bildschirm& b, programm& p) {
+inline fenster_info zirko_hauptfenster(bildschirm& b, programm& p,
+                                       QSize mindestgroesse = {800, 600}) {
   suche s;
   s.titel_enthaelt = "Zanvo Geometrie";  // the title names the user once personalised
-  s.mindestgroesse = {800, 600};
+  s.mindestgroesse = mindestgroesse;
   const fenster_info f = p.warte_auf_fenster(s);
   b.warte_bis("Startbild von zirko geschlossen", [&] {
     int fenster = 0;
