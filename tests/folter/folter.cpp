@@ -34,7 +34,7 @@
 //              settings allow (five; ten without settings), which enters the name in the
 //              best list.
 // An idle window makes nothing: it must leave nothing either (no file beside, no notice of
-// one, none of its files over the working window's).
+// any file, none of its settings over a working window's, whichever ends last).
 // A term history and a best list of an earlier session lie in the folder before the round
 // and must come through it, also when one window is SIGKILLed.
 //
@@ -1146,24 +1146,6 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
   }
   const std::map<fs::path, std::string> nachher = dateien_unter(heim.pfad());
 
-  // The settings are the last ending window's: an idle one's too, when it ended after
-  // every working window of its program (ends closer than the poll count as either order).
-  const auto leer_zuletzt = [&](const std::string& programm) {
-    for (std::size_t l = 0; l < plan.fenster.size(); ++l) {
-      if (!plan.fenster[l].leer || plan.fenster[l].programm != programm) continue;
-      bool nach_allen = true;
-      for (std::size_t w = 0; w < plan.fenster.size(); ++w) {
-        const fenster_plan& g = plan.fenster[w];
-        if (g.leer || g.getoetet || g.programm != programm) continue;
-        nach_allen &= plan.e == ende::schliessen
-                          ? l > w
-                          : ende_zeit[l] && ende_zeit[w] && *ende_zeit[l] + 20ms >= *ende_zeit[w];
-      }
-      if (nach_allen) return true;
-    }
-    return false;
-  };
-
   bool zirko_psi_fremd = false;  // some working zirko window's construction is in zirko.psi
   for (const fenster_plan& g : plan.fenster)
     if (g.programm == "zirko" && !g.leer && !g.getoetet) {
@@ -1182,8 +1164,11 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
     const std::string wer = "Fenster " + std::to_string(i + 1) + " (" + f.programm +
                             (f.ini.empty() ? "" : " /INI=" + f.ini) + (f.leer ? ", leer" : "") +
                             ")";
-    // What an idle window may not do: keep anything beside, or tell of it.
+    // What an idle window may not do: keep anything beside, or tell of any file (it writes
+    // none: its settings never go over a working window's, whichever ends last).
     if (f.leer) {
+      for (const std::string& m : f.meldungen)
+        verluste.push_back(wer + ": meldete als leeres Fenster: " + m);
       for (const auto& [d, inhalt] : vorher)
         if (ist_daneben(d) && genannt(f.meldungen, heim.pfad(), d))
           verluste.push_back(wer + ": hat etwas daneben gelegt: " + d.string());
@@ -1245,7 +1230,7 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
                    zeile_nr(datei("zirko.ini"), 5) == std::to_string(g.groesse.width()) &&
                    h > g.groesse.height() - 40 && h <= g.groesse.height();
       }
-      if (!groesse && !leer_zuletzt("zirko"))
+      if (!groesse)
         verluste.push_back(wer + ": zirko.ini nennt die Groesse " +
                            zeile_nr(datei("zirko.ini"), 5) + " x " +
                            zeile_nr(datei("zirko.ini"), 4) + ", keine dieser Runde (" +
@@ -1267,7 +1252,7 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
       for (const fenster_plan& g : plan.fenster)
         zeilen_da |= g.programm == "kalkulixo" && !g.leer && zeile_nr(ini, 1) == g.term &&
                      zeile_nr(ini, 3) == g.term_2 && speicher_mit(zeile_nr(ini, 2), g.wert);
-      if (!zeilen_da && !leer_zuletzt("kalkulixo"))
+      if (!zeilen_da)
         verluste.push_back(wer + ": die Zeilen sind \"" + zeile_nr(ini, 1) + "\" (Speicher \"" +
                            zeile_nr(ini, 2) + "\") und \"" + zeile_nr(ini, 3) +
                            "\", keine eines Fensters dieser Runde");
@@ -1278,11 +1263,10 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
       bool name = false;
       for (const fenster_plan& g : plan.fenster)
         name |= g.programm == f.programm && !g.leer && zeile_nr(ini, 1) == g.name;
-      const bool leer_ende = leer_zuletzt(f.programm);
-      if (!name && !leer_ende)
+      if (!name)
         verluste.push_back(wer + ": der erste Name ist \"" + zeile_nr(ini, 1) +
                            "\", keiner eines Fensters dieser Runde");
-      if (zeile_nr(ini, 6) != "EIN" && !leer_ende)
+      if (zeile_nr(ini, 6) != "EIN")
         verluste.push_back(wer + ": die Sportart \"+\" ist nicht mehr gewaehlt");
       const std::string liste = datei(minis ? "bestenminis.dat" : "besten.dat");
       if (!hat_bestenzeile(liste, f.name))
