@@ -489,21 +489,51 @@ bool ist_speichermeldung(const std::string& titel) {
   return titel == "Speichern" || titel == "SPEICHERN";
 }
 
-// Answers a question or notice of the program: "Ja" for the end's question, OK for a notice.
-// A window that goes meanwhile (the program ended it) is no failure.
-void beantworten(bildschirm& b, const fenster_info& f) {
+// Where a question or notice listed as `f` lies once the program has placed it: a dialog
+// is listed as soon as the window manager takes it, and on a loaded machine it may still
+// lie where it was first mapped; the program centres it over its main window when the
+// dialog is shown and again once its frame is known (at the latest when it is activated).
+// Nothing when the window went meanwhile.
+std::optional<fenster_info> an_seinem_platz(bildschirm& b, const fenster_info& f) {
   try {
-    if (f.titel == "Programmende Zanvo Geometrie") {
-      b.klicken(f, {f.client.width() / 2 - 41, 72});
-    } else {
-      b.klicken(f, {f.client.width() / 2, 20});
-      b.warte_bis("\"" + f.titel + "\" hat die Tastatur",
-                  [&] { return b.aktives_fenster() == f.id || !b.info(f.id); }, 10s);
-      b.taste(XK_Return);
-    }
-    b.warte_bis_fenster_weg(f, 10s);
+    b.warte_bis("\"" + f.titel + "\" ist aktiv",
+                [&] { return b.aktives_fenster() == f.id || !b.info(f.id); }, 10s);
   } catch (const szenario_fehler&) {
-    if (b.info(f.id)) throw;
+    // Not activated (another window kept the focus): the click below activates it.
+  }
+  if (!b.info(f.id)) return std::nullopt;
+  b.warte_bis_verarbeitet(f);
+  return b.info(f.id);
+}
+
+// Answers a question or notice of the program: "Ja" for the end's question, OK for a notice.
+// A window that goes meanwhile (the program ended it) is no failure. Clicked where it lies
+// when clicked; a dialog that still moved after that click is clicked again where it now
+// lies.
+void beantworten(bildschirm& b, const fenster_info& gelistet) {
+  try {
+    for (int versuch = 1;; ++versuch) {
+      const std::optional<fenster_info> f = an_seinem_platz(b, gelistet);
+      if (!f) return;
+      if (f->titel == "Programmende Zanvo Geometrie") {
+        b.klicken(*f, {f->client.width() / 2 - 41, 72});
+      } else {
+        b.klicken(*f, {f->client.width() / 2, 20});
+        b.warte_bis("\"" + f->titel + "\" hat die Tastatur",
+                    [&] { return b.aktives_fenster() == f->id || !b.info(f->id); }, 10s);
+        b.taste(XK_Return);
+      }
+      try {
+        b.warte_bis_fenster_weg(*f, 10s);
+        return;
+      } catch (const szenario_fehler&) {
+        const std::optional<fenster_info> jetzt = b.info(f->id);
+        if (!jetzt) return;
+        if (versuch == 3 || jetzt->client == f->client) throw;
+      }
+    }
+  } catch (const szenario_fehler&) {
+    if (b.info(gelistet.id)) throw;
   }
 }
 
