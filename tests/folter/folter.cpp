@@ -1321,6 +1321,23 @@ std::vector<std::string> runde_spielen(bildschirm& b, runde_plan& plan, int rund
   return verluste;
 }
 
+// The screenshot of a failed step is saved under a number of its process, which runs side by
+// side share: it is kept under the seed and round instead, and the text names that file.
+std::string bild_der_runde(std::string text, std::uint64_t seed, int runde) {
+  const std::string marke = "Bildschirmfoto: ";
+  const std::size_t anfang = text.rfind(marke);
+  if (anfang == std::string::npos) return text;
+  const std::size_t pfad_anfang = anfang + marke.size();
+  const std::size_t pfad_ende = std::min(text.find('\n', pfad_anfang), text.size());
+  const fs::path alt = text.substr(pfad_anfang, pfad_ende - pfad_anfang);
+  const fs::path neu = alt.parent_path() / ("folter_seed" + std::to_string(seed) + "_runde" +
+                                            std::to_string(runde) + ".png");
+  std::error_code ec;
+  fs::rename(alt, neu, ec);
+  if (!ec) text.replace(pfad_anfang, pfad_ende - pfad_anfang, neu.string());
+  return text;
+}
+
 // --- The tests' table -------------------------------------------------------------------------
 
 // What a round costs, roughly, in the time of a short window: a trainer runs a competition.
@@ -1506,7 +1523,8 @@ int main(int argc, char** argv) {
       } catch (const std::exception& fehler) {
         ++summe.stoerungen;
         zaehle_verlust(summe, plan);
-        std::cout << kopf << ": STOERUNG\n  " << fehler.what() << std::endl;
+        std::cout << kopf << ": STOERUNG\n  " << bild_der_runde(fehler.what(), seed, runde)
+                  << std::endl;
         summe.wiederholen.push_back("zanvo_folter --seed " + std::to_string(seed) + " --runde " +
                                     std::to_string(runde));
       }
