@@ -15,22 +15,23 @@ bool sichtbar(Display* d, unsigned long id) {
 
 }  // namespace
 
-void fenster_ikonisieren(void* anzeige, const std::vector<unsigned long>& ids) {
+std::vector<unsigned long> fenster_ikonisieren(void* anzeige,
+                                               const std::vector<unsigned long>& ids) {
   auto* d = static_cast<Display*>(anzeige);
   // On a loaded machine the window manager now and then lets a request pass that came
   // while it was still taking the window on (a trainer's results window stayed over the
-  // next program's start button): the request is sent again until every window is hidden,
-  // for a few seconds at most.
+  // next program's start button): the request is sent again until every window is hidden.
   using namespace std::chrono_literals;
-  const auto bis = std::chrono::steady_clock::now() + 5s;
+  const auto bis = std::chrono::steady_clock::now() + 15s;
   for (bool erstes_mal = true;; erstes_mal = false) {
     for (const unsigned long id : ids)
       if (erstes_mal || sichtbar(d, id)) XIconifyWindow(d, id, DefaultScreen(d));
     XSync(d, False);
     for (int i = 0; i < 10; ++i) {
-      bool offen = false;
-      for (const unsigned long id : ids) offen |= sichtbar(d, id);
-      if (!offen || std::chrono::steady_clock::now() > bis) return;
+      std::vector<unsigned long> offen;
+      for (const unsigned long id : ids)
+        if (sichtbar(d, id)) offen.push_back(id);
+      if (offen.empty() || std::chrono::steady_clock::now() > bis) return offen;
       std::this_thread::sleep_for(20ms);
     }
   }

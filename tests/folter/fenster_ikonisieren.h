@@ -4,6 +4,7 @@
 #include <vector>
 
 // Asks the window manager to iconify the windows `ids` on the display `anzeige` (a
-// Display*), and waits until they are hidden (asking again where one is not), a few
-// seconds at most.
-void fenster_ikonisieren(void* anzeige, const std::vector<unsigned long>& ids);
+// Display*), and waits until they are hidden (asking again where one is not), some
+// seconds at most. Answers the windows still shown then.
+std::vector<unsigned long> fenster_ikonisieren(void* anzeige,
+                                               const std::vector<unsigned long>& ids);

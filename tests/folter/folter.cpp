@@ -562,8 +562,13 @@ std::optional<fenster_info> antworten_bis(bildschirm& b, programm& p,
 // A window whose work is made goes to the task bar (all windows of its program), so that
 // the next program's windows are not covered by it: the trainers keep their settings
 // window above all others. Its program runs on as before.
+// A window that stays shown is told: it may cover the next program's window.
 void verbergen(bildschirm& b, pid_t pid) {
-  fenster_ikonisieren(b.verbindung(), fenster_von(b, pid));
+  for (const unsigned long id : fenster_ikonisieren(b.verbindung(), fenster_von(b, pid))) {
+    const std::optional<fenster_info> f = b.info(id);
+    std::cout << "Noch sichtbar nach dem Ikonisieren: \"" << (f ? f->titel : "?")
+              << "\" (Prozess " << pid << ")" << std::endl;
+  }
   b.wm_abgleichen();
 }
 
