@@ -167,12 +167,14 @@ void neuberechnung::ausfuehren(std::uint32_t n, bool zeichnen) {
     o.art->eines_berechnen(o.position);
   auf_.aktiv = false;
 
-  o.gerechnet = t;
+  // A drawing call recomputes in some kinds only (a display's places its label and reads
+  // nothing): what it read counts as taken in from the next sweep call on, not from it.
   if (zeichnen) {
     o.gezeichnet = t;
     o.global = blinkpunkt().gesetzt != blink;
     ++gezeichnet_;
   } else {
+    o.gerechnet = t;
     ++gerechnet_;
   }
   bool veraendert = false;
@@ -248,6 +250,9 @@ void neuberechnung::sweeps() {
       if (!o.art->eines_berechnen) continue;
       if (alles_ || rechnen_faellig(o)) ausfuehren(n, false);
     }
+    // After the last sweep what still waits (a reader before what its last sweep changed)
+    // waits for the next redraw's first sweep, where the whole sweeps would take it in.
+    if (gang_ + 1 == gaenge) break;
     jetzt_.swap(spaeter_);
     spaeter_.clear();
     std::make_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
@@ -335,9 +340,9 @@ void neuberechnung::gang(const std::function<void(std::uint32_t)>& vor,
                          const std::function<bool(std::uint32_t)>& nach) {
   const std::uint32_t n_objekte = static_cast<std::uint32_t>(objekte_.size());
   gang_ = gaenge;
-  // Whatever this redraw touched, and the objects that set the blinking point.
+  // Whatever this redraw touched, and the objects that set the blinking point. What waits
+  // for the next redraw (`spaeter_`) keeps waiting.
   jetzt_.clear();
-  spaeter_.clear();
   if (!alles_) {
     jetzt_.assign(beruehrt_.begin(), beruehrt_.end());
     for (std::uint32_t n = 0; n < n_objekte; ++n)

@@ -11,7 +11,10 @@
 // change nothing again. So a drag step runs the calls of the dragged point's dependants,
 // each as often and in the same order as the full sweeps would, and every call that would
 // change something runs; a construction the sweeps do not settle (a dependency against the
-// kind order deeper than they reach) keeps running where it moves, as it would whole.
+// kind order deeper than they reach) keeps running where it moves, as it would whole: a
+// reader whose parent changed in the last sweep after it ran waits for the next redraw's
+// first sweep, whatever moves then. A drawing call does not count as a recompute (most
+// kinds recompute as they draw, but a display only places its label).
 //
 // Objects are numbered in drawing order, which is also the sweeps' order. What changed
 // between two redraws is told through `objekt_wird_geaendert` (a drag's move of a point,

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "geometry/mainwindow/zeichnung/neuberechnung.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"
@@ -163,6 +165,34 @@ class Ziehschritt : public test::Zeichenflaeche {
     return s;
   }
 
+  // The moves made on the construction `bauen` builds, each drag step compared with the
+  // plain pipeline after the same moves from the same construction. The count of steps
+  // drawn in part; false in `gleich` at the first step that differs.
+  template <class Bauen>
+  std::uint64_t vergleichen(Bauen&& bauen, const std::vector<zug>& zuege, bool& gleich) {
+    bauen();
+    const std::uint64_t vorher = neuzeichnen_zaehlung().teilweise;
+    const std::vector<stand> teil = ziehen(zuege, true);
+    const std::uint64_t teilweise = neuzeichnen_zaehlung().teilweise - vorher;
+    bauen();
+    const std::vector<stand> ganz = ziehen(zuege, false);
+    EXPECT_EQ(teil.size(), ganz.size());
+    gleich = teil.size() == ganz.size();
+    for (std::size_t i = 0; i < std::min(teil.size(), ganz.size()); ++i) {
+      EXPECT_TRUE(teil[i].werte == ganz[i].werte)
+          << "move " << i << " of " << zuege[i].punkt << ": "
+          << erster_unterschied(teil[i].werte, ganz[i].werte);
+      EXPECT_EQ(teil[i].gross, ganz[i].gross) << "move " << i << " of " << zuege[i].punkt;
+      EXPECT_EQ(teil[i].klein, ganz[i].klein) << "move " << i << " of " << zuege[i].punkt;
+      if (teil[i].werte != ganz[i].werte || teil[i].gross != ganz[i].gross ||
+          teil[i].klein != ganz[i].klein) {
+        gleich = false;
+        break;
+      }
+    }
+    return teilweise;
+  }
+
   // Random drags of the constructions of seeds 1 .. saaten, each drag step compared with
   // the plain pipeline; with `anteil`, the share of tiles beyond which a step draws the
   // whole picture from its journal. The count of steps drawn in part.
@@ -182,22 +212,9 @@ class Ziehschritt : public test::Zeichenflaeche {
         const std::string name = freie[welcher(zufall)];
         for (int k = 0; k < 3; ++k) zuege.push_back({name, schritt(zufall), schritt(zufall)});
       }
-      const std::uint64_t vorher = neuzeichnen_zaehlung().teilweise;
-      const std::vector<stand> teil = ziehen(zuege, true);
-      teilweise += neuzeichnen_zaehlung().teilweise - vorher;
-      aufbauen(saat, objekte);
-      const std::vector<stand> ganz = ziehen(zuege, false);
-      EXPECT_EQ(teil.size(), ganz.size());
-      for (std::size_t i = 0; i < std::min(teil.size(), ganz.size()); ++i) {
-        EXPECT_TRUE(teil[i].werte == ganz[i].werte)
-            << "move " << i << " of " << zuege[i].punkt << ": "
-            << erster_unterschied(teil[i].werte, ganz[i].werte);
-        EXPECT_EQ(teil[i].gross, ganz[i].gross) << "move " << i << " of " << zuege[i].punkt;
-        EXPECT_EQ(teil[i].klein, ganz[i].klein) << "move " << i << " of " << zuege[i].punkt;
-        if (teil[i].werte != ganz[i].werte || teil[i].gross != ganz[i].gross ||
-            teil[i].klein != ganz[i].klein)
-          return teilweise;
-      }
+      bool gleich = true;
+      teilweise += vergleichen([&] { aufbauen(saat, objekte); }, zuege, gleich);
+      if (!gleich) return teilweise;
     }
     return teilweise;
   }
@@ -214,6 +231,77 @@ TEST_F(Ziehschritt, TeilweiseGleichDerGanzenPipelineAufZufaelligenKonstruktionen
 TEST_F(Ziehschritt, AusDemProtokollGleichDerGanzenPipelineAufZufaelligenKonstruktionen) {
   zeichenflaeche().dicht_ab = 1.0;
   EXPECT_EQ(vergleichen(5, 0.0), 0u);
+}
+
+// A dependency chain three sweeps do not settle: the circle moves after the intersection
+// that reads it, the midpoint of that intersection lies before it, and the line at an
+// angle through the midpoint changes in the last sweep, after the angle display that reads
+// it has run. The whole pipeline takes the line's last value into the display in the next
+// redraw, whatever moves then; a drag step must too, also when the next move is of a point
+// the chain does not hold.
+TEST_F(Ziehschritt, EineImLetztenSweepGeaenderteLinieErreichtIhreAnzeigeImNaechstenSchritt) {
+  std::string kreispunkt, allein;
+  const auto bauen = [&] {
+    konstruktion().zuruecksetzen();
+    startwerte_setzen();
+    standardwerte(bildschirm_mass{});
+    const std::string a = test::punkt_dazu(-3, -1), b = test::punkt_dazu(3, -0.5);
+    const std::string c = test::punkt_dazu(0.5, 0), d = test::punkt_dazu(0.5, 2);
+    kreispunkt = d;
+    allein = test::punkt_dazu(-3, 3);
+    auto g = std::make_unique<TGerade>(a, b);
+    g->setze_name(neuer_name(objektart_angaben<TGerade>::nummer));
+    const std::string gerade = g->name();
+    ASSERT_TRUE(TGerade::eintragen(g, objektart_gerade));
+    auto k = std::make_unique<TKreis>(c, d);
+    k->setze_name(neuer_name(objektart_angaben<TKreis>::nummer));
+    const std::string kreis = k->name();
+    ASSERT_TRUE(TKreis::eintragen(k));
+    std::string schnitt;
+    for (int i = 0; i < 2; ++i) {
+      auto s = neues_objekt<TSchnittpunkt>();
+      std::string name, beschriftung;
+      neuer_name_mit_beschriftung(objektart_angaben<TSchnittpunkt>::nummer, name, beschriftung);
+      s->setze_name(name, beschriftung);
+      s->setze_linie1(kreis);
+      s->setze_linie2(gerade);
+      s->setze_schnittart(43);
+      if (i == 0) schnitt = name;
+      ASSERT_TRUE(TSchnittpunkt::eintragen(s));
+    }
+    auto m = neues_objekt<TMittelpunkt>();
+    std::string name, beschriftung;
+    neuer_name_mit_beschriftung(objektart_angaben<TMittelpunkt>::nummer, name, beschriftung);
+    m->setze_name(name, beschriftung);
+    m->setze_punkt1(schnitt);
+    m->setze_punkt2(a);
+    m->setze_sichtbar(true);
+    ASSERT_TRUE(TMittelpunkt::eintragen(m));
+    auto f = std::make_unique<TWinkelgerade>(name, gerade);
+    f->setze_name(neuer_name(objektart_angaben<TWinkelgerade>::nummer));
+    f->setze_sichtbar(true);
+    const std::string winkelgerade = f->name();
+    ASSERT_TRUE(TWinkelgerade::eintragen(f));
+    auto w = neues_objekt<TWinkelelement>();
+    w->setze_name(neuer_name(objektart_angaben<TWinkelelement>::nummer));
+    w->setze_linie1(gerade);
+    w->setze_linie2(winkelgerade);
+    w->setze_sichtbar(true);
+    ASSERT_TRUE(TWinkelelement::eintragen(w));
+    alle_neu_berechnen();
+    neuzeichnen();
+  };
+  static std::vector<std::string> abweichungen;
+  abweichungen.clear();
+  const auto melden = neuberechnung::bei_abweichung;
+  neuberechnung::bei_abweichung = [](const std::string& t) { abweichungen.push_back(t); };
+  bauen();
+  const std::vector<zug> zuege = {{kreispunkt, 0.3, 0.1}, {allein, 0.2, 0}, {allein, 0.2, 0}};
+  bool gleich = true;
+  vergleichen(bauen, zuege, gleich);
+  neuberechnung::bei_abweichung = melden;
+  EXPECT_TRUE(gleich);
+  EXPECT_TRUE(abweichungen.empty()) << abweichungen.front();
 }
 
 // A point nothing depends on moves: no recompute runs, only its own tiles are drawn.
