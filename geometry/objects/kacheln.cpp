@@ -73,6 +73,17 @@ kachelmaske& kachelmaske::operator|=(const kachelmaske& b) {
   return *this;
 }
 
+kachelmaske& kachelmaske::operator&=(const kachelmaske& b) {
+  if (b.bits_.size() != bits_.size()) return *this;
+  for (std::size_t i = 0; i < bits_.size(); ++i) bits_[i] &= b.bits_[i];
+  return *this;
+}
+
+void kachelmaske::ohne(const kachelmaske& b) {
+  if (b.bits_.size() != bits_.size()) return;
+  for (std::size_t i = 0; i < bits_.size(); ++i) bits_[i] &= ~b.bits_[i];
+}
+
 void kachelmaske::uebernehmen(const kachelmaske& quelle, const QRect& bereich) {
   if (quelle.bits_.size() != bits_.size() || bereich.isEmpty()) return;
   const int k0 = std::max(bereich.left() / seite_, 0);

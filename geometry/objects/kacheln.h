@@ -44,6 +44,10 @@ class kachelmaske {
   // Whether any tile of the box (pixels, half-open) is set.
   bool trifft(int links, int oben, int rechts, int unten) const;
   kachelmaske& operator|=(const kachelmaske& b);
+  // Only the tiles set in both; the tiles of `b` cleared. A mask of other tiles changes
+  // nothing.
+  kachelmaske& operator&=(const kachelmaske& b);
+  void ohne(const kachelmaske& b);
   // The tiles within `bereich` (pixels) take their bits from `quelle` (of the same tiles);
   // the others stay.
   void uebernehmen(const kachelmaske& quelle, const QRect& bereich);

@@ -422,6 +422,10 @@ class leinwand {
   // Drawing calls made while no journal was kept, and changes of the bitmap: a picture
   // journalled before is the bitmap's picture only while this stays.
   std::uint64_t fremde_zeichnungen() const { return fremde_; }
+  // Called before each such call: the owner of a bitmap whose pixels are given only where
+  // a picture drew gives the rest theirs first (the call may read them, and what shows
+  // the bitmap afterwards reads every one).
+  void vor_fremdem_zeichnen_setzen(void (*f)()) { vor_fremdem_ = f; }
 
  private:
   class fingerabdruck;
@@ -464,6 +468,7 @@ class leinwand {
   bool beschraenkt_ = false;
   QRect bereich_;  // the restriction, or the whole bitmap
   std::uint64_t fremde_ = 0;
+  void (*vor_fremdem_)() = nullptr;
 };
 
 // The canvas of `zeichen_bitmap` that all primitives draw on. Made on first use; the

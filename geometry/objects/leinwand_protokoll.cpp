@@ -108,6 +108,7 @@ bool leinwand::eintragen(aufrufart art, std::span<const double> werte, std::stri
                          const QRectF* kasten) {
   if (eingetragen_) return true;
   if (!protokoll_ && !beschraenkt_) {
+    if (vor_fremdem_) vor_fremdem_();
     ++fremde_;
     return true;
   }

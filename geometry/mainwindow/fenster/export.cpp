@@ -360,6 +360,7 @@ void bild_speichern(TForm1& form) {
     // A word processor places a metafile at its declared size: the drawing as large as
     // it is on the screen, not the four-fold drawing bitmap.
     const zeichenflaeche_zustand& z = zeichenflaeche();
+    zeichen_bitmap_bereit();
     bild_ablegen(z.zeichen_bitmap, e.bildname, format, {z.schirm_breite, z.schirm_hoehe});
   }
   e.bildname = dateiname_ohne_endung(e.bildname);

@@ -136,9 +136,6 @@ bool programm::starten(const std::vector<std::string>& argumente) {
   splash->show();
   splash->repaint();
   fortschritt_schritt();
-  // The start screen is up (the step's wait let it be shown): only now the drawing
-  // bitmap's pages are touched, on threads of their own, while the windows are made.
-  zeichen_bitmap_vorbereiten();
 
   for (const std::vector<form_erzeugung>& gruppe : gruppen()) {
     for (const form_erzeugung& f : gruppe) f.erzeugen(*form1_);

@@ -262,7 +262,6 @@ bool raster_zeichnen(int, bool, double sx, double sy) {
 }
 
 void koordinaten_zeichnen(int, bool praesentieren) {
-  zeichen_bitmap_bereit();
   transformation_berechnen();
   const einstellungen_zustand& e = einstellungen();
   const ansicht_zustand& a = ansicht();

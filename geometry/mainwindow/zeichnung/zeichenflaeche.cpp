@@ -7,7 +7,6 @@
 #include <limits>
 #include <new>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -99,64 +98,6 @@ QImage zeichen_bitmap_anlegen(int breite, int hoehe) {
     }
   }
   return QImage(breite, hoehe, QImage::Format_RGB32);
-}
-
-// The first touch of the drawing bitmap's pages, which makes the kernel zero each of them
-// (half a second for 114 MB of small pages on a busy machine): done by threads of its
-// own, and waited for before the first picture is drawn. The pixels are set to white.
-// The bitmap is only noted when it is made; the threads start once the start screen is
-// shown (`zeichen_bitmap_vorbereiten`), since page faults on other threads still slow the
-// thread that builds and shows the windows. Whoever needs the bitmap before that gets
-// it filled there and then.
-class vorbereitung {
- public:
-  void vormerken(QImage& bild) {
-    abwarten();
-    bild_ = &bild;
-    beruehrt_ = false;
-  }
-  void starten() {
-    if (!bild_) return;
-    uchar* anfang = bild_->bits();  // detaches here, on the calling thread
-    const std::size_t bytes = static_cast<std::size_t>(bild_->bytesPerLine()) *
-                              static_cast<std::size_t>(bild_->height());
-    bild_ = nullptr;
-    beruehrt_ = true;
-    const unsigned n = std::min(prozessoren(), 4u);
-    const std::size_t stueck = (bytes / 4 / n + 1023) / 1024 * 1024;  // pixels per thread
-    for (unsigned i = 0; i < n; ++i) {
-      const std::size_t von = i * stueck;
-      if (von * 4 >= bytes) break;
-      const std::size_t anzahl = std::min(stueck, bytes / 4 - von);
-      auto* ziel = reinterpret_cast<std::uint32_t*>(anfang) + von;
-      try {
-        faeden_.emplace_back([ziel, anzahl] { pixel_fuellen(ziel, anzahl, 0xFFFFFFFFu); });
-      } catch (const std::system_error&) {
-        pixel_fuellen(ziel, anzahl, 0xFFFFFFFFu);  // no thread to be had: done here
-      }
-    }
-  }
-  void abwarten() {
-    starten();
-    for (std::thread& t : faeden_) t.join();
-    faeden_.clear();
-  }
-  // A bitmap that is freed before anything touched it needs no filling.
-  void vergessen() {
-    bild_ = nullptr;
-    abwarten();
-  }
-  bool beruehrt() const { return beruehrt_; }
-
- private:
-  QImage* bild_ = nullptr;
-  bool beruehrt_ = false;
-  std::vector<std::thread> faeden_;
-};
-
-vorbereitung& bitmap_vorbereitung() {
-  static vorbereitung* v = new vorbereitung;  // never destroyed, as the bitmap
-  return *v;
 }
 
 // For each run of set bits of `bits` (columns `basis` + 0..63): f(first column, column after).
@@ -280,6 +221,14 @@ struct teilzustand {
   // while the step still walks its objects.
   fuellauftrag loeschen;
   bool loeschen_begonnen = false;
+  // The blocks of the drawing bitmap no picture filled yet (`ungefuellte`: any). A new
+  // bitmap's memory is left untouched (the kernel gives it pages on their first write), and
+  // each picture fills only the blocks it draws on; the others are the background of the
+  // picture, or white before the first, wherever anything reads the whole bitmap
+  // (`zeichen_bitmap_bereit`). `frisch`: no picture was drawn on this bitmap yet.
+  kachelmaske ungefuellt, loesch_neu;
+  bool ungefuellte = false;
+  bool frisch = false;
 };
 
 teilzustand& teil() {
@@ -289,11 +238,37 @@ teilzustand& teil() {
 
 }  // namespace
 
-void zeichen_bitmap_vorbereiten() { bitmap_vorbereitung().starten(); }
+namespace {
 
-void zeichen_bitmap_bereit() { bitmap_vorbereitung().abwarten(); }
+// Gives every block no picture filled the value it stands for: white before the first
+// picture, the last picture's background after it.
+void ungefuellte_fuellen(teilzustand& t) {
+  if (!t.ungefuellte) return;
+  t.ungefuellte = false;
+  QImage& b = zeichenflaeche().zeichen_bitmap;
+  const std::uint32_t pixel = t.frisch ? 0xFFFFFFFFu : 0xFF000000u | t.alter_hintergrund;
+  if (t.ungefuellt.breite() == b.width() && t.ungefuellt.hoehe() == b.height())
+    bitmap_fuellen(b, b.width(), b.height(), pixel, verkleinern_faeden(b.height() / 4), 0,
+                   &t.ungefuellt);
+  t.ungefuellt.leeren();
+}
 
-bool zeichen_bitmap_beruehrt() { return bitmap_vorbereitung().beruehrt(); }
+// A drawing on the bitmap outside a redraw (the blinking point, a rubber line) meets and
+// leaves whole pixels.
+void vor_fremdem_zeichnen() {
+  if (zeichen_leinwand().bitmap() == &zeichenflaeche().zeichen_bitmap)
+    ungefuellte_fuellen(teil());
+}
+
+}  // namespace
+
+void zeichen_bitmap_bereit() { ungefuellte_fuellen(teil()); }
+
+double zeichen_bitmap_ungefuellt() {
+  const teilzustand& t = teil();
+  const double alle = static_cast<double>(t.ungefuellt.spalten()) * t.ungefuellt.zeilen();
+  return t.ungefuellte && alle > 0 ? static_cast<double>(t.ungefuellt.anzahl()) / alle : 0.0;
+}
 
 zeichenflaeche_zustand& zeichenflaeche() {
   // Never destroyed: its images must not outlive the canvas they are attached to, which
@@ -325,18 +300,26 @@ bool zeichenflaeche_anlegen() {
   z.schirm_breite = static_cast<std::int32_t>(breite);
   z.schirm_hoehe = static_cast<std::int32_t>(hoehe);
   z.zeichen_bitmap = std::move(gross);
-  // The start screen does not wait for the pages of the drawing bitmap.
-  bitmap_vorbereitung().vormerken(z.zeichen_bitmap);
+  // Nothing touches the drawing bitmap's pages before a picture draws on them.
+  teilzustand& t = teil();
+  t.ungefuellt.anlegen(z.zeichen_bitmap.width(), z.zeichen_bitmap.height(), ueberabtastung);
+  t.ungefuellt.alle_setzen();
+  t.ungefuellte = true;
+  t.frisch = true;
+  t.belegt_gueltig = false;
   z.schirm_bitmap = std::move(klein);
   ansicht().zeichen_bitmap_breite = z.zeichen_bitmap.width();
   ansicht().zeichen_bitmap_hoehe = z.zeichen_bitmap.height();
   zeichen_leinwand().bitmap_setzen(&z.zeichen_bitmap);
+  zeichen_leinwand().vor_fremdem_zeichnen_setzen(vor_fremdem_zeichnen);
   return true;
 }
 
 void zeichenflaeche_freigeben() {
-  bitmap_vorbereitung().vergessen();
-  teil().gueltig = false;
+  teilzustand& t = teil();
+  t.gueltig = false;
+  t.ungefuellte = false;
+  t.ungefuellt.anlegen(0, 0);
   zeichenflaeche_zustand& z = zeichenflaeche();
   if (zeichen_leinwand().bitmap() == &z.zeichen_bitmap) zeichen_leinwand().bitmap_setzen(nullptr);
   z.zeichen_bitmap = QImage();
@@ -556,6 +539,7 @@ void bild_uebernehmen(teilzustand& t, bool duenn, bool schirm) {
   t.gueltig = !z.zeichen_bitmap.isNull() && l.bitmap() == &z.zeichen_bitmap;
   t.fremde = l.fremde_zeichnungen();
   t.ansicht = ansicht_jetzt();
+  t.frisch = false;
 }
 
 // Fills the drawing bitmap's background where the old picture held anything (`nur`), or
@@ -582,6 +566,8 @@ void ganz_abschliessen(teilzustand& t, verkleinerung& v, bool verkleinert, bool 
   }
 }
 
+void aus_protokoll_zeichnen(teilzustand& t, bool fremd);
+
 // The whole redraw: every call runs (three sweeps and the walk), the picture is drawn and
 // journalled as it goes.
 void ganz_zeichnen() {
@@ -604,13 +590,27 @@ void ganz_zeichnen() {
                            t.belegt.breite() == z.zeichen_bitmap.width() &&
                            t.belegt.hoehe() == z.zeichen_bitmap.height();
   if (!alt_bekannt) t.schirm_gueltig = false;
-  l.protokoll_beginnen(&t.bild, leinwand::protokollart::mitschreiben);
+  // While blocks of the bitmap were never filled, the walk only enters the calls: which
+  // blocks the picture draws on is known once they are all in the journal, and the picture
+  // is then drawn from it, filling those blocks alone.
+  const bool erst_eintragen = t.ungefuellte && l.bitmap() == &z.zeichen_bitmap;
+  const bool alt_gilt = t.gueltig && t.belegt_gueltig && l.bitmap() == &z.zeichen_bitmap &&
+                        l.fremde_zeichnungen() == t.fremde &&
+                        t.belegt.breite() == z.zeichen_bitmap.width() &&
+                        t.belegt.hoehe() == z.zeichen_bitmap.height();
+  l.protokoll_beginnen(&t.bild, erst_eintragen ? leinwand::protokollart::nur_eintragen
+                                               : leinwand::protokollart::mitschreiben);
   // Grid, frame and axes are collected with the shapes, after the background's own pass
   // (streamed, which measured faster than laying it in each band before its shapes), and
   // where the painter draws nothing after the last collected shape, each band is reduced
   // to the screen by the thread that drew it, right after its shapes, the rows they wrote
   // still in the cache. Otherwise the reduction follows as a pass of its own.
-  sammeln_beginnen();
+  // A picture drawn as it walks may draw on any block: those never filled get their
+  // value first.
+  if (!erst_eintragen) {
+    ungefuellte_fuellen(t);
+    sammeln_beginnen();
+  }
   loesch_nur = alt_bekannt ? &t.belegt : nullptr;
   bitmap_loeschen(0);
   loesch_nur = nullptr;
@@ -630,6 +630,10 @@ void ganz_zeichnen() {
         return false;
       });
   r.beenden();
+  if (erst_eintragen) {
+    l.protokoll_beenden();
+    return aus_protokoll_zeichnen(t, !alt_gilt);
+  }
   const belegung b = belegung_ermitteln(t, t.belegt_neu);
   if (t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
   verkleinerung v;
@@ -689,7 +693,10 @@ const kachelmaske* loesch_maske(const teilzustand& t, bool fremd) {
 void loeschen_beginnen(teilzustand& t, bool fremd) {
   zeichenflaeche_zustand& z = zeichenflaeche();
   QImage& b = z.zeichen_bitmap;
-  if (t.loeschen_begonnen || !grund_ermitteln(t, b.width(), b.height())) return;
+  // Blocks no picture filled yet are filled only where the new picture draws, which the
+  // walk has yet to tell.
+  if (t.loeschen_begonnen || t.ungefuellte || !grund_ermitteln(t, b.width(), b.height()))
+    return;
   if (!t.loeschen.anlegen(b, b.width(), b.height(), 0xFF000000u | t.hintergrund, 0,
                           loesch_maske(t, fremd)))
     return;
@@ -705,6 +712,23 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   const belegung b = belegung_ermitteln(t, t.belegt_neu);
   const bool grund = b.grund;
   if (fremd || t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
+  const kachelmaske* maske = loesch_maske(t, fremd);
+  if (t.ungefuellte) {
+    // The blocks that were never filled are filled where the new picture draws, as the old
+    // picture's are; the others keep their untouched pages. Where the old picture is not
+    // known block by block, or held another background, every block is filled.
+    const bool alt = t.frisch || (maske && t.hintergrund == t.alter_hintergrund);
+    if (grund && b.duenn && alt) {
+      t.loesch_neu = t.belegt_neu;
+      t.loesch_neu &= t.ungefuellt;
+      if (maske && !t.frisch) t.loesch_neu |= *maske;
+      maske = &t.loesch_neu;
+      t.ungefuellt.ohne(t.belegt_neu);
+    } else {
+      ungefuellte_fuellen(t);
+      if (t.frisch || t.hintergrund != t.alter_hintergrund) maske = nullptr;
+    }
+  }
   sammeln_beginnen();
   if (t.loeschen_begonnen) {
     zeichen_pool().abwarten();  // the same fill, begun during the walk
@@ -712,7 +736,7 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   } else if (grund) {
     bitmap_fuellen(z.zeichen_bitmap, z.zeichen_bitmap.width(), z.zeichen_bitmap.height(),
                    0xFF000000u | t.hintergrund, verkleinern_faeden(z.zeichen_bitmap.height() / 4),
-                   0, loesch_maske(t, fremd));
+                   0, maske);
   }
   l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
   in_bildfolge(t, [&](std::uint32_t i) {
@@ -780,6 +804,12 @@ void teil_zeichnen(teilzustand& t) {
     for (const std::uint32_t i : t.auftraege[k]) l.nachzeichnen(t.bild, i);
   }
   l.bereich_freigeben();
+  if (t.ungefuellte) {
+    // Each rectangle was filled by the sheet's call.
+    kachelmaske& leer = t.loesch_neu;
+    leer.anlegen(t.ungefuellt.breite(), t.ungefuellt.hoehe(), t.ungefuellt.seite());
+    for (const QRect& r : t.rechtecke) t.ungefuellt.uebernehmen(leer, r);
+  }
   if (t.belegt_gueltig) belegung_nachfuehren(t);
   verkleinerung v;
   QRegion bereich;
@@ -1022,6 +1052,7 @@ void blinkpunkt_markieren() {
 
 void bild_verkleinern() {
   zeichenflaeche_zustand& z = zeichenflaeche();
+  zeichen_bitmap_bereit();
   // The canvas keeps painting on the drawing bitmap; reading its pixels meanwhile is safe.
   verkleinern(z.zeichen_bitmap, z.schirm_bitmap, verkleinern_faeden(z.schirm_bitmap.height()));
   bild_ausgeben();

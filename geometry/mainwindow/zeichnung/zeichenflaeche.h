@@ -98,15 +98,15 @@ zeichenflaeche_zustand& zeichenflaeche();
 bool zeichenflaeche_anlegen();
 // Detaches the canvas and frees both bitmaps.
 void zeichenflaeche_freigeben();
-// The drawing bitmap's pages are first touched (and the pixels set to white) on threads
-// of their own, started by `zeichen_bitmap_vorbereiten` once the start screen is shown, so
-// that it appears without waiting for them. `zeichen_bitmap_bereit` returns when they are
-// done (starting them first where nobody has); whatever draws on or reads the bitmap first
-// calls it (the erase does, so every picture has). `zeichen_bitmap_beruehrt`: whether the
-// first touch of the current bitmap has begun.
-void zeichen_bitmap_vorbereiten();
+// A new drawing bitmap's pages are not touched before a picture draws on them: each
+// picture fills (and so first touches) only the 4 x 4 blocks it draws on, and a block no
+// picture filled stands for the background (white before the first picture).
+// `zeichen_bitmap_bereit` gives every such block its value; whatever reads the whole
+// bitmap outside a redraw calls it first (the reduction of `bild_verkleinern`, exports,
+// the print), and a drawing on it outside a redraw has it called by the canvas.
+// `zeichen_bitmap_ungefuellt`: the share of blocks not yet filled (0 to 1).
 void zeichen_bitmap_bereit();
-bool zeichen_bitmap_beruehrt();
+double zeichen_bitmap_ungefuellt();
 
 // --- The redraw ---------------------------------------------------------------------------
 

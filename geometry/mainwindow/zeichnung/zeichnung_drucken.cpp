@@ -54,6 +54,7 @@ druck_ausgang zeichnung_drucken(druck_fenster& fenster, QPrinter& d) {
 
   const einstellungen_zustand& e = einstellungen();
   leinwand& l = zeichen_leinwand();
+  zeichen_bitmap_bereit();
   druckmarken_zeichnen(l, e.exportrahmen);
   const ansicht_zustand& a = ansicht();
   const druck_rechteck_werte r =

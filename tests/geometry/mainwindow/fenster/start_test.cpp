@@ -780,20 +780,18 @@ TEST_F(Hauptfenster, StartShowsTheSplashWithItsSixteenSteps) {
   programm p;
   std::vector<int> schritte;
   std::vector<int> balken;
-  // The drawing bitmap's pages (114 MB at full HD) are first touched only once the start
-  // screen is shown: before that, their page faults would hold up the screen itself.
-  std::vector<bool> beruehrt;
+  // No page of the drawing bitmap (114 MB at full HD) is touched by the start: only a
+  // picture fills what it draws on.
+  std::vector<double> ungefuellt;
   p.nach_schritt = [&](int w) {
     schritte.push_back(w);
     balken.push_back(p.startfenster()->ProgressBar->value());
-    beruehrt.push_back(zeichen_bitmap_beruehrt());
+    ungefuellt.push_back(zeichen_bitmap_ungefuellt());
   };
   ASSERT_TRUE(p.starten({"/INI=" + ini}));
   EXPECT_EQ(schritte, (std::vector<int>{8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96, 100,
                                         100, 100, 100}));
-  ASSERT_GE(beruehrt.size(), 2u);
-  EXPECT_FALSE(beruehrt[0]) << "touched before the start screen was shown";
-  EXPECT_TRUE(beruehrt[1]) << "not touched while the windows are made";
+  EXPECT_EQ(ungefuellt, std::vector<double>(ungefuellt.size(), 1.0));
   EXPECT_EQ(balken.back(), 82);
   EXPECT_EQ(balken[10], 82);  // the 11th step (88) already shows a full bar
   TForm99* s = p.startfenster();

@@ -152,6 +152,71 @@ TEST_F(Teilweise, BlinkenderPunktZwischenDenSchrittenGleichDemGanzenNeuzeichnen)
   }
 }
 
+// A new drawing bitmap is filled only where its pictures draw, its other pages left
+// untouched; every picture, drag step, change of the background, blink and whole read of it
+// gives the pixels of a bitmap filled white beforehand.
+TEST_F(Teilweise, UngefuellteBitmapGibtDieselbenBilder) {
+  zeichenflaeche().teil_hoechstens = 1.0;
+  // The small test bitmap's sheet outline and axes touch most tiles: its blocks count anyway.
+  zeichenflaeche().dicht_ab = 1.0;
+  // A thin picture: two points with a segment, and one to drag.
+  strecke_dazu(punkt_dazu(-1, -1), punkt_dazu(-0.5, -0.8));
+  const std::string gezogen = punkt_dazu(1, 1);
+  TPunkt* p = nullptr;
+  for (const auto& q : konstruktion().punkt_liste)
+    if (q->name() == gezogen) p = q.get();
+  ASSERT_NE(p, nullptr);
+  const double x0 = p->x(), y0 = p->y();
+  const farbwert hintergrund = einstellungen().bild_hintergrundfarbe;
+  struct lauf {
+    std::vector<QImage> bilder;
+    std::vector<double> ungefuellt;
+  };
+  const auto ablauf = [&](bool vorher_gefuellt) {
+    lauf l;
+    p->verschieben(x0, y0);
+    einstellungen().bild_hintergrundfarbe = hintergrund;
+    EXPECT_TRUE(zeichenflaeche_anlegen());
+    if (vorher_gefuellt) zeichen_bitmap_bereit();
+    const auto aufnehmen = [&] {
+      l.bilder.push_back(klein().copy());
+      l.ungefuellt.push_back(zeichen_bitmap_ungefuellt());
+    };
+    neuzeichnen();
+    aufnehmen();
+    neuzeichnen();
+    aufnehmen();
+    for (int schritt = 1; schritt <= 3; ++schritt) {
+      p->verschieben(x0 + 0.3 * schritt, y0 - 0.2 * schritt);
+      nur_geaendertes_zeichnen nur_geaendertes;
+      neuzeichnen();
+      aufnehmen();
+    }
+    einstellungen().bild_hintergrundfarbe = 0xE0F0FF;
+    neuzeichnen();
+    aufnehmen();
+    blinkpunkt().x = x0;
+    blinkpunkt().y = y0;
+    blinkpunkt().phase = true;
+    blinkpunkt_markieren();
+    aufnehmen();
+    l.bilder.push_back(gross().copy());
+    return l;
+  };
+  const lauf gefuellt = ablauf(true);
+  const lauf ungefuellt = ablauf(false);
+  einstellungen().bild_hintergrundfarbe = hintergrund;
+  ASSERT_EQ(ungefuellt.bilder.size(), gefuellt.bilder.size());
+  for (std::size_t i = 0; i < gefuellt.bilder.size(); ++i)
+    EXPECT_TRUE(ungefuellt.bilder[i] == gefuellt.bilder[i]) << "picture " << i;
+  // Most of the bitmap's blocks stay untouched until the blink draws outside a redraw; a
+  // bitmap filled beforehand has none.
+  EXPECT_GT(ungefuellt.ungefuellt.front(), 0.5);
+  EXPECT_GT(ungefuellt.ungefuellt[4], 0.5);
+  EXPECT_EQ(ungefuellt.ungefuellt.back(), 0.0);
+  EXPECT_EQ(gefuellt.ungefuellt.front(), 0.0);
+}
+
 // Whatever drew on the bitmap outside a redraw (the blinking point, a rubber line) makes
 // the next drag step draw the whole picture; so does a redraw with nothing to compare.
 TEST_F(Teilweise, FremdesZeichnenErzwingtDasGanzeBild) {
