@@ -637,6 +637,7 @@ int main(int argc, char** argv) {
     // after a whole redraw.
     oeffnen(f, szene);
     const auto speichern = [](const char* png) {
+      zeichen_bitmap_bereit();  // blocks not filled yet get their value
       return zeichenflaeche().zeichen_bitmap.save(QString::fromLocal8Bit(png), "PNG");
     };
     if (argc == 4) return speichern(argv[3]) ? 0 : 1;

@@ -84,6 +84,34 @@ void kachelmaske::ohne(const kachelmaske& b) {
   for (std::size_t i = 0; i < bits_.size(); ++i) bits_[i] &= ~b.bits_[i];
 }
 
+void kachelmaske::umkehren() {
+  for (std::uint64_t& w : bits_) w = ~w;
+  // Bits beyond the last tile of a row stay clear.
+  const int rest = spalten_ % 64;
+  if (rest == 0) return;
+  const std::uint64_t m = (std::uint64_t{1} << rest) - 1;
+  for (int z = 0; z < zeilen_; ++z) bits_[wort(spalten_ - 1, z)] &= m;
+}
+
+void kachelmaske::entnehmen(kachelmaske& b, int oben, int unten) {
+  if (b.bits_.size() != bits_.size() || oben >= unten) return;
+  const int z0 = std::max(oben / seite_, 0), z1 = std::min((unten - 1) / seite_, zeilen_ - 1);
+  for (int z = z0; z <= z1; ++z)
+    for (int w = 0; w < woerter_; ++w) {
+      const std::size_t i = wort(0, z) + static_cast<std::size_t>(w);
+      b.bits_[i] &= bits_[i];
+      bits_[i] &= ~b.bits_[i];
+    }
+}
+
+void kachelmaske::zeilen_leeren(int oben, int unten) {
+  if (oben >= unten) return;
+  const int z0 = std::max(oben / seite_, 0), z1 = std::min((unten - 1) / seite_, zeilen_ - 1);
+  if (z0 > z1) return;
+  std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(wort(0, z0)),
+            bits_.begin() + static_cast<std::ptrdiff_t>(wort(0, z1 + 1)), 0);
+}
+
 void kachelmaske::uebernehmen(const kachelmaske& quelle, const QRect& bereich) {
   if (quelle.bits_.size() != bits_.size() || bereich.isEmpty()) return;
   const int k0 = std::max(bereich.left() / seite_, 0);

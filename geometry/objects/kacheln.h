@@ -48,6 +48,13 @@ class kachelmaske {
   // nothing.
   kachelmaske& operator&=(const kachelmaske& b);
   void ohne(const kachelmaske& b);
+  // Every tile that was clear is set, and the other way round.
+  void umkehren();
+  // In the tile rows of the pixel rows oben .. unten-1: `b` keeps only its tiles also set
+  // here, and those are cleared here (a mask of other tiles changes nothing).
+  void entnehmen(kachelmaske& b, int oben, int unten);
+  // No tile of the pixel rows oben .. unten-1 set.
+  void zeilen_leeren(int oben, int unten);
   // The tiles within `bereich` (pixels) take their bits from `quelle` (of the same tiles);
   // the others stay.
   void uebernehmen(const kachelmaske& quelle, const QRect& bereich);

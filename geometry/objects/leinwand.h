@@ -422,10 +422,12 @@ class leinwand {
   // Drawing calls made while no journal was kept, and changes of the bitmap: a picture
   // journalled before is the bitmap's picture only while this stays.
   std::uint64_t fremde_zeichnungen() const { return fremde_; }
-  // Called before each such call: the owner of a bitmap whose pixels are given only where
-  // a picture drew gives the rest theirs first (the call may read them, and what shows
-  // the bitmap afterwards reads every one).
-  void vor_fremdem_zeichnen_setzen(void (*f)()) { vor_fremdem_ = f; }
+  // Called before each such call with the call entered alone as call 0 of a journal: the
+  // owner of a bitmap whose pixels are given only where a picture drew gives the pixels
+  // the call can touch theirs first (the call may read them). False: the owner took the
+  // call over (a fill of the whole sheet it keeps by block), and it is not drawn.
+  using vor_fremdem_zeichnen_t = bool (*)(const leinwand& l, const protokoll& p);
+  void vor_fremdem_zeichnen_setzen(vor_fremdem_zeichnen_t f) { vor_fremdem_ = f; }
 
  private:
   class fingerabdruck;
@@ -468,7 +470,8 @@ class leinwand {
   bool beschraenkt_ = false;
   QRect bereich_;  // the restriction, or the whole bitmap
   std::uint64_t fremde_ = 0;
-  void (*vor_fremdem_)() = nullptr;
+  vor_fremdem_zeichnen_t vor_fremdem_ = nullptr;
+  protokoll fremder_aufruf_;  // the call handed to `vor_fremdem_`
 };
 
 // The canvas of `zeichen_bitmap` that all primitives draw on. Made on first use; the

@@ -107,8 +107,7 @@ std::uint32_t leinwand::protokoll::zustand_nummer(const malzustand& z) {
 bool leinwand::eintragen(aufrufart art, std::span<const double> werte, std::string_view text,
                          const QRectF* kasten) {
   if (eingetragen_) return true;
-  if (!protokoll_ && !beschraenkt_) {
-    if (vor_fremdem_) vor_fremdem_();
+  if (!protokoll_ && !beschraenkt_ && !vor_fremdem_) {
     ++fremde_;
     return true;
   }
@@ -124,6 +123,23 @@ bool leinwand::eintragen(aufrufart art, std::span<const double> werte, std::stri
     const int x1 = static_cast<int>(std::clamp(std::ceil(r), static_cast<double>(x0), b));
     const int y1 = static_cast<int>(std::clamp(std::ceil(u), static_cast<double>(y0), h));
     k = QRect(x0, y0, x1 - x0, y1 - y0);
+  }
+  if (!protokoll_ && !beschraenkt_) {
+    ++fremde_;
+    protokoll& p = fremder_aufruf_;
+    p.leeren();
+    p.zustaende.push_back(z_);
+    protokolleintrag e;
+    e.links = k.left(), e.oben = k.top();
+    e.rechts = k.isEmpty() ? k.left() : k.left() + k.width();
+    e.unten = k.isEmpty() ? k.top() : k.top() + k.height();
+    e.anzahl = static_cast<std::uint32_t>(werte.size());
+    e.textlaenge = static_cast<std::uint32_t>(text.size());
+    e.art = art;
+    p.werte.assign(werte.begin(), werte.end());
+    p.texte = text;
+    p.eintraege.push_back(e);
+    return vor_fremdem_(*this, p);
   }
   if (protokoll_) {
     // What decides the call's pixels: the call, pen and brush, its arguments, and for text

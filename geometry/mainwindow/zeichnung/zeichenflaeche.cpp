@@ -221,14 +221,14 @@ struct teilzustand {
   // while the step still walks its objects.
   fuellauftrag loeschen;
   bool loeschen_begonnen = false;
-  // The blocks of the drawing bitmap no picture filled yet (`ungefuellte`: any). A new
-  // bitmap's memory is left untouched (the kernel gives it pages on their first write), and
-  // each picture fills only the blocks it draws on; the others are the background of the
-  // picture, or white before the first, wherever anything reads the whole bitmap
-  // (`zeichen_bitmap_bereit`). `frisch`: no picture was drawn on this bitmap yet.
-  kachelmaske ungefuellt, loesch_neu;
+  // The blocks of the drawing bitmap not filled yet (`ungefuellte`: any). A new bitmap's
+  // memory is left untouched (the kernel gives it pages on their first write), and each
+  // picture or drawing fills only the blocks it draws on; the others hold `stellvertreter`
+  // (white on a new bitmap, the sheet's background once a sheet was laid) wherever anything
+  // reads the bitmap (`zeichen_bitmap_bereit`, the reduction).
+  kachelmaske ungefuellt, loesch_neu, fremd_maske, gefuellt;
   bool ungefuellte = false;
-  bool frisch = false;
+  std::uint32_t stellvertreter = 0xFFFFFFFFu;
 };
 
 teilzustand& teil() {
@@ -246,18 +246,45 @@ void ungefuellte_fuellen(teilzustand& t) {
   if (!t.ungefuellte) return;
   t.ungefuellte = false;
   QImage& b = zeichenflaeche().zeichen_bitmap;
-  const std::uint32_t pixel = t.frisch ? 0xFFFFFFFFu : 0xFF000000u | t.alter_hintergrund;
   if (t.ungefuellt.breite() == b.width() && t.ungefuellt.hoehe() == b.height())
-    bitmap_fuellen(b, b.width(), b.height(), pixel, verkleinern_faeden(b.height() / 4), 0,
-                   &t.ungefuellt);
+    bitmap_fuellen(b, b.width(), b.height(), t.stellvertreter, verkleinern_faeden(b.height() / 4),
+                   0, &t.ungefuellt);
   t.ungefuellt.leeren();
 }
 
-// A drawing on the bitmap outside a redraw (the blinking point, a rubber line) meets and
-// leaves whole pixels.
-void vor_fremdem_zeichnen() {
-  if (zeichen_leinwand().bitmap() == &zeichenflaeche().zeichen_bitmap)
-    ungefuellte_fuellen(teil());
+// A drawing on the bitmap outside a redraw (the sheet the window shows first, the blinking
+// point, a rubber line) meets whole pixels where it can draw: the blocks it can touch are
+// filled first. A fill of the whole sheet is kept by block instead: every block then holds
+// its value without a page being touched.
+bool vor_fremdem_zeichnen(const leinwand& l, const leinwand::protokoll& p) {
+  teilzustand& t = teil();
+  QImage& b = zeichenflaeche().zeichen_bitmap;
+  if (l.bitmap() != &b || !t.ungefuellte || t.ungefuellt.breite() != b.width() ||
+      t.ungefuellt.hoehe() != b.height())
+    return true;
+  const leinwand::protokolleintrag& e = p.eintraege.front();
+  if (e.art == leinwand::aufrufart::flaeche && e.anzahl == 4 && p.werte[1] == 0 &&
+      p.werte[2] == b.height() && p.werte[3] == b.width()) {
+    t.ungefuellt.alle_setzen();
+    t.stellvertreter = 0xFF000000u | (static_cast<std::uint32_t>(p.werte[0]) & 0xFFFFFFu);
+    return false;
+  }
+  if (e.leer()) return true;
+  // Whole blocks: the fill below takes a block's rows together.
+  constexpr int s = ueberabtastung;
+  const int oben = e.oben / s * s, unten = std::min((e.unten + s - 1) / s * s, b.height());
+  kachelmaske& m = t.fremd_maske;
+  if (m.breite() != b.width() || m.hoehe() != b.height() || m.seite() != s)
+    m.anlegen(b.width(), b.height(), s);
+  m.zeilen_begrenzen(oben, unten);
+  l.kacheln_markieren(p, 0, m);
+  m.zeilen_freigeben();
+  t.ungefuellt.entnehmen(m, oben, unten);
+  fuellauftrag a;
+  if (a.anlegen(b, b.width(), unten, t.stellvertreter, oben, &m))
+    for (int i = 0; i < a.baender(); ++i) a(i);
+  m.zeilen_leeren(oben, unten);
+  return true;
 }
 
 }  // namespace
@@ -305,7 +332,7 @@ bool zeichenflaeche_anlegen() {
   t.ungefuellt.anlegen(z.zeichen_bitmap.width(), z.zeichen_bitmap.height(), ueberabtastung);
   t.ungefuellt.alle_setzen();
   t.ungefuellte = true;
-  t.frisch = true;
+  t.stellvertreter = 0xFFFFFFFFu;
   t.belegt_gueltig = false;
   z.schirm_bitmap = std::move(klein);
   ansicht().zeichen_bitmap_breite = z.zeichen_bitmap.width();
@@ -539,7 +566,6 @@ void bild_uebernehmen(teilzustand& t, bool duenn, bool schirm) {
   t.gueltig = !z.zeichen_bitmap.isNull() && l.bitmap() == &z.zeichen_bitmap;
   t.fremde = l.fremde_zeichnungen();
   t.ansicht = ansicht_jetzt();
-  t.frisch = false;
 }
 
 // Fills the drawing bitmap's background where the old picture held anything (`nur`), or
@@ -714,19 +740,28 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   if (fremd || t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
   const kachelmaske* maske = loesch_maske(t, fremd);
   if (t.ungefuellte) {
-    // The blocks that were never filled are filled where the new picture draws, as the old
-    // picture's are; the others keep their untouched pages. Where the old picture is not
-    // known block by block, or held another background, every block is filled.
-    const bool alt = t.frisch || (maske && t.hintergrund == t.alter_hintergrund);
-    if (grund && b.duenn && alt) {
-      t.loesch_neu = t.belegt_neu;
-      t.loesch_neu &= t.ungefuellt;
-      if (maske && !t.frisch) t.loesch_neu |= *maske;
-      maske = &t.loesch_neu;
-      t.ungefuellt.ohne(t.belegt_neu);
+    // Where the blocks not filled yet hold the new picture's background, only those it
+    // draws on are filled; the others keep their untouched pages. Of the filled blocks,
+    // those the old picture drew on are erased where it is known block by block, and
+    // every one otherwise. Where they hold another value, every block is filled.
+    const std::uint32_t grundwert = 0xFF000000u | t.hintergrund;
+    const bool alt_bekannt = maske && t.hintergrund == t.alter_hintergrund;
+    if (grund && b.duenn && t.stellvertreter == grundwert) {
+      kachelmaske& loesch = t.loesch_neu;
+      if (alt_bekannt) {
+        loesch = t.belegt_neu;
+        loesch &= t.ungefuellt;
+        loesch |= *maske;
+        t.ungefuellt.ohne(t.belegt_neu);
+      } else {
+        t.ungefuellt.ohne(t.belegt_neu);
+        loesch = t.ungefuellt;
+        loesch.umkehren();
+      }
+      maske = &loesch;
     } else {
       ungefuellte_fuellen(t);
-      if (t.frisch || t.hintergrund != t.alter_hintergrund) maske = nullptr;
+      if (t.stellvertreter != grundwert || !alt_bekannt) maske = nullptr;
     }
   }
   sammeln_beginnen();
@@ -1052,9 +1087,24 @@ void blinkpunkt_markieren() {
 
 void bild_verkleinern() {
   zeichenflaeche_zustand& z = zeichenflaeche();
-  zeichen_bitmap_bereit();
-  // The canvas keeps painting on the drawing bitmap; reading its pixels meanwhile is safe.
-  verkleinern(z.zeichen_bitmap, z.schirm_bitmap, verkleinern_faeden(z.schirm_bitmap.height()));
+  teilzustand& t = teil();
+  verkleinerung v;
+  if (t.ungefuellte && t.ungefuellt.breite() == z.zeichen_bitmap.width() &&
+      t.ungefuellt.hoehe() == z.zeichen_bitmap.height() &&
+      verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v)) {
+    // A block not filled yet holds its stand-in value: only the filled ones are read.
+    t.gefuellt = t.ungefuellt;
+    t.gefuellt.umkehren();
+    v.belegt = &t.gefuellt;
+    v.hintergrund = t.stellvertreter & 0xFFFFFFu;
+    constexpr int band = 16;
+    zeichen_pool().verteilen((v.hoehe + band - 1) / band, verkleinern_faeden(v.hoehe), [&](int i) {
+      bloecke_verkleinern(v, i * band, std::min(i * band + band, v.hoehe), 0, v.breite);
+    });
+  } else {
+    // The canvas keeps painting on the drawing bitmap; reading its pixels meanwhile is safe.
+    verkleinern(z.zeichen_bitmap, z.schirm_bitmap, verkleinern_faeden(z.schirm_bitmap.height()));
+  }
   bild_ausgeben();
 }
 

@@ -813,6 +813,28 @@ TEST_F(Hauptfenster, StartShowsTheSplashWithItsSixteenSteps) {
   if (const char* foto = std::getenv("ZIRKO_FOTO")) p.hauptfenster().grab().save(foto);
 }
 
+// The empty window's first picture fills only the blocks it draws on (the frame, the axes
+// and their labels), and shows what it shows with the whole bitmap filled beforehand, also
+// after a whole redraw.
+TEST_F(Hauptfenster, TheFirstPictureFillsOnlyTheBlocksItDrawsOn) {
+  programm p;
+  ASSERT_TRUE(p.starten({"/INI=" + ini}));
+  p.hauptfenster().show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return p.hauptfenster().formshow_gelaufen(); }));
+  QApplication::processEvents();
+  EXPECT_GT(zeichen_bitmap_ungefuellt(), 0.9);
+  const QImage gezeigt = zeichenflaeche().schirm_bitmap.copy();
+  neuzeichnen();
+  EXPECT_GT(zeichen_bitmap_ungefuellt(), 0.9);
+  EXPECT_TRUE(zeichenflaeche().schirm_bitmap == gezeigt);
+  zeichen_bitmap_bereit();
+  bild_verkleinern();
+  EXPECT_TRUE(zeichenflaeche().schirm_bitmap == gezeigt);
+  neuzeichnen();
+  EXPECT_TRUE(zeichenflaeche().schirm_bitmap == gezeigt);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The "&Optionen" toggles show the settings file's flags once the window is first shown,
 // on and off, whichever kind's submenu holds them; a flag changed after the menus are
 // built and before the first show is the one shown.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/mainwindow/zeichnung/koordinatensystem.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
 #include "geometry/objects/kacheln.h"
 #include "geometry/objects/konstruktion.h"
@@ -152,9 +153,10 @@ TEST_F(Teilweise, BlinkenderPunktZwischenDenSchrittenGleichDemGanzenNeuzeichnen)
   }
 }
 
-// A new drawing bitmap is filled only where its pictures draw, its other pages left
-// untouched; every picture, drag step, change of the background, blink and whole read of it
-// gives the pixels of a bitmap filled white beforehand.
+// A new drawing bitmap is filled only where its pictures and drawings draw, its other pages
+// left untouched; the sheet shown before the first picture, every picture, drag step,
+// blink, change of the background and whole read of it gives the pixels of a bitmap filled
+// white beforehand.
 TEST_F(Teilweise, UngefuellteBitmapGibtDieselbenBilder) {
   zeichenflaeche().teil_hoechstens = 1.0;
   // The small test bitmap's sheet outline and axes touch most tiles: its blocks count anyway.
@@ -182,11 +184,22 @@ TEST_F(Teilweise, UngefuellteBitmapGibtDieselbenBilder) {
       l.bilder.push_back(klein().copy());
       l.ungefuellt.push_back(zeichen_bitmap_ungefuellt());
     };
-    neuzeichnen();
+    // The sheet alone, drawn and shown outside a redraw, as the window's first show does.
+    koordinaten_zeichnen(0, true);
     aufnehmen();
     neuzeichnen();
     aufnehmen();
-    for (int schritt = 1; schritt <= 3; ++schritt) {
+    neuzeichnen();
+    aufnehmen();
+    for (int schritt = 1; schritt <= 4; ++schritt) {
+      if (schritt == 3) {
+        // A blink between two drag steps.
+        blinkpunkt().x = x0;
+        blinkpunkt().y = y0;
+        blinkpunkt().phase = true;
+        blinkpunkt_markieren();
+        aufnehmen();
+      }
       p->verschieben(x0 + 0.3 * schritt, y0 - 0.2 * schritt);
       nur_geaendertes_zeichnen nur_geaendertes;
       neuzeichnen();
@@ -209,10 +222,9 @@ TEST_F(Teilweise, UngefuellteBitmapGibtDieselbenBilder) {
   ASSERT_EQ(ungefuellt.bilder.size(), gefuellt.bilder.size());
   for (std::size_t i = 0; i < gefuellt.bilder.size(); ++i)
     EXPECT_TRUE(ungefuellt.bilder[i] == gefuellt.bilder[i]) << "picture " << i;
-  // Most of the bitmap's blocks stay untouched until the blink draws outside a redraw; a
-  // bitmap filled beforehand has none.
-  EXPECT_GT(ungefuellt.ungefuellt.front(), 0.5);
-  EXPECT_GT(ungefuellt.ungefuellt[4], 0.5);
+  // Most of the bitmap's blocks stay untouched, also by the sheet and the blink, until a
+  // picture of another background; a bitmap filled beforehand has none.
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_GT(ungefuellt.ungefuellt[i], 0.5) << "picture " << i;
   EXPECT_EQ(ungefuellt.ungefuellt.back(), 0.0);
   EXPECT_EQ(gefuellt.ungefuellt.front(), 0.0);
 }
