@@ -1,5 +1,7 @@
 #include "geometry/objects/spannen_lesen.h"
 
+#include "geometry/objects/pixelkerne.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -32,9 +34,11 @@ bool spannen_lesen(const std::uint8_t* q, int breite, std::vector<std::pair<int,
                                  : _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + k - 1));
     return static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(jetzt, links)) & 0xFFFF);
   };
-  for (; i + 16 <= breite; i += 16)
-    for (unsigned maske = sechzehn(i); maske != 0; maske &= maske - 1)
-      if (!wechsel(i + __builtin_ctz(maske))) return false;
+  // The plain loop below is the twin, run alone when the kernels are held to plain C++.
+  if (kerne_mit_sse2())
+    for (; i + 16 <= breite; i += 16)
+      for (unsigned maske = sechzehn(i); maske != 0; maske &= maske - 1)
+        if (!wechsel(i + __builtin_ctz(maske))) return false;
 #endif
   for (; i < breite; ++i)
     if (q[i] != (i > 0 ? q[i - 1] : 0u) && !wechsel(i)) return false;
