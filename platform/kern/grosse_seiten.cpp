@@ -9,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-grosse_seiten::grosse_seiten(std::size_t bytes) noexcept {
+grosse_seiten::grosse_seiten(std::size_t bytes, [[maybe_unused]] bool sofort) noexcept {
   if (bytes == 0) return;
 #if defined(__linux__)
   // Map 2 MB more than asked, then give back what lies before the first 2 MB boundary and
@@ -28,11 +28,22 @@ grosse_seiten::grosse_seiten(std::size_t bytes) noexcept {
   if (roh + mit_rand > ende) munmap(reinterpret_cast<void*>(ende), roh + mit_rand - ende);
   daten_ = reinterpret_cast<std::byte*>(anfang);
   groesse_ = bytes;                          // unmapping rounds up to whole pages
-  madvise(daten_, groesse_, MADV_HUGEPAGE);  // only a wish: small pages work as well
+  // Only a wish: small pages work as well.
+  madvise(daten_, groesse_, sofort ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
 #else
   daten_ =
       static_cast<std::byte*>(::operator new (bytes, std::align_val_t{ausrichtung}, std::nothrow));
   if (daten_) groesse_ = bytes;
+#endif
+}
+
+void grosse_seiten::wuenschen() noexcept {
+#if defined(__linux__)
+  if (!daten_) return;
+  madvise(daten_, groesse_, MADV_HUGEPAGE);
+  // MADV_COLLAPSE, which older headers do not name.
+  constexpr int zusammenlegen = 25;
+  madvise(daten_, groesse_, zusammenlegen);
 #endif
 }
 

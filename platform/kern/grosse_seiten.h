@@ -13,7 +13,10 @@ class grosse_seiten {
 
   grosse_seiten() = default;
   // `bytes` bytes starting on a 2 MB boundary; empty (false) where they cannot be had.
-  explicit grosse_seiten(std::size_t bytes) noexcept;
+  // `sofort`: the wish is given at once. Otherwise the memory keeps small pages until
+  // `wuenschen` (a page the program never touches then costs nothing, while any touch of
+  // a 2 MB range would make the whole range resident).
+  explicit grosse_seiten(std::size_t bytes, bool sofort = true) noexcept;
   grosse_seiten(grosse_seiten&& o) noexcept;
   grosse_seiten& operator=(grosse_seiten&& o) noexcept;
   grosse_seiten(const grosse_seiten&) = delete;
@@ -23,6 +26,9 @@ class grosse_seiten {
   std::byte* daten() const { return daten_; }
   std::size_t groesse() const { return groesse_; }
   explicit operator bool() const { return daten_ != nullptr; }
+  // The wish given now, and what is there laid into huge pages at once, the rest of each
+  // 2 MB range made resident (Linux 6.1 and later; elsewhere, or refused, nothing changes).
+  void wuenschen() noexcept;
 
  private:
   void freigeben() noexcept;

@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -38,5 +44,33 @@ TEST(GrosseSeiten, GehoertNachDemVerschiebenNurDemNeuenHalter) {
   EXPECT_EQ(c.daten(), daten);
   EXPECT_FALSE(b);  // NOLINT(bugprone-use-after-move)
 }
+
+#if defined(__linux__)
+// Resident pages of [daten, daten + n), by mincore.
+std::size_t resident(const std::byte* daten, std::size_t n) {
+  const std::size_t seite = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> v((n + seite - 1) / seite);
+  if (mincore(const_cast<std::byte*>(daten), n, v.data()) != 0) return SIZE_MAX;
+  std::size_t r = 0;
+  for (const unsigned char c : v) r += c & 1;
+  return r;
+}
+
+// Memory without the wish keeps small pages: a byte written in each 2 MB range makes a page
+// resident, not the range. Once wished, what was written stays and the rest reads zero.
+TEST(GrosseSeiten, OhneWunschMachtEinBeschriebenesByteNurSeineSeiteResident) {
+  constexpr std::size_t mb2 = grosse_seiten::ausrichtung;
+  const std::size_t n = 8 * mb2;
+  grosse_seiten s(n, false);
+  ASSERT_TRUE(s);
+  for (std::size_t i = 0; i < n; i += mb2) s.daten()[i + 100] = std::byte{7};
+  EXPECT_LE(resident(s.daten(), n), 8u * 4u);
+  s.wuenschen();
+  for (std::size_t i = 0; i < n; i += mb2) {
+    EXPECT_EQ(s.daten()[i + 100], std::byte{7}) << i;
+    EXPECT_EQ(s.daten()[i + 4096 * 3], std::byte{0}) << i;
+  }
+}
+#endif
 
 }  // namespace

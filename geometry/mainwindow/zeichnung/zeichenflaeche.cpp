@@ -84,16 +84,23 @@ void seiten_freigeben(void* info) { delete static_cast<grosse_seiten*>(info); }
 // Its rows lie about 30 KB apart: a steep line or a circle touches a new 4 KB page in
 // every row it crosses, and with small pages nearly every row of such a shape waits on a
 // page walk. Where the memory cannot be had that way, an ordinary image.
-QImage zeichen_bitmap_anlegen(int breite, int hoehe) {
+// The wish for huge pages is given only once the whole bitmap is filled (`seiten`): until
+// then the frame and axes of an empty picture, touching every 2 MB range of rows, would
+// make all of it resident.
+QImage zeichen_bitmap_anlegen(int breite, int hoehe, grosse_seiten*& seiten_aus) {
+  seiten_aus = nullptr;
   const std::size_t zeile = static_cast<std::size_t>(breite) * 4;
-  grosse_seiten seiten(zeile * static_cast<std::size_t>(hoehe));
+  grosse_seiten seiten(zeile * static_cast<std::size_t>(hoehe), false);
   if (seiten) {
     uchar* daten = reinterpret_cast<uchar*>(seiten.daten());
     auto* info = new (std::nothrow) grosse_seiten(std::move(seiten));
     if (info) {
       QImage bild(daten, breite, hoehe, static_cast<qsizetype>(zeile), QImage::Format_RGB32,
                   seiten_freigeben, info);
-      if (!bild.isNull()) return bild;
+      if (!bild.isNull()) {
+        seiten_aus = info;
+        return bild;
+      }
       delete info;
     }
   }
@@ -229,6 +236,7 @@ struct teilzustand {
   kachelmaske ungefuellt, loesch_neu, fremd_maske, gefuellt;
   bool ungefuellte = false;
   std::uint32_t stellvertreter = 0xFFFFFFFFu;
+  grosse_seiten* seiten = nullptr;  // the drawing bitmap's memory, where it has its own
 };
 
 teilzustand& teil() {
@@ -246,6 +254,8 @@ void ungefuellte_fuellen(teilzustand& t) {
   if (!t.ungefuellte) return;
   t.ungefuellte = false;
   QImage& b = zeichenflaeche().zeichen_bitmap;
+  // The whole bitmap becomes resident: in huge pages, as a bitmap filled at once would be.
+  if (t.seiten) t.seiten->wuenschen();
   if (t.ungefuellt.breite() == b.width() && t.ungefuellt.hoehe() == b.height())
     bitmap_fuellen(b, b.width(), b.height(), t.stellvertreter, verkleinern_faeden(b.height() / 4),
                    0, &t.ungefuellt);
@@ -317,8 +327,9 @@ bool zeichenflaeche_anlegen() {
       ueberabtastung * hoehe > groesste_seite)
     return false;
 
+  grosse_seiten* seiten = nullptr;
   QImage gross = zeichen_bitmap_anlegen(static_cast<int>(ueberabtastung * breite),
-                                       static_cast<int>(ueberabtastung * hoehe));
+                                       static_cast<int>(ueberabtastung * hoehe), seiten);
   if (gross.isNull()) return false;
   QImage klein(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_RGB32);
   if (klein.isNull()) return false;
@@ -329,6 +340,7 @@ bool zeichenflaeche_anlegen() {
   z.zeichen_bitmap = std::move(gross);
   // Nothing touches the drawing bitmap's pages before a picture draws on them.
   teilzustand& t = teil();
+  t.seiten = seiten;
   t.ungefuellt.anlegen(z.zeichen_bitmap.width(), z.zeichen_bitmap.height(), ueberabtastung);
   t.ungefuellt.alle_setzen();
   t.ungefuellte = true;
@@ -346,6 +358,7 @@ void zeichenflaeche_freigeben() {
   teilzustand& t = teil();
   t.gueltig = false;
   t.ungefuellte = false;
+  t.seiten = nullptr;
   t.ungefuellt.anlegen(0, 0);
   zeichenflaeche_zustand& z = zeichenflaeche();
   if (zeichen_leinwand().bitmap() == &z.zeichen_bitmap) zeichen_leinwand().bitmap_setzen(nullptr);
