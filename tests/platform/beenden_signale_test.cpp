@@ -1,7 +1,7 @@
 // Termination signals: the save runs once in the main event loop, after open dialogs,
 // menus and waits have given way; no further signal, of any kind or number, cuts it short;
-// an end asked for before the main loop runs is not lost; each program, ended by SIGTERM,
-// writes its files and exits with code 0. The display going away saves the same way.
+// an end asked for before the main loop runs is not lost; each program, idle and ended by
+// SIGTERM, exits with code 0 and leaves no file. The display going away saves the same way.
 #include "platform/gui/beenden_signale.h"
 
 #include <QCoreApplication>
@@ -357,30 +357,27 @@ bool sigterm_gefangen(qint64 pid) {
 struct programm_fall {
   const char* name;
   const char* pfad;
-  // In the data folder after the signal: what a window that did nothing writes (a file it
-  // did not change is not written; zirko writes its settings at every end).
-  std::vector<const char*> dateien;
 };
 
 const std::vector<programm_fall>& programme() {
   static const std::vector<programm_fall> p = {
 #ifdef PROGRAMM_zirko
-      {"zirko", PROGRAMM_zirko, {"zirko.ini"}},
+      {"zirko", PROGRAMM_zirko},
 #endif
 #ifdef PROGRAMM_kfx
-      {"kfx", PROGRAMM_kfx, {}},
+      {"kfx", PROGRAMM_kfx},
 #endif
 #ifdef PROGRAMM_kfxminis
-      {"kfxminis", PROGRAMM_kfxminis, {}},
+      {"kfxminis", PROGRAMM_kfxminis},
 #endif
 #ifdef PROGRAMM_kalkulixo
-      {"kalkulixo", PROGRAMM_kalkulixo, {}},
+      {"kalkulixo", PROGRAMM_kalkulixo},
 #endif
   };
   return p;
 }
 
-TEST(BeendenSignaleProgramme, SigtermWritesTheFilesAndExitsWithZero) {
+TEST(BeendenSignaleProgramme, SigtermEndsEachIdleProgramWithZeroAndLeavesNoFile) {
   ASSERT_FALSE(programme().empty());
   for (const programm_fall& f : programme()) {
     SCOPED_TRACE(f.name);
@@ -412,7 +409,11 @@ TEST(BeendenSignaleProgramme, SigtermWritesTheFilesAndExitsWithZero) {
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
     const fs::path daten = heim / "Documents" / "Zanvo";
-    for (const char* d : f.dateien) EXPECT_TRUE(fs::exists(daten / d)) << d;
+    // A window that did nothing leaves nothing: no file it did not change, and no lock.
+    std::vector<std::string> dateien;
+    if (fs::is_directory(daten))
+      for (const auto& e : fs::directory_iterator(daten)) dateien.push_back(e.path().filename());
+    EXPECT_EQ(dateien, std::vector<std::string>{});
 
     std::error_code ec;
     fs::remove_all(wurzel, ec);

@@ -116,9 +116,7 @@ TEST_F(fensterplatz, zirko_behaelt_groesse_und_schreibt_untaetig_nichts) {
 }
 
 // A new user's first start, closed without doing anything: no program leaves a file, so
-// the next start begins exactly as this one did. (zirko's first window is fitted to the
-// screen by the window manager, sometimes after it appeared; its idle end is checked from
-// the second start on, above.)
+// the next start begins exactly as this one did.
 struct untaetig_fall {
   const char* programm;
 };
@@ -130,7 +128,9 @@ TEST_P(untaetig, erster_start_hinterlaesst_nichts) {
   bildschirm& b = schirm();
   heimordner heim;
   programm p(b, name, heim);
-  if (name == "kalkulixo")
+  if (name == "zirko")
+    zirko_hauptfenster(b, p);
+  else if (name == "kalkulixo")
     kalkulixo_starten(b, p);
   else if (name == "kfx")
     trainer_fenster(b, p, "Quizzano", {400, 400});
@@ -141,7 +141,7 @@ TEST_P(untaetig, erster_start_hinterlaesst_nichts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(alle, untaetig,
-                         ::testing::Values(untaetig_fall{"kalkulixo"},
+                         ::testing::Values(untaetig_fall{"zirko"}, untaetig_fall{"kalkulixo"},
                                            untaetig_fall{"kfx"}, untaetig_fall{"kfxminis"}),
                          [](const auto& info) { return std::string(info.param.programm); });
 

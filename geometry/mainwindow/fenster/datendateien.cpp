@@ -146,7 +146,7 @@ namespace {
 
 // Runs `tun` at every resize of the watched window that the program made itself (its fit
 // to the screen once the frame is known, its own layout), not at one the window system
-// reports (the user's, through the window manager).
+// reports (the user's, or the window manager's, through the window manager).
 class eigene_groessen : public QObject {
  public:
   eigene_groessen(QObject* eltern, std::function<void()> tun) : QObject(eltern), tun_(std::move(tun)) {}
@@ -174,11 +174,18 @@ std::string ohne_klientflaeche(const std::string& text) {
 }
 
 void TForm1::einstellungen_als_gezeigt_merken() {
-  wenn_auf_dem_bildschirm(*this, [this] {
-    ini_gezeigt_ = ohne_klientflaeche(ini_als_text(einstellungen()));
-    groesse_gezeigt_ = klientgroesse();
-    installEventFilter(new eigene_groessen(this, [this] { groesse_gezeigt_ = klientgroesse(); }));
-  });
+  // The settings and the size as the first show left them count as unchanged at once, not
+  // only once the window is on the screen: an end that comes before (a signal on a busy
+  // machine) writes nothing for an idle window either.
+  ini_gezeigt_ = ohne_klientflaeche(ini_als_text(einstellungen()));
+  groesse_eigen_ = klientgroesse();
+  groesse_gezeigt_ = groesse_eigen_;
+  installEventFilter(new eigene_groessen(this, [this] { groesse_eigen_ = klientgroesse(); }));
+  // While the window comes up, the window system reports the sizes it had on the way (the
+  // one it was mapped with, the window manager's fit) and may report them late, after the
+  // program has set its own: the size there on the screen is one more unchanged size, the
+  // size the program gave the window itself is the other.
+  wenn_auf_dem_bildschirm(*this, [this] { groesse_gezeigt_ = klientgroesse(); });
 }
 
 void TForm1::terme_beim_start_lesen() {
@@ -272,7 +279,9 @@ void TForm1::dateien_schreiben() {
   // lies elsewhere than its folder: an idle window leaves no file and keeps the settings
   // another window saved.
   const std::string ini_jetzt = ohne_klientflaeche(ini_als_text(einstellungen()));
-  const bool ini_neu = ini_jetzt != ini_gezeigt_ || klientgroesse() != groesse_gezeigt_ ||
+  const QSize groesse = klientgroesse();
+  const bool ini_neu = ini_jetzt != ini_gezeigt_ ||
+                       (groesse != groesse_gezeigt_ && groesse != groesse_eigen_) ||
                        !zu_hause_gelesen(ini_pfad_, ordner);
   // No new entry: the file keeps what it holds (one read from a fallback folder is
   // written all the same: it comes home).
@@ -321,7 +330,8 @@ void TForm1::dateien_schreiben() {
         schreiben("zirko.ini", [](const std::string& pfad) { return ini_speichern(pfad); });
     if (!geschrieben.empty()) {
       ini_gezeigt_ = ini_jetzt;
-      groesse_gezeigt_ = klientgroesse();
+      groesse_gezeigt_ = groesse;
+      groesse_eigen_ = groesse;
       ini_pfad_ = geschrieben;
     }
   }

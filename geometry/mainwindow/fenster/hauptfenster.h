@@ -310,13 +310,15 @@ class TForm1 : public QMainWindow, public zeichenflaeche_fenster {
   // still the same at the end is no work of this window's, and is not kept beside
   // another window's.
   std::string szene_gelesen_;
-  // "zirko.ini" as the settings stood once the window was first on the screen, without
-  // the client area's size (`ohne_klientflaeche`), that size as the program last gave it
-  // itself (the window manager's placement and the program's own fits are no change), and
-  // the copy read at start ("" for none): an end with the same text and size writes no
-  // settings, a resize by the user or a changed option does.
+  // "zirko.ini" as the settings stood after the first show, without the client area's
+  // size (`ohne_klientflaeche`); that size as it stood once the window was first on the
+  // screen, and as the program last gave it itself (the window manager's placement and
+  // the program's own fits are no change); and the copy read at start ("" for none): an
+  // end with the same text and one of these sizes writes no settings, a resize by the user
+  // or a changed option does.
   std::optional<std::string> ini_gezeigt_;
   QSize groesse_gezeigt_;
+  QSize groesse_eigen_;
   std::string ini_pfad_;
 };
 

@@ -121,6 +121,11 @@ class Start : public Hauptfenster {
     for (int z = 1; z < zeile; ++z) anfang = text.find("\r\n", anfang) + 2;
     return anfang;
   }
+  // A setting of the user's: an idle window writes no zirko.ini.
+  static void einstellung_aendern() {
+    bool& b = einstellungen().punkt_vorgaben.beschriftung_sichtbar;
+    b = !b;
+  }
   void zeigen() {
     form->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->formshow_gelaufen(); }));
@@ -304,6 +309,7 @@ TEST_F(Start, ClosingWithJaWritesTheThreeFilesAndEndsARunningToolFirst) {
   zeigen();
   punkt("P01", 3, 4);
   term_historien()[0].push_back("3*4");
+  einstellung_aendern();
   einstellungen().kreis_vorgaben.werkzeug_aktiv = true;  // waits for its first pick
   hinweis_aufnahme fragen({hinweis_ja});
   f.prog_ende();  // ends the tool
@@ -344,6 +350,7 @@ TEST_F(Start, UnwritableDataFolderFallsBackToTempD) {
   zeigen();
   punkt("P01", 3, 4);
   term_historien()[0].push_back("3*4");
+  einstellung_aendern();
   form->schliessen();
   const std::string d = schreibordner("")[1].pfad;
   EXPECT_EQ(d.rfind(temp_ordner_pfad(laufwerk_d) + "/", 0), 0u);
@@ -370,6 +377,7 @@ TEST_F(Start, FallbackSaveIsToldOnceAndReadAtTheNextStart) {
   ASSERT_EQ(konstruktion().punkt_liste.size(), 1u);
   punkt("P02", 5, 6);
   term_historien()[0].push_back("5*6");
+  einstellung_aendern();
   const std::string d = schreibordner("")[1].pfad;
   for (int mal = 0; mal < 2; ++mal) {
     datei_fehler_einspielen(datei_fehler::umbenennen, 3, daten);  // the data folder refuses
@@ -408,6 +416,7 @@ TEST_F(Start, SessionEndWritesWithoutQuestion) {
   zeigen();
   hinweis_aufnahme fragen;
   punkt("P01", 3, 4);
+  einstellung_aendern();
   f.sitzung_endet();
   EXPECT_TRUE(fragen.protokoll.empty());
   EXPECT_TRUE(vorhanden(ini + "/zirko.ini"));
@@ -434,6 +443,7 @@ TEST_F(Start, AnIniRunNeverLendsItsFilesToTheDataFolder) {
   lauf({}, [&] {
     punkt("P01", 1, 2);
     term_historien()[0].push_back("1+2");
+    einstellung_aendern();
   });
   // Once more, so that the files are what a normal run writes after reading them.
   lauf({}, [] {});
