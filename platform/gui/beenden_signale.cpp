@@ -148,8 +148,8 @@ void takt_schlagen() {
   if (a.stand == phase::fertig) return;
   blockierendes_schliessen();
   if (a.stand != phase::wartet) return;
-  // The program's own end step is saving (its notice was just closed): it finishes with
-  // the same data where it stands, and the end follows once control is back.
+  // The program's own end step is saving: it finishes with the same data where it
+  // stands, and the end follows once control is back.
   if (sitzungsende_laeuft()) return;
   if (zurueck_in_der_hauptschleife()) {
     // Behind what is posted already, such as the reading of the files after the first
@@ -228,9 +228,9 @@ void anzeige_weg_beenden() {
   int status = 0;
   if (a.stand == phase::ruhig || a.stand == phase::wartet) {
     if (sitzungsende_laeuft()) {
-      // The end step's own save was under way below (one of its notices was open): it
-      // cannot go on from here, and running it a second time inside itself would write
-      // what it has half done.
+      // The end step's own save was under way below, in a loop of its own (its notices
+      // wait until it is complete, so none of them was open): it cannot go on from here,
+      // and running it a second time inside itself would write what it has half done.
       std::fputs("Das Speichern am Programmende war schon unterbrochen und endet hier.\n",
                  stderr);
       status = 1;

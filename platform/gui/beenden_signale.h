@@ -29,8 +29,9 @@
 // The connection to the display breaking (the X server or the Wayland compositor gone)
 // ends the program the same way, from inside Qt's report of it: the end step runs at once,
 // wherever the program stands, its messages on standard error; then the process ends with
-// status 0, without touching a window again. Status 1 when the end step's own save was
-// already under way in a loop of its own (a notice of it open) and cannot go on.
+// status 0, without touching a window again; also when a notice of the end step's save is
+// open, as those come only once the save is complete (platform/kern/sitzungsende.h).
+// Status 1 only when that save itself was under way in a loop of its own and cannot go on.
 //
 // Call it before the first window is made: `sichern` must then cope with windows that
 // do not exist yet and must not write before the program has read its files.

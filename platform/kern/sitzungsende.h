@@ -7,6 +7,11 @@
 // gone. The work itself (a construction, the rows and lists, the best list) stays in memory
 // until the process ends.
 //
+// The notices of the save (platform/kern/speicher_meldung.h) are kept until the save is
+// complete and shown then, in the order they came (each on standard error at once): an
+// end that comes while one of them is open (the display gone, a termination signal)
+// finds every file written and loses nothing.
+//
 // While a save runs, `sitzungsende_laeuft` is true: the end at a termination signal
 // (platform/gui/beenden_signale.h) then lets that save finish where it stands, with the
 // same data, before the program ends, instead of starting one of its own inside it.

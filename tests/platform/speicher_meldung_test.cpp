@@ -1,5 +1,7 @@
 #include "platform/kern/speicher_meldung.h"
 
+#include "platform/kern/sitzungsende.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -117,6 +119,43 @@ TEST(SpeicherMeldung, HeldNoticesComeInOrderEachOnceWhenReleased) {
   EXPECT_EQ(gezeigt.size(), 3u);
   unlesbar_beiseite_melden("/d/kfx.ini", "/d/kfx.ini.unlesbar-1");
   EXPECT_EQ(gezeigt.back(), "/d/kfx.ini.unlesbar-1");
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
+}
+
+// The end step's save tells what it did only once every file is written: an end that
+// comes while one of its notices is open (the display gone) finds the save complete. At
+// the program's start (its window not yet on the screen) the notices stay held.
+TEST(SpeicherMeldung, TheEndStepsNoticesComeOnlyAfterItsWholeSave) {
+  speicher_meldungen_zuruecksetzen();
+  std::vector<std::string> ablauf;
+  sitzungsende ende;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) {
+    ablauf.push_back(t.zeile_2 + (ende.fertig() && !sitzungsende_laeuft() ? " nach" : " mitten"));
+  });
+  ende.sichern([&] {
+    unlesbar_beiseite_melden("/d/zirko.ini", "/d/zirko.ini.unlesbar-1");
+    ablauf.push_back("zirko.ini");
+    {
+      speicher_meldungen_sammeln zusammen;
+      nicht_gespeichert_melden("/d/zirko.pti");
+    }
+    daneben_gespeichert_melden("/d/zirko.psi", "/d/zirko-1.psi");
+    ablauf.push_back("zirko.psi");
+  });
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"zirko.ini", "zirko.psi",
+                                              "/d/zirko.ini.unlesbar-1 nach", "/d nach",
+                                              "/d/zirko-1.psi nach"}));
+  EXPECT_FALSE(speicher_meldungen_zurueckgehalten());
+
+  ablauf.clear();
+  speicher_meldungen_zurueckhalten();
+  sitzungsende beim_start;
+  beim_start.sichern([] { ausweichordner_melden("/cache/temp-d"); });
+  EXPECT_TRUE(ablauf.empty());
+  EXPECT_TRUE(speicher_meldungen_zurueckgehalten());
+  speicher_meldungen_freigeben();
+  EXPECT_EQ(ablauf, (std::vector<std::string>{"/cache/temp-d nach"}));
   speicher_meldung_ziel_setzen({});
   speicher_meldungen_zuruecksetzen();
 }
