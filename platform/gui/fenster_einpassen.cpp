@@ -3,6 +3,7 @@
 #include "platform/gui/bildschirm.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -19,12 +20,10 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -168,47 +167,67 @@ std::vector<std::uint32_t> eigenschaft(xcb_connection_t* c, xcb_window_t w, xcb_
   return werte;
 }
 
-// The frame the window manager puts (or will put) around `fenster`, asked of it on X11 with
-// _NET_REQUEST_FRAME_EXTENTS, which a window manager answers also for a window it has not
-// framed yet; in the window's logical pixels. None where it cannot be asked (another window
-// system, a window manager without the request) or gives no answer in a short while.
-QMargins rahmen_erfragen(QWidget& fenster) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-  if (!c) return {};
-  const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  if (!schirm) return {};
-  const xcb_atom_t unterstuetzt = atom_von(c, "_NET_SUPPORTED");
-  const xcb_atom_t anfrage = atom_von(c, "_NET_REQUEST_FRAME_EXTENTS");
-  const xcb_atom_t ausmass = atom_von(c, "_NET_FRAME_EXTENTS");
-  const std::vector<std::uint32_t> kann = eigenschaft(c, schirm->root, unterstuetzt, XCB_ATOM_ATOM);
-  if (std::find(kann.begin(), kann.end(), anfrage) == kann.end()) return {};
-  const auto fenster_id = static_cast<xcb_window_t>(fenster.winId());
-  std::vector<std::uint32_t> r = eigenschaft(c, fenster_id, ausmass, XCB_ATOM_CARDINAL);
-  if (r.size() < 4) {
-    xcb_client_message_event_t nachricht{};
-    nachricht.response_type = XCB_CLIENT_MESSAGE;
-    nachricht.format = 32;
-    nachricht.window = fenster_id;
-    nachricht.type = anfrage;
-    xcb_send_event(c, 0, schirm->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&nachricht));
-    xcb_flush(c);
-    // The window manager answers at once when it is running; a few round trips give it the
-    // time (each asks the server whether the answer has come).
-    for (int runde = 0; runde < 50 && r.size() < 4; ++runde) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(4));
-      r = eigenschaft(c, fenster_id, ausmass, XCB_ATOM_CARDINAL);
-    }
-  }
+// The X connection and its atoms for the frame, none on another window system.
+struct x11_rahmen_atome {
+  xcb_connection_t* c = nullptr;
+  xcb_window_t wurzel = 0;
+  xcb_atom_t anfrage = XCB_ATOM_NONE;  // _NET_REQUEST_FRAME_EXTENTS, where supported
+  xcb_atom_t ausmass = XCB_ATOM_NONE;  // _NET_FRAME_EXTENTS
+};
+
+const x11_rahmen_atome& x11() {
+  static const x11_rahmen_atome a = [] {
+    x11_rahmen_atome r;
+    auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x ? x->connection() : nullptr;
+    if (!c) return r;
+    const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!schirm) return r;
+    r.c = c;
+    r.wurzel = schirm->root;
+    r.ausmass = atom_von(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t anfrage = atom_von(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<std::uint32_t> kann =
+        eigenschaft(c, r.wurzel, atom_von(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (std::find(kann.begin(), kann.end(), anfrage) != kann.end()) r.anfrage = anfrage;
+    return r;
+  }();
+  return a;
+}
+
+// _NET_FRAME_EXTENTS (left, right, top, bottom, in the server's pixels) in the window's
+// logical pixels; none when not (fully) given.
+QMargins rahmen_aus(const std::vector<std::uint32_t>& r, const QWidget& fenster) {
   if (r.size() < 4) return {};
-  // left, right, top, bottom, in the server's pixels.
   const double faktor = fenster.devicePixelRatioF();
   const auto logisch = [faktor](std::uint32_t v) {
     return static_cast<int>(std::lround(static_cast<double>(v) / faktor));
   };
   return QMargins(logisch(r[0]), logisch(r[2]), logisch(r[1]), logisch(r[3]));
+}
+
+// The frame the window manager has said it puts around `fenster` (X11, _NET_FRAME_EXTENTS),
+// none while it has not said it. Where it has not, it is asked (_NET_REQUEST_FRAME_EXTENTS,
+// answered also for a window not framed yet); the answer comes as a change of that property,
+// however late, and the window waiting for its frame is fitted then (`nach_dem_rahmen`).
+// Nothing waits for the answer here: on a loaded machine it may take any time.
+QMargins rahmen_erfragen(QWidget& fenster) {
+  const x11_rahmen_atome& a = x11();
+  if (!a.c || a.anfrage == XCB_ATOM_NONE) return {};
+  const auto fenster_id = static_cast<xcb_window_t>(fenster.internalWinId());
+  if (!fenster_id) return {};
+  const QMargins r = rahmen_aus(eigenschaft(a.c, fenster_id, a.ausmass, XCB_ATOM_CARDINAL), fenster);
+  if (!r.isNull()) return r;
+  xcb_client_message_event_t nachricht{};
+  nachricht.response_type = XCB_CLIENT_MESSAGE;
+  nachricht.format = 32;
+  nachricht.window = fenster_id;
+  nachricht.type = a.anfrage;
+  xcb_send_event(a.c, 0, a.wurzel,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&nachricht));
+  xcb_flush(a.c);
+  return {};
 }
 
 // The frame the window manager said it will give the last window asked for it.
@@ -233,11 +252,11 @@ QMargins rahmen_eines_anderen(const QWidget& fenster) {
 }
 
 // The frame to fit with: the known one; before the window manager has framed the window,
-// the one it says it will give, asked only of a window that has its native window already
+// the one it said it will give, asked only of a window that has its native window already
 // (making one early for the question would set the window up twice); else the frame
 // another window of the program got or was promised; where none can say, a title bar of
 // the running font's height (a guess no larger than common title bars, so that a window
-// placed below one is not moved; the window is checked again once framed).
+// placed below one is not moved; the window is fitted again once its frame is known).
 QMargins rahmen(QWidget& fenster) {
   const QMargins bekannt = bekannter_rahmen(fenster);
   if (!bekannt.isNull()) return bekannt;
@@ -256,39 +275,111 @@ QMargins rahmen(QWidget& fenster) {
   return QMargins(0, QFontMetrics(f).height(), 0, 0);
 }
 
-void einpassen_mit(QWidget& fenster, const QMargins& r, bool ganz);
+void einpassen_mit(QWidget& fenster, const QMargins& r, bool ganz, QRect innen);
 
-// Fits its window once more when the window manager has framed it.
+class nach_dem_rahmen;
+
+// The windows waiting for their frame.
+std::vector<nach_dem_rahmen*>& wartende() {
+  static std::vector<nach_dem_rahmen*> w;
+  return w;
+}
+
+// Fits its window once more when the window manager has framed it or said what frame it
+// gives, whichever it hears of first and however late that comes: a window manager on a
+// loaded machine may answer long after the window was shown. It fits the place and size
+// the program last gave the window, not what the window manager made of them meanwhile
+// (it may have carried out older requests, or fitted the window its own way).
 class nach_dem_rahmen : public QObject {
  public:
   static constexpr const char* name = "zanvo_nach_dem_rahmen";
   nach_dem_rahmen(QWidget& fenster, bool ganz)
-      : QObject(&fenster), fenster_(fenster), ganz_(ganz) {
+      : QObject(&fenster), fenster_(fenster), ganz_(ganz), soll_(fenster.geometry()) {
     setObjectName(QLatin1String(name));
     fenster.installEventFilter(this);
+    wartende().push_back(this);
+    hoerer_anmelden();
+  }
+  ~nach_dem_rahmen() override { abmelden(); }
+
+  xcb_window_t id() const { return static_cast<xcb_window_t>(fenster_.internalWinId()); }
+
+  // The window manager said (or changed) the frame: _NET_FRAME_EXTENTS.
+  void rahmen_gesagt() {
+    const x11_rahmen_atome& a = x11();
+    const QMargins r = rahmen_aus(eigenschaft(a.c, id(), a.ausmass, XCB_ATOM_CARDINAL), fenster_);
+    if (!r.isNull()) fertig(r);
   }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == &fenster_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
-                           e->type() == QEvent::Paint)) {
-      const QMargins r = bekannter_rahmen(fenster_);
-      if (!r.isNull()) {
-        fenster_.removeEventFilter(this);
-        deleteLater();
-        // After the event: not inside a paint.
-        QWidget* f = &fenster_;
-        const bool ganz = ganz_;
-        QMetaObject::invokeMethod(
-            f, [f, ganz] { einpassen_mit(*f, rahmen(*f), ganz); }, Qt::QueuedConnection);
+    if (o != &fenster_) return false;
+    const bool geometrie = e->type() == QEvent::Move || e->type() == QEvent::Resize;
+    if (!geometrie && e->type() != QEvent::Paint) return false;
+    if (x11().c && x11().anfrage != XCB_ATOM_NONE) {
+      // The program's own moves: the place to fit once the frame is known.
+      if (geometrie && !e->spontaneous()) {
+        soll_ = fenster_.geometry();
+        return false;
       }
+      // Where the window manager says the frame, its word counts: the frame Qt reckons from
+      // the windows around the client may be read while the window manager still builds it.
+      if (id() && !fertig_) rahmen_gesagt();
+    } else if (const QMargins r = bekannter_rahmen(fenster_); !r.isNull()) {
+      fertig(r);
     }
     return false;
   }
 
  private:
+  void abmelden() {
+    auto& w = wartende();
+    w.erase(std::remove(w.begin(), w.end(), this), w.end());
+  }
+
+  // Fits after the event (not inside a paint or the window system's event), from the place
+  // the program last gave the window (where the window manager says the frame) or from the
+  // window's place then.
+  void fertig(const QMargins& r) {
+    if (fertig_) return;
+    fertig_ = true;
+    abmelden();
+    QMetaObject::invokeMethod(
+        this,
+        [this, r] {
+          fenster_.removeEventFilter(this);
+          const bool x = x11().c && x11().anfrage != XCB_ATOM_NONE;
+          einpassen_mit(fenster_, r, ganz_, x ? soll_ : fenster_.geometry());
+          deleteLater();
+        },
+        Qt::QueuedConnection);
+  }
+
+  // Hears the window manager change _NET_FRAME_EXTENTS of a waiting window (X11).
+  static void hoerer_anmelden() {
+    struct hoerer : QAbstractNativeEventFilter {
+      bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) override {
+        if (typ != "xcb_generic_event_t" || wartende().empty()) return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(nachricht);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        if (p->atom != x11().ausmass || p->state != XCB_PROPERTY_NEW_VALUE) return false;
+        for (nach_dem_rahmen* w : std::vector<nach_dem_rahmen*>(wartende()))
+          if (w->id() == p->window) w->rahmen_gesagt();
+        return false;
+      }
+    };
+    static bool angemeldet = false;
+    if (angemeldet || !x11().c || !qApp) return;
+    static hoerer h;
+    qApp->installNativeEventFilter(&h);
+    angemeldet = true;
+  }
+
   QWidget& fenster_;
   bool ganz_;
+  QRect soll_;
+  bool fertig_ = false;
 };
 
 // The shift that brings [anfang, anfang + laenge) into [frei_anfang, frei_anfang +
@@ -351,7 +442,7 @@ void texte_einpassen(QWidget& fenster) {
 
 namespace {
 
-void einpassen_mit(QWidget& fenster, const QMargins& ganzer_rahmen, bool ganz) {
+void einpassen_mit(QWidget& fenster, const QMargins& ganzer_rahmen, bool ganz, QRect innen) {
   if (fenster.isMaximized() || fenster.isFullScreen()) return;
   // Where it lies, only the title bar counts beside the client area: a window placed flush
   // with a screen edge keeps its place, whatever border the frame draws there. A window
@@ -361,7 +452,6 @@ void einpassen_mit(QWidget& fenster, const QMargins& ganzer_rahmen, bool ganz) {
   const QRect frei = bildschirm_frei();
   const QSize platz(frei.width() - ganzer_rahmen.left() - ganzer_rahmen.right(),
                     frei.height() - ganzer_rahmen.top() - ganzer_rahmen.bottom());
-  QRect innen = fenster.geometry();
   if (innen.width() > platz.width() || innen.height() > platz.height()) {
     innen.setSize(ganz ? platz.boundedTo(fenster.maximumSize()) : innen.size().boundedTo(platz));
     fenster.setMinimumSize(fenster.minimumSize().boundedTo(innen.size()));
@@ -387,11 +477,11 @@ void auf_bildschirm_einpassen(QWidget& fenster, bool ganzer_bildschirm) {
   if (!fenster.isWindow()) return;
   // A window without a frame (the trainers' feedback windows) is all client area.
   if (fenster.windowFlags().testFlag(Qt::FramelessWindowHint)) {
-    einpassen_mit(fenster, QMargins(), ganzer_bildschirm);
+    einpassen_mit(fenster, QMargins(), ganzer_bildschirm, fenster.geometry());
     return;
   }
   const bool gerahmt = !bekannter_rahmen(fenster).isNull();
-  einpassen_mit(fenster, rahmen(fenster), ganzer_bildschirm);
+  einpassen_mit(fenster, rahmen(fenster), ganzer_bildschirm, fenster.geometry());
   if (!gerahmt && !fenster.findChild<QObject*>(QLatin1String(nach_dem_rahmen::name),
                                                  Qt::FindDirectChildrenOnly))
     new nach_dem_rahmen(fenster, ganzer_bildschirm);

@@ -34,11 +34,13 @@ void texte_einpassen(QWidget& fenster);
 // included: 20 pixels inside the edge it crossed where there is room for that, else as
 // far as there is, its top-left on the screen where it is larger than the screen (flush
 // with the screen with `ganzer_bildschirm`). Before the window manager has framed the
-// window, the frame it will give is asked of it (X11) when the window has its native
-// window already; else the frame another window of the program got stands in; where
-// none can say, a title bar of the running font's height is assumed. The window is
-// fitted once more when its frame is known. A frameless window fits with its client area
-// alone. Maximised and full-screen windows are left alone.
+// window, the frame it said it will give is taken (X11; it is asked for a window that has
+// its native window already, and nothing waits for the answer); else the frame another
+// window of the program got or was promised stands in; where none can say, a title bar of
+// the running font's height is assumed. The window is fitted once more when the window
+// manager frames it or says its frame, however late that comes, from the place and size
+// the program last gave it. A frameless window fits with its client area alone. Maximised
+// and full-screen windows are left alone.
 void auf_bildschirm_einpassen(QWidget& fenster, bool ganzer_bildschirm = false);
 
 // The window with its frame, as it lies or will lie once framed: the frame known, or the

@@ -270,6 +270,24 @@ bildschirm::bildschirm(dauer frist, QSize groesse) {
     abgleich_fenster_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(d, abgleich_fenster_, PropertyChangeMask);
     XSync(d, False);
+    // openbox names itself before it listens to its clients: a request made in between is
+    // lost, as is the mapping of a window, which it then never manages. Asked until it
+    // answers, it is ready for the programs.
+    const Atom rand = atom(d, "_NET_FRAME_EXTENTS");
+    const auto ende = uhr::now() + frist;
+    for (bool geantwortet = false; !geantwortet;) {
+      if (uhr::now() > ende)
+        throw szenario_fehler("openbox hat nicht innerhalb von " + ms_text(frist) +
+                              " auf seine Clients gehört");
+      schicke_anfrage(abgleich_fenster_, "_NET_REQUEST_FRAME_EXTENTS", 0, 0, 0);
+      const auto runde_ende = uhr::now() + dauer{500};
+      XEvent e;
+      while (!geantwortet && uhr::now() < runde_ende) {
+        while (XCheckTypedWindowEvent(d, abgleich_fenster_, PropertyNotify, &e))
+          geantwortet = geantwortet || e.xproperty.atom == rand;
+        if (!geantwortet) kurz_warten();
+      }
+    }
   } catch (...) {
     if (anzeige_verbindung_) XCloseDisplay(dpy_von(anzeige_verbindung_));
     anzeige_verbindung_ = nullptr;
@@ -291,10 +309,12 @@ void bildschirm::server_beenden() {
   geliehene_tasten_.clear();
   kind_beenden(xvfb_pid_, SIGKILL, dauer{3000});
   close(ConnectionNumber(d));
+  wm_anhalten(false);
   kind_beenden(wm_pid_, SIGTERM, dauer{3000});
 }
 
 bildschirm::~bildschirm() {
+  wm_anhalten(false);
   if (anzeige_verbindung_) {
     tastatur_zuruecksetzen();
     if (abgleich_fenster_) XDestroyWindow(dpy_von(anzeige_verbindung_), abgleich_fenster_);
@@ -304,6 +324,28 @@ bildschirm::~bildschirm() {
   kind_beenden(xvfb_pid_, SIGTERM, dauer{3000});
   std::error_code ec;
   fs::remove_all(ordner_, ec);
+}
+
+void bildschirm::wm_anhalten(bool an) {
+  if (wm_pid_ == 0 || an == wm_angehalten_) return;
+  kill(wm_pid_, an ? SIGSTOP : SIGCONT);
+  wm_angehalten_ = an;
+}
+
+bool bildschirm::hat_symbol(pid_t pid) {
+  Display* d = dpy_von(anzeige_verbindung_);
+  Window wurzel = 0, eltern = 0;
+  Window* kinder = nullptr;
+  unsigned int anzahl = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &wurzel, &eltern, &kinder, &anzahl)) return false;
+  bool gefunden = false;
+  for (unsigned int i = 0; i < anzahl && !gefunden; ++i) {
+    const auto p = eigenschaft_liste(d, kinder[i], "_NET_WM_PID", XA_CARDINAL);
+    gefunden = !p.empty() && static_cast<pid_t>(p[0]) == pid &&
+               !eigenschaft_liste(d, kinder[i], "_NET_WM_ICON", XA_CARDINAL).empty();
+  }
+  if (kinder) XFree(kinder);
+  return gefunden;
 }
 
 void bildschirm::xvfb_starten(dauer frist, QSize groesse) {

@@ -223,6 +223,14 @@ class bildschirm {
   // no further use; its programs are waited for as usual.
   void server_beenden();
 
+  // Holds the window manager still (SIGSTOP) or lets it go on (SIGCONT): what it is asked
+  // meanwhile (a window's mapping, the frame it will give) it answers only when it goes on,
+  // as a window manager answers late on a loaded machine.
+  void wm_anhalten(bool an);
+  // True once a top-level window of process `pid` carries the program's icon (_NET_WM_ICON),
+  // managed or not yet: the programs give it from their event loop after their start.
+  bool hat_symbol(pid_t pid);
+
  private:
   struct prozess;
   void xvfb_starten(dauer frist, QSize groesse);
@@ -239,6 +247,7 @@ class bildschirm {
   void* anzeige_verbindung_ = nullptr;
   pid_t xvfb_pid_ = 0;
   pid_t wm_pid_ = 0;
+  bool wm_angehalten_ = false;
   unsigned long abgleich_fenster_ = 0;  // ours, never mapped: for wm_abgleichen
   std::vector<std::pair<unsigned char, unsigned long>> geliehene_tasten_;  // keycode, keysym
 };

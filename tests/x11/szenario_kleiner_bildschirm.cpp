@@ -102,23 +102,56 @@ TEST(kleiner_bildschirm, kfxminis_zeigt_seine_knoepfe_und_die_fussleiste) {
   }
 }
 
+struct programm_fall {
+  const char* name;
+  std::string titel;  // part of the main window's title
+  QSize mindestens;   // of the main window's client area
+  std::size_t fenster;
+};
+
+const programm_fall programme[] = {
+    {"zirko", "Zanvo Geometrie", {800, 450}, 1},
+    {"kfx", "Quizzano", {470, 400}, 2},
+    {"kfxminis", "QUIZZANO FOR KIDS", {600, 400}, 2},
+    {"kalkulixo", "Kalkulo II", {400, 150}, 1},
+};
+
+// Once the program's windows are up and settled, each lies on the screen with its title bar,
+// and zirko, whose window does not fit a low screen, is as large as the screen.
+fenster_info fenster_pruefen(bildschirm& b, programm& p, const programm_fall& f) {
+  const QSize groesse = b.groesse();
+  const QRect schirm_flaeche(QPoint(0, 0), groesse);
+  suche s;
+  s.titel_enthaelt = f.titel;
+  s.mindestgroesse = f.mindestens;
+  const fenster_info haupt = p.warte_auf_fenster(s);
+  b.warte_bis(std::to_string(f.fenster) + " Fenster offen", [&] {
+    std::size_t n = 0;
+    for (const fenster_info& i : b.fenster_liste()) n += i.pid == p.pid();
+    return n == f.fenster;
+  });
+  b.warte_bis_verarbeitet(haupt);
+  for (const fenster_info& i : b.fenster_liste()) {
+    if (i.pid != p.pid()) continue;
+    SCOPED_TRACE(i.titel + " " + rechteck(i.rahmen));
+    EXPECT_GE(i.rahmen.top(), 0) << "the title bar starts above the screen";
+    EXPECT_TRUE(schirm_flaeche.contains(QRect(i.client.left(), i.rahmen.top(), i.client.width(),
+                                              i.client.bottom() - i.rahmen.top() + 1)))
+        << "not on the screen whole";
+  }
+  const fenster_info h = b.aktualisiert(haupt);
+  if (f.name == std::string("zirko") && groesse.height() < 700) {
+    EXPECT_GE(h.rahmen.width(), groesse.width() - 2) << "zirko is not as wide as the screen";
+    EXPECT_GE(h.rahmen.height(), groesse.height() - 2) << "zirko is not as high as the screen";
+  }
+  return h;
+}
+
 // Every program at 100 % on 1280 x 720 and on 1024 x 600: once it has come up and settled,
 // each of its windows lies on the screen with its title bar, every time (the frame's real
 // size is known before the window's final place); zirko, whose window does not fit there,
 // is as large as the screen, and kalkulixo's help window (800 x 600 as designed) fits too.
 TEST(kleiner_bildschirm, jedes_programm_mit_der_titelleiste_auf_dem_bildschirm) {
-  struct programm_fall {
-    const char* name;
-    std::string titel;  // part of the main window's title
-    QSize mindestens;   // of the main window's client area
-    std::size_t fenster;
-  };
-  const programm_fall programme[] = {
-      {"zirko", "Zanvo Geometrie", {800, 450}, 1},
-      {"kfx", "Quizzano", {470, 400}, 2},
-      {"kfxminis", "QUIZZANO FOR KIDS", {600, 400}, 2},
-      {"kalkulixo", "Kalkulo II", {400, 150}, 1},
-  };
   for (const QSize groesse : {QSize(1280, 720), QSize(1024, 600)}) {
     SCOPED_TRACE(std::to_string(groesse.width()) + "x" + std::to_string(groesse.height()));
     bildschirm b(standard_frist, groesse);
@@ -127,30 +160,7 @@ TEST(kleiner_bildschirm, jedes_programm_mit_der_titelleiste_auf_dem_bildschirm) 
       SCOPED_TRACE(f.name);
       heimordner heim;
       programm p(b, f.name, heim);
-      suche s;
-      s.titel_enthaelt = f.titel;
-      s.mindestgroesse = f.mindestens;
-      const fenster_info haupt = p.warte_auf_fenster(s);
-      b.warte_bis(std::to_string(f.fenster) + " Fenster offen", [&] {
-        std::size_t n = 0;
-        for (const fenster_info& i : b.fenster_liste()) n += i.pid == p.pid();
-        return n == f.fenster;
-      });
-      b.warte_bis_verarbeitet(haupt);
-      for (const fenster_info& i : b.fenster_liste()) {
-        if (i.pid != p.pid()) continue;
-        SCOPED_TRACE(i.titel + " " + rechteck(i.rahmen));
-        EXPECT_GE(i.rahmen.top(), 0) << "the title bar starts above the screen";
-        EXPECT_TRUE(schirm_flaeche.contains(
-            QRect(i.client.left(), i.rahmen.top(), i.client.width(),
-                  i.client.bottom() - i.rahmen.top() + 1)))
-            << "not on the screen whole";
-      }
-      const fenster_info h = b.aktualisiert(haupt);
-      if (f.name == std::string("zirko") && groesse.height() < 700) {
-        EXPECT_GE(h.rahmen.width(), groesse.width() - 2) << "zirko is not as wide as the screen";
-        EXPECT_GE(h.rahmen.height(), groesse.height() - 2) << "zirko is not as high as the screen";
-      }
+      const fenster_info h = fenster_pruefen(b, p, f);
       if (f.name == std::string("kalkulixo")) {
         b.warte_bis_aktiv(h);
         b.taste(XK_F1);
@@ -164,6 +174,38 @@ TEST(kleiner_bildschirm, jedes_programm_mit_der_titelleiste_auf_dem_bildschirm) 
             << "the help window is not on the screen whole: " << rechteck(hi.rahmen);
       }
       b.bild_speichern(b.bild(), std::string(f.name) + "_" + std::to_string(groesse.width()));
+    }
+  }
+}
+
+// A window manager that answers late, as on a loaded machine: it is held still until the
+// program has come up (its windows created and fitted with the frame it guessed, the icon
+// given from its event loop), then goes on, frames the windows and says what frame they
+// got. The program fits its windows to that frame when it hears of it, however late.
+TEST(kleiner_bildschirm, der_rahmen_kommt_spaet) {
+  for (const schirm_fall& sf : {schirm_fall{{1024, 600}, 1}, schirm_fall{{1920, 1080}, 2}}) {
+    SCOPED_TRACE(sf.name());
+    bildschirm b(standard_frist, sf.groesse);
+    for (const programm_fall& f : programme) {
+      SCOPED_TRACE(f.name);
+      heimordner heim;
+      b.wm_anhalten(true);
+      programm p(b, f.name, heim, {}, sf.umgebung());
+      b.warte_bis("das Programm ist oben", [&] { return b.hat_symbol(p.pid()); });
+      b.wm_anhalten(false);
+      programm_fall mit_skala = f;
+      mit_skala.mindestens *= sf.skalierung;
+      const fenster_info h = fenster_pruefen(b, p, mit_skala);
+      if (f.name == std::string("kfxminis")) {
+        // The settings window beside the main window, as when the frame came at once.
+        for (const fenster_info& i : b.fenster_liste()) {
+          if (i.pid != p.pid() || i.id == h.id) continue;
+          EXPECT_FALSE(i.rahmen.intersects(h.rahmen))
+              << i.titel << " " << rechteck(i.rahmen) << " covers the main window "
+              << rechteck(h.rahmen);
+        }
+      }
+      b.bild_speichern(b.bild(), std::string(f.name) + "_spaet_" + std::to_string(sf.groesse.width()));
     }
   }
 }
