@@ -197,35 +197,59 @@ class geraden_basis : public zweipunkt_basis {
   gleichungstext gleichung_;
 };
 
-// The straight kinds built from a named point and a named line: the perpendicular
-// segment and line, the perpendicular through a point, the parallel, the ray and line at
-// an angle. Their direction in [0, 2 pi) comes with the recompute.
-class punkt_linie_basis : public geraden_basis {
+// The second parent of a straight kind built from a named point and one more named object,
+// named for what it holds: a straight line (`linie_`) or a circle (`kreis_`). `zweites`
+// is the slot whatever it holds, for the parts written once for both.
+class linien_platz : public geraden_basis {
  public:
-  punkt_linie_basis(const art_vorgaben& v, std::string_view punkt, std::string_view linie)
-      : geraden_basis(v),
-        punkt_(text_kuerzen(punkt, name_laenge)),
-        linie_(text_kuerzen(linie, name_laenge)) {}
-
+  using geraden_basis::geraden_basis;
   // The line's name in an object a tool starts, until the tool names the real one (a kind
   // may have its own).
   static constexpr const char* linie_platzhalter = "s00";
+  const std::string& linie() const { return linie_; }
+
+ protected:
+  std::string& zweites() { return linie_; }
+  std::string linie_;  // the line
+};
+class kreis_platz : public geraden_basis {
+ public:
+  using geraden_basis::geraden_basis;
+  static constexpr const char* kreis_platzhalter = "k00";
+  const std::string& kreis() const { return kreis_; }
+
+ protected:
+  std::string& zweites() { return kreis_; }
+  std::string kreis_;  // the circle
+};
+
+// The straight kinds built from a named point and a named line (`punkt_linie_basis`: the
+// perpendicular segment and line, the perpendicular through a point, the parallel, the ray
+// and line at an angle) or circle (`punkt_kreis_basis`). Their direction in [0, 2 pi)
+// comes with the recompute.
+template <class Platz>
+class punkt_und_basis : public Platz {
+ public:
+  punkt_und_basis(const art_vorgaben& v, std::string_view punkt, std::string_view zweites)
+      : Platz(v), punkt_(text_kuerzen(punkt, name_laenge)) {
+    this->zweites() = text_kuerzen(zweites, name_laenge);
+  }
 
   void setze_punkt(std::string_view name) {  // no recompute
     punkt_ = text_kuerzen(name, name_laenge);
   }
 
   const std::string& punkt() const { return punkt_; }
-  const std::string& linie() const { return linie_; }
   double richtung() const { return richtung_; }
 
   void setze_richtung_gelesen(double v, szenen_schluessel) { richtung_ = v; }  // stored as read
 
  protected:
   std::string punkt_;    // the point
-  std::string linie_;    // the line
   double richtung_ = 0;  // in [0, 2 pi)
 };
+using punkt_linie_basis = punkt_und_basis<linien_platz>;
+using punkt_kreis_basis = punkt_und_basis<kreis_platz>;
 
 // The free point and the midpoint: a position, coordinates and projection lines, a
 // trace.

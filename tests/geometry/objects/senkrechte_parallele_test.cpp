@@ -9,6 +9,7 @@
 
 #include "geometry/objects/objekt_suche.h"
 #include "geometry/objects/parallele.h"
+#include "geometry/objects/punkt_linie_gerade.h"
 #include "geometry/objects/senkrechte.h"
 #include "tests/geometry/objects/konstruierte_hilfen.h"
 
@@ -294,6 +295,35 @@ TEST_F(Senkrechte, ZusammenfallendeElternOhneNaN) {
       k.x1(), k.radius(), mp.x(), mp.y()};
   for (std::size_t i = 0; i < std::size(werte); ++i)
     EXPECT_FALSE(std::isnan(werte[i])) << "Wert " << i;
+}
+
+// --- A kind of a point and a circle on the same template ----------------------------------
+
+// A test-only kind: its second parent is a circle, and is named so.
+struct punkt_und_kreis
+    : punkt_linie_art<punkt_und_kreis, &einstellungen_zustand::parallelen_vorgaben,
+                      punkt_kreis_basis> {
+  using punkt_linie_art::punkt_linie_art;
+  static constexpr art_vorgaben vorgaben{.name = "t00"};
+  void berechnen() { ++berechnet; }
+  int berechnet = 0;
+};
+template <class T>
+concept hat_linie = requires(T& o) { o.linie(); } || requires(T& o) { o.setze_linie(""); };
+static_assert(!hat_linie<punkt_und_kreis>);
+static_assert(hat_linie<TParallele>);
+
+TEST(PunktUndKreis, DerZweiteElternteilHeisstKreis) {
+  punkt_und_kreis o("P01", "k01");
+  EXPECT_EQ(o.punkt(), "P01");
+  EXPECT_EQ(o.kreis(), "k01");
+  o.setze_kreis("k02");
+  EXPECT_EQ(o.kreis(), "k02");
+  EXPECT_EQ(o.berechnet, 1);
+  // Started as a tool starts it: placeholders for a point and a circle.
+  const auto neu = punkt_und_kreis::neu_nach_vorgaben();
+  EXPECT_EQ(neu->punkt(), "P00");
+  EXPECT_EQ(neu->kreis(), "k00");
 }
 
 }  // namespace
