@@ -199,7 +199,7 @@ class geraden_basis : public zweipunkt_basis {
 
 // The second parent of a straight kind built from a named point and one more named object,
 // named for what it holds: a straight line (`linie_`) or a circle (`kreis_`). `zweites`
-// is the slot whatever it holds, for the parts written once for both.
+// is the slot whatever it holds, for the code written once for both.
 class linien_platz : public geraden_basis {
  public:
   using geraden_basis::geraden_basis;

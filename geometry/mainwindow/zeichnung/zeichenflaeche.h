@@ -173,7 +173,7 @@ void bild_ausgeben_bereich(const QRegion& bereich);
 // background colour; the phase flips and the bitmap is presented.
 void blinkpunkt_markieren();
 
-// --- Parts that need no window ------------------------------------------------------------
+// --- Pieces that need no window ------------------------------------------------------------
 
 // The 4:1 box filter: for every pixel of `ziel` and each byte channel blue, green, red the
 // sum of the 4 x 4 block of `quelle` shifted right by 4 (truncating); the fourth byte is
