@@ -27,7 +27,14 @@ void sitzungsende::sichern(const std::function<void()>& sichern) {
         --laufende_sicherungen;
       }
     } am_ende{stand_};
-    if (sichern) sichern();
+    try {
+      if (sichern) sichern();
+    } catch (...) {
+      // What the save told before it failed is shown all the same, and a notice that
+      // comes later is not kept back for a release that would never come.
+      if (!schon_gehalten) speicher_meldungen_freigeben();
+      throw;
+    }
   }
   // A hold of the program's start stays on: its window is not on the screen yet.
   if (!schon_gehalten) speicher_meldungen_freigeben();

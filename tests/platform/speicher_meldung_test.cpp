@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,28 @@ TEST(SpeicherMeldung, TheEndStepsNoticesComeOnlyAfterItsWholeSave) {
   EXPECT_TRUE(speicher_meldungen_zurueckgehalten());
   speicher_meldungen_freigeben();
   EXPECT_EQ(ablauf, (std::vector<std::string>{"/cache/temp-d nach"}));
+  speicher_meldung_ziel_setzen({});
+  speicher_meldungen_zuruecksetzen();
+}
+
+// A save that throws still shows what it had to tell, and what comes later (another
+// window's notice before the process ends) is shown at once instead of waiting for a
+// release that never comes.
+TEST(SpeicherMeldung, AThrowingEndSaveShowsItsNoticesAndHoldsNothingAfter) {
+  speicher_meldungen_zuruecksetzen();
+  std::vector<std::string> gezeigt;
+  speicher_meldung_ziel_setzen([&](const speicher_meldung_text& t) { gezeigt.push_back(t.zeile_2); });
+  sitzungsende ende;
+  EXPECT_THROW(ende.sichern([] {
+                 daneben_gespeichert_melden("/d/zirko.psi", "/d/zirko-1.psi");
+                 throw std::runtime_error("Platte voll");
+               }),
+               std::runtime_error);
+  EXPECT_TRUE(ende.fertig());
+  EXPECT_FALSE(sitzungsende_laeuft());
+  EXPECT_FALSE(speicher_meldungen_zurueckgehalten());
+  nicht_gespeichert_melden("/d/kfx.ini");
+  EXPECT_EQ(gezeigt, (std::vector<std::string>{"/d/zirko-1.psi", "/d"}));
   speicher_meldung_ziel_setzen({});
   speicher_meldungen_zuruecksetzen();
 }
