@@ -40,33 +40,6 @@ class zirko_szenario : public szenario_test {
     schirm().warte_bis_bild_anders(f, status, vorher);
   }
 
-  // Rests the pointer on an object: the status bar's middle field then describes it. The
-  // pointer first goes to an empty place, where that field is blank, so that the
-  // description seen afterwards is the one of this object.
-  void zeigen_auf(const fenster_info& f, QPoint p) {
-    const int breite = f.client.width();
-    const int p2 = std::max(60, static_cast<int>(breite * 70.0 / 363.0 + 0.5));
-    const int p0 = static_cast<int>((breite - p2) * 0.5 + 0.5);
-    const QRect mitte(p0 + 6, f.client.height() - 16, 300, 10);
-    auto leer = [&] {
-      const QImage feld = schirm().bild(f).copy(mitte);
-      for (int y = 0; y < feld.height(); ++y)
-        for (int x = 0; x < feld.width(); ++x)
-          if (feld.pixel(x, y) != feld.pixel(0, 0)) return false;
-      return true;
-    };
-    schirm().zeiger_bewegen(f.client.topLeft() + QPoint(breite - 250, f.client.height() - 120));
-    schirm().warte_bis("mittleres Statusfeld leer", leer);
-    // A hand resting on the object trembles by a pixel: each poll moves the pointer a
-    // little on the object, so that a motion the program dropped is followed by another.
-    int zittern = 0;
-    schirm().warte_bis("mittleres Statusfeld beschreibt das Objekt unter dem Zeiger", [&] {
-      schirm().zeiger_bewegen(f.client.topLeft() + p + QPoint(zittern++ % 2, 0));
-      return !leer();
-    });
-    schirm().zeiger_bewegen(f.client.topLeft() + p);
-  }
-
   // The first point picked for a tool that builds from two blinks: the click is seen
   // before the second one is made (input sent faster than the program reads it would
   // otherwise lose the pointer's way to the first point).
@@ -122,7 +95,7 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
     // steps of the way as it reads them, so the wait is for the end of the way: the point
     // under the hand and the midpoint both at their new places (a change near the new
     // midpoint alone is already seen a step before the end).
-    zeigen_auf(f, c);
+    zeigen_auf(b, f, c);
     b.maustaste(1, true);
     for (int i = 1; i <= 20; ++i) b.zeiger_bewegen(f.client.topLeft() + c + (c_neu - c) * i / 20);
     b.warte_bis("der Punkt und sein Mittelpunkt folgen der Hand, solange die Taste unten ist", [&] {

@@ -3,6 +3,7 @@
 // the window holds the focus and the program has read that. The splash is told apart by
 // its size: a scenario on a small or scaled screen names the least size of the main window
 // there (at 200 % the splash is as large as the main window at 100 %).
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,33 @@ inline bool weiss(const QImage& b, const QRect& r) {
     for (int x = r.left(); x <= r.right(); ++x)
       if (b.pixel(x, y) != qRgb(255, 255, 255)) return false;
   return true;
+}
+
+// Rests the pointer on an object of zirko's drawing: the status bar's middle field then
+// describes it. The pointer first goes to an empty place, where that field is blank, so
+// that the description seen afterwards is the one of this object.
+inline void zeigen_auf(bildschirm& b, const fenster_info& f, QPoint p) {
+  const int breite = f.client.width();
+  const int p2 = std::max(60, static_cast<int>(breite * 70.0 / 363.0 + 0.5));
+  const int p0 = static_cast<int>((breite - p2) * 0.5 + 0.5);
+  const QRect mitte(p0 + 6, f.client.height() - 16, 300, 10);
+  auto leer = [&] {
+    const QImage feld = b.bild(f).copy(mitte);
+    for (int y = 0; y < feld.height(); ++y)
+      for (int x = 0; x < feld.width(); ++x)
+        if (feld.pixel(x, y) != feld.pixel(0, 0)) return false;
+    return true;
+  };
+  b.zeiger_bewegen(f.client.topLeft() + QPoint(breite - 250, f.client.height() - 120));
+  b.warte_bis("mittleres Statusfeld leer", leer);
+  // A hand resting on the object trembles by a pixel: each poll moves the pointer a
+  // little on the object, so that a motion the program dropped is followed by another.
+  int zittern = 0;
+  b.warte_bis("mittleres Statusfeld beschreibt das Objekt unter dem Zeiger", [&] {
+    b.zeiger_bewegen(f.client.topLeft() + p + QPoint(zittern++ % 2, 0));
+    return !leer();
+  });
+  b.zeiger_bewegen(f.client.topLeft() + p);
 }
 
 // zirko started in a fresh home folder, with its main window.
