@@ -2,6 +2,7 @@
 // What one family file of the kinds brings: the rows of its kinds for every part of the
 // window. Each family file (punkte.cpp, punkt_linie.cpp, linienpaare.cpp) holds the rows
 // beside the steps and commands they name; arten.cpp hands them down.
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -30,11 +31,11 @@ constexpr unsigned quelle_aus(schritte::gestalten formen) {
 }
 
 // A list editor's parent combos from the kind's declared parents: one per parent, in pick
-// order, offering the objects of the parent's shapes.
-template <class T>
-void eltern_combos(tabelle<T>& t, const schritte::eltern_reihe<T>& eltern) {
+// order, offering the objects of the shapes the parent is re-parented to.
+template <class T, std::size_t N>
+void eltern_combos(tabelle<T>& t, const schritte::eltern_reihe<T, N>& eltern) {
   for (const schritte::elternteil<T>& e : eltern.teile)
-    t.combo(std::string(e.combo), std::string(e.combo_name), quelle_aus(e.formen), e.lesen,
+    t.combo(std::string(e.combo), std::string(e.combo_name), quelle_aus(e.im_editor()), e.lesen,
             e.setzen);
 }
 

@@ -108,6 +108,64 @@ static_assert(raenge_passen(zeigerzeilen), "a kind's hover rank lies outside its
 
 }  // namespace
 
+// --- Their parents -------------------------------------------------------------------------
+
+// The first and the second line of a kind, with the captions of its editor's combos and the
+// shapes its pick takes.
+template <class T>
+constexpr elternteil<T> linie1_von(gestalten formen, std::string_view hinweis,
+                                   std::string_view combo) {
+  return {formen, hinweis, [](T& o, std::string_view n) { o.setze_linie1(n); },
+          [](const T& o) -> const std::string& { return o.linie1(); }, combo, "s_linie1"};
+}
+template <class T>
+constexpr elternteil<T> linie2_von(gestalten formen, std::string_view hinweis,
+                                   std::string_view combo) {
+  return {formen, hinweis, [](T& o, std::string_view n) { o.setze_linie2(n); },
+          [](const T& o) -> const std::string& { return o.linie2(); }, combo, "s_linie2"};
+}
+
+// Its tool picks a circle too (and makes two points then), but its editor re-parents it to
+// straight lines only.
+constexpr eltern_reihe<TSchnittpunkt> schnittpunkt_eltern = [] {
+  eltern_reihe<TSchnittpunkt> r{
+      .teile = {linie1_von<TSchnittpunkt>(linien_und_kreise,
+                                          " 1. Linienobjekt f\xFCr Schnittpunkt festlegen",
+                                          "1. Linie: "),
+                linie2_von<TSchnittpunkt>(linien_und_kreise,
+                                          " 2. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen",
+                                          "2. Linie:")},
+      .wiederholung = " 1. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen"};
+  for (elternteil<TSchnittpunkt>& e : r.teile) e.angeboten = linien;
+  return r;
+}();
+constexpr eltern_reihe<TWinkelhalbierende1> winkelhalbierende1_eltern{
+    .teile = {linie1_von<TWinkelhalbierende1>(
+                  linien, " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", "1. Linie: "),
+              linie2_von<TWinkelhalbierende1>(
+                  linien, " 2. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen",
+                  "2. Linie:")},
+    .wiederholung = " 1. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen"};
+constexpr eltern_reihe<TWinkelhalbierende2> winkelhalbierende2_eltern{
+    .teile = {linie1_von<TWinkelhalbierende2>(
+                  linien, " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", "1. Linie: "),
+              linie2_von<TWinkelhalbierende2>(
+                  linien, " 2. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen",
+                  "2. Linie:")},
+    .wiederholung = " 1. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen"};
+constexpr eltern_reihe<TWinkelelement> winkelanzeige_eltern{
+    .teile = {linie1_von<TWinkelelement>(
+                  linien, " 1. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen", "1. Linie:"),
+              linie2_von<TWinkelelement>(
+                  linien, " 2. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen", "2. Linie:")}};
+// The labelled object: a point, a straight line or a circle (the mirror point only after
+// them, which the step sees to); the editor re-parents it to points and straight lines.
+constexpr eltern_reihe<TTextelement, 1> text_eltern{
+    .teile = {{punkte | linien_und_kreise, " Objekt f\xFCr Beschriftung festlegen",
+               [](TTextelement& o, std::string_view n) { o.setze_element(n); },
+               [](const TTextelement& o) -> const std::string& { return o.element(); },
+               "beschriftetes Element: ", "s_linie", punkte | linien}}};
+
 namespace {
 
 // Removes the last history entry with `code`: the entry of the last object of that kind,
@@ -147,7 +205,7 @@ void schnittpunkt_oeffnen() {
   einstellungen_zustand& e = einstellungen();
   maus_zustand& m = mauszustand();
   m.zweiter_schnittpunkt = false;
-  const auto l = erstes_gewaehlt(hauptzustand(), linien_und_kreise);
+  const auto l = erstes_gewaehlt(hauptzustand(), schnittpunkt_eltern.teile[0].formen);
   if (!l) return falscher_griff();
   TPunktVorgaben& v = e.schnittpunkt_vorgaben;
   farbe_ziehen(v);
@@ -157,13 +215,13 @@ void schnittpunkt_oeffnen() {
   if (!schnittpunkt_anlegen(l->name, klasse_von(l->liste))) return;
   if (kreis) m.zweiter_schnittpunkt = schnittpunkt_anlegen(l->name, 4);
   e.konstruktion_begonnen = true;
-  e.eingabehinweis = " 2. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen";
+  e.eingabehinweis = std::string(schnittpunkt_eltern.teile[1].hinweis);
 }
 
 void schnittpunkt_abschliessen(maus_umgebung& u) {
   einstellungen_zustand& e = einstellungen();
   maus_zustand& m = mauszustand();
-  const auto l = erstes_gewaehlt(hauptzustand(), linien_und_kreise);
+  const auto l = erstes_gewaehlt(hauptzustand(), schnittpunkt_eltern.teile[1].formen);
   if (!l) return falscher_griff();
   auto& liste = konstruktion().schnittpunkt_liste;
   const std::size_t halbe = m.zweiter_schnittpunkt ? 2 : 1;
@@ -216,7 +274,7 @@ void schnittpunkt_abschliessen(maus_umgebung& u) {
   }
   m.zweiter_schnittpunkt = false;
   u.listenfenster_aktualisieren(fenstername<TSchnittpunkt>);
-  schritt_beenden(u, false, " 1. Linienobjekt f\xFCr Schnittpunkt w\xE4hlen");
+  schritt_beenden(u, false, schnittpunkt_eltern.wiederholen());
 }
 
 void schnittpunkt_schritt(maus_umgebung& u) {
@@ -226,29 +284,29 @@ void schnittpunkt_schritt(maus_umgebung& u) {
 
 // --- Angle bisectors -------------------------------------------------------------------------
 
-template <class T>
+template <class T, const eltern_reihe<T>& eltern>
 void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)(),
-                       std::int32_t code, const char* liste, const char* zweiter_hinweis,
-                       const char* erster_hinweis) {
+                       std::int32_t code, const char* liste) {
   einstellungen_zustand& e = einstellungen();
-  const auto l = erstes_gewaehlt(hauptzustand(), linien);
+  const auto l = erstes_gewaehlt(
+      hauptzustand(), eltern.teile[e.konstruktion_begonnen ? 1 : 0].formen);
   if (!l) return falscher_griff();
   if (!e.konstruktion_begonnen) {
     farbe_ziehen(v);
     auto w = neues_objekt<T>();
-    w->setze_linie1(l->name);
+    eltern.teile[0].setzen(*w, l->name);
     w->setze_schnittart(klasse_von(l->liste));
     w->setze_name(name());
     if (!registrieren(w)) return;
     e.konstruktion_begonnen = true;
-    e.eingabehinweis = zweiter_hinweis;
+    e.eingabehinweis = std::string(eltern.teile[1].hinweis);
     return;
   }
   auto& objekte = konstruktion().*(objektart_angaben<T>::liste);
   if (!objekte.empty()) {
     T& w = *objekte.back();
     const std::int32_t k1 = w.schnittart();
-    w.setze_linie2(l->name);
+    eltern.teile[1].setzen(w, l->name);
     if (k1 >= 1 && k1 <= 3) w.setze_schnittart(10 * k1 + klasse_von(l->liste));
     u.listenfenster_aktualisieren(liste);
     if (w.linie1() == w.linie2()) {
@@ -257,54 +315,51 @@ void winkelhalbierende(maus_umgebung& u, TLinienVorgaben& v, std::string (*name)
       konstruktion().verzeichnis.abgleichen(konstruktion());
     }
   }
-  schritt_beenden(u, false, erster_hinweis);
+  schritt_beenden(u, false, eltern.wiederholen());
 }
 
 void winkelhalbierende_schritt(maus_umgebung& u, bool gerade) {
   einstellungen_zustand& e = einstellungen();
   if (!gerade)
-    return winkelhalbierende<TWinkelhalbierende1>(
+    return winkelhalbierende<TWinkelhalbierende1, winkelhalbierende1_eltern>(
         u, e.winkelhalbierende1_vorgaben, neuer_winkelhalbierende1name,
-        objektart_winkelhalbierende1, fenstername<TWinkelhalbierende1>,
-        " 2. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen",
-        " 1. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen");
-  winkelhalbierende<TWinkelhalbierende2>(
+        objektart_winkelhalbierende1, fenstername<TWinkelhalbierende1>);
+  winkelhalbierende<TWinkelhalbierende2, winkelhalbierende2_eltern>(
       u, e.winkelhalbierende2_vorgaben, neuer_winkelhalbierende2name, objektart_winkelhalbierende2,
-      fenstername<TWinkelhalbierende2>,
-      " 2. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen",
-      " 1. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen");
+      fenstername<TWinkelhalbierende2>);
 }
 
 // --- Angle display ---------------------------------------------------------------------------
 
 void winkelanzeige_schritt(maus_umgebung& u) {
   einstellungen_zustand& e = einstellungen();
-  const auto l = erstes_gewaehlt(hauptzustand(), linien);
+  const auto l = erstes_gewaehlt(
+      hauptzustand(), winkelanzeige_eltern.teile[e.konstruktion_begonnen ? 1 : 0].formen);
   if (!l) return falscher_griff();
   if (!e.konstruktion_begonnen) {
     auto w = neues_objekt<TWinkelelement>();
-    w->setze_linie1(l->name);
+    winkelanzeige_eltern.teile[0].setzen(*w, l->name);
     w->setze_name(neuer_winkelanzeigename());
     if (!registrieren(w)) return;
     e.konstruktion_begonnen = true;
-    e.eingabehinweis = " 2. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen";
+    e.eingabehinweis = std::string(winkelanzeige_eltern.teile[1].hinweis);
     return;
   }
   // The same line twice is accepted and keeps the display.
   if (TWinkelelement* w = letztes<TWinkelelement>()) {
-    w->setze_linie2(l->name);
+    winkelanzeige_eltern.teile[1].setzen(*w, l->name);
     w->setze_sichtbar(true);
     u.listenfenster_aktualisieren(fenstername<TWinkelelement>);
   }
-  schritt_beenden(u, false, " 1. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen");
+  schritt_beenden(u, false, winkelanzeige_eltern.wiederholen());
 }
 
 // --- Text --------------------------------------------------------------------------------------
 
 void text_anker_schritt(maus_umgebung&) {
   einstellungen_zustand& e = einstellungen();
-  // Points, straight lines and circles; the mirror point only after them.
-  const gestalten reihe = punkte | linien_und_kreise;
+  // The mirror point only after the other objects of its shapes.
+  const gestalten reihe = text_eltern.teile[0].formen;
   auto anker = erstes_gewaehlt_wenn(hauptzustand(), [reihe](const zeigerart& r) {
     return (r.form & reihe) != 0 && !r.spaeter_anker;
   });
@@ -313,7 +368,7 @@ void text_anker_schritt(maus_umgebung&) {
         erstes_gewaehlt_wenn(hauptzustand(), [](const zeigerart& r) { return r.spaeter_anker; });
   if (!anker) return falscher_griff();
   auto t = neues_objekt<TTextelement>();
-  t->setze_element(anker->name);
+  text_eltern.teile[0].setzen(*t, anker->name);
   t->setze_name(neuer_textname());
   if (!registrieren(t)) return;
   e.konstruktion_begonnen = true;
@@ -340,7 +395,7 @@ void text_platzieren(maus_umgebung& u, std::int32_t x, std::int32_t y) {
     t->setze_text(e.textzeilen_eingabe);
   }
   u.neuzeichnen();
-  schritt_beenden(u, false, " Objekt f\xFCr Beschriftung festlegen");
+  schritt_beenden(u, false, text_eltern.wiederholen());
 }
 
 // --- The tools' pointer rows -------------------------------------------------------------
@@ -354,6 +409,7 @@ using enum halbes_objekt;
 bool zweiter_schnittpunkt_offen() { return mauszustand().zweiter_schnittpunkt; }
 
 constexpr werkzeugzeile werkzeugzeilen_hier[] = {
+    mit_eltern(schnittpunkt_eltern,
     {.angaben = {.art = werkzeug{listennummer_schnittpunkt_liste},
                  .knopf = "schnittpunkt_knopf",
                  .halb = zuruecknehmen, .zweites_halbes = zweiter_schnittpunkt_offen},
@@ -362,29 +418,29 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
      .schritt = schnittpunkt_schritt, .schrittrang = stellen_von<TSchnittpunkt>.schritt,
      .knopf = {stellen_von<TSchnittpunkt>.knopf, g::andere, "schnittpunkt_knopfClick",
                "Schnittpunkt",
-               "Modus Schnittpunkt darstellen aktiv",
-               " 1. Linienobjekt f\xFCr Schnittpunkt festlegen", true},
-     .zeichnen = {stellen_von<TSchnittpunkt>.zeichnen, "Schnittpunkt2", "Sch&nittpunkt"}},
+               "Modus Schnittpunkt darstellen aktiv", {}, true},
+     .zeichnen = {stellen_von<TSchnittpunkt>.zeichnen, "Schnittpunkt2", "Sch&nittpunkt"}}),
+    mit_eltern(winkelhalbierende1_eltern,
     {.angaben = {werkzeug{listennummer_winkelhalbierende1_liste}, "winkelhalb1_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelhalbierende1_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
      .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, false); },
      .schrittrang = stellen_von<TWinkelhalbierende1>.schritt,
      .knopf = {stellen_von<TWinkelhalbierende1>.knopf, g::andere, "winkelhalb1_knopfClick",
                "Winkelhalbierende/Strahl",
-               "Modus Winkelhalbierende/Strahl darstellen aktiv",
-               " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
+               "Modus Winkelhalbierende/Strahl darstellen aktiv", {}, true},
      .zeichnen = {stellen_von<TWinkelhalbierende1>.zeichnen, "WinkelhalbierendeStrahl1",
-                  "&Winkelhalbierende (Strahl)"}},
+                  "&Winkelhalbierende (Strahl)"}}),
+    mit_eltern(winkelhalbierende2_eltern,
     {.angaben = {werkzeug{listennummer_winkelhalbierende2_liste}, "winkelhalb2_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelhalbierende2_vorgaben>, .nimmt = nimmt_linie | nimmt_fusspunkt,
      .schritt = [](maus_umgebung& u) { winkelhalbierende_schritt(u, true); },
      .schrittrang = stellen_von<TWinkelhalbierende2>.schritt,
      .knopf = {stellen_von<TWinkelhalbierende2>.knopf, g::andere, "winkelhalb2_knopfClick",
                "Winkelhalbierende/Gerade",
-               "Modus Winkelhalbierende/Gerade darstellen aktiv",
-               " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", true},
+               "Modus Winkelhalbierende/Gerade darstellen aktiv", {}, true},
      .zeichnen = {stellen_von<TWinkelhalbierende2>.zeichnen, "WinkelhalbierendeGerade2",
-                  "Winkel&halbierende (Gerade)"}},
+                  "Winkel&halbierende (Gerade)"}}),
+    mit_eltern(text_eltern,
     {.angaben = {.art = werkzeug{listennummer_textelement_liste},
                  .knopf = "text_knopf",
                  .halb = zuruecknehmen, .schliesst_beim_ende = "Tform6"},
@@ -393,16 +449,15 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
      .erster_punkt_blinkt = true,
      .ort_schritt = text_platzieren, .ort_erst_begonnen = true,
      .knopf = {stellen_von<TTextelement>.knopf, g::andere, "beschriften", "Textelement",
-               "Modus Grafik beschriften aktiv",
-               " Objekt f\xFCr Beschriftung festlegen", true},
-     .zeichnen = {stellen_von<TTextelement>.zeichnen, "Textelement1", "Te&xtelement", true}},
+               "Modus Grafik beschriften aktiv", {}, true},
+     .zeichnen = {stellen_von<TTextelement>.zeichnen, "Textelement1", "Te&xtelement", true}}),
+    mit_eltern(winkelanzeige_eltern,
     {.angaben = {werkzeug{listennummer_winkelanzeige_liste}, "winkel_knopf", zuruecknehmen},
      .flag = flag_von<&v::winkelanzeige_vorgaben>, .nimmt = nimmt_linie,
      .schritt = winkelanzeige_schritt, .schrittrang = stellen_von<TWinkelelement>.schritt,
      .knopf = {stellen_von<TWinkelelement>.knopf, g::andere, "winkel_anzeige", "Winkelanzeige",
-               "Modus Winkelanzeige plazieren aktiv",
-               " 1. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen", true},
-     .zeichnen = {stellen_von<TWinkelelement>.zeichnen, "Winkelelement1", "W&inkelelement", true}},
+               "Modus Winkelanzeige plazieren aktiv", {}, true},
+     .zeichnen = {stellen_von<TWinkelelement>.zeichnen, "Winkelelement1", "W&inkelelement", true}}),
 };
 // clang-format on
 
@@ -421,24 +476,20 @@ editor_beschreibung schnittpunkte() {
   editor_beschreibung b = grundlage("Schnittpunkte bearbeiten", "Schnittpunkte", {276, 251},
                                     "p_kontext_menu", 10, 60, "Linienelemente");
   tabelle<TSchnittpunkt> t(b);
-  t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie1),
-          setze<TSchnittpunkt>(&TSchnittpunkt::setze_linie1));
-  t.combo("2. Linie:", "s_linie2", quelle_linien, lies<TSchnittpunkt>(&TSchnittpunkt::linie2),
-          setze<TSchnittpunkt>(&TSchnittpunkt::setze_linie2));
+  arten::eltern_combos(t, schritte::schnittpunkt_eltern);
   punkt_felder(t, "s_koordinaten", "aktuelle Punktkoordinaten", "farbe_bild",
                "aktuelle Schnittpunktfarbe", true);
   t.menue(punktmenue<TSchnittpunkt>);
   return b;
 }
 
-template <class T>
+template <class T, const schritte::eltern_reihe<T>& eltern>
 editor_beschreibung winkelhalbierende(QSize groesse, std::string form_hinweis) {
   editor_beschreibung b = linien_grundlage("Winkelhalbierende bearbeiten", "Winkelhalbierenden",
                                            groesse, "w_kontext_menu", "Linienelemente");
   b.form_hinweis = std::move(form_hinweis);
   tabelle<T> t(b);
-  t.combo("1. Linie: ", "s_linie1", quelle_linien, lies<T>(&T::linie1), setze<T>(&T::setze_linie1));
-  t.combo("2. Linie:", "s_linie2", quelle_linien, lies<T>(&T::linie2), setze<T>(&T::setze_linie2));
+  arten::eltern_combos(t, eltern);
   linien_felder(t, punkt_1, punkt_2);
   t.menue([](const T& o, const menue_vorbereitung& m) {
     m.haken("rm_wna_ausgeben", o.beschriftung_sichtbar());
@@ -451,11 +502,11 @@ editor_beschreibung winkelhalbierende(QSize groesse, std::string form_hinweis) {
 }
 
 editor_beschreibung winkelhalbierende_strahlen() {
-  return winkelhalbierende<TWinkelhalbierende1>(
+  return winkelhalbierende<TWinkelhalbierende1, schritte::winkelhalbierende1_eltern>(
       {298, 247}, "Liste der Winkelhalbierenden (Strahlen) zum Bearbeiten");
 }
 editor_beschreibung winkelhalbierende_geraden() {
-  return winkelhalbierende<TWinkelhalbierende2>(
+  return winkelhalbierende<TWinkelhalbierende2, schritte::winkelhalbierende2_eltern>(
       {272, 220}, "Liste der Winkelhalbierenden (Geraden) zum Bearbeiten");
 }
 
@@ -463,9 +514,7 @@ editor_beschreibung textelemente() {
   editor_beschreibung b = grundlage("Textelemente bearbeiten", "Textelemente", {272, 241},
                                     "te_kontext_menu", 50, 40, "Punkt- oder Linienelement");
   tabelle<TTextelement> t(b);
-  t.combo("beschriftetes Element: ", "s_linie", quelle_punkte | quelle_linien,
-          lies<TTextelement>(&TTextelement::element),
-          setze<TTextelement>(&TTextelement::setze_element));
+  arten::eltern_combos(t, schritte::text_eltern);
   rahmen_ecke(t);
   t.text("Breite:", "s_breite", "", [](const TTextelement& o) { return ganz(o.rahmenbreite()); });
   t.text("H\xF6he:", "s_hoehe", "", [](const TTextelement& o) { return ganz(o.rahmenhoehe()); });
@@ -484,10 +533,7 @@ editor_beschreibung winkelanzeigen() {
   editor_beschreibung b = grundlage("Winkelanzeigen bearbeiten", "Winkelanzeigen", {317, 274},
                                     "wi_kontext_menu", 50, 40, "Linienelemente");
   tabelle<TWinkelelement> t(b);
-  t.combo("1. Linie:", "s_linie1", quelle_linien, lies<TWinkelelement>(&TWinkelelement::linie1),
-          setze<TWinkelelement>(&TWinkelelement::setze_linie1));
-  t.combo("2. Linie:", "s_linie2", quelle_linien, lies<TWinkelelement>(&TWinkelelement::linie2),
-          setze<TWinkelelement>(&TWinkelelement::setze_linie2));
+  arten::eltern_combos(t, schritte::winkelanzeige_eltern);
   rahmen_ecke(t);
   rahmen_radius(t);
   rahmen_linie_felder(t, false);

@@ -290,14 +290,20 @@ struct elternteil {
   const std::string& (*lesen)(const T& o);
   std::string_view combo;       // "Punkt: " (Windows-1252)
   std::string_view combo_name;  // "s_punkt"
+  // The shapes the combo offers where the editor re-parents to fewer shapes than the pick
+  // takes (an intersection is picked on a circle too, but re-parented to straight lines
+  // only); none: the pick's.
+  gestalten angeboten = 0;
+
+  constexpr gestalten im_editor() const { return angeboten != 0 ? angeboten : formen; }
 };
 
-// A kind's two parents in pick order. The first parent's prompt is the tool's first, shown
-// when it is switched on; after a completed object a repeating tool asks with
-// `wiederholung`, which is that prompt unless the kind words it otherwise.
-template <class T>
+// A kind's parents in pick order, two unless said otherwise. The first parent's prompt is
+// the tool's first, shown when it is switched on; after a completed object a repeating tool
+// asks with `wiederholung`, which is that prompt unless the kind words it otherwise.
+template <class T, std::size_t N = 2>
 struct eltern_reihe {
-  elternteil<T> teile[2];
+  elternteil<T> teile[N];
   std::string_view wiederholung = {};
 
   constexpr std::string_view wiederholen() const {
@@ -354,9 +360,10 @@ void der_reihe_nach(maus_umgebung& u) {
 
 // The tool row of a kind with declared parents: its first prompt and, unless the row says
 // otherwise, what it accepts follow from the parents; a kind whose step does more keeps it.
-template <class T>
-constexpr werkzeugzeile mit_eltern(const eltern_reihe<T>& eltern, werkzeugzeile w) {
-  if (w.nimmt == 0) w.nimmt = nimmt_von(eltern.teile[0].formen | eltern.teile[1].formen);
+template <class T, std::size_t N>
+constexpr werkzeugzeile mit_eltern(const eltern_reihe<T, N>& eltern, werkzeugzeile w) {
+  if (w.nimmt == 0)
+    for (const elternteil<T>& e : eltern.teile) w.nimmt |= nimmt_von(e.formen);
   w.knopf.erster_hinweis = eltern.teile[0].hinweis;
   return w;
 }
