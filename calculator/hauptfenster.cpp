@@ -296,8 +296,7 @@ void Tform1::showEvent(QShowEvent* e) {
 }
 
 void Tform1::FormShow() {
-  // The program's icon at every size, for every window; given once the windows of the
-  // start are up, so that each gets it once.
+  // The program's icon at every size, for this window and every one shown after it.
   programm_symbol_setzen("de.zanvo.kalkulixo");
   const QSize schirm = bildschirm_groesse();
   start_laden({schirm.width(), schirm.height()});

@@ -1,6 +1,7 @@
 #include "platform/gui/fenster_einpassen.h"
 
 #include "platform/gui/bildschirm.h"
+#include "platform/gui/x11_atom.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
@@ -143,16 +144,6 @@ QMargins bekannter_rahmen(const QWidget& fenster) {
                   aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
 }
 
-// An atom of the X server.
-xcb_atom_t atom_von(xcb_connection_t* c, const char* name) {
-  const xcb_intern_atom_cookie_t frage =
-      xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-  xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(c, frage, nullptr);
-  const xcb_atom_t a = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(antwort);
-  return a;
-}
-
 // The 32-bit values of a property, none when it is not set.
 std::vector<std::uint32_t> eigenschaft(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name,
                                        xcb_atom_t typ) {
@@ -178,17 +169,16 @@ struct x11_rahmen_atome {
 const x11_rahmen_atome& x11() {
   static const x11_rahmen_atome a = [] {
     x11_rahmen_atome r;
-    auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x ? x->connection() : nullptr;
+    xcb_connection_t* c = x11_verbindung();
     if (!c) return r;
     const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (!schirm) return r;
     r.c = c;
     r.wurzel = schirm->root;
-    r.ausmass = atom_von(c, "_NET_FRAME_EXTENTS");
-    const xcb_atom_t anfrage = atom_von(c, "_NET_REQUEST_FRAME_EXTENTS");
+    r.ausmass = x11_atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t anfrage = x11_atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<std::uint32_t> kann =
-        eigenschaft(c, r.wurzel, atom_von(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+        eigenschaft(c, r.wurzel, x11_atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     if (std::find(kann.begin(), kann.end(), anfrage) != kann.end()) r.anfrage = anfrage;
     return r;
   }();

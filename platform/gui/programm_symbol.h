@@ -8,10 +8,8 @@
 // program's resources hold the same pictures for a program run from the build.
 QIcon programm_symbol(const char* desktop_name);
 
-// Gives every window of the program its icon, once the windows shown at start are up: a
-// window whose native window is made while the program has an icon gets the icon converted
-// and sent twice (as its native window is made, and again as it is set up), a window that
-// already has one gets it once. Runs from the main window's show, after the start's
-// windows were made; the icon comes with the event loop's next turn (a splash deleted
-// before then gets none). Later calls change nothing.
+// Gives every window of the program its icon as it is shown, this one and all shown later:
+// the pictures are converted once, and each native window gets them once, before the
+// window manager maps it (X11). Called from the main window's first show; later calls
+// change nothing. Other window systems get the application's icon.
 void programm_symbol_setzen(const char* desktop_name);

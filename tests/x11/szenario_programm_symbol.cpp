@@ -6,13 +6,16 @@
 #include "x11_szenario.h"
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <X11/Xproto.h>
 #include <X11/extensions/record.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,33 +89,101 @@ class symbol_zaehler {
   std::map<unsigned long, int> je_fenster_;
 };
 
-class programm_symbol_szenario : public szenario_test {};
+// Each program with its main window and the number of windows its start shows.
+struct start_fall {
+  const char* name;
+  suche haupt;
+  std::size_t fenster;
+};
 
-// Each program up and idle: every window it shows has its icon, sent once.
-TEST_F(programm_symbol_szenario, jedes_fenster_bekommt_sein_symbol_einmal) {
-  struct fall {
-    const char* name;
-    std::size_t fenster;  // shown once the start is over
-  };
-  for (const fall f : {fall{"zirko", 1}, fall{"kfx", 2}, fall{"kfxminis", 2}, fall{"kalkulixo", 1}}) {
-    SCOPED_TRACE(f.name);
+const std::vector<start_fall>& start_faelle() {
+  static const std::vector<start_fall> f = [] {
+    const auto haupt = [](const char* titel, QSize mindestens) {
+      suche s;
+      s.titel_enthaelt = titel;
+      s.mindestgroesse = mindestens;
+      return s;
+    };
+    return std::vector<start_fall>{
+        {"zirko", haupt("Zanvo Geometrie (", {600, 400}), 1},
+        {"kfx", haupt("Quizzano", {400, 400}), 2},
+        {"kfxminis", haupt("QUIZZANO FOR KIDS", {600, 600}), 2},
+        {"kalkulixo", haupt("Kalkulo II", {400, 150}), 1},
+    };
+  }();
+  return f;
+}
+
+class programm_symbol_szenario : public szenario_test {
+ protected:
+  // The windows the program shows once its start is over, each with its icon, and whatever
+  // the start still had to send sent.
+  // The main window is waited for first: zirko's splash, alone on the screen for a while,
+  // has its icon too.
+  std::vector<fenster_info> start_fenster(programm& p, symbol_zaehler& zaehler,
+                                          const suche& haupt, std::size_t anzahl) {
     bildschirm& b = schirm();
-    symbol_zaehler zaehler(b.anzeige());
-    heimordner heim;
-    programm p(b, f.name, heim);
+    p.warte_auf_fenster(haupt);
     std::vector<fenster_info> fenster;
     b.warte_bis("die Fenster des Starts sind da und haben ihr Symbol", [&] {
       fenster.clear();
       for (const fenster_info& i : b.fenster_liste())
         if (i.pid == p.pid()) fenster.push_back(i);
-      if (fenster.size() != f.fenster) return false;
+      if (fenster.size() != anzahl) return false;
       for (const fenster_info& i : fenster)
         if (!zaehler.je_fenster().count(i.id)) return false;
       return true;
     });
-    // Whatever the start still had to send has been sent.
     for (const fenster_info& i : fenster) b.warte_bis_verarbeitet(i);
+    return fenster;
+  }
+};
+
+// Each program up and idle: every window it shows has its icon, sent once.
+TEST_F(programm_symbol_szenario, jedes_fenster_bekommt_sein_symbol_einmal) {
+  for (const start_fall& f : start_faelle()) {
+    SCOPED_TRACE(f.name);
+    bildschirm& b = schirm();
+    symbol_zaehler zaehler(b.anzeige());
+    heimordner heim;
+    programm p(b, f.name, heim);
+    start_fenster(p, zaehler, f.haupt, f.fenster);
     for (const auto& [id, n] : zaehler.je_fenster()) EXPECT_EQ(n, 1) << "window " << id;
+  }
+}
+
+// A window opened long after the start (help, a notice, a question) gets the icon once
+// too, and the start's windows get it no more.
+TEST_F(programm_symbol_szenario, ein_spaeter_geoeffnetes_fenster_bekommt_es_einmal) {
+  using oeffner = void (*)(bildschirm& b, const fenster_info& haupt);
+  const oeffner f1 = [](bildschirm& b, const fenster_info&) { b.taste(XK_F1); };
+  // Each opened from the main window, which holds the focus.
+  const std::pair<const char*, oeffner> spaeter_fenster[] = {
+      {"die Hilfe", f1},
+      {"die Frage vor dem Ende",
+       [](bildschirm& b, const fenster_info& haupt) { b.schliessen_anfordern(haupt); }},
+      {"die Startparameter", f1},
+      {"die Hilfe", f1},
+  };
+  for (std::size_t n = 0; n < start_faelle().size(); ++n) {
+    const start_fall& f = start_faelle()[n];
+    SCOPED_TRACE(std::string(f.name) + ": " + spaeter_fenster[n].first);
+    bildschirm& b = schirm();
+    symbol_zaehler zaehler(b.anzeige());
+    heimordner heim;
+    programm p(b, f.name, heim);
+    const std::vector<fenster_info> start = start_fenster(p, zaehler, f.haupt, f.fenster);
+    const fenster_info haupt = p.warte_auf_fenster(f.haupt);
+    b.warte_bis_aktiv(haupt);
+    b.warte_bis_verarbeitet(haupt);
+    spaeter_fenster[n].second(b, haupt);
+    suche neu;
+    for (const fenster_info& i : start) neu.ausser.push_back(i.id);
+    const fenster_info spaeter = p.warte_auf_fenster(neu);
+    b.warte_bis("das neue Fenster hat sein Symbol",
+                [&] { return zaehler.je_fenster().count(spaeter.id) > 0; });
+    b.warte_bis_verarbeitet(spaeter);
+    for (const auto& [id, mal] : zaehler.je_fenster()) EXPECT_EQ(mal, 1) << "window " << id;
   }
 }
 

@@ -145,8 +145,7 @@ einstellungen_wirt TForm1::wirt_einstellungen() {
 }
 
 void TForm1::FormShow() {
-  // The program's icon at every size, for every window; given once the windows of the
-  // start are up, so that each gets it once.
+  // The program's icon at every size, for this window and every one shown after it.
   programm_symbol_setzen("de.zanvo.kfx");
   trainer::lauf_zustand& z = daten_.zustand;
   TTrainervorgaben& v = einheit_.vorgaben;

@@ -492,6 +492,8 @@ void TForm1::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!erstes_zeigen_) return;
   erstes_zeigen_ = false;
+  // The program's icon at every size, for this window and every one shown after it.
+  programm_symbol_setzen("de.zanvo.zirko");
   // Queued: messages of the reload must not open inside the show event.
   QTimer::singleShot(0, this, [this] { FormShow(); });
 }
@@ -578,10 +580,6 @@ void TForm1::FormShow() {
     splash->hide();
     splash->deleteLater();
   }
-  // The program's icon at every size, for every window; given once the windows of the
-  // start are up (and after the splash has gone), so that each gets it once.
-  programm_symbol_setzen("de.zanvo.zirko");
-
   startszene_oeffnen();
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::standard);
   // What the start told comes over the window, once it is on the screen.
