@@ -39,7 +39,13 @@
 // under /usr/bin/time -v). `--zeile DATEI ZUEGE` is one row of the table. `--bild DATEI
 // PNG` saves the drawing bitmap after opening a scene and `--vergleich A B` counts the
 // pixels two such pictures differ in: the check that two builds draw the same.
+// `--ausgaben DATEI PRAEFIX` writes, after opening the scene, what leaves the program as a
+// picture: the whole drawing through "Grafik als Bild exportieren" in each of its formats,
+// a region of the screen picture in each format, the screen picture itself and a print to
+// PDF, as PRAEFIX.<what>; `--vergleich` compares pictures by their pixels and other files
+// by their bytes (a PDF without its creation date and document id).
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -54,6 +60,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -68,6 +75,8 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
+#include "geometry/mainwindow/anschluss/drucken.h"
+#include "geometry/mainwindow/fenster/export.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
 #include "geometry/dialogs/startfenster.h"
 #include "geometry/mainwindow/programm/programm.h"
@@ -317,6 +326,81 @@ void ziehen_messen(TForm1& f, const std::string& datei) {
   std::printf("drag at 1000 objects, 100 moves: %.1f ms wall median, %.1f ms p95; "
               "%.1f ms CPU median, %.1f ms p95 per move (goal 16 ms CPU)\n",
               median(w.wand), p95(w.wand), median(w.cpu), p95(w.cpu));
+}
+
+// Saves `bild` as a PNG without copying it first: a copy of an image a painter is open on
+// (the canvas keeps one on the drawing bitmap) is a deep one, 114 MB of fresh pages for
+// the drawing bitmap, which cost more than the picture's own compression. The fastest
+// compression zlib has (quality 85): the pictures are compared, not kept.
+bool png_sichern(const QImage& bild, const char* png) {
+  const QImage ansicht(bild.constBits(), bild.width(), bild.height(), bild.bytesPerLine(),
+                       bild.format());
+  return ansicht.save(QString::fromLocal8Bit(png), "PNG", 85);
+}
+
+// The pixels in which two pictures differ (-1: different sizes), row by row.
+long pixel_unterschiede(QImage a, QImage b) {
+  if (a.size() != b.size()) return -1;
+  if (a.format() != b.format() || a.depth() != 32) {
+    a = a.convertToFormat(QImage::Format_ARGB32);
+    b = b.convertToFormat(QImage::Format_ARGB32);
+  }
+  long anders = 0;
+  const std::size_t zeile = static_cast<std::size_t>(a.width()) * 4;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    if (std::memcmp(pa, pb, zeile) == 0) continue;
+    for (int x = 0; x < a.width(); ++x) anders += pa[x] != pb[x];
+  }
+  return anders;
+}
+
+// A file's bytes; of a PDF without the lines that change with every print (the creation
+// date and the document id).
+QByteArray vergleichsbytes(const QString& pfad) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = f.readAll();
+  if (!bytes.startsWith("%PDF")) return bytes;
+  QByteArray ohne;
+  for (const QByteArray& zeile : bytes.split('\n'))
+    if (!zeile.contains("/CreationDate") && !zeile.contains("/ID ") && !zeile.startsWith("/ID"))
+      ohne += zeile + '\n';
+  return ohne;
+}
+
+// What leaves the program as a picture, after the scene `szene` was opened, written as
+// `praefix`.<what>: the whole drawing through its export command in each format of its
+// dialog, a region of the screen picture in each format, the screen picture (what the
+// region export and the clipboard copy read) and a print to PDF.
+bool ausgaben_schreiben(TForm1& f, const std::string& praefix) {
+  bool ok = true;
+  const char* formate[] = {"bmp", "emf", "wmf", "jpg"};
+  for (int eintrag = 1; eintrag <= 4; ++eintrag) {
+    const std::string pfad = praefix + ".ganz." + formate[eintrag - 1];
+    dialog_antworten::skript antwort;
+    antwort.waehlen(pfad, eintrag);
+    f.menuepunkt("Grafikexportieren1")->trigger();
+    QApplication::processEvents();
+    ok = ok && QFileInfo::exists(QString::fromStdString(pfad));
+  }
+  const zeichenflaeche_zustand& z = zeichenflaeche();
+  const QImage ausschnitt =
+      ausschnitt_kopieren(z.schirm_bitmap, f.hor_position(), f.vert_position(), 40, 30,
+                          std::min(z.schirm_breite, 1200) - 41, std::min(z.schirm_hoehe, 800) - 31,
+                          true, 0x0000FFu);
+  const bildformat ausschnittformate[] = {bildformat::bmp, bildformat::emf, bildformat::emf,
+                                          bildformat::jpg};
+  for (int i = 0; i < 4; ++i)
+    ok = bild_schreiben(praefix + ".ausschnitt." + formate[i], ausschnitt, ausschnittformate[i]) &&
+         ok;
+  ok = png_sichern(z.schirm_bitmap, (praefix + ".schirm.png").c_str()) && ok;
+  dialog_antworten::skript antwort;
+  const std::string pdf = praefix + ".druck.pdf";
+  antwort.drucken(pdf);
+  ok = graph_drucken(f) == druck_ausgang::gedruckt && ok;
+  return ok && QFileInfo::exists(QString::fromStdString(pdf));
 }
 
 double spitze_mb() {
@@ -571,11 +655,18 @@ int main(int argc, char** argv) {
   }
   if (argc == 4 && art == "--vergleich") {
     // "--vergleich A B": the pixels in which two pictures differ.
-    const QImage a(QString::fromLocal8Bit(argv[2])), b(QString::fromLocal8Bit(argv[3]));
-    if (a.isNull() || a.size() != b.size()) return 2;
-    long anders = 0;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x) anders += a.pixel(x, y) != b.pixel(x, y);
+    // Files that are no pictures Qt reads (metafiles, PDF) are compared by their bytes.
+    const QString pa = QString::fromLocal8Bit(argv[2]), pb = QString::fromLocal8Bit(argv[3]);
+    const QImage a(pa), b(pb);
+    if (a.isNull() != b.isNull()) return 2;
+    if (a.isNull()) {
+      const QByteArray x = vergleichsbytes(pa), y = vergleichsbytes(pb);
+      if (x.isEmpty() || y.isEmpty()) return 2;
+      std::printf("%s\n", x == y ? "the same bytes" : "the bytes differ");
+      return x == y ? 0 : 1;
+    }
+    const long anders = pixel_unterschiede(a, b);
+    if (anders < 0) return 2;
     std::printf("%ld pixels differ\n", anders);
     return anders == 0 ? 0 : 1;
   }
@@ -604,14 +695,18 @@ int main(int argc, char** argv) {
 
   // The scene to open, checked before the program starts.
   std::string szene;
-  if ((art == "--zeile" && (argc == 4 || argc == 5)) || (art == "--bild" && (argc == 4 || argc == 7)))
+  if ((art == "--zeile" && (argc == 4 || argc == 5)) || (art == "--bild" && (argc == 4 || argc == 7)) ||
+      (art == "--ausgaben" && argc == 4))
     szene = szene_pfad(argv[2]);
   if (art == "--datei" && argc > 2) szene = szene_pfad(argv[2]);
-  if ((art == "--zeile" || art == "--bild" || art == "--datei") && szene.empty()) return 2;
+  if ((art == "--zeile" || art == "--bild" || art == "--datei" || art == "--ausgaben") &&
+      szene.empty())
+    return 2;
 
   const std::string gross = tmp.filePath("gross.psd").toStdString();
   const std::string klein = tmp.filePath("klein.psd").toStdString();
-  if (art != "--zeile" &&
+  // Only the earlier rows open these; a row or a picture of a scene of its own needs neither.
+  if (art != "--zeile" && art != "--bild" && art != "--ausgaben" &&
       (!szene_schreiben_nach(gross, 5000, 5000) || !szene_schreiben_nach(klein, 500, 500))) {
     std::fprintf(stderr, "programm_bench: the scenes could not be written\n");
     return 1;
@@ -638,7 +733,7 @@ int main(int argc, char** argv) {
     oeffnen(f, szene);
     const auto speichern = [](const char* png) {
       zeichen_bitmap_bereit();  // blocks not filled yet get their value
-      return zeichenflaeche().zeichen_bitmap.save(QString::fromLocal8Bit(png), "PNG");
+      return png_sichern(zeichenflaeche().zeichen_bitmap, png);
     };
     if (argc == 4) return speichern(argv[3]) ? 0 : 1;
     const auto welcher = zugpunkt_lesen(argv[4]);
@@ -658,6 +753,11 @@ int main(int argc, char** argv) {
     std::printf("%llu of %d moves drawn in part\n", static_cast<unsigned long long>(z.teilweise),
                 std::atoi(argv[5]));
     return gespeichert ? 0 : 1;
+  }
+
+  if (art == "--ausgaben" && argc == 4) {
+    oeffnen(f, szene);
+    return ausgaben_schreiben(f, argv[3]) ? 0 : 1;
   }
 
   std::printf("zanvo geometry program, offscreen, drawing bitmap %dx%d\n",
