@@ -49,22 +49,6 @@ const std::string kette =
     "-2.800783| 5.49778714378214E+0000|1.000000|AUS|AUS|1|12632256|1|16777215|0|8|AUS|AUS|AUS|"
     "AUS|1.000000|0.785398|EIN|EIN|AUS|AUS|EIN|EIN|\r\n";
 
-// The middle of the pixels of exactly this colour in the drawing surface of the client
-// area's picture `bild` (the tool icons around it have such colours too), if any.
-std::optional<QPoint> mitte_der_farbe(const QImage& bild, QRgb farbe) {
-  const QRect flaeche(40, 60, bild.width() - 80, bild.height() - 130);
-  long sx = 0, sy = 0, n = 0;
-  for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
-    for (int x = flaeche.left(); x <= flaeche.right(); ++x)
-      if ((bild.pixel(x, y) & 0xFFFFFFu) == (farbe & 0xFFFFFFu)) {
-        sx += x;
-        sy += y;
-        ++n;
-      }
-  if (n == 0) return std::nullopt;
-  return QPoint(static_cast<int>(sx / n), static_cast<int>(sy / n));
-}
-
 // The fields of the record of `name` in a scene's lines.
 std::vector<std::string> satz(const std::vector<std::string>& zeilen, const std::string& name) {
   for (const std::string& z : zeilen) {

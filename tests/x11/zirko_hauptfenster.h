@@ -5,6 +5,7 @@
 // there (at 200 % the splash is as large as the main window at 100 %).
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "x11_szenario.h"
@@ -85,6 +86,22 @@ inline void zeigen_auf(bildschirm& b, const fenster_info& f, QPoint p) {
     return !leer();
   });
   b.zeiger_bewegen(f.client.topLeft() + p);
+}
+
+// The middle of the pixels of exactly this colour in the drawing surface of the client
+// area's picture `bild` (the tool icons around it have such colours too), if any.
+inline std::optional<QPoint> mitte_der_farbe(const QImage& bild, QRgb farbe) {
+  const QRect flaeche(40, 60, bild.width() - 80, bild.height() - 130);
+  long sx = 0, sy = 0, n = 0;
+  for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+    for (int x = flaeche.left(); x <= flaeche.right(); ++x)
+      if ((bild.pixel(x, y) & 0xFFFFFFu) == (farbe & 0xFFFFFFu)) {
+        sx += x;
+        sy += y;
+        ++n;
+      }
+  if (n == 0) return std::nullopt;
+  return QPoint(static_cast<int>(sx / n), static_cast<int>(sy / n));
 }
 
 // zirko started in a fresh home folder, with its main window.

@@ -2,6 +2,7 @@
 // state when the main window is first shown.
 #include "geometry/mainwindow/fenster/start.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/kern/hinweis.h"
@@ -9,6 +10,8 @@
 #include "geometry/files/szenen_befehle.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/fenster/hauptfenster.h"
+#include "geometry/objects/konstruktion.h"
+#include "geometry/objects/punkt.h"
 #include "platform/kern/parameter.h"
 #include "platform/kern/speicher_meldung.h"
 
@@ -68,11 +71,32 @@ std::optional<std::string> druck_groesse_caption(const einstellungen_zustand& e)
 
 // --- The reload in the first show ----------------------------------------------------------
 
+namespace {
+
+// For the scenarios on a real X server only: ZIRKO_TEST_BLINKPUNKT names a free point of
+// the start scene that is given the blinking shape (0), which a scene file cannot hold and
+// which a user meets only while a tool waits for its second pick, when no point can be
+// dragged. The drawing of that shape starts the blink timer as a tool's pick does.
+// True when it named one (the picture is then to be drawn again).
+bool blinkpunkt_fuer_tests() {
+  const char* name = std::getenv("ZIRKO_TEST_BLINKPUNKT");
+  if (!name || !*name) return false;
+  for (const auto& p : konstruktion().punkt_liste) {
+    if (p->name() != name) continue;
+    p->setze_stil(0);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TForm1::startszene_oeffnen() {
   const einstellungen_zustand& e = einstellungen();
   if (!e.startszene_vorhanden) return;
   const szenen_lesung lesung = szene_lesen(e.startszene, true);
   nach_szene_lesen(lesung);
+  if (blinkpunkt_fuer_tests()) neuzeichnen();
   if (lesung && lesung.vollstaendig) return;
   // Also a scene that broke off: its first objects are shown, and the user learns that the
   // rest is missing. Told with the start's other notices, over the window.
