@@ -2,6 +2,7 @@
 #include "calculator/info_fenster.h"
 
 #include "platform/gui/dialog_tasten.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/sanduhr.h"
 #include "platform/kern/text_1252.h"
 #include "platform/gui/webseite.h"
@@ -92,7 +93,12 @@ TForm4::TForm4(QWidget* eltern) : QDialog(eltern, Qt::Tool | Qt::WindowStaysOnTo
 }
 
 void TForm4::showEvent(QShowEvent* e) {
-  if (!e->spontaneous()) FormShow();
+  if (!e->spontaneous()) {
+    FormShow();
+    // The picture is wider than a netbook's screen: there the window becomes as wide as
+    // the screen, title bar on it, and the picture's edge is cut.
+    auf_bildschirm_einpassen(*this);
+  }
   QDialog::showEvent(e);
 }
 

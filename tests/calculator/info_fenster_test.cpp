@@ -2,6 +2,7 @@
 // texts, what closes them, what opens the picture, and the link.
 #include "calculator/info_fenster.h"
 
+#include "platform/gui/bildschirm.h"
 #include "platform/gui/sanduhr.h"
 #include "platform/kern/text_1252.h"
 #include "platform/gui/webseite.h"
@@ -211,6 +212,7 @@ TEST_F(InfoFenster, LinkOpensTheFixedAddressUnderTheWaitCursor) {
 class BildFenster : public ::testing::Test {
  protected:
   void SetUp() override { form4 = std::make_unique<TForm4>(nullptr); }
+  void TearDown() override { bildschirm_groesse_setzen(std::nullopt); }
   void zeigen() {
     form4->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form4.get()));
@@ -219,6 +221,7 @@ class BildFenster : public ::testing::Test {
 };
 
 TEST_F(BildFenster, ShowSizesTheWindowToThePicture) {
+  bildschirm_groesse_setzen(QSize(1280, 1024));
   form4->resize(300, 200);
   zeigen();
   EXPECT_EQ(form4->size(), QSize(1030, 502));

@@ -7,12 +7,14 @@
 
 #include "calculator/kalkulixo_zustand.h"
 #include "layout_pruefung.h"
+#include "programm_fenster_abgleich.h"
 #include "platform/kern/text_1252.h"
 #include "common/kern/hinweis.h"
 #include "common/kern/rtf_lesen.h"
 #include "common/kern/term.h"
 #include "common/kern/term_fehler.h"
 #include "platform/gui/bildschirm.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/hinweis_zeiten.h"
 #include "platform/kern/klang.h"
 #include "platform/gui/meldungsbox.h"
@@ -101,6 +103,8 @@ class KalkulixoProgramm : public ::testing::Test {
 
 // Every window of the calculator with the longest texts it can show: nothing cut.
 TEST_F(KalkulixoProgramm, EveryWindowShowsItsLongestTextsWhole) {
+  // A screen wide enough for the dedication picture, which a narrower one cuts.
+  bildschirm_groesse_setzen(QSize(1280, 1024));
   std::vector<std::string> probleme;
   auto pruefen = [&](QWidget& w, const std::string& wie) {
     for (std::string& z : layout_pruefung::gezeigt_pruefen(w, wie)) probleme.push_back(std::move(z));
@@ -159,6 +163,16 @@ TEST_F(KalkulixoProgramm, StartSetsTitleTooltipTimeAndWindowOrder) {
   EXPECT_FALSE(p->Form90->isVisible());
 }
 
+// Every window the program makes is in the list the x11 scenario over every window
+// follows: a new window cannot go unchecked there.
+TEST_F(KalkulixoProgramm, EveryWindowIsInTheScenariosList) {
+  EXPECT_EQ(programm_fenster::abgleichen(programm_fenster::kalkulixo,
+                                         {{"form1", p->form1.get()}, {"Form9", p->Form9},
+                                          {"Form4", p->Form4}, {"Form90", p->Form90},
+                                          {"Form91", p->Form91}}),
+            "");
+}
+
 TEST_F(KalkulixoProgramm, HelpKeysToggleTheHelpWindow) {
   // F1 in the main window: shown, not modal, with its path and the shipped text.
   QTest::keyClick(p->form1->term[0], Qt::Key_F1);
@@ -207,15 +221,23 @@ TEST_F(KalkulixoProgramm, BackgroundClickShowsTheInformationModally) {
 }
 
 TEST_F(KalkulixoProgramm, MakersNameShowsThePictureModally) {
-  QSize groesse;
+  QRect rahmen, innen;
   bool modal = false;
   QTimer::singleShot(0, p->Form4, [&] {
-    groesse = p->Form4->size();
+    rahmen = aeussere_geometrie(*p->Form4);
+    innen = p->Form4->geometry();
     modal = QApplication::activeModalWidget() == p->Form4;
     QTest::keyClick(p->Form4, Qt::Key_Space);
   });
   p->Form9->s_mein_NameClick();
-  EXPECT_EQ(groesse, QSize(1030, 502));
+  // The picture (1030 px wide) is wider than this screen (1024 px): the window is as wide
+  // as the screen, its client area and title bar on it (a border may hang over the edge),
+  // as high as the picture.
+  EXPECT_EQ(rahmen.width(), 1024);
+  EXPECT_GE(innen.left(), 0);
+  EXPECT_LE(innen.right(), 1023);
+  EXPECT_GE(rahmen.top(), 0);
+  EXPECT_EQ(p->Form4->height(), 502);
   EXPECT_TRUE(modal);
   EXPECT_FALSE(p->Form4->isVisible());
 }

@@ -40,6 +40,7 @@
 #include "trainer/gui/hauptfenster_hilfen.h"
 #include "trainer/kfx/programm.h"
 #include "layout_pruefung.h"
+#include "programm_fenster_abgleich.h"
 #include "trainer/kern/antwort.h"
 #include "trainer/kern/aufgaben_kfx.h"
 #include "trainer/gui/hinweis_dialog.h"
@@ -233,6 +234,19 @@ class Quizzano : public ::testing::Test {
   klang::aufnahme klaenge;
   std::unique_ptr<kfx::programm> p;
 };
+
+// Every window the program makes is in the list the x11 scenario over every window
+// follows: a new window cannot go unchecked there.
+TEST_F(Quizzano, EveryWindowIsInTheScenariosList) {
+  starten();
+  EXPECT_EQ(programm_fenster::abgleichen(
+                programm_fenster::kfx,
+                {{"form1", &p->form1}, {"form2", &p->form2}, {"form3", &p->form3},
+                 {"form4", &p->form4}, {"form87", &p->form87}, {"form9", &p->form9},
+                 {"form10", &p->form10}, {"form11", &p->form11}, {"form91", &p->form91},
+                 {"form92", &p->form92}}),
+            "");
+}
 
 // Every window of the trainer with the longest texts it can show: nothing cut, the
 // notice lines centred in their dialog.

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "layout_pruefung.h"
+#include "programm_fenster_abgleich.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/kern/klang.h"
 #include "platform/gui/meldungsbox.h"
@@ -193,6 +194,19 @@ std::string breiteste_aufgabe(const QFont& schrift) {
           breiteste = t;
       }
   return breiteste;
+}
+
+// Every window the program makes is in the list the x11 scenario over every window
+// follows: a new window cannot go unchecked there.
+TEST_F(Minis, EveryWindowIsInTheScenariosList) {
+  starten();
+  EXPECT_EQ(programm_fenster::abgleichen(
+                programm_fenster::kfxminis,
+                {{"form1", &p->form1}, {"form2", &p->form2}, {"form3", &p->form3},
+                 {"form4", &p->form4}, {"form87", &p->form87}, {"form9", &p->form9},
+                 {"form10", &p->form10}, {"form11", &p->form11}, {"form97", &p->form97},
+                 {"form91", &p->form91}, {"form92", &p->form92}}),
+            "");
 }
 
 TEST_F(Minis, EveryWindowShowsItsLongestTextsWhole) {

@@ -21,19 +21,20 @@ inline const QColor fokusfarbe(0xDC, 0xE6, 0xE7);
 inline QRect ergebnis(int zeile) { return QRect(290, 20 + 44 * (zeile - 1), 130, 20); }
 }  // namespace kalkulixo_ort
 
-inline void kalkulixo_warte_auf_fokus(bildschirm& b, const fenster_info& f, int zeile) {
-  const QPoint leer = kalkulixo_ort::termfeld(zeile) + QPoint(100, 0);  // right of the text
+// `s`: the program's scale on the screen.
+inline void kalkulixo_warte_auf_fokus(bildschirm& b, const fenster_info& f, int zeile, int s = 1) {
+  const QPoint leer = (kalkulixo_ort::termfeld(zeile) + QPoint(100, 0)) * s;  // right of the text
   b.warte_bis("Termfeld " + std::to_string(zeile) + " hat den Fokus",
               [&] { return b.pixel(f, leer) == kalkulixo_ort::fokusfarbe; });
 }
 
 // The window is ready for input once the program has handled its first activation (which
 // puts the saved rows into the fields): the text cursor of the first row then blinks.
-inline fenster_info kalkulixo_starten(bildschirm& b, programm& p) {
+inline fenster_info kalkulixo_starten(bildschirm& b, programm& p, int s = 1) {
   const fenster_info f = p.warte_auf_fenster(kalkulixo_titel);
   b.warte_bis_aktiv(f);
-  kalkulixo_warte_auf_fokus(b, f, 1);
-  const QRect zeile_1(QPoint(10, 22), QSize(220, 17));
+  kalkulixo_warte_auf_fokus(b, f, 1, s);
+  const QRect zeile_1(QPoint(10, 22) * s, QSize(220, 17) * s);
   b.warte_bis_bild_anders(f, zeile_1, b.bild(f).copy(zeile_1));
   return b.aktualisiert(f);
 }

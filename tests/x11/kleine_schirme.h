@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,11 +18,19 @@ struct schirm_fall {
     return std::to_string(groesse.width()) + "x" + std::to_string(groesse.height()) + " bei " +
            std::to_string(100 * skalierung) + " %";
   }
+  // The screen in a test's name: "1024x600_100".
+  std::string kennung() const {
+    return std::to_string(groesse.width()) + "x" + std::to_string(groesse.height()) + "_" +
+           std::to_string(100 * skalierung);
+  }
   std::vector<std::pair<std::string, std::string>> umgebung() const {
     if (skalierung == 1) return {};
     return {{"QT_SCALE_FACTOR", std::to_string(skalierung)}};
   }
 };
+
+// The screen by its name in a test's listing, not by its bytes.
+inline void PrintTo(const schirm_fall& f, std::ostream* o) { *o << f.name(); }
 
 inline std::string rechteck(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +

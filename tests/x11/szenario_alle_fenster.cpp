@@ -8,20 +8,15 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "geometry/einstellungen/objektarten_tabelle.h"
+#include "fenster_pruefen.h"
 #include "kleine_schirme.h"
 #include "x11_szenario.h"
 #include "zirko_hauptfenster.h"
-
-namespace x11_szenario {
-// The screen by its name in the test's listing, not by its bytes.
-inline void PrintTo(const schirm_fall& f, std::ostream* o) { *o << f.name(); }
-}  // namespace x11_szenario
 
 namespace {
 
@@ -95,27 +90,9 @@ class alle_fenster_szenario : public ::testing::TestWithParam<schirm_fall> {
       SCOPED_TRACE(wer + ", " + mal + " Mal");
       b.aktivieren(haupt);
       b.warte_bis_aktiv(haupt);
-      suche s;
-      s.pid = p.pid();
-      for (const fenster_info& i : b.fenster_liste())
-        if (i.pid == p.pid()) s.ausser.push_back(i.id);
-      oeffnen();
-      const fenster_info neu = p.warte_auf_fenster(s);
+      const fenster_info neu = neues_fenster(b, p, oeffnen);
       ASSERT_NE(neu.titel, haupt.titel) << "the main window came anew instead of a window";
-      b.warte_bis("gerahmt", [&] { return b.aktualisiert(neu).gerahmt; });
-      // The program fits a window again once it knows its frame: after its events.
-      b.warte_bis_verarbeitet(neu);
-      b.warte_bis_verarbeitet(neu);
-      const fenster_info f = b.aktualisiert(neu);
-      // The client area with the title bar above it lies on the screen, and the whole
-      // frame fits it (a border may hang over an edge the window lies flush with).
-      const QRect schirm(QPoint(0, 0), b.groesse());
-      const QRect sichtbar(QPoint(f.client.left(), f.rahmen.top()), f.client.bottomRight());
-      const bool auf = schirm.contains(sichtbar) && f.rahmen.width() <= schirm.width() &&
-                       f.rahmen.height() <= schirm.height();
-      EXPECT_TRUE(auf) << f.titel << " liegt bei " << rechteck(f.rahmen) << " auf "
-                       << rechteck(schirm);
-      if (!auf || std::string(mal) == "erstes") b.bild_speichern(b.bild(), wer + "_" + mal);
+      const fenster_info f = ganz_auf_dem_schirm(b, neu, wer + "_" + mal, std::string(mal) == "erstes");
       b.schliessen_anfordern(f);
       b.warte_bis_fenster_weg(f);
     }
@@ -154,9 +131,7 @@ TEST_P(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm)
 
 INSTANTIATE_TEST_SUITE_P(schirme, alle_fenster_szenario, ::testing::ValuesIn(schirme),
                          [](const ::testing::TestParamInfo<schirm_fall>& i) {
-                           return std::to_string(i.param.groesse.width()) + "x" +
-                                  std::to_string(i.param.groesse.height()) + "_" +
-                                  std::to_string(100 * i.param.skalierung);
+                           return i.param.kennung();
                          });
 
 }  // namespace

@@ -56,15 +56,21 @@ inline std::pair<fenster_info, fenster_info> trainer_fenster(bildschirm& b, prog
   return {b.aktualisiert(haupt), b.aktualisiert(einstellungen)};
 }
 
-// The notice before a competition's round: a click on its text gives it the keyboard,
-// Return presses its OK button, and it is gone.
+// The notice before a competition's round: once the window manager has framed it and the
+// program has handled its coming up (the notice asks for the keyboard as it shows, and a
+// click sent before that request is handled lands on a window that is not yet active), a
+// click on its text gives it the keyboard where it did not take it itself, Return presses
+// its OK button, and it is gone.
 inline void runde_bestaetigen(bildschirm& b, programm& p, const std::string& titel_teil) {
   suche s;
   s.titel_enthaelt = titel_teil;
   const fenster_info notiz = p.warte_auf_fenster(s);
-  b.klicken(notiz, {notiz.client.width() / 2, 20});
-  b.warte_bis("die Rundenmeldung hat die Tastatur",
-              [&] { return b.aktives_fenster() == notiz.id; });
+  b.warte_bis("die Rundenmeldung ist gerahmt", [&] { return b.aktualisiert(notiz).gerahmt; });
+  b.warte_bis_verarbeitet(notiz);
+  if (b.aktives_fenster() != notiz.id)
+    b.klicken(b.aktualisiert(notiz), {notiz.client.width() / 2, 20});
+  b.warte_bis_aktiv(notiz);
+  b.warte_bis_verarbeitet(notiz);
   b.taste(XK_Return);
   b.warte_bis_fenster_weg(notiz);
 }
