@@ -224,4 +224,60 @@ void kachelmaske::rechtecke(std::vector<QRect>& aus) const {
   }
 }
 
+void kachelablage::anlegen(const kachelmaske& maske) {
+  seite_ = maske.seite();
+  spalten_ = maske.spalten();
+  zeilen_ = maske.zeilen();
+  faecher_.resize(static_cast<std::size_t>(spalten_) * static_cast<std::size_t>(zeilen_));
+  for (auto& f : faecher_) f.clear();
+}
+
+template <class F>
+void kachelablage::je_kachel(const kachelmaske& m, F&& f) {
+  if (!passt(m)) return;
+  for (int z = 0; z < zeilen_; ++z) {
+    const std::uint64_t* bits = m.zeilenbits(z);
+    for (int w = 0; w < m.woerter(); ++w)
+      for (std::uint64_t b = bits[w]; b; b &= b - 1) {
+        const int k = w * 64 + std::countr_zero(b);
+        f(faecher_[static_cast<std::size_t>(z) * static_cast<std::size_t>(spalten_) +
+                   static_cast<std::size_t>(k)]);
+      }
+  }
+}
+
+void kachelablage::einordnen(std::uint32_t nummer, const kachelmaske& m) {
+  je_kachel(m, [&](std::vector<std::uint32_t>& f) {
+    // Filed in ascending order, a whole picture's objects only append.
+    if (f.empty() || f.back() < nummer) return f.push_back(nummer);
+    const auto o = std::lower_bound(f.begin(), f.end(), nummer);
+    if (*o != nummer) f.insert(o, nummer);
+  });
+}
+
+void kachelablage::entnehmen(std::uint32_t nummer, const kachelmaske& m) {
+  je_kachel(m, [&](std::vector<std::uint32_t>& f) {
+    const auto o = std::lower_bound(f.begin(), f.end(), nummer);
+    if (o != f.end() && *o == nummer) f.erase(o);
+  });
+}
+
+void kachelablage::sammeln(const QRect& bereich, std::vector<std::uint32_t>& aus) const {
+  aus.clear();
+  if (bereich.isEmpty() || spalten_ == 0) return;
+  const int k0 = std::max(bereich.left() / seite_, 0);
+  const int k1 = std::min(bereich.right() / seite_, spalten_ - 1);
+  const int z0 = std::max(bereich.top() / seite_, 0);
+  const int z1 = std::min(bereich.bottom() / seite_, zeilen_ - 1);
+  for (int z = z0; z <= z1; ++z)
+    for (int k = k0; k <= k1; ++k) {
+      const auto& f = faecher_[static_cast<std::size_t>(z) * static_cast<std::size_t>(spalten_) +
+                               static_cast<std::size_t>(k)];
+      aus.insert(aus.end(), f.begin(), f.end());
+    }
+  if (k0 == k1 && z0 == z1) return;
+  std::sort(aus.begin(), aus.end());
+  aus.erase(std::unique(aus.begin(), aus.end()), aus.end());
+}
+
 }  // namespace zirko

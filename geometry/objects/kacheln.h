@@ -88,4 +88,30 @@ class kachelmaske {
   std::vector<std::uint64_t> bits_;
 };
 
+// The objects of a picture filed under the tiles their calls can touch (by number, each
+// tile's ascending): a redraw of a few tiles visits only the objects filed there, in the
+// picture's order, instead of every call whose rows cross them.
+class kachelablage {
+ public:
+  // Empty, for tiles as those of `maske`.
+  void anlegen(const kachelmaske& maske);
+  // Whether it has the tiles of `maske`.
+  bool passt(const kachelmaske& maske) const {
+    return maske.spalten() == spalten_ && maske.zeilen() == zeilen_ && maske.seite() == seite_;
+  }
+  // Files `nummer` under every tile set in `m` (tiles as those given to `anlegen`), or takes
+  // it out of them.
+  void einordnen(std::uint32_t nummer, const kachelmaske& m);
+  void entnehmen(std::uint32_t nummer, const kachelmaske& m);
+  // The numbers filed under any tile of `bereich` (pixels): ascending, each once.
+  void sammeln(const QRect& bereich, std::vector<std::uint32_t>& aus) const;
+
+ private:
+  template <class F>
+  void je_kachel(const kachelmaske& m, F&& f);
+
+  int seite_ = kachelmaske::kachel, spalten_ = 0, zeilen_ = 0;
+  std::vector<std::vector<std::uint32_t>> faecher_;  // by tile, row by row
+};
+
 }  // namespace zirko

@@ -170,6 +170,7 @@ void ganz_zeichnen() {
   t.bild.leeren();
   t.tote = 0;
   t.abschnitte.assign(r.anzahl(), abschnitt{});
+  t.ablage_gueltig = false;
   // In a drag, the old picture's background needs no fill where it held nothing (what drew
   // on the bitmap since, or a view of another size, makes every block count); any other
   // redraw fills and reduces everything, whatever the bitmaps hold.
@@ -372,6 +373,52 @@ void belegung_nachfuehren(teilzustand& t) {
   for (const QRect& r : t.rechtecke) belegt.uebernehmen(neu, r);
 }
 
+// Marks in `t.ablage_maske` the tiles an object's calls `a` can touch.
+void ablage_markieren(teilzustand& t, const abschnitt& a) {
+  kachelmaske& m = t.ablage_maske;
+  if (m.breite() != t.geaendert.breite() || m.hoehe() != t.geaendert.hoehe())
+    m.anlegen(t.geaendert.breite(), t.geaendert.hoehe());
+  else
+    m.leeren();
+  const leinwand& l = zeichen_leinwand();
+  for (std::uint32_t i = a.anfang; i < a.anfang + a.anzahl; ++i)
+    l.kacheln_markieren(t.bild, i, m);
+}
+
+// Every object filed under the tiles its calls can touch, where the filing is not up to
+// date with the journal (after a whole picture, or a step that drew the whole picture).
+void ablage_bereitstellen(teilzustand& t) {
+  if (t.ablage_gueltig && t.ablage.passt(t.geaendert)) return;
+  t.ablage.anlegen(t.geaendert);
+  for (std::uint32_t o = 0; o < t.abschnitte.size(); ++o) {
+    if (t.abschnitte[o].anzahl == 0) continue;
+    ablage_markieren(t, t.abschnitte[o]);
+    t.ablage.einordnen(o, t.ablage_maske);
+  }
+  t.ablage_gueltig = true;
+}
+
+// Object `o` drew `neu` where it drew `alt`: it moves to the tiles of its new calls. The
+// same calls in the same order touch the same tiles.
+void ablage_nachfuehren(teilzustand& t, std::uint32_t o, const abschnitt& alt,
+                        const abschnitt& neu) {
+  if (!t.ablage_gueltig) return;
+  if (alt.anzahl == neu.anzahl) {
+    bool gleich = true;
+    for (std::uint32_t k = 0; k < alt.anzahl && gleich; ++k)
+      gleich = t.bild.eintraege[alt.anfang + k].kennung == t.bild.eintraege[neu.anfang + k].kennung;
+    if (gleich) return;
+  }
+  if (!t.ablage.passt(t.geaendert)) {
+    t.ablage_gueltig = false;
+    return;
+  }
+  ablage_markieren(t, alt);
+  t.ablage.entnehmen(o, t.ablage_maske);
+  ablage_markieren(t, neu);
+  t.ablage.einordnen(o, t.ablage_maske);
+}
+
 // Only the changed tiles drawn again: each of their rectangles erased and given every call
 // that can touch it, in order, then reduced and shown.
 void teil_zeichnen(teilzustand& t) {
@@ -387,15 +434,31 @@ void teil_zeichnen(teilzustand& t) {
   for (const QRect& r : t.rechtecke)
     ++zeilenanfang[static_cast<std::size_t>(r.top() / g.seite()) + 1];
   for (std::size_t i = 1; i < zeilenanfang.size(); ++i) zeilenanfang[i] += zeilenanfang[i - 1];
-  in_bildfolge(t, [&](std::uint32_t i) {
+  std::size_t gepruefte = 0;
+  const auto pruefen = [&](std::uint32_t i, std::size_t k) {
+    if (++gepruefte, l.beruehrt(t.bild, i, t.rechtecke[k])) t.auftraege[k].push_back(i);
+  };
+  // The sheet's few calls (background, grid, frame, axes) reach across the drawing: each is
+  // tried on the rectangles of the rows it spans.
+  for (std::uint32_t i = t.vorspann.anfang; i < t.vorspann.anfang + t.vorspann.anzahl; ++i) {
     const leinwand::protokolleintrag& e = t.bild.eintraege[i];
-    if (e.leer()) return;
+    if (e.leer()) continue;
     const int z0 = e.oben / g.seite(), z1 = (e.unten - 1) / g.seite();
     for (int zr = z0; zr <= z1 && zr < g.zeilen(); ++zr)
       for (std::uint32_t k = zeilenanfang[static_cast<std::size_t>(zr)];
            k < zeilenanfang[static_cast<std::size_t>(zr) + 1]; ++k)
-        if (l.beruehrt(t.bild, i, t.rechtecke[k])) t.auftraege[k].push_back(i);
-  });
+        pruefen(i, k);
+  }
+  // The objects' calls: only those of the objects filed under a rectangle's tiles, in the
+  // picture's order.
+  ablage_bereitstellen(t);
+  for (std::size_t k = 0; k < n; ++k) {
+    t.ablage.sammeln(t.rechtecke[k], t.ablage_objekte);
+    for (const std::uint32_t o : t.ablage_objekte) {
+      const abschnitt& a = t.abschnitte[o];
+      for (std::uint32_t i = a.anfang; i < a.anfang + a.anzahl; ++i) pruefen(i, k);
+    }
+  }
   l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
   for (std::size_t k = 0; k < n; ++k) {
     l.bereich_beschraenken(t.rechtecke[k]);
@@ -427,6 +490,7 @@ void teil_zeichnen(teilzustand& t) {
   t.fremde = l.fremde_zeichnungen();
   ++t.zaehler.teilweise;
   t.zaehler.letzte_kacheln = g.anzahl();
+  t.zaehler.letzte_gepruefte = gepruefte;
   bild_ausgeben_bereich(bereich);
 }
 
@@ -487,6 +551,11 @@ void geaendertes_zeichnen() {
             if (ganz) loeschen_beginnen(t, fremd);
           }
         }
+        // Once the step draws the whole picture, the filing is made anew when next needed.
+        if (ganz)
+          t.ablage_gueltig = false;
+        else
+          ablage_nachfuehren(t, n, t.abschnitte[n], neu);
         t.tote += t.abschnitte[n].anzahl;
         t.abschnitte[n] = neu;
         zuletzt = n;

@@ -128,12 +128,14 @@ class nur_geaendertes_zeichnen {
 };
 
 // How the redraws went (for tests and benches): whole, only some tiles (as many as
-// `letzte_kacheln` the last time), or with nothing changed at all.
+// `letzte_kacheln` the last time, for which the walk looked at `letzte_gepruefte` calls
+// whether they touch them), or with nothing changed at all.
 struct neuzeichnen_zaehler {
   std::uint64_t ganz = 0;
   std::uint64_t teilweise = 0;
   std::uint64_t unveraendert = 0;
   std::size_t letzte_kacheln = 0;
+  std::size_t letzte_gepruefte = 0;
 };
 const neuzeichnen_zaehler& neuzeichnen_zaehlung();
 // How many recompute calls (`berechnen` in the sweeps) the last redraw ran.

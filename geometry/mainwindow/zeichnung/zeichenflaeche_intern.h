@@ -144,6 +144,12 @@ struct teilzustand {
   bool ungefuellte = false;
   std::uint32_t stellvertreter = 0xFFFFFFFFu;
   grosse_seiten* seiten = nullptr;  // the drawing bitmap's memory, where it has its own
+  // The objects filed under the tiles their calls can touch (`ablage_gueltig`: as the
+  // journal has them), for a partial redraw's walk; with its scratch mask and list.
+  kachelablage ablage;
+  bool ablage_gueltig = false;
+  kachelmaske ablage_maske;
+  std::vector<std::uint32_t> ablage_objekte;
   // Where the erase of a whole redraw fills the background: where the old picture held
   // anything, or (null) everywhere.
   const kachelmaske* loesch_nur = nullptr;

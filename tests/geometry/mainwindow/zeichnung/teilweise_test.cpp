@@ -286,6 +286,35 @@ TEST_F(Teilweise, GrosseAenderungZeichnetGanz) {
   EXPECT_EQ(neuzeichnen_zaehlung().teilweise, vorher.teilweise);
 }
 
+// A drag step's walk of its changed tiles looks only at the calls filed under them: points
+// far along the same rows as the dragged one add nothing to it, however many they are.
+TEST_F(Teilweise, WegDerKachelnSiehtNurIhreAufrufe) {
+  zeichenflaeche().teil_hoechstens = 1.0;
+  std::vector<std::size_t> gepruefte;
+  for (const int weitere : {8, 40}) {
+    konstruktion().zuruecksetzen();
+    punkt_dazu(-4.5, 0.5, false);
+    punkt_dazu(-4.5, 2.0);
+    strecke_dazu(punkt_dazu(-4.2, -0.5, false), punkt_dazu(-4.2, 1.5, false));
+    for (int i = 0; i < weitere; ++i) punkt_dazu(-1.0 + 5.5 * i / weitere, 0.5 + 0.01 * i, false);
+    neuzeichnen();
+    const std::uint64_t teilweise = neuzeichnen_zaehlung().teilweise;
+    for (int z = 0; z < 2; ++z) {
+      konstruktion().punkt_liste.front()->verschieben(-4.45 + 0.02 * z, 0.52);
+      nur_geaendertes_zeichnen nur_geaendertes;
+      neuzeichnen();
+    }
+    ASSERT_EQ(neuzeichnen_zaehlung().teilweise, teilweise + 2);
+    gepruefte.push_back(neuzeichnen_zaehlung().letzte_gepruefte);
+    // The same pixels as a whole redraw.
+    const QImage teil_gross = gross().copy();
+    neuzeichnen();
+    EXPECT_TRUE(gross() == teil_gross) << weitere << " further points";
+  }
+  EXPECT_GT(gepruefte[0], 0u);
+  EXPECT_EQ(gepruefte[1], gepruefte[0]);
+}
+
 // One object's old and new calls: calls that stay and keep their order leave their tiles
 // alone; a call that comes, goes or changes marks the tiles of its shape (a line's band,
 // not its box); calls in another order mark everything of both.
