@@ -139,20 +139,23 @@ constexpr eltern_reihe<TSchnittpunkt> schnittpunkt_eltern = [] {
   for (elternteil<TSchnittpunkt>& e : r.teile) e.angeboten = linien;
   return r;
 }();
-constexpr eltern_reihe<TWinkelhalbierende1> winkelhalbierende1_eltern{
-    .teile = {linie1_von<TWinkelhalbierende1>(
-                  linien, " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", "1. Linie: "),
-              linie2_von<TWinkelhalbierende1>(
-                  linien, " 2. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen",
-                  "2. Linie:")},
-    .wiederholung = " 1. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen"};
-constexpr eltern_reihe<TWinkelhalbierende2> winkelhalbierende2_eltern{
-    .teile = {linie1_von<TWinkelhalbierende2>(
-                  linien, " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen", "1. Linie: "),
-              linie2_von<TWinkelhalbierende2>(
-                  linien, " 2. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen",
-                  "2. Linie:")},
-    .wiederholung = " 1. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen"};
+// The bisectors ask for their second line and again for the first by their drawing.
+template <class T>
+constexpr eltern_reihe<T> winkelhalbierende_eltern(std::string_view zweite,
+                                                   std::string_view wiederholung) {
+  return {.teile = {linie1_von<T>(linien, " 1. Linienobjekt f\xFCr Winkelhalbierende festlegen",
+                                  "1. Linie: "),
+                    linie2_von<T>(linien, zweite, "2. Linie:")},
+          .wiederholung = wiederholung};
+}
+constexpr eltern_reihe<TWinkelhalbierende1> winkelhalbierende1_eltern =
+    winkelhalbierende_eltern<TWinkelhalbierende1>(
+        " 2. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen",
+        " 1. Linienobjekt f\xFCr Winkelhalbierende/Strahl w\xE4hlen");
+constexpr eltern_reihe<TWinkelhalbierende2> winkelhalbierende2_eltern =
+    winkelhalbierende_eltern<TWinkelhalbierende2>(
+        " 2. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen",
+        " 1. Linienobjekt f\xFCr Winkelhalbierende/Gerade w\xE4hlen");
 constexpr eltern_reihe<TWinkelelement> winkelanzeige_eltern{
     .teile = {linie1_von<TWinkelelement>(
                   linien, " 1. Linienobjekt f\xFCr Winkelanzeige w\xE4hlen", "1. Linie:"),
