@@ -537,6 +537,23 @@ TEST_F(Minis, PictureWindowOpensAtItsPlace) {
   EXPECT_TRUE(davor);
 }
 
+// On a netbook's screen the picture's place from the arrangement lies past the top edge:
+// the picture is fitted onto the screen at every opening, not only at the first.
+TEST_F(Minis, PictureWindowLiesOnASmallScreenAtEveryOpening) {
+  const QSize klein(1024, 600);
+  bildschirm_groesse_setzen(klein);
+  starten();
+  for (int mal = 1; mal <= 2; ++mal) {
+    std::string neben = "not opened";
+    QTimer::singleShot(0, [&] {
+      neben = fenster_neben_dem_bildschirm(klein);
+      p->form87.ende();
+    });
+    p->form9.FormClick();
+    EXPECT_EQ(neben, "") << "opening " << mal;
+  }
+}
+
 // A whole competition through the real controls: five rounds answered right; at the
 // end the praise window is closed (its sound stopped), the best list has its entry and
 // the results window is open. The close box does nothing during the run.

@@ -1,5 +1,7 @@
 #include "trainer/kfxminis/info_fenster.h"
 
+#include "platform/gui/fenster_einpassen.h"
+
 #include <algorithm>
 #include <QFrame>
 #include <QKeyEvent>
@@ -48,8 +50,12 @@ TForm87::~TForm87() = default;
 
 void TForm87::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
-  // Always where the placement put it, wherever the info window was moved.
-  if (ort_gesetzt_) trainer::client_ort_setzen(this, ort_);
+  // Always where the placement put it, wherever the info window was moved, and fitted to
+  // the screen again: the placement's place may lie past a small screen's edge.
+  if (ort_gesetzt_) {
+    trainer::client_ort_setzen(this, ort_);
+    auf_bildschirm_einpassen(*this);
+  }
   bild->setToolTip(aus_1252(widmung));
 }
 
