@@ -8,8 +8,8 @@
 // program's resources hold the same pictures for a program run from the build.
 QIcon programm_symbol(const char* desktop_name);
 
-// Gives every window of the program its icon as it is shown, this one and all shown later:
-// the pictures are converted once, and each native window gets them once, before the
-// window manager maps it (X11). Called from the main window's first show; later calls
-// change nothing. Other window systems get the application's icon.
+// Gives every window of the program its icon as it is shown, from this call on: the
+// pictures are converted once, and each native window gets them once, before the window
+// manager maps it (X11). Called before the program maps its first window (or in its first
+// show); later calls change nothing. Other window systems get the application's icon.
 void programm_symbol_setzen(const char* desktop_name);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,8 @@ namespace {
 using namespace x11_szenario;
 
 // Counts the requests that set a window's icon (_NET_WM_ICON) sent by the client that made
-// the window, from the counter's making on.
+// the window, from the counter's making on, and notes the windows it mapped before their
+// icon (a task bar shows those with a stand-in picture first).
 class symbol_zaehler {
  public:
   explicit symbol_zaehler(const std::string& anzeige)
@@ -34,7 +36,7 @@ class symbol_zaehler {
       throw szenario_fehler("der X-Server kann keine Anfragen aufzeichnen (RECORD)");
     symbol_ = XInternAtom(steuerung_, "_NET_WM_ICON", False);
     XRecordRange* bereich = XRecordAllocRange();
-    bereich->core_requests.first = X_ChangeProperty;
+    bereich->core_requests.first = X_MapWindow;
     bereich->core_requests.last = X_ChangeProperty;
     XRecordClientSpec alle = XRecordAllClients;
     kontext_ = XRecordCreateContext(steuerung_, 0, &alle, 1, &bereich, 1);
@@ -61,10 +63,19 @@ class symbol_zaehler {
     return je_fenster_;
   }
 
+  // The windows mapped while they had no icon yet, among those that got one.
+  std::set<unsigned long> ohne_symbol_gezeigt() {
+    XRecordProcessReplies(daten_);
+    std::set<unsigned long> w;
+    for (const unsigned long id : ohne_symbol_gezeigt_)
+      if (je_fenster_.count(id)) w.insert(id);
+    return w;
+  }
+
  private:
   static void aufgezeichnet(XPointer selbst, XRecordInterceptData* d) {
     auto* z = reinterpret_cast<symbol_zaehler*>(selbst);
-    if (d->category == XRecordFromClient && d->data_len * 4 >= 16) {
+    if (d->category == XRecordFromClient && d->data_len * 4 >= 8) {
       const unsigned char* a = d->data;
       std::uint16_t laenge = 0;
       std::memcpy(&laenge, a + 2, 2);
@@ -72,12 +83,15 @@ class symbol_zaehler {
       if (laenge == 0) a += 4;
       std::uint32_t fenster = 0, eigenschaft = 0;
       std::memcpy(&fenster, a + 4, 4);
-      std::memcpy(&eigenschaft, a + 8, 4);
       // Only what a program sends for its own windows: a window manager gives a window
       // without an icon one of its own.
       const bool eigenes = (fenster & ~std::uint32_t{0x1FFFFF}) == d->id_base;
-      if (d->data[0] == X_ChangeProperty && eigenschaft == z->symbol_ && eigenes)
-        ++z->je_fenster_[fenster];
+      if (d->data[0] == X_MapWindow && eigenes && !z->je_fenster_.count(fenster))
+        z->ohne_symbol_gezeigt_.insert(fenster);
+      if (d->data[0] == X_ChangeProperty && d->data_len * 4 >= 16) {
+        std::memcpy(&eigenschaft, a + 8, 4);
+        if (eigenschaft == z->symbol_ && eigenes) ++z->je_fenster_[fenster];
+      }
     }
     XRecordFreeData(d);
   }
@@ -87,6 +101,7 @@ class symbol_zaehler {
   Atom symbol_ = 0;
   XRecordContext kontext_ = 0;
   std::map<unsigned long, int> je_fenster_;
+  std::set<unsigned long> ohne_symbol_gezeigt_;
 };
 
 // Each program with its main window and the number of windows its start shows.
@@ -139,7 +154,8 @@ class programm_symbol_szenario : public szenario_test {
   }
 };
 
-// Each program up and idle: every window it shows has its icon, sent once.
+// Each program up and idle: every window it shows has its icon, sent once, and had it when
+// it was mapped.
 TEST_F(programm_symbol_szenario, jedes_fenster_bekommt_sein_symbol_einmal) {
   for (const start_fall& f : start_faelle()) {
     SCOPED_TRACE(f.name);
@@ -149,6 +165,7 @@ TEST_F(programm_symbol_szenario, jedes_fenster_bekommt_sein_symbol_einmal) {
     programm p(b, f.name, heim);
     start_fenster(p, zaehler, f.haupt, f.fenster);
     for (const auto& [id, n] : zaehler.je_fenster()) EXPECT_EQ(n, 1) << "window " << id;
+    EXPECT_TRUE(zaehler.ohne_symbol_gezeigt().empty());
   }
 }
 
@@ -184,6 +201,7 @@ TEST_F(programm_symbol_szenario, ein_spaeter_geoeffnetes_fenster_bekommt_es_einm
                 [&] { return zaehler.je_fenster().count(spaeter.id) > 0; });
     b.warte_bis_verarbeitet(spaeter);
     for (const auto& [id, mal] : zaehler.je_fenster()) EXPECT_EQ(mal, 1) << "window " << id;
+    EXPECT_TRUE(zaehler.ohne_symbol_gezeigt().empty());
   }
 }
 

@@ -160,6 +160,8 @@ TForm1::TForm1(QWidget* eltern) : QMainWindow(eltern), rad_(std::make_unique<rad
   laufendes_hauptfenster = this;
   setObjectName("Form1");
   setWindowTitle("Zanvo Geometrie");
+  // The program's icon at every size, for every window shown from now on (the splash first).
+  programm_symbol_setzen("de.zanvo.zirko");
   widgets_anlegen();
   menues_anlegen();
   werkzeugknoepfe_anlegen(*this);
@@ -492,8 +494,6 @@ void TForm1::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!erstes_zeigen_) return;
   erstes_zeigen_ = false;
-  // The program's icon at every size, for this window and every one shown after it.
-  programm_symbol_setzen("de.zanvo.zirko");
   // Queued: messages of the reload must not open inside the show event.
   QTimer::singleShot(0, this, [this] { FormShow(); });
 }
