@@ -332,20 +332,33 @@ void bildschirm::wm_anhalten(bool an) {
   wm_angehalten_ = an;
 }
 
-bool bildschirm::hat_symbol(pid_t pid) {
+void bildschirm::warte_bis_oben(pid_t pid, dauer frist) {
   Display* d = dpy_von(anzeige_verbindung_);
-  Window wurzel = 0, eltern = 0;
-  Window* kinder = nullptr;
-  unsigned int anzahl = 0;
-  if (!XQueryTree(d, DefaultRootWindow(d), &wurzel, &eltern, &kinder, &anzahl)) return false;
-  bool gefunden = false;
-  for (unsigned int i = 0; i < anzahl && !gefunden; ++i) {
-    const auto p = eigenschaft_liste(d, kinder[i], "_NET_WM_PID", XA_CARDINAL);
-    gefunden = !p.empty() && static_cast<pid_t>(p[0]) == pid &&
-               !eigenschaft_liste(d, kinder[i], "_NET_WM_ICON", XA_CARDINAL).empty();
-  }
-  if (kinder) XFree(kinder);
-  return gefunden;
+  const auto mit_symbol = [&]() -> Window {
+    Window wurzel = 0, eltern = 0;
+    Window* kinder = nullptr;
+    unsigned int anzahl = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &wurzel, &eltern, &kinder, &anzahl)) return 0;
+    Window gefunden = 0;
+    for (unsigned int i = 0; i < anzahl && !gefunden; ++i) {
+      const auto p = eigenschaft_liste(d, kinder[i], "_NET_WM_PID", XA_CARDINAL);
+      if (!p.empty() && static_cast<pid_t>(p[0]) == pid &&
+          !eigenschaft_liste(d, kinder[i], "_NET_WM_ICON", XA_CARDINAL).empty())
+        gefunden = kinder[i];
+    }
+    if (kinder) XFree(kinder);
+    return gefunden;
+  };
+  Window fenster = 0;
+  warte_bis("ein Fenster des Programms mit seinem Symbol", [&] { return (fenster = mit_symbol()); },
+            frist);
+  // A window gets its icon as it is shown, which may be in the middle of the start; the
+  // pings are answered from the event loop, once the start is done and what it queued has
+  // run.
+  fenster_info f;
+  f.id = fenster;
+  ping_runde(f, frist);
+  ping_runde(f, frist);
 }
 
 void bildschirm::xvfb_starten(dauer frist, QSize groesse) {

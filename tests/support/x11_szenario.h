@@ -227,9 +227,11 @@ class bildschirm {
   // meanwhile (a window's mapping, the frame it will give) it answers only when it goes on,
   // as a window manager answers late on a loaded machine.
   void wm_anhalten(bool an);
-  // True once a top-level window of process `pid` carries the program's icon (_NET_WM_ICON),
-  // managed or not yet: the programs give it from their event loop after their start.
-  bool hat_symbol(pid_t pid);
+  // Waits until process `pid` has come up, also with the window manager held still: a
+  // top-level window of it carries the program's icon (_NET_WM_ICON), managed or not yet,
+  // and the program has read and handled everything before two pings to that window, so
+  // its start has run to its event loop.
+  void warte_bis_oben(pid_t pid, dauer frist = standard_frist);
 
  private:
   struct prozess;

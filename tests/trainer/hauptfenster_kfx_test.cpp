@@ -866,6 +866,8 @@ TEST(FensterFolge, LateReportsAndHiddenWindowsKeepTheOffset) {
   trainer::client_ort_setzen(&versteckt, {400, 500});
   haupt.show();
   neben.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&neben));
   trainer::fenster_folge folge(&haupt);
   folge.folgen_lassen(&neben);
   folge.folgen_lassen(&versteckt);
@@ -893,6 +895,31 @@ TEST(FensterFolge, LateReportsAndHiddenWindowsKeepTheOffset) {
   EXPECT_EQ(trainer::client_ort(&versteckt), QPoint(400, 500));
 
   // A place the program never gave is the user's.
+  trainer::client_ort_setzen(&neben, {450, 320});
+  folge.verschoben(&neben);
+  EXPECT_EQ(folge.versatz(&neben), QPoint(-350, 20));
+}
+
+// A window manager that frames a window late (a loaded machine) may first put it where its
+// own rule says, before the window is on the screen: no user moved it, so it keeps its
+// offset and is asked once more for the place the program gave it.
+TEST(FensterFolge, APlaceBeforeTheWindowIsOnTheScreenIsNoUsersMove) {
+  QWidget haupt;
+  QWidget neben;
+  trainer::client_ort_setzen(&haupt, {800, 300});
+  trainer::client_ort_setzen(&neben, {500, 300});
+  haupt.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
+  trainer::fenster_folge folge(&haupt);
+  neben.show();
+  ASSERT_FALSE(neben.windowHandle()->isExposed());
+  folge.folgen_lassen(&neben);
+  trainer::client_ort_setzen(&neben, {97, 39});
+  folge.verschoben(&neben);
+  EXPECT_EQ(folge.versatz(&neben), QPoint(-300, 0));
+  EXPECT_EQ(trainer::client_ort(&neben), QPoint(500, 300));
+  // Once on the screen, a move is the user's.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&neben));
   trainer::client_ort_setzen(&neben, {450, 320});
   folge.verschoben(&neben);
   EXPECT_EQ(folge.versatz(&neben), QPoint(-350, 20));

@@ -179,8 +179,8 @@ TEST(kleiner_bildschirm, jedes_programm_mit_der_titelleiste_auf_dem_bildschirm) 
 }
 
 // A window manager that answers late, as on a loaded machine: it is held still until the
-// program has come up (its windows created and fitted with the frame it guessed, the icon
-// given from its event loop), then goes on, frames the windows and says what frame they
+// program has come up (its windows created and fitted with the frame it guessed, its start
+// run to its event loop), then goes on, frames the windows and says what frame they
 // got. The program fits its windows to that frame when it hears of it, however late.
 TEST(kleiner_bildschirm, der_rahmen_kommt_spaet) {
   for (const schirm_fall& sf : {schirm_fall{{1024, 600}, 1}, schirm_fall{{1920, 1080}, 2}}) {
@@ -191,7 +191,7 @@ TEST(kleiner_bildschirm, der_rahmen_kommt_spaet) {
       heimordner heim;
       b.wm_anhalten(true);
       programm p(b, f.name, heim, {}, sf.umgebung());
-      b.warte_bis("das Programm ist oben", [&] { return b.hat_symbol(p.pid()); });
+      b.warte_bis_oben(p.pid());
       b.wm_anhalten(false);
       programm_fall mit_skala = f;
       mit_skala.mindestens *= sf.skalierung;

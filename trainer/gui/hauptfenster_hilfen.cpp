@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -61,6 +62,17 @@ void fenster_folge::verschoben(QWidget* fenster) {
   folger* f = finden(fenster);
   if (!f || !haupt_ || !fenster->isVisible()) return;
   const QPoint ort = client_ort(fenster);
+  const QWindow* fenster_handle = fenster->windowHandle();
+  if (!fenster_handle || !fenster_handle->isExposed()) {
+    // Not on the screen yet, so no user moved it: a window manager that frames it late (a
+    // loaded machine) may first put it where its own rule says; it is asked once more for
+    // the place the program gave it.
+    if (!f->gesetzt.empty() && ort != f->gesetzt.back() && !f->nachgefordert) {
+      f->nachgefordert = true;
+      client_ort_setzen(fenster, f->gesetzt.back());
+    }
+    return;
+  }
   if (std::find(f->gesetzt.begin(), f->gesetzt.end(), ort) != f->gesetzt.end()) {
     // A late report of an older place: the toolkit now takes the window to stand there and
     // would skip the newest place as already reached, so it is asked for once more.

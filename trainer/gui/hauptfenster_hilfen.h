@@ -36,8 +36,9 @@ class fenster_folge {
 
   // Adds a window with its present offset.
   void folgen_lassen(QWidget* fenster);
-  // The window was moved: it stores its new offset, unless it is hidden (no user moves a
-  // hidden window) or stands at one of the last places the program gave it. The window
+  // The window was moved: it stores its new offset, unless it is hidden or not on the
+  // screen yet (no user moves such a window) or stands at one of the last places the
+  // program gave it. The window
   // system reports those moves late and not always in order (a window manager framing a
   // window reports its first place after a later one), and neither a late report nor a
   // position kept on the screen may become the offset. After a late report the window is
