@@ -62,21 +62,16 @@ void fenster_folge::verschoben(QWidget* fenster) {
   folger* f = finden(fenster);
   if (!f || !haupt_ || !fenster->isVisible()) return;
   const QPoint ort = client_ort(fenster);
+  // No user moved a window that is not on the screen yet: a window manager that frames it
+  // late (a loaded machine) may first put it where its own rule says. Nor is a report of a
+  // place the program gave it a move of the user's: the toolkit now takes the window to
+  // stand there and would skip the newest place as already reached. Either way the window
+  // is asked once more for the newest place.
   const QWindow* fenster_handle = fenster->windowHandle();
-  if (!fenster_handle || !fenster_handle->isExposed()) {
-    // Not on the screen yet, so no user moved it: a window manager that frames it late (a
-    // loaded machine) may first put it where its own rule says; it is asked once more for
-    // the place the program gave it.
+  const bool auf_dem_schirm = fenster_handle && fenster_handle->isExposed();
+  if (!auf_dem_schirm ||
+      std::find(f->gesetzt.begin(), f->gesetzt.end(), ort) != f->gesetzt.end()) {
     if (!f->gesetzt.empty() && ort != f->gesetzt.back() && !f->nachgefordert) {
-      f->nachgefordert = true;
-      client_ort_setzen(fenster, f->gesetzt.back());
-    }
-    return;
-  }
-  if (std::find(f->gesetzt.begin(), f->gesetzt.end(), ort) != f->gesetzt.end()) {
-    // A late report of an older place: the toolkit now takes the window to stand there and
-    // would skip the newest place as already reached, so it is asked for once more.
-    if (ort != f->gesetzt.back() && !f->nachgefordert) {
       f->nachgefordert = true;
       client_ort_setzen(fenster, f->gesetzt.back());
     }
