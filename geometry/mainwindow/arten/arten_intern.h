@@ -31,12 +31,14 @@ constexpr unsigned quelle_aus(schritte::gestalten formen) {
 }
 
 // A list editor's parent combos from the kind's declared parents: one per parent, in pick
-// order, offering the objects of the shapes the parent is re-parented to.
+// order, offering the objects of the shapes the parent is re-parented to. Where the
+// parents must differ, the editor refuses one object in both.
 template <class T, std::size_t N>
 void eltern_combos(tabelle<T>& t, const schritte::eltern_reihe<T, N>& eltern) {
   for (const schritte::elternteil<T>& e : eltern.teile)
     t.combo(std::string(e.combo), std::string(e.combo_name), quelle_aus(e.im_editor()), e.lesen,
             e.setzen);
+  if (eltern.verschieden) t.b().eltern_verschieden = true;
 }
 
 fensterfamilie punkte();

@@ -417,6 +417,8 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
                  .knopf = "schnittpunkt_knopf",
                  .halb = zuruecknehmen, .zweites_halbes = zweiter_schnittpunkt_offen},
      .flag = flag_von<&v::schnittpunkt_vorgaben>,
+     // The cursor shows a curve as taken, as it does for the mirror point, but the pick
+     // takes only straight lines and circles and answers a curve with the chord.
      .nimmt = nimmt_linie | nimmt_kreis | nimmt_kurve,
      .schritt = schnittpunkt_schritt, .schrittrang = stellen_von<TSchnittpunkt>.schritt,
      .knopf = {stellen_von<TSchnittpunkt>.knopf, g::andere, "schnittpunkt_knopfClick",
@@ -447,6 +449,8 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
     {.angaben = {.art = werkzeug{listennummer_textelement_liste},
                  .knopf = "text_knopf",
                  .halb = zuruecknehmen, .schliesst_beim_ende = "Tform6"},
+     // The cursor promises points and straight lines; a circle under it shows as not taken,
+     // though the pick labels it all the same.
      .flag = flag_von<&v::textelement_vorgaben>, .nimmt = nimmt_punkt | nimmt_linie,
      .schritt = text_anker_schritt, .schrittrang = stellen_von<TTextelement>.schritt,
      .erster_punkt_blinkt = true,

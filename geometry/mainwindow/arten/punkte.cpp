@@ -288,72 +288,9 @@ static_assert(raenge_passen(zeigerzeilen), "a kind's hover rank lies outside its
 
 }  // namespace
 
-// --- Point tool ------------------------------------------------------------------------------
-
 namespace {
 
-void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
-  einstellungen_zustand& e = einstellungen();
-  farbe_ziehen(e.punkt_vorgaben);
-  auto p = neues_objekt<TPunkt>();
-  p->setze_x(welt_x(x));
-  p->setze_y(welt_y(y));
-  p->zeichnen();
-  std::string name, beschriftung;
-  neuer_punktname(name, beschriftung);
-  p->setze_name(name, beschriftung);
-  if (!registrieren(p)) {
-    buchstabe_zurueckgeben(name, beschriftung);
-    return;
-  }
-  u.listenfenster_aktualisieren(fenstername<TPunkt>);
-  if (!e.werkzeug_wiederholen) u.werkzeug_beenden();
-}
-
-// --- Perpendicular bisector ---------------------------------------------------------------
-
-void mittelsenkrechte_schritt(maus_umgebung& u) {
-  einstellungen_zustand& e = einstellungen();
-  const auto p = erstes_gewaehlt(hauptzustand(), punkte);
-  if (!p) return falscher_griff();
-  if (!e.konstruktion_begonnen) {
-    TLinienVorgaben& v = e.mittelsenkrechten_vorgaben;
-    farbe_ziehen(v);
-    auto m = neues_objekt<TMittelsenkrechte>();
-    m->setze_punkt1(p->name);
-    m->setze_name(neuer_mittelsenkrechtenname());
-    if (!registrieren(m)) return;
-    e.konstruktion_begonnen = true;
-    e.eingabehinweis = " 2. Punkt der Mittelsenkrechten w\xE4hlen";
-    return;
-  }
-  TMittelsenkrechte* s = letztes<TMittelsenkrechte>();
-  // The same point twice has no bisector: the tool waits for a different second point.
-  if (s && p->name == s->punkt1()) return falscher_griff();
-  if (s) {
-    s->setze_sichtbar(true);
-    u.listenfenster_aktualisieren(fenstername<TMittelsenkrechte>);
-    s->setze_punkt2(p->name);
-    farbe_ziehen(e.mittelpunkt_vorgaben);
-    auto m = neues_objekt<TMittelpunkt>();
-    std::string name, beschriftung;
-    neuer_mittelpunktname(name, beschriftung);
-    m->setze_name(name, beschriftung);
-    m->setze_punkt1(s->punkt1());
-    m->setze_punkt2(s->punkt2());
-    m->setze_sichtbar(true);
-    if (registrieren(m)) {
-      u.listenfenster_aktualisieren(fenstername<TMittelpunkt>);
-      s->setze_mittelpunkt(name);
-    } else {
-      buchstabe_zurueckgeben(name, beschriftung);
-    }
-  }
-  blinken_beenden(u);
-  schritt_beenden(u, true, " 1. Punkt der Mittelsenkrechten w\xE4hlen");
-}
-
-// --- Midpoint and circle: their two points picked in order ----------------------------------
+// --- The kinds' declared parents: two points each ---------------------------------------------
 
 // The first and the second point of a kind, with the captions of its editor's combos.
 template <class T>
@@ -378,28 +315,124 @@ constexpr eltern_reihe<TKreis> kreis_eltern{
     .teile = {punkt1_von<TKreis>(" Mittelpunkt des Kreises festlegen", "Mittelpunkt: "),
               punkt2_von<TKreis>(" Punkt auf dem Kreisbogen w\xE4hlen", "Kreispunkt:")}};
 
+// Segments, rays and lines are drawn by a drag (zeiger/linienzug.cpp), which asks with
+// these prompts; neither the drag nor the editor takes one point twice.
+template <class T>
+constexpr eltern_reihe<T> linie_durch(std::string_view erster, std::string_view zweiter) {
+  return {.teile = {punkt1_von<T>(erster, "1. Punkt: "), punkt2_von<T>(zweiter, "2. Punkt:")},
+          .verschieden = true};
+}
+constexpr eltern_reihe<TStrecke> strecke_eltern = linie_durch<TStrecke>(
+    " 1. Punkt der Strecke festlegen", " 2. Punkt der Strecke festlegen");
+constexpr eltern_reihe<TStrahl> strahl_eltern = linie_durch<TStrahl>(
+    " 1. Punkt des Strahls festlegen", " 2. Punkt des Strahls festlegen");
+constexpr eltern_reihe<TGerade> geraden_eltern = linie_durch<TGerade>(
+    " 1. Punkt der Geraden festlegen", " 2. Punkt der Geraden festlegen");
+
+// The same point twice has no bisector.
+constexpr eltern_reihe<TMittelsenkrechte> mittelsenkrechte_eltern{
+    .teile = {punkt1_von<TMittelsenkrechte>(" 1. Punkt der Mittelsenkrechten festlegen",
+                                            "1. Punkt: "),
+              punkt2_von<TMittelsenkrechte>(" 2. Punkt der Mittelsenkrechten w\xE4hlen",
+                                            "2. Punkt:")},
+    .wiederholung = " 1. Punkt der Mittelsenkrechten w\xE4hlen",
+    .verschieden = true};
+
+constexpr eltern_reihe<TLaengenelement> laengenanzeige_eltern{
+    .teile = {punkt1_von<TLaengenelement>(" 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen",
+                                          "1. Punkt: "),
+              punkt2_von<TLaengenelement>(" 2. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen",
+                                          "2. Punkt:")}};
+
+// --- Point tool ------------------------------------------------------------------------------
+
+void punkt_setzen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
+  einstellungen_zustand& e = einstellungen();
+  farbe_ziehen(e.punkt_vorgaben);
+  auto p = neues_objekt<TPunkt>();
+  p->setze_x(welt_x(x));
+  p->setze_y(welt_y(y));
+  p->zeichnen();
+  std::string name, beschriftung;
+  neuer_punktname(name, beschriftung);
+  p->setze_name(name, beschriftung);
+  if (!registrieren(p)) {
+    buchstabe_zurueckgeben(name, beschriftung);
+    return;
+  }
+  u.listenfenster_aktualisieren(fenstername<TPunkt>);
+  if (!e.werkzeug_wiederholen) u.werkzeug_beenden();
+}
+
+// --- Perpendicular bisector ---------------------------------------------------------------
+
+void mittelsenkrechte_schritt(maus_umgebung& u) {
+  einstellungen_zustand& e = einstellungen();
+  constexpr const auto& eltern = mittelsenkrechte_eltern;
+  const auto p =
+      erstes_gewaehlt(hauptzustand(), eltern.teile[e.konstruktion_begonnen ? 1 : 0].formen);
+  if (!p) return falscher_griff();
+  if (!e.konstruktion_begonnen) {
+    TLinienVorgaben& v = e.mittelsenkrechten_vorgaben;
+    farbe_ziehen(v);
+    auto m = neues_objekt<TMittelsenkrechte>();
+    eltern.teile[0].setzen(*m, p->name);
+    m->setze_name(neuer_mittelsenkrechtenname());
+    if (!registrieren(m)) return;
+    e.konstruktion_begonnen = true;
+    e.eingabehinweis = std::string(eltern.teile[1].hinweis);
+    return;
+  }
+  TMittelsenkrechte* s = letztes<TMittelsenkrechte>();
+  // The tool waits for a different second point.
+  if (s && p->name == eltern.teile[0].lesen(*s)) return falscher_griff();
+  if (s) {
+    s->setze_sichtbar(true);
+    u.listenfenster_aktualisieren(fenstername<TMittelsenkrechte>);
+    eltern.teile[1].setzen(*s, p->name);
+    farbe_ziehen(e.mittelpunkt_vorgaben);
+    auto m = neues_objekt<TMittelpunkt>();
+    std::string name, beschriftung;
+    neuer_mittelpunktname(name, beschriftung);
+    m->setze_name(name, beschriftung);
+    m->setze_punkt1(s->punkt1());
+    m->setze_punkt2(s->punkt2());
+    m->setze_sichtbar(true);
+    if (registrieren(m)) {
+      u.listenfenster_aktualisieren(fenstername<TMittelpunkt>);
+      s->setze_mittelpunkt(name);
+    } else {
+      buchstabe_zurueckgeben(name, beschriftung);
+    }
+  }
+  blinken_beenden(u);
+  schritt_beenden(u, true, eltern.wiederholen());
+}
+
 // --- Length display --------------------------------------------------------------------------
 
 void laengenanzeige_schritt(maus_umgebung& u) {
   einstellungen_zustand& e = einstellungen();
-  const auto p = erstes_gewaehlt(hauptzustand(), punkte);
+  constexpr const auto& eltern = laengenanzeige_eltern;
+  const auto p =
+      erstes_gewaehlt(hauptzustand(), eltern.teile[e.konstruktion_begonnen ? 1 : 0].formen);
   if (!p) return falscher_griff();
   if (!e.konstruktion_begonnen) {
     auto d = neues_objekt<TLaengenelement>();
-    d->setze_punkt1(p->name);
+    eltern.teile[0].setzen(*d, p->name);
     d->setze_name(neuer_laengenanzeigename());
     if (!registrieren(d)) return;
     e.konstruktion_begonnen = true;
-    e.eingabehinweis = " 2. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen";
+    e.eingabehinweis = std::string(eltern.teile[1].hinweis);
     return;
   }
   if (TLaengenelement* d = letztes<TLaengenelement>()) {
-    d->setze_punkt2(p->name);
+    eltern.teile[1].setzen(*d, p->name);
     d->setze_sichtbar(true);
   }
   blinken_beenden(u);
   u.listenfenster_aktualisieren(fenstername<TLaengenelement>);
-  schritt_beenden(u, false, " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen");
+  schritt_beenden(u, false, eltern.wiederholen());
 }
 
 // --- The tools' pointer rows -------------------------------------------------------------
@@ -418,39 +451,42 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
      .knopf = {stellen_von<TPunkt>.knopf, g::punkt, "punkt_darstellen", "Punkt setzen",
                "Modus Punkt zeichnen aktiv", "", true},
      .zeichnen = {stellen_von<TPunkt>.zeichnen, "Punkt2", "&Punkt"}},
+    mit_eltern(strecke_eltern,
     {.angaben = {.art = werkzeug{listennummer_strecken_liste},
                  .knopf = "strecken_knopf",
                  .halb = vergessen, .beim_ersten_zeigen_aus = true},
-     .flag = flag_von<&v::strecken_vorgaben>, .nimmt = nimmt_punkt,
+     .flag = flag_von<&v::strecken_vorgaben>,
      .knopf = {stellen_von<TStrecke>.knopf, g::linie, "strecke_darstellen", "Strecke",
-               "Modus Strecke zeichnen aktiv", " 1. Punkt der Strecke festlegen", true},
-     .zeichnen = {stellen_von<TStrecke>.zeichnen, "Strecke1", "&Strecke"}},
+               "Modus Strecke zeichnen aktiv", {}, true},
+     .zeichnen = {stellen_von<TStrecke>.zeichnen, "Strecke1", "&Strecke"}}),
+    mit_eltern(strahl_eltern,
     {.angaben = {.art = werkzeug{listennummer_strahl_liste},
                  .knopf = "strahl_knopf",
                  .halb = vergessen, .beim_ersten_zeigen_aus = true},
-     .flag = flag_von<&v::strahl_vorgaben>, .nimmt = nimmt_punkt,
+     .flag = flag_von<&v::strahl_vorgaben>,
      .knopf = {stellen_von<TStrahl>.knopf, g::linie, "strahl_darstellen", "Strahl durch 2 Punkte",
-               "Modus Strahl zeichnen aktiv", " 1. Punkt des Strahls festlegen", true},
-     .zeichnen = {stellen_von<TStrahl>.zeichnen, "Strahl1", "S&trahl"}},
+               "Modus Strahl zeichnen aktiv", {}, true},
+     .zeichnen = {stellen_von<TStrahl>.zeichnen, "Strahl1", "S&trahl"}}),
+    mit_eltern(geraden_eltern,
     {.angaben = {.art = werkzeug{listennummer_geraden_liste},
                  .knopf = "geraden_knopf",
                  .halb = vergessen, .beim_ersten_zeigen_aus = true},
-     .flag = flag_von<&v::geraden_vorgaben>, .nimmt = nimmt_punkt,
+     .flag = flag_von<&v::geraden_vorgaben>,
      .knopf = {stellen_von<TGerade>.knopf, g::linie, "gerade_darstellen", "Gerade durch 2 Punkte",
-               "Modus Gerade zeichnen aktiv", " 1. Punkt der Geraden festlegen", true},
-     .zeichnen = {stellen_von<TGerade>.zeichnen, "Gerade1", "&Gerade"}},
+               "Modus Gerade zeichnen aktiv", {}, true},
+     .zeichnen = {stellen_von<TGerade>.zeichnen, "Gerade1", "&Gerade"}}),
+    mit_eltern(mittelsenkrechte_eltern,
     {.angaben = {.art = werkzeug{listennummer_mittelsenkrechten_liste},
                  .knopf = "mittelsenk_knopf",
                  .halb = zuruecknehmen, .beim_ersten_zeigen_aus = true},
-     .flag = flag_von<&v::mittelsenkrechten_vorgaben>, .nimmt = nimmt_punkt,
+     .flag = flag_von<&v::mittelsenkrechten_vorgaben>,
      .schritt = mittelsenkrechte_schritt, .schrittrang = stellen_von<TMittelsenkrechte>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TMittelsenkrechte>.knopf, g::andere, "mittelsenkrechte_darstellen",
                "Mittelsenkrechte einer Strecke",
-               "Modus Mittelsenkrechte zeichnen aktiv", " 1. Punkt der Mittelsenkrechten festlegen",
-               true},
+               "Modus Mittelsenkrechte zeichnen aktiv", {}, true},
      .zeichnen = {stellen_von<TMittelsenkrechte>.zeichnen, "Mittelsenkrechte2",
-                  "Mittelsenkre&chte"}},
+                  "Mittelsenkre&chte"}}),
     nach_eltern<TMittelpunkt, mittelpunkt_eltern, &v::mittelpunkt_vorgaben>(
     {.angaben = {werkzeug{listennummer_mittelpunkt_liste}, "mittelpunkt_knopf", zuruecknehmen},
      .flag = flag_von<&v::mittelpunkt_vorgaben>,
@@ -470,16 +506,16 @@ constexpr werkzeugzeile werkzeugzeilen_hier[] = {
      .zeichnen = {stellen_von<TKreis>.zeichnen, "Kreis1", "&Kreis"}}),
     {.angaben = {werkzeug{listennummer_kurven_liste}, "kurven_knopf", nichts},
      .flag = flag_von<&v::kurven_vorgaben>, .nur_dialog = true},
+    mit_eltern(laengenanzeige_eltern,
     {.angaben = {werkzeug{listennummer_laengenanzeige_liste}, "laengen_knopf", zuruecknehmen},
-     .flag = flag_von<&v::laengenanzeige_vorgaben>, .nimmt = nimmt_punkt,
+     .flag = flag_von<&v::laengenanzeige_vorgaben>,
      .schritt = laengenanzeige_schritt, .schrittrang = stellen_von<TLaengenelement>.schritt,
      .erster_punkt_blinkt = true,
      .knopf = {stellen_von<TLaengenelement>.knopf, g::andere, "laengen_anzeige",
                "Abstandsanzeige/L\xE4nge",
-               "Modus L\xE4ngenanzeige plazieren aktiv",
-               " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen", true},
+               "Modus L\xE4ngenanzeige plazieren aktiv", {}, true},
      .zeichnen = {stellen_von<TLaengenelement>.zeichnen, "Laengenelement1", "L\xE4ngen&element",
-                  true}},
+                  true}}),
 };
 // clang-format on
 
@@ -555,22 +591,15 @@ void feste_laenge(const TStrecke& o, const menue_vorbereitung& m) {
   m.frei("rm_slaenge", m.hat_haken("rm_sfest"));
 }
 
-template <class T>
-void punktpaar(tabelle<T>& t) {
-  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<T>(&T::punkt1), setze<T>(&T::setze_punkt1));
-  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<T>(&T::punkt2), setze<T>(&T::setze_punkt2));
-  // Their tools take no point twice; neither do their editors.
-  t.b().eltern_verschieden = true;
-}
 // Segments, rays and lines share the class `TStrecke`'s fields and setters; the segment
 // (`strecke`) adds length and angle, the double-click actions and the fixed length.
-template <class T>
+template <class T, const schritte::eltern_reihe<T>& eltern>
 editor_beschreibung strecken_art(std::string caption, std::string plural, QSize groesse,
                                  std::string art, bool strecke) {
   editor_beschreibung b = linien_grundlage(std::move(caption), std::move(plural), groesse,
                                            "s_kontext_menu", "Punkte");
   tabelle<T> t(b);
-  punktpaar(t);
+  arten::eltern_combos(t, eltern);
   linien_koordinaten(t, punkt_1, punkt_2);
   if (strecke) {
     t.text("L\xE4nge:", "s_laenge", "", [](const T& o) { return listen_zahl(o.laenge(), 4); });
@@ -591,20 +620,23 @@ editor_beschreibung mittelsenkrechten() {
   editor_beschreibung b = linien_grundlage("Mittelsenkrechten bearbeiten", "Mittelsenkrechten",
                                            {320, 266}, "s_kontext_menu", "Punkte");
   tabelle<TMittelsenkrechte> t(b);
-  punktpaar(t);
+  arten::eltern_combos(t, schritte::mittelsenkrechte_eltern);
   linien_felder(t, "Koordinaten des Mittelpunktes", "Koordinaten des Hilfspunktes");
   t.menue(s_menue<TMittelsenkrechte>("Mittelsenkrechte"));
   return b;
 }
 
 editor_beschreibung strecken() {
-  return strecken_art<TStrecke>("Strecken bearbeiten", "Strecken", {272, 231}, "Strecke", true);
+  return strecken_art<TStrecke, schritte::strecke_eltern>("Strecken bearbeiten", "Strecken",
+                                                        {272, 231}, "Strecke", true);
 }
 editor_beschreibung strahlen() {
-  return strecken_art<TStrahl>("Strahlen bearbeiten", "Strahlen", {296, 255}, "Strahl", false);
+  return strecken_art<TStrahl, schritte::strahl_eltern>("Strahlen bearbeiten", "Strahlen",
+                                                      {296, 255}, "Strahl", false);
 }
 editor_beschreibung geraden() {
-  return strecken_art<TGerade>("Geraden bearbeiten", "Geraden", {283, 242}, "Gerade", false);
+  return strecken_art<TGerade, schritte::geraden_eltern>("Geraden bearbeiten", "Geraden",
+                                                       {283, 242}, "Gerade", false);
 }
 editor_beschreibung kreise() {
   editor_beschreibung b =
@@ -681,8 +713,7 @@ editor_beschreibung laengenanzeigen() {
                                     {306, 273}, "la_kontext_menu", 50, 40, "Punkte");
   using L = TLaengenelement;
   tabelle<L> t(b);
-  t.combo("1. Punkt: ", "s_punkt1", quelle_punkte, lies<L>(&L::punkt1), setze<L>(&L::setze_punkt1));
-  t.combo("2. Punkt:", "s_punkt2", quelle_punkte, lies<L>(&L::punkt2), setze<L>(&L::setze_punkt2));
+  arten::eltern_combos(t, schritte::laengenanzeige_eltern);
   rahmen_ecke(t);
   rahmen_radius(t);
   rahmen_linie_felder(t, false);

@@ -143,6 +143,12 @@ struct werkzeugzeile {
   // Its button in the tool column and its item in "&Zeichnen" (fensterspalten.h).
   knopfspalte knopf{};
   zeichnen_spalte zeichnen{};
+
+  // The prompts after the opening pick and after a completed object, for the steps the
+  // pointer's frame calls itself (the segment, ray and line, drawn by a drag); the kinds
+  // with declared parents have them from there (`mit_eltern`).
+  std::string_view zweiter_hinweis{};
+  std::string_view wiederholung{};
 };
 
 // The tool's flag in its kind's settings record.
@@ -153,6 +159,8 @@ bool& flag_von(einstellungen_zustand& e) {
 
 // One row per tool, in the order of `werkzeuge()` (zustand.h).
 std::span<const werkzeugzeile> werkzeugzeilen();
+// The row of tool `w`; a kind without a tool (the foot point) has none.
+const werkzeugzeile& werkzeugzeile_von(werkzeug w);
 
 // The rows of the kinds and tools one family file of the window brings. The kinds' family
 // files sit above this room (geometry/mainwindow/arten/), so the program hands their rows
@@ -305,6 +313,9 @@ template <class T, std::size_t N = 2>
 struct eltern_reihe {
   elternteil<T> teile[N];
   std::string_view wiederholung = {};
+  // The parents must be different objects (a line through one point twice has no
+  // direction): the list editor refuses a combo that names the other's object.
+  bool verschieden = false;
 
   constexpr std::string_view wiederholen() const {
     return wiederholung.empty() ? teile[0].hinweis : wiederholung;
@@ -365,6 +376,8 @@ constexpr werkzeugzeile mit_eltern(const eltern_reihe<T, N>& eltern, werkzeugzei
   if (w.nimmt == 0)
     for (const elternteil<T>& e : eltern.teile) w.nimmt |= nimmt_von(e.formen);
   w.knopf.erster_hinweis = eltern.teile[0].hinweis;
+  if constexpr (N > 1) w.zweiter_hinweis = eltern.teile[1].hinweis;
+  w.wiederholung = eltern.wiederholen();
   return w;
 }
 

@@ -23,23 +23,23 @@ namespace zirko::schritte {
 
 namespace {
 
-// What differs between the segment, ray and line tools.
+// What differs between the segment, ray and line tools. Their prompts come from their
+// tool rows, which have them from the kinds' declared parents.
 struct linienwerkzeug {
   TLinienVorgaben einstellungen_zustand::*vorgaben;
   std::string (*name)();
   std::int32_t erster_code;  // both ends new; +1 only the second, +2 only the first, +3 none
   std::string_view liste;
-  const char* zweiter_hinweis;
-  const char* erster_hinweis;
+  werkzeug art;
 };
 
 const linienwerkzeug linienwerkzeuge[] = {
     {&einstellungen_zustand::strecken_vorgaben, neuer_streckenname, objektart_strecke,
-     fenstername<TStrecke>, " 2. Punkt der Strecke festlegen", " 1. Punkt der Strecke festlegen"},
+     fenstername<TStrecke>, werkzeug{listennummer_strecken_liste}},
     {&einstellungen_zustand::strahl_vorgaben, neuer_strahlname, objektart_strahl,
-     fenstername<TStrahl>, " 2. Punkt des Strahls festlegen", " 1. Punkt des Strahls festlegen"},
+     fenstername<TStrahl>, werkzeug{listennummer_strahl_liste}},
     {&einstellungen_zustand::geraden_vorgaben, neuer_geradenname, objektart_gerade,
-     fenstername<TGerade>, " 2. Punkt der Geraden festlegen", " 1. Punkt der Geraden festlegen"},
+     fenstername<TGerade>, werkzeug{listennummer_geraden_liste}},
 };
 
 template <class T>
@@ -72,7 +72,7 @@ void linie_abschliessen(maus_umgebung& u, const linienwerkzeug& w, const std::st
   }
   einstellungen_zustand& e = einstellungen();
   if (e.werkzeug_wiederholen)
-    e.eingabehinweis = w.erster_hinweis;
+    e.eingabehinweis = std::string(werkzeugzeile_von(w.art).wiederholung);
   else
     u.werkzeug_beenden();
 }
@@ -218,7 +218,7 @@ void linie_beginnen(maus_umgebung& u, int linienart, std::int32_t x, std::int32_
     if (neu) endpunkt_entfernen();
     return;
   }
-  einstellungen().eingabehinweis = w.zweiter_hinweis;
+  einstellungen().eingabehinweis = std::string(werkzeugzeile_von(w.art).zweiter_hinweis);
   mauszustand().linie_begonnen = true;
 }
 

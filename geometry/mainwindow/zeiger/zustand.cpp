@@ -60,6 +60,8 @@ const schritte::werkzeugzeile& zeile_von(werkzeug w) {
 
 std::span<const schritte::werkzeugzeile> schritte::werkzeugzeilen() { return tabelle().zeilen; }
 
+const schritte::werkzeugzeile& schritte::werkzeugzeile_von(werkzeug w) { return zeile_von(w); }
+
 std::span<const werkzeug_angaben> werkzeuge() { return tabelle().angaben; }
 
 const werkzeug_angaben& angaben_von(werkzeug w) { return zeile_von(w).angaben; }

@@ -340,6 +340,57 @@ TEST_F(Maus, MittelsenkrechteNichtZumSelbenPunkt) {
   EXPECT_EQ(konstruktion().mittelpunkt_liste.size(), 1u);
 }
 
+// The tools of two points that keep steps of their own (drawn by a drag, or making a
+// midpoint) ask as they always did and take points only: the prompt shown when the tool
+// comes on, after the first point and, repeating, after the object is complete.
+TEST_F(Maus, ZweiPunktWerkzeugeFragenWieImmerUndNehmenNurPunkte) {
+  const struct {
+    werkzeug art;
+    bool gezogen;  // the second point is the release of the press on the first
+    const char* erster;
+    const char* zweiter;
+    const char* wieder;
+  } faelle[] = {
+      {werkzeug{listennummer_strecken_liste}, true, " 1. Punkt der Strecke festlegen",
+       " 2. Punkt der Strecke festlegen", " 1. Punkt der Strecke festlegen"},
+      {werkzeug{listennummer_strahl_liste}, true, " 1. Punkt des Strahls festlegen",
+       " 2. Punkt des Strahls festlegen", " 1. Punkt des Strahls festlegen"},
+      {werkzeug{listennummer_geraden_liste}, true, " 1. Punkt der Geraden festlegen",
+       " 2. Punkt der Geraden festlegen", " 1. Punkt der Geraden festlegen"},
+      {werkzeug{listennummer_mittelsenkrechten_liste}, false,
+       " 1. Punkt der Mittelsenkrechten festlegen", " 2. Punkt der Mittelsenkrechten w\xE4hlen",
+       " 1. Punkt der Mittelsenkrechten w\xE4hlen"},
+      {werkzeug{listennummer_laengenanzeige_liste}, false,
+       " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen",
+       " 2. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen",
+       " 1. Punktobjekt f\xFCr L\xE4ngenanzeige w\xE4hlen"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.erster);
+    frisch_mit_zwei_punkten();
+    mauszustand() = maus_zustand{};
+    const schritte::werkzeugzeile& w = schritte::werkzeugzeile_von(f.art);
+    EXPECT_EQ(w.knopf.erster_hinweis, f.erster);
+    an(werkzeug_flag(f.art));
+    e().werkzeug_wiederholen = true;
+    EXPECT_TRUE(schritte::werkzeug_nimmt(schritte::nimmt_punkt));
+    EXPECT_FALSE(schritte::werkzeug_nimmt(schritte::nimmt_linie | schritte::nimmt_kreis |
+                                          schritte::nimmt_kurve));
+    druecken(100, 100);
+    EXPECT_EQ(e().eingabehinweis, f.zweiter);
+    if (f.gezogen) {
+      loslassen(200, 100);
+    } else {
+      loslassen(100, 100);
+      klicken(200, 100);
+    }
+    EXPECT_EQ(e().eingabehinweis, f.wieder);
+    EXPECT_TRUE(werkzeug_flag(f.art));
+    EXPECT_FALSE(e().konstruktion_begonnen);
+    werkzeug_flag(f.art) = false;
+  }
+}
+
 TEST_F(Maus, MittelpunktUnsichtbarZwischenDenPunkten) {
   ppunkt("P01", 100, 100);
   ppunkt("P02", 200, 100);
