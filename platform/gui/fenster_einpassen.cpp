@@ -283,8 +283,10 @@ std::vector<nach_dem_rahmen*>& wartende() {
 class nach_dem_rahmen : public QObject {
  public:
   static constexpr const char* name = "zanvo_nach_dem_rahmen";
-  nach_dem_rahmen(QWidget& fenster, bool ganz)
-      : QObject(&fenster), fenster_(fenster), ganz_(ganz), soll_(fenster.geometry()) {
+  // `gepasst`: the frame the window was last fitted to, which is no news when said again.
+  nach_dem_rahmen(QWidget& fenster, bool ganz, const QMargins& gepasst = {})
+      : QObject(&fenster), fenster_(fenster), ganz_(ganz), soll_(fenster.geometry()),
+        gepasst_(gepasst) {
     setObjectName(QLatin1String(name));
     fenster.installEventFilter(this);
     wartende().push_back(this);
@@ -298,7 +300,7 @@ class nach_dem_rahmen : public QObject {
   void rahmen_gesagt() {
     const x11_rahmen_atome& a = x11();
     const QMargins r = rahmen_aus(eigenschaft(a.c, id(), a.ausmass, XCB_ATOM_CARDINAL), fenster_);
-    if (!r.isNull()) fertig(r);
+    if (!r.isNull() && r != gepasst_) fertig(r);
   }
 
  protected:
@@ -339,7 +341,12 @@ class nach_dem_rahmen : public QObject {
         [this, r] {
           fenster_.removeEventFilter(this);
           const bool x = x11().c && x11().anfrage != XCB_ATOM_NONE;
+          const bool war_fest = fenster_.minimumSize() == fenster_.maximumSize();
           einpassen_mit(fenster_, r, ganz_, x ? soll_ : fenster_.geometry());
+          // A window of fixed size made smaller can be resized now, and the window manager
+          // may frame it anew for that (openbox adds a grip below): fitted to that too.
+          if (x && war_fest && fenster_.minimumSize() != fenster_.maximumSize())
+            new nach_dem_rahmen(fenster_, ganz_, r);
           deleteLater();
         },
         Qt::QueuedConnection);
@@ -369,6 +376,7 @@ class nach_dem_rahmen : public QObject {
   QWidget& fenster_;
   bool ganz_;
   QRect soll_;
+  QMargins gepasst_;
   bool fertig_ = false;
 };
 
