@@ -1212,7 +1212,7 @@ std::vector<std::vector<bool>> dunkel(const QImage& b) {
 
 }  // namespace
 
-double text_treffer(const QImage& bild, const QString& wort) {
+double text_treffer(const QImage& bild, const QString& wort, int verkleinert) {
   static int argc = 1;
   static char name[] = "szenario";
   static char* argv[] = {name, nullptr};
@@ -1223,6 +1223,9 @@ double text_treffer(const QImage& bild, const QString& wort) {
   const auto feld = dunkel(bild);
   double bestes = 0;
   for (int punkte : {8, 9, 10}) {
+    // A scaled screen lays the word out as at 100 % and draws its glyphs at the scale: so
+    // is the word drawn here, then shrunk back as the picture was.
+    const int k = std::max(1, verkleinert);
     QFont schrift(QStringLiteral("DejaVu Sans"));
     schrift.setPointSize(punkte);
     const QFontMetrics m(schrift);
@@ -1230,13 +1233,18 @@ double text_treffer(const QImage& bild, const QString& wort) {
     // pixel in when the room left over is odd), and a glyph between two pixels is lighter
     // and wider than one on the grid: the word is tried at quarter steps.
     for (double anteil : {0.0, 0.25, 0.5, 0.75}) {
-      QImage muster(m.horizontalAdvance(wort) + 3, m.height(), QImage::Format_RGB32);
+      QImage muster(QSize(m.horizontalAdvance(wort) + 3, m.height()) * k, QImage::Format_RGB32);
+      muster.setDevicePixelRatio(k);
       muster.fill(Qt::white);
       {
         QPainter p(&muster);
         p.setFont(schrift);
         p.setPen(Qt::black);
         p.drawText(QPointF(1 + anteil, m.ascent()), wort);
+      }
+      if (k > 1) {
+        muster = muster.scaled(muster.size() / k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        muster.setDevicePixelRatio(1);
       }
       const auto zeichen = dunkel(muster);
       const int mw = muster.width(), mh = muster.height();

@@ -337,9 +337,10 @@ double anteil_anders_ohne_versatz(const QImage& a, const QImage& b);
 // How well `wort`, drawn in the programs' dialog font (DejaVu Sans at 8, 9 or 10 points),
 // matches some place of `bild`: the best share of agreeing dark pixels over the word's box
 // (1 = found exactly as drawn). A text that is there scores close to 1, another one clearly
-// less. Needs no running application (it makes a QGuiApplication on the offscreen platform
-// when there is none).
-double text_treffer(const QImage& bild, const QString& wort);
+// less. A picture of a screen at a scale, shrunk back by that factor (`verkleinert`), is
+// matched against the word drawn at that scale and shrunk the same way. Needs no running
+// application (it makes a QGuiApplication on the offscreen platform when there is none).
+double text_treffer(const QImage& bild, const QString& wort, int verkleinert = 1);
 // True when the inside of a check box at `kasten` (its frame left out) shows a dark tick.
 // Wait on this, not on any change of the box: the hover highlight changes it too, before
 // the click has been taken.

@@ -2,7 +2,6 @@
 // One window of a program opened on a small screen and checked: once the window manager
 // framed it and the program fitted it, its title bar and client area lie on the screen and
 // its whole frame fits it (a border may hang over an edge the window lies flush with).
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -43,21 +42,19 @@ inline fenster_info ganz_auf_dem_schirm(bildschirm& b, const fenster_info& f,
 
 // The button `text` reads whole in the client area of `f`: the window was not made smaller
 // than its controls, nor hides that button. The word is matched in the programs' font at
-// 100 %; at the scale `s` the picture is shrunk back first, which blurs the glyphs, so
-// there the word must stand out against the same letters in reverse order (as much ink,
-// no word) instead. On a fault, a screenshot named `wer`.
+// 100 %. At the scale `s` the picture is shrunk back first (the search is the scenario's
+// slowest step) and the word drawn as that scale draws it, then shrunk alike; the blur
+// leaves less of a match there (a whole word scores 0.54 to 0.88, a cut one well below;
+// a short word reversed may score as high as itself, so no reversed control). On a fault,
+// a screenshot named `wer`.
 inline void knopf_ganz(bildschirm& b, const fenster_info& f, const char* text, int s,
                        const std::string& wer) {
   QImage bild = b.bild(f);
-  const QString wort = QString::fromUtf8(text);
   if (s != 1) bild = bild.scaled(bild.size() / s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  const double treffer = text_treffer(bild, wort);
-  QString verkehrt = wort;
-  std::reverse(verkehrt.begin(), verkehrt.end());
-  const double gegenprobe = s == 1 ? 0 : text_treffer(bild, verkehrt);
-  const bool ganz = s == 1 ? treffer > 0.7 : treffer > gegenprobe + 0.08;
+  const double treffer = text_treffer(bild, QString::fromUtf8(text), s);
+  const bool ganz = treffer > (s == 1 ? 0.7 : 0.5);
   EXPECT_TRUE(ganz) << wer << ": the button \"" << text << "\" is not seen whole (" << treffer
-                    << ", reversed " << gegenprobe << ")";
+                    << ")";
   if (!ganz) b.bild_speichern(b.bild(), wer + "_knopf");
 }
 

@@ -1,4 +1,4 @@
-// The windows of the programs on the small screens a class meets (a
+// The windows of the trainers and the calculator on the small screens a class meets (a
 // netbook at 1024 x 600, projectors at 1280 x 720 and 1366 x 768, 1920 x 1080 at 200 %):
 // each window the list in programm_fenster.h names lies on the screen whole, title bar and
 // every control included, when first opened and when opened again. One program start per
@@ -135,7 +135,123 @@ void alle_geprueft(const lage& l) {
     EXPECT_TRUE(programm_fenster::enthalten(l.liste, name)) << name << " is not in the list";
 }
 
+// Closes a notice or question with the key `taste` once it holds the keyboard.
+std::function<void(const fenster_info&)> mit_taste(lage& l, unsigned long taste) {
+  return [&l, taste](const fenster_info& f) {
+    l.b.warte_bis_aktiv(f);
+    l.b.warte_bis_verarbeitet(f);
+    l.b.taste(taste);
+  };
+}
+
+// The end question of a trainer comes when the main window is closed; Esc ("Nein") keeps it.
+void trainer_endfrage(lage& l) {
+  pruefen(l, "form92", [&] { l.b.schliessen_anfordern(l.haupt); }, mit_taste(l, XK_Escape));
+}
+
+// A trainer's windows that open alike in both: results, calculator, info with its picture.
+// `frei` is a point of the main window's free area, `info_frei` one of the info window's,
+// `info_ok` its OK button's.
+void trainer_nebenfenster(lage& l, unsigned long rechner_taste, QPoint frei, QPoint info_frei,
+                          QPoint info_ok) {
+  bildschirm& b = l.b;
+  const int s = l.s;
+  pruefen(l, "form2", [&] { b.klicken(l.haupt, {300 * s, l.haupt.client.height() - 5 * s}); });
+  pruefen(l, "form3", [&] { b.taste(rechner_taste, {XK_Alt_L}); });
+  info_und_bild(l, "form9", "form87", [&] { b.klicken(l.haupt, frei); }, info_frei,
+                [&](const fenster_info& info) { b.klicken(info, info_ok); });
+}
+
+// The trainer's feedback on a wrong answer in a training with "+" (at `plus` in the
+// settings window, whose face at `plus_flaeche` turns `plus_unten` while it is down): Alt+T
+// (training), Alt+S (start) and a wrong answer once the task stands in `aufgabe` (the top
+// of the lane, where the task is drawn: the status bar below changes as the run begins,
+// before the run takes keys for a task); Alt+B while the feedback is open ends the run.
+// The keys, not the buttons: the main window's column lies elsewhere on a small screen.
+void rueckmeldung(lage& l, std::string_view name, QPoint plus, QPoint plus_flaeche,
+                  const QColor& plus_unten, const QRect& aufgabe) {
+  bildschirm& b = l.b;
+  const int s = l.s;
+  b.klicken(l.einstellungen, plus * s);
+  b.warte_bis("\"+\" ist gedr\u00fcckt",
+              [&] { return b.pixel(l.einstellungen, plus_flaeche * s) == plus_unten; });
+  b.aktivieren(l.haupt);
+  b.warte_bis_aktiv(l.haupt);
+  b.taste(XK_t, {XK_Alt_L});
+  b.warte_bis_verarbeitet(l.haupt);
+  const QRect lauf(aufgabe.topLeft() * s, aufgabe.size() * s);
+  pruefen(
+      l, name,
+      [&] {
+        // Digits typed before the task stands are dropped with the old answer: the lane
+        // settles first, as a window closed over it just before (the notice, the picture)
+        // may still be painted away, and that change is not the task.
+        const QImage vorher = b.warte_bis_ruhig(l.haupt);
+        b.taste(XK_s, {XK_Alt_L});
+        b.warte_bis_bild_anders(l.haupt, lauf, vorher, standard_frist, "die Aufgabe steht da");
+        b.text_tippen("9999\n");
+      },
+      [&](const fenster_info& falsch) {
+        b.warte_bis_aktiv(l.haupt);
+        b.taste(XK_b, {XK_Alt_L});
+        b.warte_bis_fenster_weg(falsch);
+        // The run has ended once the program has handled the key.
+        b.warte_bis_verarbeitet(l.haupt);
+      });
+}
+
 class alle_programmfenster : public ::testing::TestWithParam<schirm_fall> {};
+
+// A trainer started on the screen of `fall`, its main and settings windows checked as they
+// come up.
+lage trainer_lage(bildschirm& b, programm& p, std::span<const programm_fenster::eintrag> liste,
+                  const std::string& titel, QSize haupt_mindestens, const schirm_fall& fall,
+                  const std::string& name) {
+  const int s = fall.skalierung;
+  const auto [haupt, einstellungen] = trainer_fenster(b, p, titel, haupt_mindestens * s);
+  lage l{liste, b, p, haupt, einstellungen, s,
+         std::to_string(fall.groesse.width()) + "_" + name + "_", {}};
+  beim_start(l, "form1", haupt);
+  beim_start(l, "form4", einstellungen);
+  l.haupt = b.aktualisiert(haupt);
+  l.einstellungen = b.aktualisiert(einstellungen);
+  return l;
+}
+
+TEST_P(alle_programmfenster, kfx) {
+  const schirm_fall& fall = GetParam();
+  bildschirm b(standard_frist, fall.groesse);
+  heimordner heim;
+  programm p(b, "kfx", heim, {}, fall.umgebung());
+  const int s = fall.skalierung;
+  lage l = trainer_lage(b, p, programm_fenster::kfx, "Quizzano", {470, 400}, fall, "kfx");
+  const QPoint frei = QPoint(60, 150) * s;
+  trainer_nebenfenster(l, XK_k, frei, QPoint(8, 228) * s, QPoint(117, 210) * s);
+  rueckmeldung(l, "form10", kfx_einstellungen_ort::plus, kfx_einstellungen_ort::plus_flaeche,
+               kfx_einstellungen_ort::knopf_unten, QRect(125, 10, 280, 100));
+  trainer_endfrage(l);
+  info_offen_lassen(l, "form9", [&] { b.klicken(l.haupt, frei); });
+  alle_geprueft(l);
+}
+
+TEST_P(alle_programmfenster, kfxminis) {
+  const schirm_fall& fall = GetParam();
+  bildschirm b(standard_frist, fall.groesse);
+  heimordner heim;
+  programm p(b, "kfxminis", heim, {}, fall.umgebung());
+  const int s = fall.skalierung;
+  lage l = trainer_lage(b, p, programm_fenster::kfxminis, "QUIZZANO FOR KIDS", {600, 400}, fall,
+                        "kfxminis");
+  const QPoint frei = QPoint(60, 150) * s;
+  trainer_nebenfenster(l, XK_r, frei, QPoint(3, 3) * s, QPoint(116, 155) * s);
+  pruefen(l, "form97", [&] { b.klicken(l.haupt, frei, 3); });
+  pruefen(l, "form91", [&] { b.taste(XK_F1); }, mit_taste(l, XK_Return));
+  rueckmeldung(l, "form10", QPoint(39, 59), QPoint(14, 36), QColor(149, 149, 149),
+               QRect(130, 10, 400, 100));
+  trainer_endfrage(l);
+  info_offen_lassen(l, "form9", [&] { b.klicken(l.haupt, frei); });
+  alle_geprueft(l);
+}
 
 TEST_P(alle_programmfenster, kalkulixo) {
   const schirm_fall& fall = GetParam();
@@ -165,11 +281,7 @@ TEST_P(alle_programmfenster, kalkulixo) {
         b.text_tippen(l.haupt, "(");
         b.klicken(l.haupt, kalkulixo_ort::rechnen_knopf * s);
       },
-      [&](const fenster_info& meldung) {
-        b.warte_bis_aktiv(meldung);
-        b.warte_bis_verarbeitet(meldung);
-        b.taste(XK_Return);
-      });
+      mit_taste(l, XK_Return));
   info_offen_lassen(l, "Form9", [&] { b.klicken(l.haupt, frei); });
   alle_geprueft(l);
 }
