@@ -160,17 +160,29 @@ static_assert(fehler_mit(neue_art(frei)) == nullptr);
 static_assert(fehler_mit(neue_art(mit_fenster(andere.stellen.fenster))) != nullptr);
 static_assert(fehler_mit(neue_art(mit_fenster(fensterklassen::animation.nummer))) != nullptr);
 
+// The next place of a group: one above the highest rank the table gives in [gruppe,
+// gruppe + breite). Counted, not written down, so a kind appended to the group (the next
+// line kind a newcomer adds) leaves these checks true.
+template <class Wert>
+constexpr int naechste_in(int gruppe, int breite, Wert wert) {
+  int hoechste = gruppe - 1;
+  for (const objektart_eintrag& e : objektart_reihe)
+    if (wert(e) >= gruppe && wert(e) < gruppe + breite) hoechste = std::max(hoechste, wert(e));
+  return hoechste + 1;
+}
 // A new straight line kind: the next place of the lines' hover group.
 constexpr objektart_stellen mit_linie = [] {
   objektart_stellen st = frei;
-  st.zeiger = zeiger_linien + 10;
+  st.zeiger = naechste_in(zeiger_linien, zeiger_gruppe, [](eintrag e) { return e.stellen.zeiger; });
   return st;
 }();
 // Taking the next free drawing rank, as for every other number, puts a line kind over the
 // texts and displays: refused. Its place is the next among the figures.
 static_assert(fehler_mit(neue_art(mit_linie)) != nullptr);
+constexpr int naechste_figur =
+    naechste_in(zeichnen_figuren, zeichen_gruppe, [](eintrag e) { return e.zeichenrang; });
 static_assert(fehler_mit(neue_art(mit_linie, neue_art(frei).code, neue_art(frei).buchstabe,
-                                  zeichnen_figuren + 16)) == nullptr);
+                                  naechste_figur)) == nullptr);
 
 TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
   const auto mit_stelle = [](auto setzen) {
@@ -192,7 +204,10 @@ TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
       {mit_stelle([&](objektart_stellen& s) { s.zeiger = a.zeiger; }), "a hover rank twice"},
       {mit_stelle([](objektart_stellen& s) { s.zeiger = frei.zeiger + 1; }),
        "a hover group's places not from 0"},
-      {mit_stelle([](objektart_stellen& s) { s.zeiger = zeiger_kreise + 2; }),
+      {mit_stelle([](objektart_stellen& s) {
+         s.zeiger = naechste_in(zeiger_kreise, zeiger_gruppe,
+                                [](eintrag e) { return e.stellen.zeiger; }) + 1;
+       }),
        "a hover group's places not from 0"},
       {mit_stelle([](objektart_stellen& s) { s.zeiger = zeiger_gruppen * zeiger_gruppe; }),
        "a hover rank in no group"},
@@ -200,7 +215,7 @@ TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
       // A line kind drawn among the boxes, or after a gap among the figures.
       {neue_art(mit_linie, neue_art(frei).code, neue_art(frei).buchstabe, zeichnen_kaesten + 3),
        "a drawing rank outside its shape's group"},
-      {neue_art(mit_linie, neue_art(frei).code, neue_art(frei).buchstabe, zeichnen_figuren + 17),
+      {neue_art(mit_linie, neue_art(frei).code, neue_art(frei).buchstabe, naechste_figur + 1),
        "a drawing group's places not from 0"},
       {mit_stelle([&](objektart_stellen& s) { s.bearbeiten = a.bearbeiten; }),
        "\"&Bearbeiten\" places not each once from 1"},
@@ -226,9 +241,14 @@ TEST(ObjektartStellen, ZusammenstossWirdAbgewiesen) {
   // A kind takes the next place of its groups, wherever they stand: another point kind,
   // circle or display ranks before the kinds of the later groups and is drawn with the
   // kinds of its shape, and no rank of another kind changes for it.
-  for (const auto& [rang, zeichenrang] : {std::pair{zeiger_punkte + 5, zeichnen_figuren + 16},
-                                         std::pair{zeiger_kreise + 1, zeichnen_figuren + 16},
-                                         std::pair{zeiger_kaesten + 3, zeichnen_kaesten + 3}}) {
+  const auto zeiger_frei = [](int gruppe) {
+    return naechste_in(gruppe, zeiger_gruppe, [](eintrag e) { return e.stellen.zeiger; });
+  };
+  const int kaesten_frei =
+      naechste_in(zeichnen_kaesten, zeichen_gruppe, [](eintrag e) { return e.zeichenrang; });
+  for (const auto& [rang, zeichenrang] : {std::pair{zeiger_frei(zeiger_punkte), naechste_figur},
+                                         std::pair{zeiger_frei(zeiger_kreise), naechste_figur},
+                                         std::pair{zeiger_frei(zeiger_kaesten), kaesten_frei}}) {
     objektart_stellen st = frei;
     st.zeiger = rang;
     EXPECT_EQ(fehler_mit(neue_art(st, neue_art(frei).code, neue_art(frei).buchstabe, zeichenrang)),
