@@ -79,7 +79,7 @@ void pruefen(lage& l, std::string_view name, const std::function<void()>& oeffne
 
 // The modal info window and the picture it opens with a click at `bild_stelle`: the info
 // opened and checked, the picture opened from it twice (a click closes it), the info closed
-// with `schliessen`. The info's second opening is `info_offen_lassen`'s.
+// with `schliessen`.
 void info_und_bild(lage& l, std::string_view info_name, std::string_view bild_name,
                    const std::function<void()>& oeffnen, QPoint bild_stelle,
                    const std::function<void(const fenster_info&)>& schliessen) {
@@ -107,14 +107,18 @@ void info_und_bild(lage& l, std::string_view info_name, std::string_view bild_na
   b.warte_bis_fenster_weg(info);
 }
 
-// The info window's second opening, checked and left open: the scenario's last step, as
-// a modal window opened a second time under the scenario takes no more input (its close
-// is the first opening's).
-void info_offen_lassen(lage& l, std::string_view info_name, const std::function<void()>& oeffnen) {
+// The info window's second opening, checked and closed with `schliessen`.
+void info_zweites(lage& l, std::string_view info_name, const std::function<void()>& oeffnen,
+                  const std::function<void(const fenster_info&)>& schliessen) {
   bereit(l);
   const std::string wer = l.vorsilbe + std::string(info_name) + "_zweites";
   SCOPED_TRACE(wer);
-  pruefen_offen(l, info_name, neues_fenster(l.b, l.p, oeffnen), wer, false);
+  const fenster_info info =
+      pruefen_offen(l, info_name, neues_fenster(l.b, l.p, oeffnen), wer, false);
+  l.b.warte_bis_aktiv(info);
+  l.b.warte_bis_verarbeitet(info);
+  schliessen(info);
+  l.b.warte_bis_fenster_weg(info);
 }
 
 // The windows that come up at start: checked once (they stay open, or are the program).
@@ -226,11 +230,13 @@ TEST_P(alle_programmfenster, kfx) {
   const int s = fall.skalierung;
   lage l = trainer_lage(b, p, programm_fenster::kfx, "Quizzano", {470, 400}, fall, "kfx");
   const QPoint frei = QPoint(60, 150) * s;
-  trainer_nebenfenster(l, XK_k, frei, QPoint(8, 228) * s, QPoint(117, 210) * s);
+  const QPoint info_ok = QPoint(117, 210) * s;
+  trainer_nebenfenster(l, XK_k, frei, QPoint(8, 228) * s, info_ok);
   rueckmeldung(l, "form10", kfx_einstellungen_ort::plus, kfx_einstellungen_ort::plus_flaeche,
                kfx_einstellungen_ort::knopf_unten, QRect(125, 10, 280, 100));
   trainer_endfrage(l);
-  info_offen_lassen(l, "form9", [&] { b.klicken(l.haupt, frei); });
+  info_zweites(l, "form9", [&] { b.klicken(l.haupt, frei); },
+               [&](const fenster_info& info) { b.klicken(info, info_ok); });
   alle_geprueft(l);
 }
 
@@ -243,13 +249,15 @@ TEST_P(alle_programmfenster, kfxminis) {
   lage l = trainer_lage(b, p, programm_fenster::kfxminis, "QUIZZANO FOR KIDS", {600, 400}, fall,
                         "kfxminis");
   const QPoint frei = QPoint(60, 150) * s;
-  trainer_nebenfenster(l, XK_r, frei, QPoint(3, 3) * s, QPoint(116, 155) * s);
+  const QPoint info_ok = QPoint(116, 155) * s;
+  trainer_nebenfenster(l, XK_r, frei, QPoint(3, 3) * s, info_ok);
   pruefen(l, "form97", [&] { b.klicken(l.haupt, frei, 3); });
   pruefen(l, "form91", [&] { b.taste(XK_F1); }, mit_taste(l, XK_Return));
   rueckmeldung(l, "form10", QPoint(39, 59), QPoint(14, 36), QColor(149, 149, 149),
                QRect(130, 10, 400, 100));
   trainer_endfrage(l);
-  info_offen_lassen(l, "form9", [&] { b.klicken(l.haupt, frei); });
+  info_zweites(l, "form9", [&] { b.klicken(l.haupt, frei); },
+               [&](const fenster_info& info) { b.klicken(info, info_ok); });
   alle_geprueft(l);
 }
 
@@ -267,10 +275,11 @@ TEST_P(alle_programmfenster, kalkulixo) {
   // The free area between the angle switch and the help button.
   const QPoint frei = QPoint(260, 196) * s;
   // The information's close button lies at its bottom; its author's line opens the picture.
+  const auto info_zu = [&](const fenster_info& info) {
+    b.klicken(info, {info.client.width() / 2, info.client.height() - 14 * s});
+  };
   info_und_bild(l, "Form9", "Form4", [&] { b.klicken(l.haupt, frei); }, QPoint(60, 86) * s,
-                [&](const fenster_info& info) {
-                  b.klicken(info, {info.client.width() / 2, info.client.height() - 14 * s});
-                });
+                info_zu);
   pruefen(l, "Form90", [&] { b.taste(XK_F1); });
   // A term error: row 1 holds the keyboard since the start and again once the notice is
   // answered.
@@ -282,7 +291,7 @@ TEST_P(alle_programmfenster, kalkulixo) {
         b.klicken(l.haupt, kalkulixo_ort::rechnen_knopf * s);
       },
       mit_taste(l, XK_Return));
-  info_offen_lassen(l, "Form9", [&] { b.klicken(l.haupt, frei); });
+  info_zweites(l, "Form9", [&] { b.klicken(l.haupt, frei); }, info_zu);
   alle_geprueft(l);
 }
 
