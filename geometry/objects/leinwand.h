@@ -291,6 +291,8 @@ class leinwand {
   // set from them instead of drawn by the painter.
   std::uint64_t glyphbilder_gemacht() const { return zellen_.glyphbilder_gemacht(); }
   std::uint64_t zellen_gesetzt() const { return zellen_.zellen_gesetzt(); }
+  // Of those, the cells placed by the font's advances and kerning instead of a layout.
+  std::uint64_t zellen_vorgeschoben() const { return zellen_.zellen_vorgeschoben(); }
   // Labels the band drawings left out of a band because later labels' boxes cover them.
   std::uint64_t verdeckte_zellen() const {
     return verdeckte_zellen_.load(std::memory_order_relaxed);
@@ -298,6 +300,8 @@ class leinwand {
   // Off, the painter draws every new cell, also where glyph images would set it (for tests
   // that compare the two).
   void glyphsatz_setzen(bool an) { zellen_.glyphsatz_setzen(an); }
+  // Off, every label set from glyph images is laid out (the twin the tests compare with).
+  void vorschubsatz_setzen(bool an) { zellen_.vorschubsatz_setzen(an); }
 
  private:
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.

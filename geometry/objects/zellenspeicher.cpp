@@ -355,6 +355,7 @@ bool zellenspeicher::zelle_machen(std::string_view text, const textlage& l, text
   bool setzen = glyphsatz_ && !l.angaben->unterstrichen && schrift_setzbar(l);
   if (!zelle_zeichnen(text, l, z, setzen)) return false;
   zellen_gesetzt_ += setzen;
+  zellen_vorgeschoben_ += setzen && vorgeschoben_;
   return true;
 }
 
@@ -367,7 +368,7 @@ bool zellenspeicher::zelle_zeichnen(std::string_view text, const textlage& l, te
   const auto [rand_x, rand_y, zellhoehe] = rahmen_fuer(zeilenhoehe);
   // A text set from glyph images takes its width from their layout, not from a second one.
   int vorschub = 0;
-  setzen = setzen && glyphen_legen(t, l, rand_x, rand_y + l.oberlaenge, vorschub);
+  setzen = setzen && glyphen_legen(text, t, l, rand_x, rand_y + l.oberlaenge, vorschub);
   if (!setzen) vorschub = fm->horizontalAdvance(t);
   if (vorschub <= 0 || zeilenhoehe <= 0 ||
       std::int64_t{vorschub} * zeilenhoehe > std::int64_t{l.bild->width()} * l.bild->height())
@@ -477,25 +478,9 @@ bool zellenspeicher::schrift_setzbar(const textlage& l) {
   return gleich;
 }
 
-// The glyphs of `text` as the painter's layout places them with the pen at (x, grundlinie),
-// each with its image (made where missing), and the text's advance as the font's metrics
-// give it. False where the text cannot be set from glyph images: more than one line,
-// glyphs off the baseline, positions finer than the painter's 1/64 or a glyph whose image
-// is unusable.
-bool zellenspeicher::glyphen_legen(const QString& text, const textlage& l, int x, int grundlinie,
-                                   int& vorschub) {
-  glyphlagen_.clear();
-  // The images are remade on demand: a store that outgrows its bound starts anew. The cells
-  // set from them refer to them, so the text store starts anew as well (rarely: it takes
-  // many faces and sizes), once what waits to be copied is drawn.
-  if (glyphvorrat_bytes_ > glyphvorrat_grenze_) {
-    vorrat_raeumen(std::numeric_limits<std::size_t>::max() / 2);
-    glyphvorrat_.clear();
-    glyphindex_.leeren();
-    glyphvorrat_bytes_ = 0;
-  }
-  // One layout serves every label: made anew for each, it cost more than a short label's
-  // copy. Its font is the applied one as resolved for the bitmap's device.
+// The layout every label shares, in the applied font as resolved for the bitmap's device:
+// made anew for each, it cost more than a short label's copy.
+void zellenspeicher::satz_einrichten(const textlage& l) {
   if (!satz_) {
     satz_.emplace();
     // Kept after the layout, the shaped glyphs serve `glyphRuns`; otherwise it shapes the
@@ -505,13 +490,272 @@ bool zellenspeicher::glyphen_legen(const QString& text, const textlage& l, int x
     option.setWrapMode(QTextOption::NoWrap);
     satz_->setTextOption(option);
   }
-  QTextLayout& satz = *satz_;
   if (l.schrift_nummer == 0 || satz_schrift_ != l.schrift_nummer || satz_geraet_ != l.bild) {
-    satz.setFont(QFont(*l.schrift, l.bild));
+    satz_->setFont(QFont(*l.schrift, l.bild));
     satz_schrift_ = l.schrift_nummer;
     satz_geraet_ = l.bild;
   }
-  satz.setText(text);
+}
+
+// The face's number, kept for the font applied last and the family its glyphs came from:
+// the key names both, and building it took more than a short label's copy.
+void zellenspeicher::gesicht_waehlen(const textlage& l, const QString& familie) {
+  if (l.schrift_nummer != 0 && gesicht_fuer_ == l.schrift_nummer && gesicht_familie_ == familie)
+    return;
+  glyphschluessel_ = schriftteil(*l.angaben);
+  glyphschluessel_ += familie.toStdString();
+  gesicht_ = gesichter_.try_emplace(glyphschluessel_, static_cast<std::uint32_t>(gesichter_.size()))
+                 .first->second;
+  gesicht_fuer_ = l.schrift_nummer;
+  gesicht_familie_ = familie;
+}
+
+// The glyph of the face `gesicht_` with its pen at x64 / 64 pixels from the text's start,
+// its image made where missing, placed with that start at (x, grundlinie); false where its
+// image is unusable.
+bool zellenspeicher::glyph_legen(const QRawFont& schrift, std::uint32_t glyph, std::int64_t x64,
+                                 int x, int grundlinie) {
+  if (std::abs(x64) > std::int64_t{10000000} || glyph >= (1u << 26)) return false;
+  const int achtel = static_cast<int>(((x64 % 64) + 64) % 64);
+  const std::uint64_t schluessel = std::uint64_t{gesicht_} << 32 | std::uint64_t{glyph} << 6 |
+                                   static_cast<std::uint64_t>(achtel);
+  const glyphbild* bild;
+  if (const std::span<const std::uint32_t> f = glyphindex_.finden(schluessel); !f.empty()) {
+    bild = &glyphvorrat_[f.front()];
+  } else {
+    glyphbild g;
+    if (!glyphbild_machen(schrift, glyph, achtel, g)) return false;
+    const auto nummer = static_cast<std::uint32_t>(glyphvorrat_.size());
+    glyphvorrat_.push_back(std::move(g));
+    try {
+      glyphindex_.einsortieren(schluessel, nummer);
+    } catch (...) {
+      glyphvorrat_.pop_back();
+      throw;
+    }
+    bild = &glyphvorrat_.back();
+    glyphvorrat_bytes_ += bild->laeufe.size() * sizeof(bild->laeufe[0]) +
+                          bild->zeilen.size() * sizeof(bild->zeilen[0]) + 64;
+  }
+  if (!bild->brauchbar) return false;
+  glyphlagen_.push_back({bild, x + static_cast<int>((x64 - achtel) / 64), grundlinie});
+  return true;
+}
+
+// The table of the applied font, checked and kept once per font; nullptr where its layout
+// is more than advances and kerning.
+const zellenspeicher::vorschubtafel* zellenspeicher::tafel_fuer(const textlage& l) {
+  if (l.schrift_nummer != 0 && tafel_fuer_ == l.schrift_nummer) return tafel_;
+  auto [e, neu] = vorschubtafeln_.try_emplace(schriftteil(*l.angaben));
+  if (neu) e->second.gueltig = tafel_pruefen(l, e->second);
+  tafel_ = e->second.gueltig ? &e->second : nullptr;
+  tafel_fuer_ = l.schrift_nummer;
+  return tafel_;
+}
+
+namespace {
+
+// The characters a label may set from advances: the printable ASCII ones, umlauts, sharp
+// s and the signs of degrees, powers and micro. Windows-1252 bytes.
+bool vorschubzeichen(unsigned char c) {
+  if (c >= 0x20 && c <= 0x7E) return true;
+  for (const unsigned char d : {0xB0, 0xB2, 0xB3, 0xB5, 0xC4, 0xD6, 0xDC, 0xDF, 0xE4, 0xF6, 0xFC})
+    if (c == d) return true;
+  return false;
+}
+
+// Every ordered pair of 0 .. n-1 once, in a cyclic sequence of n * n places, closed by its
+// first place repeated at the end (a de Bruijn sequence of order 2).
+std::vector<int> alle_paare(int n) {
+  std::vector<int> folge, a(3, 0);
+  const auto schritt = [&](auto& selbst, int t, int p) -> void {
+    if (t > 2) {
+      if (2 % p == 0)
+        for (int j = 1; j <= p; ++j) folge.push_back(a[static_cast<std::size_t>(j)]);
+      return;
+    }
+    a[static_cast<std::size_t>(t)] = a[static_cast<std::size_t>(t - p)];
+    selbst(selbst, t + 1, p);
+    for (int j = a[static_cast<std::size_t>(t - p)] + 1; j < n; ++j) {
+      a[static_cast<std::size_t>(t)] = j;
+      selbst(selbst, t + 1, t);
+    }
+  };
+  schritt(schritt, 1, 1);
+  if (!folge.empty()) folge.push_back(folge.front());
+  return folge;
+}
+
+// The whole multiple of 1/64 that `v` is, or false.
+bool in_64steln(double v, std::int32_t& aus) {
+  const double w = v * 64;
+  if (!(std::abs(w) < 1e9) || w != std::floor(w)) return false;
+  aus = static_cast<std::int32_t>(w);
+  return true;
+}
+
+}  // namespace
+
+// Fills the table from the layout and checks it there: each character's advance from its
+// layout alone, each pair's kerned advance from the layout of a sequence that holds every
+// ordered pair once, and then the layout of a second such sequence, in which every pair
+// has other neighbours, must put every glyph where the table does. (The font's own kerning
+// as QRawFont gives it is rounded otherwise than the layout's at some sizes, by 1/64 pixel.)
+// Each piece of a sequence (a few hundred characters, each starting where the last ended)
+// must be one run of the same face, with one glyph a character, the glyph the face maps
+// the character to, on the baseline, and its width the table's. Ligatures, marks and
+// contextual forms all show as a difference: such a font keeps laying out every label.
+bool zellenspeicher::tafel_pruefen(const textlage& l, vorschubtafel& t) {
+  t.stelle.fill(-1);
+  satz_einrichten(l);
+  QTextLayout& satz = *satz_;
+  // The glyphs and their places (in 1/64) of `text` laid out, and its width; false where it
+  // is not one line of one run of the table's face on the baseline.
+  std::vector<std::int64_t> lagen;
+  QList<quint32> glyphen;
+  std::int64_t breite = 0;
+  const auto legen = [&](const QString& text) {
+    satz.setText(text);
+    satz.beginLayout();
+    QTextLine zeile = satz.createLine();
+    if (zeile.isValid()) zeile.setLineWidth(std::numeric_limits<int>::max() / 4);
+    satz.endLayout();
+    if (!zeile.isValid() || satz.lineCount() != 1 || zeile.textLength() != text.size())
+      return false;
+    const QList<QGlyphRun> laeufe = zeile.glyphRuns();
+    if (laeufe.size() != 1) return false;
+    if (!t.schrift.isValid()) {
+      t.schrift = laeufe.front().rawFont();
+      t.familie = t.schrift.familyName();
+    } else if (laeufe.front().rawFont() != t.schrift) {
+      return false;
+    }
+    glyphen = laeufe.front().glyphIndexes();
+    const QList<QPointF> p = laeufe.front().positions();
+    if (glyphen.size() != text.size() || p.size() != text.size()) return false;
+    lagen.resize(static_cast<std::size_t>(p.size()));
+    std::int32_t w = 0;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+      if (p[i].y() != zeile.ascent() || !in_64steln(p[i].x(), w)) return false;
+      lagen[static_cast<std::size_t>(i)] = w;
+    }
+    if (!in_64steln(zeile.horizontalAdvance(), w)) return false;
+    breite = w;
+    return true;
+  };
+  // The face the layout takes for plain letters.
+  if (!legen(QStringLiteral("Ag")) || !t.schrift.isValid()) return false;
+  // The characters with a glyph of their own in that face, and their advances alone.
+  std::vector<unsigned char> zeichen;
+  QString alle;
+  for (int c = 0; c < 256; ++c) {
+    if (!vorschubzeichen(static_cast<unsigned char>(c))) continue;
+    const char b = static_cast<char>(c);
+    const QString q = aus_1252(std::string_view(&b, 1));
+    quint32 g = 0;
+    int anzahl = 1;
+    if (q.size() != 1 ||
+        !t.schrift.glyphIndexesForChars(q.constData(), 1, &g, &anzahl) || anzahl != 1 || g == 0)
+      continue;
+    if (!legen(q) || glyphen.front() != g || lagen.front() != 0 || breite > 0x7FFFFFFF) return false;
+    zeichen.push_back(static_cast<unsigned char>(c));
+    t.glyph.push_back(g);
+    t.vorschub.push_back(static_cast<std::int32_t>(breite));
+    alle += q;
+  }
+  const int n = static_cast<int>(zeichen.size());
+  if (n == 0) return false;
+  const auto stelle = [n](int a, int b) {
+    return static_cast<std::size_t>(a) * static_cast<std::size_t>(n) + static_cast<std::size_t>(b);
+  };
+  t.gekernt.assign(stelle(n, 0), std::numeric_limits<std::int32_t>::min());
+  // The first sequence fills the pairs' advances, the second checks them; both are checked
+  // glyph by glyph and by their widths.
+  const std::vector<int> erste = alle_paare(n);
+  std::vector<int> zweite = erste;
+  for (int& c : zweite) c = n - 1 - c;
+  for (const std::vector<int>* folge : std::array<const std::vector<int>*, 2>{&erste, &zweite}) {
+    constexpr std::size_t stueck = 400;
+    for (std::size_t anfang = 0; anfang + 1 < folge->size(); anfang += stueck) {
+      const std::size_t ende = std::min(folge->size(), anfang + stueck + 1);
+      const auto zeichen_bei = [&](std::size_t i) { return (*folge)[i]; };
+      QString text;
+      text.reserve(static_cast<qsizetype>(ende - anfang));
+      for (std::size_t i = anfang; i < ende; ++i) text += alle[zeichen_bei(i)];
+      if (!legen(text)) return false;
+      std::int64_t x64 = 0;
+      for (std::size_t i = anfang; i < ende; ++i) {
+        const std::size_t k = i - anfang;
+        const int a = zeichen_bei(i);
+        if (glyphen[static_cast<qsizetype>(k)] != t.glyph[static_cast<std::size_t>(a)] ||
+            lagen[k] != x64)
+          return false;
+        if (i + 1 == ende) {
+          x64 += t.vorschub[static_cast<std::size_t>(a)];
+          break;
+        }
+        std::int32_t& w = t.gekernt[stelle(a, zeichen_bei(i + 1))];
+        if (folge == &erste) {
+          const std::int64_t d = lagen[k + 1] - lagen[k];
+          if (d < -0x7FFFFFFF || d > 0x7FFFFFFF) return false;
+          w = static_cast<std::int32_t>(d);
+        }
+        if (w == std::numeric_limits<std::int32_t>::min()) return false;
+        x64 += w;
+      }
+      if (x64 != breite) return false;
+    }
+    // Every pair has its advance before any label reads one.
+    if (folge == &erste && std::find(t.gekernt.begin(), t.gekernt.end(),
+                                     std::numeric_limits<std::int32_t>::min()) != t.gekernt.end())
+      return false;
+  }
+  for (int i = 0; i < n; ++i)
+    t.stelle[zeichen[static_cast<std::size_t>(i)]] = static_cast<std::int16_t>(i);
+  return true;
+}
+
+// The glyphs of `text` (`t` as the painter takes it) as the painter's layout places them
+// with the pen at (x, grundlinie), each with its image (made where missing), and the text's
+// advance as the font's metrics give it: from the font's table where it has one and holds
+// every character, else from a layout. False where the text cannot be set from glyph
+// images: more than one line, glyphs off the baseline, positions finer than the painter's
+// 1/64 or a glyph whose image is unusable.
+bool zellenspeicher::glyphen_legen(std::string_view text, const QString& t, const textlage& l,
+                                   int x, int grundlinie, int& vorschub) {
+  glyphlagen_.clear();
+  vorgeschoben_ = false;
+  // The images are remade on demand: a store that outgrows its bound starts anew. The cells
+  // set from them refer to them, so the text store starts anew as well (rarely: it takes
+  // many faces and sizes), once what waits to be copied is drawn.
+  if (glyphvorrat_bytes_ > glyphvorrat_grenze_) {
+    vorrat_raeumen(std::numeric_limits<std::size_t>::max() / 2);
+    glyphvorrat_.clear();
+    glyphindex_.leeren();
+    glyphvorrat_bytes_ = 0;
+  }
+  if (const vorschubtafel* tafel = vorschubsatz_ ? tafel_fuer(l) : nullptr;
+      tafel && !text.empty() &&
+      std::all_of(text.begin(), text.end(),
+                  [&](char c) { return tafel->stelle[static_cast<unsigned char>(c)] >= 0; })) {
+    gesicht_waehlen(l, tafel->familie);
+    const std::size_t n = tafel->glyph.size();
+    std::int64_t x64 = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto a = static_cast<std::size_t>(tafel->stelle[static_cast<unsigned char>(text[i])]);
+      if (!glyph_legen(tafel->schrift, tafel->glyph[a], x64, x, grundlinie)) return false;
+      x64 += i + 1 < text.size()
+                 ? tafel->gekernt[a * n + static_cast<std::size_t>(
+                                              tafel->stelle[static_cast<unsigned char>(text[i + 1])])]
+                 : tafel->vorschub[a];
+    }
+    vorschub = qRound(static_cast<double>(x64) / 64);
+    vorgeschoben_ = true;
+    return true;
+  }
+  satz_einrichten(l);
+  QTextLayout& satz = *satz_;
+  satz.setText(t);
   satz.beginLayout();
   QTextLine zeile = satz.createLine();
   if (!zeile.isValid()) {
@@ -520,7 +764,7 @@ bool zellenspeicher::glyphen_legen(const QString& text, const textlage& l, int x
   }
   zeile.setLineWidth(std::numeric_limits<int>::max() / 4);
   satz.endLayout();
-  if (satz.lineCount() != 1 || zeile.textLength() != text.size()) return false;
+  if (satz.lineCount() != 1 || zeile.textLength() != t.size()) return false;
   vorschub = qRound(zeile.horizontalAdvance());
   const double grundlinie_satz = zeile.ascent();
   for (const QGlyphRun& lauf : zeile.glyphRuns()) {
@@ -528,49 +772,12 @@ bool zellenspeicher::glyphen_legen(const QString& text, const textlage& l, int x
     const QList<quint32> glyphen = lauf.glyphIndexes();
     const QList<QPointF> lagen = lauf.positions();
     if (glyphen.size() != lagen.size()) return false;
-    // The face's number, kept for the font applied last and the family its glyphs came
-    // from: the key names both, and building it took more than a short label's copy.
-    const QString familie = schrift.familyName();
-    if (l.schrift_nummer == 0 || gesicht_fuer_ != l.schrift_nummer ||
-        gesicht_familie_ != familie) {
-      glyphschluessel_ = schriftteil(*l.angaben);
-      glyphschluessel_ += familie.toStdString();
-      gesicht_ =
-          gesichter_.try_emplace(glyphschluessel_, static_cast<std::uint32_t>(gesichter_.size()))
-              .first->second;
-      gesicht_fuer_ = l.schrift_nummer;
-      gesicht_familie_ = familie;
-    }
-    const std::uint64_t gesicht = gesicht_;
+    gesicht_waehlen(l, schrift.familyName());
     for (qsizetype i = 0; i < glyphen.size(); ++i) {
       const double gx = lagen[i].x() * 64;
       if (lagen[i].y() != grundlinie_satz || gx != std::floor(gx) || std::abs(gx) > 1e7 ||
-          glyphen[i] >= (1u << 26))
+          !glyph_legen(schrift, glyphen[i], static_cast<std::int64_t>(gx), x, grundlinie))
         return false;
-      const auto ganz = static_cast<std::int64_t>(gx);
-      const int achtel = static_cast<int>(((ganz % 64) + 64) % 64);
-      const std::uint64_t schluessel =
-          gesicht << 32 | std::uint64_t{glyphen[i]} << 6 | static_cast<std::uint64_t>(achtel);
-      const glyphbild* bild;
-      if (const std::span<const std::uint32_t> f = glyphindex_.finden(schluessel); !f.empty()) {
-        bild = &glyphvorrat_[f.front()];
-      } else {
-        glyphbild g;
-        if (!glyphbild_machen(schrift, glyphen[i], achtel, g)) return false;
-        const auto nummer = static_cast<std::uint32_t>(glyphvorrat_.size());
-        glyphvorrat_.push_back(std::move(g));
-        try {
-          glyphindex_.einsortieren(schluessel, nummer);
-        } catch (...) {
-          glyphvorrat_.pop_back();
-          throw;
-        }
-        bild = &glyphvorrat_.back();
-        glyphvorrat_bytes_ += bild->laeufe.size() * sizeof(bild->laeufe[0]) +
-                              bild->zeilen.size() * sizeof(bild->zeilen[0]) + 64;
-      }
-      if (!bild->brauchbar) return false;
-      glyphlagen_.push_back({bild, x + static_cast<int>((ganz - achtel) / 64), grundlinie});
     }
   }
   return true;

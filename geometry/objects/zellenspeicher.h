@@ -192,6 +192,9 @@ class zellenspeicher {
   void glyphgrenze_setzen(std::size_t bytes) { glyphvorrat_grenze_ = bytes; }
   // Off, the painter draws every new cell, also where glyph images would set it.
   void glyphsatz_setzen(bool an) { glyphsatz_ = an; }
+  // Off, every label set from glyph images is laid out; on, one of a font whose layout of
+  // plain texts is its advances and kerning takes its glyphs' places from those.
+  void vorschubsatz_setzen(bool an) { vorschubsatz_ = an; }
   // What the store holds now: cells and their bytes; the text and symbol cells made so
   // far, the glyph images made so far and the cells set from them.
   std::size_t zellen() const { return textvorrat_.size(); }
@@ -200,6 +203,8 @@ class zellenspeicher {
   std::uint64_t symbolzellen_gemacht() const { return symbolzellen_gemacht_; }
   std::uint64_t glyphbilder_gemacht() const { return glyphbilder_gemacht_; }
   std::uint64_t zellen_gesetzt() const { return zellen_gesetzt_; }
+  // Of those, the cells whose glyphs were placed by the font's advances, not a layout.
+  std::uint64_t zellen_vorgeschoben() const { return zellen_vorgeschoben_; }
 
  private:
   bool zelle_machen(std::string_view text, const textlage& l, textzelle& z);
@@ -207,7 +212,14 @@ class zellenspeicher {
   bool zellbild_bereit(int breite, int hoehe);
   // `setzen`: from the glyph images if they can be had; afterwards whether they were.
   bool zelle_zeichnen(std::string_view text, const textlage& l, textzelle& z, bool& setzen);
-  bool glyphen_legen(const QString& text, const textlage& l, int x, int grundlinie, int& vorschub);
+  bool glyphen_legen(std::string_view text, const QString& t, const textlage& l, int x,
+                     int grundlinie, int& vorschub);
+  bool glyph_legen(const QRawFont& schrift, std::uint32_t glyph, std::int64_t x64, int x,
+                   int grundlinie);
+  void gesicht_waehlen(const textlage& l, const QString& familie);
+  struct vorschubtafel;
+  const vorschubtafel* tafel_fuer(const textlage& l);
+  bool tafel_pruefen(const textlage& l, vorschubtafel& t);
   bool glyphen_setzen(const textlage& l, textzelle& z, const QRect& kasten);
   template <class F>
   bool zeilen_zusammensetzen(const textlage& l, textzelle& z, const QRect& kasten, F&& spannen);
@@ -238,6 +250,28 @@ class zellenspeicher {
   std::optional<QTextLayout> satz_;
   std::uint64_t satz_schrift_ = 0;
   const QPaintDevice* satz_geraet_ = nullptr;
+  void satz_einrichten(const textlage& l);
+  // A font's glyphs and advances (in 1/64 pixel) for the characters a label may set
+  // without a layout: each character's advance alone and kerned against each character
+  // after it. Where the layout puts every glyph of a text of them where these advances do
+  // (checked once per font), such a text needs no shaping. Elsewhere `gueltig` stays false
+  // and every label is laid out.
+  struct vorschubtafel {
+    bool gueltig = false;
+    QRawFont schrift;
+    QString familie;
+    std::array<std::int16_t, 256> stelle{};  // a byte's place among the characters, -1: none
+    std::vector<std::uint32_t> glyph;        // by place
+    std::vector<std::int32_t> vorschub;      // alone, by place
+    std::vector<std::int32_t> gekernt;       // of a before b: [a * glyph.size() + b]
+  };
+  std::unordered_map<std::string, vorschubtafel> vorschubtafeln_;
+  const vorschubtafel* tafel_ = nullptr;  // for the font numbered `tafel_fuer_` (0: none)
+  std::uint64_t tafel_fuer_ = 0;
+  bool vorschubsatz_ = true;
+  std::uint64_t zellen_vorgeschoben_ = 0;
+  bool vorgeschoben_ = false;  // whether the last glyphs laid came from the table
+  std::vector<std::uint32_t> tafelglyphen_;  // a label's glyphs, kept for their memory
   std::vector<std::pair<int, int>> glyphspannen_;  // one row's covered spans, kept for its memory
   std::string glyphschluessel_;
   std::uint64_t glyphbilder_gemacht_ = 0;

@@ -390,26 +390,31 @@ TEST(EigenesRaster, GesetzteZelleGibtDiePixelDerGemalten) {
 }
 
 // A label's cell holds the painter's own text and its width, whether the painter draws the
-// cell or it is set from glyph images: kerning pairs, ligatures, umlauts and marks, spaces
-// at either end (the brush's box shows the width), digits and punctuation, in every style
-// and at sizes on both sides of the painter's glyph cache, on a brush of its own colour
-// and on none.
+// cell or it is set from glyph images, placed by the font's advances or by a layout:
+// kerning pairs, ligatures, umlauts and marks, spaces at either end (the brush's box shows
+// the width), digits and punctuation, names with primes and indices, values with units and
+// signs, in every style and at sizes on both sides of the painter's glyph cache, in fonts
+// whose advances check out and in one whose do not (Tahoma, which falls to DejaVu Sans), on
+// a brush of its own colour and on none.
 TEST(EigenesRaster, ZelleGleichDemMalerUndSeinerBreite) {
   const std::vector<std::string> texte = {
       "AVTo",     "LT yY Wa",  "fi fl ff ffi", "\xC4rger \xD6l \xDC" "bung \xDF",
       " P ",      "x  ",       "T.,;:!?",      "(12,5|-3)",
-      "\xC5\xE9\xF1\xE7\xEA", "WAVE\x84g\x93", "r = 1,25 cm", "M"};
-  std::array<QImage, 3> bilder;
-  std::uint64_t gesetzt = 0;
-  for (std::size_t i = 0; i < 3; ++i) {
-    bilder[i] = QImage(1600, 1200, QImage::Format_RGB32);
+      "\xC5\xE9\xF1\xE7\xEA", "WAVE\x84g\x93", "r = 1,25 cm", "M",
+      "P1", "A'", "B''", "g_1", "M_{12}", "\xE1 = 37,5\xB0", "r\xB2", "15 \xB5m", "Q\xB4"};
+  // Set and placed by advances, set and laid out, drawn as cells, the painter alone.
+  std::array<QImage, 4> bilder;
+  std::uint64_t gesetzt = 0, vorgeschoben = 0;
+  for (std::size_t i = 0; i < bilder.size(); ++i) {
+    bilder[i] = QImage(1600, 1600, QImage::Format_RGB32);
     bilder[i].fill(Qt::white);
     leinwand l;
-    l.text_vorrat_setzen(i != 2);  // cells set or drawn, or the painter alone
-    l.glyphsatz_setzen(i == 0);
+    l.text_vorrat_setzen(i != 3);
+    l.glyphsatz_setzen(i <= 1);
+    l.vorschubsatz_setzen(i == 0);
     l.bitmap_setzen(&bilder[i]);
     int k = 0;
-    for (const char* name : {"Arial", "Times New Roman"})
+    for (const char* name : {"Arial", "Times New Roman", "Tahoma"})
       for (const int groesse : {8, 12, 20})
         for (int stil = 0; stil < 4; ++stil)
           for (const std::string& text : texte) {
@@ -418,15 +423,24 @@ TEST(EigenesRaster, ZelleGleichDemMalerUndSeinerBreite) {
               l.pinsel_leeren();
             else
               l.pinsel_setzen(0xC0C0FF);
-            l.text_ausgeben(5 + (k * 173) % 1450, 5 + (k * 37) % 1150, text);
+            l.text_ausgeben(5 + (k * 173) % 1450, 5 + (k * 37) % 1550, text);
             ++k;
           }
-    if (i == 0) gesetzt = l.zellen_gesetzt();
+    if (i == 0) {
+      gesetzt = l.zellen_gesetzt();
+      vorgeschoben = l.zellen_vorgeschoben();
+    }
+    if (i == 1) {
+      EXPECT_EQ(l.zellen_vorgeschoben(), 0u);
+    }
     l.bitmap_setzen(nullptr);
   }
   EXPECT_GT(gesetzt, 0u);
-  EXPECT_EQ(vergleichen(bilder[0], bilder[2]).abweichend, 0);
-  EXPECT_EQ(vergleichen(bilder[1], bilder[2]).abweichend, 0);
+  EXPECT_GT(vorgeschoben, gesetzt / 2);
+  EXPECT_LT(vorgeschoben, gesetzt);
+  EXPECT_EQ(vergleichen(bilder[0], bilder[3]).abweichend, 0) << "placed by advances";
+  EXPECT_EQ(vergleichen(bilder[1], bilder[3]).abweichend, 0) << "laid out";
+  EXPECT_EQ(vergleichen(bilder[2], bilder[3]).abweichend, 0) << "drawn as cells";
 }
 
 // A run sets exactly its pixels, whatever its length (short ones pixel by pixel, longer

@@ -3,9 +3,14 @@
 // cell found again is the one made before, and its copy is the picture it was made from.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPen>
 
 #include <cstdint>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "geometry/objects/zellenspeicher.h"
@@ -87,5 +92,94 @@ TEST(Zellenspeicher, KopieZeigtDasSymbolMitSeinemRand) {
   EXPECT_EQ(z->breite, 10 + 2 * 4 + 1);
 }
 
+// A font as the canvas applies it, and what a cell is made with in it.
+struct schrift_fuer_zellen {
+  zellenspeicher::schrift_angaben angaben;
+  QFont schrift;
+  QFontMetrics metrik;
+  QImage bild{600, 200, QImage::Format_RGB32};
+  schrift_fuer_zellen(const char* name, int pixel, bool fett, bool kursiv)
+      : angaben{name, pixel, 0x000080, fett, kursiv, false},
+        schrift(QString::fromLatin1(name)),
+        metrik(schrift) {
+    bild.setDotsPerMeterX(zellenspeicher::punkte_pro_meter);
+    bild.setDotsPerMeterY(zellenspeicher::punkte_pro_meter);
+    schrift.setPixelSize(pixel);
+    schrift.setBold(fett);
+    schrift.setItalic(kursiv);
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    metrik = QFontMetrics(schrift, &bild);
+  }
+  zellenspeicher::textlage lage(std::uint64_t nummer) {
+    zellenspeicher::textlage l;
+    l.angaben = &angaben;
+    l.schrift = &schrift;
+    l.metrik = &metrik;
+    l.schrift_nummer = nummer;
+    l.zeilenhoehe = metrik.height();
+    l.oberlaenge = metrik.ascent();
+    l.bild = &bild;
+    return l;
+  }
+};
+
+// The labels a drawing shows: names with digits, primes and indices, umlauts, values with
+// units and signs, and texts with spaces at either end, in Windows-1252.
+const std::vector<std::string>& beschriftungen() {
+  static const std::vector<std::string> texte = {
+      "A", "P1", "P01", "g_1", "A'", "B''", "AB'", "Q\xB4", "\xC4", "\xD6l", "\xFC" "ber",
+      "Stra\xDF" "e", "M_{12}", "s = 4,25 cm", "\xE1 = 37,5\xB0", "r\xB2", "x\xB3+1", "15 \xB5m",
+      "(3|-2)", "P(1,5|2)", "AVTo", "LT yY Wa", "fi fl ff ffi", " P ", "x  ", "T.,;:!?",
+      "Wj\xE4g", "1234567890", "Kreis k1", "h_c", "0,5", "~#@&%*"};
+  return texte;
+}
+
+// Placed by the font's advances and kerning, a label's glyphs lie where the layout puts
+// them, with the same images and the same width, in every font whose layout checks out,
+// at sizes where the font's own kerning rounds otherwise than the layout (16 px). A text
+// with a character the table lacks is laid out, also in such a font; a font with
+// ligatures and marks of its own (DejaVu Sans) fails the check and lays out every label.
+TEST(Zellenspeicher, VorschubLegtDieGlyphenWieDerSatz) {
+  struct fall {
+    const char* name;
+    bool geprueft;
+  };
+  std::uint64_t nummer = 0;
+  for (const fall f : {fall{"Liberation Sans", true}, fall{"Liberation Serif", true},
+                       fall{"Nimbus Sans", true}, fall{"DejaVu Sans Mono", true},
+                       fall{"DejaVu Sans", false}})
+    for (const int pixel : {11, 16, 27, 60})
+      for (int stil = 0; stil < 4; ++stil) {
+        const std::string wo = std::string(f.name) + " " + std::to_string(pixel) + "px style " +
+                               std::to_string(stil);
+        schrift_fuer_zellen s(f.name, pixel, stil % 2 == 1, stil >= 2);
+        zellenspeicher schnell, satz;
+        satz.vorschubsatz_setzen(false);
+        ++nummer;
+        std::uint64_t ausserhalb = 0;  // texts with a character the table lacks
+        for (const std::string& text : beschriftungen()) {
+          SCOPED_TRACE(wo + " \"" + text + "\"");
+          ausserhalb += text.find_first_of("\xB4\xE1") != std::string::npos;
+          const zellenspeicher::textzelle* a = schnell.textzelle_holen(text, s.lage(nummer));
+          const zellenspeicher::textzelle* b = satz.textzelle_holen(text, s.lage(nummer));
+          ASSERT_NE(a, nullptr);
+          ASSERT_NE(b, nullptr);
+          ASSERT_TRUE(a->gesetzt);
+          ASSERT_TRUE(b->gesetzt);
+          EXPECT_EQ(std::tie(a->breite, a->hoehe, a->links, a->oben),
+                    std::tie(b->breite, b->hoehe, b->links, b->oben));
+          ASSERT_EQ(a->glyphen.size(), b->glyphen.size());
+          for (std::size_t i = 0; i < a->glyphen.size(); ++i) {
+            EXPECT_EQ(a->glyphen[i].x, b->glyphen[i].x) << "glyph " << i;
+            EXPECT_EQ(a->glyphen[i].y, b->glyphen[i].y) << "glyph " << i;
+            EXPECT_EQ(a->glyphen[i].bild->laeufe, b->glyphen[i].bild->laeufe) << "glyph " << i;
+          }
+        }
+        EXPECT_EQ(satz.zellen_vorgeschoben(), 0u) << wo;
+        EXPECT_EQ(schnell.zellen_vorgeschoben(),
+                  f.geprueft ? schnell.zellen_gesetzt() - ausserhalb : 0u)
+            << wo;
+      }
+}
 }  // namespace
 }  // namespace zirko
