@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/maschine.h"
 #include "geometry/einstellungen/einstellungen.h"
@@ -101,6 +102,29 @@ void BM_Szene(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Szene)->Unit(benchmark::kMillisecond);
+
+// 5,000 labels new to the canvas ("P1" .. "P5000", as a scene of labelled points has them)
+// at one size (8, 12 or 20), their glyphs placed by the font's advances (1) or by a layout
+// of each text (0): the cost of a new label beside the rest of opening a scene.
+void BM_NeueBeschriftungen(benchmark::State& state) {
+  QImage bild(1920, 1080, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  std::vector<std::string> texte;
+  for (int i = 1; i <= 5000; ++i) texte.push_back("P" + std::to_string(i));
+  for (auto _ : state) {
+    leinwand l;
+    l.vorschubsatz_setzen(state.range(0) != 0);
+    l.bitmap_setzen(&bild);
+    l.schrift_setzen({"Arial", static_cast<int>(state.range(1)), 0, false, false, false});
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      l.text_ausgeben(static_cast<int>(i * 37 % 1850), static_cast<int>(i * 53 % 1050), texte[i]);
+    l.bitmap_setzen(nullptr);
+  }
+}
+BENCHMARK(BM_NeueBeschriftungen)
+    ->ArgNames({"vorschub", "groesse"})
+    ->ArgsProduct({{0, 1}, {8, 12, 20}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
