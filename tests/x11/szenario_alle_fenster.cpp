@@ -7,7 +7,10 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +43,53 @@ const menue_fenster eigene[] = {
     {fensterklassen::dreieck.name, XK_n, {XK_r}},
 };
 
-// The others, and why this scenario leaves them out: a dialog of a chosen object (its
-// style, label, coordinates, value, frame, text) opens from that object's menu and is
-// checked on its own; the rest open from other windows or at other moments.
+// The colours the scene below gives its objects, as the drawing shows them.
+constexpr QRgb rot = qRgb(255, 0, 0);
+constexpr QRgb gruen = qRgb(0, 255, 0);
+constexpr QRgb gelb = qRgb(255, 255, 0);
+
+// A free point (red), a thick segment between two points (green) and a text box with a
+// yellow ground hung on a fourth point, all to the lower right of the drawing's middle:
+// the dialogs of a chosen object open beside the pointer, so there the screen's right and
+// bottom edges are nearest. Each lies off the place where `zeigen_auf` rests the pointer
+// first, at every screen.
+std::string objekt_szene() {
+  const auto punkt = [](const char* name, const char* x, const char* y, const char* farbe) {
+    return std::string("[Punkt]\r\n") + name + "|" + name + "|" + x + "|" + y + "|115|" + farbe +
+           "|AUS|AUS|EIN|EIN|EIN|EIN|AUS|AUS|?|1.000000|0.000000|AUS|?|8|0|AUS|AUS|AUS|\r\n";
+  };
+  return "ZIRKO_V1.2\r\n" + punkt("P01", "6.500000", "-1.500000", "255") +
+         punkt("P02", "7.500000", "-0.800000", "0") + punkt("P03", "7.500000", "-2.800000", "0") +
+         punkt("P04", "5.000000", "-0.600000", "0") +
+         // A segment of fixed length: only such a one offers its length to be typed.
+         "[Strecke]\r\ns01|s01|P02|P03|7.500000|-0.800000|7.500000|-2.800000|1|65280|5|AUS|"
+         "2.000000|0.000000|0.000000|EIN|EIN|EIN|EIN|8|0|AUS|AUS|AUS|\r\n"
+         "[Text]\r\nT01|T01|P04|Text|?|?|?|5.500000|-0.600000|5.000000|-0.600000|60|20|2|"
+         "5.500000|-0.600000|1.000000|1|0|1|65535|0|8|AUS|AUS|AUS|AUS|0.500000|0.000000|EIN|EIN|"
+         "AUS|AUS|EIN|EIN|\r\n";
+}
+
+// A dialog of a chosen object: the object by its colour, then the keys that pick the
+// dialog's item in the object's menu.
+struct objekt_fenster {
+  const char* klasse;
+  QRgb farbe;
+  std::vector<unsigned long> tasten;
+};
+
+const objekt_fenster objekt_dialoge[] = {
+    {fensterklassen::koordinaten.name, rot, {XK_w}},
+    {fensterklassen::punktstil.name, rot, {XK_f}},
+    {fensterklassen::beschriftung.name, rot, {XK_c}},
+    {fensterklassen::linienstil.name, gruen, {XK_f}},
+    {fensterklassen::wert.name, gruen, {XK_n}},
+    // "&Text" shares its letter with "&transparent": the letter would only mark it.
+    {fensterklassen::text.name, gelb, {XK_Down, XK_Return}},
+    {fensterklassen::textrahmen.name, gelb, {XK_r}},
+};
+
+// The others, and why this scenario leaves them out: they open from other windows or at
+// other moments.
 constexpr std::string_view anderswo[] = {
     fensterklassen::haupt.name,                    // the main window itself
     fensterklassen::start.name,                    // the splash, gone once the main window is up
@@ -51,13 +98,6 @@ constexpr std::string_view anderswo[] = {
     fensterklassen::kurven.name,                   // a tool's window (its button in the column)
     fensterklassen::kalkulo.name,                  // the tool bar's calculator button
     fensterklassen::info.name,                     // a click on the status bar's info field
-    fensterklassen::punktstil.name,                // of a chosen point
-    fensterklassen::linienstil.name,               // of a chosen line
-    fensterklassen::beschriftung.name,             // of a chosen object
-    fensterklassen::text.name,                     // the text tool's press into the drawing
-    fensterklassen::koordinaten.name,              // of a chosen point
-    fensterklassen::wert.name,                     // of a chosen circle or segment
-    fensterklassen::textrahmen.name,               // of a chosen text box
     fensterklassen::raster.name,                   // the grid item of "Optionen"
     fensterklassen::dynamische_berechnungen.name,  // its menu item stays disabled
     fensterklassen::widmungsbild.name,             // from the info window
@@ -72,8 +112,11 @@ constexpr std::string_view anderswo[] = {
 TEST(alle_fenster, jede_fensterklasse_ist_erfasst) {
   for (const fensterklasse& k : eigene_fensterklassen) {
     const std::string_view name = k.name;
-    const bool geoeffnet = std::any_of(std::begin(eigene), std::end(eigene),
-                                       [&](const menue_fenster& m) { return m.klasse == name; });
+    const bool geoeffnet =
+        std::any_of(std::begin(eigene), std::end(eigene),
+                    [&](const menue_fenster& m) { return m.klasse == name; }) ||
+        std::any_of(std::begin(objekt_dialoge), std::end(objekt_dialoge),
+                    [&](const objekt_fenster& o) { return o.klasse == name; });
     const bool genannt =
         std::find(std::begin(anderswo), std::end(anderswo), name) != std::end(anderswo);
     EXPECT_TRUE(geoeffnet != genannt) << name;
@@ -83,16 +126,19 @@ TEST(alle_fenster, jede_fensterklasse_ist_erfasst) {
 class alle_fenster_szenario : public ::testing::TestWithParam<schirm_fall> {
  protected:
   // Opens a window with `oeffnen`, checks that it lies on the screen whole once the window
-  // manager framed it and the program has fitted it, and closes it again; twice.
+  // manager framed it and the program has fitted it, and closes it again; twice. With
+  // `knopf`, the first opening also shows that button whole (at the scale `s`).
   void pruefen(bildschirm& b, programm& p, const fenster_info& haupt, const std::string& wer,
-               const std::function<void()>& oeffnen) {
+               const std::function<void()>& oeffnen, const char* knopf = nullptr, int s = 1) {
     for (const char* mal : {"erstes", "zweites"}) {
       SCOPED_TRACE(wer + ", " + mal + " Mal");
       b.aktivieren(haupt);
       b.warte_bis_aktiv(haupt);
       const fenster_info neu = neues_fenster(b, p, oeffnen);
       ASSERT_NE(neu.titel, haupt.titel) << "the main window came anew instead of a window";
-      const fenster_info f = ganz_auf_dem_schirm(b, neu, wer + "_" + mal, std::string(mal) == "erstes");
+      const bool erstes = std::string(mal) == "erstes";
+      const fenster_info f = ganz_auf_dem_schirm(b, neu, wer + "_" + mal, erstes);
+      if (knopf && erstes) knopf_ganz(b, f, knopf, s, wer + "_" + mal);
       b.schliessen_anfordern(f);
       b.warte_bis_fenster_weg(f);
     }
@@ -126,6 +172,61 @@ TEST_P(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm)
       });
     }
     pruefen(b, p, haupt, vorsilbe + fensterklassen::hilfe.name, [&] { b.taste(XK_F1); });
+  }
+}
+
+// The dialogs of a chosen object, each opened from the object's menu by a right press on it
+// (the pointer resting on it first, so that the program has chosen it), with its "OK"
+// whole at the first opening. Such a dialog opens beside the pointer as it is when the
+// item is picked: the hand moves on while the menu is open, at the first opening to 160
+// pixels (at 100 %) above the screen's bottom, where a dialog taller than that with its
+// title bar must move up although its window alone would fit, at the second to the
+// screen's lower right corner. A program start of its own per screen.
+TEST_P(alle_fenster_szenario, zirko_jeder_objektdialog_liegt_ganz_auf_dem_bildschirm) {
+  const schirm_fall& fall = GetParam();
+  SCOPED_TRACE(fall.name());
+  bildschirm b(standard_frist, fall.groesse);
+  heimordner heim;
+  std::filesystem::create_directories(heim.daten_ordner());
+  std::ofstream(heim.daten_ordner() / "zirko.psi", std::ios::binary) << objekt_szene();
+  programm p(b, "zirko", heim, {}, fall.umgebung());
+  const fenster_info haupt =
+      zirko_hauptfenster(b, p, fall.skalierung == 1 ? QSize(800, 450) : QSize(1000, 700));
+  const std::string vorsilbe = std::to_string(fall.groesse.width()) + "_";
+  b.warte_bis("die Szene ist gezeichnet", [&] {
+    const QImage bild = b.bild(haupt);
+    const int s = fall.skalierung;
+    return mitte_der_farbe(bild, rot, s) && mitte_der_farbe(bild, gruen, s) &&
+           mitte_der_farbe(bild, gelb, s);
+  });
+  b.bild_speichern(b.bild(haupt), vorsilbe + "objekte");
+
+  const QSize schirm = fall.groesse;
+  const QPoint zeiger_danach[] = {{schirm.width() / 2, schirm.height() - 160 * fall.skalierung},
+                                  {schirm.width() - 1, schirm.height() - 1}};
+  for (const objekt_fenster& d : objekt_dialoge) {
+    int mal = 0;
+    pruefen(
+        b, p, haupt, vorsilbe + d.klasse,
+        [&] {
+          const std::optional<QPoint> stelle =
+              mitte_der_farbe(b.bild(haupt), d.farbe, fall.skalierung);
+          ASSERT_TRUE(stelle) << "das Objekt ist nicht zu sehen";
+          zeigen_auf(b, haupt, *stelle, fall.skalierung);
+          // The menu opens beside the pointer, to its lower right or, near the screen's
+          // edge, before it.
+          const QRect um_den_zeiger =
+              QRect(*stelle - QPoint(250, 250) * fall.skalierung,
+                    QSize(500, 500) * fall.skalierung) &
+              QRect(QPoint(0, 0), haupt.client.size());
+          const QImage vorher = b.bild(haupt);
+          b.klicken(haupt, *stelle, 3);
+          b.warte_bis_bild_anders(haupt, um_den_zeiger, vorher, standard_frist,
+                                  "das Menü des Objekts ist offen");
+          b.zeiger_bewegen(zeiger_danach[mal++ % 2]);
+          for (const unsigned long t : d.tasten) b.taste(t);
+        },
+        "OK", fall.skalierung);
   }
 }
 

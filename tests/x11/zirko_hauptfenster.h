@@ -63,12 +63,13 @@ inline bool weiss(const QImage& b, const QRect& r) {
 
 // Rests the pointer on an object of zirko's drawing: the status bar's middle field then
 // describes it. The pointer first goes to an empty place, where that field is blank, so
-// that the description seen afterwards is the one of this object.
-inline void zeigen_auf(bildschirm& b, const fenster_info& f, QPoint p) {
+// that the description seen afterwards is the one of this object. `s`: the screen's scale
+// (the status bar and its text grow with it).
+inline void zeigen_auf(bildschirm& b, const fenster_info& f, QPoint p, int s = 1) {
   const int breite = f.client.width();
-  const int p2 = std::max(60, static_cast<int>(breite * 70.0 / 363.0 + 0.5));
+  const int p2 = std::max(60 * s, static_cast<int>(breite * 70.0 / 363.0 + 0.5));
   const int p0 = static_cast<int>((breite - p2) * 0.5 + 0.5);
-  const QRect mitte(p0 + 6, f.client.height() - 16, 300, 10);
+  const QRect mitte(p0 + 6 * s, f.client.height() - 16 * s, 300 * s, 10 * s);
   auto leer = [&] {
     const QImage feld = b.bild(f).copy(mitte);
     for (int y = 0; y < feld.height(); ++y)
@@ -89,9 +90,10 @@ inline void zeigen_auf(bildschirm& b, const fenster_info& f, QPoint p) {
 }
 
 // The middle of the pixels of exactly this colour in the drawing surface of the client
-// area's picture `bild` (the tool icons around it have such colours too), if any.
-inline std::optional<QPoint> mitte_der_farbe(const QImage& bild, QRgb farbe) {
-  const QRect flaeche(40, 60, bild.width() - 80, bild.height() - 130);
+// area's picture `bild` (the tool icons around it have such colours too), if any; `s`: the
+// screen's scale.
+inline std::optional<QPoint> mitte_der_farbe(const QImage& bild, QRgb farbe, int s = 1) {
+  const QRect flaeche(40 * s, 60 * s, bild.width() - 80 * s, bild.height() - 130 * s);
   long sx = 0, sy = 0, n = 0;
   for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
     for (int x = flaeche.left(); x <= flaeche.right(); ++x)

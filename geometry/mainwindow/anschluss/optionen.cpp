@@ -8,6 +8,7 @@
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/anschluss/optionen_zeilen.h"
 #include "platform/gui/dialog_antworten.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/qt_hilfen.h"
 #include "platform/kern/text_1252.h"
@@ -395,8 +396,8 @@ QPoint zeiger_platz(int breite, int hoehe) {
   return {links, oben};
 }
 
-QPoint zeiger_platz(const QWidget& fenster, int breite, int hoehe) {
-  const QSize rahmen = fenster.frameGeometry().size();
+QPoint zeiger_platz(QWidget& fenster, int breite, int hoehe) {
+  const QSize rahmen = aeussere_geometrie(fenster).size();
   return zeiger_platz(std::max(breite, rahmen.width()), std::max(hoehe, rahmen.height()));
 }
 

@@ -69,8 +69,9 @@ void optionen_anschliessen(TForm1& form, std::span<const optionen::familie> fami
 QPoint zeiger_platz(int breite, int hoehe);
 // The same for `fenster`: the box is the assumed size, or the window's own frame where that
 // is wider or higher (a dialog its texts have widened), so that all of it stays on the
-// screen.
-QPoint zeiger_platz(const QWidget& fenster, int breite, int hoehe);
+// screen. Before its first showing the window has no frame yet; the frame it will get
+// counts then, title bar included.
+QPoint zeiger_platz(QWidget& fenster, int breite, int hoehe);
 
 // --- One object through a style dialog ------------------------------------------------------
 // `art` is the object's kind code (1, 15, 17, 19, 27 for `TForm3`; 2 ... 34 for `TForm8`);

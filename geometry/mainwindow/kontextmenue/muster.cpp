@@ -14,6 +14,7 @@
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue_intern.h"
 #include "platform/gui/dialog_antworten.h"
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/qt_hilfen.h"
 
@@ -46,8 +47,8 @@ void modal_zeigen(QDialog& d, QPoint platz) {
   if (d.isVisible()) d.close();
   // The place was fitted for an assumed size; a dialog that is larger than that (its texts
   // widen it) is kept on the screen with its own size as well, so its buttons can be
-  // reached.
-  const QSize rahmen = d.frameGeometry().size();
+  // reached: with the frame it will get, title bar included, where it was never shown.
+  const QSize rahmen = aeussere_geometrie(d).size();
   int links = platz.x(), oben = platz.y();
   fenstergroesse_begrenzen(rahmen.width(), rahmen.height(), platz.x(), platz.y(), links, oben);
   d.move(links, oben);
