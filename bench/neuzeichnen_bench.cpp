@@ -47,6 +47,7 @@
 #include "geometry/objects/kreis.h"
 #include "geometry/objects/kurve.h"
 #include "geometry/objects/laengenelement.h"
+#include "geometry/objects/leinwand.h"
 #include "geometry/objects/lotfusspunkt.h"
 #include "geometry/objects/lotgerade.h"
 #include "geometry/objects/lotstrecke.h"
@@ -442,6 +443,30 @@ void BM_SzeneLaden(benchmark::State& state) {
 }
 BENCHMARK(BM_SzeneLaden)->RangeMultiplier(10)->Range(10, 10000)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A drag step that draws the whole picture again from its journal (a drawing on the bitmap
+// since, as the blink's, makes it so): argument 1 lays, draws and reduces it band by band in
+// buffers that stay in the cache, 0 erases the whole bitmap, draws on it and reads it back.
+void BM_GanzAusDemProtokoll(benchmark::State& state) {
+  zeichenflaeche().baender_im_puffer = state.range(0) != 0;
+  leinwand& l = zeichen_leinwand();
+  neuzeichnen();
+  const std::uint64_t gepuffert = l.gepufferte_bilder();
+  for (auto _ : state) {
+    l.pixel_setzen(0, 0, 0xFFFFFF);
+    nur_geaendertes_zeichnen nur_geaendertes;
+    neuzeichnen();
+  }
+  state.counters["buffered"] = static_cast<double>(l.gepufferte_bilder() - gepuffert) /
+                               static_cast<double>(state.iterations());
+  zeichenflaeche().baender_im_puffer = zeichenflaeche_zustand{}.baender_im_puffer;
+}
+BENCHMARK(BM_GanzAusDemProtokoll)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // The 100-object scene on a 3840 x 2160 screen; the 1920 x 1080 surface comes back after.

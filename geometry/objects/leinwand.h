@@ -219,6 +219,23 @@ class leinwand {
   void bandhoehe_setzen(int zeilen);
   int bandhoehe() const { return bandhoehe_; }
 
+  // A picture whose background (`grund` on every pixel) is not laid yet: the first drawing
+  // on the bitmap (what the painter draws, what is collected drawn before the end) has
+  // `loeschen(daten)` lay it first. Where nothing drew on the bitmap by the end of the
+  // collection, `gepuffert_beenden` lays each band in a buffer of its own per thread, small
+  // enough to stay in the cache, draws the band's shapes there, hands the band to
+  // `nachher(daten, band)` (`band` addresses the buffer in the bitmap's coordinates, rows
+  // band.erste_zeile .. band.hoehe-1, edges on multiples of 4) and copies it to the bitmap:
+  // each row of the bitmap is written once instead of being erased, drawn and read again.
+  // False, drawing nothing, where the background was laid already (then the caller ends the
+  // collection as before).
+  using loeschauftrag = void (*)(void* daten);
+  void loeschen_aufschieben(std::uint32_t grund, loeschauftrag loeschen, void* daten);
+  using pufferende = void (*)(void* daten, const spanziel& band);
+  bool gepuffert_beenden(pufferende nachher, void* daten);
+  // How many collections ended in buffers so far (for tests and benches).
+  std::uint64_t gepufferte_bilder() const { return gepufferte_bilder_; }
+
  private:
   bool eigenes_raster() const;
   void kapsel(double x1, double y1, double x2, double y2, double radius, std::uint32_t wert);
@@ -336,6 +353,19 @@ class leinwand {
   // Per band, the collected shapes that reach into it, in drawing order: band b's are
   // band_auftraege_[band_anfang_[b] .. band_anfang_[b+1]-1].
   std::vector<std::uint32_t> band_anfang_, band_auftraege_;
+  // Files the collected shapes by bands of `band` rows of a bitmap `hoehe` rows high;
+  // returns the number of bands.
+  int baender_einteilen(int band, int hoehe);
+  // The background still to be laid, and who lays it on the bitmap.
+  loeschauftrag aufgeschoben_ = nullptr;
+  void* aufgeschoben_daten_ = nullptr;
+  std::uint32_t aufgeschoben_grund_ = 0;
+  void aufgeschobenes_loeschen();
+  // Rows of a buffered band: 16 rows of a full-screen bitmap are below half a megabyte.
+  static constexpr int pufferband = 16;
+  // While the background waits, the whole picture is collected, up to this many shapes.
+  static constexpr std::size_t auftraege_aufgeschoben_hoechstens = std::size_t{1} << 18;
+  std::uint64_t gepufferte_bilder_ = 0;
 
   // Scratch of the huge-ellipse path, reused between calls.
   std::vector<double> winkel_;

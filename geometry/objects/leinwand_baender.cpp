@@ -9,8 +9,10 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "geometry/objects/leinwand_intern.h"
+#include "geometry/objects/pixelkerne.h"
 #include "geometry/objects/spanraster.h"
 #include "geometry/objects/zellenspeicher.h"
 
@@ -185,6 +187,11 @@ void leinwand::sammeln(const spanauftrag& s) {
   auftraege_.push_back(s);
   if (s.art == auftragsart::text && s.zelle->gesetzt)
     kastenpixel_ += std::int64_t{s.zelle->pinselkasten.width()} * s.zelle->pinselkasten.height();
+  if (aufgeschoben_) {
+    // Drawn early, the parts would need the background laid on the bitmap first.
+    if (auftraege_.size() >= auftraege_aufgeschoben_hoechstens) gesammelte_zeichnen();
+    return;
+  }
   if (auftraege_.size() < auftraege_hoechstens) return;
   const bool dicht = bild_ && kastenpixel_ >= std::int64_t{bild_->width()} * bild_->height();
   if (!dicht || auftraege_.size() >= auftraege_dicht_hoechstens) gesammelte_zeichnen();
@@ -209,6 +216,8 @@ void leinwand::bandhoehe_setzen(int zeilen) {
 }
 
 void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
+  // Whatever comes here draws on the bitmap next: the background goes first.
+  if (aufgeschoben_) aufgeschobenes_loeschen();
   if (auftraege_.empty() && !nachher) return;
   zellen_.kopien_erledigt();  // no cell used so far waits any more
   kastenpixel_ = 0;
@@ -232,30 +241,7 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
     auftraege_.clear();
     return;
   }
-  // Each band visits only the shapes that reach into it (a scene of many small shapes
-  // would otherwise pass over all of them once per band): a shape's rows have their
-  // centres in [oben, unten], so they lie in the bands of oben .. unten.
-  const int baender = (ganz.hoehe + band - 1) / band;
-  const auto band_von = [&](double y, int sonst) {
-    if (std::isnan(y)) return sonst;
-    return static_cast<int>(std::clamp(std::floor(y / band), 0.0, baender - 1.0));
-  };
-  band_anfang_.assign(static_cast<std::size_t>(baender) + 1, 0);
-  for (const spanauftrag& s : auftraege_) {
-    const int b1 = band_von(s.unten, baender - 1);
-    for (int b = band_von(s.oben, 0); b <= b1; ++b) ++band_anfang_[static_cast<std::size_t>(b) + 1];
-  }
-  for (std::size_t b = 1; b < band_anfang_.size(); ++b) band_anfang_[b] += band_anfang_[b - 1];
-  band_auftraege_.resize(band_anfang_.back());
-  {
-    std::vector<std::uint32_t> frei(band_anfang_.begin(), band_anfang_.end() - 1);
-    for (std::size_t i = 0; i < auftraege_.size(); ++i) {
-      const spanauftrag& s = auftraege_[i];
-      const int b1 = band_von(s.unten, baender - 1);
-      for (int b = band_von(s.oben, 0); b <= b1; ++b)
-        band_auftraege_[frei[static_cast<std::size_t>(b)]++] = static_cast<std::uint32_t>(i);
-    }
-  }
+  const int baender = baender_einteilen(band, ganz.hoehe);
   struct auftrag {
     const spanziel* bitmap;
     const leinwand* l;
@@ -276,6 +262,101 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
       },
       &arbeit);
   auftraege_.clear();
+}
+
+int leinwand::baender_einteilen(int band, int hoehe) {
+  // Each band visits only the shapes that reach into it (a scene of many small shapes
+  // would otherwise pass over all of them once per band): a shape's rows have their
+  // centres in [oben, unten], so they lie in the bands of oben .. unten.
+  const int baender = (hoehe + band - 1) / band;
+  const auto band_von = [&](double y, int sonst) {
+    if (std::isnan(y)) return sonst;
+    return static_cast<int>(std::clamp(std::floor(y / band), 0.0, baender - 1.0));
+  };
+  band_anfang_.assign(static_cast<std::size_t>(baender) + 1, 0);
+  for (const spanauftrag& s : auftraege_) {
+    const int b1 = band_von(s.unten, baender - 1);
+    for (int b = band_von(s.oben, 0); b <= b1; ++b) ++band_anfang_[static_cast<std::size_t>(b) + 1];
+  }
+  for (std::size_t b = 1; b < band_anfang_.size(); ++b) band_anfang_[b] += band_anfang_[b - 1];
+  band_auftraege_.resize(band_anfang_.back());
+  {
+    std::vector<std::uint32_t> frei(band_anfang_.begin(), band_anfang_.end() - 1);
+    for (std::size_t i = 0; i < auftraege_.size(); ++i) {
+      const spanauftrag& s = auftraege_[i];
+      const int b1 = band_von(s.unten, baender - 1);
+      for (int b = band_von(s.oben, 0); b <= b1; ++b)
+        band_auftraege_[frei[static_cast<std::size_t>(b)]++] = static_cast<std::uint32_t>(i);
+    }
+  }
+  return baender;
+}
+
+void leinwand::loeschen_aufschieben(std::uint32_t grund, loeschauftrag loeschen, void* daten) {
+  gesammelte_zeichnen();
+  aufgeschoben_ = loeschen;
+  aufgeschoben_daten_ = daten;
+  aufgeschoben_grund_ = grund;
+}
+
+void leinwand::aufgeschobenes_loeschen() {
+  const loeschauftrag f = aufgeschoben_;
+  aufgeschoben_ = nullptr;
+  f(aufgeschoben_daten_);
+}
+
+bool leinwand::gepuffert_beenden(pufferende nachher, void* daten) {
+  if (!aufgeschoben_) return false;
+  if (!bild_ || !verteiler_ || !nachher || bild_->format() != QImage::Format_RGB32) {
+    aufgeschobenes_loeschen();
+    return false;
+  }
+  aufgeschoben_ = nullptr;
+  zellen_.kopien_erledigt();  // no cell used so far waits any more
+  kastenpixel_ = 0;
+  const spanziel ganz = ziel_von(*bild_);
+  const int baender = baender_einteilen(pufferband, ganz.hoehe);
+  struct auftrag {
+    const spanziel* bitmap;
+    const leinwand* l;
+    std::uint32_t grund;
+    pufferende nachher;
+    void* daten;
+  } arbeit{&ganz, this, aufgeschoben_grund_, nachher, daten};
+  verteiler_(
+      baender,
+      [](void* daten, int b) {
+        const auftrag& a = *static_cast<auftrag*>(daten);
+        const spanziel& bitmap = *a.bitmap;
+        const int von = b * pufferband, bis = std::min(von + pufferband, bitmap.hoehe);
+        const std::size_t breite = static_cast<std::size_t>(bitmap.breite);
+        const std::size_t pixel = breite * static_cast<std::size_t>(bis - von);
+        thread_local std::vector<std::uint32_t> puffer;
+        if (puffer.size() < breite * pufferband) puffer.resize(breite * pufferband);
+        langen_lauf_fuellen(puffer.data(), puffer.data() + pixel, a.grund);
+        // The buffer stands for rows von .. bis-1: the shapes keep the bitmap's coordinates.
+        spanziel ziel = bitmap;
+        ziel.pixel = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uintptr_t>(puffer.data()) -
+                                                      static_cast<std::uintptr_t>(von) * breite * 4);
+        ziel.zeilenlaenge = bitmap.breite;
+        ziel.erste_zeile = von;
+        ziel.hoehe = bis;
+        a.l->band_zeichnen(ziel, a.l->band_anfang_[static_cast<std::size_t>(b)],
+                           a.l->band_anfang_[static_cast<std::size_t>(b) + 1]);
+        a.nachher(a.daten, ziel);
+        std::uint32_t* zeile = bitmap.pixel + static_cast<std::ptrdiff_t>(von) * bitmap.zeilenlaenge;
+        if (bitmap.zeilenlaenge == bitmap.breite) {
+          pixel_kopieren(zeile, puffer.data(), pixel);
+        } else {
+          for (int r = von; r < bis; ++r, zeile += bitmap.zeilenlaenge)
+            pixel_kopieren(zeile, puffer.data() + static_cast<std::size_t>(r - von) * breite, breite);
+        }
+      },
+      &arbeit);
+  auftraege_.clear();
+  verteiler_ = nullptr;
+  ++gepufferte_bilder_;
+  return true;
 }
 
 }  // namespace zirko

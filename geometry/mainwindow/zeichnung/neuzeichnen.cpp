@@ -287,6 +287,8 @@ void loeschen_beginnen(teilzustand& t, bool fremd) {
   // walk has yet to tell.
   if (t.loeschen_begonnen || t.ungefuellte || !grund_ermitteln(t, b.width(), b.height()))
     return;
+  // Where the whole sheet is to be erased, the bands lay it in their buffers instead.
+  if (z.baender_im_puffer && !loesch_maske(t, fremd)) return;
   if (!t.loeschen.anlegen(b, b.width(), b.height(), 0xFF000000u | t.hintergrund, 0,
                           loesch_maske(t, fremd)))
     return;
@@ -329,15 +331,25 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
     }
   }
   sammeln_beginnen();
+  // Over one background on the whole sheet, the picture is laid, drawn and reduced band by
+  // band in buffers that stay in the cache, and the bitmap's rows are written once; where
+  // something draws on the bitmap before the end (the painter), the sheet is erased then.
+  const bool gepuffert = grund && !maske && !t.loeschen_begonnen && z.baender_im_puffer;
   if (t.loeschen_begonnen) {
     zeichen_pool().abwarten();  // the same fill, begun during the walk
     t.loeschen_begonnen = false;
-  } else if (grund) {
+  } else if (grund && !gepuffert) {
     bitmap_fuellen(z.zeichen_bitmap, z.zeichen_bitmap.width(), z.zeichen_bitmap.height(),
                    0xFF000000u | t.hintergrund, verkleinern_faeden(z.zeichen_bitmap.height() / 4),
                    0, maske);
   }
   l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
+  if (gepuffert)
+    l.loeschen_aufschieben(0xFF000000u | t.hintergrund, [](void*) {
+      QImage& bild = zeichenflaeche().zeichen_bitmap;
+      bitmap_fuellen(bild, bild.width(), bild.height(), 0xFF000000u | teil().hintergrund,
+                     verkleinern_faeden(bild.height() / 4), 0, nullptr);
+    }, nullptr);
   in_bildfolge(t, [&](std::uint32_t i) {
     if (grund && t.bild.eintraege[i].art == leinwand::aufrufart::flaeche &&
         i == t.vorspann.anfang)
@@ -347,7 +359,8 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   verkleinerung v;
   const bool vorbereitet = verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v);
   if (vorbereitet) verkleinerung_ergaenzen(t, v, b.duenn);
-  const bool verkleinert = vorbereitet && l.sammeln_beenden(band_verkleinern, &v);
+  bool verkleinert = gepuffert && vorbereitet && l.gepuffert_beenden(puffer_verkleinern, &v);
+  if (!verkleinert) verkleinert = vorbereitet && l.sammeln_beenden(band_verkleinern, &v);
   t.alter_hintergrund = t.hintergrund;
   ganz_abschliessen(t, v, verkleinert, b.duenn);
 }

@@ -200,6 +200,13 @@ void band_verkleinern(void* daten, int von, int bis) {
                       v.breite);
 }
 
+void puffer_verkleinern(void* daten, const spanziel& band) {
+  verkleinerung v = *static_cast<const verkleinerung*>(daten);
+  v.quelle = reinterpret_cast<const uchar*>(band.pixel);
+  v.quelle_zeile = band.zeilenlaenge * 4;
+  band_verkleinern(&v, band.erste_zeile, band.hoehe);
+}
+
 }  // namespace flaeche_intern
 
 using namespace flaeche_intern;

@@ -85,6 +85,10 @@ struct zeichenflaeche_zustand {
   // block at a time measured no faster there), and its blocks are not worth finding. Tests
   // set 1 to erase and reduce by blocks whatever the picture.
   double dicht_ab = 0.5;
+  // A whole picture drawn again from its journal over one background is drawn band by band
+  // in buffers that stay in the cache, where nothing in it needs the painter (the same
+  // pixels; tests turn it off to compare).
+  bool baender_im_puffer = true;
 };
 
 // The program's one drawing surface. Global because the pointer handlers, the dialogs' host

@@ -187,5 +187,7 @@ void bloecke_verkleinern(const verkleinerung& v, int von, int bis, int spalte_vo
                          int spalte_bis);
 // Screen rows von/4 .. bis/4-1 from drawing rows von .. bis-1, for the bands of the drawing.
 void band_verkleinern(void* daten, int von, int bis);
+// The same for a band the canvas drew in a buffer of its own (`leinwand::gepuffert_beenden`).
+void puffer_verkleinern(void* daten, const spanziel& band);
 
 }  // namespace zirko::flaeche_intern

@@ -153,6 +153,55 @@ TEST_F(Teilweise, BlinkenderPunktZwischenDenSchrittenGleichDemGanzenNeuzeichnen)
   }
 }
 
+// A step that draws the whole picture again from its journal over the whole sheet lays,
+// draws and reduces it band by band in buffers of their own; where the painter draws
+// (here every shape, the canvas's own rasteriser turned off), the sheet is erased first as
+// before. Either way the drawing bitmap and the screen hold the whole redraw's pixels, also
+// with the blinking point's disc drawn between the steps.
+TEST_F(Teilweise, GanzesBildAusDemProtokollInBaendernGleichDemGanzenNeuzeichnen) {
+  einstellungen().raster_sichtbar = true;
+  // Every changed step draws the whole picture, and every picture counts as full.
+  zeichenflaeche().teil_hoechstens = 0;
+  zeichenflaeche().dicht_ab = 0;
+  leinwand& l = zeichen_leinwand();
+  for (const bool maler : {false, true}) {
+    SCOPED_TRACE(maler ? "painter" : "own rasteriser");
+    konstruktion().zuruecksetzen();
+    freie.clear();
+    std::mt19937 zufall(7);
+    szene(zufall);
+    konstruktion_zustand& k = konstruktion();
+    k.punkt_liste[1]->setze_stil(0);
+    l.eigenes_raster_setzen(!maler);
+    neuzeichnen();
+    const std::uint64_t gepuffert = l.gepufferte_bilder();
+    const std::uint64_t ganz = neuzeichnen_zaehlung().ganz;
+    std::uniform_real_distribution<double> schritt(-0.3, 0.3);
+    for (int zug = 0; zug < 6; ++zug) {
+      // The hub, and in turn the blocks' points.
+      const std::string& name = freie[zug % 2 == 0 ? 0 : static_cast<std::size_t>(zug) % 6 + 1];
+      TPunkt* p = nullptr;
+      for (const auto& q : k.punkt_liste)
+        if (q->name() == name) p = q.get();
+      ASSERT_NE(p, nullptr);
+      for (int z = 0; z < 2; ++z) {
+        if (zug % 3 == 2) blinkpunkt_markieren();
+        p->verschieben(p->x() + schritt(zufall), p->y() + schritt(zufall));
+        nur_geaendertes_zeichnen nur_geaendertes;
+        neuzeichnen();
+      }
+      const QImage teil_gross = gross().copy(), teil_klein = klein().copy();
+      neuzeichnen();
+      ASSERT_TRUE(gross() == teil_gross) << "drag " << zug << " of " << name;
+      ASSERT_TRUE(klein() == teil_klein) << "drag " << zug << " of " << name;
+    }
+    // Two whole redraws per drag: the steps' and the one to compare with.
+    EXPECT_EQ(neuzeichnen_zaehlung().ganz, ganz + 6 * 3);
+    EXPECT_EQ(l.gepufferte_bilder() - gepuffert, maler ? 0u : 6u * 2);
+  }
+  l.eigenes_raster_setzen(true);
+}
+
 // A new drawing bitmap is filled only where its pictures and drawings draw, its other pages
 // left untouched; the sheet shown before the first picture, every picture, drag step,
 // blink, change of the background and whole read of it gives the pixels of a bitmap filled

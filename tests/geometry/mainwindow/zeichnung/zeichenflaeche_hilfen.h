@@ -69,6 +69,7 @@ class Zeichenflaeche : public Konstruktion {
     zeichenflaeche().faeden = 0;
     zeichenflaeche().teil_hoechstens = zeichenflaeche_zustand{}.teil_hoechstens;
     zeichenflaeche().dicht_ab = zeichenflaeche_zustand{}.dicht_ab;
+    zeichenflaeche().baender_im_puffer = zeichenflaeche_zustand{}.baender_im_puffer;
     zeichenflaeche_freigeben();
     bildschirm_groesse_setzen(std::nullopt);
     ansicht() = ansicht_zustand{};
