@@ -84,6 +84,7 @@
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/kreis.h"
+#include "geometry/objects/leinwand.h"
 #include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
@@ -488,6 +489,7 @@ int zeile_messen(TForm1& f, const std::string& datei, int zuege, zugpunkt welche
     return 1;
   }
   zug_werte z;
+  const std::uint64_t gepuffert = zeichen_leinwand().gepufferte_bilder();
   if (zuege > 0) {
     z = punkt_ziehen(f, zugpunkt_index(welcher), zuege);
     if (!z.fehler.empty()) {
@@ -499,6 +501,9 @@ int zeile_messen(TForm1& f, const std::string& datei, int zuege, zugpunkt welche
   std::printf("ERGEBNIS %.3f %.3f %.1f %.3f %.3f %llu\n", wand, cpu, mb,
               z.cpu.empty() ? 0.0 : median(z.cpu), z.wand.empty() ? 0.0 : median(z.wand),
               static_cast<unsigned long long>(z.teilweise));
+  std::fprintf(stderr, "%llu of %d moves drawn whole in band buffers\n",
+               static_cast<unsigned long long>(zeichen_leinwand().gepufferte_bilder() - gepuffert),
+               zuege);
   return 0;
 }
 
@@ -720,6 +725,9 @@ int main(int argc, char** argv) {
   f.show();
   if (!QTest::qWaitFor([&] { return f.formshow_gelaufen(); })) return 1;
   warten_zeitfaktor_setzen(1);
+  // To time the whole redraw from the journal without its band buffers, in the same build.
+  if (const char* ohne = std::getenv("PROGRAMM_BENCH_OHNE_PUFFER"); ohne && *ohne == '1')
+    zeichenflaeche().baender_im_puffer = false;
   if (art == "--zeile" && (argc == 4 || argc == 5)) {
     const auto welcher = zugpunkt_lesen(argc == 5 ? argv[4] : "hub");
     if (!welcher) return 2;
