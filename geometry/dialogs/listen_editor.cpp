@@ -636,10 +636,9 @@ void listen_editor::koordinaten_aendern(std::int32_t zeile) {
   d->beschriftung = erste(text, 25);
   d->x = x;
   d->y = y;
-  const QPoint zeiger = zeiger_position();
-  int links = 0, oben = 0;
-  fenstergroesse_begrenzen(200, 100, zeiger.x() + 30, zeiger.y(), links, oben);
-  d->move(links, oben);
+  // Beside the pointer, with all of the dialog's frame on the screen (it is larger than the
+  // box it is placed for).
+  d->move(zeiger_platz(*d, 200, 100));
   {
     form_aktivierung::modal_bereich bereich(*aktivierung_);
     d->exec();

@@ -21,6 +21,18 @@ void klang_abspielen();
 void fenstergroesse_begrenzen(int breite, int hoehe, int links_gewuenscht, int oben_gewuenscht,
                               int& links, int& oben);
 
+class QPoint;
+class QWidget;
+
+// The dialog's left and top for an opening near the pointer: `fenstergroesse_begrenzen`
+// with the assumed size and the wanted position (pointer x + 30, pointer y).
+QPoint zeiger_platz(int breite, int hoehe);
+// The same for `fenster`: the box is the assumed size, or the window's own frame where that
+// is wider or higher (a dialog its texts have widened), so that all of it stays on the
+// screen. Before its first showing the window has no frame yet; the frame it will get
+// counts then, title bar included.
+QPoint zeiger_platz(QWidget& fenster, int breite, int hoehe);
+
 // A random object colour as 0x00BBGGRR: red, green and blue drawn in this order, each
 // from 0 to 199, from the suite's random source. `aufhellen` scales them so that the
 // largest becomes 252 (rounded half up; all zero stays black).

@@ -1,6 +1,12 @@
 #include "geometry/files/programm_helfer.h"
 
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
 #include "platform/gui/bildschirm.h"
+#include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/qt_hilfen.h"
 
 #include <algorithm>
 
@@ -22,4 +28,16 @@ void fenstergroesse_begrenzen(int breite, int hoehe, int links_gewuenscht, int o
   const QSize bildschirm = bildschirm_groesse();
   links = begrenzt(links_gewuenscht, breite, bildschirm.width());
   oben = begrenzt(oben_gewuenscht, hoehe, bildschirm.height());
+}
+
+QPoint zeiger_platz(int breite, int hoehe) {
+  const QPoint p = zeiger_position();
+  int links = 0, oben = 0;
+  fenstergroesse_begrenzen(breite, hoehe, p.x() + 30, p.y(), links, oben);
+  return {links, oben};
+}
+
+QPoint zeiger_platz(QWidget& fenster, int breite, int hoehe) {
+  const QSize rahmen = aeussere_geometrie(fenster).size();
+  return zeiger_platz(std::max(breite, rahmen.width()), std::max(hoehe, rahmen.height()));
 }

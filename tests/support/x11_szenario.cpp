@@ -708,6 +708,12 @@ void bildschirm::groesse_anfordern(const fenster_info& f, QSize client) {
                   client.width(), client.height());
 }
 
+void bildschirm::verschieben_anfordern(const fenster_info& f, QPoint rahmen_oben_links) {
+  // x and y given, NorthWest gravity (the frame's corner), a pager's request.
+  schicke_anfrage(f.id, "_NET_MOVERESIZE_WINDOW", 1L | (1L << 8) | (1L << 9) | (2L << 12),
+                  rahmen_oben_links.x(), rahmen_oben_links.y());
+}
+
 // --- input ---
 
 void bildschirm::zeiger_bewegen(QPoint p) {
@@ -1212,7 +1218,7 @@ std::vector<std::vector<bool>> dunkel(const QImage& b) {
 
 }  // namespace
 
-double text_treffer(const QImage& bild, const QString& wort, int verkleinert) {
+double text_treffer(const QImage& bild, const QString& wort, int verkleinert, QRect* stelle) {
   static int argc = 1;
   static char name[] = "szenario";
   static char* argv[] = {name, nullptr};
@@ -1257,7 +1263,10 @@ double text_treffer(const QImage& bild, const QString& wort, int verkleinert) {
               tinte += a || b;
               gleich += a && b;
             }
-          if (tinte > 0) bestes = std::max(bestes, static_cast<double>(gleich) / tinte);
+          if (tinte > 0 && static_cast<double>(gleich) / tinte > bestes) {
+            bestes = static_cast<double>(gleich) / tinte;
+            if (stelle) *stelle = QRect(x, y, mw, mh);
+          }
         }
     }
   }

@@ -173,6 +173,10 @@ class bildschirm {
   // A new client size, as a drag of the frame's corner or a pager asks for it
   // (_NET_MOVERESIZE_WINDOW): the window's state stays as it is.
   void groesse_anfordern(const fenster_info& f, QSize client);
+  // A new place for the frame's top-left corner, as a drag of the title bar or a pager asks
+  // for it (_NET_MOVERESIZE_WINDOW); the window manager may put the window partly off the
+  // screen, as a hand can.
+  void verschieben_anfordern(const fenster_info& f, QPoint rahmen_oben_links);
 
   // --- input through XTest ---
   void zeiger_bewegen(QPoint root_punkt);
@@ -340,7 +344,10 @@ double anteil_anders_ohne_versatz(const QImage& a, const QImage& b);
 // less. A picture of a screen at a scale, shrunk back by that factor (`verkleinert`), is
 // matched against the word drawn at that scale and shrunk the same way. Needs no running
 // application (it makes a QGuiApplication on the offscreen platform when there is none).
-double text_treffer(const QImage& bild, const QString& wort, int verkleinert = 1);
+// With `stelle`, the box of the best match in `bild` is put there (to click on a label a
+// window shows, where it lies).
+double text_treffer(const QImage& bild, const QString& wort, int verkleinert = 1,
+                    QRect* stelle = nullptr);
 // True when the inside of a check box at `kasten` (its frame left out) shows a dark tick.
 // Wait on this, not on any change of the box: the hover highlight changes it too, before
 // the click has been taken.

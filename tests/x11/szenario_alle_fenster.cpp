@@ -69,6 +69,12 @@ std::string objekt_szene() {
          "AUS|AUS|EIN|EIN|\r\n";
 }
 
+// The scene above as the one zirko opens at its start.
+void objekt_szene_ablegen(const heimordner& heim) {
+  std::filesystem::create_directories(heim.daten_ordner());
+  std::ofstream(heim.daten_ordner() / "zirko.psi", std::ios::binary) << objekt_szene();
+}
+
 // A dialog of a chosen object: the object by its colour, then the keys that pick the
 // dialog's item in the object's menu.
 struct objekt_fenster {
@@ -187,8 +193,7 @@ TEST_P(alle_fenster_szenario, zirko_jeder_objektdialog_liegt_ganz_auf_dem_bildsc
   SCOPED_TRACE(fall.name());
   bildschirm b(standard_frist, fall.groesse);
   heimordner heim;
-  std::filesystem::create_directories(heim.daten_ordner());
-  std::ofstream(heim.daten_ordner() / "zirko.psi", std::ios::binary) << objekt_szene();
+  objekt_szene_ablegen(heim);
   programm p(b, "zirko", heim, {}, fall.umgebung());
   const fenster_info haupt =
       zirko_hauptfenster(b, p, fall.skalierung == 1 ? QSize(800, 450) : QSize(1000, 700));
@@ -228,6 +233,63 @@ TEST_P(alle_fenster_szenario, zirko_jeder_objektdialog_liegt_ganz_auf_dem_bildsc
         },
         "OK", fall.skalierung);
   }
+}
+
+// "Punktkoordinaten" opened from the point list by a double click on the panel's
+// "Koordinaten:" of a chosen row: it opens beside the pointer, so the list is moved first
+// to put that caption low and right on the screen, where the dialog with its frame (wider
+// and, at 100 %, higher than a small box) no longer fits beside the pointer. Its frame and
+// its "OK" lie on the screen, at both openings.
+TEST_P(alle_fenster_szenario, zirko_koordinaten_aus_der_punktliste_liegen_ganz_auf_dem_bildschirm) {
+  const schirm_fall& fall = GetParam();
+  SCOPED_TRACE(fall.name());
+  const int s = fall.skalierung;
+  bildschirm b(standard_frist, fall.groesse);
+  heimordner heim;
+  objekt_szene_ablegen(heim);
+  programm p(b, "zirko", heim, {}, fall.umgebung());
+  const fenster_info haupt =
+      zirko_hauptfenster(b, p, s == 1 ? QSize(800, 450) : QSize(1000, 700));
+  b.warte_bis("die Szene ist gezeichnet",
+              [&] { return mitte_der_farbe(b.bild(haupt), rot, s).has_value(); });
+  b.taste(XK_b, {XK_Alt_L});
+  b.taste(XK_p);
+  fenster_info liste = p.warte_auf_fenster("Punkte bearbeiten");
+  b.warte_bis("die Punktliste ist gerahmt", [&] { return b.aktualisiert(liste).gerahmt; });
+  b.warte_bis_verarbeitet(liste);
+  liste = b.aktualisiert(liste);
+
+  // Where the list window shows a text, in its client area.
+  const auto stelle_von = [&](const char* wort) {
+    QImage bild = b.bild(liste);
+    if (s != 1) bild = bild.scaled(bild.size() / s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QRect box;
+    const double treffer = text_treffer(bild, QString::fromUtf8(wort), s, &box);
+    EXPECT_GT(treffer, s == 1 ? 0.7 : 0.5) << "\"" << wort << "\" ist nicht zu sehen";
+    return QRect(box.topLeft() * s, box.size() * s);
+  };
+  const QPoint zeile = stelle_von("P01").center();
+  const QPoint koordinaten = stelle_von("Koordinaten:").center();
+
+  // The caption 235 and 101 pixels (at 100 %) from the screen's right and bottom edges.
+  const QPoint ziel(fall.groesse.width() - 235 * s, fall.groesse.height() - 101 * s);
+  const QPoint verschiebung = ziel - (liste.client.topLeft() + koordinaten);
+  const QPoint client_ziel = liste.client.topLeft() + verschiebung;
+  b.verschieben_anfordern(liste, liste.rahmen.topLeft() + verschiebung);
+  b.warte_bis("die Punktliste liegt unten rechts",
+              [&] { return b.aktualisiert(liste).client.topLeft() == client_ziel; });
+  b.warte_bis_verarbeitet(liste);
+  liste = b.aktualisiert(liste);
+  b.bild_speichern(b.bild(), std::to_string(fall.groesse.width()) + "_punktliste_unten_rechts");
+
+  pruefen(
+      b, p, liste, std::to_string(fall.groesse.width()) + "_TForm10_aus_der_Punktliste",
+      [&] {
+        // The row chosen first: the double click acts on the chosen row.
+        b.klicken(liste, zeile);
+        b.doppelklicken(liste, koordinaten);
+      },
+      "OK", s);
 }
 
 INSTANTIATE_TEST_SUITE_P(schirme, alle_fenster_szenario, ::testing::ValuesIn(schirme),

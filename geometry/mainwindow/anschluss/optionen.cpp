@@ -8,7 +8,6 @@
 #include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/anschluss/optionen_zeilen.h"
 #include "platform/gui/dialog_antworten.h"
-#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/qt_hilfen.h"
 #include "platform/kern/text_1252.h"
@@ -388,18 +387,6 @@ void aufbauen(QMenu& menue, std::vector<eintrag>& eintraege, const optionen_umge
 }
 
 }  // namespace
-
-QPoint zeiger_platz(int breite, int hoehe) {
-  const QPoint p = zeiger_position();
-  int links = 0, oben = 0;
-  fenstergroesse_begrenzen(breite, hoehe, p.x() + 30, p.y(), links, oben);
-  return {links, oben};
-}
-
-QPoint zeiger_platz(QWidget& fenster, int breite, int hoehe) {
-  const QSize rahmen = aeussere_geometrie(fenster).size();
-  return zeiger_platz(std::max(breite, rahmen.width()), std::max(hoehe, rahmen.height()));
-}
 
 std::vector<optionen_marke> optionen_anlegen(QMenu& menue,
                                              std::span<const optionen::familie> familien,

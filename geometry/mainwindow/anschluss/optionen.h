@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/files/programm_helfer.h"
 #include "geometry/mainwindow/fenster/start.h"
 
 class QAction;
@@ -64,14 +65,6 @@ std::vector<optionen_marke> optionen_anlegen(QMenu& menue,
 // their marks at the window's first show.
 void optionen_anschliessen(TForm1& form, std::span<const optionen::familie> familien);
 
-// The dialog's left and top for an opening near the pointer: `fenstergroesse_begrenzen`
-// with the assumed size and the wanted position (pointer x + 30, pointer y).
-QPoint zeiger_platz(int breite, int hoehe);
-// The same for `fenster`: the box is the assumed size, or the window's own frame where that
-// is wider or higher (a dialog its texts have widened), so that all of it stays on the
-// screen. Before its first showing the window has no frame yet; the frame it will get
-// counts then, title bar included.
-QPoint zeiger_platz(QWidget& fenster, int breite, int hoehe);
 
 // --- One object through a style dialog ------------------------------------------------------
 // `art` is the object's kind code (1, 15, 17, 19, 27 for `TForm3`; 2 ... 34 for `TForm8`);
