@@ -188,7 +188,8 @@ void leinwand::sammeln(const spanauftrag& s) {
   if (s.art == auftragsart::text && s.zelle->gesetzt)
     kastenpixel_ += std::int64_t{s.zelle->pinselkasten.width()} * s.zelle->pinselkasten.height();
   if (aufgeschoben_) {
-    // Drawn early, the parts would need the background laid on the bitmap first.
+    // Drawn before the collection ends, these shapes would need the background laid on the
+    // bitmap first.
     if (auftraege_.size() >= auftraege_aufgeschoben_hoechstens) gesammelte_zeichnen();
     return;
   }
