@@ -3,11 +3,12 @@
 # with openbox, 1920x1080) with a fresh home (no settings file), empty or with a scene
 # named on the command line. Per start it prints the CPU time of the whole process (all its
 # threads, from /proc/PID/stat) until it is idle (no CPU for half a second after its main
-# window shows), the wall time until the main window shows, and the resident memory once
-# idle in MB, split by mapping (/proc/PID/smaps): the drawing bitmap (the largest anonymous
-# mapping), the screen bitmap (an anonymous mapping of about a sixteenth of its size: the
-# largest may hold a neighbour), the heap, thread stacks, other anonymous memory, the X
-# server's shared memory, fonts, the program itself and the shared libraries.
+# window shows), the pages it touched first by then (minor faults), the wall time until the
+# main window shows, and the resident memory once idle in MB, split by mapping
+# (/proc/PID/smaps): the drawing bitmap (the largest anonymous mapping), the screen bitmap
+# (an anonymous mapping of about a sixteenth of its size: the largest may hold a
+# neighbour), the heap, thread stacks, other anonymous memory, the X server's shared
+# memory, fonts, the program itself and the shared libraries.
 # Builds given together take turns, so that a busy machine slows each alike; the medians
 # close the output.
 #
@@ -69,6 +70,17 @@ cpu_ticks() {
   # shellcheck disable=SC2086  # the fields, split on purpose
   set -- $s
   echo $((${12} + ${13}))
+}
+# Pages process $1 has touched first (minor faults, field 10): unlike its CPU time, a figure
+# a busy machine does not change, and on a virtual machine each such touch can cost tens
+# of microseconds of the process's CPU.
+erste_beruehrungen() {
+  local s
+  s=$(<"/proc/$1/stat")
+  s=${s##*) }
+  # shellcheck disable=SC2086  # the fields, split on purpose
+  set -- $s
+  echo "$8"
 }
 jetzt_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -153,9 +165,10 @@ for ((runde = 1; runde <= runden; ++runde)); do
       vorher=$jetzt
     done
     cp "/proc/$pid/smaps" "$zuhause/smaps"
+    seiten=$(erste_beruehrungen "$pid")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "build=$nr cpu_ms=$((jetzt * 1000 / hz)) fenster_ms=$fenster_ms $(speicher_teilen "$zuhause/smaps")" |
+    echo "build=$nr cpu_ms=$((jetzt * 1000 / hz)) fenster_ms=$fenster_ms minor_faults=$seiten $(speicher_teilen "$zuhause/smaps")" |
       tee -a "$ergebnisse"
   done
 done
