@@ -1,7 +1,8 @@
 // zirko's windows on the small screens a class meets (a netbook at 1024 x 600, projectors
 // at 1280 x 720 and 1366 x 768, 1920 x 1080 at 200 %): every list editor of the kinds'
-// table, the tool windows the menus open and the help lie on the screen whole, title bar
-// and every control included, when first opened and when opened again. One program
+// table, the tool windows the menus and the bars open, the dialogs of a chosen object and
+// the help lie on the screen whole, title bar and every control included, when first
+// opened and when opened again. One program
 // start per screen, each screen a test of its own so that a slow machine meets the
 // scenarios' limit per screen, not for all four at once.
 #include <X11/keysym.h>
@@ -10,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "geometry/einstellungen/objektarten_tabelle.h"
@@ -94,23 +97,39 @@ const objekt_fenster objekt_dialoge[] = {
     {fensterklassen::textrahmen.name, gelb, {XK_r}},
 };
 
+// The windows the bars open, each as a user opens it: a button of the tool column or the
+// tool bar clicked where the program's layout put it (the report it writes for scenarios
+// names each by its object name), the menu bar's "&Info", or a right press on the tool
+// bar's free end. With the default button, or none where the window has no such text.
+enum class weg { knopf, info_menue, freie_leiste };
+struct leisten_fenster {
+  const char* klasse;
+  weg wie;
+  const char* knopf;  // the button clicked
+  const char* standardknopf;
+};
+
+const leisten_fenster leisten_fenster_reihe[] = {
+    {fensterklassen::xy_punkt.name, weg::knopf, "punkt_xy_knopf", "zeichnen"},
+    {fensterklassen::kalkulo.name, weg::knopf, "rechnen_knopf", "rechnen"},
+    // Its close button bears a picture, no text.
+    {fensterklassen::info.name, weg::info_menue, nullptr, nullptr},
+    {fensterklassen::raster.name, weg::knopf, "raster_knopf", "OK"},
+    {fensterklassen::kurven.name, weg::knopf, "kurven_knopf", "zeichnen"},
+    {fensterklassen::personalisierung.name, weg::freie_leiste, nullptr, "OK"},
+};
+
 // The others, and why this scenario leaves them out: they open from other windows or at
 // other moments.
 constexpr std::string_view anderswo[] = {
     fensterklassen::haupt.name,                    // the main window itself
     fensterklassen::start.name,                    // the splash, gone once the main window is up
     fensterklassen::hilfe.name,                    // F1 in the main window, below
-    fensterklassen::xy_punkt.name,                 // a tool's window (its button in the column)
-    fensterklassen::kurven.name,                   // a tool's window (its button in the column)
-    fensterklassen::kalkulo.name,                  // the tool bar's calculator button
-    fensterklassen::info.name,                     // a click on the status bar's info field
-    fensterklassen::raster.name,                   // the grid item of "Optionen"
     fensterklassen::dynamische_berechnungen.name,  // its menu item stays disabled
     fensterklassen::widmungsbild.name,             // from the info window
     fensterklassen::autorbild.name,                // from the info window
     fensterklassen::hinweis.name,                  // a notice, when there is one to give
     fensterklassen::bildausschnitt.name,           // the export of a marked region
-    fensterklassen::personalisierung.name,         // a right press on the tool bar
 };
 
 // Every window class of the program is opened here or named above: a new one cannot slip
@@ -122,7 +141,9 @@ TEST(alle_fenster, jede_fensterklasse_ist_erfasst) {
         std::any_of(std::begin(eigene), std::end(eigene),
                     [&](const menue_fenster& m) { return m.klasse == name; }) ||
         std::any_of(std::begin(objekt_dialoge), std::end(objekt_dialoge),
-                    [&](const objekt_fenster& o) { return o.klasse == name; });
+                    [&](const objekt_fenster& o) { return o.klasse == name; }) ||
+        std::any_of(std::begin(leisten_fenster_reihe), std::end(leisten_fenster_reihe),
+                    [&](const leisten_fenster& l) { return l.klasse == name; });
     const bool genannt =
         std::find(std::begin(anderswo), std::end(anderswo), name) != std::end(anderswo);
     EXPECT_TRUE(geoeffnet != genannt) << name;
@@ -178,6 +199,54 @@ TEST_P(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm)
       });
     }
     pruefen(b, p, haupt, vorsilbe + fensterklassen::hilfe.name, [&] { b.taste(XK_F1); });
+  }
+}
+
+// The windows of the bars, twice each, with their default buttons whole at the first
+// opening. A program start of its own per screen.
+TEST_P(alle_fenster_szenario, zirko_fenster_der_leisten_liegen_ganz_auf_dem_bildschirm) {
+  const schirm_fall& fall = GetParam();
+  SCOPED_TRACE(fall.name());
+  bildschirm b(standard_frist, fall.groesse);
+  heimordner heim;
+  const std::filesystem::path bericht = heim.pfad() / "knoepfe.txt";
+  std::vector<std::pair<std::string, std::string>> umgebung = fall.umgebung();
+  umgebung.emplace_back("ZIRKO_TEST_KNOEPFE", bericht.string());
+  programm p(b, "zirko", heim, {}, umgebung);
+  const fenster_info haupt =
+      zirko_hauptfenster(b, p, fall.skalierung == 1 ? QSize(800, 450) : QSize(1000, 700));
+  const std::string vorsilbe = std::to_string(fall.groesse.width()) + "_";
+  const std::map<std::string, QRect> knoepfe = zirko_knoepfe(b, bericht, "kurven_knopf");
+  ASSERT_TRUE(knoepfe.count("Panel1") && knoepfe.count("Panel2"));
+  const QRect spalte = knoepfe.at("Panel1");
+  const QRect leiste = knoepfe.at("Panel2");
+  // The tool bar's free end: right of its last button.
+  int letzter = leiste.left();
+  for (const auto& [name, r] : knoepfe)
+    if (name != "Panel2" && leiste.contains(r)) letzter = std::max(letzter, r.right());
+  const QPoint freie_leiste((letzter + leiste.right()) / 2, leiste.center().y());
+  ASSERT_LT(letzter + 4, leiste.right()) << "the tool bar has no free end";
+
+  for (const leisten_fenster& l : leisten_fenster_reihe) {
+    std::function<void()> oeffnen;
+    switch (l.wie) {
+      case weg::knopf: {
+        ASSERT_TRUE(knoepfe.count(l.knopf)) << l.knopf;
+        const QRect k = knoepfe.at(l.knopf);
+        EXPECT_TRUE(spalte.contains(k) || leiste.contains(k))
+            << l.knopf << " bei " << rechteck(k) << " liegt nicht ganz in seiner Leiste (Spalte "
+            << rechteck(spalte) << ", Leiste " << rechteck(leiste) << ")";
+        oeffnen = [&b, &haupt, k] { b.klicken(haupt, k.center()); };
+        break;
+      }
+      case weg::info_menue:
+        oeffnen = [&b] { b.taste(XK_i, {XK_Alt_L}); };
+        break;
+      case weg::freie_leiste:
+        oeffnen = [&b, &haupt, freie_leiste] { b.klicken(haupt, freie_leiste, 3); };
+        break;
+    }
+    pruefen(b, p, haupt, vorsilbe + l.klasse, oeffnen, l.standardknopf, fall.skalierung);
   }
 }
 

@@ -4,8 +4,11 @@
 // its size: a scenario on a small or scaled screen names the least size of the main window
 // there (at 200 % the splash is as large as the main window at 100 %).
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "x11_szenario.h"
@@ -27,6 +30,28 @@ inline fenster_info zirko_hauptfenster(bildschirm& b, programm& p,
   // The first click (a tool) must not meet focus changes the program has yet to read.
   b.warte_bis_verarbeitet(f);
   return b.aktualisiert(f);
+}
+
+// The report zirko writes, when started with ZIRKO_TEST_KNOEPFE naming it, of where its
+// bars and their buttons lie: each control's object name and its rectangle in the main
+// window's client pixels. Read once it names `knopf` (the program writes it again, whole,
+// after every change of the bars' layout; the main window has settled before this is
+// asked).
+inline std::map<std::string, QRect> zirko_knoepfe(bildschirm& b,
+                                                  const std::filesystem::path& bericht,
+                                                  const std::string& knopf) {
+  std::map<std::string, QRect> k;
+  b.warte_bis("zirko nennt die Lage von " + knopf, [&] {
+    k.clear();
+    for (const std::string& zeile : datei_zeilen(bericht)) {
+      std::istringstream z(zeile);
+      std::string name;
+      int x = 0, y = 0, w = 0, h = 0;
+      if (z >> name >> x >> y >> w >> h) k[name] = QRect(x, y, w, h);
+    }
+    return k.count(knopf) > 0;
+  });
+  return k;
 }
 
 // "Datei" > "Szene speichern" with the pointer, as a user does: the menu's first item is

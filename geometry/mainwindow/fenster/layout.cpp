@@ -3,12 +3,14 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -208,7 +210,94 @@ void TForm1::bildwerte() {
   cursor_zuruecksetzen();
 }
 
+namespace {
+
+// For the scenarios on a real X server only: with ZIRKO_TEST_KNOEPFE naming a file, the
+// main window writes there where its bars and their buttons lie, so that a scenario clicks
+// a button where the layout really put it (the tool buttons shrink on a low window, and
+// the order of the bars follows the start). One line per shown control: its object name
+// and its rectangle "x y w h" in the window's client pixels (at the screen's scale).
+// Written again, whole, after every change of the bars' layout.
+class knopf_bericht : public QObject {
+ public:
+  knopf_bericht(TForm1& haupt, const char* datei) : QObject(&haupt), haupt_(haupt), datei_(datei) {
+    setObjectName(QStringLiteral("knopf_bericht"));
+    for (QWidget* w : leisten())
+      if (w) w->installEventFilter(this);
+    vormerken();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::LayoutRequest:
+      case QEvent::Resize:
+      case QEvent::Move:
+      case QEvent::Show:
+      case QEvent::ChildAdded:
+      case QEvent::ChildRemoved:
+        vormerken();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  std::array<QWidget*, 3> leisten() const {
+    return {haupt_.Panel2, haupt_.Panel1, haupt_.fuss};
+  }
+
+  // After the layout that the event asks for has run.
+  void vormerken() {
+    if (vorgemerkt_) return;
+    vorgemerkt_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          vorgemerkt_ = false;
+          schreiben();
+        },
+        Qt::QueuedConnection);
+  }
+
+  void schreiben() {
+    QSaveFile f(datei_);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    const qreal s = haupt_.devicePixelRatioF();
+    const auto zeile = [&](const QWidget& w) {
+      if (!w.isVisibleTo(&haupt_)) return;
+      const QPoint o = w.mapTo(&haupt_, QPoint(0, 0));
+      f.write(QStringLiteral("%1 %2 %3 %4 %5\n")
+                  .arg(w.objectName())
+                  .arg(std::lround(o.x() * s))
+                  .arg(std::lround(o.y() * s))
+                  .arg(std::lround(w.width() * s))
+                  .arg(std::lround(w.height() * s))
+                  .toUtf8());
+    };
+    for (QWidget* leiste : leisten()) {
+      if (!leiste) continue;
+      zeile(*leiste);
+      for (const QToolButton* k :
+           leiste->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        zeile(*k);
+    }
+    f.commit();
+  }
+
+  TForm1& haupt_;
+  QString datei_;
+  bool vorgemerkt_ = false;
+};
+
+}  // namespace
+
 void TForm1::bedienelemente_anordnen() {
+  if (const char* datei = std::getenv("ZIRKO_TEST_KNOEPFE");
+      datei && *datei && !findChild<QObject*>(QStringLiteral("knopf_bericht"), Qt::FindDirectChildrenOnly))
+    new knopf_bericht(*this, datei);
   const QSize k = klientgroesse();
   const bedienelemente_lage l = bedienelemente_berechnen(k.width(), k.height());
   Panel2->setGeometry(l.panel2);
