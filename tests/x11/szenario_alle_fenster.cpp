@@ -203,7 +203,8 @@ TEST_P(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm)
 }
 
 // The windows of the bars, twice each, with their default buttons whole at the first
-// opening. A program start of its own per screen.
+// opening; before them, every button of the tool column whole above the status bar. A
+// program start of its own per screen.
 TEST_P(alle_fenster_szenario, zirko_fenster_der_leisten_liegen_ganz_auf_dem_bildschirm) {
   const schirm_fall& fall = GetParam();
   SCOPED_TRACE(fall.name());
@@ -217,9 +218,18 @@ TEST_P(alle_fenster_szenario, zirko_fenster_der_leisten_liegen_ganz_auf_dem_bild
       zirko_hauptfenster(b, p, fall.skalierung == 1 ? QSize(800, 450) : QSize(1000, 700));
   const std::string vorsilbe = std::to_string(fall.groesse.width()) + "_";
   const std::map<std::string, QRect> knoepfe = zirko_knoepfe(b, bericht, "kurven_knopf");
-  ASSERT_TRUE(knoepfe.count("Panel1") && knoepfe.count("Panel2"));
+  ASSERT_TRUE(knoepfe.count("Panel1") && knoepfe.count("Panel2") && knoepfe.count("fuss"));
   const QRect spalte = knoepfe.at("Panel1");
   const QRect leiste = knoepfe.at("Panel2");
+  const QRect statusleiste = knoepfe.at("fuss");
+  // Each tool's button whole in the column, none under the status bar, also where the
+  // window is lower than its least height and the buttons shrink.
+  for (const auto& [name, r] : knoepfe) {
+    if (name == "Panel1" || !spalte.contains(r.center())) continue;
+    EXPECT_TRUE(spalte.contains(r) && !r.intersects(statusleiste))
+        << name << " bei " << rechteck(r) << " liegt nicht ganz in der Werkzeugspalte "
+        << rechteck(spalte) << " über der Statusleiste bei " << rechteck(statusleiste);
+  }
   // The tool bar's free end: right of its last button.
   int letzter = leiste.left();
   for (const auto& [name, r] : knoepfe)

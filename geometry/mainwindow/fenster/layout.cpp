@@ -124,7 +124,9 @@ bedienelemente_lage bedienelemente_berechnen(int cw, int ch) {
 int werkzeugknopf_hoehe(int anzahl, int verfuegbar) {
   if (anzahl <= 0) return 30;
   const int h = (verfuegbar - 4 - (anzahl - 1)) / anzahl;
-  return std::clamp(h, 20, 30);
+  // 20 keeps the pictures whole; a window lower than its least height (a small or scaled
+  // screen) needs less, or its last tools would lie under the status bar.
+  return std::clamp(h, werkzeugknopf_min_hoehe, 30);
 }
 
 std::array<int, 3> statuspanel_breiten(int breite) {
@@ -313,7 +315,12 @@ void TForm1::bedienelemente_anordnen() {
       Panel1->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
   const int hoehe = werkzeugknopf_hoehe(static_cast<int>(werkzeuge.size()),
                                         l.hor_scrollbar.top() - l.panel1.top());
-  for (QToolButton* knopf : werkzeuge) knopf->setFixedSize(30, hoehe);
+  // A button lower than 20 shows its picture smaller rather than cut.
+  const int bild = std::min(22, hoehe + 2);
+  for (QToolButton* knopf : werkzeuge) {
+    knopf->setFixedSize(30, hoehe);
+    knopf->setIconSize(QSize(bild, bild));
+  }
 }
 
 void TForm1::mindestgroesse_setzen() {

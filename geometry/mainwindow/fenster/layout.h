@@ -35,7 +35,8 @@ bedienelemente_lage bedienelemente_berechnen(int cw, int ch);
 // Height of each of `anzahl` buttons of the tool column (30 px, one pixel apart, 2 px
 // margin above and below) when `verfuegbar` pixels lie between the column's top and the
 // horizontal scroll bar: 30 where they all fit, else as much less as they need, but not
-// below 20.
+// below `werkzeugknopf_min_hoehe`.
+inline constexpr int werkzeugknopf_min_hoehe = 12;
 int werkzeugknopf_hoehe(int anzahl, int verfuegbar);
 
 // Widths of the three status panels for a status bar `breite` pixels wide: panel 2 gets

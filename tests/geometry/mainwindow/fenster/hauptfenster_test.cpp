@@ -47,7 +47,8 @@ TEST(Layout, ToolButtonHeight) {
       {20, 1000, 30},              // never taller
       {20, 4 + 20 * 30 + 18, 29},  // one pixel short: each one a pixel lower
       {20, 568, 27},
-      {20, 100, 20},               // never below 20
+      {23, 430, 17},               // a window lower than its least height (200 %)
+      {20, 100, 12},               // never below 12
       {0, 100, 30},
   };
   for (const fall& f : faelle)
