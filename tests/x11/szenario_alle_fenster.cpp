@@ -125,7 +125,7 @@ constexpr std::string_view anderswo[] = {
     fensterklassen::haupt.name,                    // the main window itself
     fensterklassen::start.name,                    // the splash, gone once the main window is up
     fensterklassen::hilfe.name,                    // F1 in the main window, below
-    fensterklassen::dynamische_berechnungen.name,  // its menu item stays disabled
+    fensterklassen::dynamische_berechnungen.name,  // its menu item and button stay disabled
     fensterklassen::widmungsbild.name,             // from the info window
     fensterklassen::autorbild.name,                // from the info window
     fensterklassen::hinweis.name,                  // a notice, when there is one to give

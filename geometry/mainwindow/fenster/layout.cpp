@@ -298,7 +298,8 @@ class knopf_bericht : public QObject {
 
 void TForm1::bedienelemente_anordnen() {
   if (const char* datei = std::getenv("ZIRKO_TEST_KNOEPFE");
-      datei && *datei && !findChild<QObject*>(QStringLiteral("knopf_bericht"), Qt::FindDirectChildrenOnly))
+      datei && *datei &&
+      !findChild<QObject*>(QStringLiteral("knopf_bericht"), Qt::FindDirectChildrenOnly))
     new knopf_bericht(*this, datei);
   const QSize k = klientgroesse();
   const bedienelemente_lage l = bedienelemente_berechnen(k.width(), k.height());
