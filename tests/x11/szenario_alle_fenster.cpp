@@ -126,8 +126,6 @@ constexpr std::string_view anderswo[] = {
     fensterklassen::start.name,                    // the splash, gone once the main window is up
     fensterklassen::hilfe.name,                    // F1 in the main window, below
     fensterklassen::dynamische_berechnungen.name,  // its menu item and button stay disabled
-    fensterklassen::widmungsbild.name,             // from the info window
-    fensterklassen::autorbild.name,                // from the info window
     fensterklassen::hinweis.name,                  // a notice, when there is one to give
     fensterklassen::bildausschnitt.name,           // the export of a marked region
 };
@@ -143,7 +141,8 @@ TEST(alle_fenster, jede_fensterklasse_ist_erfasst) {
         std::any_of(std::begin(objekt_dialoge), std::end(objekt_dialoge),
                     [&](const objekt_fenster& o) { return o.klasse == name; }) ||
         std::any_of(std::begin(leisten_fenster_reihe), std::end(leisten_fenster_reihe),
-                    [&](const leisten_fenster& l) { return l.klasse == name; });
+                    [&](const leisten_fenster& l) { return l.klasse == name; }) ||
+        name == fensterklassen::autorbild.name || name == fensterklassen::widmungsbild.name;
     const bool genannt =
         std::find(std::begin(anderswo), std::end(anderswo), name) != std::end(anderswo);
     EXPECT_TRUE(geoeffnet != genannt) << name;
@@ -203,8 +202,8 @@ TEST_P(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm)
 }
 
 // The windows of the bars, twice each, with their default buttons whole at the first
-// opening; before them, every button of the tool column whole above the status bar. A
-// program start of its own per screen.
+// opening, and the info window's pictures; before them, every button of the tool column
+// whole above the status bar. A program start of its own per screen.
 TEST_P(alle_fenster_szenario, zirko_fenster_der_leisten_liegen_ganz_auf_dem_bildschirm) {
   const schirm_fall& fall = GetParam();
   SCOPED_TRACE(fall.name());
@@ -258,6 +257,47 @@ TEST_P(alle_fenster_szenario, zirko_fenster_der_leisten_liegen_ganz_auf_dem_bild
     }
     pruefen(b, p, haupt, vorsilbe + l.klasse, oeffnen, l.standardknopf, fall.skalierung);
   }
+
+  // The info window's pictures, each opened twice from one opening of it: the author's by
+  // a click on its free margin, the dedication by a right press on its "Autor:" line. A
+  // click closes a picture.
+  const int s = fall.skalierung;
+  b.aktivieren(haupt);
+  b.warte_bis_aktiv(haupt);
+  b.warte_bis_verarbeitet(haupt);
+  fenster_info info = neues_fenster(b, p, [&] { b.taste(XK_i, {XK_Alt_L}); });
+  b.warte_bis("das Info-Fenster ist gerahmt", [&] { return b.aktualisiert(info).gerahmt; });
+  b.warte_bis_verarbeitet(info);
+  info = b.aktualisiert(info);
+  QImage info_bild = b.bild(info);
+  if (s != 1)
+    info_bild =
+        info_bild.scaled(info_bild.size() / s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QRect autor;
+  const double treffer = text_treffer(info_bild, QStringLiteral("Autor:"), s, &autor);
+  ASSERT_GT(treffer, s == 1 ? 0.7 : 0.5) << "\"Autor:\" ist im Info-Fenster nicht zu sehen";
+  const struct {
+    const char* klasse;
+    QPoint stelle;
+    int knopf;
+  } bilder[] = {{fensterklassen::autorbild.name, QPoint(2, 2) * s, 1},
+                {fensterklassen::widmungsbild.name, autor.center() * s, 3}};
+  for (const auto& bild : bilder) {
+    for (const char* mal : {"erstes", "zweites"}) {
+      const std::string wer = vorsilbe + bild.klasse + "_" + mal;
+      SCOPED_TRACE(wer);
+      b.warte_bis_aktiv(info);
+      b.warte_bis_verarbeitet(info);
+      const fenster_info f =
+          neues_fenster(b, p, [&] { b.klicken(info, bild.stelle, bild.knopf); });
+      const fenster_info g = ganz_auf_dem_schirm(b, f, wer, mal[0] == 'e');
+      b.warte_bis_verarbeitet(g);
+      b.klicken(g, QPoint(g.client.width() / 2, g.client.height() / 2));
+      b.warte_bis_fenster_weg(g);
+    }
+  }
+  b.schliessen_anfordern(info);
+  b.warte_bis_fenster_weg(info);
 }
 
 // The dialogs of a chosen object, each opened from the object's menu by a right press on it
