@@ -126,8 +126,6 @@ constexpr std::string_view anderswo[] = {
     fensterklassen::start.name,                    // the splash, gone once the main window is up
     fensterklassen::hilfe.name,                    // F1 in the main window, below
     fensterklassen::dynamische_berechnungen.name,  // its menu item and button stay disabled
-    fensterklassen::hinweis.name,                  // a notice, when there is one to give
-    fensterklassen::bildausschnitt.name,           // the export of a marked region
 };
 
 // Every window class of the program is opened here or named above: a new one cannot slip
@@ -142,7 +140,8 @@ TEST(alle_fenster, jede_fensterklasse_ist_erfasst) {
                     [&](const objekt_fenster& o) { return o.klasse == name; }) ||
         std::any_of(std::begin(leisten_fenster_reihe), std::end(leisten_fenster_reihe),
                     [&](const leisten_fenster& l) { return l.klasse == name; }) ||
-        name == fensterklassen::autorbild.name || name == fensterklassen::widmungsbild.name;
+        name == fensterklassen::autorbild.name || name == fensterklassen::widmungsbild.name ||
+        name == fensterklassen::bildausschnitt.name || name == fensterklassen::hinweis.name;
     const bool genannt =
         std::find(std::begin(anderswo), std::end(anderswo), name) != std::end(anderswo);
     EXPECT_TRUE(geoeffnet != genannt) << name;
@@ -202,8 +201,9 @@ TEST_P(alle_fenster_szenario, zirko_jedes_fenster_liegt_ganz_auf_dem_bildschirm)
 }
 
 // The windows of the bars, twice each, with their default buttons whole at the first
-// opening, and the info window's pictures; before them, every button of the tool column
-// whole above the status bar. A program start of its own per screen.
+// opening, the info window's pictures, the chooser of a marked region and the notice of a
+// region too small; before them, every button of the tool column whole above the status
+// bar. A program start of its own per screen.
 TEST_P(alle_fenster_szenario, zirko_fenster_der_leisten_liegen_ganz_auf_dem_bildschirm) {
   const schirm_fall& fall = GetParam();
   SCOPED_TRACE(fall.name());
@@ -298,6 +298,22 @@ TEST_P(alle_fenster_szenario, zirko_fenster_der_leisten_liegen_ganz_auf_dem_bild
   }
   b.schliessen_anfordern(info);
   b.warte_bis_fenster_weg(info);
+
+  // The export of a marked region: with its tool-bar button on, a region dragged over the
+  // drawing opens the chooser, a click (a region too small) a notice; the mode stays on
+  // while neither is answered.
+  ASSERT_TRUE(knoepfe.count("bild_export_knopf"));
+  b.aktivieren(haupt);
+  b.warte_bis_aktiv(haupt);
+  b.klicken(haupt, knoepfe.at("bild_export_knopf").center());
+  b.warte_bis_verarbeitet(haupt);
+  const QPoint ecke(spalte.right() + 60 * s, leiste.bottom() + 60 * s);
+  pruefen(
+      b, p, haupt, vorsilbe + fensterklassen::bildausschnitt.name,
+      [&] { b.ziehen(haupt, ecke, ecke + QPoint(200, 120) * s); }, "speichern", s);
+  pruefen(
+      b, p, haupt, vorsilbe + fensterklassen::hinweis.name,
+      [&] { b.klicken(haupt, ecke + QPoint(20, 20) * s); }, "OK", s);
 }
 
 // The dialogs of a chosen object, each opened from the object's menu by a right press on it
