@@ -87,11 +87,13 @@ void seiten_freigeben(void* info) { delete static_cast<grosse_seiten*>(info); }
 // page walk. Where the memory cannot be had that way, an ordinary image.
 // The wish for huge pages is given only once the whole bitmap is filled (`seiten`): until
 // then the frame and axes of an empty picture, touching every 2 MB range of rows, would
-// make all of it resident.
-QImage zeichen_bitmap_anlegen(int breite, int hoehe, grosse_seiten*& seiten_aus) {
+// make all of it resident. A bitmap filled whole at once (`sofort`, the screen bitmap)
+// gets the wish at once: its fill then costs a fault per 2 MB instead of one per page.
+QImage zeichen_bitmap_anlegen(int breite, int hoehe, grosse_seiten*& seiten_aus,
+                              bool sofort = false) {
   seiten_aus = nullptr;
   const std::size_t zeile = static_cast<std::size_t>(breite) * 4;
-  grosse_seiten seiten(zeile * static_cast<std::size_t>(hoehe), false);
+  grosse_seiten seiten(zeile * static_cast<std::size_t>(hoehe), sofort);
   if (seiten) {
     uchar* daten = reinterpret_cast<uchar*>(seiten.daten());
     auto* info = new (std::nothrow) grosse_seiten(std::move(seiten));
@@ -282,7 +284,9 @@ bool zeichenflaeche_anlegen() {
   QImage gross = zeichen_bitmap_anlegen(static_cast<int>(ueberabtastung * breite),
                                        static_cast<int>(ueberabtastung * hoehe), seiten);
   if (gross.isNull()) return false;
-  QImage klein(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_RGB32);
+  grosse_seiten* schirm_seiten = nullptr;
+  QImage klein = zeichen_bitmap_anlegen(static_cast<int>(breite), static_cast<int>(hoehe),
+                                        schirm_seiten, true);
   if (klein.isNull()) return false;
   klein.fill(Qt::white);
 
