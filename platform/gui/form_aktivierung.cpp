@@ -15,6 +15,17 @@ std::vector<form_aktivierung*>& alle_helfer() {
   return liste;
 }
 
+// The form that held the activation when its own dialog closed, while the user has not
+// yet worked anywhere since. The window manager moves the focus about then (to the
+// dialog's owner, and back to the form at its request), in an order and with a delay of
+// its own: those activations are the dialog closing, not the user going elsewhere. A key
+// or mouse press, a window the program shows or brings forward, or another dialog scope
+// ends the wait.
+QPointer<form_aktivierung>& wartet_auf_rueckkehr() {
+  static QPointer<form_aktivierung> form;
+  return form;
+}
+
 // The application the listener is connected to (a test program may make a new one).
 QPointer<QGuiApplication>& verbundene_anwendung() {
   static QPointer<QGuiApplication> app;
@@ -78,6 +89,14 @@ bool form_aktivierung::eingabe_filter::eventFilter(QObject* o, QEvent* e) {
       if (!e->spontaneous()) break;
       form_aktivierung::eingabe_im_fenster(o);
       break;
+    case QEvent::Show:
+      // The program shows a window of its own (a message box, a form): its activation is
+      // no focus passing by after a dialog.
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && !e->spontaneous()) {
+        const Qt::WindowType art = w->windowType();
+        if (art != Qt::Popup && art != Qt::ToolTip) wartet_auf_rueckkehr() = nullptr;
+      }
+      break;
     default:
       break;
   }
@@ -96,6 +115,8 @@ void form_aktivierung::eingabe_im_fenster(QObject* ziel) {
   }
   fenster = oberstes_fenster(fenster);
   if (!fenster || fenster != oberstes_fenster(QGuiApplication::focusWindow())) return;
+  // The user works here: where the focus went after a dialog counts now.
+  wartet_auf_rueckkehr() = nullptr;
   fensterwechsel(fenster);
 }
 
@@ -118,6 +139,13 @@ void form_aktivierung::fensterwechsel(QWindow* neu) {
   // No window: the program went to the background. It is not a change between the
   // program's windows, so the active form keeps its flag.
   if (!zaehlt(fenster)) return;
+  // The focus passing by after the form's dialog: the form keeps the activation (a form
+  // hidden meanwhile still hears that it has left it).
+  form_aktivierung* wartend = wartet_auf_rueckkehr();
+  if (wartend && wartend->form_ && wartend->ist_aktiv())
+    fenster = wartend->form_->window()->windowHandle();
+  else
+    wartet_auf_rueckkehr() = nullptr;
 
   // Handlers may make or delete helpers: walk a guarded copy.
   std::vector<QPointer<form_aktivierung>> helfer(alle_helfer().begin(), alle_helfer().end());
@@ -165,6 +193,8 @@ bool form_aktivierung::eventFilter(QObject* o, QEvent* e) {
 }
 
 form_aktivierung::modal_bereich::modal_bereich(form_aktivierung& a) : helfer_(&a) {
+  // A new dialog's activation is real, whoever waited for the focus to come back.
+  wartet_auf_rueckkehr() = nullptr;
   if (a.bereiche_++ == 0) a.flag_vor_bereich_ = a.aktiv_flag_;
 }
 
@@ -186,12 +216,15 @@ form_aktivierung::modal_bereich::~modal_bereich() {
   // The window manager hands the focus of a closed dialog to the dialog's owner, often the
   // main window, not to the form that opened it: a form that held the activation asks for
   // it back, so that typed keys reach it again.
-  if (a.flag_vor_bereich_ && a.form_ && a.form_->isVisible() && !a.ist_mein_fenster(jetzt))
+  if (a.flag_vor_bereich_ && a.form_ && a.form_->isVisible() && !a.ist_mein_fenster(jetzt)) {
     fenster_nach_vorn(a.form_);
+    wartet_auf_rueckkehr() = &a;
+  }
 }
 
 void fenster_nach_vorn(QWidget* fenster) {
   if (!fenster) return;
+  wartet_auf_rueckkehr() = nullptr;
   QWidget* w = fenster->window();
   if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   if (!w->isVisible()) w->show();

@@ -41,7 +41,11 @@
 // window manager for it again (which hands the focus of a closed dialog to the dialog's
 // owner, often the main window). So the activation Qt delivers to the form after the
 // dialog has closed, which on X11 arrives only after `exec()` has returned, finds the flag
-// already set and fires nothing. A modal window with a helper of its own
+// already set and fires nothing. Until the form has the focus again, the activation of
+// another window of the program (the owner the window manager handed the focus to, which
+// can arrive well after the form's request) is that focus passing by and changes no flag;
+// it counts once the user presses a key or a mouse button there, or the program shows a
+// window or opens another dialog scope. A modal window with a helper of its own
 // gets its own `aktiv`/`inaktiv` as usual.
 // Show events come through the same filter: the pending `inaktiv` of a form hidden while
 // active is settled before the form's own show handling, and `aktiv` follows after it

@@ -257,6 +257,30 @@ TEST_F(zwei_fenster, AfterItsDialogTheFormTakesTheActivationBack) {
   }
 }
 
+// The window manager may hand the focus of the closed dialog to its owner only after the
+// form has got it back at its request, and then give it to the form once more: no new
+// activation of the form. The owner counts once the user works there (a real press).
+TEST_F(zwei_fenster, TheOwnersLateActivationAfterTheDialogDoesNotCount) {
+  {
+    form_aktivierung::modal_bereich bereich(*hilfe_a);
+    schliessen_wenn_aktiv();
+    QMessageBox::information(&a, "x", "y");
+  }
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+  QTest::qWait(0);
+  ASSERT_TRUE(log.empty());
+  fokus_kommt_zurueck(b);
+  fokus_kommt_zurueck(a);
+  aktivieren(b);  // a pager's activation without work there yet
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(hilfe_a->ist_aktiv());
+
+  QTest::keyClick(&b, Qt::Key_Shift);
+  EXPECT_EQ(log, (protokoll{"A-", "B+"}));
+  aktivieren(a);
+  EXPECT_EQ(log, (protokoll{"A-", "B+", "B-", "A+"}));
+}
+
 // A hidden form has left the activation; it hears so with the next activation of one of
 // the program's windows, which may be itself shown again.
 TEST_F(zwei_fenster, AHiddenFormIsLeftAtTheNextActivation) {

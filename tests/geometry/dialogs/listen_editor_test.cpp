@@ -1051,9 +1051,11 @@ TEST_F(Listen, EchteAktivierungUndEigenerDialog) {
   EXPECT_EQ(titel(e), "Attribute von s01");
   EXPECT_EQ(hauptzustand().auswahl[listennummer_strecken_liste], 0);
 
-  // Work in another window of the program, then back: reset.
+  // Work in another window of the program (a click there), then back: reset. Its
+  // activation alone may still be the focus passing by as the dialog closed.
   anderes.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+  QTest::mouseClick(&anderes, Qt::LeftButton);
   zeigen(e);
   EXPECT_EQ(titel(e), "Attribute von");
 }
