@@ -107,6 +107,31 @@ TEST(Fensteranordnung, PositionsAreKeptOnTheScreen) {
     EXPECT_EQ(trainer::position_begrenzen(f.ein, bildschirm), f.aus) << f.ein.x() << "," << f.ein.y();
 }
 
+// A window that would open under a window kept on top moves beside it, wholly on the free
+// screen 20 px inside its edges; one clear of it keeps its place.
+TEST(Fensterfolge, BesideAWindowOnTop) {
+  const QRect frei(0, 0, 960, 540);
+  const QRect oben(-1, 24, 272, 221);  // the settings window at 200 % (1920 x 1080)
+  struct fall {
+    const char* was;
+    QRect fenster;
+    QRect erwartet;
+  };
+  const fall faelle[] = {
+      {"clear of it: stays", QRect(300, 300, 451, 128), QRect(300, 300, 451, 128)},
+      {"under it: below, pulled 20 px in", QRect(-1, 150, 451, 128), QRect(20, 253, 451, 128)},
+      {"too tall for below or above: right of it", QRect(100, 30, 300, 400),
+       QRect(279, 30, 300, 400)},
+      {"nowhere beside it: stays", QRect(0, 0, 950, 530), QRect(0, 0, 950, 530)},
+  };
+  for (const fall& f : faelle)
+    EXPECT_EQ(trainer::neben_platz(f.fenster, oben, frei), f.erwartet) << f.was;
+  // Below the window on top there is no room: the place above it.
+  const QRect unten_oben(300, 300, 272, 200);
+  EXPECT_EQ(trainer::neben_platz(QRect(300, 250, 200, 100), unten_oben, frei),
+            QRect(300, 192, 200, 100));
+}
+
 TEST(Hauptfenstertasten, WhatEachKeyAsksFor) {
   using trainer::haupttaste;
   struct fall {

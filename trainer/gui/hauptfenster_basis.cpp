@@ -261,6 +261,17 @@ void hauptfenster_basis::namen_zeigen(const std::array<std::string, 4>& spielern
 
 void hauptfenster_basis::rechner_zeigen() {
   if (!fenster_.rechner) return;
+  // The settings window stays on top: a calculator opening under it would hide its
+  // display and keys. Its place counts as a move of its own, so it follows the main
+  // window from there.
+  QWidget* einstellungen = fenster_.einstellungen;
+  if (!fenster_.rechner->isVisible() && einstellungen && einstellungen->isVisible()) {
+    const QRect aussen = aeussere_geometrie(*fenster_.rechner);
+    const QRect platz = neben_platz(aussen, einstellungen->frameGeometry(), bildschirm_frei());
+    if (platz != aussen)
+      client_ort_setzen(fenster_.rechner,
+                        client_ort(fenster_.rechner) + platz.topLeft() - aussen.topLeft());
+  }
   fenster_.rechner->show();
   fenster_.rechner->raise();
   fenster_.rechner->activateWindow();

@@ -28,6 +28,32 @@ QPoint position_begrenzen(QPoint p, QSize bildschirm) {
   return {begrenzt(p.x(), bildschirm.width()), begrenzt(p.y(), bildschirm.height())};
 }
 
+QRect neben_platz(const QRect& fenster, const QRect& oben, const QRect& frei) {
+  if (!fenster.intersects(oben)) return fenster;
+  constexpr int abstand = 8;
+  constexpr int rand = 20;
+  const QRect innen = frei.adjusted(rand, rand, -rand, -rand);
+  const auto eingepasst = [&](QRect r) {
+    r.moveLeft(std::clamp(r.left(), innen.left(),
+                          std::max(innen.left(), innen.left() + innen.width() - r.width())));
+    r.moveTop(std::clamp(r.top(), innen.top(),
+                         std::max(innen.top(), innen.top() + innen.height() - r.height())));
+    return r;
+  };
+  const QSize g = fenster.size();
+  const QPoint orte[] = {
+      {fenster.left(), oben.bottom() + 1 + abstand},
+      {fenster.left(), oben.top() - abstand - g.height()},
+      {oben.right() + 1 + abstand, fenster.top()},
+      {oben.left() - abstand - g.width(), fenster.top()},
+  };
+  for (const QPoint& ort : orte) {
+    const QRect r = eingepasst(QRect(ort, g));
+    if (innen.contains(r) && !r.intersects(oben)) return r;
+  }
+  return fenster;
+}
+
 QPoint client_ort(const QWidget* fenster) { return fenster->geometry().topLeft(); }
 
 void client_ort_setzen(QWidget* fenster, QPoint ort) {

@@ -4,6 +4,7 @@
 // name fields.
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
 #include <cstddef>
@@ -19,6 +20,12 @@ namespace trainer {
 // A window position kept on the screen: x < 0 becomes 10, x > width - 200 becomes
 // width - 200; y alike with the height.
 QPoint position_begrenzen(QPoint p, QSize bildschirm);
+
+// Where a window with the frame `fenster` opens so that `oben` (a window that stays on top
+// of it) hides none of it: its own place where that is clear of `oben`; else the first of
+// below, above, right of and left of `oben` (8 px apart) that lies wholly on `frei`, 20 px
+// inside its edges, moved along that edge as far as needed; where none does, its own place.
+QRect neben_platz(const QRect& fenster, const QRect& oben, const QRect& frei);
 
 // Where a window stands: the place of its client area on the screen. The trainers place
 // and follow their windows by it, before and after the window manager has put its frame
