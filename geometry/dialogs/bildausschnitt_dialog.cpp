@@ -135,6 +135,10 @@ void TForm95::FormShow() {
     // It cannot be made larger than it was when first shown.
     setMaximumSize(size());
   }
+  // The corners' line is set just before showing and may be wider than the designed size:
+  // the window widens for it rather than cut it on both sides.
+  if (const QSize noetig = size().expandedTo(minimumSizeHint()); noetig != size())
+    setFixedSize(noetig);
   if (QWidget* haupt = parentWidget()) {
     const QRect g = haupt->frameGeometry();
     move(g.x() + (g.width() - frameGeometry().width()) / 2,

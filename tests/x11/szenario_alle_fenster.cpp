@@ -311,6 +311,26 @@ TEST_P(alle_fenster_szenario, zirko_fenster_der_leisten_liegen_ganz_auf_dem_bild
   pruefen(
       b, p, haupt, vorsilbe + fensterklassen::bildausschnitt.name,
       [&] { b.ziehen(haupt, ecke, ecke + QPoint(200, 120) * s); }, "speichern", s);
+  // The region's corners, a line wider than the chooser's designed size, read whole.
+  {
+    b.aktivieren(haupt);
+    b.warte_bis_aktiv(haupt);
+    const fenster_info f = neues_fenster(
+        b, p, [&] { b.ziehen(haupt, ecke, ecke + QPoint(200, 120) * s); });
+    const fenster_info g =
+        ganz_auf_dem_schirm(b, f, vorsilbe + fensterklassen::bildausschnitt.name + "_zeile");
+    // The line is bold, the word to match is not: whole, "x_li =" scores 0.67 (0.50 at
+    // 200 %), with its first letter cut 0.51 to 0.57 (0.39).
+    QImage bild = b.bild(g);
+    if (s != 1)
+      bild = bild.scaled(bild.size() / s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double treffer = text_treffer(bild, QStringLiteral("x_li ="), s);
+    EXPECT_GT(treffer, s == 1 ? 0.62 : 0.45)
+        << "the line of the corners is cut (" << treffer << ")";
+    if (HasFailure()) b.bild_speichern(b.bild(), vorsilbe + "TForm95_zeile_geschnitten");
+    b.schliessen_anfordern(g);
+    b.warte_bis_fenster_weg(g);
+  }
   pruefen(
       b, p, haupt, vorsilbe + fensterklassen::hinweis.name,
       [&] { b.klicken(haupt, ecke + QPoint(20, 20) * s); }, "OK", s);
