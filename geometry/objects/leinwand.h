@@ -225,10 +225,10 @@ class leinwand {
   // collection, `gepuffert_beenden` lays each band in a buffer of its own per thread, small
   // enough to stay in the cache, draws the band's shapes there, hands the band to
   // `nachher(daten, band)` (`band` addresses the buffer in the bitmap's coordinates, rows
-  // band.erste_zeile .. band.hoehe-1, edges on multiples of 4) and copies it to the bitmap:
-  // each row of the bitmap is written once instead of being erased, drawn and read again.
-  // False, drawing nothing, where the background was laid already (then the caller ends the
-  // collection as before).
+  // band.erste_zeile .. band.hoehe-1, edges on multiples of 4), and leaves the bitmap
+  // itself alone: the caller keeps the picture elsewhere (the redraw's journal) and draws it
+  // on the bitmap only when someone reads it. False, drawing nothing, where the background
+  // was laid already (then the caller ends the collection as before).
   using loeschauftrag = void (*)(void* daten);
   void loeschen_aufschieben(std::uint32_t grund, loeschauftrag loeschen, void* daten);
   using pufferende = void (*)(void* daten, const spanziel& band);

@@ -345,13 +345,6 @@ bool leinwand::gepuffert_beenden(pufferende nachher, void* daten) {
         a.l->band_zeichnen(ziel, a.l->band_anfang_[static_cast<std::size_t>(b)],
                            a.l->band_anfang_[static_cast<std::size_t>(b) + 1]);
         a.nachher(a.daten, ziel);
-        std::uint32_t* zeile = bitmap.pixel + static_cast<std::ptrdiff_t>(von) * bitmap.zeilenlaenge;
-        if (bitmap.zeilenlaenge == bitmap.breite) {
-          pixel_kopieren(zeile, puffer.data(), pixel);
-        } else {
-          for (int r = von; r < bis; ++r, zeile += bitmap.zeilenlaenge)
-            pixel_kopieren(zeile, puffer.data() + static_cast<std::size_t>(r - von) * breite, breite);
-        }
       },
       &arbeit);
   auftraege_.clear();

@@ -174,7 +174,7 @@ void ganz_zeichnen() {
   // In a drag, the old picture's background needs no fill where it held nothing (what drew
   // on the bitmap since, or a view of another size, makes every block count); any other
   // redraw fills and reduces everything, whatever the bitmaps hold.
-  const bool alt_bekannt = t.erlaubt > 0 && t.gueltig && t.belegt_gueltig &&
+  const bool alt_bekannt = t.erlaubt > 0 && t.gueltig && t.belegt_gueltig && !t.veraltete &&
                            l.bitmap() == &z.zeichen_bitmap &&
                            l.fremde_zeichnungen() == t.fremde &&
                            t.belegt.breite() == z.zeichen_bitmap.width() &&
@@ -184,7 +184,8 @@ void ganz_zeichnen() {
   // blocks the picture draws on is known once they are all in the journal, and the picture
   // is then drawn from it, filling those blocks alone.
   const bool erst_eintragen = t.ungefuellte && l.bitmap() == &z.zeichen_bitmap;
-  const bool alt_gilt = t.gueltig && t.belegt_gueltig && l.bitmap() == &z.zeichen_bitmap &&
+  const bool alt_gilt = t.gueltig && t.belegt_gueltig && !t.veraltete &&
+                        l.bitmap() == &z.zeichen_bitmap &&
                         l.fremde_zeichnungen() == t.fremde &&
                         t.belegt.breite() == z.zeichen_bitmap.width() &&
                         t.belegt.hoehe() == z.zeichen_bitmap.height();
@@ -231,6 +232,7 @@ void ganz_zeichnen() {
       l.bitmap() == &z.zeichen_bitmap && verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v);
   if (vorbereitet) verkleinerung_ergaenzen(t, v, b.duenn);
   const bool verkleinert = vorbereitet && l.sammeln_beenden(band_verkleinern, &v);
+  t.veraltete = false;
   t.alter_hintergrund = t.hintergrund;
   ganz_abschliessen(t, v, verkleinert, b.duenn);
 }
@@ -274,7 +276,7 @@ void vergleichen(teilzustand& t, const abschnitt& alt, const abschnitt& neu) {
 // Where the erase of a whole picture drawn from the journal fills: where the old picture held
 // anything, or everywhere.
 const kachelmaske* loesch_maske(const teilzustand& t, bool fremd) {
-  return fremd || !t.belegt_gueltig ? nullptr : &t.belegt;
+  return fremd || !t.belegt_gueltig || t.veraltete ? nullptr : &t.belegt;
 }
 
 // The erase of `aus_protokoll_zeichnen` begun on the pool's helpers, for a drag step known
@@ -359,8 +361,17 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   verkleinerung v;
   const bool vorbereitet = verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v);
   if (vorbereitet) verkleinerung_ergaenzen(t, v, b.duenn);
-  bool verkleinert = gepuffert && vorbereitet && l.gepuffert_beenden(puffer_verkleinern, &v);
-  if (!verkleinert) verkleinert = vorbereitet && l.sammeln_beenden(band_verkleinern, &v);
+  const bool im_puffer = gepuffert && vorbereitet && l.gepuffert_beenden(puffer_verkleinern, &v);
+  const bool verkleinert = im_puffer || (vorbereitet && l.sammeln_beenden(band_verkleinern, &v));
+  // Drawn in the buffers, the picture reached the screen alone: every tile of the bitmap
+  // still holds an older one.
+  t.veraltete = im_puffer;
+  if (im_puffer) {
+    if (t.veraltet.breite() != z.zeichen_bitmap.width() ||
+        t.veraltet.hoehe() != z.zeichen_bitmap.height())
+      t.veraltet.anlegen(z.zeichen_bitmap.width(), z.zeichen_bitmap.height());
+    t.veraltet.alle_setzen();
+  }
   t.alter_hintergrund = t.hintergrund;
   ganz_abschliessen(t, v, verkleinert, b.duenn);
 }
@@ -485,6 +496,13 @@ void teil_zeichnen(teilzustand& t) {
     for (const QRect& r : t.rechtecke) t.ungefuellt.uebernehmen(leer, r);
   }
   if (t.belegt_gueltig) belegung_nachfuehren(t);
+  if (t.veraltete) {
+    // Its tiles hold the picture again; the others it neither read nor reduced.
+    kachelmaske& leer = t.veraltet_teil;
+    leer.anlegen(t.veraltet.breite(), t.veraltet.hoehe(), t.veraltet.seite());
+    for (const QRect& r : t.rechtecke) t.veraltet.uebernehmen(leer, r);
+    t.veraltete = !t.veraltet.leer();
+  }
   verkleinerung v;
   QRegion bereich;
   if (verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v)) {
@@ -590,6 +608,46 @@ void geaendertes_zeichnen() {
 }
 
 }  // namespace
+
+void flaeche_intern::veraltetes_nachzeichnen(teilzustand& t, const kachelmaske* nur) {
+  if (!t.veraltete) return;
+  zeichenflaeche_zustand& z = zeichenflaeche();
+  leinwand& l = zeichen_leinwand();
+  // A canvas lent to another image draws on the drawing bitmap for the time being.
+  QImage* geliehen = l.bitmap();
+  const bool leihe = geliehen != &z.zeichen_bitmap;
+  if (leihe) l.bitmap_setzen(&z.zeichen_bitmap);
+  const leinwand::malzustand vorher = l.zustand();
+  l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
+  // Where every tile is out of date, the whole picture is drawn as a whole redraw draws it;
+  // otherwise tiles that hold the picture may also hold what was drawn on it since (the
+  // blinking point's disc), and only the others are drawn.
+  const std::size_t alle = static_cast<std::size_t>(t.veraltet.spalten()) * t.veraltet.zeilen();
+  if (!nur && t.veraltet.anzahl() == alle) {
+    sammeln_beginnen();
+    in_bildfolge(t, [&](std::uint32_t i) { l.nachzeichnen(t.bild, i); });
+    l.sammeln_beenden();
+    t.veraltete = false;
+  } else {
+    // Each rectangle of those tiles as a partial redraw draws it: every call that touches
+    // it, in the picture's order, the sheet's background first.
+    kachelmaske& m = t.veraltet_teil;
+    m = t.veraltet;
+    if (nur) m &= *nur;
+    m.rechtecke(t.veraltet_rechtecke);
+    for (const QRect& r : t.veraltet_rechtecke) {
+      l.bereich_beschraenken(r);
+      in_bildfolge(t, [&](std::uint32_t i) {
+        if (l.beruehrt(t.bild, i, r)) l.nachzeichnen(t.bild, i);
+      });
+    }
+    l.bereich_freigeben();
+    t.veraltet.ohne(m);
+    t.veraltete = !t.veraltet.leer();
+  }
+  l.zustand_setzen(vorher);
+  if (leihe) l.bitmap_setzen(geliehen);
+}
 
 nur_geaendertes_zeichnen::nur_geaendertes_zeichnen() { ++teil().erlaubt; }
 nur_geaendertes_zeichnen::~nur_geaendertes_zeichnen() { --teil().erlaubt; }

@@ -222,12 +222,29 @@ namespace {
 bool vor_fremdem_zeichnen(const leinwand& l, const leinwand::protokoll& p) {
   teilzustand& t = teil();
   QImage& b = zeichenflaeche().zeichen_bitmap;
-  if (l.bitmap() != &b || !t.ungefuellte || t.ungefuellt.breite() != b.width() ||
-      t.ungefuellt.hoehe() != b.height())
-    return true;
+  if (l.bitmap() != &b) return true;
   const leinwand::protokolleintrag& e = p.eintraege.front();
-  if (e.art == leinwand::aufrufart::flaeche && e.anzahl == 4 && p.werte[1] == 0 &&
-      p.werte[2] == b.height() && p.werte[3] == b.width()) {
+  const bool ganzes_blatt = e.art == leinwand::aufrufart::flaeche && e.anzahl == 4 &&
+                            p.werte[1] == 0 && p.werte[2] == b.height() &&
+                            p.werte[3] == b.width();
+  if (t.veraltete) {
+    // The call may read what it draws over (not-xor pens): the tiles it can touch get the
+    // picture first. A fill of the whole sheet leaves nothing of it.
+    if (ganzes_blatt) {
+      t.veraltete = false;
+    } else if (!e.leer()) {
+      kachelmaske& m = t.veraltet_fremd;
+      if (m.breite() != b.width() || m.hoehe() != b.height() || m.seite() != t.veraltet.seite())
+        m.anlegen(b.width(), b.height(), t.veraltet.seite());
+      else
+        m.leeren();
+      l.kacheln_markieren(p, 0, m);
+      veraltetes_nachzeichnen(t, &m);
+    }
+  }
+  if (!t.ungefuellte || t.ungefuellt.breite() != b.width() || t.ungefuellt.hoehe() != b.height())
+    return true;
+  if (ganzes_blatt) {
     t.ungefuellt.alle_setzen();
     t.stellvertreter = 0xFF000000u | (static_cast<std::uint32_t>(p.werte[0]) & 0xFFFFFFu);
     return false;
@@ -252,7 +269,10 @@ bool vor_fremdem_zeichnen(const leinwand& l, const leinwand::protokoll& p) {
 
 }  // namespace
 
-void zeichen_bitmap_bereit() { ungefuellte_fuellen(teil()); }
+void zeichen_bitmap_bereit() {
+  ungefuellte_fuellen(teil());
+  veraltetes_nachzeichnen(teil(), nullptr);
+}
 
 double zeichen_bitmap_ungefuellt() {
   const teilzustand& t = teil();
@@ -299,6 +319,7 @@ bool zeichenflaeche_anlegen() {
   t.ungefuellt.anlegen(z.zeichen_bitmap.width(), z.zeichen_bitmap.height(), ueberabtastung);
   t.ungefuellt.alle_setzen();
   t.ungefuellte = true;
+  t.veraltete = false;
   t.stellvertreter = 0xFFFFFFFFu;
   t.belegt_gueltig = false;
   z.schirm_bitmap = std::move(klein);
@@ -313,6 +334,7 @@ void zeichenflaeche_freigeben() {
   teilzustand& t = teil();
   t.gueltig = false;
   t.ungefuellte = false;
+  t.veraltete = false;
   t.seiten = nullptr;
   t.ungefuellt.anlegen(0, 0);
   zeichenflaeche_zustand& z = zeichenflaeche();
@@ -420,6 +442,7 @@ void blinkpunkt_markieren() {
 void bild_verkleinern() {
   zeichenflaeche_zustand& z = zeichenflaeche();
   teilzustand& t = teil();
+  veraltetes_nachzeichnen(t, nullptr);
   verkleinerung v;
   if (t.ungefuellte && t.ungefuellt.breite() == z.zeichen_bitmap.width() &&
       t.ungefuellt.hoehe() == z.zeichen_bitmap.height() &&

@@ -105,9 +105,12 @@ void zeichenflaeche_freigeben();
 // A new drawing bitmap's pages are not touched before a picture draws on them: each
 // picture fills (and so first touches) only the 4 x 4 blocks it draws on, and a block no
 // picture filled stands for the background (white before the first picture).
-// `zeichen_bitmap_bereit` gives every such block its value; whatever reads the whole
-// bitmap outside a redraw calls it first (the reduction of `bild_verkleinern`, exports,
-// the print), and a drawing on it outside a redraw has it called by the canvas.
+// A drag step that draws the whole picture in band buffers takes it to the screen alone and
+// leaves the drawing bitmap out of date. `zeichen_bitmap_bereit` gives every such block its
+// value and draws the picture where the bitmap is out of date; whatever reads the whole
+// bitmap outside a redraw calls it first (exports, the print; `bild_verkleinern` does so
+// itself), and a drawing on it outside a redraw has the canvas bring the part it touches up
+// to date first.
 // `zeichen_bitmap_ungefuellt`: the share of blocks not yet filled (0 to 1).
 void zeichen_bitmap_bereit();
 double zeichen_bitmap_ungefuellt();

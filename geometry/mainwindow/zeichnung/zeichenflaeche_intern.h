@@ -153,6 +153,13 @@ struct teilzustand {
   // Where the erase of a whole redraw fills the background: where the old picture held
   // anything, or (null) everywhere.
   const kachelmaske* loesch_nur = nullptr;
+  // The tiles of the drawing bitmap that do not hold the journal's picture (`veraltete`:
+  // any). A whole picture drawn in band buffers goes to the screen alone: the 114 MB bitmap
+  // is written only where something reads it or draws on it (`veraltetes_nachzeichnen`),
+  // and a partial redraw's tiles hold their picture again.
+  kachelmaske veraltet, veraltet_teil, veraltet_fremd;
+  std::vector<QRect> veraltet_rechtecke;
+  bool veraltete = false;
 };
 
 // The one state of the redraw, never destroyed (as the drawing surface).
@@ -160,6 +167,9 @@ teilzustand& teil();
 
 // Gives every block no picture filled the value it stands for.
 void ungefuellte_fuellen(teilzustand& t);
+// Draws the journal's picture on the tiles of the drawing bitmap that do not hold it: all of
+// them, or (with `nur`) those among the tiles of `nur`. The canvas keeps its state.
+void veraltetes_nachzeichnen(teilzustand& t, const kachelmaske* nur);
 // Every kind's objects draw themselves, in drawing order, onto the canvas.
 void objekte_zeichnen();
 // The shapes of the canvas's own rasteriser are drawn in bands on the pool's threads.

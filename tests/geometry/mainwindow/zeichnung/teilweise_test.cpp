@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "geometry/mainwindow/zeichnung/koordinatensystem.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/mainwindow/zeichnung/zeichnung_drucken.h"
 #include "geometry/objects/kacheln.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/kreis.h"
@@ -51,6 +53,16 @@ class Teilweise : public test::Zeichenflaeche {
       }
       if (wahl(zufall) < 2) block.gerade->setze_attribute(stiftstil_strich, 2, 0x008000, true);
     }
+  }
+
+  // A new scene, its first block's first point blinking.
+  konstruktion_zustand& blinkende_szene(std::mt19937& zufall) {
+    konstruktion().zuruecksetzen();
+    freie.clear();
+    szene(zufall);
+    konstruktion_zustand& k = konstruktion();
+    k.punkt_liste[1]->setze_stil(0);
+    return k;
   }
 
   std::vector<std::string> freie;
@@ -166,12 +178,8 @@ TEST_F(Teilweise, GanzesBildAusDemProtokollInBaendernGleichDemGanzenNeuzeichnen)
   leinwand& l = zeichen_leinwand();
   for (const bool maler : {false, true}) {
     SCOPED_TRACE(maler ? "painter" : "own rasteriser");
-    konstruktion().zuruecksetzen();
-    freie.clear();
     std::mt19937 zufall(7);
-    szene(zufall);
-    konstruktion_zustand& k = konstruktion();
-    k.punkt_liste[1]->setze_stil(0);
+    konstruktion_zustand& k = blinkende_szene(zufall);
     l.eigenes_raster_setzen(!maler);
     neuzeichnen();
     const std::uint64_t gepuffert = l.gepufferte_bilder();
@@ -190,6 +198,8 @@ TEST_F(Teilweise, GanzesBildAusDemProtokollInBaendernGleichDemGanzenNeuzeichnen)
         nur_geaendertes_zeichnen nur_geaendertes;
         neuzeichnen();
       }
+      // The drawing bitmap as its readers get it.
+      zeichen_bitmap_bereit();
       const QImage teil_gross = gross().copy(), teil_klein = klein().copy();
       neuzeichnen();
       ASSERT_TRUE(gross() == teil_gross) << "drag " << zug << " of " << name;
@@ -200,6 +210,88 @@ TEST_F(Teilweise, GanzesBildAusDemProtokollInBaendernGleichDemGanzenNeuzeichnen)
     EXPECT_EQ(l.gepufferte_bilder() - gepuffert, maler ? 0u : 6u * 2);
   }
   l.eigenes_raster_setzen(true);
+}
+
+// A drag step that draws the whole picture in band buffers shows it on the screen and leaves
+// the drawing bitmap behind; whoever reads or draws on that bitmap next finds the picture
+// there all the same. Each reader after such steps gives the drawing bitmap and the screen
+// of the same reader after whole redraws.
+TEST_F(Teilweise, LeserNachGepuffertemBildSehenDasGanzeNeuzeichnen) {
+  einstellungen().raster_sichtbar = true;
+  leinwand& l = zeichen_leinwand();
+  TPunkt* einzeln = nullptr;
+  const auto blinken = [&] {
+    blinkpunkt().x = einzeln->x();
+    blinkpunkt().y = einzeln->y();
+    blinkpunkt().phase = true;
+    blinkpunkt_markieren();
+  };
+  // A line drawn as the rubber line of a line tool is: not-xor, over the labels and the hub.
+  const auto gummilinie = [&] {
+    l.stift_setzen(0x0000FF, 4, stiftstil_durchgezogen, stiftmodus::nicht_xor);
+    l.pinsel_setzen(0xFFFFFF);
+    l.linie(40, 700, 900, 90);
+    l.stift_modus_setzen(stiftmodus::kopieren);
+    bild_verkleinern();
+  };
+  const auto teilweise = [&] {
+    einzeln->verschieben(einzeln->x() + 0.2, einzeln->y() - 0.1);
+    nur_geaendertes_zeichnen nur_geaendertes;
+    neuzeichnen();
+  };
+  struct leser {
+    const char* name;
+    std::function<void()> lesen;
+  };
+  const std::vector<leser> alle = {
+      {"reduction", [] { bild_verkleinern(); }},
+      {"whole read (exports)", [] { zeichen_bitmap_bereit(); }},
+      {"print marks", [&] { druckmarken_zeichnen(l, true); }},
+      {"blink", blinken},
+      {"blink twice", [&] { blinken(); blinkpunkt_markieren(); }},
+      {"rubber line", gummilinie},
+      {"partial redraw", teilweise},
+      {"partial redraw, then blink", [&] { teilweise(); blinken(); }},
+      {"blink, then partial redraw", [&] { blinken(); teilweise(); }},
+  };
+  struct bild {
+    QImage gross, klein;
+  };
+  const auto ablauf = [&](const leser& r, bool gepuffert) {
+    std::mt19937 zufall(7);
+    konstruktion_zustand& k = blinkende_szene(zufall);
+    punkt_dazu(3.1, -2.2);  // alone, away from the blocks
+    einzeln = k.punkt_liste.back().get();
+    // Every changed step of the drag draws the whole picture, in buffers.
+    zeichenflaeche().teil_hoechstens = 0;
+    zeichenflaeche().dicht_ab = 0;
+    neuzeichnen();
+    const std::uint64_t vorher = l.gepufferte_bilder();
+    TPunkt& hub = *k.punkt_liste.front();
+    for (int z = 0; z < 2; ++z) {
+      hub.verschieben(hub.x() + 0.15, hub.y() - 0.1);
+      if (gepuffert) {
+        nur_geaendertes_zeichnen nur_geaendertes;
+        neuzeichnen();
+      } else {
+        neuzeichnen();
+      }
+    }
+    EXPECT_EQ(l.gepufferte_bilder() - vorher, gepuffert ? 2u : 0u) << r.name;
+    zeichenflaeche().teil_hoechstens = 1.0;
+    r.lesen();
+    bild b;
+    b.klein = klein().copy();
+    zeichen_bitmap_bereit();
+    b.gross = gross().copy();
+    return b;
+  };
+  for (const leser& r : alle) {
+    const bild gepuffert = ablauf(r, true);
+    const bild ganz = ablauf(r, false);
+    EXPECT_TRUE(gepuffert.gross == ganz.gross) << r.name;
+    EXPECT_TRUE(gepuffert.klein == ganz.klein) << r.name;
+  }
 }
 
 // A new drawing bitmap is filled only where its pictures and drawings draw, its other pages
@@ -292,6 +384,7 @@ TEST_F(Teilweise, FremdesZeichnenErzwingtDasGanzeBild) {
     neuzeichnen();
   }
   EXPECT_EQ(neuzeichnen_zaehlung().ganz, vorher.ganz + 1);
+  zeichen_bitmap_bereit();
   const QImage ganz = gross().copy();
   neuzeichnen();
   EXPECT_TRUE(gross() == ganz);
