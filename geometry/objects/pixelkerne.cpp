@@ -297,56 +297,6 @@ void pixel_fuellen(std::uint32_t* ziel, std::size_t anzahl, std::uint32_t pixel)
   std::fill(ziel, ziel + anzahl, pixel);
 }
 
-namespace {
-// The pixels of `pixel_kopieren` before the first target pixel aligned to `bytes` (a
-// streaming store's width), one by one; returns how many.
-[[maybe_unused]] std::size_t bis_ausgerichtet_kopieren(std::uint32_t* ziel,
-                                                       const std::uint32_t* quelle,
-                                                       std::size_t anzahl, std::uintptr_t bytes) {
-  std::size_t i = 0;
-  for (; i < anzahl && (reinterpret_cast<std::uintptr_t>(ziel + i) & (bytes - 1)) != 0; ++i)
-    ziel[i] = quelle[i];
-  return i;
-}
-
-#if defined(ZIRKO_AVX2_WAHL)
-// The streamed stretch of `pixel_kopieren` 32 bytes a store, from the first target pixel
-// aligned to them; returns how many pixels it copied.
-__attribute__((target("avx2"))) std::size_t pixel_kopieren_streamen(std::uint32_t* ziel,
-                                                                    const std::uint32_t* quelle,
-                                                                    std::size_t anzahl) {
-  std::size_t i = bis_ausgerichtet_kopieren(ziel, quelle, anzahl, 32);
-  for (; i + 8 <= anzahl; i += 8)
-    _mm256_stream_si256(reinterpret_cast<__m256i*>(ziel + i),
-                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(quelle + i)));
-  return i;
-}
-#endif
-}  // namespace
-
-void pixel_kopieren(std::uint32_t* ziel, const std::uint32_t* quelle, std::size_t anzahl) {
-#if defined(ZIRKO_AVX2_WAHL)
-  if (kerne_mit_avx2()) {
-    const std::size_t fertig = pixel_kopieren_streamen(ziel, quelle, anzahl);
-    for (std::size_t i = fertig; i < anzahl; ++i) ziel[i] = quelle[i];
-    _mm_sfence();  // the streamed pixels are visible before the band counts as done
-    return;
-  }
-#endif
-#if defined(__SSE2__)
-  if (kerne_mit_sse2()) {
-    std::size_t i = bis_ausgerichtet_kopieren(ziel, quelle, anzahl, 16);
-    for (; i + 4 <= anzahl; i += 4)
-      _mm_stream_si128(reinterpret_cast<__m128i*>(ziel + i),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(quelle + i)));
-    for (; i < anzahl; ++i) ziel[i] = quelle[i];
-    _mm_sfence();  // the streamed pixels are visible before the band counts as done
-    return;
-  }
-#endif
-  std::copy(quelle, quelle + anzahl, ziel);
-}
-
 void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const std::uint32_t* z2,
                        const std::uint32_t* z3, std::uint32_t* ziel, int breite) {
 #if defined(ZIRKO_AVX2_WAHL)

@@ -162,11 +162,6 @@ void querschranken_paar(const querschranke& q, double py, double* erste, double*
 // write.
 void pixel_fuellen(std::uint32_t* ziel, std::size_t anzahl, std::uint32_t pixel);
 
-// `anzahl` pixels copied from `quelle` to `ziel` (which do not overlap), the bulk with
-// streaming stores: a band drawn in a buffer of its own goes to the bitmap without the
-// bitmap's lines being read first.
-void pixel_kopieren(std::uint32_t* ziel, const std::uint32_t* quelle, std::size_t anzahl);
-
 // One row of the screen bitmap from four rows of the drawing bitmap: each of `breite`
 // pixels the per-channel sum of its 4 x 4 block shifted right by 4, the fourth byte 0xFF.
 void zeile_verkleinern(const std::uint32_t* z0, const std::uint32_t* z1, const std::uint32_t* z2,

@@ -169,20 +169,6 @@ ergebnis loeschen(zufall& z) {
   return e;
 }
 
-// The copy of a band into the bitmap from every alignment of either side, short and long.
-ergebnis kopie(zufall& z) {
-  std::vector<std::uint32_t> quelle(4096 + 64), ziel(4096 + 64, 0);
-  for (std::uint32_t& p : quelle) p = z();
-  for (int i = 0; i < 300; ++i) {
-    const int von = zahl(z, 0, 63), nach = zahl(z, 0, 63), anzahl = zahl(z, 0, i % 2 ? 40 : 4096);
-    pixel_kopieren(ziel.data() + nach, quelle.data() + von, static_cast<std::size_t>(anzahl));
-    quelle[static_cast<std::size_t>(zahl(z, 0, 4096))] = z();
-  }
-  ergebnis e;
-  anhaengen(e, ziel);
-  return e;
-}
-
 struct kernbreite_zurueck {
   ~kernbreite_zurueck() { kernbreite_begrenzen(kernbreite::avx2); }
 };
@@ -201,7 +187,6 @@ TEST(Pixelkerne, JedeFormGleichDemSchlichtenZwilling) {
       {"glyph rows", glyphzeilen},
       {"reduction", verkleinerung},
       {"erase", loeschen},
-      {"copy", kopie},
   };
   const kernbreite_zurueck zurueck;
   std::vector<kernbreite> formen = {kernbreite::schlicht};
