@@ -43,7 +43,8 @@
 // picture: the whole drawing through "Grafik als Bild exportieren" in each of its formats,
 // a region of the screen picture in each format, the screen picture itself and a print to
 // PDF, as PRAEFIX.<what>; `--vergleich` compares pictures by their pixels and other files
-// by their bytes (a PDF without its creation date and document id).
+// by their bytes (a PDF without its creation date and document id). `--ausgaben DATEI
+// PRAEFIX PUNKT ZUEGE` writes them while a drag of PUNKT is still held.
 #include <QAction>
 #include <QFile>
 #include <QApplication>
@@ -701,7 +702,7 @@ int main(int argc, char** argv) {
   // The scene to open, checked before the program starts.
   std::string szene;
   if ((art == "--zeile" && (argc == 4 || argc == 5)) || (art == "--bild" && (argc == 4 || argc == 7)) ||
-      (art == "--ausgaben" && argc == 4))
+      (art == "--ausgaben" && (argc == 4 || argc == 6)))
     szene = szene_pfad(argv[2]);
   if (art == "--datei" && argc > 2) szene = szene_pfad(argv[2]);
   if ((art == "--zeile" || art == "--bild" || art == "--datei" || art == "--ausgaben") &&
@@ -763,9 +764,26 @@ int main(int argc, char** argv) {
     return gespeichert ? 0 : 1;
   }
 
-  if (art == "--ausgaben" && argc == 4) {
+  if (art == "--ausgaben" && (argc == 4 || argc == 6)) {
+    // The export dialog's answer is taken as given: a relative prefix would name a file
+    // in the root folder.
+    const std::string praefix =
+        QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath().toStdString();
     oeffnen(f, szene);
-    return ausgaben_schreiben(f, argv[3]) ? 0 : 1;
+    if (argc == 4) return ausgaben_schreiben(f, praefix) ? 0 : 1;
+    // "--ausgaben DATEI PRAEFIX PUNKT ZUEGE": the same while a drag of ZUEGE moves of PUNKT
+    // is still held, so that every output meets the bitmap as the drag steps left it.
+    const auto welcher = zugpunkt_lesen(argv[4]);
+    if (!welcher) return 2;
+    bool geschrieben = false;
+    const zug_werte z = punkt_ziehen(f, zugpunkt_index(*welcher), std::atoi(argv[5]),
+                                     [&] { geschrieben = ausgaben_schreiben(f, praefix); });
+    if (!z.fehler.empty()) {
+      std::fprintf(stderr, "programm_bench: the drag in %s failed: %s\n", szene.c_str(),
+                   z.fehler.c_str());
+      return 1;
+    }
+    return geschrieben ? 0 : 1;
   }
 
   std::printf("zanvo geometry program, offscreen, drawing bitmap %dx%d\n",
