@@ -51,6 +51,8 @@ aufraeumen() {
   [ -n "${BEHALTEN:-}" ] && echo "peer_ziehen.sh: files kept in $tmp" >&2 || rm -rf "$tmp"
 }
 trap aufraeumen EXIT
+# shellcheck source=bench/x_sitzung.sh
+. "$(dirname "$0")/x_sitzung.sh"
 
 # The scenes: zirko's and the same construction as a pykig script, the point green.
 "$bench" --peer "$tmp/szene.psd" "$tmp/szene.kpy" "$objekte" "$punkt"
@@ -61,14 +63,7 @@ awk '/color="#00ff00"/ { gruen = $0; next } /<\/View>/ && gruen { print gruen } 
 mv "$tmp/szene2.kig" "$tmp/szene.kig"
 cp "$tmp/szene.kig" "$tmp/szene-leer.kig"
 
-# The X server picks its display number and tells it on a pipe.
-mkfifo "$tmp/anzeige"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/anzeige" 2>"$tmp/xvfb.log" &
-pids+=("$!")
-read -r -t 20 nummer <"$tmp/anzeige" || { echo "peer_ziehen.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$nummer"
-openbox >/dev/null 2>&1 &
-pids+=("$!")
+x_sitzung_starten peer_ziehen.sh
 export XDG_RUNTIME_DIR=$tmp/run HOME=$tmp/home
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -93,15 +88,6 @@ for d in wurzel.iter("Draw"):
 EOF
 }
 
-# Jiffies of user and system time of process $1 (fields 14 and 15 of its stat line; the
-# name in field 2 is in parentheses and may hold spaces).
-cpu_ticks() {
-  local s
-  s=$(<"/proc/$1/stat")
-  s=${s##*) }
-  set -- $s
-  echo $((${12} + ${13}))
-}
 hz=$(getconf CLK_TCK)
 
 # Waits until process $1 has used no CPU for half a second (at most $2 seconds).

@@ -42,6 +42,8 @@ aufraeumen() {
   if [ -n "${BEHALTEN:-}" ]; then echo "start_messen.sh: files kept in $tmp" >&2; else rm -rf "$tmp"; fi
 }
 trap aufraeumen EXIT
+# shellcheck source=bench/x_sitzung.sh
+. "$(dirname "$0")/x_sitzung.sh"
 
 argumente=()
 if [ "$objekte" -gt 0 ]; then
@@ -51,26 +53,10 @@ if [ "$objekte" -gt 0 ]; then
   argumente=("$tmp/szene.psd")
 fi
 
-# The X server picks its display number and tells it on a pipe.
-mkfifo "$tmp/anzeige"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/anzeige" 2>"$tmp/xvfb.log" &
-pids+=("$!")
-read -r -t 20 nummer <"$tmp/anzeige" || { echo "start_messen.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$nummer"
-openbox >/dev/null 2>&1 &
-pids+=("$!")
+x_sitzung_starten start_messen.sh
 sleep 1
 
 hz=$(getconf CLK_TCK)
-# Jiffies of user and system time of process $1 (fields 14 and 15 of its stat line).
-cpu_ticks() {
-  local s
-  s=$(<"/proc/$1/stat")
-  s=${s##*) }
-  # shellcheck disable=SC2086  # the fields, split on purpose
-  set -- $s
-  echo $((${12} + ${13}))
-}
 # Pages process $1 has touched first (minor faults, field 10): unlike its CPU time, a figure
 # a busy machine does not change, and on a virtual machine each such touch can cost tens
 # of microseconds of the process's CPU.
