@@ -1,5 +1,5 @@
 // The trainers' calculator opens beside their settings window, which stays on top: where
-// the screen leaves room, no part of the calculator's frame lies under the settings
+// the screen leaves room, the calculator's frame lies nowhere under the settings
 // window's, and the calculator lies on the screen whole. Both openings, on the small and
 // scaled screens a class meets.
 #include <X11/keysym.h>

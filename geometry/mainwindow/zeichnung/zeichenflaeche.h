@@ -109,7 +109,7 @@ void zeichenflaeche_freigeben();
 // leaves the drawing bitmap out of date. `zeichen_bitmap_bereit` gives every such block its
 // value and draws the picture where the bitmap is out of date; whatever reads the whole
 // bitmap outside a redraw calls it first (exports, the print; `bild_verkleinern` does so
-// itself), and a drawing on it outside a redraw has the canvas bring the part it touches up
+// itself), and a drawing on it outside a redraw has the canvas bring the tiles it touches up
 // to date first.
 // `zeichen_bitmap_ungefuellt`: the share of blocks not yet filled (0 to 1).
 void zeichen_bitmap_bereit();
