@@ -31,8 +31,6 @@ namespace {
 
 // Icon, close and minimise buttons of a common window frame beside the title.
 constexpr int titel_rand = 110;
-// How far inside the screen's edge a window goes that had to be moved onto it.
-constexpr int rand_abstand = 20;
 
 // Width the text of `w` needs; 0 for controls without a one-line text.
 int textbedarf(const QWidget& w) {
@@ -457,7 +455,7 @@ void einpassen_mit(QWidget& fenster, const QMargins& ganzer_rahmen, bool ganz, Q
   const QRect aussen = innen.marginsAdded(r);
   // A window as large as the screen lies flush with it; any other that must move goes a
   // little inside the edge, where it does not look cut off.
-  const int abstand = ganz ? 0 : rand_abstand;
+  const int abstand = ganz ? 0 : bildschirm_randabstand;
   innen.translate(verschiebung(aussen.left(), aussen.width(), frei.left(), frei.width(), abstand),
                   verschiebung(aussen.top(), aussen.height(), frei.top(), frei.height(), abstand));
   if (innen != fenster.geometry()) fenster.setGeometry(innen);

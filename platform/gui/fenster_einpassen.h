@@ -26,6 +26,9 @@ QSize fenster_mindestgroesse(const QWidget& fenster);
 // of fixed size stays fixed at its new size.
 void texte_einpassen(QWidget& fenster);
 
+// How far inside the screen's edge a window goes that had to be moved onto it.
+inline constexpr int bildschirm_randabstand = 20;
+
 // Runs after a top-level window got its place and size. A window that lies on the free part
 // of the screen (bildschirm_frei) with its frame stays as it is. A larger one becomes as
 // large as that part in the direction it does not fit (with `ganzer_bildschirm` in both,

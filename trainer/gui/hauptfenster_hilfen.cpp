@@ -1,5 +1,6 @@
 #include "trainer/gui/hauptfenster_hilfen.h"
 
+#include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/qt_hilfen.h"
 
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ QPoint position_begrenzen(QPoint p, QSize bildschirm) {
 QRect neben_platz(const QRect& fenster, const QRect& oben, const QRect& frei) {
   if (!fenster.intersects(oben)) return fenster;
   constexpr int abstand = 8;
-  constexpr int rand = 20;
+  constexpr int rand = bildschirm_randabstand;
   const QRect innen = frei.adjusted(rand, rand, -rand, -rand);
   const auto eingepasst = [&](QRect r) {
     r.moveLeft(std::clamp(r.left(), innen.left(),
