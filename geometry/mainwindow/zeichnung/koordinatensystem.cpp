@@ -8,6 +8,7 @@
 #include "common/kern/zahlformat.h"
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/mainwindow/zeichnung/zeichenflaeche_intern.h"
 #include "geometry/objects/koordinaten.h"
 #include "geometry/objects/leinwand.h"
 
@@ -262,6 +263,9 @@ bool raster_zeichnen(int, bool, double sx, double sy) {
 }
 
 void koordinaten_zeichnen(int, bool praesentieren) {
+  // Shown at once outside a redraw (the window's first show), the sheet is the bitmap's
+  // picture: it reaches the screen without the drawing bitmap's pages being touched.
+  if (praesentieren && flaeche_intern::blatt_gepuffert_zeigen()) return;
   transformation_berechnen();
   const einstellungen_zustand& e = einstellungen();
   const ansicht_zustand& a = ansicht();

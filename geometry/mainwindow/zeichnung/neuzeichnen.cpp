@@ -13,6 +13,7 @@
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/mainwindow/zeichnung/fadenpool.h"
+#include "geometry/mainwindow/zeichnung/koordinatensystem.h"
 #include "geometry/mainwindow/zeichnung/neuberechnung.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche_intern.h"
 #include "geometry/objects/kacheln.h"
@@ -66,11 +67,8 @@ struct belegung {
 // Whether the sheet's first call fills the whole sheet with one value: then the redraw
 // fills it itself, with `t.hintergrund`.
 bool grund_ermitteln(teilzustand& t, int breite, int hoehe) {
-  if (t.vorspann.anzahl == 0) return false;
+  if (!blatt_mit_grund(t, breite, hoehe)) return false;
   const leinwand::protokolleintrag& e = t.bild.eintraege[t.vorspann.anfang];
-  if (e.art != leinwand::aufrufart::flaeche || e.oben != 0 || e.links != 0 || e.unten != hoehe ||
-      e.rechts != breite)
-    return false;
   t.hintergrund = static_cast<std::uint32_t>(t.bild.werte[e.werte]) & 0xFFFFFFu;
   return true;
 }
@@ -180,10 +178,12 @@ void ganz_zeichnen() {
                            t.belegt.breite() == z.zeichen_bitmap.width() &&
                            t.belegt.hoehe() == z.zeichen_bitmap.height();
   if (!alt_bekannt) t.schirm_gueltig = false;
-  // While blocks of the bitmap were never filled, the walk only enters the calls: which
-  // blocks the picture draws on is known once they are all in the journal, and the picture
-  // is then drawn from it, filling those blocks alone.
-  const bool erst_eintragen = t.ungefuellte && l.bitmap() == &z.zeichen_bitmap;
+  // The walk only enters the calls, and the picture is then drawn from the journal: while
+  // blocks of the bitmap were never filled, which of them the picture draws on is known
+  // once they are all in it, and those alone are filled; and a picture over one background
+  // goes to the screen through the band buffers, the bitmap left out of date.
+  const bool erst_eintragen =
+      (t.ungefuellte || z.baender_im_puffer) && l.bitmap() == &z.zeichen_bitmap;
   const bool alt_gilt = t.gueltig && t.belegt_gueltig && !t.veraltete &&
                         l.bitmap() == &z.zeichen_bitmap &&
                         l.fremde_zeichnungen() == t.fremde &&
@@ -223,7 +223,9 @@ void ganz_zeichnen() {
   r.beenden();
   if (erst_eintragen) {
     l.protokoll_beenden();
-    return aus_protokoll_zeichnen(t, !alt_gilt);
+    // Blocks never filled are left as they are where the old picture is known block by
+    // block; otherwise, as below, every block counts.
+    return aus_protokoll_zeichnen(t, t.ungefuellte ? !alt_gilt : !alt_bekannt);
   }
   const belegung b = belegung_ermitteln(t, t.belegt_neu);
   if (t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
@@ -307,7 +309,14 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   const bool grund = b.grund;
   if (fremd || t.hintergrund != t.alter_hintergrund) t.schirm_gueltig = false;
   const kachelmaske* maske = loesch_maske(t, fremd);
-  if (t.ungefuellte) {
+  // Over one background on the whole sheet, the picture is laid, drawn and reduced band by
+  // band in buffers that stay in the cache, and the bitmap is left alone; where something
+  // draws on the bitmap before the end (the painter), the sheet is erased then. Blocks not
+  // filled yet need no fill for it: the bitmap is then out of date everywhere, and whoever
+  // reads it or draws on it gives them their value first.
+  const bool gepuffert =
+      grund && (!maske || t.ungefuellte) && !t.loeschen_begonnen && z.baender_im_puffer;
+  if (t.ungefuellte && !gepuffert) {
     // Where the blocks not filled yet hold the new picture's background, only those it
     // draws on are filled; the others keep their untouched pages. Of the filled blocks,
     // those the old picture drew on are erased where it is known block by block, and
@@ -333,10 +342,6 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
     }
   }
   sammeln_beginnen();
-  // Over one background on the whole sheet, the picture is laid, drawn and reduced band by
-  // band in buffers that stay in the cache, and the bitmap's rows are written once; where
-  // something draws on the bitmap before the end (the painter), the sheet is erased then.
-  const bool gepuffert = grund && !maske && !t.loeschen_begonnen && z.baender_im_puffer;
   if (t.loeschen_begonnen) {
     zeichen_pool().abwarten();  // the same fill, begun during the walk
     t.loeschen_begonnen = false;
@@ -349,6 +354,7 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   if (gepuffert)
     l.loeschen_aufschieben(0xFF000000u | t.hintergrund, [](void*) {
       QImage& bild = zeichenflaeche().zeichen_bitmap;
+      ungefuellte_aufgeben(teil());
       bitmap_fuellen(bild, bild.width(), bild.height(), 0xFF000000u | teil().hintergrund,
                      verkleinern_faeden(bild.height() / 4), 0, nullptr);
     }, nullptr);
@@ -623,7 +629,12 @@ void flaeche_intern::veraltetes_nachzeichnen(teilzustand& t, const kachelmaske* 
   // otherwise tiles that hold the picture may also hold what was drawn on it since (the
   // blinking point's disc), and only the others are drawn.
   const std::size_t alle = static_cast<std::size_t>(t.veraltet.spalten()) * t.veraltet.zeilen();
+  // Blocks not filled yet: a picture that begins with the sheet's background fills every
+  // tile it is drawn on whole; any other gets them their value first.
+  const bool grund = blatt_mit_grund(t, z.zeichen_bitmap.width(), z.zeichen_bitmap.height());
+  if (t.ungefuellte && !grund) ungefuellte_fuellen(t);
   if (!nur && t.veraltet.anzahl() == alle) {
+    ungefuellte_aufgeben(t);
     sammeln_beginnen();
     in_bildfolge(t, [&](std::uint32_t i) { l.nachzeichnen(t.bild, i); });
     l.sammeln_beenden();
@@ -635,6 +646,11 @@ void flaeche_intern::veraltetes_nachzeichnen(teilzustand& t, const kachelmaske* 
     m = t.veraltet;
     if (nur) m &= *nur;
     m.rechtecke(t.veraltet_rechtecke);
+    if (t.ungefuellte) {
+      kachelmaske& leer = t.loesch_neu;
+      leer.anlegen(t.ungefuellt.breite(), t.ungefuellt.hoehe(), t.ungefuellt.seite());
+      for (const QRect& r : t.veraltet_rechtecke) t.ungefuellt.uebernehmen(leer, r);
+    }
     for (const QRect& r : t.veraltet_rechtecke) {
       l.bereich_beschraenken(r);
       in_bildfolge(t, [&](std::uint32_t i) {
@@ -647,6 +663,38 @@ void flaeche_intern::veraltetes_nachzeichnen(teilzustand& t, const kachelmaske* 
   }
   l.zustand_setzen(vorher);
   if (leihe) l.bitmap_setzen(geliehen);
+}
+
+bool flaeche_intern::blatt_mit_grund(const teilzustand& t, int breite, int hoehe) {
+  if (t.vorspann.anzahl == 0 || t.vorspann.anfang >= t.bild.eintraege.size()) return false;
+  const leinwand::protokolleintrag& e = t.bild.eintraege[t.vorspann.anfang];
+  return e.art == leinwand::aufrufart::flaeche && e.oben == 0 && e.links == 0 &&
+         e.unten == hoehe && e.rechts == breite;
+}
+
+bool flaeche_intern::blatt_gepuffert_zeigen() {
+  teilzustand& t = teil();
+  zeichenflaeche_zustand& z = zeichenflaeche();
+  leinwand& l = zeichen_leinwand();
+  // Without axes the sheet is drawn and not shown; inside a redraw it is the redraw's.
+  if (!einstellungen().achsen_sichtbar || !z.baender_im_puffer || z.zeichen_bitmap.isNull() ||
+      l.bitmap() != &z.zeichen_bitmap || l.laufendes_protokoll())
+    return false;
+  t.bild.leeren();
+  t.tote = 0;
+  t.abschnitte.clear();
+  t.ablage_gueltig = false;
+  l.protokoll_beginnen(&t.bild, leinwand::protokollart::nur_eintragen);
+  koordinaten_zeichnen(0, false);
+  t.vorspann = {0, static_cast<std::uint32_t>(t.bild.eintraege.size()), 0,
+                t.bild.zustand_nummer(l.zustand())};
+  l.protokoll_beenden();
+  const neuzeichnen_zaehler zaehler = t.zaehler;
+  aus_protokoll_zeichnen(t, true);
+  // The sheet alone is no redraw: the counts stay, and the next redraw draws whole.
+  t.zaehler = zaehler;
+  t.gueltig = false;
+  return true;
 }
 
 nur_geaendertes_zeichnen::nur_geaendertes_zeichnen() { ++teil().erlaubt; }

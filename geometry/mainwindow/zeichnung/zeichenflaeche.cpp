@@ -133,6 +133,13 @@ void ungefuellte_fuellen(teilzustand& t) {
   t.ungefuellt.leeren();
 }
 
+void ungefuellte_aufgeben(teilzustand& t) {
+  if (!t.ungefuellte) return;
+  t.ungefuellte = false;
+  if (t.seiten) t.seiten->wuenschen();
+  t.ungefuellt.leeren();
+}
+
 // The shapes of the canvas's own rasteriser are drawn in bands on the pool's threads;
 // what the painter draws stays on this thread, in its place in the order.
 void sammeln_beginnen() {
@@ -215,8 +222,8 @@ using namespace flaeche_intern;
 
 namespace {
 
-// A drawing on the bitmap outside a redraw (the sheet the window shows first, the blinking
-// point, a rubber line) meets whole pixels where it can draw: the blocks it can touch are
+// A drawing on the bitmap outside a redraw (the blinking point, a rubber line, the sheet
+// drawn without axes) meets whole pixels where it can draw: the blocks it can touch are
 // filled first. A fill of the whole sheet is kept by block instead: every block then holds
 // its value without a page being touched.
 bool vor_fremdem_zeichnen(const leinwand& l, const leinwand::protokoll& p) {
@@ -442,20 +449,44 @@ void blinkpunkt_markieren() {
 void bild_verkleinern() {
   zeichenflaeche_zustand& z = zeichenflaeche();
   teilzustand& t = teil();
-  veraltetes_nachzeichnen(t, nullptr);
+  const QImage& b = z.zeichen_bitmap;
+  const bool ungefuellte = t.ungefuellte && t.ungefuellt.breite() == b.width() &&
+                           t.ungefuellt.hoehe() == b.height();
+  const bool veraltete =
+      t.veraltete && t.veraltet.breite() == b.width() && t.veraltet.hoehe() == b.height();
   verkleinerung v;
-  if (t.ungefuellte && t.ungefuellt.breite() == z.zeichen_bitmap.width() &&
-      t.ungefuellt.hoehe() == z.zeichen_bitmap.height() &&
-      verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v)) {
-    // A block not filled yet holds its stand-in value: only the filled ones are read.
-    t.gefuellt = t.ungefuellt;
-    t.gefuellt.umkehren();
-    v.belegt = &t.gefuellt;
-    v.hintergrund = t.stellvertreter & 0xFFFFFFu;
-    constexpr int band = 16;
-    zeichen_pool().verteilen((v.hoehe + band - 1) / band, verkleinern_faeden(v.hoehe), [&](int i) {
-      bloecke_verkleinern(v, i * band, std::min(i * band + band, v.hoehe), 0, v.breite);
-    });
+  if ((ungefuellte || veraltete) && verkleinerung_vorbereiten(b, z.schirm_bitmap, v)) {
+    if (ungefuellte) {
+      // A block not filled yet holds its stand-in value: only the filled ones are read.
+      t.gefuellt = t.ungefuellt;
+      t.gefuellt.umkehren();
+      v.belegt = &t.gefuellt;
+      v.hintergrund = t.stellvertreter & 0xFFFFFFu;
+    }
+    if (veraltete) {
+      // A tile out of date holds an older picture than the screen, which got the journal's
+      // through the band buffers: only the other tiles are reduced, and those out of date
+      // keep their pages untouched.
+      kachelmaske& m = t.veraltet_teil;
+      m = t.veraltet;
+      m.umkehren();
+      m.rechtecke(t.veraltet_rechtecke);
+      const std::vector<QRect>& r = t.veraltet_rechtecke;
+      constexpr int s = ueberabtastung;
+      zeichen_pool().verteilen(static_cast<int>(r.size()), verkleinern_faeden(v.hoehe), [&](int i) {
+        const QRect& k = r[static_cast<std::size_t>(i)];
+        bloecke_verkleinern(v, k.top() / s, std::min((k.top() + k.height()) / s, v.hoehe),
+                            k.left() / s, (k.left() + k.width()) / s);
+      });
+    } else {
+      constexpr int band = 16;
+      zeichen_pool().verteilen((v.hoehe + band - 1) / band, verkleinern_faeden(v.hoehe),
+                               [&](int i) {
+                                 bloecke_verkleinern(v, i * band,
+                                                     std::min(i * band + band, v.hoehe), 0,
+                                                     v.breite);
+                               });
+    }
   } else {
     // The canvas keeps painting on the drawing bitmap; reading its pixels meanwhile is safe.
     verkleinern(z.zeichen_bitmap, z.schirm_bitmap, verkleinern_faeden(z.schirm_bitmap.height()));

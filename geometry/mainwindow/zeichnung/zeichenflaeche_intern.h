@@ -167,9 +167,21 @@ teilzustand& teil();
 
 // Gives every block no picture filled the value it stands for.
 void ungefuellte_fuellen(teilzustand& t);
+// Every block is about to be filled whole (the sheet's background over all of it): none
+// stands for a value any more, and the bitmap becomes resident as one filled at once.
+void ungefuellte_aufgeben(teilzustand& t);
+// Whether the journal's picture begins with one background over the whole sheet: then
+// every tile it is drawn on is filled whole first.
+bool blatt_mit_grund(const teilzustand& t, int breite, int hoehe);
 // Draws the journal's picture on the tiles of the drawing bitmap that do not hold it: all of
 // them, or (with `nur`) those among the tiles of `nur`. The canvas keeps its state.
 void veraltetes_nachzeichnen(teilzustand& t, const kachelmaske* nur);
+// The empty sheet (background, grid, frame, axes) as the picture of the drawing bitmap,
+// shown at once: entered in the journal and taken to the screen through the band buffers
+// where it can, so that no page of the drawing bitmap is touched before something reads it
+// or draws on it. False, having done nothing, where it cannot (the caller draws the sheet
+// on the bitmap then).
+bool blatt_gepuffert_zeigen();
 // Every kind's objects draw themselves, in drawing order, onto the canvas.
 void objekte_zeichnen();
 // The shapes of the canvas's own rasteriser are drawn in bands on the pool's threads.

@@ -1,6 +1,8 @@
 // The redraw of a drag step that draws only the tiles that can have changed: its pixels
 // against those of the whole redraw, after random drags of small labelled scenes.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QImage>
 
@@ -66,6 +68,12 @@ class Teilweise : public test::Zeichenflaeche {
   }
 
   std::vector<std::string> freie;
+
+  // One who reads the drawing bitmap, or draws on it, after a picture.
+  struct leser {
+    const char* name;
+    std::function<void()> lesen;
+  };
 };
 
 TEST_F(Teilweise, GleichDemGanzenNeuzeichnenNachZufaelligenZuegen) {
@@ -201,7 +209,11 @@ TEST_F(Teilweise, GanzesBildAusDemProtokollInBaendernGleichDemGanzenNeuzeichnen)
       // The drawing bitmap as its readers get it.
       zeichen_bitmap_bereit();
       const QImage teil_gross = gross().copy(), teil_klein = klein().copy();
+      // A whole redraw goes through the buffers too where it can: the one to compare with
+      // draws on the bitmap as it walks.
+      zeichenflaeche().baender_im_puffer = false;
       neuzeichnen();
+      zeichenflaeche().baender_im_puffer = true;
       ASSERT_TRUE(gross() == teil_gross) << "drag " << zug << " of " << name;
       ASSERT_TRUE(klein() == teil_klein) << "drag " << zug << " of " << name;
     }
@@ -239,10 +251,6 @@ TEST_F(Teilweise, LeserNachGepuffertemBildSehenDasGanzeNeuzeichnen) {
     nur_geaendertes_zeichnen nur_geaendertes;
     neuzeichnen();
   };
-  struct leser {
-    const char* name;
-    std::function<void()> lesen;
-  };
   const std::vector<leser> alle = {
       {"reduction", [] { bild_verkleinern(); }},
       {"whole read (exports)", [] { zeichen_bitmap_bereit(); }},
@@ -260,12 +268,15 @@ TEST_F(Teilweise, LeserNachGepuffertemBildSehenDasGanzeNeuzeichnen) {
   const auto ablauf = [&](const leser& r, bool gepuffert) {
     std::mt19937 zufall(7);
     konstruktion_zustand& k = blinkende_szene(zufall);
+    // The run to compare with draws every picture on the bitmap as it walks.
+    zeichenflaeche().baender_im_puffer = gepuffert;
     punkt_dazu(3.1, -2.2);  // alone, away from the blocks
     einzeln = k.punkt_liste.back().get();
     // Every changed step of the drag draws the whole picture, in buffers.
     zeichenflaeche().teil_hoechstens = 0;
     zeichenflaeche().dicht_ab = 0;
     neuzeichnen();
+    zeichenflaeche().baender_im_puffer = true;
     const std::uint64_t vorher = l.gepufferte_bilder();
     TPunkt& hub = *k.punkt_liste.front();
     for (int z = 0; z < 2; ++z) {
@@ -274,7 +285,9 @@ TEST_F(Teilweise, LeserNachGepuffertemBildSehenDasGanzeNeuzeichnen) {
         nur_geaendertes_zeichnen nur_geaendertes;
         neuzeichnen();
       } else {
+        zeichenflaeche().baender_im_puffer = false;
         neuzeichnen();
+        zeichenflaeche().baender_im_puffer = true;
       }
     }
     EXPECT_EQ(l.gepufferte_bilder() - vorher, gepuffert ? 2u : 0u) << r.name;
@@ -354,6 +367,7 @@ TEST_F(Teilweise, UngefuellteBitmapGibtDieselbenBilder) {
     blinkpunkt().phase = true;
     blinkpunkt_markieren();
     aufnehmen();
+    zeichen_bitmap_bereit();
     l.bilder.push_back(gross().copy());
     return l;
   };
@@ -363,11 +377,123 @@ TEST_F(Teilweise, UngefuellteBitmapGibtDieselbenBilder) {
   ASSERT_EQ(ungefuellt.bilder.size(), gefuellt.bilder.size());
   for (std::size_t i = 0; i < gefuellt.bilder.size(); ++i)
     EXPECT_TRUE(ungefuellt.bilder[i] == gefuellt.bilder[i]) << "picture " << i;
-  // Most of the bitmap's blocks stay untouched, also by the sheet and the blink, until a
-  // picture of another background; a bitmap filled beforehand has none.
-  for (std::size_t i = 0; i < 8; ++i) EXPECT_GT(ungefuellt.ungefuellt[i], 0.5) << "picture " << i;
-  EXPECT_EQ(ungefuellt.ungefuellt.back(), 0.0);
+  // Most of the bitmap's blocks stay untouched, also by the sheet, the blink and a picture
+  // of another background (whole pictures go to the screen through the band buffers);
+  // a bitmap filled beforehand has none.
+  for (std::size_t i = 0; i < ungefuellt.ungefuellt.size(); ++i)
+    EXPECT_GT(ungefuellt.ungefuellt[i], 0.5) << "picture " << i;
   EXPECT_EQ(gefuellt.ungefuellt.front(), 0.0);
+}
+
+// Pages of the drawing bitmap's memory the process holds: those touched since it was made.
+std::size_t beruehrte_seiten() {
+  const QImage& b = zeichenflaeche().zeichen_bitmap;
+  const std::uintptr_t seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto daten = reinterpret_cast<std::uintptr_t>(b.constBits());
+  const std::uintptr_t anfang = daten / seite * seite;
+  const std::uintptr_t ende = daten + static_cast<std::uintptr_t>(b.sizeInBytes());
+  std::vector<unsigned char> v((ende - anfang + seite - 1) / seite);
+  if (mincore(reinterpret_cast<void*>(anfang), ende - anfang, v.data()) != 0) return SIZE_MAX;
+  return static_cast<std::size_t>(
+      std::count_if(v.begin(), v.end(), [](unsigned char c) { return (c & 1) != 0; }));
+}
+
+// The sheet the window shows first and the first whole pictures reach the screen without a
+// page of the new drawing bitmap being touched; every reader after them (a reduction, a
+// whole read, the print's marks, the blink, a rubber line, a drag step) still finds the
+// pixels of a bitmap that was drawn on all along.
+TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
+  einstellungen().raster_sichtbar = true;
+  leinwand& l = zeichen_leinwand();
+  // A scene whose pictures the canvas draws alone (nothing of it needs the painter).
+  std::mt19937 zufall(7);
+  konstruktion_zustand& k = blinkende_szene(zufall);
+  TPunkt& hub = *k.punkt_liste.front();
+  TPunkt& blinkend = *k.punkt_liste[1];
+  const double hx = hub.x(), hy = hub.y();
+  const auto hub_ziehen = [&] {
+    hub.verschieben(hub.x() + 0.15, hub.y() - 0.1);
+    nur_geaendertes_zeichnen nur_geaendertes;
+    neuzeichnen();
+  };
+  const std::vector<leser> leser_tabelle = {
+      {"nothing", [] {}},
+      {"reduction", [] { bild_verkleinern(); }},
+      {"whole read (exports)", [] { zeichen_bitmap_bereit(); }},
+      {"print marks", [&] { druckmarken_zeichnen(l, true); }},
+      {"blink",
+       [&] {
+         blinkpunkt().x = blinkend.x();
+         blinkpunkt().y = blinkend.y();
+         blinkpunkt().phase = true;
+         blinkpunkt_markieren();
+       }},
+      {"rubber line",
+       [&] {
+         l.stift_setzen(0x0000FF, 4, stiftstil_durchgezogen, stiftmodus::nicht_xor);
+         l.pinsel_setzen(0xFFFFFF);
+         l.linie(40, 700, 900, 90);
+         l.stift_modus_setzen(stiftmodus::kopieren);
+         bild_verkleinern();
+       }},
+      {"drag step", hub_ziehen},
+  };
+  struct bilder {
+    std::vector<QImage> klein;
+    QImage gross;
+    std::vector<std::size_t> seiten;
+  };
+  // Stage 0: the first sheet alone; 1: the scene's first whole picture; 2: a whole redraw
+  // after a drag step that drew the whole picture. Then the reader, and the whole bitmap.
+  const auto ablauf = [&](int stufe, const leser& r, bool leicht) {
+    bilder b;
+    const std::uint64_t gepuffert = l.gepufferte_bilder();
+    hub.verschieben(hx, hy);
+    zeichenflaeche().baender_im_puffer = leicht;
+    zeichenflaeche().teil_hoechstens = 0;
+    EXPECT_TRUE(zeichenflaeche_anlegen());
+    // The reference is drawn on a bitmap filled beforehand, every picture on the bitmap.
+    if (!leicht) zeichen_bitmap_bereit();
+    const auto aufnehmen = [&] {
+      b.klein.push_back(klein().copy());
+      b.seiten.push_back(beruehrte_seiten());
+    };
+    koordinaten_zeichnen(0, true);
+    aufnehmen();
+    if (stufe >= 1) {
+      neuzeichnen();
+      aufnehmen();
+    }
+    if (stufe >= 2) {
+      hub_ziehen();
+      neuzeichnen();
+      aufnehmen();
+    }
+    // Every picture so far went to the screen through the band buffers.
+    const std::uint64_t bilder_bisher = stufe == 0 ? 1 : stufe == 1 ? 2 : 4;
+    EXPECT_EQ(l.gepufferte_bilder() - gepuffert, leicht ? bilder_bisher : 0u);
+    r.lesen();
+    b.klein.push_back(klein().copy());
+    zeichen_bitmap_bereit();
+    b.gross = gross().copy();
+    zeichenflaeche().baender_im_puffer = true;
+    return b;
+  };
+  for (int stufe = 0; stufe <= 2; ++stufe) {
+    for (const leser& r : leser_tabelle) {
+      SCOPED_TRACE(::testing::Message() << "stage " << stufe << ", then " << r.name);
+      const bilder leicht = ablauf(stufe, r, true);
+      const bilder voll = ablauf(stufe, r, false);
+      ASSERT_EQ(leicht.klein.size(), voll.klein.size());
+      for (std::size_t i = 0; i < voll.klein.size(); ++i)
+        EXPECT_TRUE(leicht.klein[i] == voll.klein[i]) << "screen " << i;
+      EXPECT_TRUE(leicht.gross == voll.gross);
+      // Until the reader, nothing touched a page of the drawing bitmap.
+      for (std::size_t i = 0; i < leicht.seiten.size(); ++i)
+        EXPECT_EQ(leicht.seiten[i], 0u) << "screen " << i;
+      EXPECT_GT(voll.seiten.front(), 0u);
+    }
+  }
 }
 
 // Whatever drew on the bitmap outside a redraw (the blinking point, a rubber line) makes

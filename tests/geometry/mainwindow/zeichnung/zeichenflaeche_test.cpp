@@ -584,6 +584,8 @@ TEST_F(Neuzeichnen, FadenzahlAendertDasBildNicht) {
 // labels, a grid and point symbols the painter draws between the collected shapes.
 TEST_F(Neuzeichnen, BandhoeheUndFadenzahlAendernDasBildNicht) {
   einstellungen().raster_sichtbar = true;
+  // The whole redraw that draws on the bitmap as it walks, not in buffers of their own.
+  zeichenflaeche().baender_im_puffer = false;
   const std::string hub = test::punkt_dazu(0.2, 0.1);
   for (int b = 0; b < 4; ++b)
     test::lehrer_block_dazu(hub, -4.0 + 2.1 * b, 1.5 - b, -3.1 + 2.1 * b, 2.1 - b);

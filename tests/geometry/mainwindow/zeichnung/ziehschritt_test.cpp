@@ -160,6 +160,7 @@ class Ziehschritt : public test::Zeichenflaeche {
         alle_zeichnen();
         bild_verkleinern();
       }
+      zeichen_bitmap_bereit();  // as every reader of the whole bitmap
       s.push_back({alle_werte(), bildwert(gross()), bildwert(klein())});
     }
     return s;
