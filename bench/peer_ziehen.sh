@@ -24,6 +24,14 @@
 # redraws (whole, in part, nothing changed), read with gdb from the running process before
 # the first move and once it is idle after the last; printed with the redraws per second of
 # the moving (from the first move to the last). Kig keeps no such count.
+# PERF=PREFIX also records where zirko spends each drag (perf record, call graphs by DWARF,
+# from the first move until it is idle), into PREFIX.zirko.N.data for round N (and
+# PREFIX.zirko-alt.N.data with ALT): the profile of the program a user drags, with its
+# events and its presenting, not only the bench's (its CPU figures carry the sampling:
+# quote those of a run without it).
+# Kig finds a block's point (blatt) only in its first drag of a session (in a second one its
+# view after the zoom shows another part of the plane): time that row as several runs of
+# RUNDEN=1, each on an X server of its own.
 # Needs the packages of `scripts/deps.sh peer`; the script calls it first.
 set -euo pipefail
 
@@ -158,6 +166,12 @@ ein_zug() {
   local zaehlen="" gezaehlt_vorher="" gezaehlt=""
   [ -n "${ZAEHLEN:-}" ] && [ "$1" != kig ] && zaehlen=1
   [ -n "$zaehlen" ] && gezaehlt_vorher=$(redraws "$pid")
+  local profil=""
+  if [ -n "${PERF:-}" ] && [ "$1" != kig ]; then
+    perf record -q -F 999 --call-graph dwarf,16384 -p "$pid" -o "$PERF.$t.$r.data" >/dev/null 2>&1 &
+    profil=$!
+    sleep 1
+  fi
   local vorher t0
   vorher=$(cpu_ticks "$pid")
   t0=$(date +%s.%N)
@@ -168,6 +182,10 @@ ein_zug() {
   local nachher t1
   nachher=$(cpu_ticks "$pid")
   t1=$(date +%s.%N)
+  if [ -n "$profil" ]; then
+    kill -INT "$profil" 2>/dev/null || true
+    wait "$profil" || true
+  fi
   if [ -n "$zaehlen" ]; then
     # Redraws during the drag (the press included) per second of the moves: the xdotool
     # run less the 0.9 s of pauses before the first move.

@@ -6,8 +6,9 @@
 #        scripts/deps.sh fuzz     the same plus clang and its libFuzzer runtime, which
 #                                 only scripts/fuzz.sh needs (CI stays without them)
 #        scripts/deps.sh peer     the same plus KDE Kig (a geometry program of the same
-#                                 field), xdotool and gdb, which only bench/peer_ziehen.sh needs
-#                                 to time a drag in both programs on X11 (CI stays without)
+#                                 field), xdotool, gdb and perf, which only bench/peer_ziehen.sh
+#                                 needs to time (and profile) a drag in both programs on X11
+#                                 (CI stays without)
 set -euo pipefail
 
 pakete=(
@@ -45,7 +46,7 @@ pakete=(
 case "${1:-}" in
   "") ;;
   fuzz) pakete+=(clang libclang-rt-14-dev) ;;
-  peer) pakete+=(kig xdotool python3 gdb) ;;
+  peer) pakete+=(kig xdotool python3 gdb linux-perf) ;;
   *) echo "usage: scripts/deps.sh [fuzz|peer]" >&2; exit 2 ;;
 esac
 
