@@ -401,7 +401,8 @@ std::size_t beruehrte_seiten() {
 // The sheet the window shows first and the first whole pictures reach the screen without a
 // page of the new drawing bitmap being touched; every reader after them (a reduction, a
 // whole read, the print's marks, the blink, a rubber line, a drag step) still finds the
-// pixels of a bitmap that was drawn on all along.
+// pixels of a bitmap that was drawn on all along. So it does where the painter draws every
+// shape, and each picture is drawn on the bitmap after all.
 TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
   einstellungen().raster_sichtbar = true;
   leinwand& l = zeichen_leinwand();
@@ -445,6 +446,7 @@ TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
   };
   // Stage 0: the first sheet alone; 1: the scene's first whole picture; 2: a whole redraw
   // after a drag step that drew the whole picture. Then the reader, and the whole bitmap.
+  bool maler = false;
   const auto ablauf = [&](int stufe, const leser& r, bool leicht) {
     bilder b;
     const std::uint64_t gepuffert = l.gepufferte_bilder();
@@ -471,7 +473,7 @@ TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
     }
     // Every picture so far went to the screen through the band buffers.
     const std::uint64_t bilder_bisher = stufe == 0 ? 1 : stufe == 1 ? 2 : 4;
-    EXPECT_EQ(l.gepufferte_bilder() - gepuffert, leicht ? bilder_bisher : 0u);
+    EXPECT_EQ(l.gepufferte_bilder() - gepuffert, leicht && !maler ? bilder_bisher : 0u);
     r.lesen();
     b.klein.push_back(klein().copy());
     zeichen_bitmap_bereit();
@@ -479,21 +481,27 @@ TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
     zeichenflaeche().baender_im_puffer = true;
     return b;
   };
-  for (int stufe = 0; stufe <= 2; ++stufe) {
-    for (const leser& r : leser_tabelle) {
-      SCOPED_TRACE(::testing::Message() << "stage " << stufe << ", then " << r.name);
-      const bilder leicht = ablauf(stufe, r, true);
-      const bilder voll = ablauf(stufe, r, false);
-      ASSERT_EQ(leicht.klein.size(), voll.klein.size());
-      for (std::size_t i = 0; i < voll.klein.size(); ++i)
-        EXPECT_TRUE(leicht.klein[i] == voll.klein[i]) << "screen " << i;
-      EXPECT_TRUE(leicht.gross == voll.gross);
-      // Until the reader, nothing touched a page of the drawing bitmap.
-      for (std::size_t i = 0; i < leicht.seiten.size(); ++i)
-        EXPECT_EQ(leicht.seiten[i], 0u) << "screen " << i;
-      EXPECT_GT(voll.seiten.front(), 0u);
+  for (const bool m : {false, true}) {
+    maler = m;
+    l.eigenes_raster_setzen(!maler);
+    for (int stufe = 0; stufe <= 2; ++stufe) {
+      for (const leser& r : leser_tabelle) {
+        SCOPED_TRACE(::testing::Message() << (maler ? "painter" : "own rasteriser") << ", stage "
+                                          << stufe << ", then " << r.name);
+        const bilder leicht = ablauf(stufe, r, true);
+        const bilder voll = ablauf(stufe, r, false);
+        ASSERT_EQ(leicht.klein.size(), voll.klein.size());
+        for (std::size_t i = 0; i < voll.klein.size(); ++i)
+          EXPECT_TRUE(leicht.klein[i] == voll.klein[i]) << "screen " << i;
+        EXPECT_TRUE(leicht.gross == voll.gross);
+        // Until the reader, nothing touched a page of the drawing bitmap.
+        for (std::size_t i = 0; i < leicht.seiten.size() && !maler; ++i)
+          EXPECT_EQ(leicht.seiten[i], 0u) << "screen " << i;
+        EXPECT_GT(voll.seiten.front(), 0u);
+      }
     }
   }
+  l.eigenes_raster_setzen(true);
 }
 
 // Whatever drew on the bitmap outside a redraw (the blinking point, a rubber line) makes
