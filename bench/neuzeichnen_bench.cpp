@@ -274,6 +274,8 @@ bool einrichten() {
   if (zeichenflaeche().zeichen_bitmap.size() != QSize(7456, 3832)) return false;
   // One redraw before timing: every object of the scene must be defined by then.
   neuzeichnen();
+  // The copy and the reduction below read the whole bitmap, as its readers find it: drawn.
+  zeichen_bitmap_bereit();
   if (!alle_definiert()) std::fprintf(stderr, "neuzeichnen_bench: an object is undefined\n");
   return alle_definiert() && objektzahl() == 100;
 }

@@ -176,6 +176,7 @@ void BM_Bilddatei(benchmark::State& state) {
   const char* namen[] = {"z.bmp", "z.jpg", "z.emf"};
   const std::string pfad = tmp.filePath(namen[state.range(0)]).toStdString();
   bool ok = true;
+  zeichen_bitmap_bereit();  // as the export does before it writes the bitmap
   for (auto _ : state) ok = bild_schreiben(pfad, zeichenflaeche().zeichen_bitmap, f[state.range(0)]) && ok;
   if (!ok) state.SkipWithError("write failed");
   std::error_code ec;
