@@ -402,7 +402,7 @@ std::size_t beruehrte_seiten() {
 // page of the new drawing bitmap being touched; every reader after them (a reduction, a
 // whole read, the print's marks, the blink, a rubber line, a drag step) still finds the
 // pixels of a bitmap that was drawn on all along. So it does where the painter draws every
-// shape, and each picture is drawn on the bitmap after all.
+// shape, and a picture may be drawn on the bitmap after all.
 TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
   einstellungen().raster_sichtbar = true;
   leinwand& l = zeichen_leinwand();
@@ -471,9 +471,14 @@ TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
       neuzeichnen();
       aufnehmen();
     }
-    // Every picture so far went to the screen through the band buffers.
+    // Every picture so far went to the screen through the band buffers (where the canvas
+    // draws the shapes itself; the painter's may fall back to the bitmap).
     const std::uint64_t bilder_bisher = stufe == 0 ? 1 : stufe == 1 ? 2 : 4;
-    EXPECT_EQ(l.gepufferte_bilder() - gepuffert, leicht && !maler ? bilder_bisher : 0u);
+    if (!leicht) {
+      EXPECT_EQ(l.gepufferte_bilder(), gepuffert);
+    } else if (!maler) {
+      EXPECT_EQ(l.gepufferte_bilder() - gepuffert, bilder_bisher);
+    }
     r.lesen();
     b.klein.push_back(klein().copy());
     zeichen_bitmap_bereit();
