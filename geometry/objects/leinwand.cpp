@@ -217,15 +217,19 @@ void leinwand::stift_anwenden(double strichversatz) {
 }
 
 QPen leinwand::linienstift(double strichversatz) const {
-  QPen stift(farbe(z_.stift_farbe));
-  stift.setWidth(z_.stift_breite);
+  return stift_fuer(z_.stift_farbe, z_.stift_breite, z_.stift_stil, strichversatz);
+}
+
+QPen leinwand::stift_fuer(farbwert f, int breite, int stiftstil, double strichversatz) {
+  QPen stift(farbe(f));
+  stift.setWidth(breite);
   stift.setCapStyle(Qt::RoundCap);
   stift.setJoinStyle(Qt::RoundJoin);
-  if (gemustert(z_.stift_stil)) {
+  if (gemustert(stiftstil)) {
     double periode = 0;
-    stift.setDashPattern(strichmuster(z_.stift_stil, z_.stift_breite, periode));
+    stift.setDashPattern(strichmuster(stiftstil, breite, periode));
     if (strichversatz != 0 && periode > 0)
-      stift.setDashOffset(std::fmod(strichversatz / z_.stift_breite, periode));
+      stift.setDashOffset(std::fmod(strichversatz / breite, periode));
   } else {
     stift.setStyle(Qt::SolidLine);
   }
@@ -411,6 +415,13 @@ void leinwand::linie_zeichnen(double x1, double y1, double x2, double y2) {
     kapseln_entlang(enden, versatz);
     return;
   }
+  if (maler_sammeln(malstift::linie)) {
+    malauftrag m = malauftrag_mit_stift(malauftrag::art::linie);
+    m.versatz = gemustert(z_.stift_stil) ? versatz : 0;
+    const std::array<QPointF, 2> enden = {QPointF(x1, y1), QPointF(x2, y2)};
+    maler_punkte_vormerken(std::move(m), enden);
+    return;
+  }
   stift_anwenden(gemustert(z_.stift_stil) ? versatz : 0);
   maler_.drawLine(QLineF(x1, y1, x2, y2));
 }
@@ -430,6 +441,11 @@ void leinwand::linienstueck_zeichnen(std::size_t anfang, std::size_t ende,
                z_.stift_breite / 2.0, wert);
       return;
     }
+  }
+  if (maler_sammeln(malstift::umriss)) {
+    maler_punkte_vormerken(malauftrag_mit_stift(malauftrag::art::linienzug),
+                           punkte.subspan(anfang, ende - anfang + 1));
+    return;
   }
   stift_anwenden();
   maler_.drawPolyline(punkte.data() + anfang, static_cast<int>(ende - anfang + 1));
@@ -477,9 +493,16 @@ void leinwand::rechteck(int x1, int y1, int x2, int y2) {
 void leinwand::rechteck_zeichnen(int x1, int y1, int x2, int y2) {
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
   if (rechteck_eigen(x1, y1, x2, y2, z_.pinsel_voll)) return;
+  const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+  if (maler_sammeln(malstift::umriss)) {
+    malauftrag m = malauftrag_mit_stift(malauftrag::art::rechteck);
+    m.kasten = r;
+    maler_kasten_vormerken(std::move(m));
+    return;
+  }
   stift_anwenden();
   pinsel_anwenden();
-  maler_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  maler_.drawRect(r);
 }
 
 bool leinwand::rechteck_eigen(int x1, int y1, int x2, int y2, bool fuellen) {
@@ -512,10 +535,18 @@ void leinwand::rechteck_umriss_zeichnen(int x1, int y1, int x2, int y2) {
   // The own rasteriser's outline keeps a collection going: the sheet's grid and axes that
   // follow are collected with the shapes instead of drawing what waits.
   if (rechteck_eigen(x1, y1, x2, y2, false)) return;
+  const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+  if (maler_sammeln(malstift::umriss)) {
+    malauftrag m = malauftrag_mit_stift(malauftrag::art::rechteck);
+    m.pinsel_voll = false;
+    m.kasten = r;
+    maler_kasten_vormerken(std::move(m));
+    return;
+  }
   stift_anwenden();
   maler_.setBrush(Qt::NoBrush);
   pinsel_geaendert_ = true;  // the brush is set again before its next use
-  maler_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  maler_.drawRect(r);
 }
 
 std::uint32_t leinwand::pixelwert(farbwert f) { return farbe(f).rgb(); }
@@ -529,8 +560,15 @@ void leinwand::rechteck_fuellen(int x1, int y1, int x2, int y2) {
 
 void leinwand::rechteck_fuellen_zeichnen(int x1, int y1, int x2, int y2) {
   x1 = begrenzt(x1), y1 = begrenzt(y1), x2 = begrenzt(x2), y2 = begrenzt(y2);
+  const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+  if (maler_sammeln(malstift::keiner)) {
+    malauftrag m = malauftrag_mit_stift(malauftrag::art::flaeche);
+    m.kasten = r;
+    maler_vormerken(std::move(m), r.top() - 2, r.bottom() + 2);
+    return;
+  }
   stift_anwenden();  // applies the pen mode
-  maler_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), farbe(z_.pinsel_farbe));
+  maler_.fillRect(r, farbe(z_.pinsel_farbe));
 }
 
 void leinwand::ellipse(double x1, double y1, double x2, double y2) {
@@ -564,6 +602,12 @@ void leinwand::ellipse_zeichnen(double x1, double y1, double x2, double y2) {
     return;
   }
   if (symbol_aus_vorrat(l, o, r, u)) return;
+  if (maler_sammeln(malstift::umriss)) {
+    malauftrag m = malauftrag_mit_stift(malauftrag::art::ellipse);
+    m.kasten = QRectF(QPointF(l, o), QPointF(r, u));
+    maler_kasten_vormerken(std::move(m));
+    return;
+  }
   stift_anwenden();
   pinsel_anwenden();
   maler_.drawEllipse(QRectF(QPointF(l, o), QPointF(r, u)));
@@ -667,6 +711,20 @@ void leinwand::vieleck_zeichnen(std::span<const QPoint> punkte) {
   }
   for (std::size_t i = 0; i < punkte.size(); ++i)
     p[i] = QPoint(begrenzt(punkte[i].x()), begrenzt(punkte[i].y()));
+  if (maler_sammeln(malstift::umriss)) {
+    malauftrag m = malauftrag_mit_stift(malauftrag::art::vieleck);
+    m.punkte = static_cast<std::uint32_t>(malecken_.size());
+    m.anzahl = static_cast<std::uint32_t>(punkte.size());
+    int oben = p[0].y(), unten = p[0].y();
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+      malecken_.push_back(p[i]);
+      oben = std::min(oben, p[i].y());
+      unten = std::max(unten, p[i].y());
+    }
+    const double rand = strichrand(z_.stift_breite);
+    maler_vormerken(std::move(m), oben - rand, unten + rand);
+    return;
+  }
   stift_anwenden();
   pinsel_anwenden();
   maler_.drawPolygon(p, static_cast<int>(punkte.size()));
@@ -696,6 +754,14 @@ void leinwand::bogen_zeichnen(int x1, int y1, int x2, int y2, int x3, int y3, in
   const double anfang = winkel(x3, y3);
   double spanne = winkel(x4, y4) - anfang;
   while (spanne <= 0) spanne += 360;
+  if (maler_sammeln(malstift::umriss)) {
+    malauftrag m = malauftrag_mit_stift(malauftrag::art::bogen);
+    m.kasten = kasten;
+    m.a = static_cast<int>(std::lround(anfang * 16));
+    m.b = static_cast<int>(std::lround(spanne * 16));
+    maler_kasten_vormerken(std::move(m));
+    return;
+  }
   stift_anwenden();
   maler_.drawArc(kasten, static_cast<int>(std::lround(anfang * 16)),
                  static_cast<int>(std::lround(spanne * 16)));

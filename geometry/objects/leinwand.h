@@ -227,14 +227,19 @@ class leinwand {
   // `nachher(daten, band)` (`band` addresses the buffer in the bitmap's coordinates, rows
   // band.erste_zeile .. band.hoehe-1, edges on multiples of 4), and leaves the bitmap
   // itself alone: the caller keeps the picture elsewhere (the redraw's journal) and draws it
-  // on the bitmap only when someone reads it. False, drawing nothing, where the background
-  // was laid already (then the caller ends the collection as before).
+  // on the bitmap only when someone reads it. The painter's calls wait in the collection
+  // meanwhile and are drawn into each band through a painter on its buffer, except those
+  // whose pixels a band's edge would move (see `maler_sammeln`), which lay the background
+  // and draw on the bitmap. False, drawing nothing, where the background was laid already
+  // (then the caller ends the collection as before).
   using loeschauftrag = void (*)(void* daten);
   void loeschen_aufschieben(std::uint32_t grund, loeschauftrag loeschen, void* daten);
   using pufferende = void (*)(void* daten, const spanziel& band);
   bool gepuffert_beenden(pufferende nachher, void* daten);
-  // How many collections ended in buffers so far (for tests and benches).
+  // How many collections ended in buffers so far, and the painter's calls collected for a
+  // buffered picture (for tests and benches).
   std::uint64_t gepufferte_bilder() const { return gepufferte_bilder_; }
+  std::uint64_t gesammelte_malaufrufe() const { return gesammelte_malaufrufe_; }
 
  private:
   bool eigenes_raster() const;
@@ -249,6 +254,8 @@ class leinwand {
   void ellipsenrand(double mx, double my, double a, double b);
   void stift_anwenden(double strichversatz = 0);
   QPen linienstift(double strichversatz = 0) const;
+  static QPen stift_fuer(farbwert farbe, int breite, int stiftstil, double strichversatz);
+  static QFont schrift_fuer(const schrift_angaben& s);
   void pinsel_anwenden();
   void schrift_anwenden();
   const QFontMetrics* metrik();
@@ -322,16 +329,60 @@ class leinwand {
 
  private:
   // Shapes of the own rasteriser waiting for their band drawing, with the rows they touch.
-  enum class auftragsart : std::uint8_t { kapsel, ring, text, kasten };
+  enum class auftragsart : std::uint8_t { kapsel, ring, text, kasten, maler };
   struct spanauftrag {
     auftragsart art = auftragsart::kapsel;
     double a = 0, b = 0, c = 0, d = 0, e = 0;  // kapsel: x1 y1 x2 y2 radius; ring: mx my r h;
                                                // text: x y; kasten: x0 y0 x1 y1
-    std::uint32_t wert = 0;
+    std::uint32_t wert = 0;  // the pixel value; maler: the index in malauftraege_
     double oben = 0, unten = 0;
     const textzelle* zelle = nullptr;
   };
   static void auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s);
+
+  // A call the painter draws, waiting with the shapes of a picture whose background waits
+  // (`loeschen_aufschieben`): each band it reaches draws it through a painter of its own on
+  // the band's rows, shifted so the call keeps the bitmap's coordinates. The painter's
+  // state is kept as values and each band makes its pen, brush and font from them: the
+  // bands' threads share no painter object.
+  struct malauftrag {
+    enum class art : std::uint8_t { linie, linienzug, rechteck, flaeche, ellipse, vieleck, bogen, text };
+    art was = art::linie;
+    stiftmodus modus = stiftmodus::kopieren;
+    farbwert stift_farbe = 0;  // text: the font's colour
+    int stift_breite = 1, stift_stil = stiftstil_durchgezogen;
+    double versatz = 0;  // the dash phase
+    bool pinsel_voll = false;
+    farbwert pinsel_farbe = 0;  // flaeche: its colour
+    QRectF kasten;              // rechteck, flaeche, ellipse, bogen; text: its backing
+    std::uint32_t punkte = 0, anzahl = 0;  // linie, linienzug: malpunkte_; vieleck: malecken_
+    int a = 0, b = 0;                      // bogen: start and span; text: the baseline's start
+    QString text;
+    schrift_angaben schrift;
+  };
+  std::vector<malauftrag> malauftraege_;
+  std::vector<QPointF> malpunkte_;
+  std::vector<QPoint> malecken_;
+  // True where a painter call now goes into the collection instead of onto the bitmap: one
+  // that draws no pen, a line, or an outline. The painter's pixels in a band are those on
+  // the whole bitmap except where its pen is walked from the clip's edge on, which a band's
+  // edge then moves: the one-pixel pen (a line walker starting where the line enters the
+  // clip) and the dashes of any outline but a single line (the dasher passes whole patterns
+  // outside the clip and its phase drifts); those calls draw on the bitmap as before.
+  enum class malstift : std::uint8_t { keiner, linie, umriss };
+  bool maler_sammeln(malstift stift) const;
+  // A call of that kind with the canvas's pen, pen mode and brush.
+  malauftrag malauftrag_mit_stift(malauftrag::art was) const;
+  // Collects `m`, which can touch rows oben .. unten at most; with its points (the pen's
+  // reach around them), or its box and the pen's reach around it.
+  void maler_vormerken(malauftrag&& m, double oben, double unten);
+  void maler_punkte_vormerken(malauftrag&& m, std::span<const QPointF> punkte);
+  void maler_kasten_vormerken(malauftrag&& m);
+  static void malauftrag_ausfuehren(QPainter& p, const malauftrag& m,
+                                    std::span<const QPointF> punkte, std::span<const QPoint> ecken);
+  // The shape `s` drawn into band `ziel`; `maler` is the band's painter, begun on first use.
+  class bandmaler;
+  void im_band_ausfuehren(const spanziel& ziel, const spanauftrag& s, bandmaler& maler) const;
   // Band `ziel`'s collected shapes band_auftraege_[von .. bis-1], in order.
   void band_zeichnen(const spanziel& ziel, std::size_t von, std::size_t bis) const;
   mutable std::atomic<std::uint64_t> verdeckte_zellen_{0};
@@ -349,6 +400,7 @@ class leinwand {
   static constexpr std::size_t auftraege_hoechstens = std::size_t{1} << 14;
   static constexpr std::size_t auftraege_dicht_hoechstens = std::size_t{1} << 16;
   std::vector<spanauftrag> auftraege_;
+  void auftraege_leeren();  // with the painter's calls among them
   std::int64_t kastenpixel_ = 0;  // of the waiting labels' opaque boxes
   // Per band, the collected shapes that reach into it, in drawing order: band b's are
   // band_auftraege_[band_anfang_[b] .. band_anfang_[b+1]-1].
@@ -366,6 +418,7 @@ class leinwand {
   // While the background waits, the whole picture is collected, up to this many shapes.
   static constexpr std::size_t auftraege_aufgeschoben_hoechstens = std::size_t{1} << 18;
   std::uint64_t gepufferte_bilder_ = 0;
+  std::uint64_t gesammelte_malaufrufe_ = 0;
 
   // Scratch of the huge-ellipse path, reused between calls.
   std::vector<double> winkel_;

@@ -2,6 +2,7 @@
 // The collection of a redraw: the own rasteriser's shapes and the cell copies wait and
 // are drawn in horizontal bands on the redraw's threads, each band every shape in order.
 
+#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
@@ -83,6 +84,40 @@ struct kacheldeckel {
 
 }  // namespace
 
+// The painter of one band's rows, begun at its first call and ended with the band, before
+// anyone reads the rows. Shifted by the band's first row, each call keeps the bitmap's
+// coordinates and meets the band's edges as the clip.
+class leinwand::bandmaler {
+ public:
+  explicit bandmaler(const spanziel& ziel) : ziel_(ziel) {}
+  ~bandmaler() {
+    if (maler_.isActive()) maler_.end();
+  }
+  bandmaler(const bandmaler&) = delete;
+  bandmaler& operator=(const bandmaler&) = delete;
+
+  QPainter& maler() {
+    if (maler_.isActive()) return maler_;
+    const std::uintptr_t anfang =
+        reinterpret_cast<std::uintptr_t>(ziel_.pixel) +
+        static_cast<std::uintptr_t>(ziel_.erste_zeile) * static_cast<std::uintptr_t>(ziel_.zeilenlaenge) * 4;
+    bild_ = QImage(reinterpret_cast<uchar*>(anfang), ziel_.breite, ziel_.hoehe - ziel_.erste_zeile,
+                   static_cast<qsizetype>(ziel_.zeilenlaenge) * 4, QImage::Format_RGB32);
+    bild_.setDotsPerMeterX(punkte_pro_meter);
+    bild_.setDotsPerMeterY(punkte_pro_meter);
+    maler_.begin(&bild_);
+    maler_.setRenderHint(QPainter::Antialiasing, false);
+    maler_.setRenderHint(QPainter::TextAntialiasing, false);
+    maler_.translate(0, -ziel_.erste_zeile);
+    return maler_;
+  }
+
+ private:
+  const spanziel& ziel_;
+  QImage bild_;
+  QPainter maler_;
+};
+
 // Labels on an opaque box are copied only where no later label's box covers them, in a
 // band whose boxes add up to more than four times its area (a dense scene of labelled
 // points writes each pixel dozens of times over, at large sizes most of a redraw; where
@@ -103,6 +138,7 @@ void leinwand::band_zeichnen(const spanziel& ziel, std::size_t von, std::size_t 
                               std::min(x + k.left() + k.width(), ziel.breite),
                               std::min(y + k.top() + k.height(), ziel.hoehe)};
   };
+  bandmaler maler(ziel);
   std::int64_t kastenpixel = 0;
   for (std::size_t k = von; k < bis; ++k)
     if (const spanauftrag* s = gesetzt(k); s && !s->zelle->pinselkasten.isEmpty()) {
@@ -111,7 +147,7 @@ void leinwand::band_zeichnen(const spanziel& ziel, std::size_t von, std::size_t 
     }
   if (kastenpixel <= 4 * std::int64_t{ziel.breite} * (ziel.hoehe - ziel.erste_zeile)) {
     for (std::size_t k = von; k < bis; ++k)
-      auftrag_ausfuehren(ziel, auftraege_[band_auftraege_[k]]);
+      im_band_ausfuehren(ziel, auftraege_[band_auftraege_[k]], maler);
     return;
   }
   constexpr std::uint32_t ganz = std::numeric_limits<std::uint32_t>::max();
@@ -159,13 +195,104 @@ void leinwand::band_zeichnen(const spanziel& ziel, std::size_t von, std::size_t 
     const spanauftrag& s = auftraege_[band_auftraege_[k]];
     const std::uint32_t a = anfang[k - von];
     if (a == ganz) {
-      auftrag_ausfuehren(ziel, s);
+      im_band_ausfuehren(ziel, s, maler);
     } else if (a != verdeckt_ganz) {
       zellenspeicher::gesetzt_kopieren(ziel, static_cast<int>(s.a), static_cast<int>(s.b), *s.zelle,
                                        frei.data() + a);
     }
   }
   verdeckte_zellen_.fetch_add(verdeckt, std::memory_order_relaxed);
+}
+
+void leinwand::im_band_ausfuehren(const spanziel& ziel, const spanauftrag& s,
+                                  bandmaler& maler) const {
+  if (s.art == auftragsart::maler)
+    malauftrag_ausfuehren(maler.maler(), malauftraege_[s.wert], malpunkte_, malecken_);
+  else
+    auftrag_ausfuehren(ziel, s);
+}
+
+void leinwand::malauftrag_ausfuehren(QPainter& p, const malauftrag& m,
+                                     std::span<const QPointF> punkte, std::span<const QPoint> ecken) {
+  p.setCompositionMode(m.modus == stiftmodus::nicht_xor ? QPainter::RasterOp_NotSourceXorDestination
+                                                        : QPainter::CompositionMode_SourceOver);
+  using art = malauftrag::art;
+  if (m.was == art::flaeche) {
+    p.fillRect(m.kasten, farbe(m.pinsel_farbe));
+    return;
+  }
+  if (m.was == art::text) {
+    if (m.pinsel_voll) p.fillRect(m.kasten.toRect(), farbe(m.pinsel_farbe));
+    p.setPen(QPen(farbe(m.stift_farbe)));
+    p.setFont(schrift_fuer(m.schrift));
+    p.drawText(QPoint(m.a, m.b), m.text);
+    return;
+  }
+  p.setPen(stift_fuer(m.stift_farbe, m.stift_breite, m.stift_stil, m.versatz));
+  if (m.pinsel_voll)
+    p.setBrush(QBrush(farbe(m.pinsel_farbe)));
+  else
+    p.setBrush(Qt::NoBrush);
+  switch (m.was) {
+    case art::linie: p.drawLine(QLineF(punkte[m.punkte], punkte[m.punkte + 1])); break;
+    case art::linienzug: p.drawPolyline(punkte.data() + m.punkte, static_cast<int>(m.anzahl)); break;
+    case art::rechteck: p.drawRect(m.kasten); break;
+    case art::ellipse: p.drawEllipse(m.kasten); break;
+    case art::vieleck: p.drawPolygon(ecken.data() + m.punkte, static_cast<int>(m.anzahl)); break;
+    case art::bogen: p.drawArc(m.kasten, m.a, m.b); break;
+    case art::flaeche:
+    case art::text: break;
+  }
+}
+
+bool leinwand::maler_sammeln(malstift stift) const {
+  if (!aufgeschoben_ || !verteiler_ || beschraenkt_ || !bild_ ||
+      bild_->format() != QImage::Format_RGB32)
+    return false;
+  if (stift == malstift::keiner) return true;
+  return z_.stift_breite > 1 && (stift == malstift::linie || !gemustert(z_.stift_stil));
+}
+
+leinwand::malauftrag leinwand::malauftrag_mit_stift(malauftrag::art was) const {
+  malauftrag m;
+  m.was = was;
+  m.modus = z_.stift_modus;
+  m.stift_farbe = z_.stift_farbe;
+  m.stift_breite = z_.stift_breite;
+  m.stift_stil = z_.stift_stil;
+  m.pinsel_voll = z_.pinsel_voll;
+  m.pinsel_farbe = z_.pinsel_farbe;
+  return m;
+}
+
+void leinwand::maler_vormerken(malauftrag&& m, double oben, double unten) {
+  spanauftrag s;
+  s.art = auftragsart::maler;
+  s.wert = static_cast<std::uint32_t>(malauftraege_.size());
+  s.oben = oben;
+  s.unten = unten;
+  malauftraege_.push_back(std::move(m));
+  ++gesammelte_malaufrufe_;
+  sammeln(s);
+}
+
+void leinwand::maler_punkte_vormerken(malauftrag&& m, std::span<const QPointF> punkte) {
+  m.punkte = static_cast<std::uint32_t>(malpunkte_.size());
+  m.anzahl = static_cast<std::uint32_t>(punkte.size());
+  double oben = punkte[0].y(), unten = punkte[0].y();
+  for (const QPointF& p : punkte) {
+    malpunkte_.push_back(p);
+    oben = std::min(oben, p.y());
+    unten = std::max(unten, p.y());
+  }
+  const double rand = strichrand(m.stift_breite);
+  maler_vormerken(std::move(m), oben - rand, unten + rand);
+}
+
+void leinwand::maler_kasten_vormerken(malauftrag&& m) {
+  const double rand = strichrand(m.stift_breite);
+  const double oben = m.kasten.top() - rand, unten = m.kasten.bottom() + rand;
+  maler_vormerken(std::move(m), oben, unten);
 }
 
 void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
@@ -179,6 +306,7 @@ void leinwand::auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s) {
       kasten_fuellen(ziel, static_cast<int>(s.a), static_cast<int>(s.b), static_cast<int>(s.c),
                      static_cast<int>(s.d), s.wert);
       break;
+    case auftragsart::maler: break;  // needs the band's painter: im_band_ausfuehren
   }
 }
 
@@ -223,7 +351,7 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
   zellen_.kopien_erledigt();  // no cell used so far waits any more
   kastenpixel_ = 0;
   if (!bild_ || !verteiler_) {
-    auftraege_.clear();
+    auftraege_leeren();
     return;
   }
   const int band = bandhoehe_;
@@ -238,8 +366,9 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
     zeilen +=
         std::max(std::min(s.unten, static_cast<double>(ganz.hoehe)) - std::max(s.oben, 0.0), 0.0);
   if (!nachher && zeilen < wenige_zeilen) {
-    for (const spanauftrag& s : auftraege_) auftrag_ausfuehren(ganz, s);
-    auftraege_.clear();
+    bandmaler maler(ganz);
+    for (const spanauftrag& s : auftraege_) im_band_ausfuehren(ganz, s, maler);
+    auftraege_leeren();
     return;
   }
   const int baender = baender_einteilen(band, ganz.hoehe);
@@ -262,7 +391,14 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
         if (a.nachher) a.nachher(a.daten, ziel.erste_zeile, ziel.hoehe);
       },
       &arbeit);
+  auftraege_leeren();
+}
+
+void leinwand::auftraege_leeren() {
   auftraege_.clear();
+  malauftraege_.clear();
+  malpunkte_.clear();
+  malecken_.clear();
 }
 
 int leinwand::baender_einteilen(int band, int hoehe) {
@@ -347,7 +483,7 @@ bool leinwand::gepuffert_beenden(pufferende nachher, void* daten) {
         a.nachher(a.daten, ziel);
       },
       &arbeit);
-  auftraege_.clear();
+  auftraege_leeren();
   verteiler_ = nullptr;
   ++gepufferte_bilder_;
   return true;

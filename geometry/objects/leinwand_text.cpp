@@ -24,17 +24,22 @@ using namespace leinwand_intern;
 void leinwand::schrift_anwenden() {
   if (!schrift_geaendert_ && schrift_qt_) return;
   schriften_einrichten();
-  QFont f(aus_1252(z_.schrift.name));
-  f.setPixelSize(pixelgroesse(z_.schrift.groesse));
-  f.setBold(z_.schrift.fett);
-  f.setItalic(z_.schrift.kursiv);
-  f.setUnderline(z_.schrift.unterstrichen);
-  f.setStyleStrategy(QFont::NoAntialias);
+  const QFont f = schrift_fuer(z_.schrift);
   schrift_qt_ = f;
   ++schrift_nummer_;
   metrik_.reset();
   schrift_geaendert_ = false;
   if (bild_) maler_.setFont(f);
+}
+
+QFont leinwand::schrift_fuer(const schrift_angaben& s) {
+  QFont f(aus_1252(s.name));
+  f.setPixelSize(pixelgroesse(s.groesse));
+  f.setBold(s.fett);
+  f.setItalic(s.kursiv);
+  f.setUnderline(s.unterstrichen);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
 }
 
 const QFontMetrics* leinwand::metrik() {
@@ -130,6 +135,21 @@ void leinwand::text_zeichnen(int x, int y, const textweg& w) {
   if (!w.maler) return;
   x = begrenzt(x);
   y = begrenzt(y);
+  if (maler_sammeln(malstift::keiner)) {
+    malauftrag m;
+    m.was = malauftrag::art::text;
+    m.modus = z_.stift_modus;
+    m.stift_farbe = z_.schrift.farbe;
+    m.pinsel_voll = z_.pinsel_voll;
+    m.pinsel_farbe = z_.pinsel_farbe;
+    m.kasten = QRectF(QRect(x, y, w.breite, zeilenhoehe_));
+    m.a = x;
+    m.b = y + oberlaenge_;
+    m.text = w.text;
+    m.schrift = z_.schrift;
+    maler_vormerken(std::move(m), w.kasten.top(), w.kasten.bottom());
+    return;
+  }
   stift_anwenden();  // pen mode
   if (z_.pinsel_voll) maler_.fillRect(QRect(x, y, w.breite, zeilenhoehe_), farbe(z_.pinsel_farbe));
   if (maler_stift_ != maler_stift::text) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -616,6 +617,212 @@ TEST(EigenesRaster, InBaendernGesammeltBitgleich) {
   malen_auf(l2, gesammelt, true, malen);
   EXPECT_GT(baender_gesehen, 1);
   EXPECT_TRUE(gesammelt == einzeln);
+}
+
+// A picture whose background waits (`loeschen_aufschieben`) and that ends in band buffers:
+// the rows of every buffered band, copied into an image of their own. Where the collection
+// had to lay the background on the bitmap first, the bitmap's picture instead.
+struct gepuffertes_bild {
+  QImage bild;
+  bool gepuffert = false;
+};
+
+gepuffertes_bild im_puffer_malen(int breite, int hoehe, std::uint32_t grund,
+                                 const std::function<void(leinwand&)>& malen) {
+  gepuffertes_bild aus;
+  QImage bitmap(breite, hoehe, QImage::Format_RGB32);
+  bitmap.fill(0xFF123456u);  // neither the background nor a colour drawn below
+  aus.bild = QImage(breite, hoehe, QImage::Format_RGB32);
+  aus.bild.fill(0xFF654321u);
+  struct loeschen {
+    QImage* bitmap;
+    std::uint32_t grund;
+  } l_daten{&bitmap, grund};
+  leinwand l;
+  l.bitmap_setzen(&bitmap);
+  l.sammeln_beginnen(rueckwaerts_verteilen);
+  l.loeschen_aufschieben(
+      grund,
+      [](void* d) {
+        const auto& a = *static_cast<loeschen*>(d);
+        a.bitmap->fill(a.grund);
+      },
+      &l_daten);
+  malen(l);
+  aus.gepuffert = l.gepuffert_beenden(
+      [](void* d, const spanziel& band) {
+        QImage& ziel = *static_cast<QImage*>(d);
+        for (int y = band.erste_zeile; y < band.hoehe; ++y)
+          std::copy_n(band.pixel + y * band.zeilenlaenge, band.breite,
+                      reinterpret_cast<std::uint32_t*>(ziel.scanLine(y)));
+      },
+      &aus.bild);
+  if (!aus.gepuffert) {
+    l.sammeln_beenden();
+    aus.bild = bitmap.copy();
+  }
+  l.bitmap_setzen(nullptr);
+  return aus;
+}
+
+int pixel_anders(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+// Calls the painter draws, among the own rasteriser's shapes, in a picture that ends in band
+// buffers of 16 rows: each is drawn into every band it reaches through a painter on that
+// band, and the bands hold the pixels of the same calls drawn one after the other on a
+// bitmap of the background. The shapes cross band edges, reach beyond the bitmap and
+// read what lies below them (not-xor).
+TEST(EigenesRaster, MalerAufrufeImPufferBitgleich) {
+  struct szene {
+    const char* name;
+    std::function<void(leinwand&)> malen;
+    bool im_puffer = true;  // stays in the band buffers
+  };
+  const auto umgebung = [](leinwand& l, int k) {
+    l.stift_setzen(0x804000 + static_cast<farbwert>(k), 8);
+    l.linie(-30, 410 - 13 * k, 630, 20 + 7 * k);
+    l.pinsel_setzen(0xC0C0FF);
+    l.rechteck(40 + 11 * k, 100, 90 + 11 * k, 129);
+  };
+  const std::vector<szene> szenen = {
+      {"filled square, odd pen",
+       [&](leinwand& l) {
+         for (int k = 0; k < 6; ++k) {
+           umgebung(l, k);
+           l.stift_setzen(0x008000, 15);
+           l.pinsel_setzen(0x00C000);
+           l.rechteck(100 + 60 * k, 37 + 5 * k, 148 + 60 * k, 85 + 5 * k);
+           l.pinsel_leeren();
+           l.stift_setzen(0x000080, 3 + 2 * k);
+           l.rechteck(90 + 60 * k, 200 - 3 * k, 141 + 60 * k, 231);
+         }
+       }},
+      {"odd widths: patterned lines, solid polylines",
+       [&](leinwand& l) {
+         int k = 0;
+         for (const int breite : {3, 5, 7, 15})
+           for (const int stil : {stiftstil_durchgezogen, stiftstil_strich, stiftstil_punkt,
+                                  stiftstil_strichpunkt, stiftstil_strichpunktpunkt}) {
+             umgebung(l, k % 9);
+             l.stift_setzen(0x0000C0 + static_cast<farbwert>(k), breite, stil);
+             const double v = 7.3 * k;
+             l.linie(-50 + v, -20.5, 650 - 2 * v, 420.25);  // beyond the bitmap at both ends
+             l.linie(10, 15.5 + v, 590, 14 + 1.5 * v);       // nearly flat, across band edges
+             l.stift_stil_setzen(stiftstil_durchgezogen);
+             const std::array<QPointF, 4> zug = {QPointF(20 + v, 380), QPointF(200, 30.5 + v),
+                                                 QPointF(210.5, 31 + v), QPointF(580 - v, 300)};
+             l.linienzug(zug);
+             ++k;
+           }
+       }},
+      // The one-pixel pen and the dashes of a path: the painter walks them from where they
+      // enter the clip, so a band's edge would move their pixels. They stay on the bitmap.
+      {"a one-pixel line",
+       [&](leinwand& l) {
+         umgebung(l, 0);
+         l.stift_setzen(0x0000C0, 1);
+         l.linie(-50, -20.5, 650, 420.25);
+         umgebung(l, 1);
+       },
+       false},
+      {"a patterned polyline",
+       [&](leinwand& l) {
+         umgebung(l, 0);
+         l.stift_setzen(0x0000C0, 5, stiftstil_punkt);
+         const std::array<QPointF, 4> zug = {QPointF(20, 380), QPointF(200, 30.5),
+                                             QPointF(210.5, 31), QPointF(580, 300)};
+         l.linienzug(zug);
+         umgebung(l, 1);
+       },
+       false},
+      {"not-xor pens",
+       [&](leinwand& l) {
+         for (int k = 0; k < 4; ++k) {
+           umgebung(l, k);
+           l.stift_setzen(0x00FF00, 4 + k, stiftstil_durchgezogen, stiftmodus::nicht_xor);
+           l.linie(0, 400 - 30 * k, 600, 30 * k);
+           l.pinsel_setzen(0xFF00FF);
+           l.rechteck_fuellen(30 + 100 * k, 20, 110 + 100 * k, 380);
+           l.pinsel_leeren();
+           l.ellipse(100 + 20 * k, 50, 400 - 20 * k, 350);
+           l.stift_modus_setzen(stiftmodus::kopieren);
+         }
+       }},
+      {"ellipses, polygons and arcs",
+       [&](leinwand& l) {
+         for (int k = 0; k < 5; ++k) {
+           umgebung(l, k);
+           l.stift_setzen(0x008080, 3 + 2 * k + k / 4 * 6);  // odd, 3 .. 17
+           l.pinsel_setzen(0xFFFF00);
+           l.ellipse(20.5 + 40 * k, 10.25, 300.5 + 50 * k, 390.75);  // filled: the painter's
+           l.pinsel_leeren();
+           l.ellipse(-100, 50, 200 + 30 * k, 350);  // beyond the edge
+           const std::array<QPoint, 5> ecken = {QPoint(300 + 10 * k, 5), QPoint(590, 100),
+                                                QPoint(450, 395), QPoint(320, 250),
+                                                QPoint(310, 249)};
+           l.pinsel_setzen(0x80FF80);
+           l.vieleck(ecken);
+           l.bogen(100, 100 + 10 * k, 500, 300, 500, 150, 120, 290);
+         }
+       }},
+      {"text the cells cannot set",
+       [&](leinwand& l) {
+         for (int k = 0; k < 4; ++k) {
+           umgebung(l, k);
+           l.schrift_name_setzen("Arial");
+           l.schrift_groesse_setzen(30 + 7 * k);
+           l.schrift_stil_setzen(k % 2 == 1, k > 1, k == 2);
+           l.schrift_farbe_setzen(0x0000FF);
+           l.pinsel_setzen(0xE0FFE0);
+           // Not-xor: never a cell.
+           l.stift_modus_setzen(stiftmodus::nicht_xor);
+           l.text_ausgeben(20 + 30 * k, 7 + 90 * k, "Wolke gyq");
+           l.stift_modus_setzen(stiftmodus::kopieren);
+           // The store turned off.
+           l.text_vorrat_setzen(false);
+           l.pinsel_leeren();
+           l.text_ausgeben(300 - 20 * k, 20 + 95 * k, "\xC4pfel \xFF");
+           l.text_vorrat_setzen(true);
+         }
+       }},
+      {"the whole sheet by the painter",
+       [&](leinwand& l) {
+         l.eigenes_raster_setzen(false);
+         for (int k = 0; k < 5; ++k) {
+           umgebung(l, k);
+           l.stift_setzen(0x400040, 4, stiftstil_strich);
+           l.linie(50 + 30 * k, 40, 350, 300);
+           l.stift_stil_setzen(stiftstil_durchgezogen);
+           l.ellipse(50 + 30 * k, 40, 350, 300);
+           l.text_ausgeben(5 + 100 * k, 14 * k + 3, "P" + std::to_string(k));
+         }
+       }},
+      {"a huge ellipse",
+       [&](leinwand& l) {
+         umgebung(l, 1);
+         l.stift_setzen(0x000000, 4);
+         l.pinsel_setzen(0x00FFFF);
+         l.ellipse(-1e7, 100, 1e7, 9e6);
+         umgebung(l, 2);
+       },
+       false},
+  };
+  constexpr std::uint32_t grund = 0xFFFFFFF0u;
+  for (const szene& s : szenen) {
+    SCOPED_TRACE(s.name);
+    QImage einzeln(600, 400, QImage::Format_RGB32);
+    einzeln.fill(grund);
+    leinwand l;
+    malen_auf(l, einzeln, false, s.malen);
+    const gepuffertes_bild gepuffert = im_puffer_malen(600, 400, grund, s.malen);
+    EXPECT_EQ(gepuffert.gepuffert, s.im_puffer);
+    EXPECT_EQ(pixel_anders(gepuffert.bild, einzeln), 0);
+  }
 }
 
 // A redraw of a quarter of a million shapes with no painter drawing between them is drawn

@@ -174,23 +174,29 @@ TEST_F(Teilweise, BlinkenderPunktZwischenDenSchrittenGleichDemGanzenNeuzeichnen)
 }
 
 // A step that draws the whole picture again from its journal over the whole sheet lays,
-// draws and reduces it band by band in buffers of their own; where the painter draws
-// (here every shape, the canvas's own rasteriser turned off), the sheet is erased first as
-// before. Either way the drawing bitmap and the screen hold the whole redraw's pixels, also
-// with the blinking point's disc drawn between the steps.
+// draws and reduces it band by band in buffers of their own, also where the painter draws
+// (every shape, the canvas's own rasteriser turned off; or the large filled squares of
+// points among the own rasteriser's shapes, whose outline pen is of odd width): the
+// painter draws into each band. Either way the drawing bitmap and the screen hold the
+// whole redraw's pixels, also with the blinking point's disc drawn between the steps.
 TEST_F(Teilweise, GanzesBildAusDemProtokollInBaendernGleichDemGanzenNeuzeichnen) {
   einstellungen().raster_sichtbar = true;
   // Every changed step draws the whole picture, and every picture counts as full.
   zeichenflaeche().teil_hoechstens = 0;
   zeichenflaeche().dicht_ab = 0;
   leinwand& l = zeichen_leinwand();
-  for (const bool maler : {false, true}) {
-    SCOPED_TRACE(maler ? "painter" : "own rasteriser");
+  enum class art { eigenes_raster, maler, quadrate };
+  for (const art a : {art::eigenes_raster, art::maler, art::quadrate}) {
+    const bool maler = a == art::maler;
+    SCOPED_TRACE(maler ? "painter" : a == art::quadrate ? "squares" : "own rasteriser");
     std::mt19937 zufall(7);
     konstruktion_zustand& k = blinkende_szene(zufall);
+    if (a == art::quadrate)
+      for (std::size_t i = 0; i < k.punkt_liste.size(); i += 2) k.punkt_liste[i]->setze_stil(125);
     l.eigenes_raster_setzen(!maler);
     neuzeichnen();
     const std::uint64_t gepuffert = l.gepufferte_bilder();
+    const std::uint64_t malaufrufe = l.gesammelte_malaufrufe();
     const std::uint64_t ganz = neuzeichnen_zaehlung().ganz;
     std::uniform_real_distribution<double> schritt(-0.3, 0.3);
     for (int zug = 0; zug < 6; ++zug) {
@@ -219,7 +225,11 @@ TEST_F(Teilweise, GanzesBildAusDemProtokollInBaendernGleichDemGanzenNeuzeichnen)
     }
     // Two whole redraws per drag: the steps' and the one to compare with.
     EXPECT_EQ(neuzeichnen_zaehlung().ganz, ganz + 6 * 3);
-    EXPECT_EQ(l.gepufferte_bilder() - gepuffert, maler ? 0u : 6u * 2);
+    EXPECT_EQ(l.gepufferte_bilder() - gepuffert, 6u * 2);
+    if (a == art::eigenes_raster)
+      EXPECT_EQ(l.gesammelte_malaufrufe(), malaufrufe);
+    else
+      EXPECT_GT(l.gesammelte_malaufrufe(), malaufrufe + 6 * 2);
   }
   l.eigenes_raster_setzen(true);
 }
