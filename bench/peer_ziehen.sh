@@ -30,7 +30,7 @@
 # events and its presenting, not only the bench's (its CPU figures carry the sampling:
 # quote those of a run without it).
 # Kig finds a block's point (blatt) only in its first drag of a session (in a second one its
-# view after the zoom shows another part of the plane): time that row as several runs of
+# view after the zoom shows another region of the plane): time that row as several runs of
 # RUNDEN=1, each on an X server of its own.
 # Needs the packages of `scripts/deps.sh peer`; the script calls it first.
 set -euo pipefail
