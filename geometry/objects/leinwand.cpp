@@ -40,6 +40,7 @@ void leinwand::bitmap_setzen(QImage* bild) {
   bild_ = nullptr;
   ++fremde_;
   beschraenkt_ = false;
+  puffer_ = nullptr;
   bereich_ = QRect();
   if (!bild || bild->isNull()) return;
   bild->setDotsPerMeterX(punkte_pro_meter);
@@ -204,6 +205,7 @@ int leinwand::pixelgroesse(int punkte) {
 
 void leinwand::stift_anwenden(double strichversatz) {
   gesammelte_zeichnen();  // every painter drawing comes here first
+  if (puffer_) puffer_verfehlt_ = true;  // the painter draws on the bitmap
   if (modus_geaendert_) {
     maler_.setCompositionMode(z_.stift_modus == stiftmodus::nicht_xor
                                   ? QPainter::RasterOp_NotSourceXorDestination
@@ -237,6 +239,7 @@ QPen leinwand::stift_fuer(farbwert f, int breite, int stiftstil, double strichve
 }
 
 void leinwand::pinsel_anwenden() {
+  if (puffer_) puffer_verfehlt_ = true;
   if (modus_geaendert_) stift_anwenden(maler_versatz_);
   if (!pinsel_geaendert_) return;
   if (z_.pinsel_voll)
@@ -775,13 +778,14 @@ void leinwand::pixel_setzen(int x, int y, farbwert f) {
 }
 
 void leinwand::pixel_zeichnen(int x, int y, farbwert f) {
-  if (verteiler_ && bild_->format() == QImage::Format_RGB32) {
+  if ((verteiler_ || (puffer_ && beschraenkt_)) && bild_->format() == QImage::Format_RGB32) {
     // Collected like a shape: the pixel keeps its place in the order without drawing
-    // what waits before it.
+    // what waits before it; and a restricted canvas's buffer takes it as the shapes.
     kasten(x, y, x + 1, y + 1, farbe(f).rgb());
     return;
   }
   gesammelte_zeichnen();
+  if (puffer_) puffer_verfehlt_ = true;
   bild_->setPixel(x, y, farbe(f).rgb());
 }
 

@@ -501,6 +501,16 @@ class leinwand {
 
   void bereich_beschraenken(const QRect& bereich);
   void bereich_freigeben();
+  // With `ziel` (memory standing for the restricted rectangle, the shapes in the bitmap's
+  // coordinates), the own rasteriser's shapes and the cells of a restricted canvas go there
+  // instead of the bitmap. A call that needs the painter, or writes the bitmap itself, still
+  // draws on the bitmap and is noted (`puffer_verfehlt`): the buffer then lacks it, and the
+  // caller draws the rectangle on the bitmap instead. nullptr: the bitmap again.
+  void puffer_setzen(const spanziel* ziel) {
+    puffer_ = ziel;
+    puffer_verfehlt_ = false;
+  }
+  bool puffer_verfehlt() const { return puffer_verfehlt_; }
   // The rectangle drawn into: the restricted one, or the whole bitmap.
   QRect bereich() const;
   // Its rows.
@@ -555,6 +565,8 @@ class leinwand {
   protokollart protokollart_ = protokollart::aus;
   bool eingetragen_ = false;  // a call's inner calls (a polyline's clipped pieces) are part of it
   bool beschraenkt_ = false;
+  const spanziel* puffer_ = nullptr;
+  bool puffer_verfehlt_ = false;
   QRect bereich_;  // the restriction, or the whole bitmap
   std::uint64_t fremde_ = 0;
   vor_fremdem_zeichnen_t vor_fremdem_ = nullptr;

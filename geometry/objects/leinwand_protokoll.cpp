@@ -209,6 +209,10 @@ QRect leinwand::bereich() const { return bereich_; }
 
 spanziel leinwand::beschraenktes_ziel() const {
   spanziel z = ziel_von(*bild_);
+  if (beschraenkt_ && puffer_) {
+    z.pixel = puffer_->pixel;
+    z.zeilenlaenge = puffer_->zeilenlaenge;
+  }
   if (beschraenkt_) {
     z.erste_zeile = bereich_.top();
     z.hoehe = bereich_.isEmpty() ? z.erste_zeile : bereich_.top() + bereich_.height();

@@ -449,6 +449,57 @@ void ablage_nachfuehren(teilzustand& t, std::uint32_t o, const abschnitt& alt,
   t.ablage.einordnen(o, t.ablage_maske);
 }
 
+// Rectangle `k` of a partial redraw drawn on the bitmap: every call that touches it, in
+// the picture's order.
+void rechteck_zeichnen(teilzustand& t, std::size_t k) {
+  leinwand& l = zeichen_leinwand();
+  l.bereich_beschraenken(t.rechtecke[k]);
+  for (const std::uint32_t i : t.auftraege[k]) l.nachzeichnen(t.bild, i);
+}
+
+// Rectangle `k` of a partial redraw drawn in a buffer that stays in the cache, a few rows
+// at a time, each stretch reduced to the screen right after its calls. False where a call
+// needs the bitmap (the painter's): the rectangle is to be drawn there then.
+bool rechteck_gepuffert(teilzustand& t, const verkleinerung& v, std::size_t k) {
+  leinwand& l = zeichen_leinwand();
+  const QRect& r = t.rechtecke[k];
+  constexpr int s = ueberabtastung;
+  // Rows of whole blocks, about 256 KB of them.
+  const int breite = r.width();
+  const int zeilen = std::max(s, (1 << 16) / std::max(breite, 1) / s * s);
+  thread_local std::vector<std::uint32_t> puffer;
+  const std::size_t groesse = static_cast<std::size_t>(breite) * static_cast<std::size_t>(zeilen);
+  if (puffer.size() < groesse) puffer.resize(groesse);
+  const int ende = r.top() + r.height();
+  for (int oben = r.top(); oben < ende; oben += zeilen) {
+    const int unten = std::min(oben + zeilen, ende);
+    const QRect streifen(r.left(), oben, breite, unten - oben);
+    // The buffer stands for these rows and columns: the shapes keep the bitmap's coordinates.
+    spanziel ziel;
+    ziel.zeilenlaenge = breite;
+    ziel.pixel = reinterpret_cast<std::uint32_t*>(
+        reinterpret_cast<std::uintptr_t>(puffer.data()) -
+        (static_cast<std::uintptr_t>(oben) * static_cast<std::uintptr_t>(breite) +
+         static_cast<std::uintptr_t>(r.left())) * 4);
+    l.bereich_beschraenken(streifen);
+    l.puffer_setzen(&ziel);
+    for (const std::uint32_t i : t.auftraege[k]) {
+      if (!l.beruehrt(t.bild, i, streifen)) continue;
+      l.nachzeichnen(t.bild, i);
+      if (l.puffer_verfehlt()) break;
+    }
+    const bool verfehlt = l.puffer_verfehlt();
+    l.puffer_setzen(nullptr);
+    if (verfehlt) return false;
+    verkleinerung w = v;
+    w.quelle = reinterpret_cast<const uchar*>(ziel.pixel);
+    w.quelle_zeile = static_cast<qsizetype>(breite) * 4;
+    bloecke_verkleinern(w, oben / s, std::min(unten / s, v.hoehe), r.left() / s,
+                        (r.left() + breite) / s);
+  }
+  return true;
+}
+
 // Only the changed tiles drawn again: each of their rectangles erased and given every call
 // that can touch it, in order, then reduced and shown.
 void teil_zeichnen(teilzustand& t) {
@@ -489,45 +540,77 @@ void teil_zeichnen(teilzustand& t) {
       for (std::uint32_t i = a.anfang; i < a.anfang + a.anzahl; ++i) pruefen(i, k);
     }
   }
-  l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
-  for (std::size_t k = 0; k < n; ++k) {
-    l.bereich_beschraenken(t.rechtecke[k]);
-    for (const std::uint32_t i : t.auftraege[k]) l.nachzeichnen(t.bild, i);
-  }
-  l.bereich_freigeben();
-  if (t.ungefuellte) {
-    // Each rectangle was filled by the sheet's call.
-    kachelmaske& leer = t.loesch_neu;
-    leer.anlegen(t.ungefuellt.breite(), t.ungefuellt.hoehe(), t.ungefuellt.seite());
-    for (const QRect& r : t.rechtecke) t.ungefuellt.uebernehmen(leer, r);
-  }
+  // The blocks the part holds are known from the journal before it is drawn: a rectangle
+  // drawn in a buffer is reduced from there at once.
   if (t.belegt_gueltig) belegung_nachfuehren(t);
-  if (t.veraltete) {
-    // Its tiles hold the picture again; the others it neither read nor reduced.
-    kachelmaske& leer = t.veraltet_teil;
-    leer.anlegen(t.veraltet.breite(), t.veraltet.hoehe(), t.veraltet.seite());
-    for (const QRect& r : t.rechtecke) t.veraltet.uebernehmen(leer, r);
-    t.veraltete = !t.veraltet.leer();
-  }
   verkleinerung v;
-  QRegion bereich;
-  if (verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v)) {
+  const bool vorbereitet = verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v);
+  if (vorbereitet) {
     verkleinerung_ergaenzen(t, v, t.belegt_gueltig);
     v.belegt = t.belegt_gueltig ? &t.belegt : nullptr;
     v.vorher = nullptr;  // the changed blocks are written in any case
-    constexpr int s = ueberabtastung;
-    for (const QRect& r : t.rechtecke) {
-      const QRect schirm(r.left() / s, r.top() / s, r.width() / s, r.height() / s);
+  }
+  // A rectangle whose first call fills it with the sheet's background is drawn in a buffer
+  // and reduced from there: the drawing bitmap's pages under it are not touched (a first
+  // touch costs more than drawing the rectangle), and its tiles are left out of date.
+  const bool puffern = vorbereitet && z.baender_im_puffer && l.bitmap() == &z.zeichen_bitmap &&
+                       z.zeichen_bitmap.format() == QImage::Format_RGB32 &&
+                       blatt_mit_grund(t, z.zeichen_bitmap.width(), z.zeichen_bitmap.height());
+  t.im_puffer.assign(n, false);
+  l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (puffern && !t.auftraege[k].empty() && t.auftraege[k].front() == t.vorspann.anfang &&
+        rechteck_gepuffert(t, v, k))
+      t.im_puffer[k] = true;
+    else
+      rechteck_zeichnen(t, k);
+  }
+  l.bereich_freigeben();
+  if (t.ungefuellte) {
+    // Each rectangle drawn on the bitmap was filled by the sheet's call.
+    kachelmaske& leer = t.loesch_neu;
+    leer.anlegen(t.ungefuellt.breite(), t.ungefuellt.hoehe(), t.ungefuellt.seite());
+    for (std::size_t k = 0; k < n; ++k)
+      if (!t.im_puffer[k]) t.ungefuellt.uebernehmen(leer, t.rechtecke[k]);
+  }
+  const bool gepuffert =
+      std::find(t.im_puffer.begin(), t.im_puffer.end(), true) != t.im_puffer.end();
+  if (t.veraltete || gepuffert) {
+    // The tiles drawn on the bitmap hold the picture again; those drawn in a buffer do not
+    // (any more); the others it neither read nor reduced.
+    QImage& b = z.zeichen_bitmap;
+    if (!t.veraltete) {
+      if (t.veraltet.breite() != b.width() || t.veraltet.hoehe() != b.height())
+        t.veraltet.anlegen(b.width(), b.height());
+      else
+        t.veraltet.leeren();
+    }
+    kachelmaske& m = t.veraltet_teil;
+    m.anlegen(t.veraltet.breite(), t.veraltet.hoehe(), t.veraltet.seite());
+    for (std::size_t k = 0; k < n; ++k)
+      if (!t.im_puffer[k]) t.veraltet.uebernehmen(m, t.rechtecke[k]);
+    m.alle_setzen();
+    for (std::size_t k = 0; k < n; ++k)
+      if (t.im_puffer[k]) t.veraltet.uebernehmen(m, t.rechtecke[k]);
+    t.veraltete = !t.veraltet.leer();
+  }
+  QRegion bereich;
+  constexpr int s = ueberabtastung;
+  for (std::size_t k = 0; k < n; ++k) {
+    const QRect& r = t.rechtecke[k];
+    const QRect schirm(r.left() / s, r.top() / s, r.width() / s, r.height() / s);
+    if (vorbereitet && !t.im_puffer[k])
       bloecke_verkleinern(v, schirm.top(), std::min(schirm.top() + schirm.height(), v.hoehe),
                           schirm.left(), schirm.left() + schirm.width());
-      bereich += schirm;
-    }
+    if (vorbereitet) bereich += schirm;
   }
   endzustand_setzen(t);
   t.fremde = l.fremde_zeichnungen();
   ++t.zaehler.teilweise;
   t.zaehler.letzte_kacheln = g.anzahl();
   t.zaehler.letzte_gepruefte = gepruefte;
+  t.zaehler.letzte_im_puffer =
+      static_cast<std::size_t>(std::count(t.im_puffer.begin(), t.im_puffer.end(), true));
   bild_ausgeben_bereich(bereich);
 }
 

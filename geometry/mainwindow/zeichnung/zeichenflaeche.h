@@ -143,6 +143,7 @@ struct neuzeichnen_zaehler {
   std::uint64_t unveraendert = 0;
   std::size_t letzte_kacheln = 0;
   std::size_t letzte_gepruefte = 0;
+  std::size_t letzte_im_puffer = 0;  // rectangles of the last partial redraw drawn in a buffer
 };
 const neuzeichnen_zaehler& neuzeichnen_zaehlung();
 // How many recompute calls (`berechnen` in the sweeps) the last redraw ran.

@@ -127,6 +127,7 @@ struct teilzustand {
   kachelmaske geaendert;
   std::vector<QRect> rechtecke;
   std::vector<std::vector<std::uint32_t>> auftraege;  // per rectangle, the calls to draw
+  std::vector<bool> im_puffer;                        // per rectangle, drawn in a buffer
   std::vector<std::pair<std::uint64_t, std::uint32_t>> sortiert_alt, sortiert_neu;
   std::vector<std::uint32_t> partner;
   kachelmaske sortier_maske, grob;

@@ -408,11 +408,12 @@ std::size_t beruehrte_seiten() {
       std::count_if(v.begin(), v.end(), [](unsigned char c) { return (c & 1) != 0; }));
 }
 
-// The sheet the window shows first and the first whole pictures reach the screen without a
-// page of the new drawing bitmap being touched; every reader after them (a reduction, a
-// whole read, the print's marks, the blink, a rubber line, a drag step) still finds the
-// pixels of a bitmap that was drawn on all along. So it does where the painter draws every
-// shape, and a picture may be drawn on the bitmap after all.
+// The sheet the window shows first, the first whole pictures and the partial redraws of a
+// drag of a block's point reach the screen without a page of the new drawing bitmap being
+// touched; every reader after them (a reduction, a whole read, the print's marks, the
+// blink, a rubber line, a drag step) still finds the pixels of a bitmap that was drawn on
+// all along. So it does where the painter draws every shape, and a picture may be drawn on
+// the bitmap after all.
 TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
   einstellungen().raster_sichtbar = true;
   leinwand& l = zeichen_leinwand();
@@ -421,7 +422,8 @@ TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
   konstruktion_zustand& k = blinkende_szene(zufall);
   TPunkt& hub = *k.punkt_liste.front();
   TPunkt& blinkend = *k.punkt_liste[1];
-  const double hx = hub.x(), hy = hub.y();
+  TPunkt& blatt = *k.punkt_liste[2];  // a block's point: only its block's lines follow it
+  const double hx = hub.x(), hy = hub.y(), bx = blatt.x(), by = blatt.y();
   const auto hub_ziehen = [&] {
     hub.verschieben(hub.x() + 0.15, hub.y() - 0.1);
     nur_geaendertes_zeichnen nur_geaendertes;
@@ -455,12 +457,14 @@ TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
     std::vector<std::size_t> seiten;
   };
   // Stage 0: the first sheet alone; 1: the scene's first whole picture; 2: a whole redraw
-  // after a drag step that drew the whole picture. Then the reader, and the whole bitmap.
+  // after a drag step that drew the whole picture; 3: the first whole picture, then a drag
+  // of a block's point in partial redraws. Then the reader, and the whole bitmap.
   bool maler = false;
   const auto ablauf = [&](int stufe, const leser& r, bool leicht) {
     bilder b;
     const std::uint64_t gepuffert = l.gepufferte_bilder();
     hub.verschieben(hx, hy);
+    blatt.verschieben(bx, by);
     zeichenflaeche().baender_im_puffer = leicht;
     zeichenflaeche().teil_hoechstens = 0;
     EXPECT_TRUE(zeichenflaeche_anlegen());
@@ -476,14 +480,31 @@ TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
       neuzeichnen();
       aufnehmen();
     }
-    if (stufe >= 2) {
+    if (stufe == 2) {
       hub_ziehen();
       neuzeichnen();
       aufnehmen();
     }
+    if (stufe == 3) {
+      zeichenflaeche().teil_hoechstens = 1.0;
+      for (int z = 0; z < 3; ++z) {
+        const std::uint64_t teilweise = neuzeichnen_zaehlung().teilweise;
+        blatt.verschieben(blatt.x() + 0.1, blatt.y() + 0.05);
+        {
+          nur_geaendertes_zeichnen nur_geaendertes;
+          neuzeichnen();
+        }
+        EXPECT_EQ(neuzeichnen_zaehlung().teilweise, teilweise + 1) << "move " << z;
+        if (leicht && !maler) {
+          EXPECT_GT(neuzeichnen_zaehlung().letzte_im_puffer, 0u) << "move " << z;
+        }
+        aufnehmen();
+      }
+      zeichenflaeche().teil_hoechstens = 0;
+    }
     // Every picture so far went to the screen through the band buffers (where the canvas
     // draws the shapes itself; the painter's may fall back to the bitmap).
-    const std::uint64_t bilder_bisher = stufe == 0 ? 1 : stufe == 1 ? 2 : 4;
+    const std::uint64_t bilder_bisher = stufe == 0 ? 1 : stufe == 2 ? 4 : 2;
     if (!leicht) {
       EXPECT_EQ(l.gepufferte_bilder(), gepuffert);
     } else if (!maler) {
@@ -499,7 +520,7 @@ TEST_F(Teilweise, ErstesBlattUndGanzeBilderBeruehrenKeineSeiteDerBitmap) {
   for (const bool m : {false, true}) {
     maler = m;
     l.eigenes_raster_setzen(!maler);
-    for (int stufe = 0; stufe <= 2; ++stufe) {
+    for (int stufe = 0; stufe <= 3; ++stufe) {
       for (const leser& r : leser_tabelle) {
         SCOPED_TRACE(::testing::Message() << (maler ? "painter" : "own rasteriser") << ", stage "
                                           << stufe << ", then " << r.name);
