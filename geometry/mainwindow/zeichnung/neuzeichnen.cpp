@@ -382,7 +382,7 @@ void aus_protokoll_zeichnen(teilzustand& t, bool fremd) {
   ganz_abschliessen(t, v, verkleinert, b.duenn);
 }
 
-// After a part was drawn: its blocks hold what their calls now draw.
+// After the changed tiles were drawn: their blocks hold what their calls now draw.
 void belegung_nachfuehren(teilzustand& t) {
   const leinwand& l = zeichen_leinwand();
   kachelmaske& belegt = t.belegt;
@@ -540,7 +540,7 @@ void teil_zeichnen(teilzustand& t) {
       for (std::uint32_t i = a.anfang; i < a.anfang + a.anzahl; ++i) pruefen(i, k);
     }
   }
-  // The blocks the part holds are known from the journal before it is drawn: a rectangle
+  // The blocks the changed tiles hold are known from the journal before it is drawn: a rectangle
   // drawn in a buffer is reduced from there at once.
   if (t.belegt_gueltig) belegung_nachfuehren(t);
   verkleinerung v;
