@@ -540,7 +540,7 @@ void teil_zeichnen(teilzustand& t) {
       for (std::uint32_t i = a.anfang; i < a.anfang + a.anzahl; ++i) pruefen(i, k);
     }
   }
-  // The blocks the changed tiles hold are known from the journal before it is drawn: a rectangle
+  // The blocks the changed tiles hold are known from the journal before they are drawn: a rectangle
   // drawn in a buffer is reduced from there at once.
   if (t.belegt_gueltig) belegung_nachfuehren(t);
   verkleinerung v;
