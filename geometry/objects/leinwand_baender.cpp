@@ -473,8 +473,7 @@ bool leinwand::gepuffert_beenden(pufferende nachher, void* daten) {
         langen_lauf_fuellen(puffer.data(), puffer.data() + pixel, a.grund);
         // The buffer stands for rows von .. bis-1: the shapes keep the bitmap's coordinates.
         spanziel ziel = bitmap;
-        ziel.pixel = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uintptr_t>(puffer.data()) -
-                                                      static_cast<std::uintptr_t>(von) * breite * 4);
+        ziel.pixel = puffer_als_bitmap(puffer.data(), von, 0, bitmap.breite);
         ziel.zeilenlaenge = bitmap.breite;
         ziel.erste_zeile = von;
         ziel.hoehe = bis;

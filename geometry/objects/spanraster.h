@@ -28,6 +28,19 @@ struct spanziel {
   int erste_spalte = 0;
 };
 
+// The `pixel` of a target whose memory is a small buffer standing for the bitmap's rows from
+// `oben` and columns from `links`, `zeilenlaenge` pixels a row: shapes given in whole-bitmap
+// coordinates then land in the buffer. Computed as an address, because the pointer lies
+// before the buffer and is only ever used at the rows and columns the buffer stands for.
+inline std::uint32_t* puffer_als_bitmap(std::uint32_t* puffer, int oben, int links,
+                                        std::ptrdiff_t zeilenlaenge) {
+  const std::uintptr_t versatz =
+      (static_cast<std::uintptr_t>(oben) * static_cast<std::uintptr_t>(zeilenlaenge) +
+       static_cast<std::uintptr_t>(links)) *
+      sizeof(std::uint32_t);
+  return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uintptr_t>(puffer) - versatz);
+}
+
 namespace detail {
 // Test seam: while set, every row of a capsule is computed on its own (the pixels are the
 // same; a test compares both ways).

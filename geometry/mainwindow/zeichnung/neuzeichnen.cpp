@@ -477,10 +477,7 @@ bool rechteck_gepuffert(teilzustand& t, const verkleinerung& v, std::size_t k) {
     // The buffer stands for these rows and columns: the shapes keep the bitmap's coordinates.
     spanziel ziel;
     ziel.zeilenlaenge = breite;
-    ziel.pixel = reinterpret_cast<std::uint32_t*>(
-        reinterpret_cast<std::uintptr_t>(puffer.data()) -
-        (static_cast<std::uintptr_t>(oben) * static_cast<std::uintptr_t>(breite) +
-         static_cast<std::uintptr_t>(r.left())) * 4);
+    ziel.pixel = puffer_als_bitmap(puffer.data(), oben, r.left(), breite);
     l.bereich_beschraenken(streifen);
     l.puffer_setzen(&ziel);
     for (const std::uint32_t i : t.auftraege[k]) {
