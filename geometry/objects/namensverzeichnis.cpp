@@ -57,8 +57,19 @@ std::optional<std::uint64_t> ganzer_schluessel(std::string_view text) {
 }
 
 // --- The lists, by their row in the kind table ---------------------------------------------
+// A list's length straight from the construction: every lookup asks whether its list, and a
+// walk over the kinds' finders whether every list, kept the length the index has seen, and a
+// call through the kind's row for each cost more than the lookup itself.
 std::size_t anzahl_in(const konstruktion_zustand& k, std::size_t liste) {
-  return objektarten()[liste].anzahl_in(k);
+  switch (liste) {
+#define ZIRKO_LAENGE(klasse, liste, ...) \
+  case listennummer_##liste:             \
+    return k.liste.size();
+    ZIRKO_OBJEKTARTEN(ZIRKO_LAENGE)
+#undef ZIRKO_LAENGE
+    default:
+      return 0;
+  }
 }
 const objekt_basis* objekt_in(const konstruktion_zustand& k, std::size_t liste, std::size_t i) {
   return objektarten()[liste].objekt_in(k, i);
@@ -150,8 +161,10 @@ std::optional<std::uint32_t> namensverzeichnis::listen_mit_namen(const konstrukt
                                                                  std::string_view name) const {
   static_assert(anzahl_listen <= 32, "a bit per list");
   if (gelesen_ != aenderungen().stand) return std::nullopt;
-  for (std::size_t l = 0; l < anzahl_listen; ++l)
-    if (eintraege_[l].size() != anzahl_in(k, l)) return std::nullopt;
+#define ZIRKO_LAENGE_GESEHEN(klasse, liste, ...) \
+  if (eintraege_[listennummer_##liste].size() != k.liste.size()) return std::nullopt;
+  ZIRKO_OBJEKTARTEN(ZIRKO_LAENGE_GESEHEN)
+#undef ZIRKO_LAENGE_GESEHEN
   std::uint32_t listen = 0;
   for (const ort& o : namen_.finden(schluessel(name.substr(0, name_laenge))))
     listen |= std::uint32_t{1} << o.liste;
