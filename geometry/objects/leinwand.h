@@ -483,6 +483,10 @@ class leinwand {
   };
   // Entries go to the end of `ziel`, which must outlive the journal (nullptr: `aus`).
   void protokoll_beginnen(protokoll* ziel, protokollart art);
+  // The current state's index in the running journal's states (entered if new), as
+  // `zustand_nummer` gives it: kept until the state changes, so a redraw that notes the
+  // state before and after each object does not look it up twice for every one.
+  std::uint32_t protokollzustand();
   void protokoll_beenden() { protokoll_beginnen(nullptr, protokollart::aus); }
   protokoll* laufendes_protokoll() const { return protokoll_; }
   // A drawing made outside the canvas (the sheet's background fill, `pixel` in rows

@@ -170,6 +170,11 @@ bool leinwand::eintragen(aufrufart art, std::span<const double> werte, std::stri
   return kasten_zulassen(k);
 }
 
+std::uint32_t leinwand::protokollzustand() {
+  if (zustand_nummer_ == keine_nummer) zustand_nummer_ = protokoll_->zustand_nummer(z_);
+  return zustand_nummer_;
+}
+
 bool leinwand::kasten_zulassen(const QRect& kasten) const {
   return !beschraenkt_ || kasten.intersects(bereich_);
 }

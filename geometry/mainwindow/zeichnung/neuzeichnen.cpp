@@ -207,17 +207,17 @@ void ganz_zeichnen() {
   t.loesch_nur = nullptr;
   leinwand::protokoll& p = t.bild;
   t.vorspann = {0, static_cast<std::uint32_t>(p.eintraege.size()), 0, 0};
-  t.vorspann.nachher = p.zustand_nummer(l.zustand());
+  t.vorspann.nachher = l.protokollzustand();
   r.gang(
       [&](std::uint32_t n) {
         abschnitt& a = t.abschnitte[n];
         a.anfang = static_cast<std::uint32_t>(p.eintraege.size());
-        a.vorher = p.zustand_nummer(l.zustand());
+        a.vorher = l.protokollzustand();
       },
       [&](std::uint32_t n) {
         abschnitt& a = t.abschnitte[n];
         a.anzahl = static_cast<std::uint32_t>(p.eintraege.size()) - a.anfang;
-        a.nachher = p.zustand_nummer(l.zustand());
+        a.nachher = l.protokollzustand();
         return false;
       });
   r.beenden();
@@ -652,13 +652,13 @@ void geaendertes_zeichnen() {
           l.zustand_setzen(p.zustaende[t.abschnitte[n].vorher]);
           neu.vorher = t.abschnitte[n].vorher;
         } else {
-          neu.vorher = p.zustand_nummer(l.zustand());
+          neu.vorher = l.protokollzustand();
         }
         neu.anfang = static_cast<std::uint32_t>(p.eintraege.size());
       },
       [&](std::uint32_t n) {
         neu.anzahl = static_cast<std::uint32_t>(p.eintraege.size()) - neu.anfang;
-        neu.nachher = p.zustand_nummer(l.zustand());
+        neu.nachher = l.protokollzustand();
         if (!ganz) {
           vergleichen(t, t.abschnitte[n], neu);
           // The count walks the whole mask: every few objects is often enough.

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -328,6 +329,48 @@ TEST(LeinwandOhneBitmap, ZeichnetNichtsUndMerktSichDenZustand) {
   EXPECT_TRUE(l.schrift().fett);
   EXPECT_TRUE(l.schrift().unterstrichen);
   EXPECT_EQ(l.schrift().name, "Arial");  // the label face, "Arial" when unset
+}
+
+// The state's number in the running journal is kept between calls: after every kind of
+// change, back to an earlier state included, it is the number the journal's index gives.
+TEST(LeinwandOhneBitmap, ProtokollzustandFolgtJederAenderung) {
+  leinwand l;
+  leinwand::protokoll p;
+  l.protokoll_beginnen(&p, leinwand::protokollart::nur_eintragen);
+  const leinwand::malzustand anfang = l.zustand();
+  leinwand::malzustand klarer_pinsel = anfang;
+  klarer_pinsel.pinsel_voll = false;
+  leinwand::malzustand andere_pinselfarbe = klarer_pinsel;
+  andere_pinselfarbe.pinsel_farbe = 0x00FF00;  // differs in the clear brush's colour alone
+  const std::vector<std::function<void()>> aenderungen = {
+      [&] {},
+      [&] { l.stift_farbe_setzen(0x0000FF); },
+      [&] { l.stift_breite_setzen(12); },
+      [&] { l.stift_stil_setzen(stiftstil_strich); },
+      [&] { l.stift_modus_setzen(stiftmodus::nicht_xor); },
+      [&] { l.pinsel_setzen(0x123456); },
+      [&] { l.pinsel_leeren(); },
+      [&] { l.schrift_name_setzen("Courier New"); },
+      [&] { l.schrift_groesse_setzen(33); },
+      [&] { l.schrift_farbe_setzen(0x654321); },
+      [&] { l.schrift_stil_setzen(true, true, false); },
+      [&] { l.eigenes_raster_setzen(false); },
+      [&] { l.text_vorrat_setzen(false); },
+      [&] { l.zustand_setzen(anfang); },
+      [&] { l.zustand_setzen(klarer_pinsel); },
+      [&] { l.zustand_setzen(andere_pinselfarbe); },
+      [&] { l.zustand_setzen(klarer_pinsel); },
+      [&] { l.stift_farbe_setzen(0x0000FF); },
+  };
+  for (std::size_t i = 0; i < aenderungen.size(); ++i) {
+    SCOPED_TRACE(i);
+    aenderungen[i]();
+    const std::uint32_t n = l.protokollzustand();
+    EXPECT_EQ(n, p.zustand_nummer(l.zustand()));
+    ASSERT_LT(n, p.zustaende.size());
+    EXPECT_EQ(p.zustaende[n], l.zustand());
+  }
+  l.protokoll_beenden();
 }
 
 }  // namespace
