@@ -45,10 +45,46 @@ bool neuberechnung::passt() const {
   return n == objekte_.size();
 }
 
+std::size_t neuberechnung::nummernkarte::platz(const objekt_basis* o) const {
+  // Fibonacci hashing of the address: the objects lie apart by their sizes, and the high
+  // bits of the product spread them over the table.
+  const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(o));
+  return verschiebung_ >= 64 ? 0 : static_cast<std::size_t>((a * 0x9E3779B97F4A7C15ull) >> verschiebung_);
+}
+
+void neuberechnung::nummernkarte::anlegen(std::size_t anzahl) {
+  unsigned bits = 1;
+  while ((std::size_t{1} << bits) < 2 * anzahl) ++bits;
+  verschiebung_ = 64 - bits;
+  plaetze_.assign(std::size_t{1} << bits, {nullptr, 0});
+}
+
+void neuberechnung::nummernkarte::eintragen(const objekt_basis* o, std::uint32_t nummer) {
+  const std::size_t maske = plaetze_.size() - 1;
+  for (std::size_t i = platz(o);; i = (i + 1) & maske) {
+    if (plaetze_[i].first == o) return;  // the first number of an address stays
+    if (plaetze_[i].first == nullptr) {
+      plaetze_[i] = {o, nummer};
+      return;
+    }
+  }
+}
+
+std::int64_t neuberechnung::nummernkarte::finden(const objekt_basis* o) const {
+  if (plaetze_.empty() || o == nullptr) return -1;
+  const std::size_t maske = plaetze_.size() - 1;
+  for (std::size_t i = platz(o);; i = (i + 1) & maske) {
+    if (plaetze_[i].first == o) return plaetze_[i].second;
+    if (plaetze_[i].first == nullptr) return -1;
+  }
+}
+
 void neuberechnung::anlegen() {
   const konstruktion_zustand& k = konstruktion();
   objekte_.clear();
-  nummern_.clear();
+  std::size_t alle = 0;
+  for (const objektart_beschreibung* b : arten_) alle += b->anzahl_in(k);
+  nummern_.anlegen(alle);
   listenanfang_.assign(anzahl_listen + 1, 0);
   for (const objektart_beschreibung* b : arten_) {
     listenanfang_[b->nummer] = static_cast<std::uint32_t>(objekte_.size());
@@ -58,7 +94,7 @@ void neuberechnung::anlegen() {
       o.art = b;
       o.position = static_cast<std::uint32_t>(i);
       o.zeiger = b->objekt_in(k, i);
-      nummern_.emplace(o.zeiger, static_cast<std::uint32_t>(objekte_.size()));
+      nummern_.eintragen(o.zeiger, static_cast<std::uint32_t>(objekte_.size()));
       objekte_.push_back(std::move(o));
     }
   }
@@ -73,10 +109,7 @@ void neuberechnung::anlegen() {
 
 void neuberechnung::vergessen() { unsicher_ = true; }
 
-std::int64_t neuberechnung::nummer_von(const objekt_basis& o) const {
-  const auto it = nummern_.find(&o);
-  return it == nummern_.end() ? -1 : static_cast<std::int64_t>(it->second);
-}
+std::int64_t neuberechnung::nummer_von(const objekt_basis& o) const { return nummern_.finden(&o); }
 
 bool neuberechnung::rechnen_faellig(const objekt& o) const {
   if (o.veraendert) return true;

@@ -35,7 +35,7 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "geometry/objects/abhaengigkeiten.h"
@@ -131,7 +131,21 @@ class neuberechnung final : private abhaengigkeits_zeuge {
   std::span<const objektart_beschreibung* const> arten_;
   std::vector<objekt> objekte_;
   std::vector<std::uint32_t> listenanfang_;  // the first number of each list, by table row
-  std::unordered_map<const objekt_basis*, std::uint32_t> nummern_;
+  // The number of each object by its address, asked by every report of a read or a change
+  // that names an object: open addressing in a table of a power of two at least twice as
+  // long as the objects, so a report costs a probe or two, not a node of a hash map.
+  class nummernkarte {
+   public:
+    void anlegen(std::size_t anzahl);
+    void eintragen(const objekt_basis* o, std::uint32_t nummer);
+    std::int64_t finden(const objekt_basis* o) const;
+
+   private:
+    std::size_t platz(const objekt_basis* o) const;
+    std::vector<std::pair<const objekt_basis*, std::uint32_t>> plaetze_;
+    unsigned verschiebung_ = 64;
+  };
+  nummernkarte nummern_;
 
   // The view the last sweeps ran with: the displays place their frames in screen pixels,
   // so a recompute in another view may give other positions (the view is set by the erase,
