@@ -242,9 +242,12 @@ void ganz_zeichnen() {
 // The journal again without the entries no object refers to any more.
 void verdichten(teilzustand& t) {
   leinwand::protokoll& p = t.bild;
-  std::vector<leinwand::protokolleintrag> eintraege;
-  std::vector<double> werte;
-  std::string texte;
+  std::vector<leinwand::protokolleintrag>& eintraege = t.verdichtet.eintraege;
+  std::vector<double>& werte = t.verdichtet.werte;
+  std::string& texte = t.verdichtet.texte;
+  eintraege.clear();
+  werte.clear();
+  texte.clear();
   eintraege.reserve(p.eintraege.size() - t.tote);
   const auto kopieren = [&](abschnitt& a) {
     const std::uint32_t anfang = static_cast<std::uint32_t>(eintraege.size());

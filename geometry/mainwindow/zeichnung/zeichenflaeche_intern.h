@@ -111,6 +111,10 @@ struct teilzustand {
   abschnitt vorspann;                 // background, grid, frame and axes
   std::vector<abschnitt> abschnitte;  // by object number
   std::size_t tote = 0;               // entries of the journal no longer in the picture
+  // What the journal is compacted into, kept with its memory: a drag of a point that
+  // everything depends on compacts it on every step, and fresh arrays would grow again
+  // (and first touch their pages) as the next step enters its calls.
+  leinwand::protokoll verdichtet;
   ansicht_stand ansicht;
   bool gueltig = false;
   std::uint64_t fremde = 0;
