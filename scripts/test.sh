@@ -41,10 +41,16 @@ trap 'echo "test.sh: step failed: ${aktueller_schritt:-?}" >&2' ERR
 aktueller_schritt="install dependencies"; schritt "$aktueller_schritt"
 bash scripts/deps.sh
 
+# CI: warnings as errors, and no debug sections (the tests run once there; the build tree
+# then takes a seventh of the disk, on a machine whose disk may be nearly full).
 werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
+debuginfo=ON
+if [ "${CI:-}" = "true" ]; then
+  werror=ON
+  debuginfo=OFF
+fi
 aktueller_schritt="configure"; schritt "$aktueller_schritt"
-cmake -G Ninja -B build -DZANVO_WERROR="$werror"
+cmake -G Ninja -B build -DZANVO_WERROR="$werror" -DZANVO_DEBUGINFO="$debuginfo"
 
 aktueller_schritt="build"; schritt "$aktueller_schritt"
 cmake --build build -j"$jobs"
