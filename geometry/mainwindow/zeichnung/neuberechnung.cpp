@@ -1,6 +1,7 @@
 #include "geometry/mainwindow/zeichnung/neuberechnung.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -100,6 +101,7 @@ void neuberechnung::anlegen() {
   }
   listenanfang_[anzahl_listen] = static_cast<std::uint32_t>(objekte_.size());
   beruehrt_stand_.assign(objekte_.size(), 0);
+  jetzt_.assign((objekte_.size() + 63) / 64, 0);
   spaeter_.clear();
   zwischendurch_.clear();
   unsicher_ = true;
@@ -135,8 +137,7 @@ void neuberechnung::einreihen(std::uint32_t n, std::uint32_t nach_nummer) {
   beruehren(n);
   // After the object running in this pass: still in it; else in the next.
   if (n > nach_nummer || nach_nummer == std::numeric_limits<std::uint32_t>::max()) {
-    jetzt_.push_back(n);
-    std::push_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
+    jetzt_setzen(n);
   } else {
     spaeter_.push_back(n);
   }
@@ -165,7 +166,7 @@ void neuberechnung::beginnen(bool alles) {
   unsicher_ = false;
   zwischendurch_ungesehen_ = false;
   beruehrt_.clear();
-  jetzt_.clear();
+  jetzt_leeren();
   ++uhr_;
   // What the last redraw left waiting, and what changed since, wait for the first sweep.
   std::vector<std::uint32_t> offen;
@@ -258,12 +259,18 @@ bool neuberechnung::naechstes(std::int64_t& zuletzt, std::uint32_t& n) {
     if (zuletzt + 1 >= static_cast<std::int64_t>(objekte_.size())) return false;
     n = static_cast<std::uint32_t>(zuletzt + 1);
   } else {
-    do {
-      if (jetzt_.empty()) return false;
-      std::pop_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
-      n = jetzt_.back();
-      jetzt_.pop_back();
-    } while (static_cast<std::int64_t>(n) <= zuletzt);
+    // The first waiting after the last; those before it are not asked for again in this
+    // pass.
+    const auto von = static_cast<std::uint64_t>(zuletzt + 1);
+    std::size_t w = static_cast<std::size_t>(von / 64);
+    if (w >= jetzt_.size()) return false;
+    std::uint64_t bits = jetzt_[w] & (~std::uint64_t{0} << (von % 64));
+    while (bits == 0) {
+      if (++w == jetzt_.size()) return false;
+      bits = jetzt_[w];
+    }
+    n = static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+    jetzt_[w] &= ~(std::uint64_t{1} << (n % 64));
   }
   zuletzt = n;
   aktuell_ = n;
@@ -286,9 +293,9 @@ void neuberechnung::sweeps() {
     // After the last sweep what still waits (a reader before what its last sweep changed)
     // waits for the next redraw's first sweep, where the whole sweeps would take it in.
     if (gang_ + 1 == gaenge) break;
-    jetzt_.swap(spaeter_);
+    jetzt_leeren();
+    for (const std::uint32_t n : spaeter_) jetzt_setzen(n);
     spaeter_.clear();
-    std::make_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
   }
   // A read seen unseen made these sweeps whole: nothing to compare.
   if (pruefen && !alles_) selbst_pruefen(vorher);
@@ -375,12 +382,11 @@ void neuberechnung::gang(const std::function<void(std::uint32_t)>& vor,
   gang_ = gaenge;
   // Whatever this redraw touched, and the objects that set the blinking point. What waits
   // for the next redraw (`spaeter_`) keeps waiting.
-  jetzt_.clear();
+  jetzt_leeren();
   if (!alles_) {
-    jetzt_.assign(beruehrt_.begin(), beruehrt_.end());
+    for (const std::uint32_t n : beruehrt_) jetzt_setzen(n);
     for (std::uint32_t n = 0; n < n_objekte; ++n)
-      if (objekte_[n].global || objekte_[n].gezeichnet == 0) jetzt_.push_back(n);
-    std::make_heap(jetzt_.begin(), jetzt_.end(), std::greater<>());
+      if (objekte_[n].global || objekte_[n].gezeichnet == 0) jetzt_setzen(n);
   }
   std::int64_t zuletzt = -1;
   for (std::uint32_t n; naechstes(zuletzt, n);) {
@@ -396,7 +402,7 @@ void neuberechnung::gang(const std::function<void(std::uint32_t)>& vor,
 
 void neuberechnung::beenden() {
   laeuft_ = false;
-  jetzt_.clear();
+  jetzt_leeren();
   // `spaeter_` keeps what waits for the next redraw's first sweep.
   std::sort(spaeter_.begin(), spaeter_.end());
   spaeter_.erase(std::unique(spaeter_.begin(), spaeter_.end()), spaeter_.end());

@@ -29,6 +29,7 @@
 // check of a drag that moves what it reads.
 #include <QImage>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -166,8 +167,13 @@ class neuberechnung final : private abhaengigkeits_zeuge {
   // The pass running (0..2 the sweeps, 3 the walk) and the object in it.
   std::uint32_t gang_ = 0;
   std::uint32_t aktuell_ = 0;
-  // Waiting for this pass (a min-heap) and for the next one; touched in this redraw.
-  std::vector<std::uint32_t> jetzt_, spaeter_, beruehrt_;
+  // Waiting for this pass (a bit per object: the pass takes them in order, and a drag of a
+  // point everything depends on queues nearly every object, often several times) and for
+  // the next one; touched in this redraw.
+  std::vector<std::uint64_t> jetzt_;
+  std::vector<std::uint32_t> spaeter_, beruehrt_;
+  void jetzt_leeren() { std::fill(jetzt_.begin(), jetzt_.end(), 0); }
+  void jetzt_setzen(std::uint32_t n) { jetzt_[n / 64] |= std::uint64_t{1} << (n % 64); }
   std::vector<std::uint32_t> beruehrt_stand_;  // per object: the redraw it was touched in
   std::uint32_t lauf_ = 0;
   // Changes told between redraws.
