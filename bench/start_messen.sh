@@ -6,8 +6,8 @@
 # window shows), the pages it touched first by then (minor faults), the wall time until the
 # main window shows, and the resident memory once idle in MB, split by mapping
 # (/proc/PID/smaps): the drawing bitmap (the largest anonymous mapping), the screen bitmap
-# (an anonymous mapping of about a sixteenth of its size: the largest may hold a
-# neighbour), the heap, thread stacks, other anonymous memory, the X server's shared
+# (an anonymous mapping of about a sixteenth of its size, up to 2 MB more: it ends on a
+# 2 MB boundary; the largest may hold a neighbour), the heap, thread stacks, other anonymous memory, the X server's shared
 # memory, fonts, the program itself and the shared libraries.
 # Builds given together take turns, so that a busy machine slows each alike; the medians
 # close the output.
@@ -101,7 +101,7 @@ for k in karten:
     groesse, name, rss = k
     if k is gross:
         art = "drawing-bitmap"
-    elif not name and gross and 0.85 * gross[0] <= 16 * groesse <= 1.02 * gross[0]:
+    elif not name and gross and 0.85 * gross[0] <= 16 * groesse <= 1.02 * gross[0] + 16 * 2048:
         art = "screen-bitmap"
     elif name == "[heap]":
         art = "heap"

@@ -3,7 +3,8 @@
 // mapping of its own with the huge-page wish; elsewhere ordinary aligned memory). Meant
 // for large buffers touched all over, such as the drawing bitmap and the runs' blocks:
 // with 4 KB pages each new page costs a fault and a page walk, with a 2 MB page one in
-// 512 does. The wish may not be granted; the memory works the same either way. Fresh
+// 512 does. On Linux the mapping ends on a 2 MB boundary as well, so that the last range
+// can be a huge page too. The wish may not be granted; the memory works the same either way. Fresh
 // memory reads as zero on Linux only; elsewhere its contents are unspecified.
 #include <cstddef>
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -70,6 +73,45 @@ TEST(GrosseSeiten, OhneWunschMachtEinBeschriebenesByteNurSeineSeiteResident) {
     EXPECT_EQ(s.daten()[i + 100], std::byte{7}) << i;
     EXPECT_EQ(s.daten()[i + 4096 * 3], std::byte{0}) << i;
   }
+}
+
+// Resident kilobytes of the mapping that holds `p`, and of them in huge pages (smaps).
+struct belegung {
+  std::size_t kb = 0;
+  std::size_t gross_kb = 0;
+};
+belegung belegung_von(const void* p) {
+  const auto a = reinterpret_cast<std::uintptr_t>(p);
+  std::ifstream smaps("/proc/self/smaps");
+  belegung b;
+  bool drin = false;
+  for (std::string zeile; std::getline(smaps, zeile);) {
+    unsigned long von = 0, bis = 0;
+    if (std::sscanf(zeile.c_str(), "%lx-%lx ", &von, &bis) == 2 && zeile.find(' ') > 8) {
+      drin = von <= a && a < bis;
+      continue;
+    }
+    if (!drin) continue;
+    std::size_t kb = 0;
+    if (std::sscanf(zeile.c_str(), "Rss: %zu kB", &kb) == 1) b.kb = kb;
+    if (std::sscanf(zeile.c_str(), "AnonHugePages: %zu kB", &kb) == 1) b.gross_kb = kb;
+  }
+  return b;
+}
+
+// A block wished at once and filled whole, of a size that ends between two 2 MB
+// boundaries (as the screen bitmap's): every range of it lies in a huge page, the last too,
+// instead of a megabyte of small pages that cost a fault each.
+TEST(GrosseSeiten, SofortGewuenschtLiegtBisZumLetztenBereichInGrossenSeiten) {
+  constexpr std::size_t mb2 = grosse_seiten::ausrichtung;
+  const std::size_t n = 3 * mb2 + mb2 / 2 + 5 * 4096 + 12;
+  grosse_seiten s(n);
+  ASSERT_TRUE(s);
+  std::memset(s.daten(), 0x5a, n);
+  const belegung b = belegung_von(s.daten());
+  if (b.gross_kb == 0) GTEST_SKIP() << "this machine gives no huge pages";
+  EXPECT_EQ(b.gross_kb, 4 * mb2 / 1024);
+  EXPECT_EQ(b.kb, b.gross_kb);
 }
 #endif
 
