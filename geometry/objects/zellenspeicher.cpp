@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -464,6 +465,13 @@ bool zellenspeicher::schrift_setzbar(const textlage& l) {
     kopieren({p.data(), z.breite, z.breite, z.hoehe, 0}, 0, 0, z);
     return p;
   };
+  // The glyph images are compared with the painter at the layout's places: that the table
+  // places them alike is its own check, made for no more than the labels need.
+  struct wieder {
+    bool& an;
+    const bool war;
+    ~wieder() { an = war; }
+  } vorschub_wieder{vorschubsatz_, std::exchange(vorschubsatz_, false)};
   // Short pieces, so that each fits the kept image at large sizes.
   bool gleich = true;
   for (const std::string_view probe : {"AVTo", "fi,j\xE4g", "LT yY", "Wa ff", "P1 7/9"}) {
@@ -542,12 +550,13 @@ bool zellenspeicher::glyph_legen(const QRawFont& schrift, std::uint32_t glyph, s
   return true;
 }
 
-// The table of the applied font, checked and kept once per font; nullptr where its layout
-// is more than advances and kerning.
-const zellenspeicher::vorschubtafel* zellenspeicher::tafel_fuer(const textlage& l) {
+// The table of the applied font, its face and glyphs found once per font; nullptr where the
+// layout of plain letters is not one run of one face. Its advances are checked group by
+// group, as labels need them (`tafel_deckt`).
+zellenspeicher::vorschubtafel* zellenspeicher::tafel_fuer(const textlage& l) {
   if (l.schrift_nummer != 0 && tafel_fuer_ == l.schrift_nummer) return tafel_;
   auto [e, neu] = vorschubtafeln_.try_emplace(schriftteil(*l.angaben));
-  if (neu) e->second.gueltig = tafel_pruefen(l, e->second);
+  if (neu) e->second.gueltig = tafel_einrichten(l, e->second);
   tafel_ = e->second.gueltig ? &e->second : nullptr;
   tafel_fuer_ = l.schrift_nummer;
   return tafel_;
@@ -564,26 +573,44 @@ bool vorschubzeichen(unsigned char c) {
   return false;
 }
 
-// Every ordered pair of 0 .. n-1 once, in a cyclic sequence of n * n places, closed by its
-// first place repeated at the end (a de Bruijn sequence of order 2).
-std::vector<int> alle_paare(int n) {
-  std::vector<int> folge, a(3, 0);
-  const auto schritt = [&](auto& selbst, int t, int p) -> void {
-    if (t > 2) {
-      if (2 % p == 0)
-        for (int j = 1; j <= p; ++j) folge.push_back(a[static_cast<std::size_t>(j)]);
-      return;
+// The group a character's advances are checked with: capitals, small letters, digits and
+// the rest (space, punctuation, signs). Names are mostly capitals and digits, so their
+// labels never pay for the pairs of small letters and signs.
+int zeichengruppe(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || c == 0xC4 || c == 0xD6 || c == 0xDC) return 0;
+  if ((c >= 'a' && c <= 'z') || c == 0xDF || c == 0xE4 || c == 0xF6 || c == 0xFC) return 1;
+  if (c >= '0' && c <= '9') return 2;
+  return 3;
+}
+
+// A closed walk that takes every step from a place of `a` to one of `b` and from one of `b`
+// to one of `a` once (where `a` and `b` are one, every ordered pair of its places): its
+// places, the first repeated at the end. Every place has as many steps in as out, so the
+// walk exists (Hierholzer: follow unused steps, and splice in the loops met on the way back).
+std::vector<int> rundweg(const std::vector<int>& a, const std::vector<int>& b) {
+  const bool gleich = &a == &b;
+  const int na = static_cast<int>(a.size()), n = gleich ? na : na + static_cast<int>(b.size());
+  // Place k of the walk: a[k] for k < na, else b[k - na]; the steps of a place of `a` lead
+  // to every place of `b`, and back.
+  const auto ziel = [&](int k, int i) { return gleich ? i : (k < na ? na + i : i); };
+  const auto schritte = [&](int k) { return gleich || k >= na ? na : n - na; };
+  if (a.empty() || b.empty()) return {};
+  std::vector<int> naechster(static_cast<std::size_t>(n), 0), stapel{0}, weg;
+  weg.reserve(static_cast<std::size_t>(gleich ? na * na : 2 * na * (n - na)) + 1);
+  while (!stapel.empty()) {
+    const int k = stapel.back();
+    int& i = naechster[static_cast<std::size_t>(k)];
+    if (i < schritte(k)) {
+      stapel.push_back(ziel(k, i++));
+    } else {
+      weg.push_back(k);
+      stapel.pop_back();
     }
-    a[static_cast<std::size_t>(t)] = a[static_cast<std::size_t>(t - p)];
-    selbst(selbst, t + 1, p);
-    for (int j = a[static_cast<std::size_t>(t - p)] + 1; j < n; ++j) {
-      a[static_cast<std::size_t>(t)] = j;
-      selbst(selbst, t + 1, t);
-    }
-  };
-  schritt(schritt, 1, 1);
-  if (!folge.empty()) folge.push_back(folge.front());
-  return folge;
+  }
+  std::reverse(weg.begin(), weg.end());
+  for (int& k : weg)
+    k = k < na ? a[static_cast<std::size_t>(k)] : b[static_cast<std::size_t>(k - na)];
+  return weg;
 }
 
 // The whole multiple of 1/64 that `v` is, or false.
@@ -596,58 +623,47 @@ bool in_64steln(double v, std::int32_t& aus) {
 
 }  // namespace
 
-// Fills the table from the layout and checks it there: each character's advance from its
-// layout alone, each pair's kerned advance from the layout of a sequence that holds every
-// ordered pair once, and then the layout of a second such sequence, in which every pair
-// has other neighbours, must put every glyph where the table does. (The font's own kerning
-// as QRawFont gives it is rounded otherwise than the layout's at some sizes, by 1/64 pixel.)
-// Each piece of a sequence (a few hundred characters, each starting where the last ended)
-// must be one run of the same face, with one glyph a character, the glyph the face maps
-// the character to, on the baseline, and its width the table's. Ligatures, marks and
-// contextual forms all show as a difference: such a font keeps laying out every label.
-bool zellenspeicher::tafel_pruefen(const textlage& l, vorschubtafel& t) {
+// `text` laid out in the table's face: its glyphs, their places and its width in 1/64
+// pixel. False where it is not one line of one run of that face on the baseline, or where
+// a place is finer than 1/64.
+bool zellenspeicher::tafel_legen(vorschubtafel& t, const QString& text) {
+  QTextLayout& satz = *satz_;
+  satz.setText(text);
+  satz.beginLayout();
+  QTextLine zeile = satz.createLine();
+  if (zeile.isValid()) zeile.setLineWidth(std::numeric_limits<int>::max() / 4);
+  satz.endLayout();
+  if (!zeile.isValid() || satz.lineCount() != 1 || zeile.textLength() != text.size())
+    return false;
+  const QList<QGlyphRun> laeufe = zeile.glyphRuns();
+  if (laeufe.size() != 1) return false;
+  if (!t.schrift.isValid()) {
+    t.schrift = laeufe.front().rawFont();
+    t.familie = t.schrift.familyName();
+  } else if (laeufe.front().rawFont() != t.schrift) {
+    return false;
+  }
+  tafel_glyphen_ = laeufe.front().glyphIndexes();
+  const QList<QPointF> p = laeufe.front().positions();
+  if (tafel_glyphen_.size() != text.size() || p.size() != text.size()) return false;
+  tafel_lagen_.resize(static_cast<std::size_t>(p.size()));
+  std::int32_t w = 0;
+  for (qsizetype i = 0; i < p.size(); ++i) {
+    if (p[i].y() != zeile.ascent() || !in_64steln(p[i].x(), w)) return false;
+    tafel_lagen_[static_cast<std::size_t>(i)] = w;
+  }
+  if (!in_64steln(zeile.horizontalAdvance(), w)) return false;
+  tafel_breite_ = w;
+  return true;
+}
+
+// The face the layout takes for plain letters, and every character with a glyph of its
+// own there, by group. Nothing is checked yet: each group and each pair of groups is checked
+// when a label first needs it.
+bool zellenspeicher::tafel_einrichten(const textlage& l, vorschubtafel& t) {
   t.stelle.fill(-1);
   satz_einrichten(l);
-  QTextLayout& satz = *satz_;
-  // The glyphs and their places (in 1/64) of `text` laid out, and its width; false where it
-  // is not one line of one run of the table's face on the baseline.
-  std::vector<std::int64_t> lagen;
-  QList<quint32> glyphen;
-  std::int64_t breite = 0;
-  const auto legen = [&](const QString& text) {
-    satz.setText(text);
-    satz.beginLayout();
-    QTextLine zeile = satz.createLine();
-    if (zeile.isValid()) zeile.setLineWidth(std::numeric_limits<int>::max() / 4);
-    satz.endLayout();
-    if (!zeile.isValid() || satz.lineCount() != 1 || zeile.textLength() != text.size())
-      return false;
-    const QList<QGlyphRun> laeufe = zeile.glyphRuns();
-    if (laeufe.size() != 1) return false;
-    if (!t.schrift.isValid()) {
-      t.schrift = laeufe.front().rawFont();
-      t.familie = t.schrift.familyName();
-    } else if (laeufe.front().rawFont() != t.schrift) {
-      return false;
-    }
-    glyphen = laeufe.front().glyphIndexes();
-    const QList<QPointF> p = laeufe.front().positions();
-    if (glyphen.size() != text.size() || p.size() != text.size()) return false;
-    lagen.resize(static_cast<std::size_t>(p.size()));
-    std::int32_t w = 0;
-    for (qsizetype i = 0; i < p.size(); ++i) {
-      if (p[i].y() != zeile.ascent() || !in_64steln(p[i].x(), w)) return false;
-      lagen[static_cast<std::size_t>(i)] = w;
-    }
-    if (!in_64steln(zeile.horizontalAdvance(), w)) return false;
-    breite = w;
-    return true;
-  };
-  // The face the layout takes for plain letters.
-  if (!legen(QStringLiteral("Ag")) || !t.schrift.isValid()) return false;
-  // The characters with a glyph of their own in that face, and their advances alone.
-  std::vector<unsigned char> zeichen;
-  QString alle;
+  if (!tafel_legen(t, QStringLiteral("Ag")) || !t.schrift.isValid()) return false;
   for (int c = 0; c < 256; ++c) {
     if (!vorschubzeichen(static_cast<unsigned char>(c))) continue;
     const char b = static_cast<char>(c);
@@ -657,70 +673,137 @@ bool zellenspeicher::tafel_pruefen(const textlage& l, vorschubtafel& t) {
     if (q.size() != 1 ||
         !t.schrift.glyphIndexesForChars(q.constData(), 1, &g, &anzahl) || anzahl != 1 || g == 0)
       continue;
-    if (!legen(q) || glyphen.front() != g || lagen.front() != 0 || breite > 0x7FFFFFFF) return false;
-    zeichen.push_back(static_cast<unsigned char>(c));
+    const int stelle = static_cast<int>(t.glyph.size());
+    const int gruppe = zeichengruppe(static_cast<unsigned char>(c));
+    t.stelle[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(stelle);
+    t.gruppe.push_back(static_cast<std::uint8_t>(gruppe));
     t.glyph.push_back(g);
-    t.vorschub.push_back(static_cast<std::int32_t>(breite));
-    alle += q;
+    t.vorschub.push_back(0);
+    t.zeichen += q;
+    t.mitglieder[static_cast<std::size_t>(gruppe)].push_back(stelle);
   }
-  const int n = static_cast<int>(zeichen.size());
+  const std::size_t n = t.glyph.size();
   if (n == 0) return false;
-  const auto stelle = [n](int a, int b) {
-    return static_cast<std::size_t>(a) * static_cast<std::size_t>(n) + static_cast<std::size_t>(b);
+  t.gekernt.assign(n * n, std::numeric_limits<std::int32_t>::min());
+  return true;
+}
+
+// Whether the table places every glyph of `text` as its layout does: every character has a
+// place in it, and each group and pair of groups the text's characters and neighbours
+// belong to checks out (checked here where a label first needs it).
+bool zellenspeicher::tafel_deckt(const textlage& l, vorschubtafel& t, std::string_view text) {
+  if (text.empty()) return false;
+  std::uint32_t bedarf = 0;
+  int vorher = -1;
+  for (const char c : text) {
+    const int stelle = t.stelle[static_cast<unsigned char>(c)];
+    if (stelle < 0) return false;
+    const int g = t.gruppe[static_cast<std::size_t>(stelle)];
+    bedarf |= vorschubtafel::allein_bit(g);
+    if (vorher >= 0) bedarf |= vorschubtafel::paar_bit(vorher, g);
+    vorher = g;
+  }
+  if ((bedarf & t.gut) == bedarf) return true;
+  if (bedarf & t.schlecht) return false;
+  // The groups alone first: the pairs' checks take their advances.
+  for (std::uint32_t offen = bedarf & ~t.gut; offen != 0; offen &= offen - 1) {
+    const int bit = std::countr_zero(offen);
+    constexpr int g = vorschubtafel::gruppen;
+    const bool gut = bit < g ? allein_pruefen(l, t, bit)
+                             : paar_pruefen(l, t, (bit - g) / g, (bit - g) % g);
+    ++tafelteile_geprueft_;
+    (gut ? t.gut : t.schlecht) |= std::uint32_t{1} << bit;
+    if (!gut) return false;
+  }
+  return true;
+}
+
+// Each character of group `g` laid out alone: its glyph, at 0, and its advance.
+bool zellenspeicher::allein_pruefen(const textlage& l, vorschubtafel& t, int g) {
+  satz_einrichten(l);
+  for (const int stelle : t.mitglieder[static_cast<std::size_t>(g)]) {
+    const auto s = static_cast<std::size_t>(stelle);
+    if (!tafel_legen(t, QString(t.zeichen[stelle])) || tafel_glyphen_.front() != t.glyph[s] ||
+        tafel_lagen_.front() != 0 || tafel_breite_ > 0x7FFFFFFF)
+      return false;
+    t.vorschub[s] = static_cast<std::int32_t>(tafel_breite_);
+  }
+  return true;
+}
+
+// Fills the kerned advances of the ordered pairs between groups `g1` and `g2` (within it,
+// where both are one) from the layout and checks them there: the layout of a walk that takes
+// every such pair once fills them, and then the layout of a second walk, in which every pair
+// has other neighbours, must put every glyph where the table does. (The font's own kerning
+// as QRawFont gives it is rounded otherwise than the layout's at some sizes, by 1/64 pixel.)
+// Each piece of a walk (a few hundred characters, each starting where the last ended) must be
+// one run of the table's face, with one glyph a character, the glyph the face maps the
+// character to, on the baseline, and its width the table's. Ligatures, marks and contextual
+// forms all show as a difference: a label with such a pair keeps being laid out. Both groups'
+// advances alone are checked before.
+bool zellenspeicher::paar_pruefen(const textlage& l, vorschubtafel& t, int g1, int g2) {
+  satz_einrichten(l);
+  const std::vector<int>& a = t.mitglieder[static_cast<std::size_t>(g1)];
+  const std::vector<int>& b = t.mitglieder[static_cast<std::size_t>(g2)];
+  const std::size_t n = t.glyph.size();
+  const auto stelle = [n](int x, int y) {
+    return static_cast<std::size_t>(x) * n + static_cast<std::size_t>(y);
   };
-  t.gekernt.assign(stelle(n, 0), std::numeric_limits<std::int32_t>::min());
-  // The first sequence fills the pairs' advances, the second checks them; both are checked
-  // glyph by glyph and by their widths.
-  const std::vector<int> erste = alle_paare(n);
+  const std::vector<int> erste = rundweg(a, b);
+  // The second walk is the first with each group's places in reverse order: the same pairs
+  // in other neighbours.
+  std::array<int, 256> spiegel{};
+  for (const std::vector<int>* m : {&a, &b})
+    for (std::size_t i = 0; i < m->size(); ++i)
+      spiegel[static_cast<std::size_t>((*m)[i])] = (*m)[m->size() - 1 - i];
   std::vector<int> zweite = erste;
-  for (int& c : zweite) c = n - 1 - c;
+  for (int& c : zweite) c = spiegel[static_cast<std::size_t>(c)];
+  QString text;
   for (const std::vector<int>* folge : std::array<const std::vector<int>*, 2>{&erste, &zweite}) {
     constexpr std::size_t stueck = 400;
     for (std::size_t anfang = 0; anfang + 1 < folge->size(); anfang += stueck) {
       const std::size_t ende = std::min(folge->size(), anfang + stueck + 1);
-      const auto zeichen_bei = [&](std::size_t i) { return (*folge)[i]; };
-      QString text;
-      text.reserve(static_cast<qsizetype>(ende - anfang));
-      for (std::size_t i = anfang; i < ende; ++i) text += alle[zeichen_bei(i)];
-      if (!legen(text)) return false;
+      text.clear();
+      for (std::size_t i = anfang; i < ende; ++i) text += t.zeichen[(*folge)[i]];
+      if (!tafel_legen(t, text)) return false;
       std::int64_t x64 = 0;
       for (std::size_t i = anfang; i < ende; ++i) {
         const std::size_t k = i - anfang;
-        const int a = zeichen_bei(i);
-        if (glyphen[static_cast<qsizetype>(k)] != t.glyph[static_cast<std::size_t>(a)] ||
-            lagen[k] != x64)
+        const int c = (*folge)[i];
+        if (tafel_glyphen_[static_cast<qsizetype>(k)] != t.glyph[static_cast<std::size_t>(c)] ||
+            tafel_lagen_[k] != x64)
           return false;
         if (i + 1 == ende) {
-          x64 += t.vorschub[static_cast<std::size_t>(a)];
+          x64 += t.vorschub[static_cast<std::size_t>(c)];
           break;
         }
-        std::int32_t& w = t.gekernt[stelle(a, zeichen_bei(i + 1))];
+        std::int32_t& w = t.gekernt[stelle(c, (*folge)[i + 1])];
         if (folge == &erste) {
-          const std::int64_t d = lagen[k + 1] - lagen[k];
+          const std::int64_t d = tafel_lagen_[k + 1] - tafel_lagen_[k];
           if (d < -0x7FFFFFFF || d > 0x7FFFFFFF) return false;
           w = static_cast<std::int32_t>(d);
         }
         if (w == std::numeric_limits<std::int32_t>::min()) return false;
         x64 += w;
       }
-      if (x64 != breite) return false;
+      if (x64 != tafel_breite_) return false;
     }
-    // Every pair has its advance before any label reads one.
-    if (folge == &erste && std::find(t.gekernt.begin(), t.gekernt.end(),
-                                     std::numeric_limits<std::int32_t>::min()) != t.gekernt.end())
-      return false;
   }
-  for (int i = 0; i < n; ++i)
-    t.stelle[zeichen[static_cast<std::size_t>(i)]] = static_cast<std::int16_t>(i);
+  // Every pair has its advance before any label reads one.
+  for (const int x : a)
+    for (const int y : b)
+      if (t.gekernt[stelle(x, y)] == std::numeric_limits<std::int32_t>::min() ||
+          t.gekernt[stelle(y, x)] == std::numeric_limits<std::int32_t>::min())
+        return false;
   return true;
 }
 
 // The glyphs of `text` (`t` as the painter takes it) as the painter's layout places them
 // with the pen at (x, grundlinie), each with its image (made where missing), and the text's
-// advance as the font's metrics give it: from the font's table where it has one and holds
-// every character, else from a layout. False where the text cannot be set from glyph
-// images: more than one line, glyphs off the baseline, positions finer than the painter's
-// 1/64 or a glyph whose image is unusable.
+// advance as the font's metrics give it: from the font's table where it holds every
+// character and their groups check out, else from a layout. False where the text cannot be
+// set from glyph images: more than one line, glyphs off the baseline, positions finer than
+// the painter's 1/64 or a glyph whose image is unusable.
 bool zellenspeicher::glyphen_legen(std::string_view text, const QString& t, const textlage& l,
                                    int x, int grundlinie, int& vorschub) {
   glyphlagen_.clear();
@@ -734,10 +817,8 @@ bool zellenspeicher::glyphen_legen(std::string_view text, const QString& t, cons
     glyphindex_.leeren();
     glyphvorrat_bytes_ = 0;
   }
-  if (const vorschubtafel* tafel = vorschubsatz_ ? tafel_fuer(l) : nullptr;
-      tafel && !text.empty() &&
-      std::all_of(text.begin(), text.end(),
-                  [&](char c) { return tafel->stelle[static_cast<unsigned char>(c)] >= 0; })) {
+  if (vorschubtafel* tafel = vorschubsatz_ ? tafel_fuer(l) : nullptr;
+      tafel && tafel_deckt(l, *tafel, text)) {
     gesicht_waehlen(l, tafel->familie);
     const std::size_t n = tafel->glyph.size();
     std::int64_t x64 = 0;

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -192,8 +194,8 @@ class zellenspeicher {
   void glyphgrenze_setzen(std::size_t bytes) { glyphvorrat_grenze_ = bytes; }
   // Off, the painter draws every new cell, also where glyph images would set it.
   void glyphsatz_setzen(bool an) { glyphsatz_ = an; }
-  // Off, every label set from glyph images is laid out; on, one of a font whose layout of
-  // plain texts is its advances and kerning takes its glyphs' places from those.
+  // Off, every label set from glyph images is laid out; on, one whose characters' layout in
+  // its font is their advances and kerning takes its glyphs' places from those.
   void vorschubsatz_setzen(bool an) { vorschubsatz_ = an; }
   // What the store holds now: cells and their bytes; the text and symbol cells made so
   // far, the glyph images made so far and the cells set from them.
@@ -205,6 +207,8 @@ class zellenspeicher {
   std::uint64_t zellen_gesetzt() const { return zellen_gesetzt_; }
   // Of those, the cells whose glyphs were placed by the font's advances, not a layout.
   std::uint64_t zellen_vorgeschoben() const { return zellen_vorgeschoben_; }
+  // The checks of the fonts' advances made so far: a group's alone or the pairs of two.
+  std::uint64_t tafelteile_geprueft() const { return tafelteile_geprueft_; }
 
  private:
   bool zelle_machen(std::string_view text, const textlage& l, textzelle& z);
@@ -218,8 +222,12 @@ class zellenspeicher {
                    int grundlinie);
   void gesicht_waehlen(const textlage& l, const QString& familie);
   struct vorschubtafel;
-  const vorschubtafel* tafel_fuer(const textlage& l);
-  bool tafel_pruefen(const textlage& l, vorschubtafel& t);
+  vorschubtafel* tafel_fuer(const textlage& l);
+  bool tafel_einrichten(const textlage& l, vorschubtafel& t);
+  bool tafel_legen(vorschubtafel& t, const QString& text);
+  bool tafel_deckt(const textlage& l, vorschubtafel& t, std::string_view text);
+  bool allein_pruefen(const textlage& l, vorschubtafel& t, int g);
+  bool paar_pruefen(const textlage& l, vorschubtafel& t, int g1, int g2);
   bool glyphen_setzen(const textlage& l, textzelle& z, const QRect& kasten);
   template <class F>
   bool zeilen_zusammensetzen(const textlage& l, textzelle& z, const QRect& kasten, F&& spannen);
@@ -253,23 +261,42 @@ class zellenspeicher {
   void satz_einrichten(const textlage& l);
   // A font's glyphs and advances (in 1/64 pixel) for the characters a label may set
   // without a layout: each character's advance alone and kerned against each character
-  // after it. Where the layout puts every glyph of a text of them where these advances do
-  // (checked once per font), such a text needs no shaping. Elsewhere `gueltig` stays false
-  // and every label is laid out.
+  // after it. Where the layout puts every glyph of a text of them where these advances do,
+  // such a text needs no shaping. The characters fall into a few groups (capitals, small
+  // letters, digits, the rest), and what a label needs is checked when a label first needs
+  // it, once per font: a group's advances alone, and the pairs between two groups (or within
+  // one). A label with a character, a group or a pair of groups that failed is laid out.
+  // `gueltig` stays false where the font has no table, and every label is laid out.
   struct vorschubtafel {
+    static constexpr int gruppen = 4;
+    // The bit of a group's check alone and of the check of the pairs of two groups (either
+    // order) in `gut` and `schlecht`.
+    static constexpr std::uint32_t allein_bit(int g) { return std::uint32_t{1} << g; }
+    static constexpr std::uint32_t paar_bit(int g1, int g2) {
+      return std::uint32_t{1} << (gruppen + std::min(g1, g2) * gruppen + std::max(g1, g2));
+    }
     bool gueltig = false;
     QRawFont schrift;
     QString familie;
     std::array<std::int16_t, 256> stelle{};  // a byte's place among the characters, -1: none
+    QString zeichen;                         // by place
+    std::vector<std::uint8_t> gruppe;        // by place
     std::vector<std::uint32_t> glyph;        // by place
     std::vector<std::int32_t> vorschub;      // alone, by place
     std::vector<std::int32_t> gekernt;       // of a before b: [a * glyph.size() + b]
+    std::array<std::vector<int>, gruppen> mitglieder;  // each group's places
+    std::uint32_t gut = 0, schlecht = 0;               // the checks made, by their bits
   };
   std::unordered_map<std::string, vorschubtafel> vorschubtafeln_;
-  const vorschubtafel* tafel_ = nullptr;  // for the font numbered `tafel_fuer_` (0: none)
+  vorschubtafel* tafel_ = nullptr;  // for the font numbered `tafel_fuer_` (0: none)
   std::uint64_t tafel_fuer_ = 0;
   bool vorschubsatz_ = true;
   std::uint64_t zellen_vorgeschoben_ = 0;
+  std::uint64_t tafelteile_geprueft_ = 0;
+  // The last text `tafel_legen` laid out: its glyphs, their places and its width in 1/64.
+  QList<quint32> tafel_glyphen_;
+  std::vector<std::int64_t> tafel_lagen_;
+  std::int64_t tafel_breite_ = 0;
   bool vorgeschoben_ = false;  // whether the last glyphs laid came from the table
   std::vector<std::uint32_t> tafelglyphen_;  // a label's glyphs, kept for their memory
   std::vector<std::pair<int, int>> glyphspannen_;  // one row's covered spans, kept for its memory

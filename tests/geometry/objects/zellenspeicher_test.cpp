@@ -134,15 +134,36 @@ const std::vector<std::string>& beschriftungen() {
   return texte;
 }
 
+// Both cells set from glyph images, with the same glyphs at the same places and the same
+// size.
+void gleich_gelegt(const zellenspeicher::textzelle* a, const zellenspeicher::textzelle* b) {
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(a->gesetzt);
+  ASSERT_TRUE(b->gesetzt);
+  EXPECT_EQ(std::tie(a->breite, a->hoehe, a->links, a->oben),
+            std::tie(b->breite, b->hoehe, b->links, b->oben));
+  ASSERT_EQ(a->glyphen.size(), b->glyphen.size());
+  for (std::size_t i = 0; i < a->glyphen.size(); ++i) {
+    EXPECT_EQ(a->glyphen[i].x, b->glyphen[i].x) << "glyph " << i;
+    EXPECT_EQ(a->glyphen[i].y, b->glyphen[i].y) << "glyph " << i;
+    EXPECT_EQ(a->glyphen[i].bild->laeufe, b->glyphen[i].bild->laeufe) << "glyph " << i;
+  }
+}
+
 // Placed by the font's advances and kerning, a label's glyphs lie where the layout puts
 // them, with the same images and the same width, in every font whose layout checks out,
 // at sizes where the font's own kerning rounds otherwise than the layout (16 px). A text
-// with a character the table lacks is laid out, also in such a font; a font with
-// ligatures and marks of its own (DejaVu Sans) fails the check and lays out every label.
+// with a character the table lacks is laid out, also in such a font. A font with ligatures
+// of small letters (DejaVu Sans: "fi", "ff") fails the check of the pairs of small letters:
+// a label with two of them side by side is laid out, every other label is placed.
 TEST(Zellenspeicher, VorschubLegtDieGlyphenWieDerSatz) {
   struct fall {
     const char* name;
-    bool geprueft;
+    bool kleine_paare;  // whether the pairs of small letters check out
+  };
+  const auto klein = [](char c) {
+    return (c >= 'a' && c <= 'z') || c == '\xDF' || c == '\xE4' || c == '\xF6' || c == '\xFC';
   };
   std::uint64_t nummer = 0;
   for (const fall f : {fall{"Liberation Sans", true}, fall{"Liberation Serif", true},
@@ -156,29 +177,59 @@ TEST(Zellenspeicher, VorschubLegtDieGlyphenWieDerSatz) {
         zellenspeicher schnell, satz;
         satz.vorschubsatz_setzen(false);
         ++nummer;
-        std::uint64_t ausserhalb = 0;  // texts with a character the table lacks
+        std::uint64_t gelegt = 0;  // texts to be laid out
         for (const std::string& text : beschriftungen()) {
           SCOPED_TRACE(wo + " \"" + text + "\"");
-          ausserhalb += text.find_first_of("\xB4\xE1") != std::string::npos;
+          const bool ausserhalb = text.find_first_of("\xB4\xE1") != std::string::npos;
+          bool kleines_paar = false;
+          for (std::size_t i = 0; i + 1 < text.size(); ++i)
+            kleines_paar = kleines_paar || (klein(text[i]) && klein(text[i + 1]));
+          gelegt += ausserhalb || (kleines_paar && !f.kleine_paare);
           const zellenspeicher::textzelle* a = schnell.textzelle_holen(text, s.lage(nummer));
           const zellenspeicher::textzelle* b = satz.textzelle_holen(text, s.lage(nummer));
-          ASSERT_NE(a, nullptr);
-          ASSERT_NE(b, nullptr);
-          ASSERT_TRUE(a->gesetzt);
-          ASSERT_TRUE(b->gesetzt);
-          EXPECT_EQ(std::tie(a->breite, a->hoehe, a->links, a->oben),
-                    std::tie(b->breite, b->hoehe, b->links, b->oben));
-          ASSERT_EQ(a->glyphen.size(), b->glyphen.size());
-          for (std::size_t i = 0; i < a->glyphen.size(); ++i) {
-            EXPECT_EQ(a->glyphen[i].x, b->glyphen[i].x) << "glyph " << i;
-            EXPECT_EQ(a->glyphen[i].y, b->glyphen[i].y) << "glyph " << i;
-            EXPECT_EQ(a->glyphen[i].bild->laeufe, b->glyphen[i].bild->laeufe) << "glyph " << i;
-          }
+          gleich_gelegt(a, b);
         }
         EXPECT_EQ(satz.zellen_vorgeschoben(), 0u) << wo;
-        EXPECT_EQ(schnell.zellen_vorgeschoben(),
-                  f.geprueft ? schnell.zellen_gesetzt() - ausserhalb : 0u)
-            << wo;
+        EXPECT_EQ(schnell.zellen_vorgeschoben(), schnell.zellen_gesetzt() - gelegt) << wo;
+      }
+}
+
+// The first label of a font checks only the groups of characters it holds and the pairs of
+// groups its neighbours form (capitals, small letters, digits, the rest), and a label that
+// spans several of them is placed as the layout places it, its checks made on the spot. The
+// font is new to each store, so every label pays for its own checks.
+TEST(Zellenspeicher, ErstesEtikettPrueftNurSeineGruppen) {
+  struct fall {
+    const char* text;
+    std::uint64_t pruefungen;  // groups alone, then pairs of groups
+  };
+  const fall faelle[] = {
+      {"A", 1},
+      {"AB", 1 + 1},
+      {"P1", 2 + 1},
+      {"P12", 2 + 2},
+      {"\xC4\xD6\xDC", 1 + 1},
+      {"Wj\xE4g", 2 + 2},
+      {"r\xB2", 2 + 1},
+      {"M_{12}", 3 + 4},       // capital-sign, sign-sign, sign-digit, digit-digit
+      {"s = 4,25 cm", 3 + 5},  // small-sign, sign-sign, sign-digit, digit-digit, small-small
+      {"P(1,5|2)", 3 + 2},     // capital-sign, sign-digit
+      {"a1B2c3;", 4 + 3},      // small-digit, capital-digit, digit-sign
+  };
+  std::uint64_t nummer = 0;
+  for (const char* name : {"Liberation Sans", "Liberation Serif"})
+    for (const int pixel : {11, 16})
+      for (const fall& f : faelle) {
+        SCOPED_TRACE(std::string(name) + " " + std::to_string(pixel) + "px \"" + f.text + "\"");
+        schrift_fuer_zellen s(name, pixel, false, false);
+        zellenspeicher schnell, satz;
+        satz.vorschubsatz_setzen(false);
+        ++nummer;
+        gleich_gelegt(schnell.textzelle_holen(f.text, s.lage(nummer)),
+                      satz.textzelle_holen(f.text, s.lage(nummer)));
+        EXPECT_EQ(schnell.zellen_vorgeschoben(), 1u);
+        EXPECT_EQ(schnell.tafelteile_geprueft(), f.pruefungen);
+        EXPECT_EQ(satz.tafelteile_geprueft(), 0u);
       }
 }
 }  // namespace
