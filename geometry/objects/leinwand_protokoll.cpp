@@ -213,10 +213,14 @@ void leinwand::bereich_freigeben() {
 QRect leinwand::bereich() const { return bereich_; }
 
 spanziel leinwand::beschraenktes_ziel() const {
-  spanziel z = ziel_von(*bild_);
+  // Asked once for every shape of a restricted redraw: where a buffer stands for the area,
+  // the image (whose pixel pointer checks for sharing on every call) is not asked at all.
+  spanziel z;
   if (beschraenkt_ && puffer_) {
     z.pixel = puffer_->pixel;
     z.zeilenlaenge = puffer_->zeilenlaenge;
+  } else {
+    z = ziel_von(*bild_);
   }
   if (beschraenkt_) {
     z.erste_zeile = bereich_.top();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -41,18 +42,25 @@ class spanpuffer {
     __builtin_prefetch(anfang, 1);
     __builtin_prefetch(ende - 1, 1);
     laeufe_[anzahl_++] = {anfang, ende};
-    if (anzahl_ == laeufe_.size()) leeren();
+    if (anzahl_ == std::size(laeufe_)) leeren();
   }
 
   void leeren() {
-    for (std::size_t i = 0; i < anzahl_; ++i) lauf_fuellen(laeufe_[i].first, laeufe_[i].second, wert_);
+    for (std::size_t i = 0; i < anzahl_; ++i) lauf_fuellen(laeufe_[i].anfang, laeufe_[i].ende, wert_);
     anzahl_ = 0;
   }
 
  private:
+  // Only the first `anzahl_` slots are ever read, so they are left unset: a shape in a band
+  // or a small rectangle is often a few rows, and clearing all of them for each cost more
+  // than its runs.
+  struct lauf_enden {
+    std::uint32_t* anfang;
+    std::uint32_t* ende;
+  };
   spanziel ziel_;
   std::uint32_t wert_;
-  std::array<std::pair<std::uint32_t*, std::uint32_t*>, 32> laeufe_;
+  lauf_enden laeufe_[32];
   std::size_t anzahl_ = 0;
 };
 

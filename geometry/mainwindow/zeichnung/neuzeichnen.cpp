@@ -483,8 +483,11 @@ bool rechteck_gepuffert(teilzustand& t, const verkleinerung& v, std::size_t k) {
     ziel.pixel = puffer_als_bitmap(puffer.data(), oben, r.left(), breite);
     l.bereich_beschraenken(streifen);
     l.puffer_setzen(&ziel);
+    // The rectangle's calls were found by this very test on the whole rectangle: a strip that
+    // is all of it need not ask again.
+    const bool ganz = unten - oben == r.height();
     for (const std::uint32_t i : t.auftraege[k]) {
-      if (!l.beruehrt(t.bild, i, streifen)) continue;
+      if (!ganz && !l.beruehrt(t.bild, i, streifen)) continue;
       l.nachzeichnen(t.bild, i);
       if (l.puffer_verfehlt()) break;
     }
