@@ -337,7 +337,10 @@ class leinwand {
     std::uint32_t wert = 0;  // the pixel value; maler: the index in malauftraege_
     double oben = 0, unten = 0;
     const textzelle* zelle = nullptr;
+    // kapsel: its form in kapselformen_, where it was worked out for many bands.
+    std::uint32_t form = keine_form;
   };
+  static constexpr std::uint32_t keine_form = 0xFFFFFFFFu;
   static void auftrag_ausfuehren(const spanziel& ziel, const spanauftrag& s);
 
   // A call the painter draws, waiting with the shapes of a picture whose background waits
@@ -405,6 +408,9 @@ class leinwand {
   // Per band, the collected shapes that reach into it, in drawing order: band b's are
   // band_auftraege_[band_anfang_[b] .. band_anfang_[b+1]-1].
   std::vector<std::uint32_t> band_anfang_, band_auftraege_;
+  // The forms of the capsules that reach more than two bands, worked out once when the
+  // collection is filed by bands.
+  std::vector<kapselform> kapselformen_;
   // Files the collected shapes by bands of `band` rows of a bitmap `hoehe` rows high;
   // returns the number of bands.
   int baender_einteilen(int band, int hoehe);

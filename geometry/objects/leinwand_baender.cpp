@@ -208,6 +208,8 @@ void leinwand::im_band_ausfuehren(const spanziel& ziel, const spanauftrag& s,
                                   bandmaler& maler) const {
   if (s.art == auftragsart::maler)
     malauftrag_ausfuehren(maler.maler(), malauftraege_[s.wert], malpunkte_, malecken_);
+  else if (s.art == auftragsart::kapsel && s.form != keine_form)
+    kapsel_fuellen(ziel, kapselformen_[s.form], s.wert);
   else
     auftrag_ausfuehren(ziel, s);
 }
@@ -396,6 +398,7 @@ void leinwand::gesammelte_zeichnen(bandende nachher, void* daten) {
 
 void leinwand::auftraege_leeren() {
   auftraege_.clear();
+  kapselformen_.clear();
   malauftraege_.clear();
   malpunkte_.clear();
   malecken_.clear();
@@ -411,9 +414,17 @@ int leinwand::baender_einteilen(int band, int hoehe) {
     return static_cast<int>(std::clamp(std::floor(y / band), 0.0, baender - 1.0));
   };
   band_anfang_.assign(static_cast<std::size_t>(baender) + 1, 0);
-  for (const spanauftrag& s : auftraege_) {
-    const int b1 = band_von(s.unten, baender - 1);
-    for (int b = band_von(s.oben, 0); b <= b1; ++b) ++band_anfang_[static_cast<std::size_t>(b) + 1];
+  kapselformen_.clear();
+  for (spanauftrag& s : auftraege_) {
+    const int b0 = band_von(s.oben, 0), b1 = band_von(s.unten, baender - 1);
+    for (int b = b0; b <= b1; ++b) ++band_anfang_[static_cast<std::size_t>(b) + 1];
+    // A capsule's form costs about what a band's few rows of it do: one drawn in many bands
+    // has it worked out here once. (In two bands, working it out first saves no time.)
+    s.form = keine_form;
+    if (s.art == auftragsart::kapsel && b1 - b0 >= 2) {
+      s.form = static_cast<std::uint32_t>(kapselformen_.size());
+      kapselformen_.push_back(kapsel_vorbereiten(s.a, s.b, s.c, s.d, s.e));
+    }
   }
   for (std::size_t b = 1; b < band_anfang_.size(); ++b) band_anfang_[b] += band_anfang_[b - 1];
   band_auftraege_.resize(band_anfang_.back());

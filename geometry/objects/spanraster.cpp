@@ -90,15 +90,13 @@ bool zeilen(const spanziel& ziel, double oben, double unten, int& y0, int& y1) {
 
 }  // namespace
 
-void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
-                    double radius, std::uint32_t wert) {
-  if (std::max(x1, x2) + radius < ziel.erste_spalte || std::min(x1, x2) - radius > ziel.breite)
-    return;
-  int y_von = 0, y_bis = 0;
-  if (!zeilen(ziel, std::min(y1, y2) - radius, std::max(y1, y2) + radius, y_von, y_bis)) return;
+kapselform kapsel_vorbereiten(double x1, double y1, double x2, double y2, double radius) {
+  kapselform f;
+  f.x1 = x1, f.y1 = y1, f.x2 = x2, f.y2 = y2, f.radius = radius;
   const double dx = x2 - x1, dy = y2 - y1;
   const double laenge = std::hypot(dx, dy);
-  const double r2 = radius * radius;
+  f.dx = dx, f.dy = dy, f.laenge = laenge;
+  f.r2 = radius * radius;
   constexpr double unendlich = std::numeric_limits<double>::infinity();
   // Rows whose centre lies well between the lines through the two ends square to the
   // segment: there the bound along the segment cuts nothing off the row's run across it,
@@ -106,14 +104,13 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
   // r |dx| / laenge rows of t on each side of the centre line, so the bound along it is
   // idle from that far (plus a margin far above the rounding of either bound) inside the
   // ends' rows on.
-  double frei_von = unendlich, frei_bis = -unendlich;
+  f.frei_von = unendlich, f.frei_bis = -unendlich;
   if (laenge > 0) {
     const double rand = radius * std::abs(dx) / laenge + 1 +
                         1e-6 * (std::abs(x1) + std::abs(y1) + std::abs(x2) + std::abs(y2) + radius);
-    frei_von = std::min(y1, y2) + rand;
-    frei_bis = std::max(y1, y2) - rand;
+    f.frei_von = std::min(y1, y2) + rand;
+    f.frei_bis = std::max(y1, y2) - rand;
   }
-  spanpuffer puffer(ziel, wert);
   // Rows well inside the body and more than the radius from both ends' rows: the run is the
   // band across the segment alone, whose bounds are linear in the row, lo + W with
   // lo = P + Q py. Taken that way, they lie within a millionth of a pixel of the row's own
@@ -121,23 +118,55 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
   // rounding of both far below that); a row where either bound lies that close to a step of
   // the rounding is computed as the others, so the pixels are those of the row's own
   // computation everywhere.
-  int schnell_von = 1, schnell_bis = 0;
-  linearer_lauf linear;
-  linear.breite = ziel.breite;
   if (laenge > 0 && std::abs(dy) >= 16 && !detail::kapsel_ohne_schnellweg &&
       std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) <= 20000) {
     const double mb = dy / laenge;
     const double k = (-x1 * dy + y1 * dx) / laenge + radius;  // the band's offset at py = 0
-    linear.Q = dx / dy;
-    linear.W = 2 * radius / std::abs(mb);
-    linear.P = mb > 0 ? -k / mb : (2 * radius - k) / mb;
+    f.linear.Q = dx / dy;
+    f.linear.W = 2 * radius / std::abs(mb);
+    f.linear.P = mb > 0 ? -k / mb : (2 * radius - k) / mb;
     const double rand = radius + 1e-3;
-    const double von = std::max(frei_von, std::min(y1, y2) + rand);
-    const double bis = std::min(frei_bis, std::max(y1, y2) - rand);
+    const double von = std::max(f.frei_von, std::min(y1, y2) + rand);
+    const double bis = std::min(f.frei_bis, std::max(y1, y2) - rand);
     if (von <= bis) {
-      schnell_von = std::max(static_cast<int>(std::ceil(von - 0.5)), y_von);
-      schnell_bis = std::min(static_cast<int>(std::floor(bis - 0.5)), y_bis);
+      f.schnell = true;
+      f.schnell_von = static_cast<int>(std::ceil(von - 0.5));
+      f.schnell_bis = static_cast<int>(std::floor(bis - 0.5));
     }
+  }
+  // Two rows at a time where only the bound across the segment counts: its divisions
+  // are most of a row's work, and a pair of them costs what one does.
+  if (f.frei_von <= f.frei_bis && dy / laenge != 0) {
+    f.paarweise = true;
+    f.quer = querschranke{-x1 * dy, dx, laenge, radius, y1, dy / laenge};
+  }
+  return f;
+}
+
+namespace {
+
+// Whether the capsule around (x1, y1)-(x2, y2) can reach the target's columns, and its rows
+// there (y_von .. y_bis).
+bool kapsel_zeilen(const spanziel& ziel, double x1, double y1, double x2, double y2,
+                   double radius, int& y_von, int& y_bis) {
+  if (std::max(x1, x2) + radius < ziel.erste_spalte || std::min(x1, x2) - radius > ziel.breite)
+    return false;
+  return zeilen(ziel, std::min(y1, y2) - radius, std::max(y1, y2) + radius, y_von, y_bis);
+}
+
+void kapsel_zeilen_fuellen(const spanziel& ziel, const kapselform& f, int y_von, int y_bis,
+                           std::uint32_t wert) {
+  const double x1 = f.x1, y1 = f.y1, x2 = f.x2, y2 = f.y2, radius = f.radius;
+  const double dx = f.dx, dy = f.dy, laenge = f.laenge, r2 = f.r2;
+  const double frei_von = f.frei_von, frei_bis = f.frei_bis;
+  constexpr double unendlich = std::numeric_limits<double>::infinity();
+  spanpuffer puffer(ziel, wert);
+  int schnell_von = 1, schnell_bis = 0;
+  linearer_lauf linear = f.linear;
+  linear.breite = ziel.breite;
+  if (f.schnell) {
+    schnell_von = std::max(f.schnell_von, y_von);
+    schnell_bis = std::min(f.schnell_bis, y_bis);
   }
   // Row y; `quer` holds the bound across the segment where it is already known.
   const auto zeile = [&](int y, const double* quer) {
@@ -197,10 +226,8 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     }
   };
   int y = y_von;
-  // Two rows at a time where only the bound across the segment counts: its divisions
-  // are most of a row's work, and a pair of them costs what one does.
-  if (frei_von <= frei_bis && dy / laenge != 0) {
-    const querschranke quer{-x1 * dy, dx, laenge, radius, y1, dy / laenge};
+  if (f.paarweise) {
+    const querschranke& quer = f.quer;
     while (y <= y_bis) {
       const double py = y + 0.5;
       if (y >= schnell_von && y <= schnell_bis) {
@@ -224,6 +251,21 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
     else
       zeile(y++, nullptr);
   }
+}
+
+}  // namespace
+
+void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
+                    double radius, std::uint32_t wert) {
+  int y_von = 0, y_bis = 0;
+  if (!kapsel_zeilen(ziel, x1, y1, x2, y2, radius, y_von, y_bis)) return;
+  kapsel_zeilen_fuellen(ziel, kapsel_vorbereiten(x1, y1, x2, y2, radius), y_von, y_bis, wert);
+}
+
+void kapsel_fuellen(const spanziel& ziel, const kapselform& form, std::uint32_t wert) {
+  int y_von = 0, y_bis = 0;
+  if (!kapsel_zeilen(ziel, form.x1, form.y1, form.x2, form.y2, form.radius, y_von, y_bis)) return;
+  kapsel_zeilen_fuellen(ziel, form, y_von, y_bis, wert);
 }
 
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {

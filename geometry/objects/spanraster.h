@@ -52,6 +52,25 @@ inline bool kapsel_ohne_schnellweg = false;
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
                     double radius, std::uint32_t wert);
 
+// What a capsule's rows are computed from and does not depend on the target: worked out
+// once for a capsule drawn in many bands, where it cost as much as a band's few rows.
+struct kapselform {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, radius = 0;
+  double dx = 0, dy = 0, laenge = 0, r2 = 0;
+  // Row centres between which only the bound across the segment counts.
+  double frei_von = 0, frei_bis = 0;
+  // Rows schnell_von .. schnell_bis follow `linear` (its `breite` is the target's).
+  bool schnell = false;
+  int schnell_von = 1, schnell_bis = 0;
+  linearer_lauf linear;
+  // Rows taken two at a time across the segment, with `quer`.
+  bool paarweise = false;
+  querschranke quer;
+};
+kapselform kapsel_vorbereiten(double x1, double y1, double x2, double y2, double radius);
+// The same pixels as `kapsel_fuellen` with the form's arguments.
+void kapsel_fuellen(const spanziel& ziel, const kapselform& form, std::uint32_t wert);
+
 // Columns x0 .. x1-1 of rows y0 .. y1-1.
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert);
 

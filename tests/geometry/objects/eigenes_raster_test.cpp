@@ -538,15 +538,16 @@ TEST(EigenesRaster, KapselGenauNachMass) {
 // The rows of a capsule's body taken as a linear run give the pixels of computing every row
 // on its own, bit for bit: thin and wide pens, lines across a large bitmap at every slope,
 // ends and bounds on pixel centres and edges (where the rounding is closest), and targets
-// of a band or a rectangle of columns.
+// of a band or a rectangle of columns; and so do its form worked out once and drawn band by
+// band.
 TEST(EigenesRaster, KapselKoerperGleichZeilenweise) {
   constexpr int breite = 2000, hoehe = 1500;
   std::vector<std::uint32_t> schnell(static_cast<std::size_t>(breite) * hoehe);
-  std::vector<std::uint32_t> zeilenweise(schnell.size());
+  std::vector<std::uint32_t> zeilenweise(schnell.size()), in_baendern(schnell.size());
   std::mt19937 zufall(11);
   std::uniform_real_distribution<double> ort(-300, 2300), anteil(0, 1);
   const std::array<double, 6> radien = {1, 2, 2.5, 3, 7.5, 20};
-  long verschieden = 0, gesetzt = 0;
+  long verschieden = 0, verschieden_gebaendert = 0, gesetzt = 0;
   for (int fall = 0; fall < 600; ++fall) {
     double x1 = ort(zufall), y1 = ort(zufall) * 0.7, x2 = ort(zufall), y2 = ort(zufall) * 0.7;
     if (fall % 3 == 1) {
@@ -565,17 +566,29 @@ TEST(EigenesRaster, KapselKoerperGleichZeilenweise) {
     }
     std::fill(schnell.begin(), schnell.end(), 0u);
     std::fill(zeilenweise.begin(), zeilenweise.end(), 0u);
+    std::fill(in_baendern.begin(), in_baendern.end(), 0u);
     kapsel_fuellen(ziel, x1, y1, x2, y2, r, 1u);
+    // Its form worked out once and drawn band by band, as a collection draws it.
+    const kapselform form = kapsel_vorbereiten(x1, y1, x2, y2, r);
+    spanziel band = ziel;
+    band.pixel = in_baendern.data();
+    for (int oben = ziel.erste_zeile; oben < ziel.hoehe; oben += 16) {
+      band.erste_zeile = oben;
+      band.hoehe = std::min(oben + 16, ziel.hoehe);
+      kapsel_fuellen(band, form, 1u);
+    }
     ziel.pixel = zeilenweise.data();
     detail::kapsel_ohne_schnellweg = true;
     kapsel_fuellen(ziel, x1, y1, x2, y2, r, 1u);
     detail::kapsel_ohne_schnellweg = false;
     for (std::size_t i = 0; i < schnell.size(); ++i) {
       verschieden += schnell[i] != zeilenweise[i];
+      verschieden_gebaendert += schnell[i] != in_baendern[i];
       gesetzt += schnell[i] != 0;
     }
     ASSERT_EQ(verschieden, 0) << "case " << fall << ": " << x1 << " " << y1 << " " << x2 << " "
                               << y2 << " r " << r;
+    ASSERT_EQ(verschieden_gebaendert, 0) << "case " << fall << " in bands";
   }
   EXPECT_GT(gesetzt, 1000000);
 }
