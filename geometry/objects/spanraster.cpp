@@ -151,7 +151,27 @@ bool kapsel_zeilen(const spanziel& ziel, double x1, double y1, double x2, double
                    double radius, int& y_von, int& y_bis) {
   if (std::max(x1, x2) + radius < ziel.erste_spalte || std::min(x1, x2) - radius > ziel.breite)
     return false;
-  return zeilen(ziel, std::min(y1, y2) - radius, std::max(y1, y2) + radius, y_von, y_bis);
+  double oben = std::min(y1, y2), unten = std::max(y1, y2);
+  const double dx = x2 - x1;
+  if (dx != 0) {
+    // Only the stretch of the segment within the radius (and a pixel's margin, far above
+    // the rounding) of the columns' centres can set a pixel there, and only rows within
+    // the radius of that stretch: a slanted line across a narrow target crosses it in a
+    // few of the rows it spans.
+    const double rand = radius + 1 + 1e-9 * (std::abs(x1) + std::abs(x2) + radius);
+    double t0 = (ziel.erste_spalte + 0.5 - rand - x1) / dx;
+    double t1 = (ziel.breite - 0.5 + rand - x1) / dx;
+    if (t0 > t1) std::swap(t0, t1);
+    t0 = std::max(t0, 0.0);
+    t1 = std::min(t1, 1.0);
+    if (t0 > t1) return false;
+    const double dy = y2 - y1;
+    const double ya = t0 == 0 ? y1 : y1 + t0 * dy, yb = t1 == 1 ? y2 : y1 + t1 * dy;
+    const double zugabe = 1 + 1e-9 * (std::abs(y1) + std::abs(y2));
+    oben = std::max(oben, std::min(ya, yb) - zugabe);
+    unten = std::min(unten, std::max(ya, yb) + zugabe);
+  }
+  return zeilen(ziel, oben - radius, unten + radius, y_von, y_bis);
 }
 
 void kapsel_zeilen_fuellen(const spanziel& ziel, const kapselform& f, int y_von, int y_bis,
