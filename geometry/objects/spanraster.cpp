@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -13,7 +14,10 @@ namespace {
 
 // Runs are gathered a few dozen at a time and their first and last cache lines fetched
 // before any is filled: the rows of a steep shape lie a whole bitmap row apart, each in
-// its own page, and writing them one after the other waits on memory once per row.
+// its own page, and writing them one after the other waits on memory once per row. A
+// target that stays in the cache (a strip of a small buffer) has each run filled as it is
+// found (`gesammelt` false): there the gathering cost more than the stores.
+template <bool gesammelt>
 class spanpuffer {
  public:
   explicit spanpuffer(const spanziel& ziel, std::uint32_t wert) : ziel_(ziel), wert_(wert) {}
@@ -39,15 +43,22 @@ class spanpuffer {
     std::uint32_t* zeile = ziel_.pixel + static_cast<std::ptrdiff_t>(y) * ziel_.zeilenlaenge;
     std::uint32_t* anfang = zeile + links;
     std::uint32_t* ende = zeile + rechts + 1;
-    __builtin_prefetch(anfang, 1);
-    __builtin_prefetch(ende - 1, 1);
-    laeufe_[anzahl_++] = {anfang, ende};
-    if (anzahl_ == std::size(laeufe_)) leeren();
+    if constexpr (!gesammelt) {
+      lauf_fuellen(anfang, ende, wert_);
+    } else {
+      __builtin_prefetch(anfang, 1);
+      __builtin_prefetch(ende - 1, 1);
+      laeufe_[anzahl_++] = {anfang, ende};
+      if (anzahl_ == std::size(laeufe_)) leeren();
+    }
   }
 
   void leeren() {
-    for (std::size_t i = 0; i < anzahl_; ++i) lauf_fuellen(laeufe_[i].anfang, laeufe_[i].ende, wert_);
-    anzahl_ = 0;
+    if constexpr (gesammelt) {
+      for (std::size_t i = 0; i < anzahl_; ++i)
+        lauf_fuellen(laeufe_[i].anfang, laeufe_[i].ende, wert_);
+      anzahl_ = 0;
+    }
   }
 
  private:
@@ -60,9 +71,30 @@ class spanpuffer {
   };
   spanziel ziel_;
   std::uint32_t wert_;
-  lauf_enden laeufe_[32];
+  lauf_enden laeufe_[gesammelt ? 32 : 1];
   std::size_t anzahl_ = 0;
 };
+
+// Rows y .. y+n-1 of a cached target with the columns links[i] .. rechts[i] (bounded to the
+// target's), except those whose bit in `auslassen` is set. Everything it needs is in
+// registers: the row loop of a thin line costs little more than its stores.
+void laeufe_setzen(const spanziel& ziel, int y, int n, unsigned auslassen, const int* links,
+                   const int* rechts, std::uint32_t wert) {
+  const int erste = ziel.erste_spalte, letzte = ziel.breite - 1;
+  const std::ptrdiff_t zeilenlaenge = ziel.zeilenlaenge;
+  std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(y) * zeilenlaenge;
+  for (int i = 0; i < n; ++i, zeile += zeilenlaenge) {
+    const int l = std::max(links[i], erste), r = std::min(rechts[i], letzte);
+    if (l <= r && !(auslassen >> i & 1u)) lauf_fuellen(zeile + l, zeile + r + 1, wert);
+  }
+}
+
+// Whether the target's rows, from its first to its last, span at most 256 KB: a buffer
+// that stays in the cache, rather than a stretch of the large bitmap.
+bool im_cache(const spanziel& ziel) {
+  return static_cast<std::ptrdiff_t>(ziel.hoehe - ziel.erste_zeile) * ziel.zeilenlaenge <=
+         std::ptrdiff_t{1} << 16;
+}
 
 // Narrows [von, bis] to the x where a + b x lies in [0, grenze]: b != 0 gives an interval,
 // b == 0 keeps all or nothing.
@@ -174,13 +206,14 @@ bool kapsel_zeilen(const spanziel& ziel, double x1, double y1, double x2, double
   return zeilen(ziel, oben - radius, unten + radius, y_von, y_bis);
 }
 
+template <bool gesammelt>
 void kapsel_zeilen_fuellen(const spanziel& ziel, const kapselform& f, int y_von, int y_bis,
                            std::uint32_t wert) {
   const double x1 = f.x1, y1 = f.y1, x2 = f.x2, y2 = f.y2, radius = f.radius;
   const double dx = f.dx, dy = f.dy, laenge = f.laenge, r2 = f.r2;
   const double frei_von = f.frei_von, frei_bis = f.frei_bis;
   constexpr double unendlich = std::numeric_limits<double>::infinity();
-  spanpuffer puffer(ziel, wert);
+  spanpuffer<gesammelt> puffer(ziel, wert);
   int schnell_von = 1, schnell_bis = 0;
   linearer_lauf linear = f.linear;
   linear.breite = ziel.breite;
@@ -228,12 +261,20 @@ void kapsel_zeilen_fuellen(const spanziel& ziel, const kapselform& f, int y_von,
     while (schnell_bis - y + 1 >= 4) {
       const int n = std::min(stapel, (schnell_bis - y + 1) / 4 * 4);
       const unsigned einzeln = lineare_laeufe(linear, y, n / 4, links.data(), rechts.data());
-      for (int i = 0; i < n; ++i) {
-        if (einzeln >> i & 1u)
-          zeile(y + i, nullptr);
-        else
-          puffer.spalten(y + i, links[static_cast<std::size_t>(i)],
-                         rechts[static_cast<std::size_t>(i)]);
+      if constexpr (gesammelt) {
+        for (int i = 0; i < n; ++i) {
+          if (einzeln >> i & 1u)
+            zeile(y + i, nullptr);
+          else
+            puffer.spalten(y + i, links[static_cast<std::size_t>(i)],
+                           rechts[static_cast<std::size_t>(i)]);
+        }
+      } else {
+        // The runs straight into the cached target; the rows computed on their own after
+        // them (the shape's pixels are one value, so their order does not matter).
+        laeufe_setzen(ziel, y, n, einzeln, links.data(), rechts.data(), wert);
+        for (unsigned rest = einzeln; rest != 0; rest &= rest - 1)
+          zeile(y + std::countr_zero(rest), nullptr);
       }
       y += n;
     }
@@ -279,13 +320,20 @@ void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, doubl
                     double radius, std::uint32_t wert) {
   int y_von = 0, y_bis = 0;
   if (!kapsel_zeilen(ziel, x1, y1, x2, y2, radius, y_von, y_bis)) return;
-  kapsel_zeilen_fuellen(ziel, kapsel_vorbereiten(x1, y1, x2, y2, radius), y_von, y_bis, wert);
+  const kapselform form = kapsel_vorbereiten(x1, y1, x2, y2, radius);
+  if (im_cache(ziel))
+    kapsel_zeilen_fuellen<false>(ziel, form, y_von, y_bis, wert);
+  else
+    kapsel_zeilen_fuellen<true>(ziel, form, y_von, y_bis, wert);
 }
 
 void kapsel_fuellen(const spanziel& ziel, const kapselform& form, std::uint32_t wert) {
   int y_von = 0, y_bis = 0;
   if (!kapsel_zeilen(ziel, form.x1, form.y1, form.x2, form.y2, form.radius, y_von, y_bis)) return;
-  kapsel_zeilen_fuellen(ziel, form, y_von, y_bis, wert);
+  if (im_cache(ziel))
+    kapsel_zeilen_fuellen<false>(ziel, form, y_von, y_bis, wert);
+  else
+    kapsel_zeilen_fuellen<true>(ziel, form, y_von, y_bis, wert);
 }
 
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {
@@ -297,13 +345,13 @@ void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::u
                           ziel.zeilenlaenge, unten - oben, von, bis, wert);
 }
 
-void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,
-                  std::uint32_t wert) {
-  const double aussen = radius + halbe_breite, innen = radius - halbe_breite;
-  int y_von = 0, y_bis = 0;
-  if (!zeilen(ziel, my - aussen, my + aussen, y_von, y_bis)) return;
+namespace {
+
+template <bool gesammelt>
+void ring_zeilen_fuellen(const spanziel& ziel, double mx, double my, double aussen, double innen,
+                         int y_von, int y_bis, std::uint32_t wert) {
   const double a2 = aussen * aussen, i2 = innen > 0 ? innen * innen : -1;
-  spanpuffer puffer(ziel, wert);
+  spanpuffer<gesammelt> puffer(ziel, wert);
   for (int y = y_von; y <= y_bis; ++y) {
     const double h = y + 0.5 - my;
     const double h2 = h * h;
@@ -317,6 +365,19 @@ void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, dou
     puffer.lauf(y, mx - wa, mx - wi);
     puffer.lauf(y, mx + wi, mx + wa);
   }
+}
+
+}  // namespace
+
+void ring_fuellen(const spanziel& ziel, double mx, double my, double radius, double halbe_breite,
+                  std::uint32_t wert) {
+  const double aussen = radius + halbe_breite, innen = radius - halbe_breite;
+  int y_von = 0, y_bis = 0;
+  if (!zeilen(ziel, my - aussen, my + aussen, y_von, y_bis)) return;
+  if (im_cache(ziel))
+    ring_zeilen_fuellen<false>(ziel, mx, my, aussen, innen, y_von, y_bis, wert);
+  else
+    ring_zeilen_fuellen<true>(ziel, mx, my, aussen, innen, y_von, y_bis, wert);
 }
 
 }  // namespace zirko

@@ -545,7 +545,8 @@ TEST(EigenesRaster, KapselGenauNachMass) {
 // on its own, bit for bit: thin and wide pens, lines across a large bitmap at every slope,
 // ends and bounds on pixel centres and edges (where the rounding is closest), and targets
 // of a band or a rectangle of columns; and so do its form worked out once and drawn band by
-// band.
+// band, and the capsule drawn in a small buffer that stands for a window of the bitmap
+// (where each run is filled as it is found).
 TEST(EigenesRaster, KapselKoerperGleichZeilenweise) {
   constexpr int breite = 2000, hoehe = 1500;
   std::vector<std::uint32_t> schnell(static_cast<std::size_t>(breite) * hoehe);
@@ -553,7 +554,9 @@ TEST(EigenesRaster, KapselKoerperGleichZeilenweise) {
   std::mt19937 zufall(11);
   std::uniform_real_distribution<double> ort(-300, 2300), anteil(0, 1);
   const std::array<double, 6> radien = {1, 2, 2.5, 3, 7.5, 20};
-  long verschieden = 0, verschieden_gebaendert = 0, gesetzt = 0;
+  long verschieden = 0, verschieden_gebaendert = 0, verschieden_im_fenster = 0, gesetzt = 0;
+  constexpr int fenster_breite = 1024, fenster_hoehe = 32;
+  std::vector<std::uint32_t> fenster(static_cast<std::size_t>(fenster_breite) * fenster_hoehe);
   for (int fall = 0; fall < 600; ++fall) {
     double x1 = ort(zufall), y1 = ort(zufall) * 0.7, x2 = ort(zufall), y2 = ort(zufall) * 0.7;
     if (fall % 3 == 1) {
@@ -583,6 +586,28 @@ TEST(EigenesRaster, KapselKoerperGleichZeilenweise) {
       band.hoehe = std::min(oben + 16, ziel.hoehe);
       kapsel_fuellen(band, form, 1u);
     }
+    // A window of the target around the segment's middle, in a buffer of its own.
+    const int f_oben = std::clamp(static_cast<int>((y1 + y2) / 2) - fenster_hoehe / 2, 0,
+                                  hoehe - fenster_hoehe);
+    const int f_links = std::clamp(static_cast<int>((x1 + x2) / 2) - fenster_breite / 2, 0,
+                                   breite - fenster_breite);
+    std::fill(fenster.begin(), fenster.end(), 0u);
+    spanziel im_fenster{puffer_als_bitmap(fenster.data(), f_oben, f_links, fenster_breite),
+                        fenster_breite,
+                        std::min(ziel.breite, f_links + fenster_breite),
+                        std::min(ziel.hoehe, f_oben + fenster_hoehe),
+                        std::max(ziel.erste_zeile, f_oben),
+                        std::max(ziel.erste_spalte, f_links)};
+    kapsel_fuellen(im_fenster, x1, y1, x2, y2, r, 1u);
+    for (int y = 0; y < fenster_hoehe; ++y)
+      for (int x = 0; x < fenster_breite; ++x) {
+        const int by = f_oben + y, bx = f_links + x;
+        const bool drin = by >= im_fenster.erste_zeile && by < im_fenster.hoehe &&
+                          bx >= im_fenster.erste_spalte && bx < im_fenster.breite;
+        verschieden_im_fenster +=
+            fenster[static_cast<std::size_t>(y) * fenster_breite + x] !=
+            (drin ? schnell[static_cast<std::size_t>(by) * breite + bx] : 0u);
+      }
     ziel.pixel = zeilenweise.data();
     detail::kapsel_ohne_schnellweg = true;
     kapsel_fuellen(ziel, x1, y1, x2, y2, r, 1u);
@@ -595,6 +620,7 @@ TEST(EigenesRaster, KapselKoerperGleichZeilenweise) {
     ASSERT_EQ(verschieden, 0) << "case " << fall << ": " << x1 << " " << y1 << " " << x2 << " "
                               << y2 << " r " << r;
     ASSERT_EQ(verschieden_gebaendert, 0) << "case " << fall << " in bands";
+    ASSERT_EQ(verschieden_im_fenster, 0) << "case " << fall << " in a window's buffer";
   }
   EXPECT_GT(gesetzt, 1000000);
 }
