@@ -78,11 +78,35 @@ class spanpuffer {
 // Rows y .. y+n-1 of a cached target with the columns links[i] .. rechts[i] (bounded to the
 // target's), except those whose bit in `auslassen` is set. Everything it needs is in
 // registers: the row loop of a thin line costs little more than its stores.
+#if defined(ZIRKO_AVX2_WAHL)
+// The same with AVX2 stores: a thin line's run of four to eight pixels is two stores and no
+// loop.
+__attribute__((target("avx2"))) void avx2_laeufe_setzen(std::uint32_t* zeile,
+                                                        std::ptrdiff_t zeilenlaenge, int erste,
+                                                        int letzte, int n, unsigned auslassen,
+                                                        const int* links, const int* rechts,
+                                                        std::uint32_t wert) {
+  for (int i = 0; i < n; ++i, zeile += zeilenlaenge) {
+    const int l = std::max(links[i], erste), r = std::min(rechts[i], letzte);
+    if (l > r || (auslassen >> i & 1u)) continue;
+    if (r - l + 1 >= 64)
+      langen_lauf_fuellen(zeile + l, zeile + r + 1, wert);
+    else
+      avx2_kurzen_lauf_fuellen(zeile + l, zeile + r + 1, wert);
+  }
+}
+#endif
+
 void laeufe_setzen(const spanziel& ziel, int y, int n, unsigned auslassen, const int* links,
                    const int* rechts, std::uint32_t wert) {
   const int erste = ziel.erste_spalte, letzte = ziel.breite - 1;
   const std::ptrdiff_t zeilenlaenge = ziel.zeilenlaenge;
   std::uint32_t* zeile = ziel.pixel + static_cast<std::ptrdiff_t>(y) * zeilenlaenge;
+#if defined(ZIRKO_AVX2_WAHL)
+  if (kerne_mit_avx2())
+    return avx2_laeufe_setzen(zeile, zeilenlaenge, erste, letzte, n, auslassen, links, rechts,
+                              wert);
+#endif
   for (int i = 0; i < n; ++i, zeile += zeilenlaenge) {
     const int l = std::max(links[i], erste), r = std::min(rechts[i], letzte);
     if (l <= r && !(auslassen >> i & 1u)) lauf_fuellen(zeile + l, zeile + r + 1, wert);

@@ -105,6 +105,13 @@ ergebnis kapseln(zufall& z) {
       ziel.hoehe = zahl(z, ziel.erste_zeile + 1, hoehe);
       ziel.breite = zahl(z, ziel.erste_spalte + 1, breite);
     }
+    if (i % 4 == 1) {
+      // A strip of at most 64 rows: a target that stays in the cache, drawn run by run.
+      ziel.erste_zeile = zahl(z, 0, hoehe - 64);
+      ziel.hoehe = ziel.erste_zeile + zahl(z, 1, 64);
+      ziel.erste_spalte = zahl(z, 0, breite / 2);
+      ziel.breite = zahl(z, ziel.erste_spalte + 1, breite);
+    }
     kapsel_fuellen(ziel, wert(z, -50, breite + 50), wert(z, -50, hoehe + 50),
                    wert(z, -50, breite + 50), wert(z, -50, hoehe + 50), wert(z, 0.5, 12),
                    static_cast<std::uint32_t>(i + 1));
