@@ -364,13 +364,19 @@ bool zellenspeicher::zelle_zeichnen(std::string_view text, const textlage& l, te
                                     bool& setzen) {
   const QFontMetrics* fm = l.metrik;
   if (!fm) return false;
-  const QString t = aus_1252(text);
   const int zeilenhoehe = l.zeilenhoehe;
   const auto [rand_x, rand_y, zellhoehe] = rahmen_fuer(zeilenhoehe);
   // A text set from glyph images takes its width from their layout, not from a second one.
   int vorschub = 0;
-  setzen = setzen && glyphen_legen(text, t, l, rand_x, rand_y + l.oberlaenge, vorschub);
-  if (!setzen) vorschub = fm->horizontalAdvance(t);
+  setzen = setzen && glyphen_legen(text, l, rand_x, rand_y + l.oberlaenge, vorschub);
+  // The text as the painter takes it, made only where the painter measures and draws it: a
+  // label the font's table places needs none, and making it cost about what placing its
+  // glyphs does.
+  QString t;
+  if (!setzen) {
+    t = aus_1252(text);
+    vorschub = fm->horizontalAdvance(t);
+  }
   if (vorschub <= 0 || zeilenhoehe <= 0 ||
       std::int64_t{vorschub} * zeilenhoehe > std::int64_t{l.bild->width()} * l.bild->height())
     return false;
@@ -798,14 +804,14 @@ bool zellenspeicher::paar_pruefen(const textlage& l, vorschubtafel& t, int g1, i
   return true;
 }
 
-// The glyphs of `text` (`t` as the painter takes it) as the painter's layout places them
-// with the pen at (x, grundlinie), each with its image (made where missing), and the text's
-// advance as the font's metrics give it: from the font's table where it holds every
-// character and their groups check out, else from a layout. False where the text cannot be
-// set from glyph images: more than one line, glyphs off the baseline, positions finer than
-// the painter's 1/64 or a glyph whose image is unusable.
-bool zellenspeicher::glyphen_legen(std::string_view text, const QString& t, const textlage& l,
-                                   int x, int grundlinie, int& vorschub) {
+// The glyphs of `text` as the painter's layout places them with the pen at (x, grundlinie),
+// each with its image (made where missing), and the text's advance as the font's metrics
+// give it: from the font's table where it holds every character and their groups check out,
+// else from a layout. False where the text cannot be set from glyph images: more than one
+// line, glyphs off the baseline, positions finer than the painter's 1/64 or a glyph whose
+// image is unusable.
+bool zellenspeicher::glyphen_legen(std::string_view text, const textlage& l, int x,
+                                   int grundlinie, int& vorschub) {
   glyphlagen_.clear();
   vorgeschoben_ = false;
   // The images are remade on demand: a store that outgrows its bound starts anew. The cells
@@ -836,6 +842,7 @@ bool zellenspeicher::glyphen_legen(std::string_view text, const QString& t, cons
   }
   satz_einrichten(l);
   QTextLayout& satz = *satz_;
+  const QString t = aus_1252(text);
   satz.setText(t);
   satz.beginLayout();
   QTextLine zeile = satz.createLine();

@@ -216,8 +216,8 @@ class zellenspeicher {
   bool zellbild_bereit(int breite, int hoehe);
   // `setzen`: from the glyph images if they can be had; afterwards whether they were.
   bool zelle_zeichnen(std::string_view text, const textlage& l, textzelle& z, bool& setzen);
-  bool glyphen_legen(std::string_view text, const QString& t, const textlage& l, int x,
-                     int grundlinie, int& vorschub);
+  bool glyphen_legen(std::string_view text, const textlage& l, int x, int grundlinie,
+                     int& vorschub);
   bool glyph_legen(const QRawFont& schrift, std::uint32_t glyph, std::int64_t x64, int x,
                    int grundlinie);
   void gesicht_waehlen(const textlage& l, const QString& familie);
