@@ -3,13 +3,17 @@
 // symbol taken as a cell from the cell store and copied (collected during a redraw), or
 // drawn by the painter where no cell can be had.
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cmath>
+#include <mutex>
 
 #include "geometry/objects/leinwand_intern.h"
 #include "platform/gui/schriften.h"
@@ -20,6 +24,36 @@ namespace zirko {
 using namespace leinwand_intern;
 
 // --- Font ------------------------------------------------------------------------------
+
+namespace {
+
+// The family a font's name is asked for by: the name where the font database holds it, else
+// its first stand-in the database holds (the suite's table of stand-ins), which is what Qt
+// takes in the end. Asked by a name it does not hold, Qt first has fontconfig sort every
+// installed face as fallbacks for that name, and finds none: the first label of a scene in
+// "Arial" paid several million instructions for that. Kept by name for the process (the
+// bands ask from their threads too).
+QString familie_fuer(const QString& name) {
+  // Without a QGuiApplication there is no font database to ask.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return name;
+  static std::mutex sperre;
+  static QHash<QString, QString> familien;
+  const std::lock_guard<std::mutex> gesperrt(sperre);
+  if (const auto e = familien.constFind(name); e != familien.cend()) return *e;
+  const QStringList vorhanden = QFontDatabase::families();
+  QString familie = name;
+  if (!vorhanden.contains(name, Qt::CaseInsensitive)) {
+    for (const QString& ersatz : QFont::substitutes(name))
+      if (vorhanden.contains(ersatz, Qt::CaseInsensitive)) {
+        familie = ersatz;
+        break;
+      }
+  }
+  familien.insert(name, familie);
+  return familie;
+}
+
+}  // namespace
 
 void leinwand::schrift_anwenden() {
   if (!schrift_geaendert_ && schrift_qt_) return;
@@ -33,7 +67,7 @@ void leinwand::schrift_anwenden() {
 }
 
 QFont leinwand::schrift_fuer(const schrift_angaben& s) {
-  QFont f(aus_1252(s.name));
+  QFont f(familie_fuer(aus_1252(s.name)));
   f.setPixelSize(pixelgroesse(s.groesse));
   f.setBold(s.fett);
   f.setItalic(s.kursiv);

@@ -4,7 +4,9 @@
 #include "geometry/objects/leinwand.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 #include <gtest/gtest.h>
 
@@ -290,6 +292,34 @@ TEST_F(Leinwand, SchriftUndText) {
   l.text_ausgeben(0, 0, "x");
   l.schrift_groesse_setzen(-5);
   l.text_ausgeben(0, 0, "x");
+}
+
+// A font's name draws in the face Qt itself gives that name: a Windows face by its first
+// installed stand-in, an installed family as it is, an unknown name without stand-ins by
+// fontconfig's choice. The painter's text with QFont(name) is the reference.
+TEST_F(Leinwand, SchriftNameWieQtIhnAufloest) {
+  schriften_einrichten();
+  for (const char* name : {"Arial", "Tahoma", "Times New Roman", "DejaVu Serif", "Zirko Keine"}) {
+    SCOPED_TRACE(name);
+    bild.fill(Qt::white);
+    l.schrift_setzen({name, 32, 0x000000, false, false, false});
+    l.pinsel_leeren();
+    l.text_ausgeben(20, 40, "Wag1");
+    QImage soll(bild.size(), QImage::Format_RGB32);
+    soll.fill(Qt::white);
+    soll.setDotsPerMeterX(bild.dotsPerMeterX());
+    soll.setDotsPerMeterY(bild.dotsPerMeterY());
+    QFont f(QString::fromLatin1(name));
+    f.setPixelSize(leinwand::pixelgroesse(32));
+    f.setStyleStrategy(QFont::NoAntialias);
+    {
+      QPainter p(&soll);
+      p.setFont(f);
+      p.setPen(Qt::black);
+      p.drawText(QPoint(20, 40 + QFontMetrics(f, &soll).ascent()), QStringLiteral("Wag1"));
+    }
+    EXPECT_EQ(bild, soll);
+  }
 }
 
 TEST_F(Leinwand, KoordinatenWerdenBegrenzt) {
