@@ -526,16 +526,21 @@ void zellenspeicher::gesicht_waehlen(const textlage& l, const QString& familie) 
 
 // The glyph of the face `gesicht_` with its pen at x64 / 64 pixels from the text's start,
 // its image made where missing, placed with that start at (x, grundlinie); false where its
-// image is unusable.
+// image is unusable. `nummern`, where given, keeps the images' numbers of this glyph by
+// fraction of a pixel (plus one, 0: not known yet): a table's label finds them there.
 bool zellenspeicher::glyph_legen(const QRawFont& schrift, std::uint32_t glyph, std::int64_t x64,
-                                 int x, int grundlinie) {
+                                 int x, int grundlinie, std::uint32_t* nummern) {
   if (std::abs(x64) > std::int64_t{10000000} || glyph >= (1u << 26)) return false;
   const int achtel = static_cast<int>(((x64 % 64) + 64) % 64);
   const std::uint64_t schluessel = std::uint64_t{gesicht_} << 32 | std::uint64_t{glyph} << 6 |
                                    static_cast<std::uint64_t>(achtel);
   const glyphbild* bild;
-  if (const std::span<const std::uint32_t> f = glyphindex_.finden(schluessel); !f.empty()) {
+  if (nummern && nummern[achtel] != 0) {
+    bild = &glyphvorrat_[nummern[achtel] - 1];
+  } else if (const std::span<const std::uint32_t> f = glyphindex_.finden(schluessel);
+             !f.empty()) {
     bild = &glyphvorrat_[f.front()];
+    if (nummern) nummern[achtel] = f.front() + 1;
   } else {
     glyphbild g;
     if (!glyphbild_machen(schrift, glyph, achtel, g)) return false;
@@ -550,6 +555,7 @@ bool zellenspeicher::glyph_legen(const QRawFont& schrift, std::uint32_t glyph, s
     bild = &glyphvorrat_.back();
     glyphvorrat_bytes_ += bild->laeufe.size() * sizeof(bild->laeufe[0]) +
                           bild->zeilen.size() * sizeof(bild->zeilen[0]) + 64;
+    if (nummern) nummern[achtel] = nummer + 1;
   }
   if (!bild->brauchbar) return false;
   glyphlagen_.push_back({bild, x + static_cast<int>((x64 - achtel) / 64), grundlinie});
@@ -822,15 +828,19 @@ bool zellenspeicher::glyphen_legen(std::string_view text, const textlage& l, int
     glyphvorrat_.clear();
     glyphindex_.leeren();
     glyphvorrat_bytes_ = 0;
+    for (auto& [schluessel, t] : vorschubtafeln_) t.bilder.clear();
   }
   if (vorschubtafel* tafel = vorschubsatz_ ? tafel_fuer(l) : nullptr;
       tafel && tafel_deckt(l, *tafel, text)) {
     gesicht_waehlen(l, tafel->familie);
     const std::size_t n = tafel->glyph.size();
+    if (tafel->bilder.empty()) tafel->bilder.assign(n * 64, 0);
     std::int64_t x64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
       const auto a = static_cast<std::size_t>(tafel->stelle[static_cast<unsigned char>(text[i])]);
-      if (!glyph_legen(tafel->schrift, tafel->glyph[a], x64, x, grundlinie)) return false;
+      if (!glyph_legen(tafel->schrift, tafel->glyph[a], x64, x, grundlinie,
+                       tafel->bilder.data() + a * 64))
+        return false;
       x64 += i + 1 < text.size()
                  ? tafel->gekernt[a * n + static_cast<std::size_t>(
                                               tafel->stelle[static_cast<unsigned char>(text[i + 1])])]

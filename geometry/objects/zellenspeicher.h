@@ -219,7 +219,7 @@ class zellenspeicher {
   bool glyphen_legen(std::string_view text, const textlage& l, int x, int grundlinie,
                      int& vorschub);
   bool glyph_legen(const QRawFont& schrift, std::uint32_t glyph, std::int64_t x64, int x,
-                   int grundlinie);
+                   int grundlinie, std::uint32_t* nummern = nullptr);
   void gesicht_waehlen(const textlage& l, const QString& familie);
   struct vorschubtafel;
   vorschubtafel* tafel_fuer(const textlage& l);
@@ -286,6 +286,10 @@ class zellenspeicher {
     std::vector<std::int32_t> gekernt;       // of a before b: [a * glyph.size() + b]
     std::array<std::vector<int>, gruppen> mitglieder;  // each group's places
     std::uint32_t gut = 0, schlecht = 0;               // the checks made, by their bits
+    // The glyph images the labels placed from the table found, by place and fraction of a
+    // pixel ([place * 64 + fraction]): their numbers in the store plus one, 0 where not
+    // looked up yet. Emptied when the store starts anew.
+    std::vector<std::uint32_t> bilder;
   };
   std::unordered_map<std::string, vorschubtafel> vorschubtafeln_;
   vorschubtafel* tafel_ = nullptr;  // for the font numbered `tafel_fuer_` (0: none)
