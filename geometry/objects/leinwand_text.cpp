@@ -77,6 +77,9 @@ QFont leinwand::schrift_fuer(const schrift_angaben& s) {
 }
 
 const QFontMetrics* leinwand::metrik() {
+  // Made (with a QGuiApplication) for the font applied, they serve as they are: every label
+  // asks, most of them twice.
+  if (metrik_ && !schrift_geaendert_) return &*metrik_;
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
   schrift_anwenden();
   if (!metrik_) {
