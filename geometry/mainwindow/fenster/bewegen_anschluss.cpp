@@ -69,7 +69,7 @@ class fenster_bewegen : public QObject, public bewegen_fenster {
   }
   void fuss_anzeige(std::string_view text) override { form_.fuss_anzeige(text); }
   void paintbox_zeiger(std::int32_t n) override {
-    if (form_.PaintBox) form_.PaintBox->setCursor(cursor_tabelle::cursor(n));
+    if (form_.PaintBox) form_.PaintBox->zeiger_setzen(cursor_tabelle::cursor(n));
   }
   void bildschirm_zeiger(std::int32_t n) override { cursor_tabelle::bildschirm_setzen(n); }
   // A drag step moves a few objects as a rule: the redraw may draw only what changed.

@@ -51,7 +51,7 @@ class fenster_umgebung : public maus_umgebung {
     }
   }
   void paintbox_zeiger(std::int32_t nummer) override {
-    if (form_.PaintBox) form_.PaintBox->setCursor(cursor_tabelle::cursor(nummer));
+    if (form_.PaintBox) form_.PaintBox->zeiger_setzen(cursor_tabelle::cursor(nummer));
   }
   void bildschirm_zeiger(std::int32_t nummer) override { cursor_tabelle::bildschirm_setzen(nummer); }
   void statusfeld(int panel, std::string_view text) override {

@@ -30,6 +30,11 @@ void PaintBox::zeigen_bereich(const QImage* bild, QPoint quelle, const QRegion& 
   if (!teil.isEmpty()) repaint(teil);
 }
 
+void PaintBox::zeiger_setzen(const QCursor& zeiger) {
+  if (testAttribute(Qt::WA_SetCursor) && cursor() == zeiger) return;
+  setCursor(zeiger);
+}
+
 void PaintBox::paintEvent(QPaintEvent* ereignis) {
   QPainter maler(this);
   const QRect flaeche = rect();

@@ -1,6 +1,7 @@
 #pragma once
 // The paint box of the main window: shows a window of the screen bitmap. Presenting is
 // synchronous: `zeigen` returns after the widget was painted.
+#include <QCursor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -28,6 +29,10 @@ class PaintBox : public QWidget {
   void zeigen_bereich(const QImage* bild, QPoint quelle, const QRegion& bereich);
 
   const QImage* bild() const { return bild_; }
+
+  // Shows `zeiger` over the paint box. A drag sets its pointer on every move: where it is
+  // the paint box's own already, nothing goes to the display.
+  void zeiger_setzen(const QCursor& zeiger);
 
   // A frame painted over the picture, never into any bitmap: dotted grey, 1 pixel, while a
   // region is being chosen; solid grey, 2 pixels, to mark the chosen one. Corners in

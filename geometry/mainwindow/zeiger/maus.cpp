@@ -315,7 +315,6 @@ void maus_bewegen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   }
   auswahl_zuruecksetzen(z);
   const std::int32_t a = treffer_a(x), b = treffer_b(y);
-  u.bildschirm_zeiger(0);
   std::int32_t zeiger = zeiger_normal;
   const bool frei = setzt_frei(e);
   if (frei)
@@ -323,10 +322,21 @@ void maus_bewegen(maus_umgebung& u, std::int32_t x, std::int32_t y) {
   else if (linienwerkzeug_an(e))
     zeiger = zeiger_linienwerkzeug;
   treffer_zeiger() = -1;
-  if (!frei && !zieht_etwas(z)) trefferkette(z, linienwerkzeug_an(e), a, b);
-  u.paintbox_zeiger(treffer_zeiger() >= 0 ? treffer_zeiger() : zeiger);
+  // A drag step shows its own pointer on every move: the usual one set first would change
+  // the pointer twice a move, each time a request to the display. It is set only where the
+  // step ended the drag (its object gone).
+  const bool zieht = zieht_etwas(z) && erw.ziehen_oder_gummilinie;
+  if (!zieht) {
+    u.bildschirm_zeiger(0);
+    if (!frei && !zieht_etwas(z)) trefferkette(z, linienwerkzeug_an(e), a, b);
+    u.paintbox_zeiger(treffer_zeiger() >= 0 ? treffer_zeiger() : zeiger);
+  }
   konstruktion().gezogener_punktname.clear();
   if (erw.ziehen_oder_gummilinie) erw.ziehen_oder_gummilinie(x, y);
+  if (zieht && !zieht_etwas(z)) {
+    u.bildschirm_zeiger(0);
+    u.paintbox_zeiger(zeiger);
+  }
   if (etwas_gewaehlt(z)) {
     if (erw.beschreibung) erw.beschreibung(x, y);
   } else if (e.verschieben_aktiv) {

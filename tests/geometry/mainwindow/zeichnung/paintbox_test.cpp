@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPalette>
+#include <QPixmap>
 #include <QTest>
 
 #include <vector>
@@ -136,6 +137,33 @@ TEST_F(PaintBoxTest, NurGeaenderteZeilenNeuGemalt) {
   ASSERT_EQ(zaehler.rechtecke.size(), 2u);
   EXPECT_EQ(zaehler.rechtecke[1], box.rect());
   EXPECT_EQ(box.quelle(), QPoint(10, 21));
+}
+
+// A drag sets its pointer on every move: only a change of it reaches the window.
+TEST_F(PaintBoxTest, ZeigerNurBeiAenderungGesetzt) {
+  struct zeigerzaehler : QObject {
+    int aenderungen = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::CursorChange) ++aenderungen;
+      return false;
+    }
+  } zaehler;
+  QPixmap bild(16, 16);
+  bild.fill(Qt::black);
+  const QCursor eigener(bild, 3, 4), anderer(bild, 5, 6);
+  box.installEventFilter(&zaehler);
+  // The box shows its parent's pointer until it gets one of its own, even an equal one.
+  box.zeiger_setzen(QCursor(Qt::ArrowCursor));
+  EXPECT_EQ(zaehler.aenderungen, 1);
+  EXPECT_TRUE(box.testAttribute(Qt::WA_SetCursor));
+  for (const QCursor& z : {eigener, QCursor(eigener), anderer, anderer, eigener})
+    box.zeiger_setzen(z);
+  EXPECT_EQ(zaehler.aenderungen, 4);
+  EXPECT_EQ(box.cursor().hotSpot(), QPoint(3, 4));
+  box.unsetCursor();
+  const int vorher = zaehler.aenderungen;
+  box.zeiger_setzen(eigener);
+  EXPECT_EQ(zaehler.aenderungen, vorher + 1);
 }
 
 }  // namespace

@@ -279,12 +279,18 @@ TEST_F(Bewegen, ZiehenBewegtDenPunktRolltUndEndetBeiVeraltetemIndex) {
   TPunkt& p = ppunkt("P01", 10, 10);
   druecken(10, 10);
   ASSERT_TRUE(z().zieht[listennummer_punkt_liste]);
+  u.paintbox = u.bildschirm = -1;
   maus_bewegen(u, 20, 30);
   EXPECT_DOUBLE_EQ(p.x(), wx(20));
   EXPECT_DOUBLE_EQ(p.y(), wy(30));
   EXPECT_EQ(konstruktion().gezogener_punktname, "P01");
   EXPECT_EQ(f.neugezeichnet, 1);
   EXPECT_EQ(f.paintbox, zeiger_ziehen);
+  EXPECT_EQ(f.bildschirm, zeiger_ziehen);
+  // Only the drag step shows a pointer: the move's usual one would flip the pointer to it
+  // and back on every move.
+  EXPECT_EQ(u.paintbox, -1);
+  EXPECT_EQ(u.bildschirm, -1);
   EXPECT_EQ(z().auswahl[listennummer_punkt_liste], -1);  // no hover chain while dragging
   maus_bewegen(u, 250, -5);  // beyond the right and top edges
   EXPECT_EQ(f.hor, 124);
@@ -295,6 +301,9 @@ TEST_F(Bewegen, ZiehenBewegtDenPunktRolltUndEndetBeiVeraltetemIndex) {
   maus_bewegen(u, 30, 30);
   EXPECT_FALSE(z().zieht[listennummer_punkt_liste]);
   EXPECT_EQ(f.neugezeichnet, 2);
+  // The drag ended with its point gone: the usual pointer is back.
+  EXPECT_EQ(u.paintbox, zeiger_normal);
+  EXPECT_EQ(u.bildschirm, 0);
 }
 
 TEST_F(Bewegen, TextfeldWirdGezogen) {
