@@ -408,6 +408,10 @@ class leinwand {
   // Per band, the collected shapes that reach into it, in drawing order: band b's are
   // band_auftraege_[band_anfang_[b] .. band_anfang_[b+1]-1].
   std::vector<std::uint32_t> band_anfang_, band_auftraege_;
+  // The filing's scratch, kept for its memory: each shape's first and last band, and each
+  // band's next free place in band_auftraege_.
+  std::vector<std::pair<std::int32_t, std::int32_t>> band_grenzen_;
+  std::vector<std::uint32_t> band_frei_;
   // The forms of the capsules that reach more than two bands, worked out once when the
   // collection is filed by bands.
   std::vector<kapselform> kapselformen_;

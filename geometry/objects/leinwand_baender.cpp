@@ -407,7 +407,8 @@ void leinwand::auftraege_leeren() {
 int leinwand::baender_einteilen(int band, int hoehe) {
   // Each band visits only the shapes that reach into it (a scene of many small shapes
   // would otherwise pass over all of them once per band): a shape's rows have their
-  // centres in [oben, unten], so they lie in the bands of oben .. unten.
+  // centres in [oben, unten], so they lie in the bands of oben .. unten. Each shape's
+  // first and last band are worked out once and kept for the second pass, which files it.
   const int baender = (hoehe + band - 1) / band;
   const auto band_von = [&](double y, int sonst) {
     if (std::isnan(y)) return sonst;
@@ -415,8 +416,11 @@ int leinwand::baender_einteilen(int band, int hoehe) {
   };
   band_anfang_.assign(static_cast<std::size_t>(baender) + 1, 0);
   kapselformen_.clear();
-  for (spanauftrag& s : auftraege_) {
+  band_grenzen_.resize(auftraege_.size());
+  for (std::size_t i = 0; i < auftraege_.size(); ++i) {
+    spanauftrag& s = auftraege_[i];
     const int b0 = band_von(s.oben, 0), b1 = band_von(s.unten, baender - 1);
+    band_grenzen_[i] = {b0, b1};
     for (int b = b0; b <= b1; ++b) ++band_anfang_[static_cast<std::size_t>(b) + 1];
     // A capsule's form costs about what a band's few rows of it do: one drawn in many bands
     // has it worked out here once. (In two bands, working it out first saves no time.)
@@ -428,14 +432,12 @@ int leinwand::baender_einteilen(int band, int hoehe) {
   }
   for (std::size_t b = 1; b < band_anfang_.size(); ++b) band_anfang_[b] += band_anfang_[b - 1];
   band_auftraege_.resize(band_anfang_.back());
-  {
-    std::vector<std::uint32_t> frei(band_anfang_.begin(), band_anfang_.end() - 1);
-    for (std::size_t i = 0; i < auftraege_.size(); ++i) {
-      const spanauftrag& s = auftraege_[i];
-      const int b1 = band_von(s.unten, baender - 1);
-      for (int b = band_von(s.oben, 0); b <= b1; ++b)
-        band_auftraege_[frei[static_cast<std::size_t>(b)]++] = static_cast<std::uint32_t>(i);
-    }
+  band_frei_.assign(band_anfang_.begin(), band_anfang_.end() - 1);
+  std::uint32_t* const frei = band_frei_.data();
+  std::uint32_t* const ziel = band_auftraege_.data();
+  for (std::size_t i = 0; i < auftraege_.size(); ++i) {
+    const auto [b0, b1] = band_grenzen_[i];
+    for (int b = b0; b <= b1; ++b) ziel[frei[b]++] = static_cast<std::uint32_t>(i);
   }
   return baender;
 }
