@@ -338,26 +338,29 @@ void kapsel_zeilen_fuellen(const spanziel& ziel, const kapselform& f, int y_von,
   }
 }
 
+// The capsule's rows y_von .. y_bis: runs gathered for the large bitmap, filled at once in a
+// target that stays in the cache.
+void kapsel_zeilen_waehlen(const spanziel& ziel, const kapselform& f, int y_von, int y_bis,
+                           std::uint32_t wert) {
+  if (im_cache(ziel))
+    kapsel_zeilen_fuellen<false>(ziel, f, y_von, y_bis, wert);
+  else
+    kapsel_zeilen_fuellen<true>(ziel, f, y_von, y_bis, wert);
+}
+
 }  // namespace
 
 void kapsel_fuellen(const spanziel& ziel, double x1, double y1, double x2, double y2,
                     double radius, std::uint32_t wert) {
   int y_von = 0, y_bis = 0;
   if (!kapsel_zeilen(ziel, x1, y1, x2, y2, radius, y_von, y_bis)) return;
-  const kapselform form = kapsel_vorbereiten(x1, y1, x2, y2, radius);
-  if (im_cache(ziel))
-    kapsel_zeilen_fuellen<false>(ziel, form, y_von, y_bis, wert);
-  else
-    kapsel_zeilen_fuellen<true>(ziel, form, y_von, y_bis, wert);
+  kapsel_zeilen_waehlen(ziel, kapsel_vorbereiten(x1, y1, x2, y2, radius), y_von, y_bis, wert);
 }
 
 void kapsel_fuellen(const spanziel& ziel, const kapselform& form, std::uint32_t wert) {
   int y_von = 0, y_bis = 0;
   if (!kapsel_zeilen(ziel, form.x1, form.y1, form.x2, form.y2, form.radius, y_von, y_bis)) return;
-  if (im_cache(ziel))
-    kapsel_zeilen_fuellen<false>(ziel, form, y_von, y_bis, wert);
-  else
-    kapsel_zeilen_fuellen<true>(ziel, form, y_von, y_bis, wert);
+  kapsel_zeilen_waehlen(ziel, form, y_von, y_bis, wert);
 }
 
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {
