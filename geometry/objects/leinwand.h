@@ -295,12 +295,18 @@ class leinwand {
   // or nothing; and the box it can touch.
   struct textweg {
     textzelle* zelle = nullptr;
+    zellenspeicher::zellgriff griff;  // the cell's handle
     bool maler = false;
     QString text;
     int breite = 0;
     QRectF kasten;
   };
   textweg text_vorbereiten(int x, int y, std::string_view text);
+  // Whether the canvas takes a text's cell from the store, in its state and on its bitmap.
+  bool text_aus_vorrat() const;
+  // The way of the cell `z` with the text's top-left corner at (x, y): none where it lies
+  // wholly off the bitmap.
+  textweg zellweg(textzelle* z, int x, int y) const;
   void text_zeichnen(int x, int y, const textweg& w);
 
  public:
@@ -470,6 +476,9 @@ class leinwand {
     std::uint32_t text = 0, textlaenge = 0;  // a text's bytes in protokoll::texte
     std::uint32_t zustand = 0;               // pen, brush and font: protokoll::zustaende[zustand]
     aufrufart art = aufrufart::linie;
+    // A text's cell as it was found when entered: drawn again, the label takes it from
+    // there while it is good instead of looking its key up again.
+    zellenspeicher::zellgriff zelle;
     bool leer() const { return links >= rechts || oben >= unten; }
   };
   // The calls in order, with what they need to be drawn again.
@@ -482,9 +491,20 @@ class leinwand {
     void leeren();
     // The index of `z` in `zustaende`, entered if new.
     std::uint32_t zustand_nummer(const malzustand& z);
+    // What of state `nummer` decides a call's pixels, as one word for its fingerprint: for
+    // text (with the font) or for any other call.
+    std::uint64_t zustandsabdruck(std::uint32_t nummer, bool text) const;
 
    private:
     std::unordered_multimap<std::uint64_t, std::uint32_t> zustandsindex_;
+    // Each state's two words, by number, as it was entered.
+    std::vector<std::array<std::uint64_t, 2>> abdruecke_;
+    // The numbers asked for last: a redraw switches back and forth between a few states (an
+    // object's pen, its label's font and brush), and comparing a state with them costs less
+    // than hashing it whole, font name included.
+    static constexpr std::size_t zuletzt_anzahl = 4;
+    std::array<std::uint32_t, zuletzt_anzahl> zuletzt_{};
+    std::size_t zuletzt_frei_ = 0;  // the slot the next number takes
   };
   enum class protokollart {
     aus,            // nothing is entered; each drawing call counts as one from outside
@@ -547,7 +567,7 @@ class leinwand {
   // Enters the call (its kind, state and arguments) with its box (`kasten`, or the one
   // `kasten_fuer` gives; clamped here): true when it is to be drawn.
   bool eintragen(aufrufart art, std::span<const double> werte, std::string_view text = {},
-                 const QRectF* kasten = nullptr);
+                 const QRectF* kasten = nullptr, const zellenspeicher::zellgriff* zelle = nullptr);
   // The box a call of that kind with those arguments can touch with the current state
   // (not for text, whose box is its cell's).
   QRectF kasten_fuer(aufrufart art, std::span<const double> werte) const;

@@ -73,6 +73,9 @@ void leinwand::protokoll::leeren() {
   texte.clear();
   zustaende.clear();
   zustandsindex_.clear();
+  abdruecke_.clear();
+  zuletzt_ = {};
+  zuletzt_frei_ = 0;
 }
 
 // The state's fields, each by name: a field added to `malzustand` or `schrift_angaben`
@@ -93,19 +96,44 @@ void leinwand::zustand_abdrucken(fingerabdruck& f, const malzustand& z, aufrufar
 }
 
 std::uint32_t leinwand::protokoll::zustand_nummer(const malzustand& z) {
+  // A state is entered once, so an equal one's number is its number.
+  for (const std::uint32_t n : zuletzt_)
+    if (n < zustaende.size() && zustaende[n] == z) return n;
   fingerabdruck f;
   zustand_abdrucken(f, z, aufrufart::text, true);
+  std::uint32_t nummer = keine_nummer;
   const auto [von, bis] = zustandsindex_.equal_range(f.ergebnis());
-  for (auto it = von; it != bis; ++it)
-    if (zustaende[it->second] == z) return it->second;
-  const auto nummer = static_cast<std::uint32_t>(zustaende.size());
-  zustaende.push_back(z);
-  zustandsindex_.emplace(f.ergebnis(), nummer);
+  for (auto it = von; it != bis && nummer == keine_nummer; ++it)
+    if (zustaende[it->second] == z) nummer = it->second;
+  if (nummer == keine_nummer) {
+    nummer = static_cast<std::uint32_t>(zustaende.size());
+    zustaende.push_back(z);
+    zustandsindex_.emplace(f.ergebnis(), nummer);
+    // Its words for the fingerprints, kept by number (unless states were entered past here).
+    if (abdruecke_.size() == nummer) {
+      std::array<std::uint64_t, 2> w{};
+      for (const bool text : {false, true}) {
+        fingerabdruck a;
+        zustand_abdrucken(a, z, text ? aufrufart::text : aufrufart::linie, false);
+        w[text] = a.ergebnis();
+      }
+      abdruecke_.push_back(w);
+    }
+  }
+  zuletzt_[zuletzt_frei_] = nummer;
+  zuletzt_frei_ = (zuletzt_frei_ + 1) % zuletzt_anzahl;
   return nummer;
 }
 
+std::uint64_t leinwand::protokoll::zustandsabdruck(std::uint32_t nummer, bool text) const {
+  if (nummer < abdruecke_.size()) return abdruecke_[nummer][text];
+  fingerabdruck a;
+  zustand_abdrucken(a, zustaende[nummer], text ? aufrufart::text : aufrufart::linie, false);
+  return a.ergebnis();
+}
+
 bool leinwand::eintragen(aufrufart art, std::span<const double> werte, std::string_view text,
-                         const QRectF* kasten) {
+                         const QRectF* kasten, const zellenspeicher::zellgriff* zelle) {
   if (eingetragen_) return true;
   if (!protokoll_ && !beschraenkt_ && !vor_fremdem_) {
     ++fremde_;
@@ -144,13 +172,13 @@ bool leinwand::eintragen(aufrufart art, std::span<const double> werte, std::stri
   if (protokoll_) {
     // What decides the call's pixels: the call, pen and brush, its arguments, and for text
     // the font; equal fingerprints draw the same pixels.
-    fingerabdruck f;
-    f.zahl(static_cast<int>(art));
-    zustand_abdrucken(f, z_, art, false);
-    for (const double v : werte) f.wert(v);
-    if (art == aufrufart::text) f.text(text);
     protokoll& p = *protokoll_;
     if (zustand_nummer_ == keine_nummer) zustand_nummer_ = p.zustand_nummer(z_);
+    fingerabdruck f;
+    f.zahl(static_cast<int>(art));
+    f.zahl(p.zustandsabdruck(zustand_nummer_, art == aufrufart::text));
+    for (const double v : werte) f.wert(v);
+    if (art == aufrufart::text) f.text(text);
     protokolleintrag e;
     e.kennung = f.ergebnis();
     e.links = k.left(), e.oben = k.top();
@@ -162,6 +190,7 @@ bool leinwand::eintragen(aufrufart art, std::span<const double> werte, std::stri
     e.textlaenge = static_cast<std::uint32_t>(text.size());
     e.zustand = zustand_nummer_;
     e.art = art;
+    if (zelle) e.zelle = *zelle;
     p.werte.insert(p.werte.end(), werte.begin(), werte.end());
     p.texte += text;
     p.eintraege.push_back(e);
@@ -394,6 +423,12 @@ void leinwand::nachzeichnen(const protokoll& p, std::uint32_t i) {
       break;
     case aufrufart::pixel: pixel_zeichnen(ganz(0), ganz(1), static_cast<farbwert>(w[2])); break;
     case aufrufart::text: {
+      // The cell found when it was entered, while no cell has left the store since (its key
+      // was the same state's and text's).
+      if (textzelle* z = text_aus_vorrat() ? zellen_.wiederfinden(e.zelle) : nullptr) {
+        text_zeichnen(ganz(0), ganz(1), zellweg(z, ganz(0), ganz(1)));
+        break;
+      }
       const std::string_view t(p.texte.data() + e.text, e.textlaenge);
       text_zeichnen(ganz(0), ganz(1), text_vorbereiten(ganz(0), ganz(1), t));
       break;

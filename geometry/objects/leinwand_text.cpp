@@ -97,7 +97,7 @@ void leinwand::text_ausgeben(int x, int y, std::string_view text) {
   if (!bild_ || text.empty()) return;
   const textweg w = text_vorbereiten(x, y, text);
   const std::array<double, 2> werte = {static_cast<double>(x), static_cast<double>(y)};
-  if (eintragen(aufrufart::text, werte, text, &w.kasten)) text_zeichnen(x, y, w);
+  if (eintragen(aufrufart::text, werte, text, &w.kasten, &w.griff)) text_zeichnen(x, y, w);
 }
 
 int leinwand::text_breite(std::string_view text) {
@@ -113,10 +113,24 @@ int leinwand::text_hoehe(std::string_view text) {
 
 // How a text is drawn: by its cell, by the painter (where no cell can be had), or not at
 // all (it lies wholly off the bitmap), and the box it can touch.
+bool leinwand::text_aus_vorrat() const {
+  return z_.eigenes_raster && z_.text_vorrat && z_.stift_modus == stiftmodus::kopieren &&
+         bild_->format() == QImage::Format_RGB32;
+}
+
+leinwand::textweg leinwand::zellweg(textzelle* z, int x, int y) const {
+  textweg w;
+  const int zx = begrenzt(x) + z->links, zy = begrenzt(y) + z->oben;
+  if (zx > bild_->width() || zy > bild_->height() || zx + z->breite < 0 || zy + z->hoehe < 0)
+    return w;
+  w.zelle = z;
+  w.kasten = QRectF(zx, zy, z->breite, z->hoehe);
+  return w;
+}
+
 leinwand::textweg leinwand::text_vorbereiten(int x, int y, std::string_view text) {
   textweg w;
-  if (z_.eigenes_raster && z_.text_vorrat && z_.stift_modus == stiftmodus::kopieren &&
-      bild_->format() == QImage::Format_RGB32) {
+  if (text_aus_vorrat()) {
     // A new cell costs the text's layout, and a label whose cell lies wholly above, below
     // or right of the bitmap draws nothing: it is left out first. How far a cell reaches to
     // the right only its layout tells, so one left of the bitmap is made as before.
@@ -137,13 +151,11 @@ leinwand::textweg leinwand::text_vorbereiten(int x, int y, std::string_view text
     lage.pinsel_voll = z_.pinsel_voll;
     lage.pinsel_farbe = z_.pinsel_farbe;
     lage.bild = bild_;
-    textzelle* z = zellen_.textzelle_holen(text, lage);
-    if (z) {
-      const int zx = begrenzt(x) + z->links, zy = begrenzt(y) + z->oben;
-      if (zx > bild_->width() || zy > bild_->height() || zx + z->breite < 0 || zy + z->hoehe < 0)
-        return w;
-      w.zelle = z;
-      w.kasten = QRectF(zx, zy, z->breite, z->hoehe);
+    zellenspeicher::zellgriff griff;
+    if (textzelle* z = zellen_.textzelle_holen(text, lage, &griff)) {
+      w = zellweg(z, x, y);
+      // Kept also where it lies off the bitmap: drawn again, it is found the same way.
+      w.griff = griff;
       return w;
     }
   }

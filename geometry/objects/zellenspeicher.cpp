@@ -7,6 +7,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,12 @@
 namespace zirko {
 
 zellenspeicher::zellenspeicher() = default;
+
+std::uint64_t zellenspeicher::neuer_stand() {
+  // Shared by every store: a handle of one store is never good in another.
+  static std::atomic<std::uint64_t> naechster{1};
+  return naechster.fetch_add(1, std::memory_order_relaxed);
+}
 
 zellenspeicher::~zellenspeicher() {
   if (zellmaler_.isActive()) zellmaler_.end();
@@ -140,18 +147,19 @@ void zellenspeicher::gesetzt_kopieren(const spanziel& ziel, int x, int y, const 
 }
 
 // The cell of the ellipse, under a key of its colours' pixel values, its size and the
-// pen's width. Where a label's key has the length of its font's name, no name is as long as
-// the tail of this one.
+// pen's width, after four bytes of ones: a label's key starts with its look's number, which
+// never has all bits set.
 zellenspeicher::textzelle* zellenspeicher::symbolzelle_holen(const symbollage& s) {
   textschluessel_.clear();
   const auto zahl = [&](std::uint64_t v) {
     textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
   };
+  const std::uint32_t kein_aussehen = ~std::uint32_t{0};
+  textschluessel_.append(reinterpret_cast<const char*>(&kein_aussehen), sizeof kein_aussehen);
   zahl(std::uint64_t{farbe_als_qcolor(s.stift_farbe).rgb()} |
        std::uint64_t{farbe_als_qcolor(s.pinsel_farbe).rgb()} << 32);
   zahl(static_cast<std::uint64_t>(s.breite) | static_cast<std::uint64_t>(s.hoehe) << 16 |
        static_cast<std::uint64_t>(s.stift_breite) << 32);
-  zahl(~std::uint64_t{0});
   return aus_vorrat([&](textzelle& neu) {
     if (!symbolzelle_machen(s, neu)) return false;
     ++symbolzellen_gemacht_;
@@ -941,27 +949,54 @@ bool zellenspeicher::glyphbild_machen(const QRawFont& schrift, std::uint32_t gly
   return true;
 }
 
-// The cell under a key of the font's size, colour and style, the brush, the font's name
-// and the text.
-zellenspeicher::textzelle* zellenspeicher::textzelle_holen(std::string_view text,
-                                                           const textlage& l) {
+// The number of the label's look: the font's size, colour and style, the brush and the
+// font's name. Kept for the applied font in one colour and brush: a scene's labels mostly
+// share one look.
+std::uint32_t zellenspeicher::aussehen_nummer(const textlage& l) {
   const schrift_angaben& a = *l.angaben;
-  textschluessel_.clear();
+  const std::uint32_t pinsel = l.pinsel_voll ? l.pinsel_farbe : 0xFFFFFFFFu;
+  // The applied font's number names its name, size and style for good.
+  const bool angewandt = l.schrift != nullptr && l.schrift_nummer != 0;
+  if (angewandt && aussehen_schrift_ == l.schrift_nummer && aussehen_farbe_ == a.farbe &&
+      aussehen_pinsel_ == pinsel)
+    return aussehen_nummer_;
+  aussehen_schluessel_.clear();
   const auto zahl = [&](std::uint64_t v) {
-    textschluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
+    aussehen_schluessel_.append(reinterpret_cast<const char*>(&v), sizeof v);
   };
-  const std::uint64_t groesse = static_cast<std::uint32_t>(a.groesse);
-  zahl(groesse | std::uint64_t{a.farbe} << 32);
-  zahl(std::uint64_t{l.pinsel_voll ? l.pinsel_farbe : 0xFFFFFFFFu} | std::uint64_t{a.fett} << 32 |
-       std::uint64_t{a.kursiv} << 33 | std::uint64_t{a.unterstrichen} << 34);
-  zahl(a.name.size());
-  textschluessel_ += a.name;
+  zahl(static_cast<std::uint32_t>(a.groesse) | std::uint64_t{a.farbe} << 32);
+  zahl(std::uint64_t{pinsel} | std::uint64_t{a.fett} << 32 | std::uint64_t{a.kursiv} << 33 |
+       std::uint64_t{a.unterstrichen} << 34);
+  aussehen_schluessel_ += a.name;
+  const std::uint32_t nummer =
+      aussehen_.try_emplace(aussehen_schluessel_, static_cast<std::uint32_t>(aussehen_.size()))
+          .first->second;
+  if (angewandt) {
+    aussehen_schrift_ = l.schrift_nummer;
+    aussehen_farbe_ = a.farbe;
+    aussehen_pinsel_ = pinsel;
+    aussehen_nummer_ = nummer;
+  }
+  return nummer;
+}
+
+// The cell under a key of the label's look and the text.
+zellenspeicher::textzelle* zellenspeicher::textzelle_holen(std::string_view text,
+                                                           const textlage& l, zellgriff* griff) {
+  if (griff) *griff = {};
+  const std::uint32_t aussehen = aussehen_nummer(l);
+  // All bits set start a symbol's key.
+  if (aussehen == ~std::uint32_t{0}) return nullptr;
+  textschluessel_.assign(reinterpret_cast<const char*>(&aussehen), sizeof aussehen);
   textschluessel_ += text;
-  return aus_vorrat([&](textzelle& neu) {
+  textzelle* z = aus_vorrat([&](textzelle& neu) {
     if (!zelle_machen(text, l, neu)) return false;
     ++zellen_gemacht_;
     return true;
   });
+  // Found or made, it is the most recently used.
+  if (z && griff) *griff = {textvorrat_.begin(), stand_};
+  return z;
 }
 
 // The cell of key `textschluessel_`: taken from the store, or made by `machen` and stored;
@@ -1001,12 +1036,21 @@ zellenspeicher::textzelle* zellenspeicher::aus_vorrat(F&& machen) {
   return &textvorrat_.front().zelle;
 }
 
+zellenspeicher::textzelle* zellenspeicher::wiederfinden(const zellgriff& g) {
+  if (g.stand == 0 || g.stand != stand_) return nullptr;
+  textvorrat_.splice(textvorrat_.begin(), textvorrat_, g.eintrag);
+  return &g.eintrag->zelle;
+}
+
 // Room for `platz` more bytes within the bound: the least recently used cells go first.
 // One that the running collection has used may still wait to be copied, so what is
 // collected is drawn first, as before any painter drawing: the pixels stay, and the cells
 // of a redraw of many labels no longer pile up beyond the bound.
 void zellenspeicher::vorrat_raeumen(std::size_t platz) {
   while (textvorrat_bytes_ + platz > vorrat_grenze_ && !textvorrat_.empty()) {
+    // Every handle handed out so far may name the cell that goes, or the one made in its
+    // memory next.
+    stand_ = neuer_stand();
     auto alt = std::prev(textvorrat_.end());
     if (alt->zelle.ziehung == ziehung_ && abwarten_) abwarten_(abwarten_daten_);
     textvorrat_bytes_ -= eintragsbytes(*alt);

@@ -151,9 +151,34 @@ class zellenspeicher {
   zellenspeicher(const zellenspeicher&) = delete;
   zellenspeicher& operator=(const zellenspeicher&) = delete;
 
+ private:
+  // A stored cell under its key (the look's number, then the text).
+  struct vorratseintrag {
+    std::string schluessel;
+    std::uint64_t streuwert = 0;  // the key's hash, under which the index files it
+    textzelle zelle;
+  };
+  // The entries live in the runs' blocks too: ten thousand new labels would otherwise take
+  // their fresh heap memory a 4 KB page fault at a time.
+  using vorratsliste = std::list<vorratseintrag, laufallokator<vorratseintrag>>;
+
+ public:
+  // A text cell as the store handed it out, to be had again without its key (a journal
+  // draws a label again from it). Good only while no cell has left the store since: the
+  // memory of one that goes is the next new cell's, so an older handle may name another
+  // label's cell by then. `stand` tells which store and when; 0 names no cell.
+  struct zellgriff {
+    vorratsliste::iterator eintrag{};
+    std::uint64_t stand = 0;
+  };
   // The cell of the text, from the store or made and stored; nullptr where none can be
-  // made (the painter then draws the text itself).
-  textzelle* textzelle_holen(std::string_view text, const textlage& lage);
+  // made (the painter then draws the text itself). With `griff`, its handle (none where
+  // there is no cell).
+  textzelle* textzelle_holen(std::string_view text, const textlage& lage,
+                             zellgriff* griff = nullptr);
+  // The cell of a handle, counted as used as `textzelle_holen` would count it; nullptr
+  // where the handle is no longer good (then the text is looked up by its key).
+  textzelle* wiederfinden(const zellgriff& g);
   // The cell of the ellipse in a box of that size, likewise. Symbols share the labels'
   // store under keys no label can have.
   textzelle* symbolzelle_holen(const symbollage& lage);
@@ -311,14 +336,6 @@ class zellenspeicher {
   // Cells by font, brush and text, the most recently used first; labels repeat from redraw
   // to redraw and from object to object. Bounded by `vorrat_grenze_` bytes, least recently
   // used first out, also while copies wait: a marked cell that goes has them made first.
-  struct vorratseintrag {
-    std::string schluessel;
-    std::uint64_t streuwert = 0;  // the key's hash, under which the index files it
-    textzelle zelle;
-  };
-  // The entries live in the runs' blocks too: ten thousand new labels would otherwise take
-  // their fresh heap memory a 4 KB page fault at a time.
-  using vorratsliste = std::list<vorratseintrag, laufallokator<vorratseintrag>>;
   // The index holds the entries by their key's hash (a hash that two keys share lists
   // both). Flat, so that looking up a new label reads one slot and no chain of nodes.
   struct eintragsverweis {
@@ -343,6 +360,20 @@ class zellenspeicher {
   // replaces one cell by another without allocating.
   vorratsliste ersatz_{laufallokator<vorratseintrag>(&laufspeicher_)};
   std::string textschluessel_;
+  // Names this store and how far cells have left it: each time one goes it takes a number no
+  // store took before, which no handle handed out earlier holds.
+  static std::uint64_t neuer_stand();
+  std::uint64_t stand_ = neuer_stand();
+  // A label's font, colour and brush as one number (a key of a few bytes holds it and the
+  // text, mostly without an allocation of its own), and the number for the applied font
+  // numbered `aussehen_schrift_` (0: none) in that colour and brush.
+  std::unordered_map<std::string, std::uint32_t> aussehen_;
+  std::string aussehen_schluessel_;
+  std::uint64_t aussehen_schrift_ = 0;
+  farbwert aussehen_farbe_ = 0;
+  std::uint32_t aussehen_pinsel_ = 0;
+  std::uint32_t aussehen_nummer_ = 0;
+  std::uint32_t aussehen_nummer(const textlage& l);
   // The mark `vormerken` gives; each `kopien_erledigt` moves it on.
   std::uint64_t ziehung_ = 1;
   abwarten abwarten_ = nullptr;

@@ -1026,6 +1026,77 @@ TEST(EigenesRaster, GlyphbilderGehenMitIhrenZellen) {
   EXPECT_EQ(vergleichen(unbegrenzt, einzeln).abweichend, 0);
 }
 
+// One text in one font, in other colours and on other brushes, one after the other and
+// back: each look has a cell of its own, and the picture is the painter's.
+TEST(EigenesRaster, EinTextJeFarbeUndPinselEineZelle) {
+  const auto malen = [](leinwand& l) {
+    l.schrift_setzen({"Arial", 20, 0, false, false, false});
+    int k = 0;
+    for (const farbwert pinsel : {0xFFFFFFFFu, 0xE0E0FFu, 0xFFE0E0u})
+      for (const farbwert farbe : {0x0000C0u, 0x008000u, 0x0000C0u}) {
+        l.schrift_farbe_setzen(farbe);
+        if (pinsel == 0xFFFFFFFFu)
+          l.pinsel_leeren();
+        else
+          l.pinsel_setzen(pinsel);
+        l.text_ausgeben(10 + 90 * (k % 3), 10 + 30 * (k / 3), "Pg");
+        ++k;
+      }
+  };
+  QImage maler(300, 110, QImage::Format_RGB32);
+  maler.fill(Qt::white);
+  QImage zellen = maler.copy();
+  leinwand m, l;
+  m.text_vorrat_setzen(false);
+  malen_auf(m, maler, false, malen);
+  malen_auf(l, zellen, true, malen);
+  EXPECT_EQ(l.textzellen_gemacht(), 6u);
+  EXPECT_EQ(vergleichen(zellen, maler).abweichend, 0);
+}
+
+// A journal drawn again takes each label's cell as its entry found it, unless cells left
+// the store since. Through a store that keeps only the newest cell, every label's cell goes
+// before the journal is drawn again, and its memory holds a later label's cell by then: the
+// labels drawn again are still the painter's, each in its own font, brush and text, made
+// anew. Through a store that keeps them, none is made again.
+TEST(EigenesRaster, NachgezeichneteBeschriftungNimmtIhreEigeneZelle) {
+  constexpr int anzahl = 4;
+  const auto beschriften = [](leinwand& l) {
+    for (int k = 0; k < anzahl; ++k) {
+      l.schrift_setzen({"Arial", 16 + 4 * k, 0x0000C0, k % 2 == 1, false, false});
+      if (k % 2)
+        l.pinsel_leeren();
+      else
+        l.pinsel_setzen(0xE0E0FF);
+      l.text_ausgeben(10 + 70 * k, 20 + 40 * k, "P" + std::to_string(k) + (k % 2 ? "g" : "W"));
+    }
+  };
+  QImage maler(320, 220, QImage::Format_RGB32);
+  maler.fill(Qt::white);
+  leinwand m;
+  m.text_vorrat_setzen(false);
+  malen_auf(m, maler, false, beschriften);
+  for (const std::size_t grenze : {std::size_t{32} << 20, std::size_t{1}}) {
+    SCOPED_TRACE(grenze);
+    QImage bild(maler.width(), maler.height(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    leinwand l;
+    l.vorrat_grenze_setzen(grenze);
+    leinwand::protokoll p;
+    l.bitmap_setzen(&bild);
+    l.protokoll_beginnen(&p, leinwand::protokollart::nur_eintragen);
+    beschriften(l);
+    l.protokoll_beenden();
+    const std::uint64_t gemacht = l.textzellen_gemacht();
+    ASSERT_EQ(gemacht, std::uint64_t{anzahl});
+    ASSERT_EQ(p.eintraege.size(), std::size_t{anzahl});
+    for (std::uint32_t i = 0; i < p.eintraege.size(); ++i) l.nachzeichnen(p, i);
+    l.bitmap_setzen(nullptr);
+    EXPECT_EQ(vergleichen(bild, maler).abweichend, 0);
+    EXPECT_EQ(l.textzellen_gemacht() - gemacht, grenze == 1 ? std::uint64_t{anzahl} : 0u);
+  }
+}
+
 // Every kind of label at the user sizes 8, 12, 20 and 40 (on the bitmap 32 to 160
 // points, on both sides of the size where the painter stops using its glyph cache), in
 // every style, at the bitmap's edges, drawn as a redraw draws them: collected and copied
