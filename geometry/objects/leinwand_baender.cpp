@@ -481,12 +481,12 @@ bool leinwand::gepuffert_beenden(pufferende nachher, void* daten) {
         const int von = b * pufferband, bis = std::min(von + pufferband, bitmap.hoehe);
         const std::size_t breite = static_cast<std::size_t>(bitmap.breite);
         const std::size_t pixel = breite * static_cast<std::size_t>(bis - von);
-        thread_local std::vector<std::uint32_t> puffer;
-        if (puffer.size() < breite * pufferband) puffer.resize(breite * pufferband);
-        langen_lauf_fuellen(puffer.data(), puffer.data() + pixel, a.grund);
+        thread_local zeichenpuffer puffer;
+        std::uint32_t* const band = puffer.mindestens(breite * pufferband);
+        langen_lauf_fuellen(band, band + pixel, a.grund);
         // The buffer stands for rows von .. bis-1: the shapes keep the bitmap's coordinates.
         spanziel ziel = bitmap;
-        ziel.pixel = puffer_als_bitmap(puffer.data(), von, 0, bitmap.breite);
+        ziel.pixel = puffer_als_bitmap(band, von, 0, bitmap.breite);
         ziel.zeilenlaenge = bitmap.breite;
         ziel.erste_zeile = von;
         ziel.hoehe = bis;

@@ -6,9 +6,22 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <utility>
 
 namespace zirko {
+
+std::uint32_t* zeichenpuffer::mindestens(std::size_t pixel) {
+  const std::size_t bytes = pixel * sizeof(std::uint32_t);
+  // Small pages: a band touches under half a megabyte, and a huge page would make two
+  // megabytes resident for each of the pool's threads.
+  if (seiten_.groesse() < bytes) {
+    seiten_ = grosse_seiten();  // the old mapping goes before the new one is made
+    seiten_ = grosse_seiten(bytes, false);
+    if (!seiten_) throw std::bad_alloc();
+  }
+  return reinterpret_cast<std::uint32_t*>(seiten_.daten());
+}
 
 namespace {
 

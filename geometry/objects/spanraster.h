@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "geometry/objects/pixelkerne.h"
+#include "platform/kern/grosse_seiten.h"
 
 namespace zirko {
 
@@ -40,6 +41,23 @@ inline std::uint32_t* puffer_als_bitmap(std::uint32_t* puffer, int oben, int lin
       sizeof(std::uint32_t);
   return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uintptr_t>(puffer) - versatz);
 }
+
+// A thread's buffer for the rows of a drawing job (a band of a whole redraw, a strip of a
+// partial one), kept for the thread's life and mapped by itself. Taken from the heap, such
+// a buffer lands wherever malloc's state at the time puts it: above malloc's threshold for
+// mapping large blocks it gets a mapping of its own, below it a place in the thread's
+// arena, and the threshold itself moves when the program frees a large block. Filling and
+// reducing the band buffers cost about half as much again in the first case, so a change
+// far away (a picture freed at start) made every hub drag slower; a mapping of its own
+// keeps the buffers alike whatever the heap did before. Its contents are undefined.
+class zeichenpuffer {
+ public:
+  // At least `pixel` pixels; what was in them is lost when the buffer has to grow.
+  std::uint32_t* mindestens(std::size_t pixel);
+
+ private:
+  grosse_seiten seiten_;
+};
 
 namespace detail {
 // Test seam: while set, every row of a capsule is computed on its own (the pixels are the

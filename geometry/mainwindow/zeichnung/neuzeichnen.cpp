@@ -470,9 +470,9 @@ bool rechteck_gepuffert(teilzustand& t, const verkleinerung& v, std::size_t k) {
   // Rows of whole blocks, about 256 KB of them.
   const int breite = r.width();
   const int zeilen = std::max(s, (1 << 16) / std::max(breite, 1) / s * s);
-  thread_local std::vector<std::uint32_t> puffer;
-  const std::size_t groesse = static_cast<std::size_t>(breite) * static_cast<std::size_t>(zeilen);
-  if (puffer.size() < groesse) puffer.resize(groesse);
+  thread_local zeichenpuffer puffer;
+  std::uint32_t* const streifenpuffer =
+      puffer.mindestens(static_cast<std::size_t>(breite) * static_cast<std::size_t>(zeilen));
   const int ende = r.top() + r.height();
   for (int oben = r.top(); oben < ende; oben += zeilen) {
     const int unten = std::min(oben + zeilen, ende);
@@ -480,7 +480,7 @@ bool rechteck_gepuffert(teilzustand& t, const verkleinerung& v, std::size_t k) {
     // The buffer stands for these rows and columns: the shapes keep the bitmap's coordinates.
     spanziel ziel;
     ziel.zeilenlaenge = breite;
-    ziel.pixel = puffer_als_bitmap(puffer.data(), oben, r.left(), breite);
+    ziel.pixel = puffer_als_bitmap(streifenpuffer, oben, r.left(), breite);
     l.bereich_beschraenken(streifen);
     l.puffer_setzen(&ziel);
     // The rectangle's calls were found by this very test on the whole rectangle: a strip that
