@@ -18,6 +18,7 @@ std::map<int, QCursor>& tabelle() {
 int gewuenscht = standard;
 // Whether our override cursor lies on Qt's override stack.
 bool gesetzt = false;
+std::uint64_t wechsel = 0;
 
 bool gui_da() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
@@ -43,21 +44,34 @@ void bildschirm_setzen(int nummer) {
     if (nummer == standard && gesetzt) {
       QGuiApplication::restoreOverrideCursor();
       QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
+      wechsel += 2;
       gesetzt = false;
     }
     return;
   }
   if (nummer == standard) {
-    if (gesetzt) QGuiApplication::restoreOverrideCursor();
+    if (gesetzt) {
+      QGuiApplication::restoreOverrideCursor();
+      ++wechsel;
+    }
     gesetzt = false;
   } else if (gesetzt) {
-    QGuiApplication::changeOverrideCursor(cursor(nummer));
+    // A drag sets its pointer with every move: the one on top already shown is not sent
+    // to the display again. Only the top entry is replaced, so the stack keeps its depth.
+    const QCursor neu = cursor(nummer);
+    const QCursor* oben = QGuiApplication::overrideCursor();
+    if (oben && *oben == neu) return;
+    QGuiApplication::changeOverrideCursor(neu);
+    ++wechsel;
   } else {
     QGuiApplication::setOverrideCursor(cursor(nummer));
+    ++wechsel;
     gesetzt = true;
   }
 }
 
 int bildschirm() { return gewuenscht; }
+
+std::uint64_t bildschirm_wechsel() { return wechsel; }
 
 }  // namespace cursor_tabelle

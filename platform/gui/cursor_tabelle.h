@@ -7,6 +7,8 @@
 // arrow, −11 the hourglass; a number without an entry gives the arrow.
 #include <QCursor>
 
+#include <cstdint>
+
 namespace cursor_tabelle {
 
 inline constexpr int standard = 0;
@@ -21,5 +23,8 @@ QCursor cursor(int nummer);
 // of stacking; `standard` removes it. Works beside the wait cursor of platform/gui/sanduhr.h.
 void bildschirm_setzen(int nummer);
 int bildschirm();
+// How often the screen cursor went to the display (set, changed or taken back): every one
+// is a request to the window system.
+std::uint64_t bildschirm_wechsel();
 
 }  // namespace cursor_tabelle

@@ -27,6 +27,13 @@ QRect zeichenflaeche(const fenster_info& f) {
   return QRect(40, 60, f.client.width() - 80, f.client.height() - 130);
 }
 
+// The text of the status bar's right field, which shows the pointer's coordinates.
+QRect koordinatenfeld(const fenster_info& f) {
+  const int breite = f.client.width();
+  const int rechts = std::max(60, static_cast<int>(breite * 70.0 / 363.0 + 0.5));
+  return QRect(breite - rechts + 4, f.client.height() - 16, rechts - 12, 12);
+}
+
 class zirko_szenario : public szenario_test {
  protected:
   // The main window once the splash that shares its title has gone and it is active.
@@ -102,8 +109,18 @@ TEST_F(zirko_szenario, konstruieren_ziehen_speichern_und_wieder_laden) {
       const QImage jetzt = b.bild(f);
       return !weiss(jetzt, um(c_neu)) && !weiss(jetzt, um(mitte_neu));
     });
+    // The status bar follows the hand as well: once the program has read every move, it
+    // shows the coordinates of the last one, the same as a pointer resting there shows.
+    b.warte_bis_verarbeitet(f);
+    const QImage gehalten = b.bild(f).copy(koordinatenfeld(f));
     b.maustaste(1, false);
     const QImage nach_dem_ziehen = b.bild(f);
+    b.zeiger_bewegen(f.client.topLeft() + c_neu + QPoint(9, 0));
+    b.warte_bis_bild_anders(f, koordinatenfeld(f), nach_dem_ziehen);
+    b.zeiger_bewegen(f.client.topLeft() + c_neu);
+    b.warte_bis_verarbeitet(f);
+    EXPECT_EQ(gehalten, b.bild(f).copy(koordinatenfeld(f)))
+        << "die Koordinaten im Statusfeld blieben hinter der Hand zurück";
     EXPECT_TRUE(weiss(nach_dem_ziehen, um(mitte + QPoint(50, 15), 1)))
         << "die Strecke liegt noch an ihrem alten Platz";
     EXPECT_FALSE(weiss(nach_dem_ziehen, um(c_neu)));

@@ -21,7 +21,11 @@ class hauptfenster_druck : public druck_fenster {
   void zeichenaktion_beenden() override {
     if (zeichenaktion_aktiv()) form_.ende();
   }
-  void status_setzen(std::string_view text) override { form_.statusfeld_setzen(0, text); }
+  // The print follows at once, without the event loop.
+  void status_setzen(std::string_view text) override {
+    form_.statusfeld_setzen(0, text);
+    if (form_.fuss) form_.fuss->sofort_malen(0);
+  }
   void ok_anzeige() override { form_.ok_anzeige(); }
   QWidget* dialog_eltern() override { return &form_; }
 

@@ -56,7 +56,11 @@ void kurven_fenster_erzeugen(TForm1& form) {
   kurven_wirt w;
   w.knopf_zeigen = [&form](bool unten) { fensterknopf_zeigen(form, "kurven_knopf", unten); };
   w.menue_haken = [&form](std::string_view name, bool an) { menue_haken(form, name, an); };
-  w.fuss_anzeige = [&form](std::string_view text) { form.fuss_anzeige(text); };
+  // The dialog shows its status before a computation that holds the event loop.
+  w.fuss_anzeige = [&form](std::string_view text) {
+    form.fuss_anzeige(text);
+    if (form.fuss) form.fuss->sofort_malen(0);
+  };
   w.ok_anzeige = [&form] { form.ok_anzeige(); };
   w.neuzeichnen = [&form] { form.neuzeichnen(); };
   w.hilfe = [&form] { hilfe(form); };

@@ -112,7 +112,10 @@ void TForm1::sitzung_endet() {
 void TForm1::ende_sichern(bool anzeigen) {
   ende_.sichern([&] {
     einstellungen_zustand& e = einstellungen();
-    if (anzeigen) fuss->text_setzen(0, " Augenblick bitte ...");
+    if (anzeigen) {
+      fuss->text_setzen(0, " Augenblick bitte ...");
+      fuss->sofort_malen(0);
+    }
     e.fenster_maximiert = isMaximized();
     const QSize k = klientgroesse();
     e.fenster_hoehe = k.height();

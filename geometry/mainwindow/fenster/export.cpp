@@ -246,6 +246,7 @@ bool ausschnitt_drucken(TForm1& form, const QImage& r, double welt_b, double wel
   QPrinter& d = drucker();
   if (druck_laeuft() || !druck_dialog(d, &form)) return false;
   form.statusfeld_setzen(0, druck_status_text);
+  if (form.fuss) form.fuss->sofort_malen(0);
   const einstellungen_zustand& e = einstellungen();
   const druck_rechteck_werte rechteck = druck_rechteck(
       druck_vorgaben_lesen(15), druck_flaeche_lesen(d), r.width(), r.height(), welt_b, welt_h);

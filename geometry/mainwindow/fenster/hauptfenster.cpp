@@ -110,9 +110,17 @@ statusleiste::statusleiste(QWidget* eltern) : QWidget(eltern) {
 
 void statusleiste::text_setzen(int panel, std::string_view text) {
   if (panel < 0 || panel >= panel_anzahl) return;
-  panels_[panel]->setText(aus_1252(text));
+  // Every pointer move sets the panels, most of them to the text they show.
+  const QString neu = aus_1252(text);
+  if (neu == panels_[panel]->text()) return;
+  // The label asks for its own paint: the panels changed by one event are painted together
+  // once it is handled.
+  panels_[panel]->setText(neu);
   ganz_zeigen(panel);
-  panels_[panel]->repaint();
+}
+
+void statusleiste::sofort_malen(int panel) {
+  if (panel >= 0 && panel < panel_anzahl) panels_[panel]->repaint();
 }
 
 void statusleiste::ganz_zeigen(int panel) {
@@ -550,6 +558,7 @@ void TForm1::FormShow() {
   fenster_positionen(0);
 
   fuss->text_setzen(0, "Status: ok");
+  fuss->sofort_malen(0);
   cursor_tabelle::bildschirm_setzen(cursor_tabelle::pfeil);
   PaintBox->setCursor(cursor_tabelle::cursor(24));
 

@@ -65,9 +65,12 @@ class statusleiste : public QWidget {
   explicit statusleiste(QWidget* eltern = nullptr);
 
   static constexpr int panel_anzahl = 3;
-  // Texts are Windows-1252; the panel repaints at once. A text the panel cannot show whole
-  // is shown whole in the panel's tooltip.
+  // Texts are Windows-1252; a changed panel is painted when the event loop comes round. A
+  // text the panel cannot show whole is shown whole in the panel's tooltip.
   void text_setzen(int panel, std::string_view text);
+  // Paints the panel now: for a text shown before work that holds the event loop (saving,
+  // printing, a long computation).
+  void sofort_malen(int panel);
   std::string text(int panel) const;
   void breite_setzen(int panel, int breite);
   int breite(int panel) const;

@@ -10,12 +10,17 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <cstdint>
+#include <map>
+
 #include "common/kern/hinweis.h"
 #include "geometry/dialogs/listen_editor.h"
 #include "geometry/mainwindow/fenster/werkzeuge.h"
 #include "geometry/mainwindow/kontextmenue/kontextmenue.h"
 #include "geometry/mainwindow/programm/programm.h"
+#include "geometry/mainwindow/zeiger/bewegen.h"
 #include "geometry/objects/koordinaten.h"
+#include "platform/gui/cursor_tabelle.h"
 #include "platform/kern/text_1252.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
@@ -282,6 +287,47 @@ TEST_F(Bedienung, StatusfeldVergisstDieBeschreibungEinesObjektsDasNichtMehrSoDaI
   zeigen(a);
   QApplication::sendEvent(f->PaintBox, &verlassen);
   EXPECT_EQ(f->fuss->text(1), " Mittelpunkt des Kreises festlegen");
+}
+
+// A drag move sends the display only what changed: the status panel whose text stayed
+// is not painted again, the changed ones are painted together once the move is handled
+// (before the next move comes), and the drag's pointer goes to the display once, not with
+// every move.
+TEST_F(Bedienung, EinZugSchicktNurWasSichGeaendertHat) {
+  struct malzaehler : QObject {
+    std::map<const QObject*, int> n;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n[o];
+      return false;
+    }
+  } gemalt;
+  const QPoint a(200, 200);
+  punkt_bei("P01", a);
+  f->neuzeichnen();
+  zeigen(a);
+  QTest::mousePress(f->PaintBox, Qt::LeftButton, {}, a);
+  QTest::mouseMove(f->PaintBox, a + QPoint(2, 1));
+  QCoreApplication::processEvents();
+  const std::string beschreibung = f->fuss->text(1);
+  const std::uint64_t zeiger_vorher = cursor_tabelle::bildschirm_wechsel();
+  constexpr int zuege = 10;
+  qApp->installEventFilter(&gemalt);
+  for (int i = 1; i <= zuege; ++i) {
+    QTest::mouseMove(f->PaintBox, a + QPoint(3 * i, 2 * i));
+    QCoreApplication::processEvents();  // the event loop between two moves
+    // The panel shows the move's coordinates on the screen before the next move.
+    EXPECT_EQ(gemalt.n[f->fuss->panel(2)], i);
+  }
+  qApp->removeEventFilter(&gemalt);
+  EXPECT_EQ(f->fuss->text(1), beschreibung);
+  EXPECT_EQ(gemalt.n[f->fuss->panel(1)], 0) << "its text stayed";
+  EXPECT_EQ(gemalt.n[f->fuss], zuege) << "one pass for the panels of a move";
+  EXPECT_EQ(gemalt.n[f->PaintBox], zuege);
+  EXPECT_EQ(cursor_tabelle::bildschirm_wechsel() - zeiger_vorher, 0u);
+  EXPECT_EQ(cursor_tabelle::bildschirm(), zeiger_ziehen);
+  QTest::mouseRelease(f->PaintBox, Qt::LeftButton, {}, a + QPoint(3 * zuege, 2 * zuege));
+  QTest::mouseMove(f->PaintBox, a + QPoint(3 * zuege + 40, 2 * zuege));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the drag's pointer is taken back";
 }
 
 }  // namespace
