@@ -181,6 +181,13 @@ struct objektart_angaben;
 ZIRKO_OBJEKTARTEN(ZIRKO_ANGABEN)
 #undef ZIRKO_ANGABEN
 
+// Set for a class whose `berechnen` takes its object's values from what it reads alone (a
+// failed lookup only keeps them): run again at once on the same reads, it changes nothing.
+// The redraw of a drag step then need not run it again after a run that changed only its
+// own object.
+template <class R>
+inline constexpr bool berechnung_wiederholbar = false;
+
 // Where kind T stands in the window, from its row's `stellen` column, and the class name
 // of its list editor ("TForm28").
 template <class T>

@@ -60,6 +60,10 @@ class TMittelpunkt : public punkt_basis {
   std::string punkt2_;
 };
 
+// Its position comes from its two points; tracing moves a curve, an object of its own.
+template <>
+inline constexpr bool berechnung_wiederholbar<TMittelpunkt> = true;
+
 // The first usable midpoint of that name (objekt_suche.h); it writes every namesake it meets.
 bool mittelpunkt_suchen(std::string_view name, double& x, double& y);
 

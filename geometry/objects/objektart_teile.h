@@ -358,6 +358,7 @@ constexpr objektart_beschreibung zeile(int zeichenrang, void (*zuruecknehmen)(st
     b.rechner = objektart_angaben<R>::klasse;
     b.berechnen = alle_berechnen<K, R>;
     b.eines_berechnen = eines_berechnen<K, R>;
+    b.wiederholung_gleich = berechnung_wiederholbar<R>;
   }
   if constexpr (ist<suchen, punktfinder>) {
     b.punkt_suchen = suchen;

@@ -72,6 +72,12 @@ struct objektart_beschreibung {
                        double& steigung);
   std::int32_t (*traeger_suchen)(std::string_view name, double& x1, double& y1, double& x2,
                                  double& y2, double& radius);
+
+  // Whether `eines_berechnen`, run again at once on what it read, leaves its object as the
+  // first run left it: the kind's recompute takes its values from what it reads alone (a
+  // failed lookup only keeps them), so a run that changed its own object only need not run
+  // again for it (`berechnung_wiederholbar` of the class that recomputes).
+  bool wiederholung_gleich = false;
 };
 
 // A new object of kind T as every tool and dialog starts it: the kind's placeholder

@@ -73,6 +73,11 @@ class TStrecke : public geraden_basis {
   bool feste_laenge_ = false;
 };
 
+// The ends come from the two points, the rest from the ends; the points bound to it are
+// objects of their own, whose changes the redraw sees.
+template <>
+inline constexpr bool berechnung_wiederholbar<TStrecke> = true;
+
 class TStrahl : public TStrecke {
  public:
   using TStrecke::TStrecke;

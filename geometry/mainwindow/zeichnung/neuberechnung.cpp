@@ -114,7 +114,7 @@ void neuberechnung::vergessen() { unsicher_ = true; }
 std::int64_t neuberechnung::nummer_von(const objekt_basis& o) const { return nummern_.finden(&o); }
 
 bool neuberechnung::rechnen_faellig(const objekt& o) const {
-  if (o.veraendert) return true;
+  if (o.nochmal) return true;
   for (const std::uint32_t l : o.liest)
     if (objekte_[l].geaendert > o.gerechnet) return true;
   return o.geaendert > o.gerechnet;
@@ -211,7 +211,7 @@ void neuberechnung::ausfuehren(std::uint32_t n, bool zeichnen) {
     o.gerechnet = t;
     ++gerechnet_;
   }
-  bool veraendert = false;
+  bool veraendert = false, andere = false;
   // Who changed: the object, and each object the call changed.
   const auto jetzt = [&](const objekt& ob) {
     auf_.nachher.clear();
@@ -229,7 +229,7 @@ void neuberechnung::ausfuehren(std::uint32_t n, bool zeichnen) {
     const std::size_t bis = j + 1 < auf_.vorher_anfang.size() ? auf_.vorher_anfang[j + 1]
                                                               : auf_.vorher.size();
     if (!gleich(jetzt(go), std::span(auf_.vorher).subspan(von, bis - von))) {
-      veraendert = true;
+      veraendert = andere = true;
       geaendert(g, n);
     }
   }
@@ -240,7 +240,13 @@ void neuberechnung::ausfuehren(std::uint32_t n, bool zeichnen) {
   neu.insert(neu.end(), auf_.geaendert.begin(), auf_.geaendert.end());
   std::sort(neu.begin(), neu.end());
   neu.erase(std::unique(neu.begin(), neu.end()), neu.end());
-  neu.erase(std::remove(neu.begin(), neu.end(), n), neu.end());
+  const auto selbst = std::lower_bound(neu.begin(), neu.end(), n);
+  const bool selbst_gelesen = selbst != neu.end() && *selbst == n;
+  if (selbst_gelesen) neu.erase(selbst);
+  // A call that changed its own object alone, read nothing of it and is of a kind whose
+  // recompute takes nothing from its own values, would change nothing run again: it waits
+  // for what it reads to change. Any other call that changed something runs again.
+  o.nochmal = veraendert && (zeichnen || andere || selbst_gelesen || !o.art->wiederholung_gleich);
   std::vector<std::uint32_t> dazu;
   std::set_difference(neu.begin(), neu.end(), o.liest.begin(), o.liest.end(),
                       std::back_inserter(dazu));

@@ -97,6 +97,7 @@ class neuberechnung final : private abhaengigkeits_zeuge {
     // The last call that ran, the last `zeichnen` that ran, the last change seen.
     std::uint64_t gerechnet = 0, gezeichnet = 0, geaendert = 0;
     bool veraendert = true;  // its last call changed something
+    bool nochmal = true;     // its last call must run again, as run again it may change more
     bool global = false;     // its drawing sets the blinking point
     bool erzwungen = false;  // must draw in this walk
     std::uint32_t eingereiht = 0;  // the pass it waits for (plus one), 0: none

@@ -305,6 +305,57 @@ TEST_F(Ziehschritt, EineImLetztenSweepGeaenderteLinieErreichtIhreAnzeigeImNaechs
   EXPECT_TRUE(abweichungen.empty()) << abweichungen.front();
 }
 
+// A midpoint and a segment of the dragged point change only themselves: each recomputes once
+// a step, not once more to find it changes nothing. A midpoint that reads itself (its first
+// point is its own name) moves halfway each run, and runs in every sweep as the whole
+// sweeps run it.
+TEST_F(Ziehschritt, WasNurSichSelbstAendertRechnetEinmalWasSichSelbstLiestInJedemSweep) {
+  struct fall {
+    const char* name;
+    bool selbst;
+    std::size_t aufrufe;  // of the first drag step: the midpoint's and the segment's
+  };
+  for (const fall& f : {fall{"plain", false, 2}, fall{"reads itself", true, 3 + 1}}) {
+    SCOPED_TRACE(f.name);
+    std::string a;
+    const auto bauen = [&] {
+      konstruktion().zuruecksetzen();
+      startwerte_setzen();
+      standardwerte(bildschirm_mass{});
+      a = test::punkt_dazu(-2, -1);
+      const std::string b = test::punkt_dazu(2, 1.5);
+      auto m = neues_objekt<TMittelpunkt>();
+      std::string name, beschriftung;
+      neuer_name_mit_beschriftung(objektart_angaben<TMittelpunkt>::nummer, name, beschriftung);
+      m->setze_name(name, beschriftung);
+      m->setze_punkt1(b);
+      m->setze_punkt2(a);
+      m->setze_sichtbar(true);
+      ASSERT_TRUE(TMittelpunkt::eintragen(m));
+      test::strecke_dazu(a, b);
+      alle_neu_berechnen();
+      // Defined first, so that it finds itself usable.
+      if (f.selbst) konstruktion().mittelpunkt_liste.back()->setze_punkt1(name);
+      alle_neu_berechnen();
+      // The first picture's sweeps ran before the view was set; the next runs everything.
+      neuzeichnen();
+      neuzeichnen();
+    };
+    bauen();
+    TPunkt* p = punkt(a);
+    ASSERT_NE(p, nullptr);
+    p->verschieben(p->x() + 0.25, p->y());
+    {
+      nur_geaendertes_zeichnen nur_geaendertes;
+      neuzeichnen();
+    }
+    EXPECT_EQ(neuberechnung_aufrufe(), f.aufrufe);
+    bool gleich = true;
+    vergleichen(bauen, {{a, 0.3, 0.1}, {a, -0.2, 0.15}, {a, 0.1, 0}}, gleich);
+    EXPECT_TRUE(gleich);
+  }
+}
+
 // A point nothing depends on moves: no recompute runs, only its own tiles are drawn.
 TEST_F(Ziehschritt, EinEinzelnerPunktRechnetNichtsUndZeichnetSeineKacheln) {
   const std::string hub = test::punkt_dazu(0.2, 0.1);
