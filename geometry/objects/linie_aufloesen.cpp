@@ -15,13 +15,14 @@ linie_fund linie_aufloesen(std::string_view name) {
   // Each finder writes its four values only at its end, zeros when it fails, so the walk
   // stops at the first list that has the name usable and leaves its values. Only the
   // perpendicular bisector's finder writes a slope.
-  namensliste listen(name);
-  for (const objektart_beschreibung& b : objektarten()) {
-    if (b.linie_suchen == nullptr || !listen.kann(b.nummer)) continue;
+  const finderzeilen& finder = linienfinder_zeilen();
+  namensliste listen(name, finder.bits);
+  for (const objektart_beschreibung* b : finder.zeilen()) {
+    if (!listen.kann(static_cast<std::uint32_t>(b->nummer))) continue;
     double steigung = 0;
-    if (b.linie_suchen(name, f.ax, f.ay, f.bx, f.by, steigung)) {
+    if (b->linie_suchen(name, f.ax, f.ay, f.bx, f.by, steigung)) {
       f.gefunden = true;
-      f.gefunden_von = b.erste_art;
+      f.gefunden_von = b->erste_art;
       f.steigung_mittelsenkrechte = steigung;
       break;
     }

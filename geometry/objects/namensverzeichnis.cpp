@@ -158,17 +158,20 @@ std::optional<std::span<const std::uint32_t>> namensverzeichnis::strecken_mit_en
 }
 
 std::optional<std::uint32_t> namensverzeichnis::listen_mit_namen(const konstruktion_zustand& k,
-                                                                 std::string_view name) const {
+                                                                 std::string_view name,
+                                                                 std::uint32_t zeilen) const {
   static_assert(anzahl_listen <= 32, "a bit per list");
   if (gelesen_ != aenderungen().stand) return std::nullopt;
-#define ZIRKO_LAENGE_GESEHEN(klasse, liste, ...) \
-  if (eintraege_[listennummer_##liste].size() != k.liste.size()) return std::nullopt;
+#define ZIRKO_LAENGE_GESEHEN(klasse, liste, ...)          \
+  if (((zeilen >> listennummer_##liste) & 1) != 0 &&    \
+      eintraege_[listennummer_##liste].size() != k.liste.size()) \
+    return std::nullopt;
   ZIRKO_OBJEKTARTEN(ZIRKO_LAENGE_GESEHEN)
 #undef ZIRKO_LAENGE_GESEHEN
   std::uint32_t listen = 0;
   for (const ort& o : namen_.finden(schluessel(name.substr(0, name_laenge))))
     listen |= std::uint32_t{1} << o.liste;
-  return listen;
+  return listen & zeilen;
 }
 
 std::optional<std::span<const std::uint32_t>> namensverzeichnis::schnitte_mit_linie1(

@@ -96,12 +96,14 @@ class namensverzeichnis {
   std::optional<std::span<const std::uint32_t>> schnitte_mit_linie1(const konstruktion_zustand& k,
                                                                     std::string_view linie);
 
-  // The lists (a bit per table row) that hold an object named `name` (cut to 5 bytes), for
-  // a walk over the kinds' finders after one of them looked the name up: it brought the
-  // index up to date and reported every namesake read, so this reports nothing and changes
-  // nothing. std::nullopt when the index is not up to date.
+  // Of the lists `zeilen` (a bit per table row), those that hold an object named `name`
+  // (cut to 5 bytes), for a walk over the kinds' finders after one of them looked the name
+  // up: it brought the index up to date and reported every namesake read, so this reports
+  // nothing and changes nothing. std::nullopt when the index is not up to date for one of
+  // those lists (the others are not looked at: a walk asks only about the lists it visits).
   std::optional<std::uint32_t> listen_mit_namen(const konstruktion_zustand& k,
-                                                std::string_view name) const;
+                                                std::string_view name,
+                                                std::uint32_t zeilen) const;
 
   // Takes in every change not yet seen: lists whose length changed, reported renames.
   // Never throws: when memory runs out the index forgets everything and is built afresh at

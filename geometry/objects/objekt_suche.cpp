@@ -11,13 +11,41 @@
 
 namespace zirko {
 
-namensliste::namensliste(std::string_view name) : name_(name) {}
+namensliste::namensliste(std::string_view name, std::uint32_t zeilen)
+    : name_(name), zeilen_(zeilen) {}
 
 void namensliste::nach_erster_suche() {
   if (gefragt_) return;
   gefragt_ = true;
   konstruktion_zustand& k = konstruktion();
-  if (const auto l = k.verzeichnis.listen_mit_namen(k, name_)) listen_ = *l;
+  if (const auto l = k.verzeichnis.listen_mit_namen(k, name_, zeilen_)) listen_ = *l;
+}
+
+namespace {
+
+template <class Hat>
+finderzeilen finderzeilen_mit(Hat hat) {
+  finderzeilen f;
+  for (const objektart_beschreibung& b : objektarten()) {
+    if (!hat(b)) continue;
+    f.zeile[f.anzahl++] = &b;
+    f.bits |= std::uint32_t{1} << b.nummer;
+  }
+  return f;
+}
+
+}  // namespace
+
+const finderzeilen& punktfinder_zeilen() {
+  static const finderzeilen f =
+      finderzeilen_mit([](const objektart_beschreibung& b) { return b.punkt_suchen != nullptr; });
+  return f;
+}
+
+const finderzeilen& linienfinder_zeilen() {
+  static const finderzeilen f =
+      finderzeilen_mit([](const objektart_beschreibung& b) { return b.linie_suchen != nullptr; });
+  return f;
 }
 
 std::int64_t punkt_position(std::string_view name, std::size_t ab) {
@@ -53,10 +81,11 @@ std::int64_t strecke_mit_ende(std::string_view punkt, std::size_t ab) {
 
 bool punkt_aufloesen(std::string_view name, double& x, double& y) {
   double px = 0, py = 0;
-  namensliste listen(name);
-  for (const objektart_beschreibung& b : objektarten()) {
-    if (b.punkt_suchen == nullptr || !listen.kann(b.nummer)) continue;
-    if (b.punkt_suchen(name, px, py)) {
+  const finderzeilen& finder = punktfinder_zeilen();
+  namensliste listen(name, finder.bits);
+  for (const objektart_beschreibung* b : finder.zeilen()) {
+    if (!listen.kann(static_cast<std::uint32_t>(b->nummer))) continue;
+    if (b->punkt_suchen(name, px, py)) {
       x = px;
       y = py;
       return true;

@@ -12,8 +12,11 @@
 // once, so when none is usable the caller holds the last one met (or its own values when
 // no object has the name). The other finders write only at the end: the found values, or
 // zeros.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "geometry/objects/konstruktion.h"
@@ -39,19 +42,35 @@ std::int64_t strecke_mit_ende(std::string_view punkt, std::size_t ab = 0);
 // For a walk over the kinds' finders with one name: after the first finder looked it up
 // (which reported every namesake read), the lists without a namesake are left out, as their
 // finders would find nothing there (the point finders write nothing then, the line finders
-// zeros, as every finder that fails); where the name index cannot tell, none is.
+// zeros, as every finder that fails); where the name index cannot tell, none is. `zeilen`
+// holds a bit for each table row the walk visits: only those lists are asked about.
 class namensliste {
  public:
-  explicit namensliste(std::string_view name);
-  // Whether the finder of table row `liste` may find the name.
+  namensliste(std::string_view name, std::uint32_t zeilen);
+  // Whether the finder of table row `liste` (one of `zeilen`) may find the name.
   bool kann(std::uint32_t liste) const { return (listen_ >> liste) & 1; }
   void nach_erster_suche();
 
  private:
   std::string_view name_;
+  std::uint32_t zeilen_;
   bool gefragt_ = false;
   std::uint32_t listen_ = ~std::uint32_t{0};
 };
+
+struct objektart_beschreibung;
+
+// The rows of the kinds with a point finder (`punkt_suchen`), or with a line finder
+// (`linie_suchen`), in table order, and the same as a bit per table row: the walks over
+// the finders visit only these.
+struct finderzeilen {
+  std::array<const objektart_beschreibung*, anzahl_listen> zeile{};
+  std::size_t anzahl = 0;
+  std::uint32_t bits = 0;
+  std::span<const objektart_beschreibung* const> zeilen() const { return {zeile.data(), anzahl}; }
+};
+const finderzeilen& punktfinder_zeilen();
+const finderzeilen& linienfinder_zeilen();
 
 // The first usable point of that name in the order points, midpoints, foot points,
 // intersection points, mirror points (the point kinds' rows in table order); (0, 0) and
