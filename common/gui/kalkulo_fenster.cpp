@@ -262,7 +262,7 @@ TKalkulo::TKalkulo(QWidget* hauptfenster, kalkulo_variante variante, kalkulo_wir
 
   if (variante_.verlauf) {
     s_term_verlauf = new QComboBox(this);
-    s_term_verlauf->setEditable(true);
+    bearbeitbar_machen(*s_term_verlauf);
     // The history grows only when the field is left, never on Enter, and the field
     // completes nothing on its own.
     s_term_verlauf->setInsertPolicy(QComboBox::NoInsert);

@@ -9,6 +9,7 @@
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/form_aktivierung.h"
 #include "platform/gui/modern_knopf.h"
+#include "platform/gui/qt_hilfen.h"
 #include "platform/kern/text_1252.h"
 #include "platform/kern/warten.h"
 
@@ -130,7 +131,7 @@ void TForm39::kanal_anlegen(int n, int links) {
 
   bausteine::text_label(k.gruppe, 8, 156, "Punkt");
   k.s_punkt = new QComboBox(k.gruppe);
-  k.s_punkt->setEditable(true);
+  bearbeitbar_machen(*k.s_punkt);
   k.s_punkt->setInsertPolicy(QComboBox::NoInsert);
   k.s_punkt->setGeometry(76, 152, 56, 21);
   k.s_punkt->setEditText(QStringLiteral("P01"));

@@ -9,6 +9,7 @@
 
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/form_aktivierung.h"
+#include "platform/gui/qt_hilfen.h"
 #include "platform/kern/text_1252.h"
 
 namespace zirko {
@@ -58,7 +59,7 @@ TForm95::TForm95(QWidget* hauptfenster, bildausschnitt_wirt wirt)
   auto* zeile = new QHBoxLayout(panel1);
   auto* Image1 = new QLabel(panel1);
   Image1->setObjectName("Image1");
-  Image1->setPixmap(QPixmap(":/zirko/knoepfe/bild_export_knopf.png"));
+  Image1->setPixmap(bild_laden(":/zirko/knoepfe/bild_export_knopf.png"));
   zeile->addWidget(Image1);
   auto* texte = new QVBoxLayout();
   meldung_1 = new QLabel(panel1);

@@ -22,6 +22,7 @@
 #include "platform/gui/dialog_tasten.h"
 #include "platform/gui/fenster_einpassen.h"
 #include "platform/gui/form_aktivierung.h"
+#include "platform/gui/qt_hilfen.h"
 #include "platform/kern/text_1252.h"
 
 namespace zirko {
@@ -86,7 +87,7 @@ QLineEdit* feld(QWidget* eltern, const QRect& r, int grenze, std::string_view hi
 QLabel* bild(QWidget* eltern, const QRect& r, const char* pfad) {
   auto* l = new QLabel(eltern);
   l->setGeometry(r);
-  l->setPixmap(QPixmap(QString::fromLatin1(pfad)));
+  l->setPixmap(bild_laden(QString::fromLatin1(pfad)));
   return l;
 }
 

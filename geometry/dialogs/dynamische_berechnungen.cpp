@@ -36,7 +36,7 @@ Tform40::Tform40(QWidget* hauptfenster, term_listen& listen) : QDialog(hauptfens
   for (std::size_t i = 0; i < s_term.size(); ++i) {
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("s_term_%1").arg(i + 1));
-    box->setEditable(true);
+    bearbeitbar_machen(*box);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setGeometry(8, 8 + static_cast<int>(i) * 32, 594, 21);
     box->lineEdit()->setMaxLength(term_laenge);

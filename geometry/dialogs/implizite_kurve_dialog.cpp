@@ -68,7 +68,7 @@ TForm33::TForm33(QWidget* eltern, kurven_wirt wirt) : QDialog(eltern), wirt_(std
   GroupBox1->setToolTip(aus_1252("Term der implizit dargestellten Kurve: f(x,y)=0"));
   bausteine::text_label(GroupBox1, 8, 19, "0 =");
   s_term = new QComboBox(GroupBox1);
-  s_term->setEditable(true);
+  bearbeitbar_machen(*s_term);
   s_term->setInsertPolicy(QComboBox::NoInsert);  // the window appends, duplicates too
   s_term->setDuplicatesEnabled(true);
   s_term->setGeometry(32, 16, 317, 21);

@@ -267,7 +267,7 @@ void listen_editor::widgets_anlegen() {
       zeile->addWidget(label(GroupBox1, c.caption, false));
       auto* combo = new QComboBox(GroupBox1);
       combo->setObjectName(qname(c.name));
-      combo->setEditable(true);
+      bearbeitbar_machen(*combo);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setCompleter(nullptr);  // a typed "P0" stays "P0"
       combo->setFixedWidth(combo_breite);

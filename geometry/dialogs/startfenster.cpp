@@ -7,6 +7,7 @@
 
 #include "geometry/einstellungen/einstellungen.h"
 #include "platform/gui/bildschirm.h"
+#include "platform/gui/qt_hilfen.h"
 #include "platform/kern/text_1252.h"
 
 namespace zirko {
@@ -21,7 +22,7 @@ TForm99::TForm99(QWidget* eltern)
   Image1->setObjectName("Image1");
   Image1->setGeometry(6, 4, 463, 310);
   Image1->setAlignment(Qt::AlignCenter);
-  Image1->setPixmap(QPixmap(":/zirko/startbild.png"));
+  Image1->setPixmap(bild_laden(":/zirko/startbild.png"));
 
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setObjectName("GroupBox1");

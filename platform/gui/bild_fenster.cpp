@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/gui/qt_hilfen.h"
+
 int modal_davor(QDialog& dialog, QWidget* vor) {
   QWidget* oben = vor ? vor->window() : nullptr;
   const bool immer_oben = oben && oben->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -26,7 +28,7 @@ int modal_davor(QDialog& dialog, QWidget* vor) {
 bild_fenster::bild_fenster(QWidget* eltern, Qt::WindowFlags flags, const QString& bild)
     : QDialog(eltern, flags) {
   bild_ = new QLabel(this);
-  bild_->setPixmap(QPixmap(bild));
+  bild_->setPixmap(bild_laden(bild));
   bild_->setGeometry(QRect(QPoint(0, 0), bild_->pixmap().size()));
 }
 

@@ -4,12 +4,15 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QValidator>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,6 +28,21 @@ QPoint zeiger_position() {
 }
 
 void zeiger_position_setzen(std::optional<QPoint> position) { vorgegebene_position = position; }
+
+void bearbeitbar_machen(QComboBox& box) {
+  if (box.isEditable()) return;
+  // What setEditable does but for the list: the line edit with the box's palette, and the
+  // size hint's size for a box nobody has sized yet.
+  auto* feld = new QLineEdit(&box);
+  feld->setPalette(box.palette());
+  box.setLineEdit(feld);
+  if (!box.testAttribute(Qt::WA_Resized)) box.adjustSize();
+}
+
+QPixmap bild_laden(const QString& pfad) {
+  QImage bild(pfad);
+  return QPixmap::fromImage(std::move(bild));
+}
 
 void fortschritt_setzen(QProgressBar& balken, int wert) {
   balken.setValue(std::clamp(wert, balken.minimum(), balken.maximum()));

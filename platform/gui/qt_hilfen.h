@@ -10,7 +10,9 @@
 #include <optional>
 
 class QColor;
+class QComboBox;
 class QLineEdit;
+class QPixmap;
 class QProgressBar;
 class QWidget;
 
@@ -23,6 +25,20 @@ void zeiger_position_setzen(std::optional<QPoint> position);
 // Sets the bar to `wert` clamped to its range. (QProgressBar::setValue ignores a value
 // outside the range and keeps the old one.)
 void fortschritt_setzen(QProgressBar& balken, int wert);
+
+// Makes the box editable as QComboBox::setEditable(true) does, without building the box's
+// list (its popup frame, list view and scroll bars) before it first opens: setEditable
+// builds it at once to adjust it, which costs a window full of editable boxes made at
+// start some hundred pages of memory. The list built at the first opening is the one
+// setEditable would have left.
+void bearbeitbar_machen(QComboBox& box);
+
+// The picture of file `pfad` as QPixmap(pfad) gives it (a null pixmap when it cannot be
+// read), without its second copy: QPixmap(pfad) decodes the file and then copies the
+// decoded picture to convert it (an opaque picture with an alpha channel loses it), where
+// this converts the decoded picture in place. A picture of 460 x 310 at the start costs
+// some 140 pages less.
+QPixmap bild_laden(const QString& pfad);
 
 // Sets one colour of a widget's own palette; by default a label's text colour. (The
 // forms colour single labels and buttons; a style sheet would also change their font.)

@@ -1,11 +1,19 @@
 #include "platform/gui/qt_hilfen.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QCursor>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +65,90 @@ TEST(QtHilfen, APasteKeepsOnlyWhatFits) {
   EXPECT_EQ(feld.text().size(), 12);
   feld.backspace();  // shorter, still over the limit: no cut
   EXPECT_EQ(feld.text().size(), 11);
+}
+
+// A box made editable by the helper is the box setEditable makes, but for its list, which
+// it builds only when it first opens: then as setEditable would have left it.
+TEST(QtHilfen, AnEditableBoxBuildsItsListOnlyWhenItOpens) {
+  const auto machen = [](QWidget& fenster, bool helfer) {
+    auto* box = new QComboBox(&fenster);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, Qt::yellow);
+    box->setPalette(p);
+    box->addItems({"P01", "P02", "Kreis"});
+    box->setCurrentIndex(1);
+    if (helfer)
+      bearbeitbar_machen(*box);
+    else
+      box->setEditable(true);
+    return box;
+  };
+  QWidget fenster_qt, fenster;
+  QComboBox* vorbild = machen(fenster_qt, false);
+  QComboBox* box = machen(fenster, true);
+  EXPECT_EQ(box->findChild<QAbstractItemView*>(), nullptr);
+
+  ASSERT_TRUE(box->isEditable());
+  EXPECT_EQ(box->currentText(), "P02");
+  EXPECT_EQ(box->size(), vorbild->size());
+  EXPECT_EQ(box->lineEdit()->palette().color(QPalette::Base), QColor(Qt::yellow));
+  EXPECT_EQ(box->lineEdit()->palette().resolveMask(), vorbild->lineEdit()->palette().resolveMask());
+  ASSERT_NE(box->completer(), nullptr);
+  EXPECT_EQ(box->completer()->completionMode(), vorbild->completer()->completionMode());
+  EXPECT_EQ(box->completer()->caseSensitivity(), vorbild->completer()->caseSensitivity());
+  bearbeitbar_machen(*box);  // a second call changes nothing
+  EXPECT_EQ(box->findChildren<QLineEdit*>().size(), 1);
+
+  fenster_qt.show();
+  fenster.show();
+  EXPECT_EQ(box->grab().toImage(), vorbild->grab().toImage());
+  // One open list at a time: opening one closes the other.
+  const auto oeffnen = [](QComboBox& b) {
+    b.showPopup();
+    QWidget* rahmen = b.view()->parentWidget();
+    const QImage bild = rahmen->grab().toImage();
+    const QMargins raender = rahmen->contentsMargins();
+    b.hidePopup();
+    return std::pair(bild, raender);
+  };
+  const auto [bild_qt, raender_qt] = oeffnen(*vorbild);
+  const auto [bild, raender] = oeffnen(*box);
+  EXPECT_EQ(bild, bild_qt);
+  EXPECT_EQ(raender, raender_qt);
+  EXPECT_STREQ(box->itemDelegate()->metaObject()->className(),
+               vorbild->itemDelegate()->metaObject()->className());
+  EXPECT_EQ(box->view()->verticalScrollBarPolicy(), vorbild->view()->verticalScrollBarPolicy());
+}
+
+// The picture of a file is the one QPixmap gives, also where the decoded picture is
+// converted: an opaque picture with an alpha channel, a translucent one, a grey one, and
+// a file that is not there.
+TEST(QtHilfen, APictureIsLoadedAsQPixmapLoadsIt) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  QImage deckend(40, 30, QImage::Format_ARGB32);
+  deckend.fill(QColor(200, 30, 90));
+  QImage durchscheinend = deckend;
+  {
+    QPainter p(&durchscheinend);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(5, 5, 10, 10, QColor(0, 120, 250, 100));
+  }
+  QImage grau(17, 9, QImage::Format_Grayscale8);
+  grau.fill(90);
+  const std::pair<const char*, QImage> faelle[] = {
+      {"deckend.png", deckend}, {"durchscheinend.png", durchscheinend}, {"grau.png", grau}};
+  for (const auto& [name, bild] : faelle) {
+    const QString pfad = ordner.filePath(name);
+    ASSERT_TRUE(bild.save(pfad));
+    const QPixmap vorbild(pfad);
+    const QPixmap geladen = bild_laden(pfad);
+    ASSERT_FALSE(geladen.isNull()) << name;
+    EXPECT_EQ(geladen.hasAlphaChannel(), vorbild.hasAlphaChannel()) << name;
+    EXPECT_EQ(geladen.depth(), vorbild.depth()) << name;
+    EXPECT_EQ(geladen.toImage(), vorbild.toImage()) << name;
+  }
+  EXPECT_TRUE(bild_laden(ordner.filePath("fehlt.png")).isNull());
 }
 
 TEST(QtHilfen, WheelDeltasBecomeWholeSteps) {
