@@ -40,6 +40,7 @@
 #include "geometry/einstellungen/einstellungen.h"
 #include "geometry/files/szenendatei.h"
 #include "geometry/mainwindow/zeichnung/zeichenflaeche.h"
+#include "geometry/mainwindow/zeichnung/zeichenflaeche_intern.h"
 #include "geometry/objects/dokument.h"
 #include "geometry/objects/konstruktion.h"
 #include "geometry/objects/objektarten.h"
@@ -376,6 +377,44 @@ BENCHMARK(BM_BildVerkleinern)
     ->Arg(8)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The erase and the reduction of a whole picture as a whole redraw does them, nothing drawn
+// between: each band of the drawing laid in a buffer that stays in the cache, filled with the
+// background and reduced from it at once into the screen bitmap, on the redraw's threads
+// (argument: their count, 0 the redraw's own choice). CPU of the whole process a picture;
+// erasing and reading back the whole 4x bitmap instead is the row above and `ms_erase`.
+void BM_LoeschenUndVerkleinern(benchmark::State& state) {
+  zeichenflaeche_zustand& z = zeichenflaeche();
+  z.faeden = static_cast<unsigned>(state.range(0));
+  leinwand& l = zeichen_leinwand();
+  constexpr std::uint32_t grund = 0xFFFFFFu;
+  const std::uint64_t gepuffert = l.gepufferte_bilder();
+  for (auto _ : state) {
+    flaeche_intern::sammeln_beginnen();
+    l.loeschen_aufschieben(0xFF000000u | grund, [](void*) {}, nullptr);
+    flaeche_intern::verkleinerung v;
+    if (!flaeche_intern::verkleinerung_vorbereiten(z.zeichen_bitmap, z.schirm_bitmap, v)) {
+      state.SkipWithError("no bitmaps");
+      break;
+    }
+    v.hintergrund = grund;
+    l.gepuffert_beenden(flaeche_intern::puffer_verkleinern, &v);
+    benchmark::ClobberMemory();
+  }
+  state.counters["buffered"] = static_cast<double>(l.gepufferte_bilder() - gepuffert) /
+                               static_cast<double>(state.iterations());
+  state.counters["threads"] = verkleinern_faeden(z.schirm_bitmap.height());
+  z.faeden = 0;
+  // The screen bitmap now holds a blank sheet: the rows after this one start from a redraw.
+  l.pixel_setzen(0, 0, 0xFFFFFF);
+  neuzeichnen();
+}
+BENCHMARK(BM_LoeschenUndVerkleinern)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // A scale row: the generated scene of `range(0)` objects, the full redraw (the sweeps and

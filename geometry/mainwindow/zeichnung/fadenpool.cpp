@@ -9,6 +9,7 @@ namespace zirko {
 
 fadenpool::fadenpool(unsigned helfer) {
   if (detail::faeden_verweigert) return;
+  wecker_ = std::make_unique<std::condition_variable[]>(helfer);
   helfer_.reserve(helfer);
   for (unsigned i = 0; i < helfer; ++i) {
     try {
@@ -25,7 +26,7 @@ fadenpool::~fadenpool() {
     const std::lock_guard<std::mutex> l(sperre_);
     ende_ = true;
   }
-  wecker_.notify_all();
+  for (std::size_t i = 0; i < helfer_.size(); ++i) wecker_[i].notify_one();
   for (std::thread& t : helfer_) t.join();
 }
 
@@ -62,7 +63,11 @@ void fadenpool::helfer_schleife(unsigned nummer) {
     int baender;
     {
       std::unique_lock<std::mutex> l(sperre_);
-      wecker_.wait(l, [&] { return ende_ || (auftrag_ != gesehen && nummer < mithelfer_); });
+      const auto bereit = [&] { return ende_ || (auftrag_ != gesehen && nummer < mithelfer_); };
+      while (!bereit()) {
+        wecker_[nummer].wait(l);
+        if (!bereit()) vergeblich_.fetch_add(1, std::memory_order_relaxed);
+      }
       if (ende_) return;
       gesehen = auftrag = auftrag_;
       aufruf = aufruf_;
@@ -104,7 +109,7 @@ void fadenpool::ausschreiben(int baender, unsigned faeden, aufruf_t aufruf, void
     erledigt_.store(0, std::memory_order_relaxed);
     naechstes_.store(std::uint64_t{offen_} << 32, std::memory_order_release);
   }
-  wecker_.notify_all();
+  for (unsigned i = 0; i < mit; ++i) wecker_[i].notify_one();
 }
 
 void fadenpool::abwarten() {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -48,6 +49,11 @@ class fadenpool {
   }
   void abwarten();
 
+  // Times a helper was woken and found no band of a job meant for it: a job that uses some
+  // of the helpers must not wake the others (each such wake is a thread switched in and out
+  // for nothing, on every redraw).
+  std::uint64_t vergeblich_geweckt() const { return vergeblich_.load(std::memory_order_relaxed); }
+
  private:
   using aufruf_t = void (*)(void*, int);
   template <class A>
@@ -65,7 +71,8 @@ class fadenpool {
 
   std::vector<std::thread> helfer_;
   std::mutex sperre_;
-  std::condition_variable wecker_;
+  // One per helper: a job wakes the helpers it uses and no other.
+  std::unique_ptr<std::condition_variable[]> wecker_;
   std::condition_variable fertig_;
   bool ende_ = false;
   // The current job, published under `sperre_`.
@@ -78,6 +85,7 @@ class fadenpool {
   // the job it was woken for is over and takes nothing from the next one.
   std::atomic<std::uint64_t> naechstes_{0};
   std::atomic<int> erledigt_{0};
+  std::atomic<std::uint64_t> vergeblich_{0};
   // The job begun and not yet waited for: its number (0: none), bands and work.
   std::uint32_t offen_ = 0;
   int offen_baender_ = 0;

@@ -323,6 +323,30 @@ TEST(Fadenpool, JedesBandGenauEinmalAuchOhneFaeden) {
   }
 }
 
+// A job that uses some of the helpers wakes only those: the others sleep through it. (A
+// redraw uses at most four threads of a pool made for eight processors.)
+TEST(Fadenpool, WecktNurDieHelferDesAuftrags) {
+  fadenpool pool(7);
+  if (pool.faeden() < 8) GTEST_SKIP() << "the system gave fewer threads";
+  // Every helper has started and sleeps: a job for all of them has run.
+  std::atomic<int> gesamt{0};
+  pool.verteilen(64, 8, [&](int) { gesamt.fetch_add(1); });
+  // Jobs for the caller and one helper, each of which takes that helper's wake: one band
+  // waits until the other has begun, so the two threads run it together.
+  for (int auftrag = 0; auftrag < 100; ++auftrag) {
+    std::atomic<bool> begonnen[2] = {false, false};
+    pool.verteilen(2, 2, [&](int b) {
+      begonnen[b].store(true);
+      while (!begonnen[1 - b].load()) std::this_thread::yield();
+      gesamt.fetch_add(1);
+    });
+  }
+  EXPECT_EQ(gesamt.load(), 64 + 100 * 2);
+  // A helper may wake on its own now and then (the system allows that); a wake of the six
+  // helpers left out of each of the 100 jobs is a fault.
+  EXPECT_LT(pool.vergeblich_geweckt(), 10u);
+}
+
 // A process pinned to some processors counts only those, as a machine of that many would.
 TEST(Fadenpool, ProzessorenNachDerAffinitaet) {
   cpu_set_t alle;
