@@ -699,6 +699,7 @@ bool zellenspeicher::tafel_einrichten(const textlage& l, vorschubtafel& t) {
     t.gruppe.push_back(static_cast<std::uint8_t>(gruppe));
     t.glyph.push_back(g);
     t.vorschub.push_back(0);
+    t.allein.push_back(0);
     t.zeichen += q;
     t.mitglieder[static_cast<std::size_t>(gruppe)].push_back(stelle);
   }
@@ -709,28 +710,39 @@ bool zellenspeicher::tafel_einrichten(const textlage& l, vorschubtafel& t) {
 }
 
 // Whether the table places every glyph of `text` as its layout does: every character has a
-// place in it, and each group and pair of groups the text's characters and neighbours
-// belong to checks out (checked here where a label first needs it).
+// place in it and checks out alone, and each pair of groups the text's neighbours belong to
+// checks out (checked here where a label first needs it).
 bool zellenspeicher::tafel_deckt(const textlage& l, vorschubtafel& t, std::string_view text) {
   if (text.empty()) return false;
   std::uint32_t bedarf = 0;
+  bool offen = false;  // a character not checked alone yet
   int vorher = -1;
   for (const char c : text) {
     const int stelle = t.stelle[static_cast<unsigned char>(c)];
     if (stelle < 0) return false;
+    const std::uint8_t allein = t.allein[static_cast<std::size_t>(stelle)];
+    if (allein == 2) return false;
+    offen = offen || allein == 0;
     const int g = t.gruppe[static_cast<std::size_t>(stelle)];
-    bedarf |= vorschubtafel::allein_bit(g);
     if (vorher >= 0) bedarf |= vorschubtafel::paar_bit(vorher, g);
     vorher = g;
   }
-  if ((bedarf & t.gut) == bedarf) return true;
+  if (!offen && (bedarf & t.gut) == bedarf) return true;
   if (bedarf & t.schlecht) return false;
-  // The groups alone first: the pairs' checks take their advances.
-  for (std::uint32_t offen = bedarf & ~t.gut; offen != 0; offen &= offen - 1) {
-    const int bit = std::countr_zero(offen);
+  // The characters alone first: the pairs' checks take their advances.
+  if (offen)
+    for (const char c : text) {
+      const auto stelle = static_cast<std::size_t>(t.stelle[static_cast<unsigned char>(c)]);
+      if (t.allein[stelle] == 0) {
+        t.allein[stelle] = allein_pruefen(l, t, stelle) ? 1 : 2;
+        ++tafelteile_geprueft_;
+      }
+      if (t.allein[stelle] != 1) return false;
+    }
+  for (std::uint32_t pruefen = bedarf & ~t.gut; pruefen != 0; pruefen &= pruefen - 1) {
+    const int bit = std::countr_zero(pruefen);
     constexpr int g = vorschubtafel::gruppen;
-    const bool gut = bit < g ? allein_pruefen(l, t, bit)
-                             : paar_pruefen(l, t, (bit - g) / g, (bit - g) % g);
+    const bool gut = paar_pruefen(l, t, (bit - g) / g, (bit - g) % g);
     ++tafelteile_geprueft_;
     (gut ? t.gut : t.schlecht) |= std::uint32_t{1} << bit;
     if (!gut) return false;
@@ -738,16 +750,14 @@ bool zellenspeicher::tafel_deckt(const textlage& l, vorschubtafel& t, std::strin
   return true;
 }
 
-// Each character of group `g` laid out alone: its glyph, at 0, and its advance.
-bool zellenspeicher::allein_pruefen(const textlage& l, vorschubtafel& t, int g) {
+// The character at `stelle` laid out alone: its glyph, at 0, and its advance.
+bool zellenspeicher::allein_pruefen(const textlage& l, vorschubtafel& t, std::size_t stelle) {
   satz_einrichten(l);
-  for (const int stelle : t.mitglieder[static_cast<std::size_t>(g)]) {
-    const auto s = static_cast<std::size_t>(stelle);
-    if (!tafel_legen(t, QString(t.zeichen[stelle])) || tafel_glyphen_.front() != t.glyph[s] ||
-        tafel_lagen_.front() != 0 || tafel_breite_ > 0x7FFFFFFF)
-      return false;
-    t.vorschub[s] = static_cast<std::int32_t>(tafel_breite_);
-  }
+  if (!tafel_legen(t, QString(t.zeichen[static_cast<qsizetype>(stelle)])) ||
+      tafel_glyphen_.front() != t.glyph[stelle] || tafel_lagen_.front() != 0 ||
+      tafel_breite_ > 0x7FFFFFFF)
+    return false;
+  t.vorschub[stelle] = static_cast<std::int32_t>(tafel_breite_);
   return true;
 }
 
@@ -759,8 +769,9 @@ bool zellenspeicher::allein_pruefen(const textlage& l, vorschubtafel& t, int g) 
 // Each piece of a walk (a few hundred characters, each starting where the last ended) must be
 // one run of the table's face, with one glyph a character, the glyph the face maps the
 // character to, on the baseline, and its width the table's. Ligatures, marks and contextual
-// forms all show as a difference: a label with such a pair keeps being laid out. Both groups'
-// advances alone are checked before.
+// forms all show as a difference: a label with such a pair keeps being laid out. Each piece
+// ends on a character checked alone (the label's own are, before), whose advance alone the
+// piece's width must end with.
 bool zellenspeicher::paar_pruefen(const textlage& l, vorschubtafel& t, int g1, int g2) {
   satz_einrichten(l);
   const std::vector<int>& a = t.mitglieder[static_cast<std::size_t>(g1)];
@@ -769,7 +780,7 @@ bool zellenspeicher::paar_pruefen(const textlage& l, vorschubtafel& t, int g1, i
   const auto stelle = [n](int x, int y) {
     return static_cast<std::size_t>(x) * n + static_cast<std::size_t>(y);
   };
-  const std::vector<int> erste = rundweg(a, b);
+  std::vector<int> erste = rundweg(a, b);
   // The second walk is the first with each group's places in reverse order: the same pairs
   // in other neighbours.
   std::array<int, 256> spiegel{};
@@ -778,11 +789,24 @@ bool zellenspeicher::paar_pruefen(const textlage& l, vorschubtafel& t, int g1, i
       spiegel[static_cast<std::size_t>((*m)[i])] = (*m)[m->size() - 1 - i];
   std::vector<int> zweite = erste;
   for (int& c : zweite) c = spiegel[static_cast<std::size_t>(c)];
+  const auto geprueft = [&t](int c) { return t.allein[static_cast<std::size_t>(c)] == 1; };
+  // Both walks are closed: begun at a character checked alone, they end on it too.
+  for (std::vector<int>* weg : {&erste, &zweite}) {
+    if (weg->size() < 2) continue;
+    const auto anfang = std::find_if(weg->begin(), weg->end() - 1, geprueft);
+    if (anfang == weg->end() - 1) return false;
+    weg->pop_back();
+    std::rotate(weg->begin(), anfang, weg->end());
+    weg->push_back(weg->front());
+  }
   QString text;
   for (const std::vector<int>* folge : std::array<const std::vector<int>*, 2>{&erste, &zweite}) {
     constexpr std::size_t stueck = 400;
-    for (std::size_t anfang = 0; anfang + 1 < folge->size(); anfang += stueck) {
-      const std::size_t ende = std::min(folge->size(), anfang + stueck + 1);
+    for (std::size_t anfang = 0, ende = 0; anfang + 1 < folge->size(); anfang = ende - 1) {
+      // Some 400 characters, up to the next one checked alone.
+      ende = std::min(folge->size(), anfang + stueck + 1);
+      while (!geprueft((*folge)[ende - 1]) && ende < folge->size()) ++ende;
+      if (!geprueft((*folge)[ende - 1])) return false;
       text.clear();
       for (std::size_t i = anfang; i < ende; ++i) text += t.zeichen[(*folge)[i]];
       if (!tafel_legen(t, text)) return false;

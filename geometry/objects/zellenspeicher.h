@@ -232,7 +232,8 @@ class zellenspeicher {
   std::uint64_t zellen_gesetzt() const { return zellen_gesetzt_; }
   // Of those, the cells whose glyphs were placed by the font's advances, not a layout.
   std::uint64_t zellen_vorgeschoben() const { return zellen_vorgeschoben_; }
-  // The checks of the fonts' advances made so far: a group's alone or the pairs of two.
+  // The checks of the fonts' advances made so far: a character's alone or the pairs of two
+  // groups.
   std::uint64_t tafelteile_geprueft() const { return tafelteile_geprueft_; }
 
  private:
@@ -251,7 +252,7 @@ class zellenspeicher {
   bool tafel_einrichten(const textlage& l, vorschubtafel& t);
   bool tafel_legen(vorschubtafel& t, const QString& text);
   bool tafel_deckt(const textlage& l, vorschubtafel& t, std::string_view text);
-  bool allein_pruefen(const textlage& l, vorschubtafel& t, int g);
+  bool allein_pruefen(const textlage& l, vorschubtafel& t, std::size_t stelle);
   bool paar_pruefen(const textlage& l, vorschubtafel& t, int g1, int g2);
   bool glyphen_setzen(const textlage& l, textzelle& z, const QRect& kasten);
   template <class F>
@@ -287,16 +288,15 @@ class zellenspeicher {
   // A font's glyphs and advances (in 1/64 pixel) for the characters a label may set
   // without a layout: each character's advance alone and kerned against each character
   // after it. Where the layout puts every glyph of a text of them where these advances do,
-  // such a text needs no shaping. The characters fall into a few groups (capitals, small
-  // letters, digits, the rest), and what a label needs is checked when a label first needs
-  // it, once per font: a group's advances alone, and the pairs between two groups (or within
-  // one). A label with a character, a group or a pair of groups that failed is laid out.
-  // `gueltig` stays false where the font has no table, and every label is laid out.
+  // such a text needs no shaping. What a label needs is checked when a label first needs
+  // it, once per font: each of its characters laid out alone (a layout each, so only the
+  // characters labels use), and the pairs between the groups the characters fall into
+  // (capitals, small letters, digits, the rest), two groups or within one, in walks that
+  // take every pair at once. A label with a character or a pair of groups that failed is
+  // laid out. `gueltig` stays false where the font has no table, and every label is laid out.
   struct vorschubtafel {
     static constexpr int gruppen = 4;
-    // The bit of a group's check alone and of the check of the pairs of two groups (either
-    // order) in `gut` and `schlecht`.
-    static constexpr std::uint32_t allein_bit(int g) { return std::uint32_t{1} << g; }
+    // The bit of the check of the pairs of two groups (either order) in `gut` and `schlecht`.
     static constexpr std::uint32_t paar_bit(int g1, int g2) {
       return std::uint32_t{1} << (gruppen + std::min(g1, g2) * gruppen + std::max(g1, g2));
     }
@@ -308,6 +308,9 @@ class zellenspeicher {
     std::vector<std::uint8_t> gruppe;        // by place
     std::vector<std::uint32_t> glyph;        // by place
     std::vector<std::int32_t> vorschub;      // alone, by place
+    // Each place's check alone: 0 not made yet, 1 checked out (`vorschub` holds its advance),
+    // 2 failed.
+    std::vector<std::uint8_t> allein;
     std::vector<std::int32_t> gekernt;       // of a before b: [a * glyph.size() + b]
     std::array<std::vector<int>, gruppen> mitglieder;  // each group's places
     std::uint32_t gut = 0, schlecht = 0;               // the checks made, by their bits

@@ -194,27 +194,27 @@ TEST(Zellenspeicher, VorschubLegtDieGlyphenWieDerSatz) {
       }
 }
 
-// The first label of a font checks only the groups of characters it holds and the pairs of
-// groups its neighbours form (capitals, small letters, digits, the rest), and a label that
-// spans several of them is placed as the layout places it, its checks made on the spot. The
-// font is new to each store, so every label pays for its own checks.
-TEST(Zellenspeicher, ErstesEtikettPrueftNurSeineGruppen) {
+// The first label of a font checks only the characters it holds, each laid out alone, and
+// the pairs of groups its neighbours form (capitals, small letters, digits, the rest), and a
+// label that spans several of them is placed as the layout places it, its checks made on the
+// spot. The font is new to each store, so every label pays for its own checks.
+TEST(Zellenspeicher, ErstesEtikettPrueftNurSeineZeichenUndGruppen) {
   struct fall {
     const char* text;
-    std::uint64_t pruefungen;  // groups alone, then pairs of groups
+    std::uint64_t pruefungen;  // its characters alone, then pairs of groups
   };
   const fall faelle[] = {
       {"A", 1},
-      {"AB", 1 + 1},
+      {"AB", 2 + 1},
       {"P1", 2 + 1},
-      {"P12", 2 + 2},
-      {"\xC4\xD6\xDC", 1 + 1},
-      {"Wj\xE4g", 2 + 2},
+      {"P12", 3 + 2},
+      {"\xC4\xD6\xDC", 3 + 1},
+      {"Wj\xE4g", 4 + 2},
       {"r\xB2", 2 + 1},
-      {"M_{12}", 3 + 4},       // capital-sign, sign-sign, sign-digit, digit-digit
-      {"s = 4,25 cm", 3 + 5},  // small-sign, sign-sign, sign-digit, digit-digit, small-small
-      {"P(1,5|2)", 3 + 2},     // capital-sign, sign-digit
-      {"a1B2c3;", 4 + 3},      // small-digit, capital-digit, digit-sign
+      {"M_{12}", 6 + 4},        // capital-sign, sign-sign, sign-digit, digit-digit
+      {"s = 4,25 cm", 9 + 5},   // small-sign, sign-sign, sign-digit, digit-digit, small-small
+      {"P(1,5|2)", 8 + 2},      // capital-sign, sign-digit
+      {"a1B2c3;", 7 + 3},       // small-digit, capital-digit, digit-sign
   };
   std::uint64_t nummer = 0;
   for (const char* name : {"Liberation Sans", "Liberation Serif"})
