@@ -870,9 +870,18 @@ bool zellenspeicher::glyphen_legen(std::string_view text, const textlage& l, int
     std::int64_t x64 = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
       const auto a = static_cast<std::size_t>(tafel->stelle[static_cast<unsigned char>(text[i])]);
-      if (!glyph_legen(tafel->schrift, tafel->glyph[a], x64, x, grundlinie,
-                       tafel->bilder.data() + a * 64))
+      // Most glyphs of a new label were placed at that fraction of a pixel before: their
+      // image is taken here, without the call that finds or makes one (a fifth of a new
+      // label's placing). The same pixel and fraction as `glyph_legen` takes.
+      if (const std::uint32_t nummer = tafel->bilder[a * 64 + static_cast<std::size_t>(x64 & 63)];
+          nummer != 0 && std::abs(x64) <= std::int64_t{10000000}) {
+        const glyphbild& bild = glyphvorrat_[nummer - 1];
+        if (!bild.brauchbar) return false;
+        glyphlagen_.push_back({&bild, x + static_cast<int>(x64 >> 6), grundlinie});
+      } else if (!glyph_legen(tafel->schrift, tafel->glyph[a], x64, x, grundlinie,
+                              tafel->bilder.data() + a * 64)) {
         return false;
+      }
       x64 += i + 1 < text.size()
                  ? tafel->gekernt[a * n + static_cast<std::size_t>(
                                               tafel->stelle[static_cast<unsigned char>(text[i + 1])])]
