@@ -36,6 +36,7 @@ leinwand::~leinwand() {
 
 void leinwand::bitmap_setzen(QImage* bild) {
   gesammelte_zeichnen();
+  formen_vergessen();  // lines were clipped to the old bitmap
   if (maler_.isActive()) maler_.end();
   bild_ = nullptr;
   ++fremde_;
@@ -318,7 +319,10 @@ bool leinwand::eigenes_raster() const {
 void leinwand::kapsel(double x1, double y1, double x2, double y2, double radius,
                       std::uint32_t wert) {
   if (!verteiler_ || beschraenkt_) {
-    kapsel_fuellen(beschraenktes_ziel(), x1, y1, x2, y2, radius, wert);
+    if (aufnahme_laeuft_)
+      kapsel_aufnehmen(x1, y1, x2, y2, radius, wert);
+    else
+      kapsel_fuellen(beschraenktes_ziel(), x1, y1, x2, y2, radius, wert);
     return;
   }
   sammeln({auftragsart::kapsel, x1, y1, x2, y2, radius, wert, std::min(y1, y2) - radius,
@@ -415,7 +419,9 @@ void leinwand::linie_zeichnen(double x1, double y1, double x2, double y2) {
   if (!beschneiden(x1, y1, x2, y2, versatz)) return;
   if (eigenes_raster() && (x1 != x2 || y1 != y2)) {
     const std::array<QPointF, 2> enden = {QPointF(x1, y1), QPointF(x2, y2)};
+    aufnahme_beginnen();
     kapseln_entlang(enden, versatz);
+    aufnahme_beenden();
     return;
   }
   if (maler_sammeln(malstift::linie)) {
@@ -598,10 +604,13 @@ void leinwand::ellipse_zeichnen(double x1, double y1, double x2, double y2) {
   if (eigenes_raster() && !z_.pinsel_voll && a > halb && b > halb &&
       (!gemustert(z_.stift_stil) || (l - halb >= 0 && o - halb >= 0 && r + halb <= bild_->width() &&
                                      u + halb <= bild_->height()))) {
-    if (std::abs(a - b) <= 1e-6 * a && !gemustert(z_.stift_stil))
+    if (std::abs(a - b) <= 1e-6 * a && !gemustert(z_.stift_stil)) {
       ring(mx, my, a, halb, pixelwert(z_.stift_farbe));
-    else
+    } else {
+      aufnahme_beginnen();
       ellipsenrand(mx, my, a, b);
+      aufnahme_beenden();
+    }
     return;
   }
   if (symbol_aus_vorrat(l, o, r, u)) return;

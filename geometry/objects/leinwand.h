@@ -545,6 +545,14 @@ class leinwand {
     puffer_verfehlt_ = false;
   }
   bool puffer_verfehlt() const { return puffer_verfehlt_; }
+  // Between `formen_merken(p)` and `formen_vergessen()`, a restricted canvas keeps what a
+  // line or an ellipse's outline of journal `p` drawn by the own rasteriser comes to (the
+  // line clipped, its dashes walked, the outline's chords, each capsule's setup once it
+  // first reaches a rectangle) and draws the call from that in every further rectangle: a
+  // redraw of many rectangles otherwise worked a long line out again in each one it crosses.
+  // The same pixels. `p` must not change meanwhile; a new bitmap forgets what was kept.
+  void formen_merken(const protokoll& p);
+  void formen_vergessen() { formen_protokoll_ = nullptr; }
   // The rectangle drawn into: the restricted one, or the whole bitmap.
   QRect bereich() const;
   // Its rows.
@@ -595,6 +603,32 @@ class leinwand {
   std::vector<QPoint> eckpunkte_;
   spanziel beschraenktes_ziel() const;
   bool beschraenkt() const { return beschraenkt_; }
+  // What `formen_merken` keeps: per call of the journal, the capsules it came to, valid in
+  // the keeping whose `stand` it carries (a new keeping forgets the others by counting on).
+  struct gemerkter_aufruf {
+    std::uint32_t stand = 0;
+    std::uint32_t anfang = 0, anzahl = 0;  // its capsules in gemerkte_kapseln_
+    std::uint32_t wert = 0;                // their pixel value
+    // False: the call draws otherwise than by capsules of one value alone, and is drawn as
+    // before in every rectangle.
+    bool fertig = false;
+  };
+  const protokoll* formen_protokoll_ = nullptr;
+  std::uint32_t formstand_ = 0;
+  std::vector<gemerkter_aufruf> gemerkte_aufrufe_;
+  std::vector<gemerkte_kapsel> gemerkte_kapseln_;
+  // The call whose capsules are taken down while it is drawn the first time: `bereit` from
+  // the start of the call, `laeuft` while its only drawing, the walk of its capsules, runs.
+  std::uint32_t aufnahme_ = 0;
+  bool aufnahme_bereit_ = false, aufnahme_laeuft_ = false;
+  bool aufnahme_gemischt_ = false;  // capsules of another value than the first came
+  // Call `i` of `p` drawn from what was kept of it: false where nothing is kept (it is then
+  // drawn as before, and taken down where it can be).
+  bool gemerkt_zeichnen(const protokoll& p, std::uint32_t i);
+  void aufnahme_beginnen();
+  void aufnahme_beenden();
+  void kapsel_aufnehmen(double x1, double y1, double x2, double y2, double radius,
+                        std::uint32_t wert);
   protokoll* protokoll_ = nullptr;
   protokollart protokollart_ = protokollart::aus;
   bool eingetragen_ = false;  // a call's inner calls (a polyline's clipped pieces) are part of it

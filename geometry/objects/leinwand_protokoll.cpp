@@ -385,6 +385,62 @@ bool leinwand::beruehrt(const protokoll& p, std::uint32_t i, const QRect& bereic
   return ja;
 }
 
+void leinwand::formen_merken(const protokoll& p) {
+  formen_protokoll_ = &p;
+  gemerkte_kapseln_.clear();
+  if (++formstand_ == 0) {
+    // Counted round: every call's stand is cleared, and counting starts over.
+    gemerkte_aufrufe_.assign(gemerkte_aufrufe_.size(), gemerkter_aufruf{});
+    formstand_ = 1;
+  }
+}
+
+bool leinwand::gemerkt_zeichnen(const protokoll& p, std::uint32_t i) {
+  if (gemerkte_aufrufe_.size() <= i)
+    gemerkte_aufrufe_.resize(std::max<std::size_t>(i + 1, p.eintraege.size()));
+  gemerkter_aufruf& a = gemerkte_aufrufe_[i];
+  if (a.stand == formstand_) {
+    if (!a.fertig) return false;
+    const spanziel ziel = beschraenktes_ziel();
+    for (std::uint32_t k = a.anfang; k < a.anfang + a.anzahl; ++k)
+      kapsel_fuellen(ziel, gemerkte_kapseln_[k], a.wert);
+    return true;
+  }
+  // Drawn the first time: its capsules are taken down as they are drawn.
+  a = gemerkter_aufruf{};
+  a.stand = formstand_;
+  a.anfang = static_cast<std::uint32_t>(gemerkte_kapseln_.size());
+  aufnahme_ = i;
+  aufnahme_bereit_ = true;
+  return false;
+}
+
+void leinwand::aufnahme_beginnen() {
+  aufnahme_laeuft_ = aufnahme_bereit_;
+  aufnahme_bereit_ = false;
+  aufnahme_gemischt_ = false;
+}
+
+void leinwand::aufnahme_beenden() {
+  if (!aufnahme_laeuft_) return;
+  aufnahme_laeuft_ = false;
+  gemerkter_aufruf& a = gemerkte_aufrufe_[aufnahme_];
+  // Capsules of another value than the first would need their own.
+  a.fertig = !aufnahme_gemischt_;
+}
+
+void leinwand::kapsel_aufnehmen(double x1, double y1, double x2, double y2, double radius,
+                                std::uint32_t wert) {
+  gemerkter_aufruf& a = gemerkte_aufrufe_[aufnahme_];
+  if (a.anzahl == 0)
+    a.wert = wert;
+  else
+    aufnahme_gemischt_ = aufnahme_gemischt_ || wert != a.wert;
+  gemerkte_kapseln_.push_back(kapsel_merken(x1, y1, x2, y2, radius));
+  ++a.anzahl;
+  kapsel_fuellen(beschraenktes_ziel(), gemerkte_kapseln_.back(), wert);
+}
+
 void leinwand::nachzeichnen(const protokoll& p, std::uint32_t i) {
   if (!bild_) return;
   const protokolleintrag& e = p.eintraege[i];
@@ -394,6 +450,11 @@ void leinwand::nachzeichnen(const protokoll& p, std::uint32_t i) {
   // Its inner calls (a polyline's clipped pieces) belong to it, as when it was entered.
   const bool vorher = eingetragen_;
   eingetragen_ = true;
+  if (formen_protokoll_ == &p && beschraenkt_ &&
+      (e.art == aufrufart::linie || e.art == aufrufart::ellipse) && gemerkt_zeichnen(p, i)) {
+    eingetragen_ = vorher;
+    return;
+  }
   switch (e.art) {
     case aufrufart::flaeche:
       kasten(0, ganz(1), bild_->width(), ganz(2), static_cast<std::uint32_t>(w[0]));
@@ -434,6 +495,9 @@ void leinwand::nachzeichnen(const protokoll& p, std::uint32_t i) {
       break;
     }
   }
+  // A call that drew otherwise than by capsules alone was not taken down (`fertig` stays
+  // false): it is drawn as before wherever it is drawn again.
+  aufnahme_bereit_ = false;
   eingetragen_ = vorher;
 }
 

@@ -218,7 +218,10 @@ namespace {
 // there (y_von .. y_bis).
 bool kapsel_zeilen(const spanziel& ziel, double x1, double y1, double x2, double y2,
                    double radius, int& y_von, int& y_bis) {
-  if (std::max(x1, x2) + radius < ziel.erste_spalte || std::min(x1, x2) - radius > ziel.breite)
+  // Wholly above or below the target's rows, or beside its columns: no row below would be
+  // found either, and a capsule drawn in many targets misses most of them.
+  if (std::max(y1, y2) + radius < ziel.erste_zeile || std::min(y1, y2) - radius > ziel.hoehe ||
+      std::max(x1, x2) + radius < ziel.erste_spalte || std::min(x1, x2) - radius > ziel.breite)
     return false;
   double oben = std::min(y1, y2), unten = std::max(y1, y2);
   const double dx = x2 - x1;
@@ -374,6 +377,23 @@ void kapsel_fuellen(const spanziel& ziel, const kapselform& form, std::uint32_t 
   int y_von = 0, y_bis = 0;
   if (!kapsel_zeilen(ziel, form.x1, form.y1, form.x2, form.y2, form.radius, y_von, y_bis)) return;
   kapsel_zeilen_waehlen(ziel, form, y_von, y_bis, wert);
+}
+
+gemerkte_kapsel kapsel_merken(double x1, double y1, double x2, double y2, double radius) {
+  gemerkte_kapsel k;
+  k.form.x1 = x1, k.form.y1 = y1, k.form.x2 = x2, k.form.y2 = y2, k.form.radius = radius;
+  return k;
+}
+
+void kapsel_fuellen(const spanziel& ziel, gemerkte_kapsel& kapsel, std::uint32_t wert) {
+  kapselform& f = kapsel.form;
+  int y_von = 0, y_bis = 0;
+  if (!kapsel_zeilen(ziel, f.x1, f.y1, f.x2, f.y2, f.radius, y_von, y_bis)) return;
+  if (!kapsel.vorbereitet) {
+    f = kapsel_vorbereiten(f.x1, f.y1, f.x2, f.y2, f.radius);
+    kapsel.vorbereitet = true;
+  }
+  kapsel_zeilen_waehlen(ziel, f, y_von, y_bis, wert);
 }
 
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert) {

@@ -89,6 +89,17 @@ kapselform kapsel_vorbereiten(double x1, double y1, double x2, double y2, double
 // The same pixels as `kapsel_fuellen` with the form's arguments.
 void kapsel_fuellen(const spanziel& ziel, const kapselform& form, std::uint32_t wert);
 
+// A capsule drawn in many targets (a line across several rectangles of a redraw): its ends
+// and radius are `form.x1` .. `form.radius`, and the rest of the form is worked out at the
+// first target the capsule reaches and kept for the others. The same pixels as
+// `kapsel_fuellen`.
+struct gemerkte_kapsel {
+  kapselform form;
+  bool vorbereitet = false;
+};
+gemerkte_kapsel kapsel_merken(double x1, double y1, double x2, double y2, double radius);
+void kapsel_fuellen(const spanziel& ziel, gemerkte_kapsel& kapsel, std::uint32_t wert);
+
 // Columns x0 .. x1-1 of rows y0 .. y1-1.
 void kasten_fuellen(const spanziel& ziel, int x0, int y0, int x1, int y1, std::uint32_t wert);
 

@@ -561,6 +561,8 @@ void teil_zeichnen(teilzustand& t) {
                        blatt_mit_grund(t, z.zeichen_bitmap.width(), z.zeichen_bitmap.height());
   t.im_puffer.assign(n, false);
   l.protokoll_beginnen(nullptr, leinwand::protokollart::aus);
+  // A long line crosses many of the rectangles: it is worked out once for all of them.
+  l.formen_merken(t.bild);
   for (std::size_t k = 0; k < n; ++k) {
     if (puffern && !t.auftraege[k].empty() && t.auftraege[k].front() == t.vorspann.anfang &&
         rechteck_gepuffert(t, v, k))
@@ -568,6 +570,7 @@ void teil_zeichnen(teilzustand& t) {
     else
       rechteck_zeichnen(t, k);
   }
+  l.formen_vergessen();
   l.bereich_freigeben();
   if (t.ungefuellte) {
     // Each rectangle drawn on the bitmap was filled by the sheet's call.
@@ -737,12 +740,14 @@ void flaeche_intern::veraltetes_nachzeichnen(teilzustand& t, const kachelmaske* 
       leer.anlegen(t.ungefuellt.breite(), t.ungefuellt.hoehe(), t.ungefuellt.seite());
       for (const QRect& r : t.veraltet_rechtecke) t.ungefuellt.uebernehmen(leer, r);
     }
+    l.formen_merken(t.bild);
     for (const QRect& r : t.veraltet_rechtecke) {
       l.bereich_beschraenken(r);
       in_bildfolge(t, [&](std::uint32_t i) {
         if (l.beruehrt(t.bild, i, r)) l.nachzeichnen(t.bild, i);
       });
     }
+    l.formen_vergessen();
     l.bereich_freigeben();
     t.veraltet.ohne(m);
     t.veraltete = !t.veraltet.leer();

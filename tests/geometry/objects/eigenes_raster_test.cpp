@@ -491,8 +491,9 @@ TEST(EigenesRaster, KastenSetztGenauSeinePixel) {
 // Capsules against their definition, pixel by pixel: a pixel of the target's rows and
 // columns is set exactly when its centre lies within the radius of the segment. Only
 // centres within a hair of the outline are left to either side. Steep, flat, short and
-// far-reaching segments, ends on pixel centres and edges, and bands starting anywhere,
-// some of them narrow rectangles that a slanted segment crosses in a few of its rows.
+// far-reaching segments, ends on pixel centres and edges, and bands starting and ending
+// anywhere, some of them narrow rectangles that a slanted segment crosses in a few of its
+// rows.
 TEST(EigenesRaster, KapselGenauNachMass) {
   constexpr int breite = 300, hoehe = 200;
   std::vector<std::uint32_t> bild(static_cast<std::size_t>(breite) * hoehe);
@@ -519,6 +520,8 @@ TEST(EigenesRaster, KapselGenauNachMass) {
       ziel.erste_spalte = static_cast<int>(anteil(zufall) * breite);
       ziel.breite = std::min(breite, ziel.erste_spalte + 1 + static_cast<int>(anteil(zufall) * 64));
     }
+    if (fall % 3 == 1)  // a strip of a few rows, as a rectangle of a partial redraw
+      ziel.hoehe = std::min(hoehe, ziel.erste_zeile + 1 + static_cast<int>(anteil(zufall) * 64));
     kapsel_fuellen(ziel, x1, y1, x2, y2, r, 1u);
     const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
     for (int y = 0; y < hoehe; ++y)
@@ -528,7 +531,8 @@ TEST(EigenesRaster, KapselGenauNachMass) {
         const double abstand = std::hypot(px - x1 - t * dx, py - y1 - t * dy);
         const bool pixel = bild[static_cast<std::size_t>(y) * breite + x] != 0;
         gesetzt += pixel;
-        if (y < ziel.erste_zeile || x < ziel.erste_spalte || x >= ziel.breite) {
+        if (y < ziel.erste_zeile || y >= ziel.hoehe || x < ziel.erste_spalte ||
+            x >= ziel.breite) {
           ASSERT_FALSE(pixel) << "case " << fall << ": pixel " << x << ", " << y
                               << " lies outside the target";
         } else if (std::abs(abstand - r) > 1e-6) {

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -837,6 +838,153 @@ TEST(TeilweiseJeAufruf, GleichDemGanzenBildNachJederZustandsaenderung) {
         for (int x = 0; x < ganz.width(); ++x) anders += alt.pixel(x, y) != ganz.pixel(x, y);
       EXPECT_EQ(anders, 0);
     }
+  }
+}
+
+// The calls of a journal drawn tile by tile, as a partial redraw draws them: every tile that
+// a call touches cleared first and drawn again with every call that touches it, in order.
+void in_kacheln_zeichnen(leinwand& l, const leinwand::protokoll& p, QImage& bild,
+                         const std::vector<QRect>& kacheln) {
+  for (const QRect& kachel : kacheln) {
+    l.bereich_beschraenken(kachel);
+    const QRect r = l.bereich();
+    for (int y = r.top(); y < r.top() + r.height(); ++y)
+      std::fill_n(reinterpret_cast<QRgb*>(bild.scanLine(y)) + r.left(), r.width(), 0xFFFFFFFFu);
+    for (std::uint32_t i = 0; i < p.eintraege.size(); ++i)
+      if (l.beruehrt(p, i, r)) l.nachzeichnen(p, i);
+  }
+  l.bereich_freigeben();
+}
+
+int pixel_verschieden(const QImage& a, const QImage& b) {
+  int anders = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) anders += a.pixel(x, y) != b.pixel(x, y);
+  return anders;
+}
+
+// Lines of every kind and ellipses' outlines, worked out in the first tile each reaches and
+// drawn from there in the others (the tiles in a shuffled order, and all of them a second
+// time), give the picture drawn whole: thin and wide pens, every dash style, ends far beyond
+// the bitmap (clipped, the dashes' phase carried), every slope, outlines of ellipses and
+// dashed circles. Among them calls that draw otherwise (a circle's ring, a point's symbol,
+// a painter's line of odd width, a pixel) and colours changing from call to call.
+TEST(GemerkteFormen, InJedemRechteckGleichDemGanzenBild) {
+  const auto malen = [](leinwand& l) {
+    const int stile[] = {stiftstil_durchgezogen, stiftstil_strich, stiftstil_punkt,
+                         stiftstil_strichpunkt, stiftstil_strichpunktpunkt};
+    const int breiten[] = {2, 4, 8, 24};
+    int n = 0;
+    for (const int stil : stile)
+      for (const int breite : breiten) {
+        l.stift_setzen(static_cast<farbwert>(0x102030 * (n + 1) & 0xFFFFFF), breite, stil);
+        const double d = n * 23.0;
+        l.linie(-30000 + d, 40 + d, 30000, 700 - d);  // far ends on both sides
+        l.linie(50 + d, -9000, 900 - d, 20000);        // steep
+        l.linie(30 + d, 100 + d / 3, 990 - d, 120 + d / 2);  // nearly flat
+        l.linie(700 + d / 2, 20, 700 + d / 2, 740);          // upright
+        l.pinsel_leeren();
+        l.ellipse(200 + d, 150 + d / 2, 640 + d, 420 + d / 3);
+        if (stil != stiftstil_durchgezogen) l.ellipse(300, 200, 300 + 180 + d, 200 + 180 + d);
+        l.pinsel_setzen(0xE0E0FF);
+        ++n;
+      }
+    l.stift_setzen(0x0000FF, 4);
+    l.pinsel_leeren();
+    l.ellipse(600, 300, 900, 600);  // a ring
+    l.pinsel_setzen(0x00FF00);
+    l.ellipse(100, 600, 116, 616);  // a symbol
+    l.stift_setzen(0xFF0000, 7);
+    l.linie(0, 767, 1023, 0);  // the painter's
+    l.pixel_setzen(512, 384, 0x00FFFF);
+    l.stift_setzen(0x00FF00, 6);
+    l.linie(0, 0, 1023, 767);
+  };
+  QImage ganz(1024, 768, QImage::Format_RGB32), teile(1024, 768, QImage::Format_RGB32);
+  ganz.fill(0xFFFFFFFFu);
+  teile.fill(0xFFFFFFFFu);
+  leinwand g;
+  g.bitmap_setzen(&ganz);
+  malen(g);
+  g.bitmap_setzen(nullptr);
+  leinwand l;
+  leinwand::protokoll p;
+  l.bitmap_setzen(&teile);
+  l.protokoll_beginnen(&p, leinwand::protokollart::nur_eintragen);
+  malen(l);
+  l.protokoll_beenden();
+  std::vector<QRect> kacheln;
+  for (int y = 0; y < 768; y += 64)
+    for (int x = 0; x < 1024; x += 64) kacheln.emplace_back(x, y, 64, 64);
+  std::shuffle(kacheln.begin(), kacheln.end(), std::mt19937(5));
+  l.formen_merken(p);
+  in_kacheln_zeichnen(l, p, teile, kacheln);
+  EXPECT_EQ(pixel_verschieden(teile, ganz), 0) << "drawn once";
+  in_kacheln_zeichnen(l, p, teile, kacheln);
+  EXPECT_EQ(pixel_verschieden(teile, ganz), 0) << "drawn again";
+  l.formen_vergessen();
+  l.bitmap_setzen(nullptr);
+}
+
+// What was kept for one redraw is never drawn in the next, whose journal holds other calls
+// at the same places: after its entries were replaced, after the view moved (every line
+// elsewhere) and after the picture grew (every line clipped to the larger bitmap).
+TEST(GemerkteFormen, GeltenNurFuerIhrBild) {
+  struct fall {
+    const char* name;
+    QSize vorher, nachher;
+    std::function<void(leinwand&, bool)> malen;  // the picture before (false) or after (true)
+  };
+  const auto linien = [](leinwand& l, double dx, double dy) {
+    l.stift_setzen(0x202080, 4, stiftstil_strich);
+    for (int k = 0; k < 12; ++k) l.linie(-500 + dx, 40 * k + dy, 1500 + dx, 60 * k + 100 + dy);
+    l.pinsel_leeren();
+    l.ellipse(100 + dx, 100 + dy, 500 + dx, 300 + dy);
+  };
+  const fall faelle[] = {
+      {"entries replaced", {640, 480}, {640, 480},
+       [](leinwand& l, bool nachher) {
+         l.stift_setzen(nachher ? 0x00A000 : 0x0000A0, nachher ? 8 : 4);
+         for (int k = 0; k < 10; ++k)
+           l.linie(nachher ? 600 : 0, 45 * k, nachher ? 20 : 640, 470 - 45 * k);
+       }},
+      {"view moved", {640, 480}, {640, 480},
+       [&](leinwand& l, bool nachher) { linien(l, nachher ? 37 : 0, nachher ? -21 : 0); }},
+      {"picture grew", {300, 200}, {1024, 768},
+       [&](leinwand& l, bool) { linien(l, 0, 0); }},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    leinwand l;
+    leinwand::protokoll p;
+    std::array<QImage, 2> bilder;
+    for (const bool nachher : {false, true}) {
+      const QSize groesse = nachher ? f.nachher : f.vorher;
+      QImage& bild = bilder[nachher];
+      bild = QImage(groesse, QImage::Format_RGB32);
+      bild.fill(0xFFFFFFFFu);
+      // Each picture journalled anew, as a redraw of a new view or size does, and drawn in
+      // its tiles.
+      l.bitmap_setzen(&bild);
+      p.leeren();
+      l.protokoll_beginnen(&p, leinwand::protokollart::nur_eintragen);
+      f.malen(l, nachher);
+      l.protokoll_beenden();
+      std::vector<QRect> kacheln;
+      for (int y = 0; y < groesse.height(); y += 64)
+        for (int x = 0; x < groesse.width(); x += 64) kacheln.emplace_back(x, y, 64, 64);
+      l.formen_merken(p);
+      in_kacheln_zeichnen(l, p, bild, kacheln);
+      l.formen_vergessen();
+      l.bitmap_setzen(nullptr);
+    }
+    QImage ganz(f.nachher, QImage::Format_RGB32);
+    ganz.fill(0xFFFFFFFFu);
+    leinwand g;
+    g.bitmap_setzen(&ganz);
+    f.malen(g, true);
+    g.bitmap_setzen(nullptr);
+    EXPECT_EQ(pixel_verschieden(bilder[1], ganz), 0);
   }
 }
 
