@@ -15,6 +15,7 @@
 // (geometry/einstellungen/einstellungen.h); clearing the lists sets it back to 1.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <span>
@@ -104,16 +105,78 @@ bool brauchbar(const T& objekt) {
 // The list of one class's objects in the construction: the vector of owning pointers,
 // with its constructor and destructor made in the class's own source
 // (objektart_teile.h), so that the construction is made and freed where the classes are
-// only declared. It adds nothing to the vector, so code takes it as the vector; deriving is
-// safe because a list is only ever a member of the construction, never deleted through a
-// pointer to the vector.
+// only declared. Code reads it as the vector; deriving is safe because a list is only ever
+// a member of the construction, never deleted through a pointer to the vector.
+//
+// Its entries change only through the members below, and each tells the name index
+// (`listen_geaendert`), which trusts that nothing changed while its generation holds. So
+// the entries are handed out read-only: an owning pointer cannot be replaced, reset or
+// moved out past them (the objects themselves stay writable).
 template <class K>
 class objekt_liste : public std::vector<std::unique_ptr<K>> {
+  using basis = std::vector<std::unique_ptr<K>>;
+
  public:
+  using typename basis::const_iterator;
+  using typename basis::size_type;
+
   objekt_liste();
   ~objekt_liste();
   objekt_liste(const objekt_liste&) = delete;
   objekt_liste& operator=(const objekt_liste&) = delete;
+
+  const std::unique_ptr<K>& operator[](size_type i) const { return basis::operator[](i); }
+  const std::unique_ptr<K>& at(size_type i) const { return basis::at(i); }
+  const std::unique_ptr<K>& front() const { return basis::front(); }
+  const std::unique_ptr<K>& back() const { return basis::back(); }
+  const std::unique_ptr<K>* data() const noexcept { return basis::data(); }
+  const_iterator begin() const noexcept { return basis::begin(); }
+  const_iterator end() const noexcept { return basis::end(); }
+
+  void push_back(std::unique_ptr<K>&& objekt) {
+    basis::push_back(std::move(objekt));
+    listen_geaendert();
+  }
+  void pop_back() {
+    basis::pop_back();
+    listen_geaendert();
+  }
+  const_iterator erase(const_iterator stelle) {
+    const auto weiter = basis::erase(stelle);
+    listen_geaendert();
+    return weiter;
+  }
+  void clear() noexcept {
+    basis::clear();
+    listen_geaendert();
+  }
+  void swap(objekt_liste& andere) noexcept {
+    basis::swap(andere);
+    listen_geaendert();
+  }
+  // Removes every entry whose object `weg` picks; their count.
+  template <class Pruefen>
+  std::size_t entfernen_wenn(Pruefen weg) {
+    const std::size_t n = std::erase_if(static_cast<basis&>(*this),
+                                        [&](const std::unique_ptr<K>& o) { return weg(*o); });
+    listen_geaendert();
+    return n;
+  }
+  // Moves every entry of `von` to the end of this list; `von` keeps empty places.
+  void anhaengen(objekt_liste& von) {
+    basis::insert(basis::end(), std::make_move_iterator(von.basis::begin()),
+                  std::make_move_iterator(von.basis::end()));
+    listen_geaendert();
+  }
+  // The entries' objects were assigned whole (a recompute's values put back): their names
+  // may differ.
+  void objekte_ersetzt() noexcept { listen_geaendert(); }
+
+  // Every other way to change the entries is closed.
+  void emplace_back() = delete;
+  void insert() = delete;
+  void resize() = delete;
+  void assign() = delete;
 };
 
 struct konstruktion_zustand {

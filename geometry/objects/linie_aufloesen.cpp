@@ -17,6 +17,8 @@ linie_fund linie_aufloesen(std::string_view name) {
   // perpendicular bisector's finder writes a slope.
   const finderzeilen& finder = linienfinder_zeilen();
   namensliste listen(name, finder.bits);
+  // Only the lists that hold the name are asked, from the first.
+  listen.vorab();
   for (const objektart_beschreibung* b : finder.zeilen()) {
     if (!listen.kann(static_cast<std::uint32_t>(b->nummer))) continue;
     double steigung = 0;

@@ -101,10 +101,23 @@ void enden_austragen(positionen& karte, std::uint64_t ende1, std::uint64_t ende2
 
 }  // namespace
 
+// A list whose length the index has not seen while its generation holds was changed past
+// the list's members (a writer that does not tell it): the index names objects that may be
+// freed. Builds with asserts stop there, loudly, instead of reading them.
+static void gesehene_laenge_pruefen([[maybe_unused]] std::size_t gesehen,
+                                    [[maybe_unused]] std::size_t anzahl) {
+#ifndef NDEBUG
+  if (gesehen == anzahl) return;
+  std::fprintf(stderr, "zirko: an object list changed without telling the name index\n");
+  std::abort();
+#endif
+}
+
 void namen_geaendert(const objekt_basis* objekt) {
   protokoll& p = aenderungen();
   p.objekte[p.stand % protokoll_laenge] = objekt;
   ++p.stand;
+  listen_geaendert();
 }
 
 void verzeichnis_pruefung_setzen(bool an) { pruefung = an; }
@@ -112,11 +125,10 @@ bool verzeichnis_pruefung_an() { return pruefung; }
 
 namensverzeichnis::namensverzeichnis() : eintraege_(anzahl_listen), gelesen_(aenderungen().stand) {}
 
-bool namensverzeichnis::aktuell(const konstruktion_zustand& k, std::size_t liste,
-                                std::size_t anzahl) {
-  if (eintraege_[liste].size() == anzahl && gelesen_ == aenderungen().stand) return true;
+bool namensverzeichnis::abgleichen_fuer(const konstruktion_zustand& k, std::size_t liste,
+                                        std::size_t anzahl) {
   abgleichen(k);
-  return eintraege_[liste].size() == anzahl;
+  return generation_ == detail::verzeichnis_generation && eintraege_[liste].size() == anzahl;
 }
 
 std::optional<std::span<const namensverzeichnis::ort>> namensverzeichnis::fundstellen(
@@ -125,6 +137,7 @@ std::optional<std::span<const namensverzeichnis::ort>> namensverzeichnis::fundst
     ungesehen_gelesen();
     return std::nullopt;
   }
+  gesehene_laenge_pruefen(eintraege_[liste].size(), anzahl);
   const std::span<const ort> orte = namen_.finden(schluessel(name.substr(0, name_laenge)));
   // Whichever namesake the caller takes, it looks at each before it (usable or not).
   if (zeuge())
@@ -140,6 +153,7 @@ std::optional<std::span<const std::uint32_t>> namensverzeichnis::positionen(
     ungesehen_gelesen();
     return std::nullopt;
   }
+  gesehene_laenge_pruefen(eintraege_[liste].size(), anzahl_in(k, liste));
   if (!schluessel) return std::span<const std::uint32_t>{};
   const std::span<const std::uint32_t> gefunden = karte.finden(*schluessel);
   if (melden && zeuge())
@@ -161,13 +175,8 @@ std::optional<std::uint32_t> namensverzeichnis::listen_mit_namen(const konstrukt
                                                                  std::string_view name,
                                                                  std::uint32_t zeilen) const {
   static_assert(anzahl_listen <= 32, "a bit per list");
-  if (gelesen_ != aenderungen().stand) return std::nullopt;
-#define ZIRKO_LAENGE_GESEHEN(klasse, liste, ...)          \
-  if (((zeilen >> listennummer_##liste) & 1) != 0 &&    \
-      eintraege_[listennummer_##liste].size() != k.liste.size()) \
-    return std::nullopt;
-  ZIRKO_OBJEKTARTEN(ZIRKO_LAENGE_GESEHEN)
-#undef ZIRKO_LAENGE_GESEHEN
+  (void)k;
+  if (generation_ != detail::verzeichnis_generation) return std::nullopt;
   std::uint32_t listen = 0;
   for (const ort& o : namen_.finden(schluessel(name.substr(0, name_laenge))))
     listen |= std::uint32_t{1} << o.liste;
@@ -182,6 +191,8 @@ std::optional<std::span<const std::uint32_t>> namensverzeichnis::schnitte_mit_li
 }
 
 void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
+  if (generation_ == detail::verzeichnis_generation) return;
+  const std::uint64_t generation = detail::verzeichnis_generation;
   bool geaendert = false;
   try {
     if (detail::verzeichnis_ohne_speicher) throw std::bad_alloc();
@@ -210,6 +221,7 @@ void namensverzeichnis::abgleichen(const konstruktion_zustand& k) {
     leeren();
     return;
   }
+  generation_ = generation;
   if (geaendert) nach_aenderung(k);
 }
 
@@ -235,11 +247,14 @@ void namensverzeichnis::leeren() noexcept {
   schnitte_.leeren();
   orte_.leeren();
   gelesen_ = aenderungen().stand;
+  // Whatever the lists hold now, the next use looks at them.
+  generation_ = kein_stand;
 }
 
 void namensverzeichnis::neu_aufbauen(const konstruktion_zustand& k) {
   leeren();
   for (std::size_t l = 0; l < anzahl_listen; ++l) liste_aufbauen(k, l);
+  generation_ = detail::verzeichnis_generation;
 }
 
 bool namensverzeichnis::stimmt(const konstruktion_zustand& k) {

@@ -9,22 +9,25 @@
 // every namesake of a name in list order (usable or not; the finders still walk them and
 // test each), so "the first usable object in list order wins" is kept exactly.
 //
-// How it stays exact. The lists are plain vectors that several places change, so the index
-// does not rely on every one of them reporting in:
-// - Appending goes through `objekt_eintragen` (or `angehaengt` for the one tool that
-//   appends itself), which brings the index up to date first and then adds the new entry.
-// - Removing (undo, cancelling a half-built object, clearing) shortens a list; a list whose
-//   length differs from what the index has seen is indexed afresh before its next use.
-//   Since every append brings the index up to date first, a removal followed by an append
-//   is never mistaken for no change.
+// How it stays exact. Every change the index depends on moves one number, the generation
+// (`verzeichnis_generation`), and an index that has seen the current generation is up to
+// date without looking at a list:
+// - Every change of a list's entries (append, removal by undo or by cancelling a
+//   half-built object, clearing, swapping or appending whole constructions when a scene is
+//   loaded, putting back copies of objects) goes through the list's own members
+//   (`objekt_liste`, konstruktion.h), which call `listen_geaendert`. The index then
+//   indexes afresh each list whose length differs from what it has seen. Appending goes
+//   through `objekt_eintragen` (or `angehaengt` for the one tool that appends itself),
+//   which brings the index up to date first, so a removal followed by an append is never
+//   mistaken for no change.
 // - Renaming an object, binding a point to another carrier, giving a segment another
 //   end point, or an intersection point another first parent happens through the objects'
 //   setters, which report the object with
 //   `namen_geaendert`; the index re-files it before its next use (the objects do not know
 //   their construction, so the reports go to one log that every construction reads up to
 //   where it has seen).
-// - Swapping or appending whole constructions (scene loading) goes through
-//   `konstruktion_zustand::uebernehmen`, which takes the indices along.
+// So asking whether the index is up to date costs one comparison, however many lists
+// there are.
 // With the check switched on (`verzeichnis_pruefung_setzen`, the tests do so) every change
 // the index takes in is followed by a comparison with an index built by a full scan; a
 // difference is a program fault and ends the program with a message.
@@ -50,11 +53,20 @@ class objekt_basis;
 // every object under the address of its `objekt_basis`, so the base's own setters report
 // it without knowing the kind.
 void namen_geaendert(const objekt_basis* objekt);
+// The entries of an object list changed (appended, removed, replaced, swapped, reordered):
+// `listen_geaendert` below. `verzeichnis_generation` moves with every `namen_geaendert` and
+// `listen_geaendert`: while it holds, no object was added, freed, moved in its list or
+// renamed.
 
 namespace detail {
 // Test seam: while set, bringing an index up to date fails as if memory ran out.
 inline bool verzeichnis_ohne_speicher = false;
+// The generation (asked on every lookup, so read in place).
+inline std::uint64_t verzeichnis_generation = 1;
 }  // namespace detail
+
+inline void listen_geaendert() noexcept { ++detail::verzeichnis_generation; }
+inline std::uint64_t verzeichnis_generation() noexcept { return detail::verzeichnis_generation; }
 
 // The comparison with a full scan after every change (off unless switched on).
 void verzeichnis_pruefung_setzen(bool an);
@@ -144,7 +156,11 @@ class namensverzeichnis {
   void neu_ablegen(const konstruktion_zustand& k, ort o);
   void nach_aenderung(const konstruktion_zustand& k);
   // Up to date for walking list `liste` of length `anzahl`.
-  bool aktuell(const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl);
+  bool aktuell(const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl) {
+    if (generation_ == detail::verzeichnis_generation) return true;
+    return abgleichen_fuer(k, liste, anzahl);
+  }
+  bool abgleichen_fuer(const konstruktion_zustand& k, std::size_t liste, std::size_t anzahl);
   bool gleich(const namensverzeichnis& andere) const;
 
   // What the index has filed, per list and position.
@@ -158,6 +174,9 @@ class namensverzeichnis {
   detail::kurzlisten_karte<ort> orte_;
   // The reports of `namen_geaendert` read so far.
   std::uint64_t gelesen_ = 0;
+  // The generation the index is up to date with; `kein_stand` when it must look.
+  static constexpr std::uint64_t kein_stand = 0;
+  std::uint64_t generation_ = kein_stand;
 };
 
 }  // namespace zirko

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "geometry/objects/konstruktion.h"
+#include "geometry/objects/lotfusspunkt.h"
+#include "geometry/objects/mittelpunkt.h"
 #include "geometry/objects/objektarten.h"
 #include "geometry/objects/punkt.h"
+#include "geometry/objects/schnittpunkt.h"
+#include "geometry/objects/spiegelpunkt.h"
 #include "geometry/objects/strecke.h"
 
 namespace zirko {
@@ -19,6 +23,20 @@ void namensliste::nach_erster_suche() {
   gefragt_ = true;
   konstruktion_zustand& k = konstruktion();
   if (const auto l = k.verzeichnis.listen_mit_namen(k, name_, zeilen_)) listen_ = *l;
+}
+
+void namensliste::vorab() {
+  if (gefragt_) return;
+  gefragt_ = true;
+  konstruktion_zustand& k = konstruktion();
+  // The lookup every finder makes first: it reports every namesake read, as each finder of
+  // the walk would.
+  const auto orte = k.verzeichnis.fundstellen(k, listennummer_punkt_liste, k.punkt_liste.size(),
+                                              name_);
+  if (!orte) return;
+  std::uint32_t listen = 0;
+  for (const namensverzeichnis::ort& o : *orte) listen |= std::uint32_t{1} << o.liste;
+  listen_ = listen & zeilen_;
 }
 
 namespace {
@@ -79,7 +97,70 @@ std::int64_t strecke_mit_ende(std::string_view punkt, std::size_t ab) {
   return it == positionen->end() ? -1 : static_cast<std::int64_t>(*it);
 }
 
+namespace {
+
+// The point kinds whose finder is the shared one (`suche::punkt`): the first usable
+// namesake wins, whatever its kind, so one walk over the namesakes in list order does what
+// the finders do one kind after the other.
+constexpr std::uint32_t punktzeilen_bits =
+    (std::uint32_t{1} << objektart_angaben<TPunkt>::nummer) |
+    (std::uint32_t{1} << objektart_angaben<TMittelpunkt>::nummer) |
+    (std::uint32_t{1} << objektart_angaben<TLotfusspunkt>::nummer) |
+    (std::uint32_t{1} << objektart_angaben<TSchnittpunkt>::nummer) |
+    (std::uint32_t{1} << objektart_angaben<TSpiegelpunkt>::nummer);
+
+template <class T>
+const punkt_basis* punkt_an(const konstruktion_zustand& k, std::uint32_t position) {
+  return (k.*(objektart_angaben<T>::liste))[position].get();
+}
+
+const punkt_basis* punkt_in(const konstruktion_zustand& k, std::uint32_t liste,
+                            std::uint32_t position) {
+  switch (liste) {
+    case objektart_angaben<TPunkt>::nummer:
+      return punkt_an<TPunkt>(k, position);
+    case objektart_angaben<TMittelpunkt>::nummer:
+      return punkt_an<TMittelpunkt>(k, position);
+    case objektart_angaben<TLotfusspunkt>::nummer:
+      return punkt_an<TLotfusspunkt>(k, position);
+    case objektart_angaben<TSchnittpunkt>::nummer:
+      return punkt_an<TSchnittpunkt>(k, position);
+    case objektart_angaben<TSpiegelpunkt>::nummer:
+      return punkt_an<TSpiegelpunkt>(k, position);
+    default:
+      return nullptr;
+  }
+}
+
+// Whether the point finders are exactly those kinds (checked once: a kind added to the
+// table with a finder of its own makes `punkt_aufloesen` walk the finders).
+bool punktzeilen_geteilt() {
+  static const bool geteilt = punktfinder_zeilen().bits == punktzeilen_bits;
+  return geteilt;
+}
+
+}  // namespace
+
 bool punkt_aufloesen(std::string_view name, double& x, double& y) {
+  konstruktion_zustand& k = konstruktion();
+  if (!detail::punkte_ueber_finder && punktzeilen_geteilt()) {
+    const auto orte = k.verzeichnis.fundstellen(k, listennummer_punkt_liste,
+                                                k.punkt_liste.size(), name);
+    if (orte) {
+      for (const namensverzeichnis::ort& o : *orte) {
+        if (((punktzeilen_bits >> o.liste) & 1) == 0) continue;
+        const punkt_basis& p = *punkt_in(k, o.liste, o.position);
+        if (brauchbar(p)) {
+          x = p.x();
+          y = p.y();
+          return true;
+        }
+      }
+      x = 0;
+      y = 0;
+      return false;
+    }
+  }
   double px = 0, py = 0;
   const finderzeilen& finder = punktfinder_zeilen();
   namensliste listen(name, finder.bits);

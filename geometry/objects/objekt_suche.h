@@ -50,6 +50,9 @@ class namensliste {
   // Whether the finder of table row `liste` (one of `zeilen`) may find the name.
   bool kann(std::uint32_t liste) const { return (listen_ >> liste) & 1; }
   void nach_erster_suche();
+  // The same before any finder ran: one lookup of the name, reported as the first finder
+  // would.
+  void vorab();
 
  private:
   std::string_view name_;
@@ -74,8 +77,15 @@ const finderzeilen& linienfinder_zeilen();
 
 // The first usable point of that name in the order points, midpoints, foot points,
 // intersection points, mirror points (the point kinds' rows in table order); (0, 0) and
-// false when there is none.
+// false when there is none. It walks the namesakes the name index gives once, instead of
+// asking each kind's finder.
 bool punkt_aufloesen(std::string_view name, double& x, double& y);
+
+namespace detail {
+// Test switch: `punkt_aufloesen` asks the kinds' finders one after the other, the plain
+// twin the tests compare the single walk with.
+inline bool punkte_ueber_finder = false;
+}  // namespace detail
 
 // --- Carriers of bound points ---
 // The carrier named `name`, picked by its first letter; the result is its kind: 2 segment,

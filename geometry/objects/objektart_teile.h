@@ -264,6 +264,7 @@ void abbild_zurueck(konstruktion_zustand& k, const void* abbild) {
   const auto& kopie = *static_cast<const std::vector<K>*>(abbild);
   auto& liste = liste_in<K>(k);
   for (std::size_t i = 0; i < kopie.size() && i < liste.size(); ++i) *liste[i] = kopie[i];
+  liste.objekte_ersetzt();
 }
 
 template <class K>
@@ -336,9 +337,7 @@ constexpr objektart_beschreibung zeile(int zeichenrang, void (*zuruecknehmen)(st
       .leeren = [](konstruktion_zustand& k) { liste_in<K>(k).clear(); },
       .anhaengen =
           [](konstruktion_zustand& nach, konstruktion_zustand& von) {
-            auto& n = liste_in<K>(nach);
-            auto& v = liste_in<K>(von);
-            n.insert(n.end(), std::make_move_iterator(v.begin()), std::make_move_iterator(v.end()));
+            liste_in<K>(nach).anhaengen(liste_in<K>(von));
           },
       .zuruecknehmen = zuruecknehmen,
       .zeichenrang = zeichenrang,

@@ -103,8 +103,7 @@ class Konstruierte : public Konstruktion {
   }
   // Removes every point of that name from its list, as deleting it does.
   static void punkt_loeschen(std::string_view name) {
-    std::erase_if(konstruktion().punkt_liste,
-                  [name](const std::unique_ptr<TPunkt>& p) { return p->name() == name; });
+    konstruktion().punkt_liste.entfernen_wenn([name](const TPunkt& p) { return p.name() == name; });
   }
   // Twice the signed area of (a, b, p): 0 when p lies on the line through a and b.
   static double kreuz(double ax, double ay, double bx, double by, double px, double py) {

@@ -34,10 +34,7 @@ TEST_F(Spiegel, AmPunktUndAnDerLinie) {
                               SpiegelFall{2, 0, "s01", 2, 0},  // on the line
                               SpiegelFall{3, 3, "P02", 3, 3}}) {  // on the mirror point
     konstruktion().spiegelpunkt_liste.clear();
-    auto& punkte = konstruktion().punkt_liste;
-    punkte.erase(std::remove_if(punkte.begin(), punkte.end(),
-                                [](const auto& p) { return p->name() == "P01"; }),
-                 punkte.end());
+    konstruktion().punkt_liste.entfernen_wenn([](const TPunkt& p) { return p.name() == "P01"; });
     punkt("P01", f.qx, f.qy);
     TSpiegelpunkt& q = spiegelpunkt("Q01", "P01", f.zentrum);
     q.berechnen();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "geometry/mainwindow/zeichnung/neuberechnung.h"
@@ -232,6 +233,85 @@ TEST_F(Ziehschritt, TeilweiseGleichDerGanzenPipelineAufZufaelligenKonstruktionen
 TEST_F(Ziehschritt, AusDemProtokollGleichDerGanzenPipelineAufZufaelligenKonstruktionen) {
   zeichenflaeche().dicht_ab = 1.0;
   EXPECT_EQ(vergleichen(5, 0.0), 0u);
+}
+
+// The lookups of a drag step may keep what the name index found while nothing changed the
+// lists or names; a parent of an intersection deleted, renamed or replaced between two
+// drags must be seen by the next one. Segments s1 (A to B) and s2 (C to D) cross at S1;
+// after the change A is dragged again, and S1 must follow what the lists hold then.
+TEST_F(Ziehschritt, EinZwischenZweiZuegenGeaenderterElternteilWirdImNaechstenGesehen) {
+  struct fall {
+    const char* was;
+    void (*aendern)();
+    bool definiert;  // S1 after the second drag
+    double x, y;
+  };
+  const auto neue_strecke = [](const char* name, const char* p1, const char* p2) {
+    auto s = std::make_unique<TStrecke>(p1, p2);
+    s->setze_name(name);
+    ASSERT_TRUE(TStrecke::eintragen(s, objektart_strecke + 3));
+  };
+  const fall faelle[] = {
+      {"deleted",
+       [] {
+         konstruktion().strecken_liste.entfernen_wenn(
+             [](const TStrecke& s) { return s.name() == "s2"; });
+       },
+       false, 0, 0},
+      {"renamed", [] { konstruktion().strecken_liste[1]->setze_name("s7"); }, false, 0, 0},
+      // The last segment taken back and another one of the same place in the list
+      // registered: the crossing is with the new one.
+      {"replaced by another name",
+       [] {
+         konstruktion().strecken_liste.pop_back();
+         auto s = std::make_unique<TStrecke>("C", "E");  // named s00
+         TStrecke::eintragen(s, objektart_strecke + 3);
+       },
+       false, 0, 0},
+      {"replaced by the same name",
+       [] {
+         auto s = std::make_unique<TStrecke>("C", "E");
+         s->setze_name("s2");
+         konstruktion().strecken_liste.pop_back();
+         TStrecke::eintragen(s, objektart_strecke + 3);
+       },
+       true, 8.0 / 3, 8.0 / 3},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    konstruktion().zuruecksetzen();
+    startwerte_setzen();
+    standardwerte(bildschirm_mass{});
+    for (const auto& [name, x, y] : {std::tuple{"A", 0.0, 0.0}, std::tuple{"B", 4.0, 4.0},
+                                     std::tuple{"C", 0.0, 4.0}, std::tuple{"D", 4.0, 0.0},
+                                     std::tuple{"E", 4.0, 2.0}}) {
+      auto p = std::make_unique<TPunkt>(3, x, y, 0, false, false, name);
+      ASSERT_TRUE(TPunkt::eintragen(p));
+    }
+    neue_strecke("s1", "A", "B");
+    neue_strecke("s2", "C", "D");
+    auto schnitt = std::make_unique<TSchnittpunkt>();
+    schnitt->setze_name("S1", "S1");
+    schnitt->setze_linie1("s1");
+    schnitt->setze_linie2("s2");
+    schnitt->setze_schnittart(11);
+    ASSERT_TRUE(TSchnittpunkt::eintragen(schnitt));
+    alle_neu_berechnen();
+    neuzeichnen();
+    const TSchnittpunkt& s1 = *konstruktion().schnittpunkt_liste[0];
+    ziehen({{"A", 0.5, 0.0}, {"A", -0.5, 0.0}}, true);
+    ASSERT_TRUE(s1.definiert());
+    EXPECT_EQ(s1.x(), 2.0);
+    f.aendern();
+    neuzeichnen();  // as after every edit: the whole redraw
+    ziehen({{"A", 0.0, 1.0}, {"A", 0.0, -1.0}}, true);
+    EXPECT_EQ(s1.definiert(), f.definiert);
+    if (f.definiert) {
+      EXPECT_DOUBLE_EQ(s1.x(), f.x);
+      EXPECT_DOUBLE_EQ(s1.y(), f.y);
+    }
+    EXPECT_TRUE(konstruktion().verzeichnis.stimmt(konstruktion()));
+  }
 }
 
 // A dependency chain three sweeps do not settle: the circle moves after the intersection

@@ -95,6 +95,15 @@ class Namensverzeichnis : public ::testing::Test {
       EXPECT_EQ(mittelpunkt_suchen(name, x, y), punkt_scan(k.mittelpunkt_liste, name, rx, ry));
       EXPECT_EQ(x, rx);
       EXPECT_EQ(y, ry);
+      // The single walk over the namesakes against the point kinds' finders in turn.
+      x = y = rx = ry = 7;
+      const bool einmal = punkt_aufloesen(name, x, y);
+      detail::punkte_ueber_finder = true;
+      const bool finder = punkt_aufloesen(name, rx, ry);
+      detail::punkte_ueber_finder = false;
+      EXPECT_EQ(einmal, finder);
+      EXPECT_EQ(x, rx);
+      EXPECT_EQ(y, ry);
 
       double x1, y1, x2, y2;
       const TStrecke* s = erster_scan(k.strecken_liste, name);
