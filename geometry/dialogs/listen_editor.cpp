@@ -229,7 +229,7 @@ bool vor(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-listen_editor::listen_editor(const listen_art& art, QWidget* eltern)
+listen_editor::listen_editor(const listen_art& art, QWidget* eltern, bool erst_beim_zeigen)
     : QWidget(eltern,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       klasse_(art.klasse),
@@ -241,15 +241,32 @@ listen_editor::listen_editor(const listen_art& art, QWidget* eltern)
   QFont schrift(QStringLiteral("Tahoma"));
   schrift.setPixelSize(11);
   setFont(schrift);
-  widgets_anlegen();
+  if (!erst_beim_zeigen) widgets_anlegen();
   // The designed size, or more where the texts need more room at the running font.
   resize(b_.groesse.expandedTo(fenster_mindestgroesse(*this)));
 
   aktivierung_ = new form_aktivierung(this, [this] { aktiv(); });
   tasten_ = new tasten_vorschau(this, [this](QKeyEvent& k) { return FormKeyDown(k); });
+  if (!erst_beim_zeigen) gebaut_melden();
 }
 
 listen_editor::~listen_editor() = default;
+
+void listen_editor::bauen() {
+  if (gebaut()) return;
+  widgets_anlegen();
+  // Styled as controls made at start are by the time anyone sizes them (the style's
+  // polish can change what they need), then what they need at the running font.
+  ensurePolished();
+  resize(size().expandedTo(fenster_mindestgroesse(*this)));
+  gebaut_melden();
+}
+
+void listen_editor::setVisible(bool sichtbar) {
+  // Before the window is shown: it is laid out and sized with its controls.
+  if (sichtbar) bauen();
+  QWidget::setVisible(sichtbar);
+}
 
 void listen_editor::widgets_anlegen() {
   auto* gitter = new QGridLayout(this);
@@ -388,6 +405,7 @@ QLabel* listen_editor::wert_label(std::string_view wertname) const {
 // --- Refresh, reset, activation ---------------------------------------------------------------
 
 void listen_editor::aktualisieren() {
+  bauen();
   {
     const QSignalBlocker sperre(liste);
     liste->clear();
@@ -438,6 +456,7 @@ void listen_editor::felder_leeren() {
 }
 
 void listen_editor::FormShow() {
+  bauen();
   rahmen->setTitle(QStringLiteral("Attribute von"));
   felder_leeren();
   for (QComboBox* c : combos) combo_text(c, {});
@@ -448,6 +467,7 @@ void listen_editor::combos_freigeben(bool an) {
 }
 
 void listen_editor::aktiv() {
+  bauen();
   if (b_.aktivierung_nur_zeilen) {
     aktualisieren();
     return;
@@ -486,6 +506,7 @@ bool listen_editor::zeile_gueltig(std::int32_t zeile) {
 }
 
 void listen_editor::listeClick() {
+  bauen();
   const std::int32_t zeile = gewaehlte_zeile();
   if (zeile < 0 || !zeile_gueltig(zeile)) return;
   if (!b_.combos_traege) combos_freigeben(true);
@@ -501,6 +522,8 @@ void listen_editor::listeClick() {
 }
 
 void listen_editor::werte_auffrischen() {
+  // Without controls no row is selected.
+  if (!gebaut()) return;
   const std::int32_t zeile = gewaehlte_zeile();
   if (zeile < 0 || zeile >= b_.zugriff->anzahl()) return;
   werte_zeigen(zeile);
@@ -536,6 +559,7 @@ void listen_editor::werte_zeigen(std::int32_t zeile) {
 }
 
 void listen_editor::combo_geaendert(std::size_t combo) {
+  bauen();
   if (b_.combos_traege || combo >= combos.size()) return;
   if (!zeile_gueltig(zeilen_index_)) return;
   const std::string text = nach_1252(combos[combo]->currentText());
@@ -558,6 +582,7 @@ void listen_editor::combo_geaendert(std::size_t combo) {
 // --- Double-clicks ------------------------------------------------------------------------------
 
 void listen_editor::eigenschaft_aendern(std::int32_t code) {
+  bauen();
   for (std::size_t i = 0; i < b_.felder.size(); ++i) {
     if (code != 0 && b_.felder[i].code == code) {
       feld_doppelklick(i);
@@ -571,6 +596,7 @@ void listen_editor::eigenschaft_aendern(std::int32_t code) {
 }
 
 void listen_editor::feld_doppelklick(std::size_t feld) {
+  bauen();
   if (feld >= b_.felder.size()) return;
   const feld_beschreibung& f = b_.felder[feld];
   if (f.aktion == doppelklick::keiner) return;
@@ -654,6 +680,7 @@ void listen_editor::koordinaten_aendern(std::int32_t zeile) {
 // --- Context menu, keys, pointer ----------------------------------------------------------------
 
 void listen_editor::element_bearbeiten() {
+  bauen();
   const std::int32_t zeile = gewaehlte_zeile();
   if (zeile < 0 || !zeile_gueltig(zeile)) return;
   auswahl_setzen(zeile);
@@ -696,7 +723,7 @@ bool listen_editor::FormKeyDown(QKeyEvent& taste) {
 }
 
 bool listen_editor::eventFilter(QObject* o, QEvent* e) {
-  if (o == liste->viewport() && e->type() == QEvent::MouseButtonPress) {
+  if (liste && o == liste->viewport() && e->type() == QEvent::MouseButtonPress) {
     const auto* m = static_cast<QMouseEvent*>(e);
     if (m->button() != Qt::RightButton) return false;
     // A right press never moves the selection; it acts only without modifiers and with no

@@ -35,6 +35,7 @@
 
 #include "geometry/dialogs/stil_ziele.h"
 #include "geometry/einstellungen/einstellungen.h"
+#include "platform/gui/spaeter_gebaut.h"
 
 class QAction;
 class QComboBox;
@@ -233,13 +234,21 @@ listen_editor_dienste& listen_dienste();
 
 struct listen_art;
 
-class listen_editor : public QWidget {
+class listen_editor : public QWidget, public spaeter_gebaut {
   Q_OBJECT
 
  public:
-  // The editor of the kind of row `art`, described by the row's function.
-  explicit listen_editor(const listen_art& art, QWidget* eltern = nullptr);
+  // The editor of the kind of row `art`, described by the row's function. With
+  // `erst_beim_zeigen` its controls are made when it is first shown or when one of the
+  // calls below needs them (`bauen`); until then the members below are nullptr or empty.
+  // The program makes its many editors so at start, as most are never opened.
+  explicit listen_editor(const listen_art& art, QWidget* eltern = nullptr,
+                         bool erst_beim_zeigen = false);
   ~listen_editor() override;
+
+  // Makes the controls, once, with the size they need (`nach_dem_bau` hears of it).
+  void bauen();
+  void setVisible(bool sichtbar) override;
 
   const editor_beschreibung& beschreibung() const { return b_; }
   // The window's class name from its row ("TForm" and a number); the object name is the same

@@ -150,7 +150,8 @@ void hilfe_fenster_anlegen(TForm1& hauptfenster) {
 
 void listen_editor_erzeugen(TForm1& form, const listen_art& art) {
   listen_dienste_anschliessen();
-  auto* e = new listen_editor(art, &form);
+  // Most editors are never opened in a session: their controls wait for the first show.
+  auto* e = new listen_editor(art, &form, true);
   QPointer<listen_editor> p(e);
   form.fenster_eintragen(
       e->klasse(), e,

@@ -20,6 +20,7 @@
 #include "geometry/mainwindow/zeiger/konstruktion.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/spaeter_gebaut.h"
 
 namespace zirko {
 
@@ -363,6 +364,71 @@ class nach_dem_hauptrahmen : public QObject {
 };
 }  // namespace
 
+namespace {
+// The limits of a placed window of client size `k` by its row's kind.
+void grenzen_setzen(QWidget& w, dialog_grenzen grenzen, QSize k, QSize schirm) {
+  const QSize dialograhmen = w.frameGeometry().size() - w.size();
+  switch (grenzen) {
+    case starr:
+    case werkzeugfenster:
+      w.setFixedSize(k);
+      break;
+    case fest:
+      w.setMinimumSize(0, 0);
+      w.setMaximumSize(k);
+      break;
+    case listeneditor:
+      w.setMinimumSize(k);
+      w.setMaximumSize(k.width() + 100,
+                       std::max(k.height(), schirm.height() - 100 - dialograhmen.height()));
+      break;
+    case rechner:
+      w.setMinimumWidth(k.width());
+      w.setMaximumWidth(std::max(k.width(), schirm.width() - 400 - dialograhmen.width()));
+      w.setFixedHeight(k.height());
+      break;
+    case keine:
+      break;
+  }
+}
+
+// What the placement at start gave a window whose controls did not exist yet.
+struct platz_ohne_bau {
+  std::size_t zeile = 0;
+  dialog_grenzen grenzen = dialog_grenzen::keine;
+  QPoint tabelle;  // the table's place
+  QSize k;         // the client size it got
+  QSize schirm;
+  QPoint platz;  // where it lay then
+  QPoint haupt;  // the main window's outer top-left then
+};
+
+// Once its controls exist, a window whose controls need more room than the placement gave
+// it gets the place, size and limits the placement gives it with them: still where it
+// was placed, it is placed anew from the table's place (a window that had to be moved
+// onto the screen comes as far inside as its real size needs); one that followed the main
+// window since keeps its place and is moved only as far as it must to lie on the screen.
+void nach_dem_bau_einpassen(QWidget& w, const platz_ohne_bau& a) {
+  const QSize noetig = a.k.expandedTo(fenster_mindestgroesse(w));
+  if (noetig == a.k) return;
+  const bool unbewegt = w.pos() == a.platz;
+  if (unbewegt) w.move(a.tabelle);
+  grenzen_setzen(w, a.grenzen, noetig, a.schirm);
+  w.resize(noetig);
+  const QRect gesetzt = w.geometry();
+  auf_bildschirm_einpassen(w);
+  if (w.geometry() != gesetzt) w.move(aeussere_geometrie(w).topLeft());
+  dialog_platz_werte& p = dialog_platz()[a.zeile];
+  p.klient_breite = noetig.width();
+  p.klient_hoehe = noetig.height();
+  if (!unbewegt) return;
+  p.links = w.x();
+  p.oben = w.y();
+  if (a.grenzen != werkzeugfenster)
+    dialog_versatz()[a.zeile] = {w.x() - a.haupt.x(), w.y() - a.haupt.y()};
+}
+}  // namespace
+
 void TForm1::fenster_positionen(int) {
   // The main window has its final size and place (on a small screen the one fitted to
   // it); its frame is the one it has or will have.
@@ -385,29 +451,7 @@ void TForm1::fenster_positionen(int) {
     if (z.grenzen == werkzeugfenster) w->setWindowFlag(Qt::Tool, true);
     w->move(p.links, p.oben);
     w->resize(k);
-    const QSize dialograhmen = w->frameGeometry().size() - w->size();
-    switch (z.grenzen) {
-      case starr:
-      case werkzeugfenster:
-        w->setFixedSize(k);
-        break;
-      case fest:
-        w->setMinimumSize(0, 0);
-        w->setMaximumSize(k);
-        break;
-      case listeneditor:
-        w->setMinimumSize(k);
-        w->setMaximumSize(k.width() + 100,
-                          std::max(k.height(), schirm.height() - 100 - dialograhmen.height()));
-        break;
-      case rechner:
-        w->setMinimumWidth(k.width());
-        w->setMaximumWidth(std::max(k.width(), schirm.width() - 400 - dialograhmen.width()));
-        w->setFixedHeight(k.height());
-        break;
-      case keine:
-        break;
-    }
+    grenzen_setzen(*w, z.grenzen, k, schirm);
     // Where the window really lies: moved onto a small screen, it follows the main window
     // from there. Its place is that of its frame, as the table gives it; a window the
     // fitting moved gets the place of its frame back in that form.
@@ -419,6 +463,13 @@ void TForm1::fenster_positionen(int) {
     dialog_platz()[i].oben = platz.y();
     if (z.grenzen != werkzeugfenster) {
       dialog_versatz()[i] = {platz.x() - aussen.x(), platz.y() - aussen.y()};
+    }
+    if (auto* spaeter = dynamic_cast<spaeter_gebaut*>(w); spaeter && !spaeter->gebaut()) {
+      const platz_ohne_bau a{i, z.grenzen, QPoint(p.links, p.oben), k, schirm, platz,
+                             aussen.topLeft()};
+      spaeter->nach_dem_bau([w = QPointer<QWidget>(w), a] {
+        if (w) nach_dem_bau_einpassen(*w, a);
+      });
     }
   }
   if (frameGeometry() == geometry()) new nach_dem_hauptrahmen(*this);

@@ -20,7 +20,9 @@
 #include "layout_pruefung.h"
 #include "platform/gui/bildschirm.h"
 #include "platform/gui/fenster_einpassen.h"
+#include "platform/gui/form_aktivierung.h"
 #include "platform/gui/meldungsbox.h"
+#include "platform/kern/text_1252.h"
 #include "tests/geometry/files/szenen_hilfen.h"
 #include "tests/geometry/mainwindow/fenster/hauptfenster_hilfen.h"
 
@@ -193,6 +195,58 @@ TEST_F(Hauptfenster, KeinAltBuchstabeZweimal) {
       "Menü wis_kontext_menu: \"&w\" in \"&Winkel in °\" and \"&Winkelangabe anzeigen\"",
   };
   EXPECT_EQ(layout_pruefung::als_text(layout_pruefung::doppelte_alt_buchstaben(gegeben)), "");
+}
+
+// The start makes the list editors without their controls, which most sessions never
+// need; the first show makes them, and the editor then has the size and limits the
+// placement gives an editor built at once: its designed size or what its controls need,
+// whichever is larger, with nothing cut. A click on a row shows the row's values.
+TEST_F(Hauptfenster, ListenEditorMachtSeineTeileBeimErstenZeigen) {
+  hinweis_aufnahme hinweise;
+  meldungsbox_aufnahme meldungen;
+  programm p;
+  TForm1* f = gezeigt(p, ini);
+  ASSERT_NE(f, nullptr);
+  auto punkt = std::make_unique<TPunkt>(114, 1.5, -2.25, 255, false, false, "P01");
+  ASSERT_TRUE(TPunkt::eintragen(punkt));
+  int editoren = 0;
+  for (const dialog_platz_zeile& z : dialog_tabelle()) {
+    if (z.grenzen != dialog_grenzen::listeneditor) continue;
+    SCOPED_TRACE(std::string(z.klasse));
+    ++editoren;
+    auto* e = qobject_cast<listen_editor*>(f->fenster(z.klasse));
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->findChildren<QWidget*>().isEmpty()) << "controls made before the first show";
+
+    fenster_nach_vorn(e);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e));
+    ASSERT_NE(e->liste, nullptr);
+    // What the same editor built at once needs.
+    const listen_art* art = nullptr;
+    for (const listen_art& a : listen_arten())
+      if (a.klasse == z.klasse) art = &a;
+    ASSERT_NE(art, nullptr);
+    listen_editor zwilling(*art);
+    zwilling.ensurePolished();
+    const QSize erwartet =
+        QSize(z.klient_breite, z.klient_hoehe).expandedTo(fenster_mindestgroesse(zwilling));
+    EXPECT_EQ(e->size(), erwartet);
+    EXPECT_EQ(e->minimumSize(), erwartet);
+    EXPECT_EQ(e->maximumWidth(), erwartet.width() + 100);
+    const auto befund = layout_pruefung::probleme(*e);
+    EXPECT_TRUE(befund.empty()) << layout_pruefung::als_text(befund);
+
+    if (z.klasse == "TForm15") {
+      ASSERT_EQ(e->liste->count(), 1);
+      QWidget* zeilen = e->liste->viewport();
+      QTest::mouseClick(zeilen, Qt::LeftButton, {},
+                        e->liste->visualItemRect(e->liste->item(0)).center());
+      EXPECT_EQ(e->wert_label("s_koordinaten")->text(), aus_1252(listen_paar(1.5, -2.25)));
+    }
+    e->hide();
+    QApplication::processEvents();
+  }
+  EXPECT_GE(editoren, 20);
 }
 
 // A value wider than the room the panel keeps (a point far out) widens the window; the
