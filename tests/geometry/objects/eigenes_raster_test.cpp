@@ -714,13 +714,6 @@ gepuffertes_bild im_puffer_malen(int breite, int hoehe, std::uint32_t grund,
   return aus;
 }
 
-int pixel_anders(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-  return n;
-}
-
 // Calls the painter draws, among the own rasteriser's shapes, in a picture that ends in band
 // buffers of 16 rows: each is drawn into every band it reaches through a painter on that
 // band, and the bands hold the pixels of the same calls drawn one after the other on a
@@ -870,7 +863,7 @@ TEST(EigenesRaster, MalerAufrufeImPufferBitgleich) {
     malen_auf(l, einzeln, false, s.malen);
     const gepuffertes_bild gepuffert = im_puffer_malen(600, 400, grund, s.malen);
     EXPECT_EQ(gepuffert.gepuffert, s.im_puffer);
-    EXPECT_EQ(pixel_anders(gepuffert.bild, einzeln), 0);
+    EXPECT_EQ(test::pixel_verschieden(gepuffert.bild, einzeln), 0);
   }
 }
 

@@ -52,4 +52,12 @@ struct kleine_zeichenflaeche {
   QImage bild;
 };
 
+// How many pixels two pictures of one size differ in.
+inline int pixel_verschieden(const QImage& a, const QImage& b) {
+  int anders = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) anders += a.pixel(x, y) != b.pixel(x, y);
+  return anders;
+}
+
 }  // namespace zirko::test

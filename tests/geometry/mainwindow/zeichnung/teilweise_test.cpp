@@ -27,6 +27,7 @@
 #include "geometry/objects/strecke.h"
 #include "geometry/objects/zeichnen_grundformen.h"
 #include "tests/geometry/mainwindow/zeichnung/zeichenflaeche_hilfen.h"
+#include "tests/geometry/objects/kleine_zeichenflaeche.h"
 #include "tests/support/anforderungen_zaehlen.h"
 #include "tests/support/lehrer_szene.h"
 
@@ -856,13 +857,6 @@ void in_kacheln_zeichnen(leinwand& l, const leinwand::protokoll& p, QImage& bild
   l.bereich_freigeben();
 }
 
-int pixel_verschieden(const QImage& a, const QImage& b) {
-  int anders = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) anders += a.pixel(x, y) != b.pixel(x, y);
-  return anders;
-}
-
 // Lines of every kind and ellipses' outlines, worked out in the first tile each reaches and
 // drawn from there in the others (the tiles in a shuffled order, and all of them a second
 // time), give the picture drawn whole: thin and wide pens, every dash style, ends far beyond
@@ -919,9 +913,9 @@ TEST(GemerkteFormen, InJedemRechteckGleichDemGanzenBild) {
   std::shuffle(kacheln.begin(), kacheln.end(), std::mt19937(5));
   l.formen_merken(p);
   in_kacheln_zeichnen(l, p, teile, kacheln);
-  EXPECT_EQ(pixel_verschieden(teile, ganz), 0) << "drawn once";
+  EXPECT_EQ(test::pixel_verschieden(teile, ganz), 0) << "drawn once";
   in_kacheln_zeichnen(l, p, teile, kacheln);
-  EXPECT_EQ(pixel_verschieden(teile, ganz), 0) << "drawn again";
+  EXPECT_EQ(test::pixel_verschieden(teile, ganz), 0) << "drawn again";
   l.formen_vergessen();
   l.bitmap_setzen(nullptr);
 }
@@ -984,7 +978,7 @@ TEST(GemerkteFormen, GeltenNurFuerIhrBild) {
     g.bitmap_setzen(&ganz);
     f.malen(g, true);
     g.bitmap_setzen(nullptr);
-    EXPECT_EQ(pixel_verschieden(bilder[1], ganz), 0);
+    EXPECT_EQ(test::pixel_verschieden(bilder[1], ganz), 0);
   }
 }
 
